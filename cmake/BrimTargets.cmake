@@ -1,0 +1,44 @@
+# Shared settings for the project's targets.
+
+set(BRIM_WARNINGS -Wall -Wextra)
+set(BRIM_CONTENT_DIR "${CMAKE_SOURCE_DIR}/content")
+
+function(brim_apply_options target)
+  target_compile_options(${target} PRIVATE ${BRIM_WARNINGS})
+  if(BRIM_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# brim_library(name SOURCES ... DEPS ...): one static library per folder.
+function(brim_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  brim_apply_options(${name})
+  if(BRIM_SANITIZE)
+    target_link_options(${name} INTERFACE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# brim_test(name SOURCES ... DEPS ...): one GoogleTest executable registered with CTest.
+function(brim_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE BRIM_CONTENT_DIR="${BRIM_CONTENT_DIR}"
+                                             BRIM_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output")
+  brim_apply_options(${name})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()
+
+# brim_bench(name SOURCES ... DEPS ...): one Google Benchmark executable.
+function(brim_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  target_compile_definitions(${name} PRIVATE BRIM_CONTENT_DIR="${BRIM_CONTENT_DIR}")
+  brim_apply_options(${name})
+endfunction()

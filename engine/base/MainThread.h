@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <thread>
+
+namespace engine {
+
+// Hands work from other threads (network, identity) back to the main thread. The frame loop
+// runs the posted actions once per frame, before updates.
+class MainThread {
+public:
+    static void Post(std::function<void()> action);
+    // Frame loop only. Runs what was posted so far; returns how many ran.
+    static int RunPending();
+    // Marks the calling thread as the main thread (the frame loop does this at start).
+    static void BindToCurrentThread();
+    static bool IsMainThread();
+    static size_t PendingCount();
+};
+
+}  // namespace engine
