@@ -13,6 +13,7 @@ struct HookEntry {
 
 struct HookTable {
     std::array<std::vector<HookEntry>, FramePhaseCount> phases;
+    std::vector<HookEntry> resets;
     int nextId = 1;
 };
 
@@ -31,7 +32,9 @@ int FrameHooks::Add(FramePhase phase, Hook hook) {
 }
 
 void FrameHooks::Remove(int id) {
-    for (auto& hooks : Table().phases) std::erase_if(hooks, [id](const HookEntry& e) { return e.id == id; });
+    auto matches = [id](const HookEntry& e) { return e.id == id; };
+    for (auto& hooks : Table().phases) std::erase_if(hooks, matches);
+    std::erase_if(Table().resets, matches);
 }
 
 void FrameHooks::Run(FramePhase phase) {
@@ -40,6 +43,19 @@ void FrameHooks::Run(FramePhase phase) {
     std::vector<FrameHooks::Hook> snapshot;
     snapshot.reserve(hooks.size());
     for (auto& e : hooks) snapshot.push_back(e.hook);
+    for (auto& hook : snapshot) hook();
+}
+
+int FrameHooks::AddResetHook(Hook hook) {
+    HookTable& table = Table();
+    int id = table.nextId++;
+    table.resets.push_back({id, std::move(hook)});
+    return id;
+}
+
+void FrameHooks::RunResetHooks() {
+    std::vector<FrameHooks::Hook> snapshot;
+    for (auto& e : Table().resets) snapshot.push_back(e.hook);
     for (auto& hook : snapshot) hook();
 }
 

@@ -26,6 +26,11 @@ public:
     static int Add(FramePhase phase, Hook hook);
     static void Remove(int id);
     static void Run(FramePhase phase);
+
+    // Reset hooks run when the engine shuts down or a test fixture boots it anew: modules drop
+    // their running state (tasks, tweens, timers) so nothing leaks into the next run.
+    static int AddResetHook(Hook hook);
+    static void RunResetHooks();
 };
 
 }  // namespace engine
