@@ -1,0 +1,48 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace brim {
+
+const char* AppOptions::Usage() {
+    return "usage: brim [--headless] [--frames N] [--content DIR]\n"
+           "  --headless     run without a window or audio device\n"
+           "  --frames N     stop after N frames (default: run until quit)\n"
+           "  --content DIR  the game content folder\n";
+}
+
+AppOptionsParseResult AppOptions::Parse(int argc, const char* const* argv,
+                                        std::string defaultContentDirectory) {
+    AppOptions options;
+    options.contentDirectory = std::move(defaultContentDirectory);
+    for (int i = 1; i < argc; ++i) {
+        std::string_view argument = argv[i];
+        bool hasValue = i + 1 < argc;
+        if (argument == "--headless") {
+            options.headless = true;
+        } else if (argument == "--help" || argument == "-h") {
+            options.showHelp = true;
+        } else if (argument == "--frames") {
+            if (!hasValue)
+                return {std::nullopt, "--frames needs a number"};
+            std::string_view value = argv[++i];
+            long long frames = 0;
+            auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), frames);
+            if (error != std::errc{} || end != value.data() + value.size() || frames < 0) {
+                return {std::nullopt,
+                        "--frames needs a whole number of at least 0, not " + std::string(value)};
+            }
+            options.frames = frames;
+        } else if (argument == "--content") {
+            if (!hasValue)
+                return {std::nullopt, "--content needs a folder"};
+            options.contentDirectory = argv[++i];
+        } else {
+            return {std::nullopt, "unknown argument " + std::string(argument)};
+        }
+    }
+    return {options, {}};
+}
+
+}  // namespace brim

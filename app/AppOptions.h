@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace brim {
+
+struct AppOptionsParseResult;
+
+// The command line of the game.
+struct AppOptions {
+    bool headless = false;
+    // Frames to run before exiting; 0 runs until quit.
+    long long frames = 0;
+    std::string contentDirectory;
+    bool showHelp = false;
+
+    static AppOptionsParseResult Parse(int argc, const char* const* argv,
+                                       std::string defaultContentDirectory);
+    static const char* Usage();
+};
+
+struct AppOptionsParseResult {
+    std::optional<AppOptions> options;
+    std::string error;  // set when options is empty
+};
+
+}  // namespace brim

@@ -1,0 +1,229 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/core/BehaviourRegistry.h"
+#include "engine/core/ObjectDestroyer.h"
+#include "engine/core/ObjectFinder.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+
+namespace engine {
+
+GameObject::GameObject(CreationKey, std::string name, bool ui) : name_(std::move(name)) {
+    GameObject* previous = std::exchange(Component::constructingOwner_, this);
+    std::unique_ptr<Transform> transform;
+    if (ui) {
+        transform = std::make_unique<RectTransform>();
+    } else {
+        transform = std::make_unique<Transform>();
+    }
+    Component::constructingOwner_ = previous;
+    transform_ = transform.get();
+    components_.push_back(std::move(transform));
+}
+
+GameObject::~GameObject() {
+    // Children first, then components from last to first.
+    children_.clear();
+    while (!components_.empty())
+        components_.pop_back();
+}
+
+GameObject& GameObject::CreateIn(std::string name, GameObject* parent, bool ui) {
+    auto object = std::make_unique<GameObject>(CreationKey{}, std::move(name), ui);
+    GameObject& created = *object;
+    if (parent != nullptr) {
+        created.parent_ = parent;
+        parent->children_.push_back(std::move(object));
+    } else {
+        SceneManager::ActiveScene().Adopt(std::move(object));
+    }
+    // No components yet, so this runs no callbacks.
+    created.activeInHierarchy_ = parent == nullptr || parent->activeInHierarchy_;
+    return created;
+}
+
+GameObject& GameObject::Create(std::string name, GameObject* parent) {
+    return CreateIn(std::move(name), parent, false);
+}
+
+GameObject& GameObject::CreateUI(std::string name, GameObject* parent) {
+    return CreateIn(std::move(name), parent, true);
+}
+
+GameObject* GameObject::Find(std::string_view name) {
+    GameObject* found = nullptr;
+    ObjectFinder::Visit([&](GameObject& object) {
+        if (object.Name() == name)
+            found = &object;
+        return found == nullptr;
+    });
+    return found;
+}
+
+void GameObject::SetLayer(int layer) {
+    if (layer < 0 || layer > 31) {
+        Log::Error("SetLayer: layer " + std::to_string(layer) + " is outside 0..31 on " + name_);
+        return;
+    }
+    layer_ = layer;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active)
+        return;
+    activeSelf_ = active;
+    RefreshActivation();
+}
+
+void GameObject::RefreshActivation() {
+    bool now =
+        activeSelf_ && !suspended_ && !destroying_ && (parent_ == nullptr || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_)
+        return;
+    activeInHierarchy_ = now;
+    ObjectDestroyer::CallbackScope scope;
+    // Callbacks may add or remove components and children; indices keep this safe.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        if (Behaviour* behaviour = components_[i]->AsBehaviour())
+            behaviour->SyncLifecycle();
+    }
+    for (size_t i = 0; i < children_.size(); ++i)
+        children_[i]->RefreshActivation();
+}
+
+RectTransform* GameObject::GetRectTransform() const {
+    return transform_->IsRectTransform() ? static_cast<RectTransform*>(transform_) : nullptr;
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+    Component& attached = *component;
+    components_.push_back(std::move(component));
+    if (Behaviour* behaviour = attached.AsBehaviour()) {
+        BehaviourRegistry::Add(*behaviour);
+        behaviour->SyncLifecycle();
+    }
+}
+
+GameObject& GameObject::Root() {
+    GameObject* object = this;
+    while (object->parent_ != nullptr)
+        object = object->parent_;
+    return *object;
+}
+
+Scene& GameObject::OwningScene() const {
+    const GameObject* object = this;
+    while (object->parent_ != nullptr)
+        object = object->parent_;
+    return *object->scene_;
+}
+
+bool GameObject::IsPersistent() const {
+    return OwningScene().IsPersistentArea();
+}
+
+std::vector<std::unique_ptr<GameObject>>& GameObject::SiblingList() const {
+    return parent_ != nullptr ? parent_->children_ : scene_->roots_;
+}
+
+std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
+    auto& siblings = SiblingList();
+    auto found =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& s) { return s.get() == this; });
+    std::unique_ptr<GameObject> self = std::move(*found);
+    siblings.erase(found);
+    return self;
+}
+
+bool GameObject::IsChildOf(const GameObject& ancestor) const {
+    for (const GameObject* object = this; object != nullptr; object = object->parent_) {
+        if (object == &ancestor)
+            return true;
+    }
+    return false;
+}
+
+void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
+    if (parent == parent_ || destroying_)
+        return;
+    if (parent != nullptr && parent->IsChildOf(*this)) {
+        Log::Error("SetParent: " + name_ + " cannot become a child of itself or of its own descendant");
+        return;
+    }
+    Vector3 worldPosition = transform_->Position();
+    Quaternion worldRotation = transform_->Rotation();
+    Vector3 worldScale = transform_->LossyScale();
+
+    Scene& home = OwningScene();
+    std::unique_ptr<GameObject> self = DetachFromOwner();
+    if (parent != nullptr) {
+        parent_ = parent;
+        scene_ = nullptr;
+        parent->children_.push_back(std::move(self));
+    } else {
+        parent_ = nullptr;
+        home.Adopt(std::move(self));
+    }
+
+    if (worldPositionStays) {
+        Vector3 parentScale = parent != nullptr ? parent->GetTransform().LossyScale() : Vector3::One();
+        auto divide = [](float v, float by) { return by == 0.0f ? 0.0f : v / by; };
+        transform_->SetLocalScale({divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                                   divide(worldScale.z, parentScale.z)});
+        transform_->SetRotation(worldRotation);
+        transform_->SetPosition(worldPosition);
+    }
+    RefreshActivation();
+}
+
+GameObject* GameObject::GetChild(int index) const {
+    if (index < 0 || index >= ChildCount())
+        return nullptr;
+    return children_[static_cast<size_t>(index)].get();
+}
+
+GameObject* GameObject::FindChild(std::string_view name) const {
+    for (const auto& child : children_) {
+        if (child->name_ == name)
+            return child.get();
+    }
+    return nullptr;
+}
+
+int GameObject::SiblingIndex() const {
+    const auto& siblings = SiblingList();
+    for (size_t i = 0; i < siblings.size(); ++i) {
+        if (siblings[i].get() == this)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    auto& siblings = SiblingList();
+    int current = SiblingIndex();
+    int last = static_cast<int>(siblings.size()) - 1;
+    int target = (index < 0 || index > last) ? last : index;
+    if (current < 0 || current == target)
+        return;
+    auto from = siblings.begin() + current;
+    auto to = siblings.begin() + target;
+    if (current < target) {
+        std::rotate(from, from + 1, to + 1);
+    } else {
+        std::rotate(to, from, from + 1);
+    }
+}
+
+void GameObject::SendMessage(std::string_view method, const std::any& argument) const {
+    ObjectDestroyer::CallbackScope scope;
+    for (size_t i = 0; i < components_.size(); ++i) {
+        if (Behaviour* behaviour = components_[i]->AsBehaviour())
+            behaviour->DeliverMessage(method, argument);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "engine/core/Input.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Touch Input::GetTouch(int index) {
+    const auto& touches = state_.Touches();
+    if (index < 0 || index >= static_cast<int>(touches.size()))
+        return Touch{};
+    return touches[static_cast<size_t>(index)];
+}
+
+void Input::Inject(const InputEvent& event, int framesLater) {
+    injected_.push_back({frame_ + 1 + std::max(framesLater, 0), event});
+}
+
+void Input::BeginFrame() {
+    ++frame_;
+    state_.BeginFrame();
+}
+
+void Input::ApplyInjected() {
+    if (injected_.empty())
+        return;
+    // In injection order; later ones wait.
+    size_t kept = 0;
+    for (size_t i = 0; i < injected_.size(); ++i) {
+        if (injected_[i].frame <= frame_) {
+            state_.Apply(injected_[i].event);
+        } else {
+            injected_[kept++] = injected_[i];
+        }
+    }
+    injected_.resize(kept);
+}
+
+void Input::Reset() {
+    state_.Clear();
+    injected_.clear();
+    frame_ = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Vector2.h"
+#include "engine/core/InputEvent.h"
+#include "engine/core/InputState.h"
+#include "engine/core/KeyCode.h"
+#include "engine/core/Touch.h"
+
+namespace engine {
+
+// What the player did this frame. Screen positions are pixels with the origin at the bottom-left
+// corner (y grows upwards); backends whose devices count from the top convert.
+// Down/Up hold for exactly the one frame in which the change arrived.
+class Input {
+public:
+    static bool GetKey(KeyCode key) { return state_.Key(key); }
+    static bool GetKeyDown(KeyCode key) { return state_.KeyDown(key); }
+    static bool GetKeyUp(KeyCode key) { return state_.KeyUp(key); }
+    static bool AnyKey() { return state_.AnyKey(); }
+    static bool AnyKeyDown() { return state_.AnyKeyDown(); }
+    // The back key (Escape; Android's back button arrives as Escape) went down this frame.
+    static bool BackPressed() { return state_.KeyDown(KeyCode::Escape); }
+
+    // Buttons 0 (left), 1 (right), 2 (middle).
+    static bool GetMouseButton(int button) { return state_.MouseButton(button); }
+    static bool GetMouseButtonDown(int button) { return state_.MouseButtonDown(button); }
+    static bool GetMouseButtonUp(int button) { return state_.MouseButtonUp(button); }
+    static Vector2 MousePosition() { return state_.MousePosition(); }
+
+    static int TouchCount() { return static_cast<int>(state_.Touches().size()); }
+    // A default Touch when out of range.
+    static Touch GetTouch(int index);
+
+    // Tests: the event arrives at the start of the frame `framesLater` frames after the next one
+    // (0 = the next frame), after the backend's own events.
+    static void Inject(const InputEvent& event, int framesLater = 0);
+    static void InjectKeyDown(KeyCode key, int framesLater = 0) {
+        Inject(InputEvent::KeyDown(key), framesLater);
+    }
+    static void InjectKeyUp(KeyCode key, int framesLater = 0) { Inject(InputEvent::KeyUp(key), framesLater); }
+    static size_t PendingInjectedCount() { return injected_.size(); }
+
+    // Frame loop.
+    static InputState& State() { return state_; }
+    static void BeginFrame();
+    static void ApplyInjected();
+    static void Reset();
+
+private:
+    struct Injected {
+        long long frame;
+        InputEvent event;
+    };
+
+    static inline InputState state_;
+    static inline std::vector<Injected> injected_;
+    static inline long long frame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/base/Vector2.h"
+#include "engine/core/KeyCode.h"
+
+namespace engine {
+
+// One change of the input devices, as backends and tests report it.
+struct InputEvent {
+    enum class Kind {
+        KeyDown,
+        KeyUp,
+        MouseMove,
+        MouseButtonDown,
+        MouseButtonUp,
+        TouchBegan,
+        TouchMoved,
+        TouchEnded,
+        TouchCanceled
+    };
+
+    Kind kind = Kind::KeyDown;
+    KeyCode key = KeyCode::None;
+    int button = 0;    // mouse buttons 0 (left), 1 (right), 2 (middle)
+    int fingerId = 0;  // touches
+    Vector2 position;  // screen pixels, origin bottom-left (mouse and touches)
+
+    static InputEvent KeyDown(KeyCode key) { return {Kind::KeyDown, key, 0, 0, {}}; }
+    static InputEvent KeyUp(KeyCode key) { return {Kind::KeyUp, key, 0, 0, {}}; }
+    static InputEvent MouseMove(Vector2 position) { return {Kind::MouseMove, KeyCode::None, 0, 0, position}; }
+    static InputEvent MouseButtonDown(int button, Vector2 position) {
+        return {Kind::MouseButtonDown, KeyCode::None, button, 0, position};
+    }
+    static InputEvent MouseButtonUp(int button, Vector2 position) {
+        return {Kind::MouseButtonUp, KeyCode::None, button, 0, position};
+    }
+    static InputEvent TouchBegan(int fingerId, Vector2 position) {
+        return {Kind::TouchBegan, KeyCode::None, 0, fingerId, position};
+    }
+    static InputEvent TouchMoved(int fingerId, Vector2 position) {
+        return {Kind::TouchMoved, KeyCode::None, 0, fingerId, position};
+    }
+    static InputEvent TouchEnded(int fingerId, Vector2 position) {
+        return {Kind::TouchEnded, KeyCode::None, 0, fingerId, position};
+    }
+    static InputEvent TouchCanceled(int fingerId) {
+        return {Kind::TouchCanceled, KeyCode::None, 0, fingerId, {}};
+    }
+};
+
+}  // namespace engine

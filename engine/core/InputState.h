@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <vector>
+
+#include "engine/base/Vector2.h"
+#include "engine/core/InputEvent.h"
+#include "engine/core/KeyCode.h"
+#include "engine/core/Touch.h"
+
+namespace engine {
+
+// The devices' state for one frame. The frame loop calls BeginFrame, then the backend applies the
+// events it collected since the last frame; Input reads the result.
+//   - A key or button pressed and released within one frame reads Down and Up that frame, not held.
+//   - A touch that begins and ends within one frame reads Began this frame and Ended the next.
+//   - Ended and Canceled touches are listed for one frame, then dropped.
+class InputState {
+public:
+    static constexpr int MouseButtonCount = 3;
+
+    InputState() { touches_.reserve(10); }
+
+    void BeginFrame();
+    void Apply(const InputEvent& event);
+    void Clear();
+
+    bool Key(KeyCode key) const { return keysHeld_[Index(key)]; }
+    bool KeyDown(KeyCode key) const { return keysDown_[Index(key)]; }
+    bool KeyUp(KeyCode key) const { return keysUp_[Index(key)]; }
+    bool AnyKey() const { return keysHeld_.any(); }
+    bool AnyKeyDown() const { return keysDown_.any(); }
+
+    bool MouseButton(int button) const { return ValidButton(button) && buttonsHeld_[button]; }
+    bool MouseButtonDown(int button) const { return ValidButton(button) && buttonsDown_[button]; }
+    bool MouseButtonUp(int button) const { return ValidButton(button) && buttonsUp_[button]; }
+    Vector2 MousePosition() const { return mousePosition_; }
+
+    const std::vector<Touch>& Touches() const { return touches_; }
+
+private:
+    static size_t Index(KeyCode key) {
+        size_t index = static_cast<size_t>(key);
+        return index < KeyCodeCount ? index : 0;
+    }
+    static bool ValidButton(int button) { return button >= 0 && button < MouseButtonCount; }
+    Touch* FindTouch(int fingerId);
+    void ApplyKey(const InputEvent& event);
+    void ApplyMouse(const InputEvent& event);
+    void ApplyTouch(const InputEvent& event);
+
+    std::bitset<KeyCodeCount> keysHeld_;
+    std::bitset<KeyCodeCount> keysDown_;
+    std::bitset<KeyCodeCount> keysUp_;
+    std::array<bool, MouseButtonCount> buttonsHeld_{};
+    std::array<bool, MouseButtonCount> buttonsDown_{};
+    std::array<bool, MouseButtonCount> buttonsUp_{};
+    Vector2 mousePosition_;
+    std::vector<Touch> touches_;
+    // Fingers lifted in the frame they touched down: they read Ended next frame.
+    std::vector<Touch> endedNextFrame_;
+};
+
+}  // namespace engine

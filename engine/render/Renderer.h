@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+
+struct RenderContext;
+
+// A component that draws in the world. Enabled renderers on active objects register themselves;
+// the scene renderer draws them per camera by sorting order (ties in enable order).
+class Renderer : public Behaviour {
+public:
+    int SortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    // Is drawn by cameras (false hides it without disabling its updates).
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible) { visible_ = visible; }
+
+    virtual void Draw(RenderContext& context) = 0;
+
+    // The renderers enabled now, in enable order.
+    static const std::vector<Renderer*>& Enabled();
+
+protected:
+    Renderer() = default;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    int sortingOrder_ = 0;
+    bool visible_ = true;
+};
+
+}  // namespace engine

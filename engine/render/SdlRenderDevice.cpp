@@ -1,0 +1,188 @@
+#include "engine/render/SdlRenderDevice.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstddef>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+static_assert(sizeof(Color32) == sizeof(SDL_Color));
+static_assert(offsetof(Vertex, position) == 0);
+
+namespace {
+
+class SdlTexture final : public Texture {
+public:
+    SdlTexture(SDL_Texture* texture, int width, int height, TextureFilter filter, bool target,
+               LifetimeRef owner)
+        : Texture(width, height, filter, target), texture_(texture), owner_(std::move(owner)) {}
+    ~SdlTexture() override {
+        if (owner_.Alive())
+            SDL_DestroyTexture(texture_);
+    }
+    SDL_Texture* Handle() const { return texture_; }
+
+private:
+    SDL_Texture* texture_;
+    LifetimeRef owner_;
+};
+
+SDL_ScaleMode ScaleModeOf(TextureFilter filter) {
+    return filter == TextureFilter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+}
+
+SDL_Texture* HandleOf(const Texture* texture) {
+    return texture ? static_cast<const SdlTexture*>(texture)->Handle() : nullptr;
+}
+
+}  // namespace
+
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* ownedSurface)
+    : renderer_(renderer), surface_(ownedSurface) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForRenderer(SDL_Renderer* renderer) {
+    if (renderer == nullptr)
+        return nullptr;
+    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer, nullptr));
+}
+
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateOffscreen(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        Log::Error(std::string("Off-screen surface failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (renderer == nullptr) {
+        Log::Error(std::string("Software renderer failed: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer, surface));
+}
+
+SdlRenderDevice::~SdlRenderDevice() {
+    lifetime_.End();
+    if (surface_ != nullptr) {
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+}
+
+PixelSize SdlRenderDevice::OutputSize() const {
+    if (currentTarget_ != nullptr)
+        return {currentTarget_->Width(), currentTarget_->Height()};
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {w, h};
+}
+
+std::shared_ptr<Texture> SdlRenderDevice::CreateTexture(int width, int height, std::span<const uint8_t> rgba,
+                                                        TextureFilter filter) {
+    if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * height * 4)
+        return nullptr;
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (texture == nullptr) {
+        Log::Error(std::string("Texture creation failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(texture, nullptr, rgba.data(), width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, ScaleModeOf(filter));
+    return std::make_shared<SdlTexture>(texture, width, height, filter, false, lifetime_.Ref());
+}
+
+bool SdlRenderDevice::UpdateTexture(Texture& texture, std::span<const uint8_t> rgba) {
+    if (rgba.size() < static_cast<size_t>(texture.Width()) * texture.Height() * 4)
+        return false;
+    return SDL_UpdateTexture(HandleOf(&texture), nullptr, rgba.data(), texture.Width() * 4) == 0;
+}
+
+void SdlRenderDevice::SetTextureFilter(Texture& texture, TextureFilter filter) {
+    SDL_SetTextureScaleMode(HandleOf(&texture), ScaleModeOf(filter));
+    SetFilterOf(texture, filter);
+}
+
+std::shared_ptr<Texture> SdlRenderDevice::CreateRenderTarget(int width, int height) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (texture == nullptr) {
+        Log::Error(std::string("Render target creation failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return std::make_shared<SdlTexture>(texture, width, height, TextureFilter::Linear, true, lifetime_.Ref());
+}
+
+bool SdlRenderDevice::SetRenderTarget(Texture* target) {
+    if (target != nullptr && !target->IsRenderTarget())
+        return false;
+    if (SDL_SetRenderTarget(renderer_, HandleOf(target)) != 0)
+        return false;
+    currentTarget_ = target;
+    SetClipRect(std::nullopt);
+    return true;
+}
+
+void SdlRenderDevice::Clear(Color color) {
+    Color32 c = Color32::FromColor(color);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    // Clear respects no clip rect in SDL, so fill the clip when there is one.
+    if (clip_) {
+        SDL_RenderFillRect(renderer_, nullptr);
+    } else {
+        SDL_RenderClear(renderer_);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    CountClear();
+}
+
+void SdlRenderDevice::SetClipRect(std::optional<Rect> clip) {
+    clip_ = clip;
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_Rect r{static_cast<int>(std::floor(clip->x)), static_cast<int>(std::floor(clip->y)),
+               static_cast<int>(std::lround(clip->width)), static_cast<int>(std::lround(clip->height))};
+    if (r.w <= 0 || r.h <= 0)
+        r = SDL_Rect{-1, -1, 0, 0};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderDevice::DrawTrianglesImpl(const Texture* texture, std::span<const Vertex> vertices,
+                                        std::span<const int> indices) {
+    const Vertex* first = vertices.data();
+    int result = SDL_RenderGeometryRaw(renderer_, HandleOf(texture), &first->position.x, sizeof(Vertex),
+                                       reinterpret_cast<const SDL_Color*>(&first->color), sizeof(Vertex),
+                                       &first->uv.x, sizeof(Vertex), static_cast<int>(vertices.size()),
+                                       indices.data(), static_cast<int>(indices.size()), sizeof(int));
+    if (result != 0)
+        Log::Warning(std::string("Triangle draw failed: ") + SDL_GetError());
+}
+
+Image SdlRenderDevice::ReadPixels() {
+    PixelSize size = OutputSize();
+    Image image(size.width, size.height);
+    if (image.Empty())
+        return image;
+    std::optional<Rect> clip = clip_;
+    SetClipRect(std::nullopt);
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.MutableBytes().data(),
+                         image.Pitch());
+    SetClipRect(clip);
+    return image;
+}
+
+void SdlRenderDevice::Present() {
+    SDL_RenderPresent(renderer_);
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "engine/storage/DataFolder.h"
+
+#include <cstdlib>
+#include <system_error>
+
+#include "engine/base/Log.h"
+#include "engine/storage/SafePath.h"
+
+namespace engine {
+namespace {
+
+struct FolderState {
+    std::optional<std::filesystem::path> overridePath;
+    std::filesystem::path ensured;  // the last folder known to exist
+    std::filesystem::path failed;   // the last folder that could not be made (logged once)
+};
+
+FolderState& State() {
+    static FolderState state;
+    return state;
+}
+
+}  // namespace
+
+std::filesystem::path DataFolder::DefaultPath() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg != nullptr && xdg[0] == '/') {
+        return std::filesystem::path(xdg) / FolderName;
+    }
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/') {
+        return std::filesystem::path(home) / ".local" / "share" / FolderName;
+    }
+    return std::filesystem::current_path() / (std::string(FolderName) + "-data");
+}
+
+std::filesystem::path DataFolder::Path() {
+    FolderState& state = State();
+    std::filesystem::path folder = state.overridePath ? *state.overridePath : DefaultPath();
+    if (folder != state.ensured) {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        if (error) {
+            if (folder == state.failed) {
+                return folder;
+            }
+            state.failed = folder;
+            Log::Warning("Data folder " + folder.string() + " cannot be created: " + error.message());
+        } else {
+            state.ensured = folder;
+        }
+    }
+    return folder;
+}
+
+void DataFolder::SetOverride(std::filesystem::path folder) {
+    State().overridePath = std::move(folder);
+}
+
+void DataFolder::ClearOverride() {
+    State().overridePath.reset();
+}
+
+std::optional<std::filesystem::path> DataFolder::Resolve(std::string_view name) {
+    return SafePath::Join(Path(), name);
+}
+
+}  // namespace engine

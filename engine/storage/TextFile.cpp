@@ -1,0 +1,204 @@
+#include "engine/storage/TextFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <signal.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
+
+std::string ErrnoText(const std::string& what, const std::filesystem::path& file) {
+    return what + " " + file.string() + ": " + std::strerror(errno);
+}
+
+// Closes the descriptor when the scope ends.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() { Close(); }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int Get() const { return fd_; }
+    bool Valid() const { return fd_ >= 0; }
+    int Close() {
+        int result = 0;
+        if (fd_ >= 0) {
+            result = ::close(fd_);
+            fd_ = -1;
+        }
+        return result;
+    }
+
+private:
+    int fd_;
+};
+
+bool WriteAll(int fd, const uint8_t* data, size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+std::string TemporaryPrefixFor(const std::filesystem::path& file) { return "." + file.filename().string() + ".tmp-"; }
+
+// ".<name>.tmp-<pid>-<counter>" in the target's folder.
+std::filesystem::path TemporaryNameFor(const std::filesystem::path& file) {
+    static std::atomic<unsigned> counter{0};
+    const std::string name =
+        TemporaryPrefixFor(file) + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
+    return file.parent_path() / name;
+}
+
+bool ProcessIsGone(std::string_view pidText) {
+    pid_t pid = 0;
+    for (char c : pidText) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+        pid = pid * 10 + (c - '0');
+    }
+    return pid > 0 && pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+    FileDescriptor directory(
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.Valid()) {
+        ::fsync(directory.Get());
+    }
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> TextFile::ReadBytes(const std::filesystem::path& file) {
+    FileDescriptor input(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!input.Valid()) {
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(input.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return std::nullopt;
+    }
+    std::vector<uint8_t> bytes;
+    bytes.reserve(static_cast<size_t>(info.st_size));
+    uint8_t buffer[64 * 1024];
+    while (true) {
+        const ssize_t count = ::read(input.Get(), buffer, sizeof buffer);
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return std::nullopt;
+        }
+        if (count == 0) {
+            break;
+        }
+        bytes.insert(bytes.end(), buffer, buffer + count);
+    }
+    return bytes;
+}
+
+std::optional<std::string> TextFile::ReadText(const std::filesystem::path& file) {
+    auto bytes = ReadBytes(file);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    std::string text(bytes->begin(), bytes->end());
+    if (text.starts_with(Utf8Bom)) {
+        text.erase(0, Utf8Bom.size());
+    }
+    return text;
+}
+
+FileWriteResult TextFile::WriteText(const std::filesystem::path& file, std::string_view utf8, mode_t mode) {
+    return WriteBytes(file, {reinterpret_cast<const uint8_t*>(utf8.data()), utf8.size()}, mode);
+}
+
+FileWriteResult TextFile::WriteBytes(const std::filesystem::path& file, std::span<const uint8_t> bytes,
+                                     mode_t mode) {
+    const std::filesystem::path temporary = TemporaryNameFor(file);
+    FileDescriptor output(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+    if (!output.Valid()) {
+        return {false, ErrnoText("cannot create", temporary)};
+    }
+    FileWriteResult failure;
+    if (!WriteAll(output.Get(), bytes.data(), bytes.size())) {
+        failure = {false, ErrnoText("cannot write", temporary)};
+    } else if (::fsync(output.Get()) != 0) {
+        failure = {false, ErrnoText("cannot flush", temporary)};
+    } else if (output.Close() != 0) {
+        failure = {false, ErrnoText("cannot close", temporary)};
+    } else if (::rename(temporary.c_str(), file.c_str()) != 0) {
+        failure = {false, ErrnoText("cannot replace", file)};
+    } else {
+        SyncFolder(file.parent_path());
+        return {true, {}};
+    }
+    output.Close();
+    ::unlink(temporary.c_str());
+    return failure;
+}
+
+int TextFile::RemoveStaleTemporaries(const std::filesystem::path& file) {
+    const std::string prefix = TemporaryPrefixFor(file);
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    std::error_code error;
+    std::vector<std::filesystem::path> stale;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix)) {
+            continue;
+        }
+        const std::string_view rest = std::string_view(name).substr(prefix.size());
+        const size_t dash = rest.find('-');
+        if (dash != std::string_view::npos && ProcessIsGone(rest.substr(0, dash))) {
+            stale.push_back(it->path());
+        }
+    }
+    int removed = 0;
+    for (const auto& path : stale) {
+        removed += ::unlink(path.c_str()) == 0 ? 1 : 0;
+    }
+    return removed;
+}
+
+bool TextFile::Exists(const std::filesystem::path& file) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(file, error);
+}
+
+FileWriteResult TextFile::CreateEmpty(const std::filesystem::path& file, mode_t mode) {
+    FileDescriptor output(::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, mode));
+    if (!output.Valid()) {
+        return {false, ErrnoText("cannot create", file)};
+    }
+    return {true, {}};
+}
+
+FileWriteResult TextFile::Delete(const std::filesystem::path& file) {
+    if (::unlink(file.c_str()) != 0 && errno != ENOENT) {
+        return {false, ErrnoText("cannot delete", file)};
+    }
+    SyncFolder(file.parent_path());
+    return {true, {}};
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <sys/types.h>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct FileWriteResult {
+    bool ok = false;
+    std::string error;
+
+    explicit operator bool() const { return ok; }
+};
+
+// Whole-file reads and atomic whole-file writes. Text is UTF-8 without a byte-order mark.
+class TextFile {
+public:
+    static constexpr mode_t DefaultMode = 0644;
+
+    // Nothing when the file is missing or unreadable. A leading UTF-8 BOM is skipped.
+    static std::optional<std::string> ReadText(const std::filesystem::path& file);
+    static std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& file);
+
+    // Writes a temporary file in the same folder, flushes it to disk, renames it over the target
+    // and flushes the folder: a crash leaves either the old or the new contents, never a mix.
+    static FileWriteResult WriteText(const std::filesystem::path& file, std::string_view utf8,
+                                     mode_t mode = DefaultMode);
+    static FileWriteResult WriteBytes(const std::filesystem::path& file, std::span<const uint8_t> bytes,
+                                      mode_t mode = DefaultMode);
+
+    // Removes temporary files that writers of `file` left behind when they died mid-write
+    // (those of processes that no longer run). Returns how many were removed.
+    static int RemoveStaleTemporaries(const std::filesystem::path& file);
+
+    static bool Exists(const std::filesystem::path& file);
+    // Creates an empty file unless one exists; ok when the file exists afterwards.
+    static FileWriteResult CreateEmpty(const std::filesystem::path& file, mode_t mode = DefaultMode);
+    // Ok when the file is gone afterwards (also when it never existed).
+    static FileWriteResult Delete(const std::filesystem::path& file);
+};
+
+}  // namespace engine

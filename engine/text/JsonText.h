@@ -1,0 +1,88 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/text/JsonCodec.h"
+
+namespace engine {
+
+enum class JsonReadStatus {
+    Ok,       // the text held a value of the wanted shape
+    Empty,    // the text was empty, white space or the literal null
+    Invalid,  // the text is no JSON, or its top level is not of the wanted shape
+};
+
+template <typename T>
+struct JsonReadResult {
+    JsonReadStatus status = JsonReadStatus::Empty;
+    // The value read; a default value unless the status is Ok.
+    T value{};
+    // Why the text is invalid.
+    std::string error;
+    // Members that did not fit their field and kept their defaults, as "path: reason".
+    std::vector<std::string> problems;
+
+    bool Ok() const { return status == JsonReadStatus::Ok; }
+};
+
+enum class JsonStyle { Indented, Compact };
+
+// JSON documents of plain records: written with two-space indentation and members in declaration
+// order; read leniently. Never throws.
+class JsonText {
+public:
+    static std::optional<OrderedJson> Parse(std::string_view text, std::string* error = nullptr);
+    // Invalid UTF-8 in strings is replaced, not thrown.
+    static std::string Dump(const OrderedJson& json, JsonStyle style = JsonStyle::Indented);
+    // True for empty text, white space only and the literal null.
+    static bool IsBlankOrNull(std::string_view text);
+
+    template <typename T>
+    static OrderedJson ToJson(const T& value) {
+        return JsonCodec<T>::Write(value);
+    }
+
+    template <typename T>
+    static std::string Write(const T& value, JsonStyle style = JsonStyle::Indented) {
+        return Dump(ToJson(value), style);
+    }
+
+    // Reads into `value`, which keeps its content where the JSON lacks or mismatches members.
+    template <typename T>
+    static void FromJson(const OrderedJson& json, T& value, JsonReadContext& context) {
+        JsonCodec<T>::Read(json, value, context);
+    }
+
+    template <typename T>
+    static JsonReadResult<T> Read(std::string_view text, JsonReadOptions options = {}) {
+        JsonReadResult<T> result;
+        if (IsBlankOrNull(text)) {
+            return result;
+        }
+        auto json = Parse(text, &result.error);
+        if (!json) {
+            result.status = JsonReadStatus::Invalid;
+            return result;
+        }
+        JsonReadContext context(options);
+        T value{};
+        JsonCodec<T>::Read(*json, value, context);
+        // A report at the top level means the document has the wrong shape altogether.
+        for (const auto& problem : context.Problems()) {
+            if (problem.starts_with("$: ")) {
+                result.status = JsonReadStatus::Invalid;
+                result.error = problem;
+                return result;
+            }
+        }
+        result.status = JsonReadStatus::Ok;
+        result.value = std::move(value);
+        result.problems = context.Problems();
+        return result;
+    }
+};
+
+}  // namespace engine

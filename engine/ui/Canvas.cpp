@@ -1,0 +1,161 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/FrameHooks.h"
+#include "engine/base/Platform.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/LayoutRebuilder.h"
+
+namespace engine::ui {
+namespace {
+
+std::vector<Canvas*>& EnabledCanvases() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+std::vector<Canvas*>& DrawOrder() {
+    static std::vector<Canvas*> order;
+    return order;
+}
+
+int ModeRank(Canvas::RenderMode mode) { return mode == Canvas::RenderMode::ScreenSpaceOverlay ? 1 : 0; }
+
+}  // namespace
+
+void Canvas::EnsureHooks() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    FrameHooks::Add(FramePhase::LateUpdate, [] { Canvas::UpdateAll(); });
+}
+
+void Canvas::OnEnable() {
+    EnsureHooks();
+    auto& canvases = EnabledCanvases();
+    if (std::find(canvases.begin(), canvases.end(), this) == canvases.end()) canvases.push_back(this);
+}
+
+void Canvas::OnDisable() { std::erase(EnabledCanvases(), this); }
+
+Vector2 Canvas::ScreenSize() const {
+    if (screenSizeOverride_) return *screenSizeOverride_;
+    return {static_cast<float>(Platform::ScreenWidth()), static_cast<float>(Platform::ScreenHeight())};
+}
+
+float Canvas::ScaleFactor() const {
+    if (renderMode_ == RenderMode::WorldSpace) return 1.0f;
+    auto* scaler = GetComponent<CanvasScaler>();
+    if (scaler == nullptr || !scaler->Enabled()) return 1.0f;
+    float scale = scaler->ScaleFactorFor(ScreenSize());
+    return scale > 0.0f ? scale : 1.0f;
+}
+
+bool Canvas::IsRootCanvas() const {
+    for (GameObject* parent = GetGameObject().Parent(); parent != nullptr; parent = parent->Parent()) {
+        if (auto* canvas = parent->GetComponent<Canvas>(); canvas != nullptr && canvas->Enabled()) return false;
+    }
+    return true;
+}
+
+RectTransform& Canvas::Rect() const { return *GetGameObject().GetRectTransform(); }
+
+void Canvas::Refresh() {
+    if (renderMode_ == RenderMode::WorldSpace) return;
+    RectTransform* rect = GetGameObject().GetRectTransform();
+    if (rect == nullptr) return;
+    rect->SetSizeDelta(ScreenSize() / ScaleFactor());
+}
+
+Matrix4x4 Canvas::ScreenFromRoot() const {
+    RectTransform* rect = GetGameObject().GetRectTransform();
+    engine::Rect local = rect != nullptr ? rect->GetRect() : engine::Rect{};
+    if (renderMode_ == RenderMode::WorldSpace && camera_) {
+        CameraView view = camera_();
+        Vector2 screen = ScreenSize();
+        const Transform& transform = GetTransform();
+        Matrix4x4 world = Matrix4x4::TRS(transform.Position(), transform.Rotation(), transform.LossyScale());
+        Rect viewport = view.viewport;
+        Matrix4x4 screenFromClip =
+            Matrix4x4::Translate({screen.x * (viewport.x + viewport.width * 0.5f),
+                                  screen.y * (viewport.y + viewport.height * 0.5f), 0.0f}) *
+            Matrix4x4::Scale({screen.x * viewport.width * 0.5f, screen.y * viewport.height * 0.5f, 1.0f});
+        view.viewport = {0, 0, screen.x * viewport.width, screen.y * viewport.height};
+        return screenFromClip * CameraMath::ViewProjection(view) * world;
+    }
+    float scale = ScaleFactor();
+    return Matrix4x4::Scale({scale, scale, 1.0f}) * Matrix4x4::Translate({-local.x, -local.y, 0.0f});
+}
+
+const std::vector<Canvas*>& Canvas::RootCanvasesInDrawOrder() {
+    auto& order = DrawOrder();
+    order.clear();
+    for (Canvas* canvas : EnabledCanvases()) {
+        if (canvas->GetGameObject().ActiveInHierarchy() && canvas->IsRootCanvas()) order.push_back(canvas);
+    }
+    std::stable_sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) {
+        if (ModeRank(a->renderMode_) != ModeRank(b->renderMode_))
+            return ModeRank(a->renderMode_) < ModeRank(b->renderMode_);
+        if (a->sortingLayer_ != b->sortingLayer_) return a->sortingLayer_ < b->sortingLayer_;
+        return a->sortOrder_ < b->sortOrder_;
+    });
+    return order;
+}
+
+Canvas* Canvas::RootCanvasOf(const GameObject& object) {
+    Canvas* found = nullptr;
+    for (const GameObject* current = &object; current != nullptr; current = current->Parent()) {
+        if (auto* canvas = current->GetComponent<Canvas>(); canvas != nullptr && canvas->Enabled()) found = canvas;
+    }
+    return found;
+}
+
+Matrix4x4 Canvas::LocalMatrix(const GameObject& object) {
+    const Transform& transform = object.GetTransform();
+    return Matrix4x4::TRS(transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale());
+}
+
+std::optional<Matrix4x4> Canvas::ScreenFromLocal(const RectTransform& rect) {
+    const GameObject& object = rect.GetGameObject();
+    Canvas* canvas = RootCanvasOf(object);
+    if (canvas == nullptr || !canvas->IsActiveAndEnabled()) return std::nullopt;
+    Matrix4x4 rootFromLocal = Matrix4x4::Identity();
+    const GameObject& root = canvas->GetGameObject();
+    for (const GameObject* current = &object; current != &root; current = current->Parent()) {
+        rootFromLocal = LocalMatrix(*current) * rootFromLocal;
+    }
+    return canvas->ScreenFromRoot() * rootFromLocal;
+}
+
+std::optional<Vector2> Canvas::Unproject(const Matrix4x4& m, Vector2 p) {
+    // (m00 - px m30) x + (m01 - px m31) y = px m33 - m03, and the same for the y row.
+    float a = m(0, 0) - p.x * m(3, 0);
+    float b = m(0, 1) - p.x * m(3, 1);
+    float c = m(1, 0) - p.y * m(3, 0);
+    float d = m(1, 1) - p.y * m(3, 1);
+    float e = p.x * m(3, 3) - m(0, 3);
+    float f = p.y * m(3, 3) - m(1, 3);
+    float determinant = a * d - b * c;
+    if (std::fabs(determinant) < 1e-12f) return std::nullopt;
+    return Vector2{(e * d - b * f) / determinant, (a * f - e * c) / determinant};
+}
+
+std::optional<Vector2> Canvas::ScreenToLocal(const RectTransform& rect, Vector2 screenPoint) {
+    auto matrix = ScreenFromLocal(rect);
+    if (!matrix) return std::nullopt;
+    return Unproject(*matrix, screenPoint);
+}
+
+void Canvas::UpdateAll() {
+    // Copy: a layout step may enable or disable canvases.
+    std::vector<Canvas*> canvases = RootCanvasesInDrawOrder();
+    for (Canvas* canvas : canvases) {
+        canvas->Refresh();
+        LayoutRebuilder::Rebuild(canvas->GetGameObject());
+    }
+}
+
+}  // namespace engine::ui

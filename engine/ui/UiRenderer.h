@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/ui/GlyphCacheSet.h"
+
+namespace engine {
+class RenderDevice;
+}
+
+namespace engine::ui {
+
+class Canvas;
+
+// Draws the root canvases to a render device, bottom canvas first. Attach draws every frame in
+// FramePhase::Render (hooks of a phase run in the order they were added, so attach after the world
+// renderer to draw over it). The device must outlive this renderer.
+class UiRenderer {
+public:
+    explicit UiRenderer(RenderDevice& device);
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    void Attach();
+    void Detach();
+    bool Attached() const { return hook_ >= 0; }
+
+    // Draws every root canvas now.
+    void Render();
+    void RenderCanvas(Canvas& canvas);
+    // Graphics drawn by the last Render.
+    int LastGraphicCount() const { return graphicCount_; }
+    GlyphCacheSet& Glyphs() { return glyphs_; }
+
+private:
+    void AppendCanvas(Canvas& canvas);
+    void Submit();
+
+    RenderDevice& device_;
+    GlyphCacheSet glyphs_;
+    DrawList list_;
+    int hook_ = -1;
+    int graphicCount_ = 0;
+};
+
+}  // namespace engine::ui

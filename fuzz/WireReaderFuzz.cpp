@@ -1,0 +1,56 @@
+// libFuzzer target for the reader of the server records: any input must decode to a value or to a
+// failure message, a decoded value must write and read back to the same bytes, and the merge check
+// must run on whatever was decoded.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+
+#include "net/wire/EnvelopeRecords.h"
+#include "net/wire/ReplyValidation.h"
+#include "net/wire/WireCodec.h"
+
+namespace {
+
+template <class T>
+void DecodeAndCheck(std::span<const std::byte> bytes) {
+    const auto decoded = wire::Decode<T>(bytes);
+    if (!decoded.Ok()) {
+        if (decoded.error.empty()) {
+            std::abort();
+        }
+        return;
+    }
+    const wire::Bytes written = wire::Encode(*decoded.value);
+    const auto again = wire::Decode<T>(written);
+    if (!again.Ok() || wire::Encode(*again.value) != written) {
+        std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::span<const std::byte> bytes{reinterpret_cast<const std::byte*>(data), size};
+    wire::EarliestTime::SetUtcOffsetProvider([] { return int64_t{0}; });
+
+    const auto reply = wire::Decode<wire::ResponseResult>(bytes);
+    if (reply.Ok()) {
+        const wire::ResponseResult checked = wire::ValidateReplyForMerge(*reply.value);
+        if (checked.IsSuccess && !checked.ResultData) {
+            std::abort();
+        }
+    }
+    DecodeAndCheck<wire::ResponseResult>(bytes);
+    DecodeAndCheck<std::optional<wire::ApiSaveData>>(bytes);
+    DecodeAndCheck<std::optional<wire::MapValueStateData>>(bytes);
+    DecodeAndCheck<std::optional<wire::MissionValueStateData>>(bytes);
+    DecodeAndCheck<std::optional<wire::BuildingValueStateData>>(bytes);
+    DecodeAndCheck<std::optional<wire::CreateUserResponse>>(bytes);
+    DecodeAndCheck<wire::ResponseResult_SongLibRecord>(bytes);
+    DecodeAndCheck<wire::IAP_TraData>(bytes);
+    DecodeAndCheck<std::optional<wire::BuildingMakeEvent>>(bytes);
+    DecodeAndCheck<std::optional<wire::Vector2>>(bytes);
+    DecodeAndCheck<std::optional<wire::ItemValueStateData>>(bytes);
+    return 0;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "net/wire/EarliestTime.h"
+#include "net/wire/MemberDescriptor.h"
+#include "net/wire/UtcTime.h"
+
+namespace wire {
+
+// The shapes that members of the server records take. An empty optional is "absent" (nil on the wire).
+using Bytes = std::vector<std::byte>;
+using NullableString = std::optional<std::string>;
+using NullableBytes = std::optional<Bytes>;
+// Keyed by the element's id as text; written in key order.
+template <class T>
+using Dictionary = std::map<std::string, T, std::less<>>;
+template <class T>
+using NullableList = std::optional<std::vector<T>>;
+template <class T>
+using NullableDictionary = std::optional<Dictionary<T>>;
+
+inline NullableString EmptyText() { return std::string{}; }
+template <class T>
+NullableList<T> EmptyList() {
+    return std::vector<T>{};
+}
+template <class T>
+NullableDictionary<T> EmptyDictionary() {
+    return Dictionary<T>{};
+}
+
+}  // namespace wire

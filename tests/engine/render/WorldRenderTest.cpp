@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/QuadRenderer.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SdlRenderDevice.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/testing/HeadlessFixture.h"
+
+namespace engine {
+namespace {
+
+// 320x240 off-screen frame seen by an orthographic camera 5 units high: 24 pixels per unit, world
+// origin at device pixel (160, 120).
+class WorldRenderTest : public HeadlessFixture {
+protected:
+    void SetUp() override {
+        HeadlessFixture::SetUp();
+        Backend().SetScreen({320, 240});
+        device = SdlRenderDevice::CreateOffscreen(320, 240);
+        ASSERT_NE(device, nullptr);
+        SceneRenderer::Install(*device);
+        GameObject& cameraObject = GameObject::Create("Main Camera");
+        cameraObject.SetTag("MainCamera");
+        cameraObject.GetTransform().SetPosition({0, 0, -10});
+        camera = &cameraObject.AddComponent<Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(5);
+        camera->SetBackgroundColor(Color::Black());
+    }
+    void TearDown() override {
+        SceneRenderer::Uninstall();
+        HeadlessFixture::TearDown();
+    }
+
+    std::shared_ptr<const Sprite> SolidSprite(Color32 color) {
+        // 10 pixels at 10 pixels per unit: one world unit.
+        auto texture = device->CreateTexture(Image(10, 10, color), TextureFilter::Nearest);
+        return std::make_shared<const Sprite>(texture, Rect{0, 0, 10, 10}, Vector2{0.5f, 0.5f}, 10.0f);
+    }
+
+    SpriteRenderer& AddSprite(const char* name, Vector3 position, Color32 color, int order = 0) {
+        GameObject& object = GameObject::Create(name);
+        object.GetTransform().SetPosition(position);
+        SpriteRenderer& renderer = object.AddComponent<SpriteRenderer>();
+        renderer.SetSprite(SolidSprite(color));
+        renderer.SetSortingOrder(order);
+        return renderer;
+    }
+
+    Image Frame() {
+        StepFrame();
+        return device->ReadPixels();
+    }
+
+    std::unique_ptr<SdlRenderDevice> device;
+    Camera* camera = nullptr;
+};
+
+const Color32 kRed{255, 0, 0, 255};
+const Color32 kBlue{0, 0, 255, 255};
+const Color32 kBlack{0, 0, 0, 255};
+
+TEST_F(WorldRenderTest, SpriteThroughOrthoCameraLandsWhereExpected) {
+    AddSprite("Red", {2, 1, 0}, kRed);
+    Image frame = Frame();
+    frame.SavePng(std::string(BRIM_TEST_OUTPUT_DIR) + "/engine_render/world_sprite.png");
+    // (2, 1) is 48 pixels right and 24 up of the centre: device (208, 96); one unit is 24 pixels.
+    EXPECT_EQ(frame.At(208, 96), kRed);
+    EXPECT_EQ(frame.At(198, 86), kRed);
+    EXPECT_EQ(frame.At(218, 106), kRed);
+    EXPECT_EQ(frame.At(222, 96), kBlack);
+    EXPECT_EQ(frame.At(208, 110), kBlack);
+    Vector3 screen = camera->WorldToScreenPoint({2, 1, 0});
+    EXPECT_NEAR(screen.x, 208, 1e-3f);
+    EXPECT_NEAR(screen.y, 240 - 96, 1e-3f);
+}
+
+TEST_F(WorldRenderTest, SortingOrderLayersAndScaleDecideWhatShows) {
+    SpriteRenderer& front = AddSprite("Front", {0, 0, 0}, kBlue, 5);
+    AddSprite("Back", {0, 0, 0}, kRed, 1);
+    SpriteRenderer& hidden = AddSprite("OtherLayer", {-4, 0, 0}, kRed, 9);
+    hidden.GetGameObject().SetLayer(6);
+    camera->SetCullingMask(~(1u << 6));
+    front.GetTransform().SetLocalScale({0.5f, 0.5f, 1});
+    Image frame = Frame();
+    EXPECT_EQ(frame.At(160, 120), kBlue);        // the higher order draws last
+    EXPECT_EQ(frame.At(160 + 9, 120), kRed);     // outside the half-size front sprite
+    EXPECT_EQ(frame.At(160 - 96, 120), kBlack);  // layer 6 is culled
+
+    front.GetGameObject().SetActive(false);
+    EXPECT_EQ(Frame().At(160, 120), kRed);
+}
+
+TEST_F(WorldRenderTest, SlicedSpriteDrawsAtItsSize) {
+    SpriteRenderer& sprite = AddSprite("Wide", {0, 0, 0}, kRed);
+    sprite.SetDrawMode(SpriteDrawMode::Sliced);
+    sprite.SetSize({4, 1});
+    Image frame = Frame();
+    EXPECT_EQ(frame.At(160 - 46, 120), kRed);
+    EXPECT_EQ(frame.At(160 + 46, 120), kRed);
+    EXPECT_EQ(frame.At(160 + 50, 120), kBlack);
+    EXPECT_EQ(frame.At(160, 120 - 14), kBlack);
+}
+
+TEST_F(WorldRenderTest, ParticlesStayInWorldSpaceWhenTheEmitterMoves) {
+    struct Case {
+        SimulationSpace space;
+        Vector3 expected;
+    };
+    for (const Case& c :
+         {Case{SimulationSpace::World, {1, 0, 0}}, Case{SimulationSpace::Local, {11, 0, 0}}}) {
+        GameObject& emitter = GameObject::Create("Emitter");
+        emitter.GetTransform().SetPosition({1, 0, 0});
+        ParticleSystem& particles = emitter.AddComponent<ParticleSystem>();
+        particles.Settings().simulationSpace = c.space;
+        particles.Settings().startSpeed = 0;
+        particles.Settings().emissionRate = 0;
+        particles.Settings().playOnAwake = false;
+        particles.Emit(4);
+        emitter.GetTransform().SetPosition({11, 0, 0});
+        StepFrames(3);
+        ASSERT_EQ(particles.ParticleCount(), 4);
+        for (const Particle& p : particles.Particles()) {
+            Vector3 world = particles.WorldPosition(p);
+            EXPECT_NEAR(world.x, c.expected.x, 1e-4f) << static_cast<int>(c.space);
+            EXPECT_NEAR(world.y, c.expected.y, 1e-4f);
+        }
+        emitter.SetActive(false);
+    }
+}
+
+TEST_F(WorldRenderTest, BurstsLifetimeAndGravity) {
+    GameObject& emitter = GameObject::Create("Burst");
+    ParticleSystem& particles = emitter.AddComponent<ParticleSystem>();
+    ParticleSettings& settings = particles.Settings();
+    settings.emissionRate = 0;
+    settings.loop = false;
+    settings.duration = 2;
+    settings.startLifetime = 1;
+    settings.startSpeed = 0;
+    settings.gravity = {0, -10, 0};
+    settings.simulationSpace = SimulationSpace::World;
+    settings.bursts = {{0.0f, 3}, {0.5f, 2}};
+    StepFrame();  // plays on its first frame
+    EXPECT_TRUE(particles.IsEmitting());
+    EXPECT_EQ(particles.ParticleCount(), 3);
+    particles.Simulate(0.5f);
+    EXPECT_EQ(particles.ParticleCount(), 5);
+    // The first three fell for 0.5 s plus one frame under gravity.
+    EXPECT_LT(particles.WorldPosition(particles.Particles()[0]).y, -0.5f);
+    particles.Simulate(0.6f);
+    EXPECT_EQ(particles.ParticleCount(), 2);
+    particles.Simulate(1.0f);
+    EXPECT_EQ(particles.ParticleCount(), 0);
+    EXPECT_FALSE(particles.IsPlaying());
+}
+
+TEST_F(WorldRenderTest, ParticlesAreDrawnAsSquaresAtTheirPlace) {
+    GameObject& emitter = GameObject::Create("Glow");
+    emitter.GetTransform().SetPosition({-2, -1, 0});
+    ParticleSystem& particles = emitter.AddComponent<ParticleSystem>();
+    particles.Settings().startSpeed = 0;
+    particles.Settings().emissionRate = 0;
+    particles.Settings().startSize = 1;
+    particles.Settings().startColor = Color(0, 1, 0, 1);
+    particles.Emit(1);
+    Image frame = Frame();
+    EXPECT_EQ(frame.At(160 - 48, 120 + 24), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(frame.At(160 - 48 + 14, 120 + 24), kBlack);
+}
+
+TEST_F(WorldRenderTest, LineRendererDrawsAStripThroughItsPoints) {
+    LineRenderer& line = GameObject::Create("Line").AddComponent<LineRenderer>();
+    line.SetPositions({{-4, 2, 0}, {4, 2, 0}, {4, -2, 0}});
+    line.SetWidth(0.5f, 0.5f);
+    line.SetColors(Color::Red(), Color::Red());
+    Image frame = Frame();
+    // y = 2 is device row 72; the strip is 12 pixels wide.
+    EXPECT_EQ(frame.At(100, 72), kRed);
+    EXPECT_EQ(frame.At(100, 64), kBlack);
+    EXPECT_EQ(frame.At(160 + 96, 140), kRed);  // the vertical leg at x = 4
+    EXPECT_EQ(frame.At(100, 150), kBlack);
+}
+
+TEST_F(WorldRenderTest, TrailKeepsRecentPositionsOnly) {
+    GameObject& mover = GameObject::Create("Mover");
+    TrailRenderer& trail = mover.AddComponent<TrailRenderer>();
+    trail.SetTime(0.5f);
+    trail.SetMinVertexDistance(0.01f);
+    for (int i = 0; i < 60; ++i) {
+        mover.GetTransform().SetPosition({-4.0f + i * 0.1f, 0, 0});
+        StepFrame();
+    }
+    // Half a second at 60 frames per second keeps about 30 points, the newest first.
+    EXPECT_GE(trail.PointCount(), 29);
+    EXPECT_LE(trail.PointCount(), 32);
+    EXPECT_NEAR(trail.PointAt(0).x, -4.0f + 59 * 0.1f, 1e-4f);
+    Image frame = device->ReadPixels();
+    EXPECT_GT(frame.At(160 + 24, 120).r, 128);   // x = 1: recent, bright
+    EXPECT_EQ(frame.At(160 - 72, 120), kBlack);  // x = -3: dropped
+    trail.SetTime(0);
+    EXPECT_EQ(trail.PointCount(), 0);
+}
+
+TEST_F(WorldRenderTest, QuadUnderPerspectiveCameraLandsAtItsProjection) {
+    camera->SetOrthographic(false);
+    camera->SetFieldOfView(60);
+    camera->GetTransform().SetPosition({0, 3, -10});
+    camera->GetTransform().SetEulerAngles({15, 0, 0});
+    GameObject& lane = GameObject::Create("Lane");
+    lane.GetTransform().SetPosition({0, 0, 10});
+    lane.GetTransform().SetEulerAngles({90, 0, 0});  // lying flat, running away from the camera
+    QuadRenderer& quad = lane.AddComponent<QuadRenderer>();
+    quad.SetSize({2, 30});
+    quad.SetTintColor(Color::Blue());
+    Image frame = Frame();
+    for (Vector3 onLane : {Vector3{0, 0, 0}, Vector3{0, 0, 10}, Vector3{0.8f, 0, 20}}) {
+        Vector3 screen = camera->WorldToScreenPoint(onLane);
+        EXPECT_EQ(frame.At(static_cast<int>(screen.x), static_cast<int>(240 - screen.y)), kBlue)
+            << onLane.x << "," << onLane.z;
+    }
+    Vector3 beside = camera->WorldToScreenPoint({2, 0, 10});
+    EXPECT_EQ(frame.At(static_cast<int>(beside.x), static_cast<int>(240 - beside.y)), kBlack);
+}
+
+}  // namespace
+}  // namespace engine

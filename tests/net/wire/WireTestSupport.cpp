@@ -1,0 +1,68 @@
+#include "WireTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace wire::test {
+namespace {
+
+// Every test runs as on a device at UTC unless it sets another zone itself.
+class UtcZoneEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        EarliestTime::SetUtcOffsetProvider([] { return int64_t{0}; });
+    }
+};
+
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new UtcZoneEnvironment);
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    throw std::invalid_argument("bad hex digit");
+}
+
+}  // namespace
+
+Bytes Wire(std::string_view text) {
+    Bytes bytes;
+    size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == ' ') {
+            ++i;
+        } else if (c == '\'') {
+            const size_t end = text.find('\'', i + 1);
+            const std::string_view content = text.substr(i + 1, end - i - 1);
+            bytes.push_back(static_cast<std::byte>(0xa0 | content.size()));
+            for (char k : content) {
+                bytes.push_back(static_cast<std::byte>(k));
+            }
+            i = end + 1;
+        } else {
+            bytes.push_back(static_cast<std::byte>(HexDigit(c) * 16 + HexDigit(text[i + 1])));
+            i += 2;
+        }
+    }
+    return bytes;
+}
+
+std::string HexOf(std::span<const std::byte> bytes) {
+    constexpr char kDigits[] = "0123456789abcdef";
+    std::string text;
+    for (std::byte b : bytes) {
+        const auto value = std::to_integer<unsigned>(b);
+        if (!text.empty()) text += ' ';
+        text += kDigits[value >> 4];
+        text += kDigits[value & 15];
+    }
+    return text;
+}
+
+UtcTime Time(int year, int month, int day, int hour, int minute, int second) {
+    return *UtcTime::FromCivil(year, month, day, hour, minute, second);
+}
+
+}  // namespace wire::test
