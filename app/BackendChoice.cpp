@@ -3,17 +3,19 @@
 #include "engine/base/Log.h"
 #include "engine/core/BackendFactory.h"
 #include "engine/core/HeadlessBackend.h"
+#include "engine/sdl/SdlBackend.h"
 
 namespace brim {
 
-std::unique_ptr<engine::Backend> BackendChoice::Choose(const AppOptions& options) {
+bool BackendChoice::StartEngine(engine::Engine& engine, const AppOptions& options) {
+    engine::SdlBackend::RegisterAsWindowBackend();
     if (!options.headless) {
         std::unique_ptr<engine::Backend> window = engine::BackendFactory::Create("window");
-        if (window != nullptr && window->Start())
-            return window;
+        if (window != nullptr && engine.Init(std::move(window)))
+            return true;
         engine::Log::Warning("Window backend unavailable; running headless");
     }
-    return std::make_unique<engine::HeadlessBackend>();
+    return engine.Init(std::make_unique<engine::HeadlessBackend>());
 }
 
 }  // namespace brim

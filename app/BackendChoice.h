@@ -1,17 +1,15 @@
 #pragma once
 
-#include <memory>
-
 #include "app/AppOptions.h"
-#include "engine/core/Backend.h"
+#include "engine/core/Engine.h"
 
 namespace brim {
 
-// The window backend unless --headless was given; headless when no window backend is built in or it
-// cannot start.
+// Starts the engine on the window backend unless --headless was given; on the headless backend when
+// no window backend is built in or it cannot start.
 class BackendChoice {
 public:
-    static std::unique_ptr<engine::Backend> Choose(const AppOptions& options);
+    static bool StartEngine(engine::Engine& engine, const AppOptions& options);
 };
 
 }  // namespace brim

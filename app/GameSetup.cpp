@@ -1,10 +1,32 @@
 #include "app/GameSetup.h"
 
+#include "core/startup/CoreSetup.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/events/EventSystem.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/storage/Resources.h"
+
 namespace brim {
 
-std::optional<std::string> GameSetup::Register(const AppOptions& /*options*/) {
-    // The game's subsystems register their scenes here as they are built.
-    return std::nullopt;
+std::optional<std::string> GameSetup::Register(const AppOptions& options) {
+    engine::Resources::SetRoot(options.contentDirectory);
+
+    // Pointer events for every scene.
+    engine::GameObject& events = engine::GameObject::Create("EventSystem");
+    events.AddComponent<engine::EventSystem>();
+    engine::SceneManager::DontDestroyOnLoad(events);
+
+    return CoreSetup::Register();
+}
+
+std::unique_ptr<engine::ui::UiRenderer> GameSetup::CreateUiRenderer() {
+    engine::RenderDevice* device = engine::SceneRenderer::Device();
+    if (device == nullptr)
+        return nullptr;  // headless: nothing to draw into
+    auto renderer = std::make_unique<engine::ui::UiRenderer>(*device);
+    renderer->AttachAfterWorld();
+    return renderer;
 }
 
 }  // namespace brim

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/AppOptions.h"
+#include "engine/ui/UiRenderer.h"
 
 namespace brim {
 
@@ -12,6 +14,8 @@ namespace brim {
 class GameSetup {
 public:
     static std::optional<std::string> Register(const AppOptions& options);
+    // Draws the UI canvases after the world when the backend has a render device.
+    static std::unique_ptr<engine::ui::UiRenderer> CreateUiRenderer();
 };
 
 }  // namespace brim

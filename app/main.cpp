@@ -46,9 +46,10 @@ int main(int argc, char** argv) {
     engine::Log::Message("Content folder: " + options.contentDirectory);
 
     engine::Engine engine;
-    if (!engine.Init(brim::BackendChoice::Choose(options)))
+    if (!brim::BackendChoice::StartEngine(engine, options))
         return 1;
     std::optional<std::string> firstScene = brim::GameSetup::Register(options);
+    std::unique_ptr<engine::ui::UiRenderer> uiRenderer = brim::GameSetup::CreateUiRenderer();
     if (firstScene && engine::SceneManager::HasScene(*firstScene)) {
         engine::SceneManager::LoadScene(*firstScene);
     } else {
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
             engine::Platform::Quit();
     });
     engine.Run(options.frames);
+    uiRenderer.reset();
     engine.Shutdown();
     return 0;
 }

@@ -1,7 +1,6 @@
 # Shared settings for the project's targets.
 
 set(BRIM_WARNINGS -Wall -Wextra)
-set(BRIM_CONTENT_DIR "${CMAKE_SOURCE_DIR}/content")
 
 function(brim_apply_options target)
   target_compile_options(${target} PRIVATE ${BRIM_WARNINGS})
@@ -27,10 +26,13 @@ endfunction()
 function(brim_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} engine_test_main GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE BRIM_CONTENT_DIR="${BRIM_CONTENT_DIR}"
                                              BRIM_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output")
   brim_apply_options(${name})
+  if(TARGET content)
+    add_dependencies(${name} content)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 

@@ -6,5 +6,5 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 bash scripts/install-deps.sh
 cmake --preset release -DBRIM_BUILD_TESTS=OFF -DBRIM_BUILD_BENCH=OFF
-cmake --build --preset release -j "$(nproc)" --target brim
-exec build/release/app/brim --content "$root/content" "$@"
+cmake --build --preset release -j "$(nproc)" --target brim content
+exec build/release/app/brim --content "$root/build/release/content" "$@"

@@ -13,12 +13,16 @@
 namespace engine {
 namespace {
 
-// 500 textured 64x32 quads over a 1280x720 off-screen frame, one draw list, one texture.
+// 500 textured 64x32 quads over a 1280x720 off-screen frame, one draw list, one texture; the
+// argument turns them (1) or keeps them axis-aligned (0).
 void BM_Offscreen500TexturedQuads(benchmark::State& state) {
+    bool turned = state.range(0) != 0;
     auto device = SdlRenderDevice::CreateOffscreen(1280, 720);
     Image picture(64, 64, Color32{200, 120, 40, 255});
     auto texture = device->CreateTexture(picture);
     DrawList list;
+    // Layout space is y up; device pixels are y down.
+    Matrix4x4 flip = Matrix4x4::Translate({0, 720, 0}) * Matrix4x4::Scale({1, -1, 1});
     for (auto _ : state) {
         list.Clear();
         list.SetTexture(texture.get());
@@ -26,7 +30,8 @@ void BM_Offscreen500TexturedQuads(benchmark::State& state) {
             float x = static_cast<float>((i * 53) % 1216);
             float y = static_cast<float>((i * 29) % 688);
             Matrix4x4 placed =
-                Matrix4x4::Affine2D({x + 32, y + 16}, static_cast<float>(i % 7) * 5.0f, {1, 1});
+                flip * Matrix4x4::Affine2D({x + 32, y + 16}, turned ? static_cast<float>(i % 7) * 5.0f : 0.0f,
+                                           {1, 1});
             SpriteGeometry::AppendSimple(list.MeshToAppend(), placed, Rect{-32, -16, 64, 32},
                                          Rect{0, 0, 1, 1}, Color32{255, 255, 255, 230});
         }
@@ -36,7 +41,7 @@ void BM_Offscreen500TexturedQuads(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * 500);
 }
-BENCHMARK(BM_Offscreen500TexturedQuads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Offscreen500TexturedQuads)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 std::vector<std::string> Labels() {
     std::vector<std::string> labels;

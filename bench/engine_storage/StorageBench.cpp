@@ -90,3 +90,33 @@ BENCHMARK(PreferencesSetInt);
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+void IslandToJsonOnly(benchmark::State& state) {
+    const Island island = MakeIsland(2000);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(JsonText::ToJson(island));
+    }
+}
+BENCHMARK(IslandToJsonOnly);
+
+void IslandDumpOnly(benchmark::State& state) {
+    const OrderedJson json = JsonText::ToJson(MakeIsland(2000));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(JsonText::Dump(json));
+    }
+}
+BENCHMARK(IslandDumpOnly);
+
+void IslandParseOnly(benchmark::State& state) {
+    const std::string text = JsonText::Write(MakeIsland(2000));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(JsonText::Parse(text));
+    }
+}
+BENCHMARK(IslandParseOnly);
+
+}  // namespace
+}  // namespace engine

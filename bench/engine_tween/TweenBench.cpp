@@ -76,8 +76,8 @@ void RunningSequences(benchmark::State& state) {
 }
 BENCHMARK(RunningSequences)->Arg(10000);
 
-// Killing the tweens of one target among 10,000 running ones.
-void KillByTarget(benchmark::State& state) {
+// Finding one target's tweens among 10,000 running ones (pause and play them).
+void PerTargetLookup(benchmark::State& state) {
     FrameHooks::RunResetHooks();
     std::vector<float> values(10000, 0.0f);
     for (size_t i = 0; i < values.size(); ++i) {
@@ -86,12 +86,14 @@ void KillByTarget(benchmark::State& state) {
             .SetTarget(value)
             .SetLoops(-1);
     }
-    int target = 0;
+    size_t next = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Tweens::Kill(&target));
+        float* target = &values[next++ % values.size()];
+        benchmark::DoNotOptimize(Tweens::Pause(target));
+        benchmark::DoNotOptimize(Tweens::Play(target));
     }
     FrameHooks::RunResetHooks();
 }
-BENCHMARK(KillByTarget);
+BENCHMARK(PerTargetLookup);
 
 }  // namespace

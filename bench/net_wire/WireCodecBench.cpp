@@ -11,7 +11,9 @@ namespace {
 
 using namespace wire;
 
-UtcTime At(int64_t seconds) { return *UtcTime::FromUnix(1'700'000'000 + seconds, 0); }
+UtcTime At(int64_t seconds) {
+    return *UtcTime::FromUnix(1'700'000'000 + seconds, 0);
+}
 
 std::vector<std::optional<ItemValueStateData>> Items(int first, int count) {
     std::vector<std::optional<ItemValueStateData>> items;
@@ -50,7 +52,8 @@ BuildingValueStateData Building(int id) {
     building.BuildingMakeStateData->WaitProductList = std::vector<int32_t>{1004, 1005};
     building.BuildingMakeStateData->BuildingProductProgress->ProductID = 1006;
     for (int slot = 0; slot < 4; ++slot) {
-        building.BuildingCampfireStateData->CampfireQuestDatas->push_back(CampfireQuestData{300 + slot, At(slot)});
+        building.BuildingCampfireStateData->CampfireQuestDatas->push_back(
+            CampfireQuestData{300 + slot, At(slot)});
     }
     building.BuildingWorkPlaceStateDate->Reward = ItemValueStateData{5000, 2};
     return building;
@@ -104,7 +107,8 @@ ApiSaveData LargeState() {
         (*state.MapValueStateDatas)[std::to_string(map)] = island;
     }
     for (int item = 0; item < 500; ++item) {
-        (*state.ItemValueStateDatas)[std::to_string(100000 + item)] = ItemValueStateData{100000 + item, item * 3};
+        (*state.ItemValueStateDatas)[std::to_string(100000 + item)] =
+            ItemValueStateData{100000 + item, item * 3};
     }
     return state;
 }
@@ -144,7 +148,8 @@ BENCHMARK(WireEncode)->Unit(benchmark::kMillisecond);
 void MsgpackUnpack(benchmark::State& state) {
     const Bytes& bytes = StateBytes();
     for (auto _ : state) {
-        msgpack::object_handle handle = msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        msgpack::object_handle handle =
+            msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         benchmark::DoNotOptimize(handle.get());
     }
     SetBytes(state);
@@ -153,7 +158,8 @@ BENCHMARK(MsgpackUnpack)->Unit(benchmark::kMillisecond);
 
 void MsgpackPack(benchmark::State& state) {
     const Bytes& bytes = StateBytes();
-    msgpack::object_handle handle = msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    msgpack::object_handle handle =
+        msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     for (auto _ : state) {
         msgpack::sbuffer buffer(bytes.size());
         msgpack::pack(buffer, handle.get());

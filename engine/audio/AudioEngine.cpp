@@ -86,20 +86,26 @@ AudioEngine::~AudioEngine() {
 bool AudioEngine::OpenDevice() {
     clock_.Reset();
     haveRecord_ = false;
-    if (!device_->Open(mixer_->SampleRate(), bufferFrames_, *mixer_)) {
-        Log::Warning("AudioEngine: audio device \"" + std::string(device_->Name()) + "\" did not open");
-        return false;
-    }
-    return true;
+    if (device_->Open(mixer_->SampleRate(), bufferFrames_, *mixer_))
+        return true;
+    Log::Warning("AudioEngine: audio device \"" + std::string(device_->Name()) +
+                 "\" did not open; using the headless device");
+    device_ = std::make_unique<HeadlessAudioDevice>();
+    device_->Open(mixer_->SampleRate(), bufferFrames_, *mixer_);
+    return false;
+}
+
+void AudioEngine::CloseForRestart() {
+    const std::optional<double> heard = PlayingFrame();
+    device_->Close();
+    UpdateClock();
+    mixer_->RebaseForRestart(heard);
 }
 
 bool AudioEngine::UseDevice(std::unique_ptr<AudioDevice> device) {
     if (!device)
         return false;
-    const std::optional<double> heard = PlayingFrame();
-    device_->Close();
-    UpdateClock();
-    mixer_->RebaseForRestart(heard);
+    CloseForRestart();
     device_ = std::move(device);
     return OpenDevice();
 }
@@ -109,10 +115,7 @@ bool AudioEngine::Reset(int bufferFrames) {
         Log::Warning("AudioSettings.Reset: unsupported buffer size " + std::to_string(bufferFrames));
         return false;
     }
-    const std::optional<double> heard = PlayingFrame();
-    device_->Close();
-    UpdateClock();
-    mixer_->RebaseForRestart(heard);
+    CloseForRestart();
     bufferFrames_ = bufferFrames;
     return OpenDevice();
 }

@@ -40,8 +40,8 @@ public:
     int SampleRate() const { return mixer_->SampleRate(); }
     int BufferFrames() const { return bufferFrames_; }
 
-    // Closes the current device and opens `device` at the current buffer size; false (the
-    // engine keeps no open device then) when it does not open.
+    // Closes the current device and opens `device` at the current buffer size. When it does not
+    // open, the engine falls back to a headless device (sound goes nowhere) and returns false.
     bool UseDevice(std::unique_ptr<AudioDevice> device);
     // Reopens the device with another buffer size; playing sources continue from the position
     // last heard.
@@ -63,6 +63,7 @@ public:
 
 private:
     bool OpenDevice();
+    void CloseForRestart();
 
     std::unique_ptr<AudioMixer> mixer_;
     std::unique_ptr<AudioDevice> device_;

@@ -8,6 +8,80 @@
 
 namespace engine {
 
+namespace {
+
+struct MixSpan {
+    const float* pcm;
+    int channels;
+    int64_t length;
+    bool loop;
+    float gainStep;
+};
+
+// Steps of exactly one frame from a whole position: plain copies, run by run up to the clip's end.
+// Returns true when a clip without loop ran out.
+bool MixWholeFrames(const MixSpan& span, float* out, int frame, int frames, double& position, float& gain) {
+    auto index = static_cast<int64_t>(position);
+    while (frame < frames) {
+        if (index >= span.length) {
+            if (!span.loop) {
+                position = static_cast<double>(index);
+                return true;
+            }
+            index %= span.length;
+        }
+        const int run = static_cast<int>(std::min<int64_t>(frames - frame, span.length - index));
+        const float* source = span.pcm + index * span.channels;
+        float* target = out + static_cast<ptrdiff_t>(frame) * 2;
+        if (span.channels == 1) {
+            for (int i = 0; i < run; ++i) {
+                const float value = source[i] * gain;
+                target[i * 2] += value;
+                target[i * 2 + 1] += value;
+                gain += span.gainStep;
+            }
+        } else {
+            for (int i = 0; i < run; ++i) {
+                target[i * 2] += source[i * span.channels] * gain;
+                target[i * 2 + 1] += source[i * span.channels + 1] * gain;
+                gain += span.gainStep;
+            }
+        }
+        frame += run;
+        index += run;
+    }
+    position = static_cast<double>(index);
+    return false;
+}
+
+// Any step (pitch, another clip rate): linear interpolation between neighbouring frames.
+bool MixInterpolated(const MixSpan& span, float* out, int frame, int frames, double step, double& position,
+                     float& gain) {
+    const auto length = static_cast<double>(span.length);
+    const int64_t lastFrame = span.length - 1;
+    for (; frame < frames; ++frame) {
+        if (position >= length) {
+            if (!span.loop)
+                return true;
+            position = std::fmod(position, length);
+        }
+        const auto index = static_cast<int64_t>(position);
+        const auto fraction = static_cast<float>(position - static_cast<double>(index));
+        const int64_t next = index < lastFrame ? index + 1 : (span.loop ? 0 : index);
+        const float* a = span.pcm + index * span.channels;
+        const float* b = span.pcm + next * span.channels;
+        const float left = a[0] + (b[0] - a[0]) * fraction;
+        const float right = span.channels > 1 ? a[1] + (b[1] - a[1]) * fraction : left;
+        out[frame * 2] += left * gain;
+        out[frame * 2 + 1] += right * gain;
+        gain += span.gainStep;
+        position += step;
+    }
+    return false;
+}
+
+}  // namespace
+
 AudioMixer::AudioMixer(int sampleRate) : sampleRate_(sampleRate > 0 ? sampleRate : 48000) {
     retired_.reserve(64);
 }
@@ -180,7 +254,8 @@ void AudioMixer::SeekVoice(int voice, double position) {
 }
 
 void AudioMixer::SetVoiceLoop(int voice, bool loop) {
-    if (!ValidVoice(voice)) return;
+    if (!ValidVoice(voice))
+        return;
     // The loop flag does not move the position, so reads need not wait for this command.
     VoiceControl& control = controls_[voice];
     const uint64_t positionSequence = control.lastSequence;
@@ -440,7 +515,6 @@ void AudioMixer::MixVoice(Voice& voice, float* out, int frames, int64_t blockSta
     }
     const float* pcm = clip.Pcm();
     const int channels = clip.Channels();
-    const auto lastFrame = static_cast<int64_t>(length) - 1;
     const double step = voice.step;
     const float target = group.muted ? 0.0f : group.volume * voice.volumeScale;
     const float startGain = voice.lastGain < 0.0f ? target : voice.lastGain;
@@ -448,27 +522,11 @@ void AudioMixer::MixVoice(Voice& voice, float* out, int frames, int64_t blockSta
     float gain = startGain + gainStep * static_cast<float>(offset);
     double position = voice.position;
     bool finished = false;
-    for (int frame = offset; frame < frames; ++frame) {
-        if (position >= length) {
-            if (!voice.loop) {
-                finished = true;
-                break;
-            }
-            position = std::fmod(position, length);
-        }
-        const auto index = static_cast<int64_t>(position);
-        const auto fraction = static_cast<float>(position - static_cast<double>(index));
-        const int64_t next = index < lastFrame ? index + 1 : (voice.loop ? 0 : index);
-        const float* a = pcm + index * channels;
-        const float* b = pcm + next * channels;
-        float left = a[0] + (b[0] - a[0]) * fraction;
-        float right = left;
-        if (channels > 1)
-            right = a[1] + (b[1] - a[1]) * fraction;
-        out[frame * 2] += left * gain;
-        out[frame * 2 + 1] += right * gain;
-        gain += gainStep;
-        position += step;
+    const MixSpan span{pcm, channels, static_cast<int64_t>(length), voice.loop, gainStep};
+    if (step == 1.0 && position == std::floor(position)) {
+        finished = MixWholeFrames(span, out, offset, frames, position, gain);
+    } else {
+        finished = MixInterpolated(span, out, offset, frames, step, position, gain);
     }
     voice.lastGain = target;
     voice.position = position;

@@ -55,4 +55,10 @@ size_t MainThread::PendingCount() {
     return q.actions.size();
 }
 
+void MainThread::Clear() {
+    Queue& q = TheQueue();
+    std::lock_guard lock(q.mutex);
+    q.actions.clear();
+}
+
 }  // namespace engine

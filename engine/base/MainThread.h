@@ -16,6 +16,8 @@ public:
     static void BindToCurrentThread();
     static bool IsMainThread();
     static size_t PendingCount();
+    // Drops everything posted and not yet run (between tests).
+    static void Clear();
 };
 
 }  // namespace engine

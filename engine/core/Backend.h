@@ -30,7 +30,8 @@ public:
     // Opens the device; false when it cannot (the engine then refuses to start).
     virtual bool Start() { return true; }
     virtual void Stop() {}
-    // Seconds since the previous frame (called once per frame, first thing).
+    // Seconds since the previous frame (called once per frame, first thing). A real-time backend may
+    // wait here to keep to Time::TargetFrameRate.
     virtual double NextFrameDelta() = 0;
     // Seconds since Start by the backend's clock.
     virtual double RealtimeSinceStartup() const = 0;

@@ -16,7 +16,9 @@ void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled)
         return;
     enabled_ = enabled;
-    SyncLifecycle();
+    // A constructor may set the flag; the lifecycle starts once the component is attached.
+    if (attached_)
+        SyncLifecycle();
 }
 
 void Behaviour::RegisterMessage(std::string name, MessageHandler handler) {

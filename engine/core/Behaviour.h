@@ -66,6 +66,7 @@ private:
 
     std::vector<std::pair<std::string, MessageHandler>> messages_;
     size_t registryIndex_ = static_cast<size_t>(-1);
+    bool attached_ = false;  // AddComponent finished constructing it
     bool enabled_ = true;
     bool awoken_ = false;
     bool enabledCalled_ = false;

@@ -12,6 +12,7 @@ class Behaviour;
 
 // Something attached to a GameObject. Made only through GameObject::AddComponent, which sets the owner
 // before the component's constructor runs, so constructors may already read GetGameObject().
+// Inside subclasses the name Lifetime means the member function; write engine::Lifetime for the type.
 class Component {
 public:
     virtual ~Component() = default;

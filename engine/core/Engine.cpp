@@ -11,7 +11,6 @@
 #include "engine/core/BehaviourRegistry.h"
 #include "engine/core/Input.h"
 #include "engine/core/ObjectDestroyer.h"
-#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 
 namespace engine {
@@ -27,7 +26,7 @@ bool Engine::Init(std::unique_ptr<Backend> backend) {
         return false;
     }
     if (backend == nullptr || !backend->Start()) {
-        Log::Error("Engine::Init: the backend did not start");
+        Log::Warning("Engine::Init: the backend did not start");
         return false;
     }
     backend_ = std::move(backend);
@@ -114,9 +113,7 @@ void Engine::Shutdown() {
     if (!Running())
         return;
     BehaviourRegistry::BroadcastQuit();
-    ObjectDestroyer::FlushDeferred();
-    SceneManager::ActiveScene().DestroyAll();
-    SceneManager::PersistentArea().DestroyAll();
+    SceneManager::DestroyAllObjects();
     ObjectDestroyer::Reset();
     FrameHooks::RunResetHooks();
     BehaviourRegistry::Reset();

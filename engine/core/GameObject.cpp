@@ -85,13 +85,27 @@ void GameObject::RefreshActivation() {
         return;
     activeInHierarchy_ = now;
     ObjectDestroyer::CallbackScope scope;
-    // Callbacks may add or remove components and children; indices keep this safe.
-    for (size_t i = 0; i < components_.size(); ++i) {
-        if (Behaviour* behaviour = components_[i]->AsBehaviour())
-            behaviour->SyncLifecycle();
+    // Callbacks may add, remove or destroy components and children: walk what was there, while alive.
+    std::vector<ObjRef<Behaviour>> behaviours;
+    for (const auto& component : components_) {
+        if (Behaviour* behaviour = component->AsBehaviour())
+            behaviours.emplace_back(*behaviour);
     }
-    for (size_t i = 0; i < children_.size(); ++i)
-        children_[i]->RefreshActivation();
+    for (const auto& behaviour : behaviours) {
+        if (Behaviour* live = behaviour.Get())
+            live->SyncLifecycle();
+    }
+    if (children_.empty())
+        return;
+    std::vector<ObjRef<GameObject>> children;
+    children.reserve(children_.size());
+    for (const auto& child : children_)
+        children.emplace_back(*child);
+    for (const auto& child : children) {
+        GameObject* live = child.Get();
+        if (live != nullptr && live->parent_ == this)
+            live->RefreshActivation();
+    }
 }
 
 RectTransform* GameObject::GetRectTransform() const {
@@ -103,6 +117,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     components_.push_back(std::move(component));
     if (Behaviour* behaviour = attached.AsBehaviour()) {
         BehaviourRegistry::Add(*behaviour);
+        behaviour->attached_ = true;
         behaviour->SyncLifecycle();
     }
 }
@@ -220,9 +235,15 @@ void GameObject::SetSiblingIndex(int index) {
 
 void GameObject::SendMessage(std::string_view method, const std::any& argument) const {
     ObjectDestroyer::CallbackScope scope;
-    for (size_t i = 0; i < components_.size(); ++i) {
-        if (Behaviour* behaviour = components_[i]->AsBehaviour())
-            behaviour->DeliverMessage(method, argument);
+    // Handlers may add or destroy components: deliver to the behaviours there now, while alive.
+    std::vector<ObjRef<Behaviour>> behaviours;
+    for (const auto& component : components_) {
+        if (Behaviour* behaviour = component->AsBehaviour())
+            behaviours.emplace_back(*behaviour);
+    }
+    for (const auto& behaviour : behaviours) {
+        if (Behaviour* live = behaviour.Get())
+            live->DeliverMessage(method, argument);
     }
 }
 

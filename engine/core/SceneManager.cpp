@@ -93,12 +93,18 @@ bool SceneManager::ApplyPendingLoad() {
     return true;
 }
 
-void SceneManager::Reset() {
+void SceneManager::DestroyAllObjects() {
     SceneState& state = State();
     pending_.reset();
     state.active.DestroyAll();
     state.persistent.DestroyAll();
+    // Destroy callbacks of persistent objects may have made objects in the loaded scene.
     state.active.DestroyAll();
+}
+
+void SceneManager::Reset() {
+    DestroyAllObjects();
+    SceneState& state = State();
     state.builders.clear();
     state.loaded.Clear();
     state.active.name_.clear();

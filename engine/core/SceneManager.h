@@ -40,8 +40,10 @@ public:
     // Frame loop: applies a pending load. Returns true when a scene was loaded.
     static bool ApplyPendingLoad();
     static bool LoadPending() { return pending_.has_value(); }
-    // Destroys every object of both scenes, forgets pending loads, registrations and listeners and
-    // names the active scene "". For engine shutdown and test fixtures.
+    // Destroys every object of both scenes and forgets a pending load (engine shutdown).
+    static void DestroyAllObjects();
+    // DestroyAllObjects, then forgets registrations and SceneLoaded listeners and names the active
+    // scene "" (test fixtures).
     static void Reset();
 
 private:

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
+#include "engine/core/GameObject.h"
 
-class GameObject;
+namespace engine {
 
 // The registry of object templates (what a prefab is elsewhere): a builder per group and name that
 // configures a fresh root object (children, components, values). The tree is built inactive and
@@ -26,6 +26,13 @@ public:
     // Re-runs the builder `original` came from and names the clone "<original name>(Clone)".
     // An object not built from a template: warning, null.
     static GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
+    // Instantiate, then the clone's component T; null when the template is unknown or lacks T (the
+    // clone then stays in the scene, as a clone without the asked component would).
+    template <typename T>
+    static T* InstantiateAs(std::string_view group, std::string_view name, GameObject* parent = nullptr) {
+        GameObject* clone = Instantiate(group, name, parent);
+        return clone != nullptr ? clone->GetComponent<T>() : nullptr;
+    }
     static void Clear();
     static size_t Count();
 

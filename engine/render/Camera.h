@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/base/Rect.h"
 #include "engine/core/Behaviour.h"
 #include "engine/render/CameraMath.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -40,6 +42,9 @@ public:
     // Normalised viewport within the screen (0..1, from the bottom-left).
     Rect ViewportRect() const { return viewport_; }
     void SetViewportRect(Rect viewport) { viewport_ = viewport; }
+    // A render target (RenderDevice::CreateRenderTarget) to draw into instead of the screen; null = screen.
+    const std::shared_ptr<Texture>& TargetTexture() const { return target_; }
+    void SetTargetTexture(std::shared_ptr<Texture> target) { target_ = std::move(target); }
 
     // The projection for a screen of this size (defaults to the platform screen).
     CameraView View(float screenWidth, float screenHeight) const;
@@ -70,6 +75,7 @@ private:
     CameraClear clear_ = CameraClear::SolidColor;
     Color background_{0.19f, 0.3f, 0.47f, 1.0f};
     Rect viewport_{0, 0, 1, 1};
+    std::shared_ptr<Texture> target_;
 };
 
 }  // namespace engine

@@ -7,9 +7,11 @@
 namespace engine {
 
 class Camera;
+class RenderDevice;
 
-// What a renderer draws with: the camera's matrices and the frame's draw list.
+// What a renderer draws with: the device, the camera's matrices and the frame's draw list.
 struct RenderContext {
+    RenderDevice& device;
     DrawList& drawList;
     const Camera& camera;
     CameraView view;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/base/Color.h"
+#include "engine/base/Lifetime.h"
 #include "engine/base/Rect.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderStats.h"
@@ -59,6 +60,9 @@ public:
     virtual Image ReadPixels() = 0;
     virtual void Present() = 0;
 
+    // Ends when the device is destroyed (caches keyed by device check it).
+    LifetimeRef DeviceLifetime() const { return deviceLifetime_.Ref(); }
+
     const RenderStats& Stats() const { return stats_; }
     void ResetStats() { stats_ = {}; }
 
@@ -70,6 +74,7 @@ protected:
 
 private:
     RenderStats stats_;
+    Lifetime deviceLifetime_;
 };
 
 }  // namespace engine

@@ -25,6 +25,7 @@ public:
 
 protected:
     Renderer() = default;
+    // Subclasses that override these call the base first (they keep the registry).
     void OnEnable() override;
     void OnDisable() override;
 

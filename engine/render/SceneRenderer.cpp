@@ -5,6 +5,7 @@
 
 #include "engine/base/FrameHooks.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/BlurSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderDevice.h"
@@ -74,6 +75,15 @@ void SceneRenderer::RenderFrame(RenderDevice& device) {
 }
 
 void SceneRenderer::RenderCamera(RenderDevice& device, Camera& camera) {
+    Texture* target = camera.TargetTexture().get();
+    if (target != nullptr && !device.SetRenderTarget(target))
+        return;
+    DrawCamera(device, camera);
+    if (target != nullptr)
+        device.SetRenderTarget(nullptr);
+}
+
+void SceneRenderer::DrawCamera(RenderDevice& device, Camera& camera) {
     PixelSize size = device.OutputSize();
     float width = static_cast<float>(size.width), height = static_cast<float>(size.height);
     CameraView view = camera.View(width, height);
@@ -110,12 +120,15 @@ void SceneRenderer::RenderCamera(RenderDevice& device, Camera& camera) {
 
     DrawList& list = tDrawList;
     list.Clear();
-    RenderContext context{list, camera, view, worldToClip, clipToDevice * worldToClip};
+    RenderContext context{device, list, camera, view, worldToClip, clipToDevice * worldToClip};
     for (const SortEntry& entry : sorted)
         entry.renderer->Draw(context);
     list.SetClipRect(deviceViewport);
     list.Submit(device);
     device.SetClipRect(previousClip);
+    if (auto* blur = camera.GetComponent<BlurSource>(); blur != nullptr && blur->IsActiveAndEnabled()) {
+        blur->AfterCameraRendered(device, deviceViewport);
+    }
 }
 
 }  // namespace engine

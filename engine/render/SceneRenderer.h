@@ -21,10 +21,14 @@ public:
 
     // Draws one frame now.
     static void RenderFrame(RenderDevice& device);
+    // One camera: into its target texture when it has one, then its blur source, if any.
     static void RenderCamera(RenderDevice& device, Camera& camera);
 
     // Invoked after the world of each frame, with the device (the UI draws here).
     static Event<RenderDevice&>& AfterWorld();
+
+private:
+    static void DrawCamera(RenderDevice& device, Camera& camera);
 };
 
 }  // namespace engine

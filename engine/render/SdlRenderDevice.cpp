@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -38,11 +39,39 @@ SDL_Texture* HandleOf(const Texture* texture) {
     return texture ? static_cast<const SdlTexture*>(texture)->Handle() : nullptr;
 }
 
+// Six indices a, b, c, a, c, d over an axis-aligned rectangle with one colour.
+bool DrawQuadAsRectCandidate(std::span<const Vertex> vertices, std::span<const int> six) {
+    if (six[3] != six[0] || six[4] != six[2])
+        return false;
+    for (int index : six) {
+        if (index < 0 || static_cast<size_t>(index) >= vertices.size())
+            return false;
+    }
+    const Vertex& a = vertices[six[0]];
+    const Vertex& b = vertices[six[1]];
+    const Vertex& c = vertices[six[2]];
+    const Vertex& d = vertices[six[5]];
+    if (!(a.color == b.color && a.color == c.color && a.color == d.color))
+        return false;
+    bool verticalFirst = a.position.x == b.position.x && b.position.y == c.position.y &&
+                         c.position.x == d.position.x && d.position.y == a.position.y;
+    bool horizontalFirst = a.position.y == b.position.y && b.position.x == c.position.x &&
+                           c.position.y == d.position.y && d.position.x == a.position.x;
+    if (!verticalFirst && !horizontalFirst)
+        return false;
+    // The texture coordinates follow the same corners.
+    bool uvVerticalFirst = a.uv.x == b.uv.x && b.uv.y == c.uv.y && c.uv.x == d.uv.x && d.uv.y == a.uv.y;
+    bool uvHorizontalFirst = a.uv.y == b.uv.y && b.uv.x == c.uv.x && c.uv.y == d.uv.y && d.uv.x == a.uv.x;
+    return verticalFirst ? uvVerticalFirst : uvHorizontalFirst;
+}
+
 }  // namespace
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* ownedSurface)
     : renderer_(renderer), surface_(ownedSurface) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForRenderer(SDL_Renderer* renderer) {
@@ -159,6 +188,32 @@ void SdlRenderDevice::SetClipRect(std::optional<Rect> clip) {
 
 void SdlRenderDevice::DrawTrianglesImpl(const Texture* texture, std::span<const Vertex> vertices,
                                         std::span<const int> indices) {
+    if (!software_) {
+        DrawGeometry(texture, vertices, indices);
+        return;
+    }
+    // Runs of triangles go as geometry; quads that are plain rectangles go as copies.
+    size_t runStart = 0;
+    size_t i = 0;
+    while (i + 6 <= indices.size()) {
+        if (DrawQuadAsRectCandidate(vertices, indices.subspan(i, 6))) {
+            if (runStart < i)
+                DrawGeometry(texture, vertices, indices.subspan(runStart, i - runStart));
+            if (!DrawQuadAsRect(texture, vertices, indices.subspan(i, 6))) {
+                DrawGeometry(texture, vertices, indices.subspan(i, 6));
+            }
+            i += 6;
+            runStart = i;
+        } else {
+            i += 3;
+        }
+    }
+    if (runStart < indices.size())
+        DrawGeometry(texture, vertices, indices.subspan(runStart));
+}
+
+void SdlRenderDevice::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
+                                   std::span<const int> indices) {
     const Vertex* first = vertices.data();
     int result = SDL_RenderGeometryRaw(renderer_, HandleOf(texture), &first->position.x, sizeof(Vertex),
                                        reinterpret_cast<const SDL_Color*>(&first->color), sizeof(Vertex),
@@ -166,6 +221,40 @@ void SdlRenderDevice::DrawTrianglesImpl(const Texture* texture, std::span<const 
                                        indices.data(), static_cast<int>(indices.size()), sizeof(int));
     if (result != 0)
         Log::Warning(std::string("Triangle draw failed: ") + SDL_GetError());
+}
+
+bool SdlRenderDevice::DrawQuadAsRect(const Texture* texture, std::span<const Vertex> vertices,
+                                     std::span<const int> six) {
+    const Vertex& a = vertices[six[0]];
+    const Vertex& c = vertices[six[2]];
+    float left = std::min(a.position.x, c.position.x), right = std::max(a.position.x, c.position.x);
+    float top = std::min(a.position.y, c.position.y), bottom = std::max(a.position.y, c.position.y);
+    // a and c are opposite corners; texture coordinates must grow with x and y (no flips).
+    float uLeft = a.position.x == left ? a.uv.x : c.uv.x;
+    float uRight = a.position.x == left ? c.uv.x : a.uv.x;
+    float vTop = a.position.y == top ? a.uv.y : c.uv.y;
+    float vBottom = a.position.y == top ? c.uv.y : a.uv.y;
+    SDL_FRect destination{left, top, right - left, bottom - top};
+    Color32 color = a.color;
+    if (texture == nullptr) {
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        return SDL_RenderFillRectF(renderer_, &destination) == 0;
+    }
+    float width = static_cast<float>(texture->Width()), height = static_cast<float>(texture->Height());
+    float u0 = uLeft * width, v0 = vTop * height;
+    float u1 = uRight * width, v1 = vBottom * height;
+    auto whole = [](float v) { return std::fabs(v - std::round(v)) < 1e-3f; };
+    if (u1 <= u0 || v1 <= v0 || !whole(u0) || !whole(v0) || !whole(u1) || !whole(v1))
+        return false;
+    SDL_Rect source{static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)),
+                    static_cast<int>(std::lround(u1 - u0)), static_cast<int>(std::lround(v1 - v0))};
+    SDL_Texture* handle = HandleOf(texture);
+    SDL_SetTextureColorMod(handle, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(handle, color.a);
+    int result = SDL_RenderCopyF(renderer_, handle, &source, &destination);
+    SDL_SetTextureColorMod(handle, 255, 255, 255);
+    SDL_SetTextureAlphaMod(handle, 255);
+    return result == 0;
 }
 
 Image SdlRenderDevice::ReadPixels() {

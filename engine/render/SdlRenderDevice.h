@@ -43,11 +43,15 @@ protected:
 
 private:
     SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* ownedSurface);
+    // The software renderer copies axis-aligned quads much faster than it fills triangles.
+    bool DrawQuadAsRect(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> six);
+    void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // owned with the renderer when off-screen
     Texture* currentTarget_ = nullptr;
     std::optional<Rect> clip_;
+    bool software_ = false;
     Lifetime lifetime_;  // textures skip their release once the renderer is gone
 };
 

@@ -92,8 +92,11 @@ void AppendRadial(Mesh& mesh, const Matrix4x4& transform, const Rect& local, con
         if (offset > kEdge && offset < s.sweepDegrees - kEdge)
             corners[cornerCount++] = {offset, corner};
     }
-    std::sort(corners.begin(), corners.begin() + cornerCount,
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    // At most four corners: insertion sort by angle.
+    for (int i = 1; i < cornerCount; ++i) {
+        for (int j = i; j > 0 && corners[j].first < corners[j - 1].first; --j)
+            std::swap(corners[j], corners[j - 1]);
+    }
     for (int i = 0; i < cornerCount; ++i)
         boundary[count++] = corners[i].second;
     boundary[count++] = ExitPoint(s.center, Direction(s.startDegrees + sign * s.sweepDegrees));

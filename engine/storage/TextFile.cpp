@@ -57,7 +57,12 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
     return true;
 }
 
-std::string TemporaryPrefixFor(const std::filesystem::path& file) { return "." + file.filename().string() + ".tmp-"; }
+std::string TemporaryPrefixFor(const std::filesystem::path& file) {
+    std::string prefix = ".";
+    prefix += file.filename().string();
+    prefix += ".tmp-";
+    return prefix;
+}
 
 // ".<name>.tmp-<pid>-<counter>" in the target's folder.
 std::filesystem::path TemporaryNameFor(const std::filesystem::path& file) {
@@ -162,7 +167,8 @@ int TextFile::RemoveStaleTemporaries(const std::filesystem::path& file) {
     const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
     std::error_code error;
     std::vector<std::filesystem::path> stale;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
         const std::string name = it->path().filename().string();
         if (!name.starts_with(prefix)) {
             continue;

@@ -66,7 +66,9 @@ private:
 
 class WaitUntilAwaiter {
 public:
-    explicit WaitUntilAwaiter(std::function<bool()> predicate) { condition_.predicate = std::move(predicate); }
+    explicit WaitUntilAwaiter(std::function<bool()> predicate) {
+        condition_.predicate = std::move(predicate);
+    }
     WaitUntilAwaiter(WaitUntilAwaiter&&) = default;
     bool await_ready() {
         try {
@@ -81,7 +83,8 @@ public:
         TaskRuntime::WaitUntil(handle.promise().Control(), &condition_);
     }
     void await_resume() const {
-        if (condition_.error) std::rethrow_exception(condition_.error);
+        if (condition_.error)
+            std::rethrow_exception(condition_.error);
     }
 
 private:
@@ -91,9 +94,13 @@ private:
 }  // namespace detail
 
 // Resumes in the Tasks phase of the next frame.
-inline detail::NextFrameAwaiter NextFrame() { return {}; }
+inline detail::NextFrameAwaiter NextFrame() {
+    return {};
+}
 // Resumes in the EndOfFrame phase of this frame (of the next one when awaited during EndOfFrame).
-inline detail::EndOfFrameAwaiter EndOfFrame() { return {}; }
+inline detail::EndOfFrameAwaiter EndOfFrame() {
+    return {};
+}
 // Waits the given frame time; counting starts with the frame after the one it was awaited in.
 // Zero or less does not suspend.
 inline detail::DelayAwaiter Delay(double milliseconds, DelayKind clock = DelayKind::Scaled) {
@@ -103,7 +110,9 @@ inline detail::DelayAwaiter DelaySeconds(double seconds, DelayKind clock = Delay
     return {seconds, clock};
 }
 // Resumes in the Tasks phase `frames` frames later; DelayFrames(1) is NextFrame().
-inline detail::DelayFramesAwaiter DelayFrames(int64_t frames) { return detail::DelayFramesAwaiter(frames); }
+inline detail::DelayFramesAwaiter DelayFrames(int64_t frames) {
+    return detail::DelayFramesAwaiter(frames);
+}
 // Checks the predicate now and then once per frame in the Tasks phase; resumes once it is true.
 // An exception of the predicate is thrown to the awaiting task.
 inline detail::WaitUntilAwaiter WaitUntil(std::function<bool()> predicate) {

@@ -44,7 +44,8 @@ void PruneFinished(RoutineRegistry& registry) {
 std::vector<RoutineEntry>::iterator Find(RoutineRegistry& registry, uint64_t id) {
     auto it = std::lower_bound(registry.entries.begin(), registry.entries.end(), id,
                                [](const RoutineEntry& e, uint64_t value) { return e.id < value; });
-    if (it != registry.entries.end() && it->id == id) return it;
+    if (it != registry.entries.end() && it->id == id)
+        return it;
     return registry.entries.end();
 }
 
@@ -52,11 +53,15 @@ std::vector<RoutineEntry>::iterator Find(RoutineRegistry& registry, uint64_t id)
 
 RoutineHandle Routines::Adopt(RoutineOwner owner, Task<void> task) {
     RoutineRegistry& registry = Registry();
+    if (!owner.lifetime.Alive())
+        return RoutineHandle();  // dropping the task cancels it
     RoutineHandle handle(registry.nextId++);
-    if (!task.Valid()) return handle;
+    if (!task.Valid())
+        return handle;
     if (!task.IsCompleted()) {
         task.BindTo(owner.lifetime);
-        if (registry.entries.size() >= registry.pruneAt) PruneFinished(registry);
+        if (registry.entries.size() >= registry.pruneAt)
+            PruneFinished(registry);
         registry.entries.push_back({handle.Id(), owner.key, task.Control()});
     }
     task.Forget();
@@ -66,7 +71,8 @@ RoutineHandle Routines::Adopt(RoutineOwner owner, Task<void> task) {
 void Routines::Stop(RoutineHandle handle) {
     RoutineRegistry& registry = Registry();
     auto it = Find(registry, handle.Id());
-    if (it == registry.entries.end()) return;
+    if (it == registry.entries.end())
+        return;
     auto control = std::move(it->control);
     registry.entries.erase(it);
     detail::TaskRuntime::Cancel(*control, true);
@@ -76,18 +82,21 @@ void Routines::StopAll(const void* key) {
     RoutineRegistry& registry = Registry();
     std::vector<std::shared_ptr<detail::TaskControl>> stopped;
     std::erase_if(registry.entries, [&](RoutineEntry& e) {
-        if (e.key != key) return false;
+        if (e.key != key)
+            return false;
         stopped.push_back(std::move(e.control));
         return true;
     });
     // Cancelling may run destructors that start or stop routines; the registry is settled first.
-    for (auto& control : stopped) detail::TaskRuntime::Cancel(*control, true);
+    for (auto& control : stopped)
+        detail::TaskRuntime::Cancel(*control, true);
 }
 
 bool Routines::IsRunning(RoutineHandle handle) {
     RoutineRegistry& registry = Registry();
     auto it = Find(registry, handle.Id());
-    return it != registry.entries.end() && it->Running() && (!it->control->hasOwner || it->control->owner.Alive());
+    return it != registry.entries.end() && it->Running() &&
+           (!it->control->hasOwner || it->control->owner.Alive());
 }
 
 size_t Routines::RunningCount(const void* key) {
@@ -104,8 +113,12 @@ size_t Routines::RunningCount() {
     }));
 }
 
-bool RoutineHandle::IsRunning() const { return Routines::IsRunning(*this); }
+bool RoutineHandle::IsRunning() const {
+    return Routines::IsRunning(*this);
+}
 
-void RoutineHandle::Stop() const { Routines::Stop(*this); }
+void RoutineHandle::Stop() const {
+    Routines::Stop(*this);
+}
 
 }  // namespace engine

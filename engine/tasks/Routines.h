@@ -25,8 +25,11 @@ class Routines {
 public:
     // Starts producer() (a function returning Task<void>); the function object lives as long as
     // the routine, so a capturing lambda is safe.
+    // An owner that is already dead starts nothing and gets an empty handle.
     template <typename Producer>
     static RoutineHandle Start(RoutineOwner owner, Producer producer) {
+        if (!owner.lifetime.Alive())
+            return RoutineHandle();
         return Adopt(owner, detail::KeepProducerAlive<Task<void>>(std::move(producer)));
     }
     // Takes over a task that was already started.

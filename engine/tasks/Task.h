@@ -74,9 +74,12 @@ public:
 
 // Checks a finished task and rethrows its failure or cancellation.
 inline void ThrowIfNotSucceeded(const TaskControl& control) {
-    if (control.status == TaskStatus::Faulted) std::rethrow_exception(control.exception);
-    if (control.status == TaskStatus::Cancelled) throw TaskCancelled();
-    if (control.status == TaskStatus::Running) throw std::logic_error("the task has not finished");
+    if (control.status == TaskStatus::Faulted)
+        std::rethrow_exception(control.exception);
+    if (control.status == TaskStatus::Cancelled)
+        throw TaskCancelled();
+    if (control.status == TaskStatus::Running)
+        throw std::logic_error("the task has not finished");
 }
 
 // Suspends the awaiting task until the awaited one finishes.
@@ -87,20 +90,24 @@ public:
     TaskAwaiter(Handle handle, std::shared_ptr<TaskControl> control)
         : handle_(handle), control_(std::move(control)) {}
     TaskAwaiter(TaskAwaiter&& other) noexcept
-        : handle_(other.handle_), control_(std::move(other.control_)), awaiter_(std::exchange(other.awaiter_, nullptr)) {}
+        : handle_(other.handle_),
+          control_(std::move(other.control_)),
+          awaiter_(std::exchange(other.awaiter_, nullptr)) {}
     TaskAwaiter(const TaskAwaiter&) = delete;
     TaskAwaiter& operator=(const TaskAwaiter&) = delete;
     TaskAwaiter& operator=(TaskAwaiter&&) = delete;
     ~TaskAwaiter() { Detach(); }
 
     bool await_ready() const {
-        if (!control_) throw std::logic_error("awaiting an empty task");
+        if (!control_)
+            throw std::logic_error("awaiting an empty task");
         return control_->Finished();
     }
 
     template <typename Promise>
     bool await_suspend(std::coroutine_handle<Promise> awaiting) {
-        if (control_->continuation) throw std::logic_error("the task is already awaited");
+        if (control_->continuation)
+            throw std::logic_error("the task is already awaited");
         awaiter_ = awaiting.promise().Control().get();
         control_->continuation = {awaiter_, awaiter_->suspendSeq};
         return true;
@@ -120,7 +127,8 @@ public:
 
 private:
     void Detach() {
-        if (awaiter_ && control_ && control_->continuation.control == awaiter_) control_->continuation = {};
+        if (awaiter_ && control_ && control_->continuation.control == awaiter_)
+            control_->continuation = {};
         awaiter_ = nullptr;
     }
 
@@ -150,7 +158,9 @@ public:
     using Handle = std::coroutine_handle<promise_type>;
 
     Task() = default;
-    Task(Task&& other) noexcept : handle_(other.handle_), control_(std::move(other.control_)) { other.handle_ = {}; }
+    Task(Task&& other) noexcept : handle_(other.handle_), control_(std::move(other.control_)) {
+        other.handle_ = {};
+    }
     Task& operator=(Task&& other) noexcept {
         if (this != &other) {
             Drop();
@@ -173,16 +183,19 @@ public:
     // The result of a finished task; rethrows its exception, throws TaskCancelled when cancelled.
     decltype(auto) Result() & {
         CheckResult();
-        if constexpr (!std::is_void_v<T>) return static_cast<T&>(handle_.promise().Value());
+        if constexpr (!std::is_void_v<T>)
+            return static_cast<T&>(handle_.promise().Value());
     }
     decltype(auto) Result() && {
         CheckResult();
-        if constexpr (!std::is_void_v<T>) return T(std::move(handle_.promise().Value()));
+        if constexpr (!std::is_void_v<T>)
+            return T(std::move(handle_.promise().Value()));
     }
 
     // Lets the task run on by itself; an exception it ends with is logged as an error.
     void Forget() {
-        if (!control_) return;
+        if (!control_)
+            return;
         detail::TaskRuntime::Forget(*control_);
         handle_ = {};
         control_.reset();
@@ -190,7 +203,8 @@ public:
 
     // Stops the task at its next resumption point once the owner died (see class comment).
     Task& BindTo(LifetimeRef owner) & {
-        if (control_) detail::TaskRuntime::Bind(*control_, std::move(owner));
+        if (control_)
+            detail::TaskRuntime::Bind(*control_, std::move(owner));
         return *this;
     }
     Task&& BindTo(LifetimeRef owner) && { return std::move(BindTo(std::move(owner))); }
@@ -207,11 +221,13 @@ private:
         : handle_(handle), control_(std::move(control)) {}
 
     void CheckResult() const {
-        if (!control_) throw std::logic_error("reading the result of an empty task");
+        if (!control_)
+            throw std::logic_error("reading the result of an empty task");
         detail::ThrowIfNotSucceeded(*control_);
     }
     void Drop() {
-        if (control_) detail::TaskRuntime::Release(*control_);
+        if (control_)
+            detail::TaskRuntime::Release(*control_);
         control_.reset();
         handle_ = {};
     }

@@ -35,7 +35,8 @@ public:
 
     bool await_ready() const {
         for (const auto& task : tasks_) {
-            if (task->Finished()) return true;
+            if (task->Finished())
+                return true;
         }
         return tasks_.empty() && timeoutSeconds_ < 0.0;
     }
@@ -44,11 +45,14 @@ public:
     bool await_suspend(std::coroutine_handle<Promise> handle) {
         const auto& self = handle.promise().Control();
         for (const auto& task : tasks_) {
-            if (task->continuation) throw std::logic_error("the task is already awaited");
+            if (task->continuation)
+                throw std::logic_error("the task is already awaited");
         }
         awaiter_ = self.get();
-        for (const auto& task : tasks_) task->continuation = {awaiter_, awaiter_->suspendSeq};
-        if (timeoutSeconds_ >= 0.0) TaskRuntime::WaitSeconds(self, timeoutSeconds_, clock_);
+        for (const auto& task : tasks_)
+            task->continuation = {awaiter_, awaiter_->suspendSeq};
+        if (timeoutSeconds_ >= 0.0)
+            TaskRuntime::WaitSeconds(self, timeoutSeconds_, clock_);
         return true;
     }
 
@@ -56,9 +60,11 @@ public:
 
 private:
     void Detach() {
-        if (!awaiter_) return;
+        if (!awaiter_)
+            return;
         for (const auto& task : tasks_) {
-            if (task->continuation.control == awaiter_) task->continuation = {};
+            if (task->continuation.control == awaiter_)
+                task->continuation = {};
         }
         awaiter_ = nullptr;
     }
@@ -98,7 +104,8 @@ std::vector<std::shared_ptr<TaskControl>> ControlsOfEach(const Task<Ts>&... task
 
 template <typename T>
 Task<std::optional<T>> WithTimeoutValue(Task<T> task, double seconds, DelayKind clock) {
-    if (!task.IsCompleted()) co_await RaceAwaiter(ControlsOfEach(task), seconds, clock);
+    if (!task.IsCompleted())
+        co_await RaceAwaiter(ControlsOfEach(task), seconds, clock);
     if (!task.IsCompleted()) {
         task = Task<T>();  // cancels the abandoned task
         co_return std::nullopt;
@@ -107,7 +114,8 @@ Task<std::optional<T>> WithTimeoutValue(Task<T> task, double seconds, DelayKind 
 }
 
 inline Task<bool> WithTimeoutVoid(Task<void> task, double seconds, DelayKind clock) {
-    if (!task.IsCompleted()) co_await RaceAwaiter(ControlsOfEach(task), seconds, clock);
+    if (!task.IsCompleted())
+        co_await RaceAwaiter(ControlsOfEach(task), seconds, clock);
     if (!task.IsCompleted()) {
         task = Task<void>();
         co_return false;
@@ -121,13 +129,23 @@ std::vector<std::shared_ptr<TaskControl>> ControlsOf(const std::vector<Task<T>>&
     std::vector<std::shared_ptr<TaskControl>> controls;
     controls.reserve(tasks.size());
     for (const auto& task : tasks) {
-        if (!task.Valid()) throw std::logic_error("an empty task was given");
+        if (!task.Valid())
+            throw std::logic_error("an empty task was given");
         controls.push_back(task.Control());
     }
     return controls;
 }
 
 }  // namespace detail
+
+// Finished tasks, for code paths that have their answer at once (local modes, caches).
+template <typename T>
+Task<std::decay_t<T>> FromResult(T value) {
+    co_return std::move(value);
+}
+inline Task<void> CompletedTask() {
+    co_return;
+}
 
 // Waits for the task at most `seconds` of frame time (scaled by default, so the timeout stands
 // still at time scale 0). Gives the task's value, or nullopt on timeout; the abandoned task is
@@ -148,7 +166,8 @@ Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
     co_await detail::WaitAllFinished(detail::ControlsOf(tasks));
     std::vector<T> results;
     results.reserve(tasks.size());
-    for (auto& task : tasks) results.push_back(std::move(task).Result());
+    for (auto& task : tasks)
+        results.push_back(std::move(task).Result());
     co_return results;
 }
 

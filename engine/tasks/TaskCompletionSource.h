@@ -68,7 +68,8 @@ private:
         bool await_suspend(std::coroutine_handle<Promise> handle) {
             const auto& control = handle.promise().Control();
             std::lock_guard lock(state_->mutex);
-            if (state_->set) return false;
+            if (state_->set)
+                return false;
             state_->waiters.push_back({control, control->suspendSeq});
             return true;
         }
@@ -81,8 +82,10 @@ private:
     static ::engine::Task<T> Await(std::shared_ptr<State> state) {
         co_await SetAwaiter(state);
         std::lock_guard lock(state->mutex);
-        if (state->error) std::rethrow_exception(state->error);
-        if constexpr (!std::is_void_v<T>) co_return *state->value;
+        if (state->error)
+            std::rethrow_exception(state->error);
+        if constexpr (!std::is_void_v<T>)
+            co_return *state->value;
     }
 
     template <typename Store>
@@ -90,14 +93,16 @@ private:
         std::vector<Waiter> waiters;
         {
             std::lock_guard lock(state_->mutex);
-            if (state_->set) return false;
+            if (state_->set)
+                return false;
             store(*state_);
             state_->set = true;
             waiters.swap(state_->waiters);
         }
         if (!waiters.empty()) {
             MainThread::Post([waiters = std::move(waiters)] {
-                for (const auto& waiter : waiters) detail::TaskRuntime::Resume(waiter.control, waiter.suspendSeq);
+                for (const auto& waiter : waiters)
+                    detail::TaskRuntime::Resume(waiter.control, waiter.suspendSeq);
             });
         }
         return true;

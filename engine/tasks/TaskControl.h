@@ -25,13 +25,13 @@ struct Continuation {
 struct TaskControl : std::enable_shared_from_this<TaskControl> {
     std::coroutine_handle<> frame;  // null once the frame is destroyed
     TaskStatus status = TaskStatus::Running;
-    bool suspended = false;         // false while its code runs
-    bool detached = false;          // forgotten: the frame owns itself
-    bool cancelRequested = false;   // never resumed again; destroyed at the next safe point
+    bool suspended = false;        // false while its code runs
+    bool detached = false;         // forgotten: the frame owns itself
+    bool cancelRequested = false;  // never resumed again; destroyed at the next safe point
     bool hasOwner = false;
-    uint64_t suspendSeq = 0;        // counts suspensions; a wait is valid for one of them only
+    uint64_t suspendSeq = 0;  // counts suspensions; a wait is valid for one of them only
     LifetimeRef owner;
-    Continuation continuation;      // who awaits this task
+    Continuation continuation;  // who awaits this task
     std::exception_ptr exception;
 
     bool Finished() const { return status != TaskStatus::Running; }

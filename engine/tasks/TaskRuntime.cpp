@@ -30,7 +30,7 @@ struct TimedWait {
     TimedKind kind = TimedKind::Seconds;
     DelayKind clock = DelayKind::Scaled;
     int64_t startFrame = 0;
-    int64_t targetFrame = 0;
+    int64_t framesLeft = 0;
     double elapsed = 0.0;
     double duration = 0.0;
     PolledCondition* condition = nullptr;
@@ -63,12 +63,24 @@ RuntimeState& State() {
 
 // The outermost task of the awaiting chain whose owner has died, or null.
 TaskControl* TopmostDeadOwner(TaskControl* control) {
-    if (State().boundTasks == 0) return nullptr;
+    if (State().boundTasks == 0)
+        return nullptr;
     TaskControl* dead = nullptr;
     for (TaskControl* node = control; node != nullptr; node = node->continuation.control) {
-        if (node->hasOwner && !node->owner.Alive()) dead = node;
+        if (node->hasOwner && !node->owner.Alive())
+            dead = node;
     }
     return dead;
+}
+
+bool IsCancellation(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const TaskCancelled&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 void LogUnobserved(const std::exception_ptr& error) {
@@ -84,15 +96,19 @@ void LogUnobserved(const std::exception_ptr& error) {
 }
 
 void DestroyFrame(TaskControl& control) {
-    if (!control.frame) return;
+    if (!control.frame)
+        return;
     RuntimeState& state = State();
     auto keep = control.shared_from_this();
     std::coroutine_handle<> frame = std::exchange(control.frame, nullptr);
-    if (control.status == TaskStatus::Running) control.status = TaskStatus::Cancelled;
+    if (control.status == TaskStatus::Running)
+        control.status = TaskStatus::Cancelled;
     Continuation continuation = std::exchange(control.continuation, {});
     TaskRuntime::ControlPtr awaiter = continuation ? continuation.control->shared_from_this() : nullptr;
-    if (control.detached) state.forgotten.erase(&control);
-    if (control.hasOwner) --state.boundTasks;
+    if (control.detached)
+        state.forgotten.erase(&control);
+    if (control.hasOwner)
+        --state.boundTasks;
     frame.destroy();
     if (awaiter && control.status == TaskStatus::Cancelled && awaiter->WaitingIn(continuation.suspendSeq)) {
         state.ready.push_back({std::move(awaiter), continuation.suspendSeq});
@@ -102,9 +118,10 @@ void DestroyFrame(TaskControl& control) {
 bool Due(TimedWait& wait, int64_t now) {
     switch (wait.kind) {
         case TimedKind::Frames:
-            return now >= wait.targetFrame;
+            return now != wait.startFrame && --wait.framesLeft <= 0;
         case TimedKind::Seconds:
-            if (now == wait.startFrame) return false;
+            if (now == wait.startFrame)
+                return false;
             wait.elapsed += wait.clock == DelayKind::Scaled ? Time::DeltaTime() : Time::UnscaledDeltaTime();
             return wait.elapsed + kTimeTolerance >= wait.duration;
         case TimedKind::Condition:
@@ -125,13 +142,14 @@ void RunNextFrameWaits() {
     // Waits begun in this frame stay for the next one; keep them before resuming anything.
     size_t dueCount = 0;
     for (FrameWait& wait : state.frameScratch) {
-        if (wait.frame < now) {
+        if (wait.frame != now) {
             state.frameScratch[dueCount++] = std::move(wait);
         } else {
             state.nextFrame.push_back(std::move(wait));
         }
     }
-    for (size_t i = 0; i < dueCount; ++i) TaskRuntime::Resume(state.frameScratch[i].control, state.frameScratch[i].seq);
+    for (size_t i = 0; i < dueCount; ++i)
+        TaskRuntime::Resume(state.frameScratch[i].control, state.frameScratch[i].seq);
     state.frameScratch.clear();
 }
 
@@ -141,7 +159,8 @@ void RunTimedWaits() {
     state.timedScratch.swap(state.timed);
     for (TimedWait& wait : state.timedScratch) {
         TaskControl& control = *wait.control;
-        if (!control.WaitingIn(wait.seq)) continue;
+        if (!control.WaitingIn(wait.seq))
+            continue;
         if (TaskControl* dead = TopmostDeadOwner(&control)) {
             TaskRuntime::Cancel(*dead, true);
             continue;
@@ -158,7 +177,8 @@ void RunTimedWaits() {
 void RunEndOfFrameWaits() {
     RuntimeState& state = State();
     state.frameScratch.swap(state.endOfFrame);
-    for (FrameWait& wait : state.frameScratch) TaskRuntime::Resume(wait.control, wait.seq);
+    for (FrameWait& wait : state.frameScratch)
+        TaskRuntime::Resume(wait.control, wait.seq);
     state.frameScratch.clear();
 }
 
@@ -171,7 +191,8 @@ void AddTimed(TimedWait wait) {
 
 void TaskRuntime::EnsureHooks() {
     RuntimeState& state = State();
-    if (state.hooksAdded) return;
+    if (state.hooksAdded)
+        return;
     state.hooksAdded = true;
     FrameHooks::Add(FramePhase::Tasks, [] {
         Pump();
@@ -213,7 +234,8 @@ void TaskRuntime::WaitFrames(const ControlPtr& control, int64_t frames) {
     wait.control = control;
     wait.seq = control->suspendSeq;
     wait.kind = TimedKind::Frames;
-    wait.targetFrame = Time::FrameCount() + frames;
+    wait.startFrame = Time::FrameCount();
+    wait.framesLeft = frames;
     AddTimed(std::move(wait));
 }
 
@@ -227,7 +249,8 @@ void TaskRuntime::WaitUntil(const ControlPtr& control, PolledCondition* conditio
 }
 
 void TaskRuntime::Resume(const ControlPtr& control, uint64_t suspendSeq) {
-    if (!control->WaitingIn(suspendSeq)) return;
+    if (!control->WaitingIn(suspendSeq))
+        return;
     RuntimeState& state = State();
     if (TaskControl* dead = TopmostDeadOwner(control.get())) {
         Cancel(*dead, state.resumeDepth == 0);
@@ -236,16 +259,13 @@ void TaskRuntime::Resume(const ControlPtr& control, uint64_t suspendSeq) {
         control->frame.resume();
         --state.resumeDepth;
     }
-    if (state.resumeDepth == 0) Pump();
-}
-
-void TaskRuntime::ResumeSoon(const ControlPtr& control, uint64_t suspendSeq) {
-    EnsureHooks();
-    State().ready.push_back({control, suspendSeq});
+    if (state.resumeDepth == 0)
+        Pump();
 }
 
 void TaskRuntime::Cancel(TaskControl& control, bool immediate) {
-    if (!control.frame || control.Finished()) return;
+    if (!control.frame || control.Finished())
+        return;
     control.cancelRequested = true;
     control.status = TaskStatus::Cancelled;
     if (immediate && control.suspended) {
@@ -261,8 +281,10 @@ void TaskRuntime::DestroyLater(TaskControl& control) {
 }
 
 void TaskRuntime::Release(TaskControl& control) {
-    if (!control.frame) return;
-    if (control.cancelRequested) return;  // already queued for destruction
+    if (!control.frame)
+        return;
+    if (control.cancelRequested)
+        return;  // already queued for destruction
     if (control.Finished()) {
         DestroyFrame(control);
     } else {
@@ -271,9 +293,11 @@ void TaskRuntime::Release(TaskControl& control) {
 }
 
 void TaskRuntime::Forget(TaskControl& control) {
-    if (!control.frame || control.cancelRequested) return;
+    if (!control.frame || control.cancelRequested)
+        return;
     if (control.Finished()) {
-        if (control.status == TaskStatus::Faulted) LogUnobserved(control.exception);
+        if (control.status == TaskStatus::Faulted)
+            LogUnobserved(control.exception);
         DestroyFrame(control);
         return;
     }
@@ -283,8 +307,10 @@ void TaskRuntime::Forget(TaskControl& control) {
 }
 
 void TaskRuntime::Bind(TaskControl& control, LifetimeRef owner) {
-    if (!control.frame) return;
-    if (!control.hasOwner) ++State().boundTasks;
+    if (!control.frame)
+        return;
+    if (!control.hasOwner)
+        ++State().boundTasks;
     control.hasOwner = true;
     control.owner = std::move(owner);
 }
@@ -295,42 +321,56 @@ std::coroutine_handle<> TaskRuntime::OnFinished(TaskControl& control) noexcept {
         DestroyLater(control);
         return std::noop_coroutine();
     }
-    control.status = control.exception ? TaskStatus::Faulted : TaskStatus::Succeeded;
+    control.status = !control.exception                  ? TaskStatus::Succeeded
+                     : IsCancellation(control.exception) ? TaskStatus::Cancelled
+                                                         : TaskStatus::Faulted;
     if (control.detached) {
-        if (control.status == TaskStatus::Faulted) LogUnobserved(control.exception);
+        if (control.status == TaskStatus::Faulted)
+            LogUnobserved(control.exception);
         DestroyFrame(control);  // the frame is suspended; nothing touches it afterwards
         return std::noop_coroutine();
     }
+    // The awaiter resumes from the runtime's loop rather than by a direct transfer, so that a long
+    // chain of finishing tasks does not grow the stack in any build (sanitizers and -O0
+    // included).
     Continuation continuation = std::exchange(control.continuation, {});
-    if (!continuation || !continuation.control->WaitingIn(continuation.suspendSeq)) return std::noop_coroutine();
-    if (TaskControl* dead = TopmostDeadOwner(continuation.control)) {
-        Cancel(*dead, false);
-        return std::noop_coroutine();
+    if (continuation && continuation.control->WaitingIn(continuation.suspendSeq)) {
+        State().ready.push_back({continuation.control->shared_from_this(), continuation.suspendSeq});
     }
-    return continuation.control->frame;
+    return std::noop_coroutine();
 }
 
 void TaskRuntime::Pump() {
     RuntimeState& state = State();
-    if (state.pumping) return;
+    if (state.pumping)
+        return;
     state.pumping = true;
     // A frame whose code is still running is destroyed once it has suspended.
     std::vector<ControlPtr> stillRunning;
-    while (!state.destroyLater.empty() || !state.ready.empty()) {
-        std::vector<ControlPtr> doomed;
-        doomed.swap(state.destroyLater);
-        for (auto& control : doomed) {
-            if (control->frame && !control->suspended) {
-                stillRunning.push_back(std::move(control));
-            } else {
-                DestroyFrame(*control);
+    size_t nextReady = 0;
+    while (true) {
+        if (!state.destroyLater.empty()) {
+            std::vector<ControlPtr> doomed;
+            doomed.swap(state.destroyLater);
+            for (auto& control : doomed) {
+                if (control->frame && !control->suspended) {
+                    stillRunning.push_back(std::move(control));
+                } else {
+                    DestroyFrame(*control);
+                }
             }
+            continue;
         }
-        std::vector<ReadyResume> ready;
-        ready.swap(state.ready);
-        for (auto& entry : ready) Resume(entry.control, entry.seq);
+        if (nextReady < state.ready.size()) {
+            ReadyResume entry = std::move(state.ready[nextReady++]);
+            Resume(entry.control, entry.seq);
+            continue;
+        }
+        break;
     }
-    for (auto& control : stillRunning) state.destroyLater.push_back(std::move(control));
+    state.ready.clear();
+    for (auto& control : stillRunning)
+        state.destroyLater.push_back(std::move(control));
     state.pumping = false;
 }
 
@@ -345,7 +385,8 @@ void TaskRuntime::Reset() {
     while (!state.forgotten.empty() || !state.destroyLater.empty()) {
         std::vector<ControlPtr> doomed;
         doomed.swap(state.destroyLater);
-        for (TaskControl* control : state.forgotten) doomed.push_back(control->shared_from_this());
+        for (TaskControl* control : state.forgotten)
+            doomed.push_back(control->shared_from_this());
         for (auto& control : doomed) {
             control->cancelRequested = true;
             DestroyFrame(*control);
@@ -360,6 +401,8 @@ size_t TaskRuntime::PendingWaitCount() {
     return state.nextFrame.size() + state.endOfFrame.size() + state.timed.size();
 }
 
-size_t TaskRuntime::ForgottenTaskCount() { return State().forgotten.size(); }
+size_t TaskRuntime::ForgottenTaskCount() {
+    return State().forgotten.size();
+}
 
 }  // namespace engine::detail

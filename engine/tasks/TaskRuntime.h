@@ -34,8 +34,6 @@ public:
 
     // Resumes the task if it still waits in that suspension and its owners live.
     static void Resume(const ControlPtr& control, uint64_t suspendSeq);
-    // As Resume, from the next safe point of this thread (used for cancelled awaiters).
-    static void ResumeSoon(const ControlPtr& control, uint64_t suspendSeq);
 
     // The task never resumes again. A suspended frame is destroyed now when `immediate`,
     // otherwise (or when its code is running) at the next safe point.
@@ -45,7 +43,7 @@ public:
     static void Release(TaskControl& control);
     static void Forget(TaskControl& control);
     static void Bind(TaskControl& control, LifetimeRef owner);
-    // Called from the task's final suspension; returns the coroutine to transfer to.
+    // Called from the task's final suspension; queues the awaiter and returns a no-op coroutine.
     static std::coroutine_handle<> OnFinished(TaskControl& control) noexcept;
 
     // Runs cancellations and resumptions that waited for a safe point.

@@ -11,6 +11,7 @@
 #include "engine/base/FrameHooks.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
+#include "engine/tasks/TaskRuntime.h"
 
 namespace engine {
 namespace {
@@ -55,7 +56,8 @@ TimerEntry* FindIn(std::vector<TimerEntry>& entries, uint64_t id) {
 void Compact(TimerTable& table) {
     std::vector<std::function<void()>> doomed;
     for (auto& entry : table.entries) {
-        if (entry.removed) doomed.push_back(std::move(entry.action));
+        if (entry.removed)
+            doomed.push_back(std::move(entry.action));
     }
     std::erase_if(table.entries, [](const TimerEntry& e) { return e.removed; });
 }
@@ -63,21 +65,28 @@ void Compact(TimerTable& table) {
 void Cancel(uint64_t id) {
     TimerTable& table = Table();
     TimerEntry* entry = FindIn(table.entries, id);
-    if (entry == nullptr) entry = FindIn(table.added, id);
-    if (entry == nullptr) return;
+    if (entry == nullptr)
+        entry = FindIn(table.added, id);
+    if (entry == nullptr)
+        return;
     entry->removed = true;
     // While the table runs, the action may be the caller; it is dropped after the run.
-    if (!table.running) Compact(table);
+    if (!table.running)
+        Compact(table);
 }
 
 bool Due(TimerEntry& entry, int64_t now) {
-    if (now == entry.startFrame) return false;
-    if (entry.kind == TimerKind::EveryFrame) return true;
+    if (now == entry.startFrame)
+        return false;
+    if (entry.kind == TimerKind::EveryFrame)
+        return true;
     entry.elapsed += entry.clock == DelayKind::Scaled ? Time::DeltaTime() : Time::UnscaledDeltaTime();
-    if (entry.elapsed + kTimeTolerance < entry.period) return false;
+    if (entry.elapsed + kTimeTolerance < entry.period)
+        return false;
     if (entry.kind == TimerKind::Repeat) {
         entry.elapsed -= entry.period;
-        if (entry.elapsed + kTimeTolerance >= entry.period) entry.elapsed = std::fmod(entry.elapsed, entry.period);
+        if (entry.elapsed + kTimeTolerance >= entry.period)
+            entry.elapsed = std::fmod(entry.elapsed, entry.period);
     }
     return true;
 }
@@ -99,17 +108,21 @@ void RunTimers() {
     int64_t now = Time::FrameCount();
     table.running = true;
     for (TimerEntry& entry : table.entries) {
-        if (entry.removed) continue;
+        if (entry.removed)
+            continue;
         if (!entry.owner.Alive()) {
             entry.removed = true;
             continue;
         }
-        if (!Due(entry, now)) continue;
-        if (entry.kind == TimerKind::Once) entry.removed = true;
+        if (!Due(entry, now))
+            continue;
+        if (entry.kind == TimerKind::Once)
+            entry.removed = true;
         Fire(entry);
     }
     table.running = false;
-    for (auto& entry : table.added) table.entries.push_back(std::move(entry));
+    for (auto& entry : table.added)
+        table.entries.push_back(std::move(entry));
     table.added.clear();
     Compact(table);
 }
@@ -123,10 +136,13 @@ void ResetTimers() {
     // `dropped` goes out of scope here; actions' captures may dispose other timers safely.
 }
 
-Disposable Add(TimerKind kind, double period, std::function<void()> action, DelayKind clock, LifetimeRef owner) {
+Disposable Add(TimerKind kind, double period, std::function<void()> action, DelayKind clock,
+               LifetimeRef owner) {
     TimerTable& table = Table();
     if (!table.hooksAdded) {
         table.hooksAdded = true;
+        // Timers run after the tasks' resumptions in every frame, whichever module was used first.
+        detail::TaskRuntime::EnsureHooks();
         FrameHooks::Add(FramePhase::Tasks, RunTimers);
         FrameHooks::AddResetHook(ResetTimers);
     }
@@ -153,8 +169,10 @@ Disposable Timers::EveryFrame(std::function<void()> action, LifetimeRef owner) {
     return Add(TimerKind::EveryFrame, 0.0, std::move(action), DelayKind::Scaled, std::move(owner));
 }
 
-Disposable Timers::Interval(double seconds, std::function<void()> action, DelayKind clock, LifetimeRef owner) {
-    if (seconds <= 0.0) return EveryFrame(std::move(action), std::move(owner));
+Disposable Timers::Interval(double seconds, std::function<void()> action, DelayKind clock,
+                            LifetimeRef owner) {
+    if (seconds <= 0.0)
+        return EveryFrame(std::move(action), std::move(owner));
     return Add(TimerKind::Repeat, seconds, std::move(action), clock, std::move(owner));
 }
 

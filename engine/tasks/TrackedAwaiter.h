@@ -23,7 +23,8 @@ decltype(auto) GetAwaiter(Awaitable&& awaitable) {
 template <typename Inner>
 class TrackedAwaiter {
 public:
-    TrackedAwaiter(Inner&& inner, TaskControl* control) : inner_(std::forward<Inner>(inner)), control_(control) {}
+    TrackedAwaiter(Inner&& inner, TaskControl* control)
+        : inner_(std::forward<Inner>(inner)), control_(control) {}
 
     bool await_ready() { return inner_.await_ready(); }
 
@@ -41,7 +42,8 @@ public:
                 inner_.await_suspend(handle);
                 return std::noop_coroutine();
             } else if constexpr (std::is_same_v<Result, bool>) {
-                if (inner_.await_suspend(handle)) return std::noop_coroutine();
+                if (inner_.await_suspend(handle))
+                    return std::noop_coroutine();
                 control_->suspended = false;
                 return handle;
             } else {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/FrameHooks.h"
+#include "engine/base/MainThread.h"
 #include "engine/base/Platform.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
@@ -37,6 +38,7 @@ void HeadlessFixture::ResetGlobalState() {
     BehaviourRegistry::Reset();
     Templates::Clear();
     FrameHooks::RunResetHooks();
+    MainThread::Clear();
     Input::Reset();
     Time::Reset();
     Random::InitState(RandomSeed);

@@ -19,7 +19,8 @@ namespace engine {
 // clean global state (time, scenes and persistent objects, registered scenes and templates, frame
 // hooks' running state, input, the random seed, the platform), and shuts it down after the test.
 // Register scenes and templates in the test (or its SetUp): they are cleared between tests.
-// Injected input arrives in the next stepped frame.
+// Injected input arrives in the next stepped frame. Inside test bodies Log means the capture below;
+// write engine::Log::Warning(...) to log.
 class HeadlessFixture : public ::testing::Test {
 public:
     static constexpr double DefaultFrameDelta = 1.0 / 60.0;

@@ -23,7 +23,10 @@ std::optional<TimeSpan>& LocalOffsetOverride() {
 
 void RegisterResetOnce() {
     static const bool registered = [] {
-        FrameHooks::AddResetHook([] { ClockOverride() = nullptr; });
+        FrameHooks::AddResetHook([] {
+            ClockOverride() = nullptr;
+            LocalOffsetOverride().reset();
+        });
         return true;
     }();
     (void)registered;

@@ -44,6 +44,7 @@ public:
     static void SetClock(Clock clock);
     static void ResetClock();
     // Fixes the local zone's offset from UTC (tests); nothing restores the system zone.
+    // Both overrides end with the engine's reset hooks.
     static void SetLocalOffsetOverride(std::optional<TimeSpan> offset);
     // Offset of the local zone from UTC at the given UTC instant.
     static TimeSpan LocalOffsetAt(DateTime utc);

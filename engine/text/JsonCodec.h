@@ -33,6 +33,11 @@ struct JsonCodec;
 
 namespace json_detail {
 
+// Appends a member without the duplicate search of operator[]; callers know the name is new.
+inline void AppendMember(OrderedJson& object, std::string name, OrderedJson value) {
+    object.get_ref<OrderedJson::object_t&>().emplace_back(std::move(name), std::move(value));
+}
+
 inline const char* KindName(const OrderedJson& json) {
     return json.type_name();
 }
@@ -136,7 +141,7 @@ OrderedJson WriteDictionary(const Map& map) {
     using Value = typename Map::value_type::second_type;
     OrderedJson object = OrderedJson::object();
     for (const auto& [key, value] : map) {
-        object[JsonKey<Key>::ToText(key)] = JsonCodec<Value>::Write(value);
+        AppendMember(object, JsonKey<Key>::ToText(key), JsonCodec<Value>::Write(value));
     }
     return object;
 }
@@ -385,8 +390,11 @@ struct JsonCodec<T> {
         std::apply([&](const auto&... field) { (WriteField(object, record, field), ...); },
                    JsonRecordTraits<T>::Fields());
         if constexpr (json_detail::HasWrittenFields<T>) {
-            std::apply([&](const auto&... field) { ((object[field.name] = Written(record, field)), ...); },
-                       T::JsonWrittenFields());
+            std::apply(
+                [&](const auto&... field) {
+                    (json_detail::AppendMember(object, field.name, Written(record, field)), ...);
+                },
+                T::JsonWrittenFields());
         }
         return object;
     }
@@ -406,7 +414,7 @@ struct JsonCodec<T> {
 private:
     template <typename Member>
     static void WriteField(OrderedJson& object, const T& record, const JsonField<T, Member>& field) {
-        object[field.name] = JsonCodec<Member>::Write(record.*(field.member));
+        json_detail::AppendMember(object, field.name, JsonCodec<Member>::Write(record.*(field.member)));
     }
 
     template <typename Getter>

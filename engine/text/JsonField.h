@@ -50,7 +50,16 @@ concept JsonRecord = requires {
 }  // namespace engine
 
 // BRIM_JSON_FIELDS(Type, a, b, c) inside a struct declares its stored members in this order;
-// each member's JSON name is its C++ name.
+// each member's JSON name is its C++ name:
+//
+//   struct ItemValueStateData {
+//       int ID = 0;
+//       int Cnt = 0;
+//       BRIM_JSON_FIELDS(ItemValueStateData, ID, Cnt)
+//   };
+//
+// Members after the stored ones that are written but never read (derived flags) come from an
+// optional static JsonWrittenFields() returning a tuple of MakeJsonWrittenField<Type>(name, getter).
 #define BRIM_JSON_PARENS ()
 #define BRIM_JSON_EXPAND(...) \
     BRIM_JSON_EXPAND3(BRIM_JSON_EXPAND3(BRIM_JSON_EXPAND3(BRIM_JSON_EXPAND3(__VA_ARGS__))))

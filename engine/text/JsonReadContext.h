@@ -21,15 +21,26 @@ public:
     const std::vector<std::string>& Problems() const { return problems_; }
 
     void Report(std::string_view problem) {
-        problems_.push_back((path_.empty() ? std::string("$") : path_) + ": " + std::string(problem));
+        std::string line = path_.empty() ? std::string("$") : path_;
+        line += ": ";
+        line.append(problem);
+        problems_.push_back(std::move(line));
     }
 
     // Enters a member or element for the paths of reports; leaves when the scope ends.
     class Scope {
     public:
-        Scope(JsonReadContext& context, std::string_view step)
+        Scope(JsonReadContext& context, std::string_view member)
             : context_(context), length_(context.path_.size()) {
-            context.path_ += step;
+            if (!context.path_.empty()) {
+                context.path_ += '.';
+            }
+            context.path_.append(member);
+        }
+        Scope(JsonReadContext& context, size_t element) : context_(context), length_(context.path_.size()) {
+            context.path_ += '[';
+            context.path_.append(std::to_string(element));
+            context.path_ += ']';
         }
         ~Scope() { context_.path_.resize(length_); }
         Scope(const Scope&) = delete;
@@ -40,10 +51,8 @@ public:
         size_t length_;
     };
 
-    Scope Member(std::string_view name) {
-        return Scope(*this, path_.empty() ? std::string(name) : "." + std::string(name));
-    }
-    Scope Element(size_t index) { return Scope(*this, "[" + std::to_string(index) + "]"); }
+    Scope Member(std::string_view name) { return Scope(*this, name); }
+    Scope Element(size_t index) { return Scope(*this, index); }
 
 private:
     JsonReadOptions options_;

@@ -27,16 +27,20 @@ int AnimationCurve::AddKey(Keyframe key) {
 }
 
 float AnimationCurve::Evaluate(float time) const {
-    if (keys_.empty()) return 0.0f;
-    if (time <= keys_.front().time) return keys_.front().value;
-    if (time >= keys_.back().time) return keys_.back().value;
+    if (keys_.empty())
+        return 0.0f;
+    if (time <= keys_.front().time)
+        return keys_.front().value;
+    if (time >= keys_.back().time)
+        return keys_.back().value;
 
     auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
                                  [](float t, const Keyframe& k) { return t < k.time; });
     const Keyframe& right = *next;
     const Keyframe& left = *(next - 1);
     float span = right.time - left.time;
-    if (span <= 0.0f) return right.value;
+    if (span <= 0.0f)
+        return right.value;
 
     float s = (time - left.time) / span;
     float s2 = s * s;

@@ -7,13 +7,16 @@ namespace engine {
 CatmullRomPath::CatmullRomPath(std::vector<Vector3> points) : points_(std::move(points)) {}
 
 Vector3 CatmullRomPath::Evaluate(float progress) const {
-    if (points_.empty()) return Vector3::Zero();
-    if (points_.size() == 1) return points_.front();
+    if (points_.empty())
+        return Vector3::Zero();
+    if (points_.size() == 1)
+        return points_.front();
     size_t spans = points_.size() - 1;
     float scaled = std::clamp(progress, 0.0f, 1.0f) * static_cast<float>(spans);
     size_t span = std::min(static_cast<size_t>(scaled), spans - 1);
     float t = scaled - static_cast<float>(span);
-    if (t >= 1.0f) return points_[span + 1];
+    if (t >= 1.0f)
+        return points_[span + 1];
 
     const Vector3& p1 = points_[span];
     const Vector3& p2 = points_[span + 1];

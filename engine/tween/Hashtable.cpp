@@ -6,12 +6,14 @@
 namespace engine {
 
 Hashtable::Hashtable(std::initializer_list<std::pair<std::string, HashtableValue>> entries) {
-    for (const auto& [key, value] : entries) Set(key, value);
+    for (const auto& [key, value] : entries)
+        Set(key, value);
 }
 
 std::string Hashtable::Lower(std::string_view key) {
     std::string lower(key);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return lower;
 }
 
@@ -35,7 +37,8 @@ bool Hashtable::Remove(std::string_view key) {
 const HashtableValue* Hashtable::Find(std::string_view key) const {
     std::string lower = Lower(key);
     for (const auto& entry : entries_) {
-        if (entry.first == lower) return &entry.second;
+        if (entry.first == lower)
+            return &entry.second;
     }
     return nullptr;
 }

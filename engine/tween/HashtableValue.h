@@ -25,21 +25,22 @@ public:
     using Storage = std::variant<bool, int, float, std::string, Vector3, Color, ObjRef<GameObject>,
                                  std::vector<Vector3>, ScriptCallback>;
 
-    HashtableValue(bool value) : storage_(value) {}                         // NOLINT
-    HashtableValue(int value) : storage_(value) {}                          // NOLINT
-    HashtableValue(float value) : storage_(value) {}                        // NOLINT
-    HashtableValue(double value) : storage_(static_cast<float>(value)) {}   // NOLINT
-    HashtableValue(const char* value) : storage_(std::string(value)) {}     // NOLINT
-    HashtableValue(std::string value) : storage_(std::move(value)) {}       // NOLINT
-    HashtableValue(Vector3 value) : storage_(value) {}                      // NOLINT
-    HashtableValue(Vector2 value) : storage_(Vector3(value)) {}             // NOLINT
-    HashtableValue(Color value) : storage_(value) {}                        // NOLINT
+    HashtableValue(bool value) : storage_(value) {}                             // NOLINT
+    HashtableValue(int value) : storage_(value) {}                              // NOLINT
+    HashtableValue(float value) : storage_(value) {}                            // NOLINT
+    HashtableValue(double value) : storage_(static_cast<float>(value)) {}       // NOLINT
+    HashtableValue(const char* value) : storage_(std::string(value)) {}         // NOLINT
+    HashtableValue(std::string value) : storage_(std::move(value)) {}           // NOLINT
+    HashtableValue(Vector3 value) : storage_(value) {}                          // NOLINT
+    HashtableValue(Vector2 value) : storage_(Vector3(value)) {}                 // NOLINT
+    HashtableValue(Color value) : storage_(value) {}                            // NOLINT
     HashtableValue(GameObject& value) : storage_(ObjRef<GameObject>(value)) {}  // NOLINT
     HashtableValue(ObjRef<GameObject> value) : storage_(std::move(value)) {}    // NOLINT
     HashtableValue(std::vector<Vector3> value) : storage_(std::move(value)) {}  // NOLINT
     template <typename F>
-        requires std::invocable<F&, const std::any&> && (!std::convertible_to<F, std::string>)
-    HashtableValue(F callback) : storage_(ScriptCallback(std::move(callback))) {}  // NOLINT
+    requires std::invocable<F&, const std::any&> &&
+        (!std::convertible_to<F, std::string>)HashtableValue(F callback)
+        : storage_(ScriptCallback(std::move(callback))) {}  // NOLINT
 
     const Storage& Get() const { return storage_; }
 

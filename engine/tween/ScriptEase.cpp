@@ -12,9 +12,13 @@ namespace engine {
 namespace {
 
 // Overshoots once and settles, like a soft spring.
-float SpringCurve(float t) { return 1.0f - (1.0f - t) * (1.0f - t) * (1.0f - t) * std::cos(2.5f * Mathf::PI * t); }
+float SpringCurve(float t) {
+    return 1.0f - (1.0f - t) * (1.0f - t) * (1.0f - t) * std::cos(2.5f * Mathf::PI * t);
+}
 // A quick decaying wobble around the end.
-float PunchCurve(float t) { return 1.0f - (1.0f - t) * (1.0f - t) * std::cos(5.0f * Mathf::PI * t); }
+float PunchCurve(float t) {
+    return 1.0f - (1.0f - t) * (1.0f - t) * std::cos(5.0f * Mathf::PI * t);
+}
 
 ScriptEase::Function Standard(Ease ease) {
     return [ease](float start, float end, float value) {
@@ -28,13 +32,14 @@ ScriptEase::Function Curve(float (*curve)(float)) {
 
 std::array<ScriptEase::Function, ScriptEase::Count> BuiltIn() {
     std::array<ScriptEase::Function, ScriptEase::Count> table;
-    const Ease order[] = {Ease::InQuad,  Ease::OutQuad,  Ease::InOutQuad,  Ease::InCubic, Ease::OutCubic,
-                          Ease::InOutCubic, Ease::InQuart, Ease::OutQuart, Ease::InOutQuart, Ease::InQuint,
-                          Ease::OutQuint, Ease::InOutQuint, Ease::InSine,  Ease::OutSine,  Ease::InOutSine,
-                          Ease::InExpo,  Ease::OutExpo,  Ease::InOutExpo,  Ease::InCirc,  Ease::OutCirc,
-                          Ease::InOutCirc, Ease::Linear};
+    const Ease order[] = {
+        Ease::InQuad,  Ease::OutQuad,  Ease::InOutQuad,  Ease::InCubic, Ease::OutCubic, Ease::InOutCubic,
+        Ease::InQuart, Ease::OutQuart, Ease::InOutQuart, Ease::InQuint, Ease::OutQuint, Ease::InOutQuint,
+        Ease::InSine,  Ease::OutSine,  Ease::InOutSine,  Ease::InExpo,  Ease::OutExpo,  Ease::InOutExpo,
+        Ease::InCirc,  Ease::OutCirc,  Ease::InOutCirc,  Ease::Linear};
     int type = 0;
-    for (Ease ease : order) table[type++] = Standard(ease);
+    for (Ease ease : order)
+        table[type++] = Standard(ease);
     table[ScriptEase::Spring] = Curve(SpringCurve);
     table[ScriptEase::InBounce] = Standard(Ease::InBounce);
     table[ScriptEase::OutBounce] = Standard(Ease::OutBounce);
@@ -46,7 +51,8 @@ std::array<ScriptEase::Function, ScriptEase::Count> BuiltIn() {
     table[ScriptEase::OutElastic] = Standard(Ease::OutElastic);
     table[ScriptEase::InOutElastic] = Standard(Ease::InOutElastic);
     table[ScriptEase::Punch] = Curve(PunchCurve);
-    for (int click = ScriptEase::Click1; click <= ScriptEase::Click3; ++click) table[click] = Standard(Ease::Linear);
+    for (int click = ScriptEase::Click1; click <= ScriptEase::Click3; ++click)
+        table[click] = Standard(Ease::Linear);
     return table;
 }
 
@@ -56,35 +62,41 @@ std::array<ScriptEase::Function, ScriptEase::Count>& Registry() {
 }
 
 const char* const kNames[ScriptEase::Count] = {
-    "easeinquad",    "easeoutquad",   "easeinoutquad",   "easeincubic",   "easeoutcubic",  "easeinoutcubic",
-    "easeinquart",   "easeoutquart",  "easeinoutquart",  "easeinquint",   "easeoutquint",  "easeinoutquint",
-    "easeinsine",    "easeoutsine",   "easeinoutsine",   "easeinexpo",    "easeoutexpo",   "easeinoutexpo",
-    "easeincirc",    "easeoutcirc",   "easeinoutcirc",   "linear",        "spring",        "easeinbounce",
-    "easeoutbounce", "easeinoutbounce", "easeinback",    "easeoutback",   "easeinoutback", "easeinelastic",
-    "easeoutelastic", "easeinoutelastic", "punch",       "easeclick1",    "easeclick2",    "easeclick3",
+    "easeinquad",     "easeoutquad",      "easeinoutquad",  "easeincubic", "easeoutcubic",  "easeinoutcubic",
+    "easeinquart",    "easeoutquart",     "easeinoutquart", "easeinquint", "easeoutquint",  "easeinoutquint",
+    "easeinsine",     "easeoutsine",      "easeinoutsine",  "easeinexpo",  "easeoutexpo",   "easeinoutexpo",
+    "easeincirc",     "easeoutcirc",      "easeinoutcirc",  "linear",      "spring",        "easeinbounce",
+    "easeoutbounce",  "easeinoutbounce",  "easeinback",     "easeoutback", "easeinoutback", "easeinelastic",
+    "easeoutelastic", "easeinoutelastic", "punch",          "easeclick1",  "easeclick2",    "easeclick3",
 };
 
 }  // namespace
 
 float ScriptEase::Evaluate(int type, float start, float end, float value) {
-    if (type < 0 || type >= Count) type = Default;
+    if (type < 0 || type >= Count)
+        type = Default;
     return Registry()[static_cast<size_t>(type)](start, end, value);
 }
 
 bool ScriptEase::Register(int type, Function function) {
-    if (type < 0 || type >= Count || !function) return false;
+    if (type < 0 || type >= Count || !function)
+        return false;
     Registry()[static_cast<size_t>(type)] = std::move(function);
     return true;
 }
 
-void ScriptEase::ResetRegistry() { Registry() = BuiltIn(); }
+void ScriptEase::ResetRegistry() {
+    Registry() = BuiltIn();
+}
 
 std::optional<int> ScriptEase::FromName(std::string_view name) {
     std::string lower;
     lower.reserve(name.size());
-    for (char c : name) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    for (char c : name)
+        lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
     for (int type = 0; type < Count; ++type) {
-        if (lower == kNames[type]) return type;
+        if (lower == kNames[type])
+            return type;
     }
     return std::nullopt;
 }

@@ -13,7 +13,8 @@ namespace engine {
 namespace {
 
 std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
 }
 
@@ -21,39 +22,51 @@ std::string Lower(std::string text) {
 int ReadLoopType(const Hashtable& arguments) {
     if (auto name = arguments.GetString("looptype")) {
         std::string lower = Lower(*name);
-        if (lower == "loop") return 1;
-        if (lower == "pingpong") return 2;
+        if (lower == "loop")
+            return 1;
+        if (lower == "pingpong")
+            return 2;
         return 0;
     }
     return arguments.GetInt("looptype").value_or(0);
 }
 
 int ReadEaseType(const Hashtable& arguments) {
-    if (auto name = arguments.GetString("easetype")) return ScriptEase::FromName(*name).value_or(ScriptEase::Default);
+    if (auto name = arguments.GetString("easetype"))
+        return ScriptEase::FromName(*name).value_or(ScriptEase::Default);
     int type = arguments.GetInt("easetype").value_or(ScriptEase::Default);
     return type >= 0 && type < ScriptEase::Count ? type : ScriptEase::Default;
 }
 
 // true for self (the default), false for world; as a number (world 0, self 1) or a name.
 bool ReadSelfSpace(const Hashtable& arguments) {
-    if (auto name = arguments.GetString("space")) return Lower(*name) != "world";
+    if (auto name = arguments.GetString("space"))
+        return Lower(*name) != "world";
     return arguments.GetInt("space").value_or(1) != 0;
 }
 
 const char* VectorKey(ScriptTweenKind kind) {
     switch (kind) {
         case ScriptTweenKind::MoveTo:
-        case ScriptTweenKind::MoveFrom: return "position";
+        case ScriptTweenKind::MoveFrom:
+            return "position";
         case ScriptTweenKind::RotateTo:
-        case ScriptTweenKind::RotateFrom: return "rotation";
+        case ScriptTweenKind::RotateFrom:
+            return "rotation";
         case ScriptTweenKind::ScaleTo:
-        case ScriptTweenKind::ScaleFrom: return "scale";
-        default: return "amount";
+        case ScriptTweenKind::ScaleFrom:
+            return "scale";
+        default:
+            return "amount";
     }
 }
 
-float Turn(float from, float to) { return from + Mathf::DeltaAngle(from, to); }
-Vector3 ShortWay(Vector3 from, Vector3 to) { return {Turn(from.x, to.x), Turn(from.y, to.y), Turn(from.z, to.z)}; }
+float Turn(float from, float to) {
+    return from + Mathf::DeltaAngle(from, to);
+}
+Vector3 ShortWay(Vector3 from, Vector3 to) {
+    return {Turn(from.x, to.x), Turn(from.y, to.y), Turn(from.z, to.z)};
+}
 
 }  // namespace
 
@@ -77,19 +90,28 @@ ScriptTween::ScriptTween(ScriptTweenKind kind, GameObject& object, const Hashtab
     local_ = arguments.GetBool("islocal").value_or(false);
     switch (kind_) {
         case ScriptTweenKind::MoveAdd:
-        case ScriptTweenKind::MoveBy: local_ = false; break;
+        case ScriptTweenKind::MoveBy:
+            local_ = false;
+            break;
         case ScriptTweenKind::RotateAdd:
-        case ScriptTweenKind::RotateBy: local_ = selfSpace_; break;
+        case ScriptTweenKind::RotateBy:
+            local_ = selfSpace_;
+            break;
         case ScriptTweenKind::ShakeRotation:
         case ScriptTweenKind::PunchRotation:
-        case ScriptTweenKind::PunchPosition: local_ = true; break;
-        default: break;
+        case ScriptTweenKind::PunchPosition:
+            local_ = true;
+            break;
+        default:
+            break;
     }
     orientToPath_ = arguments.GetBool("orienttopath").value_or(false);
     vector_ = arguments.GetVector3(VectorKey(kind_));
     const char* axisKeys[3] = {"x", "y", "z"};
-    for (int axis = 0; axis < 3; ++axis) axes_[axis] = arguments.GetFloat(axisKeys[axis]);
-    if (kind_ == ScriptTweenKind::MoveTo) waypoints_ = arguments.GetPath("path");
+    for (int axis = 0; axis < 3; ++axis)
+        axes_[axis] = arguments.GetFloat(axisKeys[axis]);
+    if (kind_ == ScriptTweenKind::MoveTo)
+        waypoints_ = arguments.GetPath("path");
 
     if (kind_ == ScriptTweenKind::Value) {
         const HashtableValue* from = arguments.Find("from");
@@ -110,9 +132,12 @@ ScriptTween::ScriptTween(ScriptTweenKind kind, GameObject& object, const Hashtab
     onStart_ = ReadCall(arguments, "onstart");
     onUpdate_ = ReadCall(arguments, "onupdate");
     onComplete_ = ReadCall(arguments, "oncomplete");
-    if (!onStart_.Empty()) settings.onStart = [this] { Send(onStart_, false); };
-    if (!onUpdate_.Empty()) settings.onUpdate = [this] { Send(onUpdate_, kind_ == ScriptTweenKind::Value); };
-    if (!onComplete_.Empty()) settings.onComplete = [this] { Send(onComplete_, false); };
+    if (!onStart_.Empty())
+        settings.onStart = [this] { Send(onStart_, false); };
+    if (!onUpdate_.Empty())
+        settings.onUpdate = [this] { Send(onUpdate_, kind_ == ScriptTweenKind::Value); };
+    if (!onComplete_.Empty())
+        settings.onComplete = [this] { Send(onComplete_, false); };
 }
 
 ScriptTween::MethodCall ScriptTween::ReadCall(const Hashtable& arguments, const char* name) {
@@ -125,8 +150,10 @@ ScriptTween::MethodCall ScriptTween::ReadCall(const Hashtable& arguments, const 
             call.method = value->AsString().value_or("");
         }
     }
-    if (GameObject* target = arguments.GetObject(key + "target")) call.target = ObjRef<GameObject>(*target);
-    if (const HashtableValue* params = arguments.Find(key + "params")) call.argument = params->ToAny();
+    if (GameObject* target = arguments.GetObject(key + "target"))
+        call.target = ObjRef<GameObject>(*target);
+    if (const HashtableValue* params = arguments.Find(key + "params"))
+        call.argument = params->ToAny();
     return call;
 }
 
@@ -142,7 +169,8 @@ void ScriptTween::Send(const MethodCall& call, bool withValue) const {
         return;
     }
     GameObject* target = call.target ? call.target.Get() : object_.Get();
-    if (target != nullptr) target->SendMessage(call.method, argument);
+    if (target != nullptr)
+        target->SendMessage(call.method, argument);
 }
 
 bool ScriptTween::Moves() const {
@@ -152,8 +180,10 @@ bool ScriptTween::Moves() const {
         case ScriptTweenKind::MoveAdd:
         case ScriptTweenKind::MoveBy:
         case ScriptTweenKind::ShakePosition:
-        case ScriptTweenKind::PunchPosition: return true;
-        default: return false;
+        case ScriptTweenKind::PunchPosition:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -164,23 +194,29 @@ bool ScriptTween::Rotates() const {
         case ScriptTweenKind::RotateAdd:
         case ScriptTweenKind::RotateBy:
         case ScriptTweenKind::ShakeRotation:
-        case ScriptTweenKind::PunchRotation: return true;
-        default: return false;
+        case ScriptTweenKind::PunchRotation:
+            return true;
+        default:
+            return false;
     }
 }
 
 Vector3 ScriptTween::Read() const {
     GameObject* object = object_.Get();
-    if (object == nullptr) return {};
+    if (object == nullptr)
+        return {};
     const Transform& transform = object->GetTransform();
-    if (Moves()) return local_ ? transform.LocalPosition() : transform.Position();
-    if (Rotates()) return local_ ? transform.LocalEulerAngles() : transform.EulerAngles();
+    if (Moves())
+        return local_ ? transform.LocalPosition() : transform.Position();
+    if (Rotates())
+        return local_ ? transform.LocalEulerAngles() : transform.EulerAngles();
     return transform.LocalScale();
 }
 
 void ScriptTween::Write(Vector3 value) const {
     GameObject* object = object_.Get();
-    if (object == nullptr) return;
+    if (object == nullptr)
+        return;
     Transform& transform = object->GetTransform();
     if (Moves()) {
         local_ ? transform.SetLocalPosition(value) : transform.SetPosition(value);
@@ -196,34 +232,48 @@ Vector3 ScriptTween::ComputeEnd(Vector3 start) const {
                                              kind_ == ScriptTweenKind::ScaleTo
                                          ? start
                                          : Vector3::Zero());
-    if (axes_[0]) given.x = *axes_[0];
-    if (axes_[1]) given.y = *axes_[1];
-    if (axes_[2]) given.z = *axes_[2];
+    if (axes_[0])
+        given.x = *axes_[0];
+    if (axes_[1])
+        given.y = *axes_[1];
+    if (axes_[2])
+        given.z = *axes_[2];
     switch (kind_) {
         case ScriptTweenKind::MoveTo:
-        case ScriptTweenKind::ScaleTo: return given;
-        case ScriptTweenKind::RotateTo: return ShortWay(start, given);
+        case ScriptTweenKind::ScaleTo:
+            return given;
+        case ScriptTweenKind::RotateTo:
+            return ShortWay(start, given);
         case ScriptTweenKind::MoveAdd:
         case ScriptTweenKind::MoveBy: {
             GameObject* object = object_.Get();
             Vector3 delta = selfSpace_ && object ? object->GetTransform().Rotation() * given : given;
             return start + delta;
         }
-        case ScriptTweenKind::RotateAdd: return start + given;
-        case ScriptTweenKind::RotateBy: return start + given * 360.0f;  // amount in whole turns
-        case ScriptTweenKind::ScaleAdd: return start + given;
-        case ScriptTweenKind::ScaleBy: return Vector3::Scale(start, given);
-        default: return given;  // shakes and punches: the amount
+        case ScriptTweenKind::RotateAdd:
+            return start + given;
+        case ScriptTweenKind::RotateBy:
+            return start + given * 360.0f;  // amount in whole turns
+        case ScriptTweenKind::ScaleAdd:
+            return start + given;
+        case ScriptTweenKind::ScaleBy:
+            return Vector3::Scale(start, given);
+        default:
+            return given;  // shakes and punches: the amount
     }
 }
 
 void ScriptTween::ApplyFromNow() {
-    if (fromApplied_ || Started()) return;
+    if (fromApplied_ || Started())
+        return;
     Vector3 current = Read();
     Vector3 from = vector_.value_or(current);
-    if (axes_[0]) from.x = *axes_[0];
-    if (axes_[1]) from.y = *axes_[1];
-    if (axes_[2]) from.z = *axes_[2];
+    if (axes_[0])
+        from.x = *axes_[0];
+    if (axes_[1])
+        from.y = *axes_[1];
+    if (axes_[2])
+        from.z = *axes_[2];
     start_ = from;
     end_ = kind_ == ScriptTweenKind::RotateFrom ? ShortWay(from, current) : current;
     fromApplied_ = true;
@@ -232,7 +282,8 @@ void ScriptTween::ApplyFromNow() {
 }
 
 void ScriptTween::Startup() {
-    if (kind_ == ScriptTweenKind::Value) return;
+    if (kind_ == ScriptTweenKind::Value)
+        return;
     start_ = Read();
     end_ = ComputeEnd(start_);
     if (waypoints_) {
@@ -245,7 +296,8 @@ void ScriptTween::Startup() {
 }
 
 float ScriptTween::EasedFloat(float start, float end, float progress) const {
-    if (progress >= 1.0f) return end;
+    if (progress >= 1.0f)
+        return end;
     return ScriptEase::Evaluate(easeType_, start, end, progress);
 }
 
@@ -272,15 +324,18 @@ void ScriptTween::ApplyPunch(float progress) const {
 
 void ScriptTween::ApplyPath(float progress) const {
     GameObject* object = object_.Get();
-    if (object == nullptr) return;
+    if (object == nullptr)
+        return;
     float along = EasedFloat(0.0f, 1.0f, progress);
     Vector3 position = path_.Evaluate(along);
     Write(position);
-    if (!orientToPath_) return;
+    if (!orientToPath_)
+        return;
     constexpr float Ahead = 0.01f;
     Vector3 direction = along + Ahead <= 1.0f ? path_.Evaluate(along + Ahead) - position
                                               : position - path_.Evaluate(along - Ahead);
-    if (direction.SqrMagnitude() < 1e-12f) return;
+    if (direction.SqrMagnitude() < 1e-12f)
+        return;
     Quaternion facing = Quaternion::LookRotation(direction.Normalized());
     local_ ? object->GetTransform().SetLocalRotation(facing) : object->GetTransform().SetRotation(facing);
 }
@@ -301,14 +356,21 @@ void ScriptTween::ApplyNumbers(float progress) {
 void ScriptTween::ApplyValue(float progress, int increments) {
     (void)increments;
     switch (kind_) {
-        case ScriptTweenKind::Value: ApplyNumbers(progress); return;
+        case ScriptTweenKind::Value:
+            ApplyNumbers(progress);
+            return;
         case ScriptTweenKind::ShakePosition:
         case ScriptTweenKind::ShakeRotation:
-        case ScriptTweenKind::ShakeScale: ApplyShake(progress); return;
+        case ScriptTweenKind::ShakeScale:
+            ApplyShake(progress);
+            return;
         case ScriptTweenKind::PunchPosition:
         case ScriptTweenKind::PunchRotation:
-        case ScriptTweenKind::PunchScale: ApplyPunch(progress); return;
-        default: break;
+        case ScriptTweenKind::PunchScale:
+            ApplyPunch(progress);
+            return;
+        default:
+            break;
     }
     if (waypoints_ && !waypoints_->empty()) {
         ApplyPath(progress);

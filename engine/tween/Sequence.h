@@ -17,11 +17,19 @@ public:
     Sequence() = default;
     static Sequence Create();
 
-    Sequence& Append(const Tween& tween) { return Add([&](SequenceCore& s) { s.Append(tween.Lock()); }); }
-    Sequence& Append(const Sequence& sequence) { return Add([&](SequenceCore& s) { s.Append(sequence.Lock()); }); }
+    Sequence& Append(const Tween& tween) {
+        return Add([&](SequenceCore& s) { s.Append(tween.Lock()); });
+    }
+    Sequence& Append(const Sequence& sequence) {
+        return Add([&](SequenceCore& s) { s.Append(sequence.Lock()); });
+    }
     // Starts with the last tween appended or inserted.
-    Sequence& Join(const Tween& tween) { return Add([&](SequenceCore& s) { s.Join(tween.Lock()); }); }
-    Sequence& Join(const Sequence& sequence) { return Add([&](SequenceCore& s) { s.Join(sequence.Lock()); }); }
+    Sequence& Join(const Tween& tween) {
+        return Add([&](SequenceCore& s) { s.Join(tween.Lock()); });
+    }
+    Sequence& Join(const Sequence& sequence) {
+        return Add([&](SequenceCore& s) { s.Join(sequence.Lock()); });
+    }
     Sequence& Insert(float time, const Tween& tween) {
         return Add([&](SequenceCore& s) { s.Insert(time, tween.Lock()); });
     }
@@ -46,7 +54,8 @@ private:
 
     template <typename Change>
     Sequence& Add(Change&& change) {
-        if (auto core = Lock()) change(static_cast<SequenceCore&>(*core));
+        if (auto core = Lock())
+            change(static_cast<SequenceCore&>(*core));
         return *this;
     }
 };

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-SequenceCore::SequenceCore() { Configure().ease = Ease::Linear; }
+SequenceCore::SequenceCore() {
+    Configure().ease = Ease::Linear;
+}
 
 void SequenceCore::Stretch(double end) {
     float& duration = Configure().duration;
@@ -12,11 +14,14 @@ void SequenceCore::Stretch(double end) {
 }
 
 bool SequenceCore::Insert(double time, std::shared_ptr<TweenCore> tween) {
-    if (!Editable() || !tween || tween.get() == this) return false;
-    if (tween->Killed() || tween->Nested() || tween->Started()) return false;
+    if (!Editable() || !tween || tween.get() == this)
+        return false;
+    if (tween->Killed() || tween->Nested() || tween->Started())
+        return false;
     tween->MarkNested();
     // A nested tween cannot run without end; it plays its cycle once.
-    if (tween->Infinite()) tween->Configure().loops = 1;
+    if (tween->Infinite())
+        tween->Configure().loops = 1;
     time = std::max(time, 0.0);
     double end = time + tween->FullDuration();
     Stretch(end);
@@ -25,31 +30,39 @@ bool SequenceCore::Insert(double time, std::shared_ptr<TweenCore> tween) {
     return true;
 }
 
-bool SequenceCore::Append(std::shared_ptr<TweenCore> tween) { return Insert(Get().duration, std::move(tween)); }
+bool SequenceCore::Append(std::shared_ptr<TweenCore> tween) {
+    return Insert(Get().duration, std::move(tween));
+}
 
-bool SequenceCore::Join(std::shared_ptr<TweenCore> tween) { return Insert(lastInsertStart_, std::move(tween)); }
+bool SequenceCore::Join(std::shared_ptr<TweenCore> tween) {
+    return Insert(lastInsertStart_, std::move(tween));
+}
 
 bool SequenceCore::AppendInterval(double interval) {
-    if (!Editable()) return false;
+    if (!Editable())
+        return false;
     Stretch(Get().duration + std::max(interval, 0.0));
     return true;
 }
 
 bool SequenceCore::PrependInterval(double interval) {
-    if (!Editable()) return false;
+    if (!Editable())
+        return false;
     interval = std::max(interval, 0.0);
     for (auto& child : children_) {
         child.start += interval;
         child.end += interval;
     }
-    for (auto& callback : callbacks_) callback.time += interval;
+    for (auto& callback : callbacks_)
+        callback.time += interval;
     lastInsertStart_ += interval;
     Configure().duration += static_cast<float>(interval);
     return true;
 }
 
 bool SequenceCore::InsertCallback(double time, Callback callback) {
-    if (!Editable() || !callback) return false;
+    if (!Editable() || !callback)
+        return false;
     time = std::max(time, 0.0);
     Stretch(time);
     callbacks_.push_back({time, std::move(callback), false});
@@ -57,7 +70,8 @@ bool SequenceCore::InsertCallback(double time, Callback callback) {
 }
 
 void SequenceCore::ResetCallbacks() {
-    for (auto& callback : callbacks_) callback.fired = false;
+    for (auto& callback : callbacks_)
+        callback.fired = false;
 }
 
 void SequenceCore::ApplyCycle(int cycle, float progress) {
@@ -81,7 +95,8 @@ void SequenceCore::ApplyCycle(int cycle, float progress) {
             position_ = 0.0;
         }
     }
-    if (Killed()) return;
+    if (Killed())
+        return;
     bool backward = Backward(cycle);
     double target = 0.0;
     if (Get().ease.IsLinear()) {
@@ -90,7 +105,16 @@ void SequenceCore::ApplyCycle(int cycle, float progress) {
     } else {
         target = length * Get().ease.Evaluate(backward ? 1.0f - progress : progress);
     }
-    MoveTimeline(position_, target, fire);
+    // Going against the cycle's direction is a rewind (a restart, or an outer sequence starting its
+    // next cycle): nothing fires, and the callbacks passed over fire again when played through.
+    bool rewinding = backward ? target > position_ : target < position_;
+    MoveTimeline(position_, target, fire && !rewinding);
+    if (rewinding) {
+        for (auto& callback : callbacks_) {
+            if (backward ? callback.time <= target : callback.time >= target)
+                callback.fired = false;
+        }
+    }
     position_ = target;
 }
 
@@ -99,24 +123,29 @@ void SequenceCore::MoveTimeline(double from, double to, bool fire) {
     if (forward) {
         for (size_t i = 0; i < children_.size() && !Killed(); ++i) {
             Child& child = children_[i];
-            if (child.start > to || child.end < from) continue;
+            if (child.start > to || child.end < from)
+                continue;
             child.tween->Goto(to - child.start, fire);
         }
     } else {
         for (size_t i = children_.size(); i-- > 0 && !Killed();) {
             Child& child = children_[i];
-            if (child.start > from || child.end < to) continue;
+            if (child.start > from || child.end < to)
+                continue;
             child.tween->Goto(to - child.start, fire);
         }
     }
-    if (fire && !Killed()) FireCallbacks(to, forward);
+    if (fire && !Killed())
+        FireCallbacks(to, forward);
 }
 
 void SequenceCore::FireCallbacks(double to, bool forward) {
     for (size_t i = 0; i < callbacks_.size() && !Killed(); ++i) {
         TimedCallback& entry = callbacks_[i];
-        if (entry.fired) continue;
-        if (forward ? entry.time > to : entry.time < to) continue;
+        if (entry.fired)
+            continue;
+        if (forward ? entry.time > to : entry.time < to)
+            continue;
         entry.fired = true;
         Callback call = entry.callback;
         call();
@@ -124,7 +153,8 @@ void SequenceCore::FireCallbacks(double to, bool forward) {
 }
 
 void SequenceCore::OnKilled() {
-    for (auto& child : children_) child.tween->KillSilently();
+    for (auto& child : children_)
+        child.tween->KillSilently();
 }
 
 }  // namespace engine

@@ -20,7 +20,9 @@ public:
     bool AppendInterval(double interval);
     bool PrependInterval(double interval);
     bool InsertCallback(double time, Callback callback);
-    bool AppendCallback(Callback callback) { return InsertCallback(Configure().duration, std::move(callback)); }
+    bool AppendCallback(Callback callback) {
+        return InsertCallback(Configure().duration, std::move(callback));
+    }
 
 protected:
     void ApplyCycle(int cycle, float progress) override;

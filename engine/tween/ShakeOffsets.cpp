@@ -15,7 +15,8 @@ Vector3 RandomUnitVector() {
     for (int attempt = 0; attempt < 16; ++attempt) {
         Vector3 v{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)};
         float length = v.Magnitude();
-        if (length > 0.01f && length <= 1.0f) return v / length;
+        if (length > 0.01f && length <= 1.0f)
+            return v / length;
     }
     return Vector3::Right();
 }
@@ -23,7 +24,8 @@ Vector3 RandomUnitVector() {
 // Turns `direction` by `degrees` towards a random perpendicular.
 Vector3 Deflect(Vector3 direction, float degrees) {
     Vector3 perpendicular = Vector3::Cross(direction, RandomUnitVector()).Normalized();
-    if (perpendicular.SqrMagnitude() < 0.5f) return direction;
+    if (perpendicular.SqrMagnitude() < 0.5f)
+        return direction;
     float radians = degrees * Mathf::Deg2Rad;
     return (direction * std::cos(radians) + perpendicular * std::sin(radians)).Normalized();
 }
@@ -65,7 +67,8 @@ ShakeOffsets::Offset ShakeOffsets::Punch(float duration, Vector3 punch, int vibr
     return [punch, swings, back](float progress) {
         float t = std::clamp(progress, 0.0f, 1.0f);
         float wave = std::sin(Mathf::PI * swings * t);
-        if (wave < 0.0f) wave *= back;
+        if (wave < 0.0f)
+            wave *= back;
         return punch * (wave * (1.0f - t));
     };
 }

@@ -22,9 +22,15 @@ public:
     static Tween LocalMove(GameObject& object, Vector3 to, float duration);
     // One axis (0 x, 1 y, 2 z) of the world or local position.
     static Tween MoveAxis(GameObject& object, int axis, float to, float duration, bool local);
-    static Tween MoveX(GameObject& object, float to, float duration) { return MoveAxis(object, 0, to, duration, false); }
-    static Tween MoveY(GameObject& object, float to, float duration) { return MoveAxis(object, 1, to, duration, false); }
-    static Tween MoveZ(GameObject& object, float to, float duration) { return MoveAxis(object, 2, to, duration, false); }
+    static Tween MoveX(GameObject& object, float to, float duration) {
+        return MoveAxis(object, 0, to, duration, false);
+    }
+    static Tween MoveY(GameObject& object, float to, float duration) {
+        return MoveAxis(object, 1, to, duration, false);
+    }
+    static Tween MoveZ(GameObject& object, float to, float duration) {
+        return MoveAxis(object, 2, to, duration, false);
+    }
     static Tween LocalMoveX(GameObject& object, float to, float duration) {
         return MoveAxis(object, 0, to, duration, true);
     }
@@ -37,10 +43,13 @@ public:
 
     // Euler degrees.
     static Tween Rotate(GameObject& object, Vector3 to, float duration, RotateMode mode = RotateMode::Fast);
-    static Tween LocalRotate(GameObject& object, Vector3 to, float duration, RotateMode mode = RotateMode::Fast);
+    static Tween LocalRotate(GameObject& object, Vector3 to, float duration,
+                             RotateMode mode = RotateMode::Fast);
 
     static Tween Scale(GameObject& object, Vector3 to, float duration);
-    static Tween Scale(GameObject& object, float to, float duration) { return Scale(object, Vector3{to, to, to}, duration); }
+    static Tween Scale(GameObject& object, float to, float duration) {
+        return Scale(object, Vector3{to, to, to}, duration);
+    }
 
     // Random shakes that end where they began (local position, local Euler angles, local scale).
     static Tween ShakePosition(GameObject& object, float duration, Vector3 strength, int vibrato = 10,

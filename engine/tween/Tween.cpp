@@ -12,7 +12,8 @@ Tween Tween::Start(std::shared_ptr<TweenCore> core, float duration) {
 }
 
 Tween& Tween::From(bool relative) {
-    if (auto core = Lock()) core->ApplyFrom(relative);
+    if (auto core = Lock())
+        core->ApplyFrom(relative);
     return *this;
 }
 

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "engine/base/Vector3.h"
+#include "engine/tween/DriverTween.h"
+#include "engine/tween/OffsetTween.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/ValueTween.h"
@@ -21,7 +23,8 @@ public:
     // Tweens the value behind getter/setter to `end` over `duration` seconds. Works for float, int,
     // Vector2, Vector3, Color and any type with a TweenValueTraits.
     template <typename Getter, typename Setter>
-    static Tween To(Getter getter, Setter setter, std::decay_t<std::invoke_result_t<Getter&>> end, float duration) {
+    static Tween To(Getter getter, Setter setter, std::decay_t<std::invoke_result_t<Getter&>> end,
+                    float duration) {
         using T = std::decay_t<std::invoke_result_t<Getter&>>;
         return Start(std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), end), duration);
     }

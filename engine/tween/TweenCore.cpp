@@ -9,10 +9,13 @@ namespace {
 constexpr double WithoutEnd = 1e300;
 }
 
-int TweenCore::CycleCount() const { return settings_.loops < 0 ? INT_MAX : std::max(settings_.loops, 1); }
+int TweenCore::CycleCount() const {
+    return settings_.loops < 0 ? INT_MAX : std::max(settings_.loops, 1);
+}
 
 double TweenCore::FullDuration() const {
-    if (Infinite()) return WithoutEnd;
+    if (Infinite())
+        return WithoutEnd;
     return settings_.delay + static_cast<double>(std::max(settings_.duration, 0.0f)) * CycleCount();
 }
 
@@ -23,29 +26,35 @@ float TweenCore::Elapsed() const {
 }
 
 int TweenCore::CompletedCycles(double activeTime) const {
-    if (activeTime < 0.0) return 0;
-    if (settings_.duration <= 0.0f) return Infinite() ? 0 : CycleCount();
+    if (activeTime < 0.0)
+        return 0;
+    if (settings_.duration <= 0.0f)
+        return Infinite() ? 0 : CycleCount();
     double cycles = std::floor(activeTime / settings_.duration);
     return static_cast<int>(std::min(cycles, static_cast<double>(CycleCount())));
 }
 
 bool TweenCore::Invoke(Callback& callback) {
-    if (!callback) return !killed_;
+    if (!callback)
+        return !killed_;
     Callback call = std::move(callback);
     callback = nullptr;
     call();
-    if (!callback) callback = std::move(call);
+    if (!callback)
+        callback = std::move(call);
     return !killed_;
 }
 
 void TweenCore::Advance(float scaledDelta, float unscaledDelta) {
-    if (killed_ || !playing_) return;
+    if (killed_ || !playing_)
+        return;
     if (TargetDead()) {
         KillSilently();
         return;
     }
     Goto(time_ + (settings_.unscaled ? unscaledDelta : scaledDelta), true);
-    if (killed_ || !completeFired_) return;
+    if (killed_ || !completeFired_)
+        return;
     if (settings_.autoKill) {
         Kill(false);
     } else {
@@ -54,7 +63,8 @@ void TweenCore::Advance(float scaledDelta, float unscaledDelta) {
 }
 
 void TweenCore::Goto(double time, bool fireCallbacks) {
-    if (killed_) return;
+    if (killed_)
+        return;
     if (TargetDead()) {
         KillSilently();
         return;
@@ -78,7 +88,8 @@ void TweenCore::Goto(double time, bool fireCallbacks) {
             startupDone_ = true;
             Startup();
         }
-        if (fireCallbacks && !Invoke(settings_.onStart)) return;
+        if (fireCallbacks && !Invoke(settings_.onStart))
+            return;
     }
 
     int cycle = 0;
@@ -101,17 +112,21 @@ void TweenCore::Goto(double time, bool fireCallbacks) {
             progress = 1.0f;
         }
     }
-    if (!finished) completeFired_ = false;
+    if (!finished)
+        completeFired_ = false;
 
     cycleTime_ = progress >= 1.0f ? settings_.duration
                                   : std::max(0.0, active - static_cast<double>(cycle) * settings_.duration);
     int stepsBefore = CompletedCycles(previousActive);
     int stepsNow = CompletedCycles(active);
     ApplyCycle(cycle, progress);
-    if (killed_ || !fireCallbacks) return;
-    if (!Invoke(settings_.onUpdate)) return;
+    if (killed_ || !fireCallbacks)
+        return;
+    if (!Invoke(settings_.onUpdate))
+        return;
     for (int step = stepsBefore; step < stepsNow; ++step) {
-        if (!Invoke(settings_.onStepComplete)) return;
+        if (!Invoke(settings_.onStepComplete))
+            return;
     }
     if (finished && !completeFired_) {
         completeFired_ = true;
@@ -127,41 +142,52 @@ void TweenCore::ApplyCycle(int cycle, float progress) {
 }
 
 void TweenCore::Play() {
-    if (killed_ || completeFired_) return;
+    if (killed_ || completeFired_)
+        return;
     playing_ = true;
 }
 
 void TweenCore::Restart() {
-    if (killed_) return;
+    if (killed_)
+        return;
     completeFired_ = false;
-    if (started_) Goto(0.0, false);
+    if (started_)
+        Goto(0.0, false);
     time_ = 0.0;
     playing_ = true;
 }
 
 void TweenCore::Complete() {
-    if (killed_) return;
+    if (killed_)
+        return;
     if (Infinite()) {
-        if (!started_) Goto(settings_.delay, true);
+        if (!started_)
+            Goto(settings_.delay, true);
         cycleTime_ = settings_.duration;
-        if (!killed_) ApplyCycle(0, 1.0f);
+        if (!killed_)
+            ApplyCycle(0, 1.0f);
         return;
     }
     Goto(FullDuration(), true);
-    if (!killed_ && completeFired_ && settings_.autoKill && !nested_) Kill(false);
+    if (!killed_ && completeFired_ && settings_.autoKill && !nested_)
+        Kill(false);
 }
 
 void TweenCore::Kill(bool complete) {
-    if (killed_) return;
-    if (complete) Complete();
-    if (killed_) return;
+    if (killed_)
+        return;
+    if (complete)
+        Complete();
+    if (killed_)
+        return;
     killed_ = true;
     OnKilled();
     Invoke(settings_.onKill);
 }
 
 void TweenCore::KillSilently() {
-    if (killed_) return;
+    if (killed_)
+        return;
     killed_ = true;
     OnKilled();
 }

@@ -16,23 +16,24 @@ class TweenCore {
 public:
     using Callback = std::function<void()>;
 
+    // Ordered so that what every frame reads sits together at the front.
     struct Settings {
         float duration = 0.0f;  // one cycle
         float delay = 0.0f;
         int loops = 1;  // -1: without end
         LoopType loopType = LoopType::Restart;
-        TweenEase ease;
         bool unscaled = false;
         bool relative = false;
         bool autoKill = true;
-        const void* targetKey = nullptr;
+        TweenEase ease;
         std::optional<LifetimeRef> targetLifetime;
-        std::string id;
-        Callback onStart;
         Callback onUpdate;
+        const void* targetKey = nullptr;  // change through Tweens::SetTarget once the tween runs
+        Callback onStart;
         Callback onStepComplete;
         Callback onComplete;
         Callback onKill;
+        std::string id;
     };
 
     TweenCore() = default;
@@ -51,7 +52,8 @@ public:
     void Pause() { playing_ = false; }
     void Play();
     void Restart();
-    // Jumps to the end and completes; a tween without end jumps to the end of one cycle and does not complete.
+    // Jumps to the end and completes; a tween without end jumps to the end of one cycle and does not
+    // complete.
     void Complete();
     void Kill(bool complete);
     // Ends the tween without any callback (its target is gone).
@@ -92,12 +94,13 @@ protected:
     bool Firing() const { return firing_; }
 
 private:
+    friend class Tweens;
+
     int CycleCount() const;
     int CompletedCycles(double activeTime) const;
     // Calls a callback that may replace itself or kill the tween; false when the tween is dead after it.
     bool Invoke(Callback& callback);
 
-    Settings settings_;
     double time_ = 0.0;
     double cycleTime_ = 0.0;
     bool started_ = false;
@@ -107,6 +110,8 @@ private:
     bool killed_ = false;
     bool nested_ = false;
     bool firing_ = false;
+    const void* indexedKey_ = nullptr;  // the key Tweens files it under
+    Settings settings_;
 };
 
 }  // namespace engine

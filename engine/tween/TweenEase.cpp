@@ -5,14 +5,18 @@
 namespace engine {
 
 TweenEase::TweenEase(EaseFunction function) {
-    if (function) function_ = std::make_shared<const EaseFunction>(std::move(function));
+    if (function)
+        function_ = std::make_shared<const EaseFunction>(std::move(function));
 }
 
-TweenEase::TweenEase(AnimationCurve curve) : curve_(std::make_shared<const AnimationCurve>(std::move(curve))) {}
+TweenEase::TweenEase(AnimationCurve curve)
+    : curve_(std::make_shared<const AnimationCurve>(std::move(curve))) {}
 
 float TweenEase::Evaluate(float t) const {
-    if (function_) return (*function_)(t);
-    if (curve_) return curve_->Evaluate(t);
+    if (function_)
+        return (*function_)(t);
+    if (curve_)
+        return curve_->Evaluate(t);
     return Easing::Evaluate(ease_, t);
 }
 

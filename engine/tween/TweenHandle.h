@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/tween/TweenCore.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine {
 
@@ -42,10 +43,14 @@ public:
         return core ? core->CompletedLoops() : 0;
     }
 
-    Self& SetEase(TweenEase ease) { return Edit([&](auto& s) { s.ease = std::move(ease); }); }
+    Self& SetEase(TweenEase ease) {
+        return Edit([&](auto& s) { s.ease = std::move(ease); });
+    }
     Self& SetEase(EaseFunction function) { return SetEase(TweenEase(std::move(function))); }
     Self& SetEase(AnimationCurve curve) { return SetEase(TweenEase(std::move(curve))); }
-    Self& SetDelay(float seconds) { return Edit([&](auto& s) { s.delay = seconds < 0.0f ? 0.0f : seconds; }); }
+    Self& SetDelay(float seconds) {
+        return Edit([&](auto& s) { s.delay = seconds < 0.0f ? 0.0f : seconds; });
+    }
     // count -1 loops without end; a count of 0 plays once.
     Self& SetLoops(int count, LoopType type = LoopType::Restart) {
         return Edit([&](auto& s) {
@@ -54,20 +59,40 @@ public:
         });
     }
     // Unscaled tweens run on real frame time, ignoring the time scale.
-    Self& SetUpdate(bool unscaled) { return Edit([&](auto& s) { s.unscaled = unscaled; }); }
+    Self& SetUpdate(bool unscaled) {
+        return Edit([&](auto& s) { s.unscaled = unscaled; });
+    }
     // The end value is an offset from the start value.
-    Self& SetRelative(bool relative = true) { return Edit([&](auto& s) { s.relative = relative; }); }
+    Self& SetRelative(bool relative = true) {
+        return Edit([&](auto& s) { s.relative = relative; });
+    }
     // Without auto-kill a finished tween stays (paused at its end) until killed.
-    Self& SetAutoKill(bool autoKill) { return Edit([&](auto& s) { s.autoKill = autoKill; }); }
+    Self& SetAutoKill(bool autoKill) {
+        return Edit([&](auto& s) { s.autoKill = autoKill; });
+    }
     // The key groups tweens for Tweens::Kill/Pause/Play/IsTweening; the lifetime kills the tween
     // silently once its owner is gone.
-    Self& SetTarget(const void* key) { return Edit([&](auto& s) { s.targetKey = key; }); }
-    Self& SetTarget(LifetimeRef lifetime) { return Edit([&](auto& s) { s.targetLifetime = std::move(lifetime); }); }
-    Self& SetTarget(const void* key, LifetimeRef lifetime) { return SetTarget(key).SetTarget(std::move(lifetime)); }
-    Self& SetId(std::string id) { return Edit([&](auto& s) { s.id = std::move(id); }); }
+    Self& SetTarget(const void* key) {
+        if (auto core = core_.lock())
+            Tweens::SetTarget(*core, key);
+        return static_cast<Self&>(*this);
+    }
+    Self& SetTarget(LifetimeRef lifetime) {
+        return Edit([&](auto& s) { s.targetLifetime = std::move(lifetime); });
+    }
+    Self& SetTarget(const void* key, LifetimeRef lifetime) {
+        return SetTarget(key).SetTarget(std::move(lifetime));
+    }
+    Self& SetId(std::string id) {
+        return Edit([&](auto& s) { s.id = std::move(id); });
+    }
 
-    Self& OnStart(TweenCore::Callback callback) { return Edit([&](auto& s) { s.onStart = std::move(callback); }); }
-    Self& OnUpdate(TweenCore::Callback callback) { return Edit([&](auto& s) { s.onUpdate = std::move(callback); }); }
+    Self& OnStart(TweenCore::Callback callback) {
+        return Edit([&](auto& s) { s.onStart = std::move(callback); });
+    }
+    Self& OnUpdate(TweenCore::Callback callback) {
+        return Edit([&](auto& s) { s.onUpdate = std::move(callback); });
+    }
     Self& OnStepComplete(TweenCore::Callback callback) {
         return Edit([&](auto& s) { s.onStepComplete = std::move(callback); });
     }
@@ -75,12 +100,22 @@ public:
     Self& OnComplete(TweenCore::Callback callback) {
         return Edit([&](auto& s) { s.onComplete = std::move(callback); });
     }
-    Self& OnKill(TweenCore::Callback callback) { return Edit([&](auto& s) { s.onKill = std::move(callback); }); }
+    Self& OnKill(TweenCore::Callback callback) {
+        return Edit([&](auto& s) { s.onKill = std::move(callback); });
+    }
 
-    void Pause() { Call([](TweenCore& c) { c.Pause(); }); }
-    void Play() { Call([](TweenCore& c) { c.Play(); }); }
-    void Restart() { Call([](TweenCore& c) { c.Restart(); }); }
-    void Complete() { Call([](TweenCore& c) { c.Complete(); }); }
+    void Pause() {
+        Call([](TweenCore& c) { c.Pause(); });
+    }
+    void Play() {
+        Call([](TweenCore& c) { c.Play(); });
+    }
+    void Restart() {
+        Call([](TweenCore& c) { c.Restart(); });
+    }
+    void Complete() {
+        Call([](TweenCore& c) { c.Complete(); });
+    }
     // Without completion no OnComplete runs; with it the tween jumps to its end and completes first.
     void Kill(bool complete = false) {
         Call([complete](TweenCore& c) { c.Kill(complete); });
@@ -95,12 +130,14 @@ private:
 
     template <typename Change>
     Self& Edit(Change&& change) {
-        if (auto core = core_.lock()) change(core->Configure());
+        if (auto core = core_.lock())
+            change(core->Configure());
         return static_cast<Self&>(*this);
     }
     template <typename Action>
     void Call(Action&& action) {
-        if (auto core = core_.lock()) action(*core);  // the lock keeps it alive through its callbacks
+        if (auto core = core_.lock())
+            action(*core);  // the lock keeps it alive through its callbacks
     }
 
     std::weak_ptr<TweenCore> core_;

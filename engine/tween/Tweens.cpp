@@ -1,5 +1,7 @@
 #include "engine/tween/Tweens.h"
 
+#include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/FrameHooks.h"
@@ -12,7 +14,10 @@ namespace {
 struct TweenTable {
     std::vector<std::shared_ptr<TweenCore>> running;
     std::vector<std::shared_ptr<TweenCore>> added;  // while updating
+    // Top-level tweens by target key. Entries stay valid until Compact drops their tween.
+    std::unordered_map<const void*, std::vector<TweenCore*>> byTarget;
     bool updating = false;
+    int visiting = 0;  // per-target calls in progress; their visitors may call back in
     bool hooked = false;
 };
 
@@ -23,70 +28,125 @@ TweenTable& Table() {
 
 void Hook() {
     TweenTable& table = Table();
-    if (table.hooked) return;
+    if (table.hooked)
+        return;
     table.hooked = true;
     FrameHooks::Add(FramePhase::Tweens, [] { Tweens::Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
     FrameHooks::AddResetHook([] { Tweens::Clear(); });
 }
 
-bool Listed(const TweenCore& tween) { return !tween.Killed() && !tween.Nested(); }
-
-// Visits the listed tweens of a target; the visitor may add or kill tweens.
-template <typename Visit>
-int ForTarget(const void* target, Visit&& visit) {
-    TweenTable& table = Table();
-    int count = 0;
-    for (auto* list : {&table.running, &table.added}) {
-        for (size_t i = 0; i < list->size(); ++i) {
-            std::shared_ptr<TweenCore> tween = (*list)[i];
-            if (!Listed(*tween) || tween->Get().targetKey != target) continue;
-            visit(*tween);
-            ++count;
-        }
-    }
-    return count;
+bool Listed(const TweenCore& tween) {
+    return !tween.Killed() && !tween.Nested();
 }
 
+// Drops killed and nested tweens (and their index entries) and takes in the tweens added while updating.
 void Compact() {
     TweenTable& table = Table();
-    std::erase_if(table.running, [](const auto& tween) { return !Listed(*tween); });
+    if (table.updating || table.visiting > 0)
+        return;
+    auto unlist = [&table](const std::shared_ptr<TweenCore>& tween) {
+        if (Listed(*tween))
+            return false;
+        Tweens::SetTarget(*tween, nullptr);
+        return true;
+    };
+    std::erase_if(table.running, unlist);
     for (auto& tween : table.added) {
-        if (Listed(*tween)) table.running.push_back(std::move(tween));
+        if (unlist(tween))
+            continue;
+        table.running.push_back(std::move(tween));
     }
     table.added.clear();
 }
 
 }  // namespace
 
+void Tweens::SetTarget(TweenCore& tween, const void* key) {
+    TweenTable& table = Table();
+    tween.Configure().targetKey = key;
+    if (tween.indexedKey_ == key)
+        return;
+    if (tween.indexedKey_ != nullptr) {
+        auto found = table.byTarget.find(tween.indexedKey_);
+        if (found != table.byTarget.end()) {
+            std::erase(found->second, &tween);
+            if (found->second.empty() && table.visiting == 0)
+                table.byTarget.erase(found);
+        }
+    }
+    tween.indexedKey_ = nullptr;
+    // Nested and killed tweens are not filed; they are not reached through their target.
+    if (key == nullptr || !Listed(tween))
+        return;
+    table.byTarget[key].push_back(&tween);
+    tween.indexedKey_ = key;
+}
+
+namespace {
+
+// Visits the listed tweens of a target; the visitor may add or kill tweens.
+template <typename Visit>
+int ForTarget(const void* target, Visit&& visit) {
+    if (target == nullptr)
+        return 0;
+    TweenTable& table = Table();
+    auto found = table.byTarget.find(target);
+    if (found == table.byTarget.end())
+        return 0;
+    // The map keeps element references through rehashing, and no entry is erased while visiting.
+    std::vector<TweenCore*>& filed = found->second;
+    ++table.visiting;
+    int count = 0;
+    // Index by position, and only over the tweens filed before the call: a visitor's callbacks may
+    // file new tweens under the same key, and those are left alone.
+    const size_t before = filed.size();
+    for (size_t i = 0; i < before && i < filed.size(); ++i) {
+        TweenCore* tween = filed[i];
+        if (!Listed(*tween) || tween->Get().targetKey != target)
+            continue;
+        visit(*tween);
+        ++count;
+    }
+    --table.visiting;
+    return count;
+}
+
+}  // namespace
+
 void Tweens::Add(std::shared_ptr<TweenCore> tween) {
-    if (!tween) return;
+    if (!tween)
+        return;
     Hook();
     TweenTable& table = Table();
+    const void* key = tween->Get().targetKey;
+    tween->Configure().targetKey = nullptr;
+    SetTarget(*tween, key);
     (table.updating ? table.added : table.running).push_back(std::move(tween));
 }
 
 void Tweens::Update(float scaledDelta, float unscaledDelta) {
     TweenTable& table = Table();
-    if (table.updating) return;
+    if (table.updating)
+        return;
     table.updating = true;
     for (size_t i = 0; i < table.running.size(); ++i) {
         TweenCore& tween = *table.running[i];
-        if (Listed(tween)) tween.Advance(scaledDelta, unscaledDelta);
+        if (Listed(tween))
+            tween.Advance(scaledDelta, unscaledDelta);
     }
     table.updating = false;
     Compact();
 }
 
 int Tweens::Kill(const void* target, bool complete) {
-    if (target == nullptr) return 0;
     return ForTarget(target, [complete](TweenCore& tween) { tween.Kill(complete); });
 }
 
 int Tweens::KillById(const void* target, std::string_view id, bool complete) {
-    if (target == nullptr) return 0;
     int killed = 0;
     ForTarget(target, [&](TweenCore& tween) {
-        if (tween.Get().id != id) return;
+        if (tween.Get().id != id)
+            return;
         tween.Kill(complete);
         ++killed;
     });
@@ -94,46 +154,50 @@ int Tweens::KillById(const void* target, std::string_view id, bool complete) {
 }
 
 int Tweens::Pause(const void* target) {
-    if (target == nullptr) return 0;
     return ForTarget(target, [](TweenCore& tween) { tween.Pause(); });
 }
 
 int Tweens::Play(const void* target) {
-    if (target == nullptr) return 0;
     return ForTarget(target, [](TweenCore& tween) { tween.Play(); });
 }
 
-bool Tweens::IsTweening(const void* target) { return Count(target) > 0; }
+bool Tweens::IsTweening(const void* target) {
+    return Count(target) > 0;
+}
 
 int Tweens::Count(const void* target) {
-    if (target == nullptr) return 0;
     return ForTarget(target, [](TweenCore&) {});
 }
 
 void Tweens::KillAll(bool complete) {
     TweenTable& table = Table();
+    ++table.visiting;
     for (auto* list : {&table.running, &table.added}) {
         for (size_t i = 0; i < list->size(); ++i) {
             std::shared_ptr<TweenCore> tween = (*list)[i];
-            if (Listed(*tween)) tween->Kill(complete);
+            if (Listed(*tween))
+                tween->Kill(complete);
         }
     }
-    if (!table.updating) Compact();
+    --table.visiting;
+    Compact();
 }
 
 void Tweens::Clear() {
     TweenTable& table = Table();
     for (auto* list : {&table.running, &table.added}) {
-        for (const auto& tween : *list) tween->KillSilently();
+        for (const auto& tween : *list)
+            tween->KillSilently();
     }
-    if (!table.updating) Compact();
+    Compact();
 }
 
 int Tweens::ActiveCount() {
     TweenTable& table = Table();
     int count = 0;
     for (auto* list : {&table.running, &table.added}) {
-        for (const auto& tween : *list) count += Listed(*tween) ? 1 : 0;
+        for (const auto& tween : *list)
+            count += Listed(*tween) ? 1 : 0;
     }
     return count;
 }

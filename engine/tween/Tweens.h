@@ -13,6 +13,8 @@ class Tweens {
 public:
     // Returns how many tweens were killed.
     static int Kill(const void* target, bool complete = false);
+    // Guards against Kill(target, "id") converting the text to `complete`; use KillById.
+    static int Kill(const void* target, const char* id) = delete;
     // Kills the target's tweens whose id equals `id`.
     static int KillById(const void* target, std::string_view id, bool complete = false);
     static int Pause(const void* target);
@@ -31,6 +33,8 @@ public:
 
     // Starts running a new tween from the next update on.
     static void Add(std::shared_ptr<TweenCore> tween);
+    // Changes the key a tween is found under.
+    static void SetTarget(TweenCore& tween, const void* key);
 };
 
 }  // namespace engine

@@ -3,12 +3,14 @@
 namespace engine::ui {
 
 void Button::Press() {
-    if (!IsActiveAndEnabled() || !IsInteractable()) return;
+    if (!IsActiveAndEnabled() || !IsInteractable())
+        return;
     onClick_.Invoke();
 }
 
 void Button::OnPointerClick(PointerEventData& event) {
-    if (event.button != 0) return;
+    if (event.button != 0)
+        return;
     Press();
 }
 

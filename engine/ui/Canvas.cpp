@@ -6,6 +6,8 @@
 #include "engine/base/FrameHooks.h"
 #include "engine/base/Platform.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjRef.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutRebuilder.h"
 
@@ -22,13 +24,16 @@ std::vector<Canvas*>& DrawOrder() {
     return order;
 }
 
-int ModeRank(Canvas::RenderMode mode) { return mode == Canvas::RenderMode::ScreenSpaceOverlay ? 1 : 0; }
+int ModeRank(Canvas::RenderMode mode) {
+    return mode == Canvas::RenderMode::ScreenSpaceOverlay ? 1 : 0;
+}
 
 }  // namespace
 
 void Canvas::EnsureHooks() {
     static bool installed = false;
-    if (installed) return;
+    if (installed)
+        return;
     installed = true;
     FrameHooks::Add(FramePhase::LateUpdate, [] { Canvas::UpdateAll(); });
 }
@@ -36,54 +41,71 @@ void Canvas::EnsureHooks() {
 void Canvas::OnEnable() {
     EnsureHooks();
     auto& canvases = EnabledCanvases();
-    if (std::find(canvases.begin(), canvases.end(), this) == canvases.end()) canvases.push_back(this);
+    if (std::find(canvases.begin(), canvases.end(), this) == canvases.end())
+        canvases.push_back(this);
 }
 
-void Canvas::OnDisable() { std::erase(EnabledCanvases(), this); }
+void Canvas::OnDisable() {
+    std::erase(EnabledCanvases(), this);
+}
+
+void Canvas::SetCamera(Camera& camera) {
+    ObjRef<Camera> ref(camera);
+    camera_ = [ref] {
+        Camera* live = ref.Get();
+        return live != nullptr ? live->View() : CameraView{};
+    };
+}
 
 Vector2 Canvas::ScreenSize() const {
-    if (screenSizeOverride_) return *screenSizeOverride_;
+    if (screenSizeOverride_)
+        return *screenSizeOverride_;
     return {static_cast<float>(Platform::ScreenWidth()), static_cast<float>(Platform::ScreenHeight())};
 }
 
 float Canvas::ScaleFactor() const {
-    if (renderMode_ == RenderMode::WorldSpace) return 1.0f;
+    if (renderMode_ == RenderMode::WorldSpace)
+        return 1.0f;
     auto* scaler = GetComponent<CanvasScaler>();
-    if (scaler == nullptr || !scaler->Enabled()) return 1.0f;
+    if (scaler == nullptr || !scaler->Enabled())
+        return 1.0f;
     float scale = scaler->ScaleFactorFor(ScreenSize());
     return scale > 0.0f ? scale : 1.0f;
 }
 
 bool Canvas::IsRootCanvas() const {
     for (GameObject* parent = GetGameObject().Parent(); parent != nullptr; parent = parent->Parent()) {
-        if (auto* canvas = parent->GetComponent<Canvas>(); canvas != nullptr && canvas->Enabled()) return false;
+        if (auto* canvas = parent->GetComponent<Canvas>(); canvas != nullptr && canvas->Enabled())
+            return false;
     }
     return true;
 }
 
-RectTransform& Canvas::Rect() const { return *GetGameObject().GetRectTransform(); }
+RectTransform& Canvas::GetRectTransform() const {
+    return *GetGameObject().GetRectTransform();
+}
 
 void Canvas::Refresh() {
-    if (renderMode_ == RenderMode::WorldSpace) return;
+    if (renderMode_ == RenderMode::WorldSpace)
+        return;
     RectTransform* rect = GetGameObject().GetRectTransform();
-    if (rect == nullptr) return;
+    if (rect == nullptr)
+        return;
     rect->SetSizeDelta(ScreenSize() / ScaleFactor());
 }
 
 Matrix4x4 Canvas::ScreenFromRoot() const {
     RectTransform* rect = GetGameObject().GetRectTransform();
-    engine::Rect local = rect != nullptr ? rect->GetRect() : engine::Rect{};
+    Rect local = rect != nullptr ? rect->GetRect() : Rect{};
     if (renderMode_ == RenderMode::WorldSpace && camera_) {
+        // The camera's viewport is in screen pixels.
         CameraView view = camera_();
-        Vector2 screen = ScreenSize();
         const Transform& transform = GetTransform();
         Matrix4x4 world = Matrix4x4::TRS(transform.Position(), transform.Rotation(), transform.LossyScale());
         Rect viewport = view.viewport;
-        Matrix4x4 screenFromClip =
-            Matrix4x4::Translate({screen.x * (viewport.x + viewport.width * 0.5f),
-                                  screen.y * (viewport.y + viewport.height * 0.5f), 0.0f}) *
-            Matrix4x4::Scale({screen.x * viewport.width * 0.5f, screen.y * viewport.height * 0.5f, 1.0f});
-        view.viewport = {0, 0, screen.x * viewport.width, screen.y * viewport.height};
+        Matrix4x4 screenFromClip = Matrix4x4::Translate({viewport.x + viewport.width * 0.5f,
+                                                         viewport.y + viewport.height * 0.5f, 0.0f}) *
+                                   Matrix4x4::Scale({viewport.width * 0.5f, viewport.height * 0.5f, 1.0f});
         return screenFromClip * CameraMath::ViewProjection(view) * world;
     }
     float scale = ScaleFactor();
@@ -94,12 +116,16 @@ const std::vector<Canvas*>& Canvas::RootCanvasesInDrawOrder() {
     auto& order = DrawOrder();
     order.clear();
     for (Canvas* canvas : EnabledCanvases()) {
-        if (canvas->GetGameObject().ActiveInHierarchy() && canvas->IsRootCanvas()) order.push_back(canvas);
+        if (canvas->GetGameObject().ActiveInHierarchy() && canvas->IsRootCanvas())
+            order.push_back(canvas);
     }
+    for (Canvas* canvas : order)
+        canvas->Refresh();
     std::stable_sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) {
         if (ModeRank(a->renderMode_) != ModeRank(b->renderMode_))
             return ModeRank(a->renderMode_) < ModeRank(b->renderMode_);
-        if (a->sortingLayer_ != b->sortingLayer_) return a->sortingLayer_ < b->sortingLayer_;
+        if (a->sortingLayer_ != b->sortingLayer_)
+            return a->sortingLayer_ < b->sortingLayer_;
         return a->sortOrder_ < b->sortOrder_;
     });
     return order;
@@ -108,7 +134,8 @@ const std::vector<Canvas*>& Canvas::RootCanvasesInDrawOrder() {
 Canvas* Canvas::RootCanvasOf(const GameObject& object) {
     Canvas* found = nullptr;
     for (const GameObject* current = &object; current != nullptr; current = current->Parent()) {
-        if (auto* canvas = current->GetComponent<Canvas>(); canvas != nullptr && canvas->Enabled()) found = canvas;
+        if (auto* canvas = current->GetComponent<Canvas>(); canvas != nullptr && canvas->Enabled())
+            found = canvas;
     }
     return found;
 }
@@ -121,7 +148,9 @@ Matrix4x4 Canvas::LocalMatrix(const GameObject& object) {
 std::optional<Matrix4x4> Canvas::ScreenFromLocal(const RectTransform& rect) {
     const GameObject& object = rect.GetGameObject();
     Canvas* canvas = RootCanvasOf(object);
-    if (canvas == nullptr || !canvas->IsActiveAndEnabled()) return std::nullopt;
+    if (canvas == nullptr || !canvas->IsActiveAndEnabled())
+        return std::nullopt;
+    canvas->Refresh();
     Matrix4x4 rootFromLocal = Matrix4x4::Identity();
     const GameObject& root = canvas->GetGameObject();
     for (const GameObject* current = &object; current != &root; current = current->Parent()) {
@@ -139,19 +168,23 @@ std::optional<Vector2> Canvas::Unproject(const Matrix4x4& m, Vector2 p) {
     float e = p.x * m(3, 3) - m(0, 3);
     float f = p.y * m(3, 3) - m(1, 3);
     float determinant = a * d - b * c;
-    if (std::fabs(determinant) < 1e-12f) return std::nullopt;
+    if (std::fabs(determinant) < 1e-12f)
+        return std::nullopt;
     return Vector2{(e * d - b * f) / determinant, (a * f - e * c) / determinant};
 }
 
 std::optional<Vector2> Canvas::ScreenToLocal(const RectTransform& rect, Vector2 screenPoint) {
     auto matrix = ScreenFromLocal(rect);
-    if (!matrix) return std::nullopt;
+    if (!matrix)
+        return std::nullopt;
     return Unproject(*matrix, screenPoint);
 }
 
 void Canvas::UpdateAll() {
-    // Copy: a layout step may enable or disable canvases.
-    std::vector<Canvas*> canvases = RootCanvasesInDrawOrder();
+    // A copy (storage reused): a layout step may enable or disable canvases.
+    static std::vector<Canvas*> canvases;
+    const auto& order = RootCanvasesInDrawOrder();
+    canvases.assign(order.begin(), order.end());
     for (Canvas* canvas : canvases) {
         canvas->Refresh();
         LayoutRebuilder::Rebuild(canvas->GetGameObject());

@@ -10,8 +10,9 @@
 #include "engine/render/Matrix4x4.h"
 
 namespace engine {
+class Camera;
 class RectTransform;
-}
+}  // namespace engine
 
 namespace engine::ui {
 
@@ -36,6 +37,8 @@ public:
     void SetSortOrder(int order) { sortOrder_ = order; }
     // The camera of camera and world canvases.
     void SetCamera(CameraProvider camera) { camera_ = std::move(camera); }
+    // A scene camera (its view while it lives; the identity view after).
+    void SetCamera(Camera& camera);
     bool HasCamera() const { return static_cast<bool>(camera_); }
     // Raycasts (pointer targets) find graphics of this canvas; on by default.
     bool RaycastEnabled() const { return raycastEnabled_; }
@@ -46,7 +49,7 @@ public:
     void OverrideScreenSize(std::optional<Vector2> size) { screenSizeOverride_ = size; }
     float ScaleFactor() const;
     bool IsRootCanvas() const;
-    RectTransform& Rect() const;
+    RectTransform& GetRectTransform() const;
 
     // Sizes the root rectangle for the screen (screen-space canvases).
     void Refresh();

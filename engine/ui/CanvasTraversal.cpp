@@ -23,7 +23,8 @@ Rect CanvasTraversal::ScreenBounds(const RectTransform& rect, const Matrix4x4& s
 }
 
 std::optional<Rect> CanvasTraversal::Intersect(const std::optional<Rect>& a, const Rect& b) {
-    if (!a) return b;
+    if (!a)
+        return b;
     float minX = std::max(a->XMin(), b.XMin());
     float minY = std::max(a->YMin(), b.YMin());
     float maxX = std::min(a->XMax(), b.XMax());

@@ -29,7 +29,8 @@ public:
     template <typename Visit>
     static void Walk(Canvas& canvas, Visit&& visit) {
         GameObject& root = canvas.GetGameObject();
-        if (!root.ActiveInHierarchy()) return;
+        if (!root.ActiveInHierarchy())
+            return;
         CanvasNodeState state;
         state.screenFromLocal = canvas.ScreenFromRoot();
         VisitObject(root, state, visit);
@@ -46,13 +47,15 @@ private:
         for (int i = 0; i < object.ComponentCount(); ++i) {
             Component& component = object.GetComponentAt(i);
             if (auto* group = dynamic_cast<CanvasGroup*>(&component)) {
-                if (!group->Enabled()) continue;
+                if (!group->Enabled())
+                    continue;
                 if (group->IgnoreParentGroups()) {
                     state.alpha = 1.0f;
                     state.raycastsBlocked = false;
                 }
                 state.alpha *= group->Alpha();
-                if (!group->BlocksRaycasts()) state.raycastsBlocked = true;
+                if (!group->BlocksRaycasts())
+                    state.raycastsBlocked = true;
             } else if (auto* mask = dynamic_cast<Mask*>(&component)) {
                 clips = clips || mask->Enabled();
             } else if (auto* rectMask = dynamic_cast<RectMask2D*>(&component)) {
@@ -60,7 +63,8 @@ private:
             }
         }
         visit(object, static_cast<const CanvasNodeState&>(state));
-        if (object.ChildCount() == 0) return;
+        if (object.ChildCount() == 0)
+            return;
         if (clips) {
             if (RectTransform* rect = object.GetRectTransform()) {
                 state.clip = Intersect(state.clip, ScreenBounds(*rect, state.screenFromLocal));
@@ -69,7 +73,8 @@ private:
         Matrix4x4 parentMatrix = state.screenFromLocal;
         for (int i = 0; i < object.ChildCount(); ++i) {
             GameObject* child = object.GetChild(i);
-            if (child == nullptr || !child->ActiveSelf()) continue;
+            if (child == nullptr || !child->ActiveSelf())
+                continue;
             state.screenFromLocal = parentMatrix * Canvas::LocalMatrix(*child);
             VisitObject(*child, state, visit);
         }

@@ -7,11 +7,15 @@ namespace engine::ui {
 
 void ContentSizeFitter::Fit() {
     RectTransform* rect = GetGameObject().GetRectTransform();
-    if (rect == nullptr) return;
-    if (horizontal_ == FitMode::Unconstrained && vertical_ == FitMode::Unconstrained) return;
+    if (rect == nullptr)
+        return;
+    if (horizontal_ == FitMode::Unconstrained && vertical_ == FitMode::Unconstrained)
+        return;
     Vector2 preferred = LayoutRebuilder::PreferredSize(GetGameObject(), false);
-    if (horizontal_ == FitMode::PreferredSize) rect->SetSizeWithCurrentAnchors(RectAxis::Horizontal, preferred.x);
-    if (vertical_ == FitMode::PreferredSize) rect->SetSizeWithCurrentAnchors(RectAxis::Vertical, preferred.y);
+    if (horizontal_ == FitMode::PreferredSize)
+        rect->SetSizeWithCurrentAnchors(RectAxis::Horizontal, preferred.x);
+    if (vertical_ == FitMode::PreferredSize)
+        rect->SetSizeWithCurrentAnchors(RectAxis::Vertical, preferred.y);
 }
 
 }  // namespace engine::ui

@@ -5,8 +5,11 @@
 
 namespace engine::ui {
 
+using namespace Mathf;
+
 void Graphic::SetColor(Color color) {
-    if (color == color_) return;
+    if (color == color_)
+        return;
     color_ = color;
     OnColorChanged();
 }
@@ -18,18 +21,23 @@ void Graphic::SetAlpha(float alpha) {
 }
 
 void Graphic::SetTint(Color tint) {
-    if (tint == tint_) return;
+    if (tint == tint_)
+        return;
     tint_ = tint;
     OnColorChanged();
 }
 
-RectTransform& Graphic::Rect() const { return *GetGameObject().GetRectTransform(); }
+RectTransform& Graphic::GetRectTransform() const {
+    return *GetGameObject().GetRectTransform();
+}
 
 bool Graphic::ContainsLocalPoint(Vector2 point) const {
     RectTransform* rect = GetGameObject().GetRectTransform();
-    if (rect == nullptr) return false;
-    engine::Rect area = rect->GetRect();
-    return point.x >= area.XMin() && point.x <= area.XMax() && point.y >= area.YMin() && point.y <= area.YMax();
+    if (rect == nullptr)
+        return false;
+    Rect area = rect->GetRect();
+    return point.x >= area.XMin() && point.x <= area.XMax() && point.y >= area.YMin() &&
+           point.y <= area.YMax();
 }
 
 }  // namespace engine::ui

@@ -8,18 +8,17 @@
 namespace engine {
 class DrawList;
 class RectTransform;
+class RenderDevice;
 }  // namespace engine
 
 namespace engine::ui {
 
-class GlyphCacheSet;
-
-// What a graphic draws with: the list to append to, glyph caches of the device, the matrix from
+// What a graphic draws with: the list to append to, the device it goes to, the matrix from
 // the graphic's own space (y up, pivot at the origin) to device pixels, and the alpha of the canvas
 // groups above it.
 struct GraphicDrawContext {
     DrawList& list;
-    GlyphCacheSet& glyphs;
+    RenderDevice& device;
     Matrix4x4 deviceFromLocal;
     float groupAlpha = 1.0f;
 };
@@ -40,7 +39,7 @@ public:
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool target) { raycastTarget_ = target; }
 
-    RectTransform& Rect() const;
+    RectTransform& GetRectTransform() const;
 
     // Appends this graphic's triangles.
     virtual void Populate(GraphicDrawContext& context) = 0;

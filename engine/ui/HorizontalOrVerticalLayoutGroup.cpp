@@ -9,7 +9,8 @@ namespace engine::ui {
 
 Vector2 HorizontalOrVerticalLayoutGroup::ChildSize(RectTransform& child) const {
     Vector2 own = child.Size();
-    Vector2 preferred = (controlWidth_ || controlHeight_) ? LayoutRebuilder::PreferredSize(child.GetGameObject()) : own;
+    Vector2 preferred =
+        (controlWidth_ || controlHeight_) ? LayoutRebuilder::PreferredSize(child.GetGameObject()) : own;
     return {controlWidth_ ? preferred.x : own.x, controlHeight_ ? preferred.y : own.y};
 }
 
@@ -22,7 +23,8 @@ Vector2 HorizontalOrVerticalLayoutGroup::PreferredSize() {
         along += vertical_ ? size.y : size.x;
         across = std::max(across, vertical_ ? size.x : size.y);
     }
-    if (!children.empty()) along += spacing_ * static_cast<float>(children.size() - 1);
+    if (!children.empty())
+        along += spacing_ * static_cast<float>(children.size() - 1);
     LayoutPadding padding = Padding();
     Vector2 size = vertical_ ? Vector2{across, along} : Vector2{along, across};
     return {size.x + padding.left + padding.right, size.y + padding.top + padding.bottom};
@@ -30,9 +32,10 @@ Vector2 HorizontalOrVerticalLayoutGroup::PreferredSize() {
 
 void HorizontalOrVerticalLayoutGroup::Arrange() {
     const auto& children = LayoutChildren();
-    if (children.empty()) return;
+    if (children.empty())
+        return;
     LayoutPadding padding = Padding();
-    Vector2 area = Rect().Size();
+    Vector2 area = GetRectTransform().Size();
     Vector2 inner{area.x - padding.left - padding.right, area.y - padding.top - padding.bottom};
     float innerAlong = vertical_ ? inner.y : inner.x;
     float innerAcross = vertical_ ? inner.x : inner.y;
@@ -42,9 +45,10 @@ void HorizontalOrVerticalLayoutGroup::Arrange() {
     bool expandAcross = vertical_ ? expandWidth_ : expandHeight_;
 
     float used = spacing_ * static_cast<float>(children.size() - 1);
+    sizes_.clear();
     for (RectTransform* child : children) {
-        Vector2 size = ChildSize(*child);
-        used += vertical_ ? size.y : size.x;
+        sizes_.push_back(ChildSize(*child));
+        used += vertical_ ? sizes_.back().y : sizes_.back().x;
     }
     float extraEach = 0.0f;
     if (controlAlong && expandAlong && used < innerAlong)
@@ -55,11 +59,13 @@ void HorizontalOrVerticalLayoutGroup::Arrange() {
     float acrossFraction = vertical_ ? fraction.x : fraction.y;
     float cursor = (innerAlong - total) * alongFraction;
 
-    for (RectTransform* child : children) {
-        Vector2 size = ChildSize(*child);
+    for (size_t i = 0; i < children.size(); ++i) {
+        RectTransform* child = children[i];
+        Vector2 size = sizes_[i];
         float alongSize = (vertical_ ? size.y : size.x) + extraEach;
         float acrossSize = vertical_ ? size.x : size.y;
-        if (controlAcross && expandAcross) acrossSize = innerAcross;
+        if (controlAcross && expandAcross)
+            acrossSize = innerAcross;
         float acrossOffset = (innerAcross - acrossSize) * acrossFraction;
         Vector2 topLeft = vertical_ ? Vector2{padding.left + acrossOffset, padding.top + cursor}
                                     : Vector2{padding.left + cursor, padding.top + acrossOffset};

@@ -29,22 +29,13 @@ protected:
 private:
     Vector2 ChildSize(RectTransform& child) const;
 
+    std::vector<Vector2> sizes_;  // per child, reused
     bool vertical_;
     float spacing_ = 0.0f;
     bool controlWidth_ = false;
     bool controlHeight_ = false;
     bool expandWidth_ = false;
     bool expandHeight_ = false;
-};
-
-class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
-    HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
-};
-
-class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
-    VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
 };
 
 }  // namespace engine::ui

@@ -6,21 +6,28 @@
 
 namespace engine::ui {
 
-void Image::SetFillAmount(float amount) { fill_.amount = Clamp01(amount); }
+using namespace Mathf;
+
+void Image::SetFillAmount(float amount) {
+    fill_.amount = Clamp01(amount);
+}
 
 void Image::SetNativeSize() {
-    if (!sprite_) return;
-    Rect().SetSizeDelta(sprite_->PixelSize() * (1.0f / pixelsPerUnitMultiplier_));
+    if (!sprite_)
+        return;
+    GetRectTransform().SetSizeDelta(sprite_->PixelSize() * (1.0f / pixelsPerUnitMultiplier_));
 }
 
 Rect Image::DrawnRect() const {
-    engine::Rect area = Rect().GetRect();
-    if (!preserveAspect_ || !sprite_) return area;
+    Rect area = GetRectTransform().GetRect();
+    if (!preserveAspect_ || !sprite_)
+        return area;
     Vector2 size = sprite_->PixelSize();
-    if (size.x <= 0 || size.y <= 0 || area.width <= 0 || area.height <= 0) return area;
+    if (size.x <= 0 || size.y <= 0 || area.width <= 0 || area.height <= 0)
+        return area;
     float spriteAspect = size.x / size.y;
     float areaAspect = area.width / area.height;
-    Vector2 pivot = Rect().Pivot();
+    Vector2 pivot = GetRectTransform().Pivot();
     if (spriteAspect > areaAspect) {
         float height = area.width / spriteAspect;
         return {area.x, area.y + (area.height - height) * pivot.y, area.width, height};
@@ -32,12 +39,13 @@ Rect Image::DrawnRect() const {
 void Image::Populate(GraphicDrawContext& context) {
     Color color = DrawColor();
     color.a *= context.groupAlpha;
-    if (color.a <= 0.0f) return;
+    if (color.a <= 0.0f)
+        return;
     Color32 vertexColor = Color32::FromColor(color);
-    engine::Rect uv = sprite_ ? sprite_->UvRect() : engine::Rect{0, 0, 1, 1};
+    Rect uv = sprite_ ? sprite_->UvRect() : Rect{0, 0, 1, 1};
     context.list.SetTexture(sprite_ ? sprite_->GetTexture() : nullptr);
     Mesh& mesh = context.list.MeshToAppend();
-    engine::Rect area = Rect().GetRect();
+    Rect area = GetRectTransform().GetRect();
     switch (type_) {
         case Type::Simple:
             SpriteGeometry::AppendSimple(mesh, context.deviceFromLocal, DrawnRect(), uv, vertexColor);

@@ -27,7 +27,9 @@ public:
     bool FillCenter() const { return fillCenter_; }
     void SetFillCenter(bool fill) { fillCenter_ = fill; }
     float PixelsPerUnitMultiplier() const { return pixelsPerUnitMultiplier_; }
-    void SetPixelsPerUnitMultiplier(float multiplier) { pixelsPerUnitMultiplier_ = multiplier > 0 ? multiplier : 1; }
+    void SetPixelsPerUnitMultiplier(float multiplier) {
+        pixelsPerUnitMultiplier_ = multiplier > 0 ? multiplier : 1;
+    }
 
     FillMethod GetFillMethod() const { return fill_.method; }
     void SetFillMethod(FillMethod method) { fill_.method = method; }

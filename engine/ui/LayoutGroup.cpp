@@ -5,15 +5,19 @@
 
 namespace engine::ui {
 
-RectTransform& LayoutGroup::Rect() const { return *GetGameObject().GetRectTransform(); }
+RectTransform& LayoutGroup::GetRectTransform() const {
+    return *GetGameObject().GetRectTransform();
+}
 
 const std::vector<RectTransform*>& LayoutGroup::LayoutChildren() {
     children_.clear();
     GameObject& object = GetGameObject();
     for (int i = 0; i < object.ChildCount(); ++i) {
         GameObject* child = object.GetChild(i);
-        if (child == nullptr || !child->ActiveSelf() || child->GetRectTransform() == nullptr) continue;
-        if (auto* element = child->GetComponent<LayoutElement>(); element && element->Enabled() && element->IgnoreLayout())
+        if (child == nullptr || !child->ActiveSelf() || child->GetRectTransform() == nullptr)
+            continue;
+        if (auto* element = child->GetComponent<LayoutElement>();
+            element && element->Enabled() && element->IgnoreLayout())
             continue;
         children_.push_back(child->GetRectTransform());
     }

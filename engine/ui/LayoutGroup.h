@@ -35,7 +35,7 @@ public:
     virtual void Arrange() = 0;
 
 protected:
-    RectTransform& Rect() const;
+    RectTransform& GetRectTransform() const;
     // Children taking part in layout (reused storage).
     const std::vector<RectTransform*>& LayoutChildren();
     // Places a child with its top-left corner at `topLeft` (x right, y down from the group's

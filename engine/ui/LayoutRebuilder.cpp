@@ -10,17 +10,21 @@
 namespace engine::ui {
 
 void LayoutRebuilder::Rebuild(GameObject& object) {
-    if (!object.ActiveInHierarchy()) return;
+    if (!object.ActiveInHierarchy())
+        return;
     for (int i = 0; i < object.ComponentCount(); ++i) {
         Component& component = object.GetComponentAt(i);
-        if (auto* fitter = dynamic_cast<ContentSizeFitter*>(&component); fitter && fitter->Enabled()) fitter->Fit();
+        if (auto* fitter = dynamic_cast<ContentSizeFitter*>(&component); fitter && fitter->Enabled())
+            fitter->Fit();
     }
     for (int i = 0; i < object.ComponentCount(); ++i) {
         Component& component = object.GetComponentAt(i);
-        if (auto* group = dynamic_cast<LayoutGroup*>(&component); group && group->Enabled()) group->Arrange();
+        if (auto* group = dynamic_cast<LayoutGroup*>(&component); group && group->Enabled())
+            group->Arrange();
     }
     for (int i = 0; i < object.ChildCount(); ++i) {
-        if (GameObject* child = object.GetChild(i)) Rebuild(*child);
+        if (GameObject* child = object.GetChild(i))
+            Rebuild(*child);
     }
 }
 
@@ -38,7 +42,8 @@ Vector2 LayoutRebuilder::PreferredSize(const GameObject& object, bool) {
             size.y = element->PreferredHeight();
             heightSet = true;
         }
-        if (widthSet && heightSet) return size;
+        if (widthSet && heightSet)
+            return size;
     }
     Vector2 computed = size;
     if (auto* group = object.GetComponent<LayoutGroup>(); group && group->Enabled()) {
@@ -48,8 +53,10 @@ Vector2 LayoutRebuilder::PreferredSize(const GameObject& object, bool) {
     } else if (auto* image = object.GetComponent<Image>(); image && image->Enabled() && image->GetSprite()) {
         computed = image->GetSprite()->PixelSize() * (1.0f / image->PixelsPerUnitMultiplier());
     }
-    if (!widthSet) size.x = computed.x;
-    if (!heightSet) size.y = computed.y;
+    if (!widthSet)
+        size.x = computed.x;
+    if (!heightSet)
+        size.y = computed.y;
     return size;
 }
 

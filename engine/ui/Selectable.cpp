@@ -8,7 +8,8 @@ namespace engine::ui {
 
 void Selectable::SetInteractable(bool interactable) {
     interactable_ = interactable;
-    if (!interactable) pressed_ = false;
+    if (!interactable)
+        pressed_ = false;
     ApplyTransition();
 }
 
@@ -17,26 +18,40 @@ bool Selectable::IsInteractable() const {
 }
 
 Graphic* Selectable::TargetGraphic() const {
-    if (Graphic* set = targetGraphic_.Get()) return set;
+    if (Graphic* set = targetGraphic_.Get())
+        return set;
     return GetComponent<Graphic>();
 }
 
 Selectable::State Selectable::CurrentState() const {
-    if (!IsInteractable()) return State::Disabled;
-    if (pressed_) return State::Pressed;
-    if (hovered_) return State::Highlighted;
+    if (!IsInteractable())
+        return State::Disabled;
+    if (pressed_)
+        return State::Pressed;
+    if (hovered_)
+        return State::Highlighted;
     return State::Normal;
 }
 
 void Selectable::ApplyTransition() {
-    if (transition_ != Transition::ColorTint) return;
+    if (transition_ != Transition::ColorTint)
+        return;
     Graphic* graphic = TargetGraphic();
-    if (graphic == nullptr) return;
+    if (graphic == nullptr)
+        return;
     switch (CurrentState()) {
-        case State::Normal: graphic->SetTint(colors_.normal); break;
-        case State::Highlighted: graphic->SetTint(colors_.highlighted); break;
-        case State::Pressed: graphic->SetTint(colors_.pressed); break;
-        case State::Disabled: graphic->SetTint(colors_.disabled); break;
+        case State::Normal:
+            graphic->SetTint(colors_.normal);
+            break;
+        case State::Highlighted:
+            graphic->SetTint(colors_.highlighted);
+            break;
+        case State::Pressed:
+            graphic->SetTint(colors_.pressed);
+            break;
+        case State::Disabled:
+            graphic->SetTint(colors_.disabled);
+            break;
     }
 }
 
@@ -58,13 +73,15 @@ void Selectable::OnPointerExit(PointerEventData&) {
 }
 
 void Selectable::OnPointerDown(PointerEventData& event) {
-    if (event.button != 0 || !IsInteractable()) return;
+    if (event.button != 0 || !IsInteractable())
+        return;
     pressed_ = true;
     ApplyTransition();
 }
 
 void Selectable::OnPointerUp(PointerEventData& event) {
-    if (event.button != 0) return;
+    if (event.button != 0)
+        return;
     pressed_ = false;
     ApplyTransition();
 }

@@ -3,11 +3,10 @@
 #include "engine/base/Color.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/ObjRef.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
 
 namespace engine::ui {
-
-class Graphic;
 
 // Tint colours of a selectable's states, multiplied into the target graphic's colour.
 struct ColorBlock {

@@ -3,26 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/FixedWidthFont.h"
-#include "engine/ui/GlyphCacheSet.h"
+#include "engine/render/FontLibrary.h"
 
 namespace engine::ui {
-namespace {
-
-std::shared_ptr<Font>& DefaultFontSlot() {
-    static std::shared_ptr<Font> font;
-    return font;
+Font& Text::UsedFont() const {
+    return font_ ? *font_ : FontLibrary::Default();
 }
-
-}  // namespace
-
-std::shared_ptr<Font> Text::DefaultFont() {
-    auto& font = DefaultFontSlot();
-    if (!font) font = std::make_shared<FixedWidthFont>();
-    return font;
-}
-
-void Text::SetDefaultFont(std::shared_ptr<Font> font) { DefaultFontSlot() = std::move(font); }
 
 Text::Text() {
     settings_.color = Color::White();
@@ -30,7 +16,8 @@ Text::Text() {
 }
 
 void Text::SetText(std::string text) {
-    if (text == text_) return;
+    if (text == text_)
+        return;
     text_ = std::move(text);
     MarkDirty();
 }
@@ -41,7 +28,8 @@ void Text::SetFont(std::shared_ptr<Font> font) {
 }
 
 void Text::SetFontSize(int size) {
-    if (size == settings_.fontSize) return;
+    if (size == settings_.fontSize)
+        return;
     settings_.fontSize = std::max(1, size);
     MarkDirty();
 }
@@ -84,22 +72,31 @@ TextSettings Text::LayoutSettings() const {
 }
 
 float Text::PreferredWidth() {
+    if (preferredWidth_ >= 0.0f)
+        return preferredWidth_;
     TextSettings settings = LayoutSettings();
     settings.wrap = false;
-    Font& font = font_ ? *font_ : *DefaultFont();
-    return TextLayout::PreferredWidth(font, text_, settings);
+    Font& font = UsedFont();
+    preferredWidth_ = TextLayout::PreferredWidth(font, text_, settings);
+    return preferredWidth_;
 }
 
 float Text::PreferredHeight() {
-    Font& font = font_ ? *font_ : *DefaultFont();
-    return TextLayout::PreferredHeight(font, text_, LayoutSettings(), Rect().GetRect().width);
+    float width = GetRectTransform().GetRect().width;
+    if (width == preferredHeightWidth_)
+        return preferredHeight_;
+    Font& font = UsedFont();
+    preferredHeight_ = TextLayout::PreferredHeight(font, text_, LayoutSettings(), width);
+    preferredHeightWidth_ = width;
+    return preferredHeight_;
 }
 
 const TextLayoutResult& Text::Layout() {
-    engine::Rect box = Rect().GetRect();
-    Vector2 pivot = Rect().Pivot();
-    if (!dirty_ && box.Size() == laidOutSize_ && pivot == laidOutPivot_) return layout_;
-    Font& font = font_ ? *font_ : *DefaultFont();
+    Rect box = GetRectTransform().GetRect();
+    Vector2 pivot = GetRectTransform().Pivot();
+    if (!dirty_ && box.Size() == laidOutSize_ && pivot == laidOutPivot_)
+        return layout_;
+    Font& font = UsedFont();
     TextLayout::Layout(font, text_, LayoutSettings(), box, layout_);
     if (vertical_ == VerticalOverflow::Truncate) {
         float bottom = box.YMin() - 0.01f;
@@ -115,24 +112,29 @@ const TextLayoutResult& Text::Layout() {
 
 CharacterTransform Text::GetCharacterTransform(int index) {
     Layout();
-    if (index < 0 || index >= static_cast<int>(characterTransforms_.size())) return {};
+    if (index < 0 || index >= static_cast<int>(characterTransforms_.size()))
+        return {};
     return characterTransforms_[static_cast<size_t>(index)];
 }
 
 void Text::SetCharacterTransform(int index, const CharacterTransform& transform) {
     Layout();
-    if (index < 0 || index >= static_cast<int>(characterTransforms_.size())) return;
+    if (index < 0 || index >= static_cast<int>(characterTransforms_.size()))
+        return;
     characterTransforms_[static_cast<size_t>(index)] = transform;
 }
 
-void Text::ResetCharacterTransforms() { std::fill(characterTransforms_.begin(), characterTransforms_.end(), CharacterTransform{}); }
+void Text::ResetCharacterTransforms() {
+    std::fill(characterTransforms_.begin(), characterTransforms_.end(), CharacterTransform{});
+}
 
 void Text::Populate(GraphicDrawContext& context) {
     const TextLayoutResult& layout = Layout();
-    if (layout.characters.empty()) return;
-    Font& font = font_ ? *font_ : *DefaultFont();
-    TextMesh::Append(context.list, context.glyphs.For(font), layout, context.deviceFromLocal, context.groupAlpha,
-                     characterTransforms_);
+    if (layout.characters.empty())
+        return;
+    Font& font = UsedFont();
+    TextMesh::Append(context.list, FontLibrary::Glyphs(context.device, font), layout, context.deviceFromLocal,
+                     context.groupAlpha, characterTransforms_);
 }
 
 }  // namespace engine::ui

@@ -25,8 +25,11 @@ public:
 
     const std::string& GetText() const { return text_; }
     void SetText(std::string text);
+    // Null: FontLibrary's default font.
     const std::shared_ptr<Font>& GetFont() const { return font_; }
     void SetFont(std::shared_ptr<Font> font);
+    // The font used now.
+    Font& UsedFont() const;
     int FontSize() const { return settings_.fontSize; }
     void SetFontSize(int size);
     TextAnchor Alignment() const { return settings_.alignment; }
@@ -56,15 +59,15 @@ public:
 
     void Populate(GraphicDrawContext& context) override;
 
-    // The font of texts without one (a fixed-width font unless set).
-    static std::shared_ptr<Font> DefaultFont();
-    static void SetDefaultFont(std::shared_ptr<Font> font);
-
 protected:
-    void OnColorChanged() override { dirty_ = true; }
+    void OnColorChanged() override { dirty_ = true; }  // sizes stay
 
 private:
-    void MarkDirty() { dirty_ = true; }
+    void MarkDirty() {
+        dirty_ = true;
+        preferredWidth_ = -1.0f;
+        preferredHeightWidth_ = -1.0f;
+    }
     TextSettings LayoutSettings() const;
 
     std::string text_;
@@ -76,6 +79,10 @@ private:
     Vector2 laidOutSize_{-1.0f, -1.0f};
     Vector2 laidOutPivot_;
     bool dirty_ = true;
+    // Measured sizes until the text or a setting changes (the height for one width).
+    float preferredWidth_ = -1.0f;
+    float preferredHeight_ = 0.0f;
+    float preferredHeightWidth_ = -1.0f;
     std::vector<CharacterTransform> characterTransforms_;
 };
 

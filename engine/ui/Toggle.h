@@ -3,10 +3,9 @@
 #include "engine/base/Event.h"
 #include "engine/core/ObjRef.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/ToggleGroup.h"
 
 namespace engine::ui {
-
-class ToggleGroup;
 
 // An on/off switch: a click flips isOn; the graphic (a check mark) shows only while on. In a toggle
 // group, turning one on turns the others off.

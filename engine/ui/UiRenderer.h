@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/base/Event.h"
 #include "engine/render/DrawList.h"
-#include "engine/ui/GlyphCacheSet.h"
 
 namespace engine {
 class RenderDevice;
@@ -22,24 +22,25 @@ public:
     UiRenderer& operator=(const UiRenderer&) = delete;
 
     void Attach();
+    // Draws every frame right after SceneRenderer's world (when it draws into this renderer's device).
+    void AttachAfterWorld();
     void Detach();
-    bool Attached() const { return hook_ >= 0; }
+    bool Attached() const { return hook_ >= 0 || afterWorld_.Connected(); }
 
     // Draws every root canvas now.
     void Render();
     void RenderCanvas(Canvas& canvas);
     // Graphics drawn by the last Render.
     int LastGraphicCount() const { return graphicCount_; }
-    GlyphCacheSet& Glyphs() { return glyphs_; }
 
 private:
     void AppendCanvas(Canvas& canvas);
     void Submit();
 
     RenderDevice& device_;
-    GlyphCacheSet glyphs_;
     DrawList list_;
     int hook_ = -1;
+    ScopedConnection afterWorld_;
     int graphicCount_ = 0;
 };
 

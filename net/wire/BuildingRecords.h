@@ -30,11 +30,13 @@ struct BuildingMakeValueValueStateData {
     static constexpr RecordKind kKind = RecordKind::Class;
     static constexpr auto Members() {
         using R = BuildingMakeValueValueStateData;
-        return std::tuple{Field("ProductSpace", &R::ProductSpace), Field("FinishProductList", &R::FinishProductList),
+        return std::tuple{Field("ProductSpace", &R::ProductSpace),
+                          Field("FinishProductList", &R::FinishProductList),
                           Field("BuildingProductProgress", &R::BuildingProductProgress),
                           Field("WaitProductList", &R::WaitProductList)};
     }
-    friend bool operator==(const BuildingMakeValueValueStateData&, const BuildingMakeValueValueStateData&) = default;
+    friend bool operator==(const BuildingMakeValueValueStateData&,
+                           const BuildingMakeValueValueStateData&) = default;
 };
 
 struct CampfireQuestData {
@@ -50,18 +52,21 @@ struct CampfireQuestData {
 };
 
 struct BuildingCampfireValueStateData {
-    NullableList<std::optional<CampfireQuestData>> CampfireQuestDatas = EmptyList<std::optional<CampfireQuestData>>();
+    NullableList<std::optional<CampfireQuestData>> CampfireQuestDatas =
+        EmptyList<std::optional<CampfireQuestData>>();
 
     static constexpr RecordKind kKind = RecordKind::Class;
     static constexpr auto Members() {
         return std::tuple{Field("CampfireQuestDatas", &BuildingCampfireValueStateData::CampfireQuestDatas)};
     }
-    friend bool operator==(const BuildingCampfireValueStateData&, const BuildingCampfireValueStateData&) = default;
+    friend bool operator==(const BuildingCampfireValueStateData&,
+                           const BuildingCampfireValueStateData&) = default;
 };
 
 // No members: written as an empty map; any value reads as a new empty record (nil as absent).
 struct BuildingLookoutValueStateData {
-    friend bool operator==(const BuildingLookoutValueStateData&, const BuildingLookoutValueStateData&) = default;
+    friend bool operator==(const BuildingLookoutValueStateData&,
+                           const BuildingLookoutValueStateData&) = default;
 };
 
 struct BuildingWorkPlaceValueStateDate {
@@ -78,15 +83,14 @@ struct BuildingWorkPlaceValueStateDate {
     static constexpr RecordKind kKind = RecordKind::Class;
     static constexpr auto Members() {
         using R = BuildingWorkPlaceValueStateDate;
-        return std::tuple{Field("ProductID", &R::ProductID),
-                          Field("Reward", &R::Reward),
-                          Field("SerialCDState", &R::SerialCDState),
-                          ViewField<eCDState>("CDState", &R::SerialCDState),
-                          Field("MakeStartTime", &R::MakeStartTime),
-                          Field("MakeEndTime", &R::MakeEndTime),
-                          Field("EquStateData", &R::EquStateData)};
+        return std::tuple{
+            Field("ProductID", &R::ProductID),         Field("Reward", &R::Reward),
+            Field("SerialCDState", &R::SerialCDState), ViewField<eCDState>("CDState", &R::SerialCDState),
+            Field("MakeStartTime", &R::MakeStartTime), Field("MakeEndTime", &R::MakeEndTime),
+            Field("EquStateData", &R::EquStateData)};
     }
-    friend bool operator==(const BuildingWorkPlaceValueStateDate&, const BuildingWorkPlaceValueStateDate&) = default;
+    friend bool operator==(const BuildingWorkPlaceValueStateDate&,
+                           const BuildingWorkPlaceValueStateDate&) = default;
 };
 
 struct BuildingValueStateData {
@@ -97,9 +101,11 @@ struct BuildingValueStateData {
     int32_t CharID = -1;
     int32_t UpgradeID = -1;
     std::optional<BuildingMakeValueValueStateData> BuildingMakeStateData = BuildingMakeValueValueStateData{};
-    std::optional<BuildingCampfireValueStateData> BuildingCampfireStateData = BuildingCampfireValueStateData{};
+    std::optional<BuildingCampfireValueStateData> BuildingCampfireStateData =
+        BuildingCampfireValueStateData{};
     std::optional<BuildingLookoutValueStateData> BuildingLookoutStateData = BuildingLookoutValueStateData{};
-    std::optional<BuildingWorkPlaceValueStateDate> BuildingWorkPlaceStateDate = BuildingWorkPlaceValueStateDate{};
+    std::optional<BuildingWorkPlaceValueStateDate> BuildingWorkPlaceStateDate =
+        BuildingWorkPlaceValueStateDate{};
     UtcTime StartTime = EarliestTime::Get();
     UtcTime EndTime = EarliestTime::Get();
     int32_t TotalSec = 0;

@@ -15,7 +15,8 @@ struct CharacterEquValueData {
     static constexpr RecordKind kKind = RecordKind::Class;
     static constexpr auto Members() {
         using R = CharacterEquValueData;
-        return std::tuple{Field("MapID", &R::MapID), Field("EquID", &R::EquID), Field("EquTimeE", &R::EquTimeE)};
+        return std::tuple{Field("MapID", &R::MapID), Field("EquID", &R::EquID),
+                          Field("EquTimeE", &R::EquTimeE)};
     }
     friend bool operator==(const CharacterEquValueData&, const CharacterEquValueData&) = default;
 };
@@ -67,8 +68,8 @@ struct EquipageValueStateData {
     static constexpr RecordKind kKind = RecordKind::BoundToConstructor;
     static constexpr auto Members() {
         using R = EquipageValueStateData;
-        return std::tuple{BoundField("ID", &R::ID), Field("ItemID", &R::ItemID), Field("Quality", &R::Quality),
-                          Field("Level", &R::Level)};
+        return std::tuple{BoundField("ID", &R::ID), Field("ItemID", &R::ItemID),
+                          Field("Quality", &R::Quality), Field("Level", &R::Level)};
     }
     friend bool operator==(const EquipageValueStateData&, const EquipageValueStateData&) = default;
 };

@@ -7,7 +7,8 @@ namespace wire {
 namespace {
 
 std::atomic<int64_t>& CachedTicks() {
-    static std::atomic<int64_t> ticks{EarliestTime::ForUtcOffset(EarliestTime::SystemUtcOffsetSeconds()).Ticks()};
+    static std::atomic<int64_t> ticks{
+        EarliestTime::ForUtcOffset(EarliestTime::SystemUtcOffsetSeconds()).Ticks()};
     return ticks;
 }
 
@@ -22,7 +23,9 @@ void EarliestTime::SetUtcOffsetProvider(UtcOffsetProvider provider) {
     CachedTicks().store(ForUtcOffset(offset).Ticks(), std::memory_order_relaxed);
 }
 
-void EarliestTime::UseSystemTimeZone() { SetUtcOffsetProvider(nullptr); }
+void EarliestTime::UseSystemTimeZone() {
+    SetUtcOffsetProvider(nullptr);
+}
 
 UtcTime EarliestTime::ForUtcOffset(int64_t offsetSeconds) {
     return offsetSeconds >= 0 ? UtcTime::Min() : UtcTime::Min().PlusSeconds(-offsetSeconds);

@@ -101,7 +101,8 @@ struct ResponseResult_SongLibRecord {
         return std::tuple{Field("IsSuccess", &R::IsSuccess), Field("FailCode", &R::FailCode),
                           Field("FailMessage", &R::FailMessage), Field("ResultData", &R::ResultData)};
     }
-    friend bool operator==(const ResponseResult_SongLibRecord&, const ResponseResult_SongLibRecord&) = default;
+    friend bool operator==(const ResponseResult_SongLibRecord&,
+                           const ResponseResult_SongLibRecord&) = default;
 };
 
 // Reply of the table sync; ResultData holds the gzip of the activity-task table.

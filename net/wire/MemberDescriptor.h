@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <tuple>
@@ -11,15 +13,37 @@ namespace wire {
 
 // How a record is built when it is read (see WireFormatter.h).
 enum class RecordKind {
-    Class,                // made empty first; each value is stored the moment its key is read
-    BoundToConstructor,   // bound members start at 0 or absent; views are applied after all entries
-    Value,                // never nil on the wire; starts all zero
+    Class,               // made empty first; each value is stored the moment its key is read
+    BoundToConstructor,  // bound members start at 0 or absent; views are applied after all entries
+    Value,               // never nil on the wire; starts all zero
+};
+
+inline constexpr size_t kMaximumKeyLength = 31;
+
+// A key read from the input, packed into 64-bit words so that it is compared with the member names
+// eight bytes at a time.
+struct KeyText {
+    std::array<uint64_t, 4> words{};
+    size_t length = 0;
+
+    explicit KeyText(std::string_view key) : length(key.size()) {
+        if (length > kMaximumKeyLength) {
+            return;  // matches no member
+        }
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(words.data(), key.data(), length);
+        } else {
+            for (size_t i = 0; i < length; ++i) {
+                words[i / 8] |= uint64_t{static_cast<unsigned char>(key[i])} << (8 * (i % 8));
+            }
+        }
+    }
 };
 
 // A member name with its MessagePack form (a fixstr) prepared once.
 class Key {
 public:
-    static constexpr size_t kMaximumLength = 31;
+    static constexpr size_t kMaximumLength = kMaximumKeyLength;
 
     consteval Key(const char* name) {  // NOLINT: built from literals in the member lists
         size_t length = 0;
@@ -33,17 +57,29 @@ public:
         for (size_t i = 0; i < length; ++i) {
             encoded_[i + 1] = static_cast<std::byte>(name[i]);
             name_[i] = name[i];
+            words_[i / 8] |= uint64_t{static_cast<unsigned char>(name[i])} << (8 * (i % 8));
         }
         length_ = length;
     }
 
     constexpr std::string_view Name() const { return {name_.data(), length_}; }
     constexpr std::span<const std::byte> Encoded() const { return {encoded_.data(), length_ + 1}; }
-    constexpr bool Matches(std::string_view key) const {
-        return key.size() == length_ && key == Name();
+    constexpr bool Matches(std::string_view key) const { return key == Name(); }
+    // Byte for byte and case-sensitive; the length decides first.
+    constexpr bool Matches(const KeyText& key) const {
+        if (key.length != length_) {
+            return false;
+        }
+        for (size_t i = 0; i * 8 < length_; ++i) {
+            if (key.words[i] != words_[i]) {
+                return false;
+            }
+        }
+        return true;
     }
 
 private:
+    std::array<uint64_t, 4> words_{};
     std::array<std::byte, kMaximumLength + 1> encoded_{};
     std::array<char, kMaximumLength> name_{};
     size_t length_ = 0;

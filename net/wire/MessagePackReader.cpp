@@ -105,19 +105,23 @@ bool MessagePackReader::ReadInteger(int64_t& signedValue, uint64_t& unsignedValu
             unsignedValue = raw;
             return true;
         case 0xd0:
-            if (!ReadBigEndian(1, raw)) return false;
+            if (!ReadBigEndian(1, raw))
+                return false;
             signedValue = static_cast<int8_t>(raw);
             return true;
         case 0xd1:
-            if (!ReadBigEndian(2, raw)) return false;
+            if (!ReadBigEndian(2, raw))
+                return false;
             signedValue = static_cast<int16_t>(raw);
             return true;
         case 0xd2:
-            if (!ReadBigEndian(4, raw)) return false;
+            if (!ReadBigEndian(4, raw))
+                return false;
             signedValue = static_cast<int32_t>(raw);
             return true;
         case 0xd3:
-            if (!ReadBigEndian(8, raw)) return false;
+            if (!ReadBigEndian(8, raw))
+                return false;
             signedValue = static_cast<int64_t>(raw);
             return true;
         default:
@@ -179,13 +183,15 @@ bool MessagePackReader::ReadFloat64(double& value) {
     uint64_t raw = 0;
     if (code == 0xca) {
         ++position_;
-        if (!ReadBigEndian(4, raw)) return false;
+        if (!ReadBigEndian(4, raw))
+            return false;
         value = std::bit_cast<float>(static_cast<uint32_t>(raw));
         return true;
     }
     if (code == 0xcb) {
         ++position_;
-        if (!ReadBigEndian(8, raw)) return false;
+        if (!ReadBigEndian(8, raw))
+            return false;
         value = std::bit_cast<double>(raw);
         return true;
     }
@@ -220,11 +226,14 @@ bool MessagePackReader::ReadLength(uint8_t code, uint8_t fixBase, uint8_t fixMas
         return true;
     }
     if (code8 != 0 && code == code8) {
-        if (!ReadBigEndian(1, raw)) return false;
+        if (!ReadBigEndian(1, raw))
+            return false;
     } else if (code == code16) {
-        if (!ReadBigEndian(2, raw)) return false;
+        if (!ReadBigEndian(2, raw))
+            return false;
     } else if (code == code32) {
-        if (!ReadBigEndian(4, raw)) return false;
+        if (!ReadBigEndian(4, raw))
+            return false;
     } else {
         --position_;
         return TypeMismatch(what, code);
@@ -301,10 +310,15 @@ bool MessagePackReader::ReadTimestamp(UtcTime& value) {
     }
     uint64_t length = 0;
     switch (code) {
-        case 0xd6: length = 4; break;
-        case 0xd7: length = 8; break;
+        case 0xd6:
+            length = 4;
+            break;
+        case 0xd7:
+            length = 8;
+            break;
         case 0xc7:
-            if (!ReadBigEndian(1, length)) return false;
+            if (!ReadBigEndian(1, length))
+                return false;
             break;
         default:
             --position_;
@@ -321,14 +335,17 @@ bool MessagePackReader::ReadTimestamp(UtcTime& value) {
     uint64_t nanoseconds = 0;
     uint64_t raw = 0;
     if (length == 4) {
-        if (!ReadBigEndian(4, raw)) return false;
+        if (!ReadBigEndian(4, raw))
+            return false;
         seconds = static_cast<int64_t>(raw);
     } else if (length == 8) {
-        if (!ReadBigEndian(8, raw)) return false;
+        if (!ReadBigEndian(8, raw))
+            return false;
         nanoseconds = raw >> 34;
         seconds = static_cast<int64_t>(raw & ((uint64_t{1} << 34) - 1));
     } else if (length == 12) {
-        if (!ReadBigEndian(4, nanoseconds) || !ReadBigEndian(8, raw)) return false;
+        if (!ReadBigEndian(4, nanoseconds) || !ReadBigEndian(8, raw))
+            return false;
         seconds = static_cast<int64_t>(raw);
     } else {
         return Fail("timestamp of " + std::to_string(length) + " bytes");
@@ -393,20 +410,38 @@ bool MessagePackReader::Skip() {
         return true;
     }
     switch (code) {
-        case 0xcc: case 0xd0: return SkipBytes(1);
-        case 0xcd: case 0xd1: return SkipBytes(2);
-        case 0xce: case 0xd2: case 0xca: return SkipBytes(4);
-        case 0xcf: case 0xd3: case 0xcb: return SkipBytes(8);
-        case 0xd4: return SkipBytes(2);
-        case 0xd5: return SkipBytes(3);
-        case 0xd6: return SkipBytes(5);
-        case 0xd7: return SkipBytes(9);
-        case 0xd8: return SkipBytes(17);
-        case 0xc4: case 0xd9:
+        case 0xcc:
+        case 0xd0:
+            return SkipBytes(1);
+        case 0xcd:
+        case 0xd1:
+            return SkipBytes(2);
+        case 0xce:
+        case 0xd2:
+        case 0xca:
+            return SkipBytes(4);
+        case 0xcf:
+        case 0xd3:
+        case 0xcb:
+            return SkipBytes(8);
+        case 0xd4:
+            return SkipBytes(2);
+        case 0xd5:
+            return SkipBytes(3);
+        case 0xd6:
+            return SkipBytes(5);
+        case 0xd7:
+            return SkipBytes(9);
+        case 0xd8:
+            return SkipBytes(17);
+        case 0xc4:
+        case 0xd9:
             return ReadBigEndian(1, length) && SkipBytes(length);
-        case 0xc5: case 0xda:
+        case 0xc5:
+        case 0xda:
             return ReadBigEndian(2, length) && SkipBytes(length);
-        case 0xc6: case 0xdb:
+        case 0xc6:
+        case 0xdb:
             return ReadBigEndian(4, length) && SkipBytes(length);
         case 0xc7:
             return ReadBigEndian(1, length) && SkipBytes(length + 1);

@@ -71,7 +71,8 @@ void MessagePackWriter::WriteString(std::string_view value) {
 void MessagePackWriter::WriteBytes(std::span<const std::byte> value) {
     Pack(buffer_, [value](Packer& packer) {
         packer.pack_bin(static_cast<uint32_t>(value.size()));
-        packer.pack_bin_body(reinterpret_cast<const char*>(value.data()), static_cast<uint32_t>(value.size()));
+        packer.pack_bin_body(reinterpret_cast<const char*>(value.data()),
+                             static_cast<uint32_t>(value.size()));
     });
 }
 

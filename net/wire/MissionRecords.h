@@ -17,15 +17,16 @@ struct MusicChallengeData {
     static constexpr RecordKind kKind = RecordKind::Class;
     static constexpr auto Members() {
         using R = MusicChallengeData;
-        return std::tuple{Field("SongId", &R::SongId), Field("Rare", &R::Rare), Field("CondMode", &R::CondMode),
-                          Field("DiffMode", &R::DiffMode)};
+        return std::tuple{Field("SongId", &R::SongId), Field("Rare", &R::Rare),
+                          Field("CondMode", &R::CondMode), Field("DiffMode", &R::DiffMode)};
     }
     friend bool operator==(const MusicChallengeData&, const MusicChallengeData&) = default;
 };
 
 struct SearchPointWorkingData {
     int32_t ID = 0;
-    NullableList<std::optional<ItemValueStateData>> RewardItems = EmptyList<std::optional<ItemValueStateData>>();
+    NullableList<std::optional<ItemValueStateData>> RewardItems =
+        EmptyList<std::optional<ItemValueStateData>>();
     std::optional<wire::MusicChallengeData> MusicChallengeData;
 
     static constexpr RecordKind kKind = RecordKind::BoundToConstructor;
@@ -44,7 +45,8 @@ struct SPEventPointData {
     static constexpr RecordKind kKind = RecordKind::Class;
     static constexpr auto Members() {
         using R = SPEventPointData;
-        return std::tuple{Field("ChoosetEventID", &R::ChoosetEventID), Field("ChooseResult", &R::ChooseResult)};
+        return std::tuple{Field("ChoosetEventID", &R::ChoosetEventID),
+                          Field("ChooseResult", &R::ChooseResult)};
     }
     friend bool operator==(const SPEventPointData&, const SPEventPointData&) = default;
 };
@@ -82,7 +84,8 @@ struct MissionValueStateData {
     UtcTime EndTime = EarliestTime::Get();
     int32_t TotalSec = 0;
     int32_t Attribute = -1;
-    NullableList<std::optional<ItemValueStateData>> ExtraReward = EmptyList<std::optional<ItemValueStateData>>();
+    NullableList<std::optional<ItemValueStateData>> ExtraReward =
+        EmptyList<std::optional<ItemValueStateData>>();
     NullableList<std::optional<ItemValueStateData>> Reward = EmptyList<std::optional<ItemValueStateData>>();
 
     eWorkType WorkType() const { return static_cast<eWorkType>(SerialWorkType); }
@@ -97,34 +100,35 @@ struct MissionValueStateData {
     static constexpr RecordKind kKind = RecordKind::BoundToConstructor;
     static constexpr auto Members() {
         using R = MissionValueStateData;
-        return std::tuple{BoundField("ID", &R::ID),
-                          Field("AreaPID", &R::AreaPID),
-                          Field("HuntID", &R::HuntID),
-                          Field("CharID", &R::CharID),
-                          Field("PathID", &R::PathID),
-                          Field("MapID", &R::MapID),
-                          Field("TargetID", &R::TargetID),
-                          Field("CostSta", &R::CostSta),
-                          Field("SerialWorkType", &R::SerialWorkType),
-                          ViewField<eWorkType>("WorkType", &R::SerialWorkType),
-                          Field("SerialState", &R::SerialState),
-                          ViewField<eMissionPointState>("State", &R::SerialState),
-                          Field("PointDatas", &R::PointDatas),
-                          Field("SPPointData", &R::SPPointData),
-                          Field("TasksFinish", &R::TasksFinish),
-                          Field("Progress", &R::Progress),
-                          Field("SPClear", &R::SPClear),
-                          Field("SPEventData", &R::SPEventData),
-                          Field("StartTime", &R::StartTime),
-                          Field("EndTime", &R::EndTime),
-                          Field("TotalSec", &R::TotalSec),
-                          Field("Attribute", &R::Attribute),
-                          Field("ExtraReward", &R::ExtraReward),
-                          Field("Reward", &R::Reward),
-                          ComputedField<R>("HaveChallenge", [](const R& r) { return r.HaveChallenge(); }),
-                          ComputedField<R>("HaveSPPoint", [](const R& r) { return r.HaveSPPoint(); }),
-                          ComputedField<R>("HaveSPChallenge", [](const R& r) { return r.HaveSPChallenge(); }),
-                          ComputedField<R>("HaveSPEventPoint", [](const R& r) { return r.HaveSPEventPoint(); })};
+        return std::tuple{
+            BoundField("ID", &R::ID),
+            Field("AreaPID", &R::AreaPID),
+            Field("HuntID", &R::HuntID),
+            Field("CharID", &R::CharID),
+            Field("PathID", &R::PathID),
+            Field("MapID", &R::MapID),
+            Field("TargetID", &R::TargetID),
+            Field("CostSta", &R::CostSta),
+            Field("SerialWorkType", &R::SerialWorkType),
+            ViewField<eWorkType>("WorkType", &R::SerialWorkType),
+            Field("SerialState", &R::SerialState),
+            ViewField<eMissionPointState>("State", &R::SerialState),
+            Field("PointDatas", &R::PointDatas),
+            Field("SPPointData", &R::SPPointData),
+            Field("TasksFinish", &R::TasksFinish),
+            Field("Progress", &R::Progress),
+            Field("SPClear", &R::SPClear),
+            Field("SPEventData", &R::SPEventData),
+            Field("StartTime", &R::StartTime),
+            Field("EndTime", &R::EndTime),
+            Field("TotalSec", &R::TotalSec),
+            Field("Attribute", &R::Attribute),
+            Field("ExtraReward", &R::ExtraReward),
+            Field("Reward", &R::Reward),
+            ComputedField<R>("HaveChallenge", [](const R& r) { return r.HaveChallenge(); }),
+            ComputedField<R>("HaveSPPoint", [](const R& r) { return r.HaveSPPoint(); }),
+            ComputedField<R>("HaveSPChallenge", [](const R& r) { return r.HaveSPChallenge(); }),
+            ComputedField<R>("HaveSPEventPoint", [](const R& r) { return r.HaveSPEventPoint(); })};
     }
     friend bool operator==(const MissionValueStateData&, const MissionValueStateData&) = default;
 };

@@ -107,20 +107,23 @@ Violation Check(const DramaRandomValueStateData& drama) {
     return drama.ID ? Violation{} : Violation{"ID"};
 }
 
-Violation Check(const SearchPointWorkingData& point) { return CheckMember("RewardItems", point.RewardItems); }
+Violation Check(const SearchPointWorkingData& point) {
+    return CheckMember("RewardItems", point.RewardItems);
+}
 
 Violation Check(const MissionValueStateData& mission) {
-    return FirstViolation([&] { return CheckMember("PointDatas", mission.PointDatas); },
-                          [&] { return mission.SPPointData ? Under("SPPointData", Check(*mission.SPPointData))
-                                                           : Violation{}; },
-                          [&] { return CheckMember("ExtraReward", mission.ExtraReward); },
-                          [&] { return CheckMember("Reward", mission.Reward); });
+    return FirstViolation(
+        [&] { return CheckMember("PointDatas", mission.PointDatas); },
+        [&] { return mission.SPPointData ? Under("SPPointData", Check(*mission.SPPointData)) : Violation{}; },
+        [&] { return CheckMember("ExtraReward", mission.ExtraReward); },
+        [&] { return CheckMember("Reward", mission.Reward); });
 }
 
 Violation Check(const BuildingMakeValueValueStateData& make) {
-    return FirstViolation([&] { return CheckMember("FinishProductList", make.FinishProductList); },
-                          [&] { return CheckMember("BuildingProductProgress", make.BuildingProductProgress); },
-                          [&] { return CheckMember("WaitProductList", make.WaitProductList); });
+    return FirstViolation(
+        [&] { return CheckMember("FinishProductList", make.FinishProductList); },
+        [&] { return CheckMember("BuildingProductProgress", make.BuildingProductProgress); },
+        [&] { return CheckMember("WaitProductList", make.WaitProductList); });
 }
 
 Violation Check(const BuildingCampfireValueStateData& campfire) {
@@ -150,21 +153,24 @@ Violation Check(const MapValueStateData& map) {
 }
 
 Violation Check(const PlayerInfoData& player) {
-    return FirstViolation([&] { return CheckMember("PurchasedIDList", player.PurchasedIDList); },
-                          [&] { return CheckMember("PlayerHeadList", player.PlayerHeadList); },
-                          [&] { return CheckMember("SongUnlockList", player.SongUnlockList); },
-                          [&] { return CheckMember("ChartNUnlockList", player.ChartNUnlockList); },
-                          [&] { return CheckMember("ChartHUnlockList", player.ChartHUnlockList); },
-                          [&] { return CheckMember("ChartMUnlockList", player.ChartMUnlockList); },
-                          [&] { return CheckMember("ChartSPUnlockList", player.ChartSPUnlockList); },
-                          [&] { return CheckMember("SearchPointUnlockList", player.SearchPointUnlockList); },
-                          [&] { return CheckMember("DialogueUnlcokList", player.DialogueUnlcokList); },
-                          [&] { return CheckMember("FinishGameTaskList", player.FinishGameTaskList); },
-                          [&] { return CheckMember("SearchPointFinishTimes", player.SearchPointFinishTimes); },
-                          [&] { return CheckMember("ItemInfoStateDatas", player.ItemInfoStateDatas); });
+    return FirstViolation(
+        [&] { return CheckMember("PurchasedIDList", player.PurchasedIDList); },
+        [&] { return CheckMember("PlayerHeadList", player.PlayerHeadList); },
+        [&] { return CheckMember("SongUnlockList", player.SongUnlockList); },
+        [&] { return CheckMember("ChartNUnlockList", player.ChartNUnlockList); },
+        [&] { return CheckMember("ChartHUnlockList", player.ChartHUnlockList); },
+        [&] { return CheckMember("ChartMUnlockList", player.ChartMUnlockList); },
+        [&] { return CheckMember("ChartSPUnlockList", player.ChartSPUnlockList); },
+        [&] { return CheckMember("SearchPointUnlockList", player.SearchPointUnlockList); },
+        [&] { return CheckMember("DialogueUnlcokList", player.DialogueUnlcokList); },
+        [&] { return CheckMember("FinishGameTaskList", player.FinishGameTaskList); },
+        [&] { return CheckMember("SearchPointFinishTimes", player.SearchPointFinishTimes); },
+        [&] { return CheckMember("ItemInfoStateDatas", player.ItemInfoStateDatas); });
 }
 
-Violation Check(const RewardCodeData& code) { return CheckMember("Rewards", code.Rewards); }
+Violation Check(const RewardCodeData& code) {
+    return CheckMember("Rewards", code.Rewards);
+}
 
 template <class Record>
 Violation CheckIfPresent(std::string_view name, const std::optional<Record>& record) {

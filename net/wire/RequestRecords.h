@@ -14,13 +14,14 @@ struct BuildingMakeEvent {
     int32_t BuildingID = 0;
     int32_t ProductID = 0;
     UtcTime DoEventTime = EarliestTime::Get();
-    NullableList<std::optional<ItemValueStateData>> FullItems = EmptyList<std::optional<ItemValueStateData>>();
+    NullableList<std::optional<ItemValueStateData>> FullItems =
+        EmptyList<std::optional<ItemValueStateData>>();
 
     static constexpr RecordKind kKind = RecordKind::Class;
     static constexpr auto Members() {
         using R = BuildingMakeEvent;
-        return std::tuple{Field("EventName", &R::EventName),   Field("MapID", &R::MapID),
-                          Field("BuildingID", &R::BuildingID), Field("ProductID", &R::ProductID),
+        return std::tuple{Field("EventName", &R::EventName),     Field("MapID", &R::MapID),
+                          Field("BuildingID", &R::BuildingID),   Field("ProductID", &R::ProductID),
                           Field("DoEventTime", &R::DoEventTime), Field("FullItems", &R::FullItems)};
     }
     friend bool operator==(const BuildingMakeEvent&, const BuildingMakeEvent&) = default;
@@ -33,7 +34,8 @@ struct CampfireEvent {
     int32_t NewOrderID = 0;
     int32_t Index = 0;
     UtcTime DoEventTime = EarliestTime::Get();
-    NullableList<std::optional<ItemValueStateData>> FullItems = EmptyList<std::optional<ItemValueStateData>>();
+    NullableList<std::optional<ItemValueStateData>> FullItems =
+        EmptyList<std::optional<ItemValueStateData>>();
 
     static constexpr RecordKind kKind = RecordKind::Class;
     static constexpr auto Members() {
@@ -78,7 +80,8 @@ struct RewardCode_RewardData {
     static constexpr auto Members() {
         using R = RewardCode_RewardData;
         return std::tuple{Field("SerialRType", &R::SerialRType),
-                          ViewField<eRewardCode_Reward_RType>("RType", &R::SerialRType), Field("RValue", &R::RValue)};
+                          ViewField<eRewardCode_Reward_RType>("RType", &R::SerialRType),
+                          Field("RValue", &R::RValue)};
     }
     friend bool operator==(const RewardCode_RewardData&, const RewardCode_RewardData&) = default;
 };
@@ -94,7 +97,8 @@ struct RewardCodeData {
     UtcTime SDate = RewardCodeData_ComValue::SDate_AlwaysStart();
     int32_t Day = RewardCodeData_ComValue::Day_Unlimit;
     int32_t MaxCount = 1;
-    NullableList<std::optional<RewardCode_RewardData>> Rewards = EmptyList<std::optional<RewardCode_RewardData>>();
+    NullableList<std::optional<RewardCode_RewardData>> Rewards =
+        EmptyList<std::optional<RewardCode_RewardData>>();
     NullableString UserID = EmptyText();
     NullableString Remark = EmptyText();
     int32_t NowUseCount = 0;

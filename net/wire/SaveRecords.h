@@ -26,8 +26,8 @@ struct PlayerMissionProgressData {
     static constexpr RecordKind kKind = RecordKind::BoundToConstructor;
     static constexpr auto Members() {
         using R = PlayerMissionProgressData;
-        return std::tuple{BoundField("ConditionID", &R::ConditionID), BoundField("ConditionSubID", &R::ConditionSubID),
-                          Field("Progress", &R::Progress)};
+        return std::tuple{BoundField("ConditionID", &R::ConditionID),
+                          BoundField("ConditionSubID", &R::ConditionSubID), Field("Progress", &R::Progress)};
     }
     friend bool operator==(const PlayerMissionProgressData&, const PlayerMissionProgressData&) = default;
 };
@@ -44,8 +44,8 @@ struct PlayerMissionRewardData {
     static constexpr RecordKind kKind = RecordKind::BoundToConstructor;
     static constexpr auto Members() {
         using R = PlayerMissionRewardData;
-        return std::tuple{BoundField("AchievementID", &R::AchievementID), Field("RewardState", &R::RewardState),
-                          Field("FinishTime", &R::FinishTime)};
+        return std::tuple{BoundField("AchievementID", &R::AchievementID),
+                          Field("RewardState", &R::RewardState), Field("FinishTime", &R::FinishTime)};
     }
     friend bool operator==(const PlayerMissionRewardData&, const PlayerMissionRewardData&) = default;
 };

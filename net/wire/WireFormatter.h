@@ -102,7 +102,7 @@ struct WireFormatter<UtcTime> {
 
 // Enumerations travel as their integer, with no range test either way.
 template <class Enum>
-    requires std::is_enum_v<Enum>
+requires std::is_enum_v<Enum>
 struct WireFormatter<Enum> {
     static void Write(MessagePackWriter& writer, Enum value) {
         writer.WriteInt32(static_cast<int32_t>(value));
@@ -294,14 +294,14 @@ bool ReadMember(MessagePackReader& reader, Record&, const WrittenOnlyField<Recor
 }
 
 template <class Record, size_t... Index>
-bool ReadEntry(MessagePackReader& reader, Record& record, std::string_view key, PendingViews<Record>& pending,
+bool ReadEntry(MessagePackReader& reader, Record& record, const KeyText& key, PendingViews<Record>& pending,
                std::index_sequence<Index...>) {
     bool ok = true;
-    const bool known = ((std::get<Index>(kMembersOf<Record>).key.Matches(key)
-                             ? (ok = ReadMember<Index>(reader, record, std::get<Index>(kMembersOf<Record>), pending),
-                                true)
-                             : false) ||
-                        ...);
+    const bool known =
+        ((std::get<Index>(kMembersOf<Record>).key.Matches(key)
+              ? (ok = ReadMember<Index>(reader, record, std::get<Index>(kMembersOf<Record>), pending), true)
+              : false) ||
+         ...);
     return known ? ok : reader.Skip();
 }
 
@@ -362,14 +362,17 @@ struct WireFormatter<Record> {
             if (!reader.ReadStringView(key)) {
                 return false;
             }
-            if (!detail::ReadEntry(reader, record, key, pending, kIndices)) {
+            if (!detail::ReadEntry(reader, record, KeyText{key}, pending, kIndices)) {
                 return false;
             }
         }
         if constexpr (Record::kKind == RecordKind::BoundToConstructor) {
             [&]<size_t... Index>(std::index_sequence<Index...>) {
-                (detail::ApplyPendingView(record, std::get<Index>(detail::kMembersOf<Record>), pending[Index]), ...);
-            }(kIndices);
+                (detail::ApplyPendingView(record, std::get<Index>(detail::kMembersOf<Record>),
+                                          pending[Index]),
+                 ...);
+            }
+            (kIndices);
         }
         reader.LeaveNesting();
         return true;

@@ -26,7 +26,9 @@ using NullableList = std::optional<std::vector<T>>;
 template <class T>
 using NullableDictionary = std::optional<Dictionary<T>>;
 
-inline NullableString EmptyText() { return std::string{}; }
+inline NullableString EmptyText() {
+    return std::string{};
+}
 template <class T>
 NullableList<T> EmptyList() {
     return std::vector<T>{};

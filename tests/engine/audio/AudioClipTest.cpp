@@ -97,7 +97,8 @@ TEST(AudioClipTest, OggVorbisDecodesToTheExactLength) {
 
 TEST(AudioClipTest, Mp3DecodesWithinItsFrameTolerance) {
     // MP3 has no exact length: LAME's header lets the decoder cut the encoder delay and padding,
-    // but a decoder may still keep up to one frame (1152 samples) of padding. We accept that.
+    // but a decoder may still keep up to one frame (1152 samples) of padding. We accept that
+    // (Debian's mpg123 1.31 gives the exact count).
     constexpr int64_t kTolerance = 1152;
     for (int channels : {1, 2}) {
         const PcmBuffer source = Sine(1.5, 44100, channels);

@@ -6,6 +6,7 @@
 #include "AudioFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/FrameHooks.h"
+#include "engine/base/Log.h"
 #include "engine/base/Time.h"
 
 namespace engine {
@@ -367,6 +368,30 @@ TEST_F(AudioSourceTest, ResetRefusesAnUnusableSize) {
     EXPECT_FALSE(AudioSettings::Reset(0));
     EXPECT_FALSE(AudioSettings::Reset(100000));
     EXPECT_EQ(AudioSettings::BufferSize(), 512);
+}
+
+class DeviceThatNeverOpens : public AudioDevice {
+public:
+    bool Open(int, int, AudioRenderer&) override { return false; }
+    void Close() override {}
+    bool IsOpen() const override { return false; }
+    int SampleRate() const override { return 0; }
+    int BufferFrames() const override { return 0; }
+    int LatencyFrames() const override { return 0; }
+    double ClockSeconds() const override { return 0.0; }
+    std::string_view Name() const override { return "broken"; }
+};
+
+TEST_F(AudioSourceTest, ADeviceThatDoesNotOpenFallsBackToHeadless) {
+    LogCapture log;
+    AudioSource source;
+    source.SetClip(RampClip(2.0));
+    source.Play();
+    EXPECT_FALSE(AudioSettings::UseDevice(std::make_unique<DeviceThatNeverOpens>()));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "broken"));
+    EXPECT_EQ(AudioEngine::Instance().Device().Name(), "headless");
+    EXPECT_TRUE(AudioEngine::Instance().Device().IsOpen());
+    EXPECT_TRUE(source.IsPlaying());
 }
 
 TEST_F(AudioSourceTest, DspTimeCountsDeliveredFrames) {

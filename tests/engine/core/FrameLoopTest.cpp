@@ -6,7 +6,9 @@
 #include "engine/base/MainThread.h"
 #include "engine/base/Platform.h"
 #include "engine/base/Time.h"
+#include "engine/core/BackendFactory.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HeadlessBackend.h"
 #include "engine/testing/HeadlessFixture.h"
 
 namespace engine {
@@ -114,6 +116,33 @@ TEST_F(FrameLoop, StepHelpersAdvanceByWholeFrames) {
     EXPECT_EQ(counter, 4);
     EXPECT_FALSE(StepUntil([] { return false; }, 3));
     FrameHooks::Remove(id);
+}
+
+class RefusingBackend : public HeadlessBackend {
+public:
+    bool Start() override { return false; }
+};
+
+TEST_F(FrameLoop, OnlyOneEngineRunsAndABackendThatCannotStartIsRefused) {
+    Engine second;
+    EXPECT_FALSE(second.Init(std::make_unique<HeadlessBackend>()));
+    EXPECT_FALSE(second.Running());
+    EXPECT_EQ(Engine::Current(), &GetEngine());
+
+    GetEngine().Shutdown();
+    EXPECT_FALSE(second.Init(std::make_unique<RefusingBackend>()));
+    EXPECT_EQ(Log().Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(Log().Contains(LogLevel::Warning, "the backend did not start"));
+}
+
+TEST_F(FrameLoop, BackendFactoryKnowsHeadlessAndRegisteredBackends) {
+    EXPECT_TRUE(BackendFactory::Has("headless"));
+    ASSERT_NE(BackendFactory::Create("headless"), nullptr);
+    EXPECT_EQ(BackendFactory::Create("no-such-backend"), nullptr);
+    BackendFactory::Register("test-window", [] { return std::make_unique<HeadlessBackend>(0.5); });
+    auto made = BackendFactory::Create("test-window");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->NextFrameDelta(), 0.5);
 }
 
 }  // namespace

@@ -106,6 +106,18 @@ TEST_F(Lifecycle, DisabledBehaviourAwakesButNeitherStartsNorUpdatesUntilEnabled)
     EXPECT_THAT(calls, ElementsAre("r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"));
 }
 
+// Starts disabled, as a component configured in its constructor would.
+class StartsDisabled : public Recorder {
+public:
+    StartsDisabled(std::vector<std::string>& calls) : Recorder(calls, "d") { SetEnabled(false); }
+};
+
+TEST_F(Lifecycle, BehaviourDisabledInItsConstructorAwakesInsideAddComponentWithoutEnabling) {
+    GameObject::Create("Thing").AddComponent<StartsDisabled>(calls);
+    StepFrame();
+    EXPECT_THAT(calls, ElementsAre("d.Awake"));
+}
+
 TEST_F(Lifecycle, DestroyWaitsForTheEndOfTheFrameThenDisablesAndDestroysChildrenToo) {
     GameObject& parent = GameObject::Create("Parent");
     parent.AddComponent<Recorder>(calls, "p");
@@ -197,6 +209,21 @@ TEST_F(Lifecycle, ObjectsMadeDuringUpdateStartNextFrameAndImmediateDestroyMidPas
     calls.clear();
     StepFrame();
     EXPECT_THAT(calls, ElementsAre("new.Start", "new.Update", "new.LateUpdate"));
+}
+
+class SelfDestructOnEnable : public Behaviour {
+protected:
+    void OnEnable() override { DestroyImmediate(GetGameObject()); }
+};
+
+TEST_F(Lifecycle, ActivationReachesEverySiblingWhenOneDestroysItselfOnEnable) {
+    GameObject& parent = GameObject::Create("Parent");
+    parent.SetActive(false);
+    GameObject::Create("First", &parent).AddComponent<SelfDestructOnEnable>();
+    GameObject::Create("Second", &parent).AddComponent<Recorder>(calls, "second");
+    parent.SetActive(true);
+    EXPECT_THAT(calls, ElementsAre("second.Awake", "second.OnEnable"));
+    EXPECT_EQ(parent.ChildCount(), 1);
 }
 
 TEST_F(Lifecycle, ShutdownSendsQuitThenDestroysEverythingIncludingPersistentObjects) {

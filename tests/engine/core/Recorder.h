@@ -29,7 +29,8 @@ protected:
     void LateUpdate() override { Note("LateUpdate"); }
     void FixedUpdate() override {
         ++fixedUpdates;
-        if (noteFixedUpdate_) Note("FixedUpdate");
+        if (noteFixedUpdate_)
+            Note("FixedUpdate");
     }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }

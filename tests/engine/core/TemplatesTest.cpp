@@ -47,6 +47,11 @@ TEST_F(TemplateClones, CloneIsNamedAfterTheTemplateAndAwakesWithItsWholeTree) {
     EXPECT_EQ(counter->nameAtAwake, "Card(Clone)");
     EXPECT_TRUE(clone->ActiveInHierarchy());
     EXPECT_EQ(clone->GetTransform().LocalPosition(), Vector3(1, 2, 3));
+
+    ChildCounter* typed = Templates::InstantiateAs<ChildCounter>("Element", "Card");
+    ASSERT_NE(typed, nullptr);
+    EXPECT_NE(typed, counter);
+    EXPECT_EQ(Templates::InstantiateAs<ChildCounter>("Popup", "PopupUI_Message"), nullptr);
 }
 
 TEST_F(TemplateClones, CloneOfACloneRerunsTheBuilderAndAppendsCloneAgain) {

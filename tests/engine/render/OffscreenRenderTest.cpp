@@ -78,6 +78,29 @@ TEST_F(OffscreenRenderTest, ColouredQuadsAndSpriteLandWhereDrawn) {
     EXPECT_EQ(device->Stats().texturedTriangles, 2);
 }
 
+TEST_F(OffscreenRenderTest, AxisAlignedAndFlippedPicturesKeepTheirOrientation) {
+    auto texture = device->CreateTexture(TestPicture(), TextureFilter::Nearest);
+    Matrix4x4 flip = ScreenFlip(240);
+    device->Clear(Color::Black());
+    DrawList list;
+    list.SetTexture(texture.get());
+    // Upright at device (0..40, 0..40); mirrored left-right at (100..140, 0..40); half-transparent at 200.
+    SpriteGeometry::AppendSimple(list.MeshToAppend(), flip, Rect{0, 200, 40, 40}, Rect{0, 0, 1, 1},
+                                 Color32{});
+    SpriteGeometry::AppendSimple(list.MeshToAppend(), flip, Rect{100, 200, 40, 40}, Rect{0, 0, 1, 1},
+                                 Color32{}, true);
+    SpriteGeometry::AppendSimple(list.MeshToAppend(), flip, Rect{200, 200, 40, 40}, Rect{0, 0, 1, 1},
+                                 Color32{255, 255, 255, 128});
+    list.Submit(*device);
+    Image pixels = device->ReadPixels();
+    EXPECT_EQ(pixels.At(5, 5), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(pixels.At(35, 35), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(pixels.At(135, 5), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(pixels.At(105, 35), (Color32{0, 0, 255, 255}));
+    EXPECT_NEAR(pixels.At(235, 35).b, 128, 3);
+    EXPECT_EQ(pixels.At(235, 35).r, 0);
+}
+
 TEST_F(OffscreenRenderTest, ClipRectLimitsDrawing) {
     device->Clear(Color::Black());
     DrawList list;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/BlurSource.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FixedWidthFont.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/QuadRenderer.h"
@@ -9,6 +12,7 @@
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/render/WorldText.h"
 #include "engine/testing/HeadlessFixture.h"
 
 namespace engine {
@@ -33,6 +37,7 @@ protected:
         camera->SetBackgroundColor(Color::Black());
     }
     void TearDown() override {
+        FontLibrary::Reset();
         SceneRenderer::Uninstall();
         HeadlessFixture::TearDown();
     }
@@ -226,6 +231,92 @@ TEST_F(WorldRenderTest, QuadUnderPerspectiveCameraLandsAtItsProjection) {
     }
     Vector3 beside = camera->WorldToScreenPoint({2, 0, 10});
     EXPECT_EQ(frame.At(static_cast<int>(beside.x), static_cast<int>(240 - beside.y)), kBlack);
+}
+
+TEST_F(WorldRenderTest, BlurSourceCopiesWhatTheCameraDrewAtItsRefreshRate) {
+    SpriteRenderer& wall = AddSprite("Wall", {-3.5f, 0, 0}, kRed);
+    wall.SetDrawMode(SpriteDrawMode::Sliced);
+    wall.SetSize({7, 10});  // the left half of the view
+    BlurSource& blur = camera->GetGameObject().AddComponent<BlurSource>();
+    blur.SetStrength(20);
+    blur.SetRefreshRate(0);
+    StepFrame();
+    ASSERT_EQ(blur.CaptureCount(), 1);
+    ASSERT_NE(blur.BlurredSprite(), nullptr);
+    // A quarter-size copy: 80 x 60, red on the left, black on the right, a soft edge between.
+    EXPECT_EQ(blur.BlurredSprite()->PixelSize(), Vector2(80, 60));
+    StepFrames(3);
+    EXPECT_EQ(blur.CaptureCount(), 1);  // frozen
+    blur.RequestRefresh();
+    StepFrame();
+    EXPECT_EQ(blur.CaptureCount(), 2);
+    blur.SetRefreshRate(30);
+    StepFrames(6);  // 60 frames per second: every second frame
+    EXPECT_EQ(blur.CaptureCount(), 5);
+
+    // Show the copy through a second camera drawn on top: the edge became a ramp.
+    GameObject& shown = GameObject::Create("Shown");
+    shown.SetLayer(5);
+    SpriteRenderer& image = shown.AddComponent<SpriteRenderer>();
+    auto copy = blur.BlurredSprite();
+    image.SetSprite(std::make_shared<const Sprite>(copy->SharedTexture(), copy->TextureRect(),
+                                                   Vector2{0.5f, 0.5f},
+                                                   6.0f));  // 80 pixels over 13.3 units: the whole view
+    blur.SetEnabled(false);
+    camera->SetCullingMask(~(1u << 5));
+    GameObject& overlayObject = GameObject::Create("Overlay Camera");
+    overlayObject.GetTransform().SetPosition({0, 0, -10});
+    Camera& overlay = overlayObject.AddComponent<Camera>();
+    overlay.SetOrthographic(true);
+    overlay.SetDepth(1);
+    overlay.SetCullingMask(1u << 5);
+    overlay.SetClearMode(CameraClear::Nothing);
+    Image frame = Frame();
+    frame.SavePng(std::string(BRIM_TEST_OUTPUT_DIR) + "/engine_render/blurred.png");
+    EXPECT_GT(frame.At(20, 120).r, 200);
+    EXPECT_LT(frame.At(300, 120).r, 40);
+    int largestStep = 0;
+    for (int x = 120; x < 200; ++x)
+        largestStep = std::max(largestStep, frame.At(x, 120).r - frame.At(x - 1, 120).r);
+    EXPECT_LT(std::abs(largestStep), 60);
+    EXPECT_GT(frame.At(160, 120).r, 40);
+    EXPECT_LT(frame.At(160, 120).r, 215);
+}
+
+TEST_F(WorldRenderTest, CameraWithTargetTextureDrawsOffScreen) {
+    AddSprite("Red", {0, 0, 0}, kRed);
+    auto target = device->CreateRenderTarget(64, 48);
+    camera->SetTargetTexture(target);
+    Image screen = Frame();
+    EXPECT_EQ(screen.At(160, 120), (Color32{0, 0, 0, 0}));  // nothing reached the screen
+    ASSERT_TRUE(device->SetRenderTarget(target.get()));
+    Image inside = device->ReadPixels();
+    device->SetRenderTarget(nullptr);
+    EXPECT_EQ(inside.At(32, 24), kRed);
+    EXPECT_EQ(inside.At(2, 2), kBlack);
+}
+
+TEST_F(WorldRenderTest, WorldTextDrawsCentredGlyphsAndPerCharacterFades) {
+    FontLibrary::SetDefault(std::make_unique<FixedWidthFont>());
+    WorldText& text = GameObject::Create("Word").AddComponent<WorldText>();
+    text.SetText("A<color=#00FF00>B</color>");
+    text.SetFontSize(20);
+    text.SetUnitsPerPixel(1.0f / 24.0f);  // one font pixel per device pixel
+    ASSERT_EQ(text.CharacterCount(), 2);
+    EXPECT_FLOAT_EQ(text.PreferredWidth(), 1.0f);
+    // Glyph boxes are 10 wide: A over x -11..-1, B over 1..11 around the centre, 4 below to 10 above it.
+    Image frame = Frame();
+    EXPECT_EQ(frame.At(154, 115), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(frame.At(160, 115), kBlack);
+    EXPECT_EQ(frame.At(166, 115), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(frame.At(154, 100), kBlack);
+
+    text.CharacterTransforms()[0].opacity = 0;
+    text.CharacterTransforms()[1].offset = {0, 20, 0};
+    frame = Frame();
+    EXPECT_EQ(frame.At(154, 115), kBlack);
+    EXPECT_EQ(frame.At(166, 115), kBlack);
+    EXPECT_EQ(frame.At(166, 95), (Color32{0, 255, 0, 255}));
 }
 
 }  // namespace

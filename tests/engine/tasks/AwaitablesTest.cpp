@@ -23,7 +23,8 @@ protected:
     std::optional<int> FramesUntilDone(const Task<void>& task, int limit = 40) {
         for (int frame = 1; frame <= limit; ++frame) {
             frames_.Step();
-            if (task.IsCompleted()) return frame;
+            if (task.IsCompleted())
+                return frame;
         }
         return std::nullopt;
     }
@@ -35,7 +36,8 @@ struct StartInPhaseCase {
     int64_t expectedResumeFrame;
 };
 
-class NextFrameStartPhaseTest : public AwaitablesTest, public ::testing::WithParamInterface<StartInPhaseCase> {};
+class NextFrameStartPhaseTest : public AwaitablesTest,
+                                public ::testing::WithParamInterface<StartInPhaseCase> {};
 
 TEST_P(NextFrameStartPhaseTest, ResumesInTheTasksPhaseOfTheFollowingFrame) {
     int64_t startFrame = -1;
@@ -47,7 +49,8 @@ TEST_P(NextFrameStartPhaseTest, ResumesInTheTasksPhaseOfTheFollowingFrame) {
         resumeFrame = Time::FrameCount();
     };
     int hook = FrameHooks::Add(GetParam().phase, [&] {
-        if (!task.Valid()) task = body();
+        if (!task.Valid())
+            task = body();
     });
     frames_.Step(3);
     FrameHooks::Remove(hook);
@@ -74,7 +77,8 @@ TEST_F(AwaitablesTest, NextFrameAwaitedBetweenFramesResumesInTheNextStep) {
 
 TEST_F(AwaitablesTest, EndOfFrameResumesAfterRenderingOfTheSameFrame) {
     std::vector<std::string> events;
-    int render = FrameHooks::Add(FramePhase::Render, [&] { events.push_back("render " + std::to_string(Time::FrameCount())); });
+    int render = FrameHooks::Add(FramePhase::Render,
+                                 [&] { events.push_back("render " + std::to_string(Time::FrameCount())); });
     Task<void> task;
     auto body = [&]() -> Task<void> {
         co_await EndOfFrame();
@@ -83,7 +87,8 @@ TEST_F(AwaitablesTest, EndOfFrameResumesAfterRenderingOfTheSameFrame) {
         events.push_back("end " + std::to_string(Time::FrameCount()));
     };
     int update = FrameHooks::Add(FramePhase::Update, [&] {
-        if (!task.Valid()) task = body();
+        if (!task.Valid())
+            task = body();
     });
     frames_.Step(2);
     FrameHooks::Remove(render);
@@ -115,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
     Clocks, DelayTest,
     // Awaited between frames, so the first step's time already counts.
     ::testing::Values(DelayCase{"ScaledCountsFrameTime", 500, DelayKind::Scaled, 1.0f, 0.125, 4},
-                      DelayCase{"ScaledStandsStillAtScaleZero", 500, DelayKind::Scaled, 0.0f, 0.125, std::nullopt},
+                      DelayCase{"ScaledStandsStillAtScaleZero", 500, DelayKind::Scaled, 0.0f, 0.125,
+                                std::nullopt},
                       DelayCase{"RealtimeRunsAtScaleZero", 500, DelayKind::Realtime, 0.0f, 0.125, 4},
                       DelayCase{"ScaledAtHalfSpeedTakesTwiceAsLong", 500, DelayKind::Scaled, 0.5f, 0.125, 8},
                       DelayCase{"RealtimeIgnoresTheScale", 500, DelayKind::Realtime, 4.0f, 0.125, 4},
@@ -137,7 +143,8 @@ TEST_F(AwaitablesTest, DelayStartsCountingInTheFrameAfterItWasAwaited) {
         resumeFrame = Time::FrameCount();
     };
     int hook = FrameHooks::Add(FramePhase::Update, [&] {
-        if (!task.Valid()) task = body();
+        if (!task.Valid())
+            task = body();
     });
     frames_.Step(6);
     FrameHooks::Remove(hook);
@@ -163,7 +170,8 @@ TEST_P(DelayFramesTest, ResumesThatManyFramesLater) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, DelayFramesTest,
-                         ::testing::Values(FramesCase{0, 0}, FramesCase{1, 1}, FramesCase{3, 3}, FramesCase{-2, 0}));
+                         ::testing::Values(FramesCase{0, 0}, FramesCase{1, 1}, FramesCase{3, 3},
+                                           FramesCase{-2, 0}));
 
 TEST_F(AwaitablesTest, WaitUntilResumesInTheFirstFrameThePredicateHolds) {
     bool ready = false;
@@ -197,7 +205,8 @@ TEST_F(AwaitablesTest, AnExceptionOfTheWaitUntilPredicateReachesTheTask) {
     int calls = 0;
     auto body = [&]() -> Task<void> {
         co_await WaitUntil([&]() -> bool {
-            if (++calls == 3) throw std::runtime_error("predicate failed");
+            if (++calls == 3)
+                throw std::runtime_error("predicate failed");
             return false;
         });
     };

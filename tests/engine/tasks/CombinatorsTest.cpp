@@ -21,7 +21,8 @@ using testing_support::TasksFixture;
 struct DestroyFlag {
     std::shared_ptr<bool> destroyed;
     ~DestroyFlag() {
-        if (destroyed) *destroyed = true;
+        if (destroyed)
+            *destroyed = true;
     }
 };
 
@@ -30,7 +31,9 @@ Task<int> ValueAfter(int value, double seconds) {
     co_return value;
 }
 
-Task<void> DoneAfter(double seconds) { co_await DelaySeconds(seconds); }
+Task<void> DoneAfter(double seconds) {
+    co_await DelaySeconds(seconds);
+}
 
 Task<int> FailAfter(double seconds) {
     co_await DelaySeconds(seconds);
@@ -162,6 +165,14 @@ TEST_F(CombinatorsTest, WhenAnyGivesTheFirstToFinishAndCancelsTheOthers) {
     EXPECT_EQ(any.Result().value, 9);
     any = Task<WhenAnyResult<int>>();
     EXPECT_TRUE(*slow.destroyed);
+}
+
+TEST_F(CombinatorsTest, FromResultAndCompletedTaskAreFinishedAtOnce) {
+    Task<std::vector<int>> values = FromResult(std::vector<int>{1, 2});
+    Task<void> done = CompletedTask();
+    ASSERT_TRUE(values.IsSucceeded());
+    EXPECT_EQ(values.Result().size(), 2u);
+    EXPECT_TRUE(done.IsSucceeded());
 }
 
 TEST_F(CombinatorsTest, AwaitingWithTimeoutInsideATaskReadsLikeACall) {

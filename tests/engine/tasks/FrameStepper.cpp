@@ -11,7 +11,8 @@ void FrameStepper::Step(int frames) {
         realtime_ += delta_;
         Time::BeginFrame(delta_, realtime_);
         MainThread::RunPending();
-        for (int phase = 0; phase < FramePhaseCount; ++phase) FrameHooks::Run(static_cast<FramePhase>(phase));
+        for (int phase = 0; phase < FramePhaseCount; ++phase)
+            FrameHooks::Run(static_cast<FramePhase>(phase));
     }
 }
 

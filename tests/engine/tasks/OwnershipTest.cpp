@@ -14,6 +14,7 @@
 #include "engine/tasks/RunOwned.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskCancelled.h"
+#include "engine/tasks/TaskCombinators.h"
 #include "tests/engine/tasks/FrameStepper.h"
 
 namespace engine {
@@ -24,7 +25,8 @@ using testing_support::TasksFixture;
 struct DestroyFlag {
     std::shared_ptr<bool> destroyed;
     ~DestroyFlag() {
-        if (destroyed) *destroyed = true;
+        if (destroyed)
+            *destroyed = true;
     }
 };
 
@@ -73,19 +75,29 @@ TEST_P(OwnedWaitTest, ADeadOwnersTaskStopsAtItsNextResumption) {
 
 INSTANTIATE_TEST_SUITE_P(
     Waits, OwnedWaitTest,
-    ::testing::Values(WaitKindCase{"NextFrame", [](Owner&) -> Task<void> { co_await NextFrame(); }},
-                      WaitKindCase{"EndOfFrame", [](Owner&) -> Task<void> { co_await EndOfFrame(); }},
-                      WaitKindCase{"LongDelay", [](Owner&) -> Task<void> { co_await DelaySeconds(100.0); }},
-                      WaitKindCase{"DelayFrames", [](Owner&) -> Task<void> { co_await DelayFrames(3); }},
-                      // The predicate reads the owner: it must not be called once the owner died.
-                      WaitKindCase{"WaitUntil",
-                                   [](Owner& owner) -> Task<void> {
-                                       co_await WaitUntil([&owner] {
-                                           owner.Touch();
-                                           return false;
-                                       });
-                                   }},
-                      WaitKindCase{"NestedHelper", [](Owner&) -> Task<void> { co_await HelperAwaitingFrames(); }}),
+    ::testing::Values(
+        WaitKindCase{"NextFrame", [](Owner&) -> Task<void> { co_await NextFrame(); }},
+        WaitKindCase{"EndOfFrame", [](Owner&) -> Task<void> { co_await EndOfFrame(); }},
+        WaitKindCase{"LongDelay", [](Owner&) -> Task<void> { co_await DelaySeconds(100.0); }},
+        WaitKindCase{"DelayFrames", [](Owner&) -> Task<void> { co_await DelayFrames(3); }},
+        // The predicate reads the owner: it must not be called once the owner died.
+        WaitKindCase{"WaitUntil",
+                     [](Owner& owner) -> Task<void> {
+                         co_await WaitUntil([&owner] {
+                             owner.Touch();
+                             return false;
+                         });
+                     }},
+        WaitKindCase{"NestedHelper", [](Owner&) -> Task<void> { co_await HelperAwaitingFrames(); }},
+        WaitKindCase{"WithTimeout",
+                     [](Owner&) -> Task<void> { co_await WithTimeout(HelperAwaitingFrames(), 10.0); }},
+        WaitKindCase{"WhenAll",
+                     [](Owner&) -> Task<void> {
+                         std::vector<Task<void>> both;
+                         both.push_back(HelperAwaitingFrames());
+                         both.push_back(HelperAwaitingFrames());
+                         co_await WhenAll(std::move(both));
+                     }}),
     [](const ::testing::TestParamInfo<WaitKindCase>& info) { return info.param.name; });
 
 class OwnershipTest : public TasksFixture {};
@@ -119,6 +131,24 @@ TEST_F(OwnershipTest, AwaitingACancelledTaskThrowsTaskCancelled) {
     EXPECT_TRUE(task.IsSucceeded());
 }
 
+TEST_F(OwnershipTest, DroppingATaskThatAnotherTaskAwaitsGivesTheAwaiterTaskCancelled) {
+    auto hang = []() -> Task<void> { co_await WaitUntil([] { return false; }); };
+    Task<void> inner = hang();
+    bool cancelledSeen = false;
+    auto outer = [&]() -> Task<void> {
+        try {
+            co_await inner;
+        } catch (const TaskCancelled&) {
+            cancelledSeen = true;
+        }
+    };
+    Task<void> task = outer();
+    inner = Task<void>();
+    frames_.Step();
+    EXPECT_TRUE(cancelledSeen);
+    EXPECT_TRUE(task.IsSucceeded());
+}
+
 TEST_F(OwnershipTest, AForgottenOwnedTaskEndsQuietlyWhenItsOwnerDies) {
     LogCapture capture;
     Owner owner;
@@ -130,6 +160,24 @@ TEST_F(OwnershipTest, AForgottenOwnedTaskEndsQuietlyWhenItsOwnerDies) {
     frames_.Step(2);
     EXPECT_EQ(capture.Count(LogLevel::Error), 0u);
     EXPECT_EQ(detail::TaskRuntime::ForgottenTaskCount(), 0u);
+}
+
+TEST_F(OwnershipTest, NothingRunsForAnOwnerThatIsAlreadyDead) {
+    Owner owner;
+    owner.lifetime.End();
+    bool ran = false;
+    Task<int> task = RunOwned(owner.lifetime.Ref(), [&]() -> Task<int> {
+        ran = true;
+        co_return 1;
+    });
+    RoutineHandle routine = Routines::Start({owner.lifetime.Ref(), &owner}, [&]() -> Task<void> {
+        ran = true;
+        co_return;
+    });
+    EXPECT_FALSE(ran);
+    EXPECT_TRUE(task.IsCancelled());
+    EXPECT_TRUE(routine.Empty());
+    EXPECT_FALSE(routine.IsRunning());
 }
 
 class RoutinesTest : public TasksFixture {
@@ -217,7 +265,8 @@ TEST_F(RoutinesTest, ARoutineMayStopEveryRoutineOfItsOwnerFromInside) {
 
 TEST_F(RoutinesTest, ARoutineThatFinishesIsNoLongerRunning) {
     Owner owner;
-    RoutineHandle handle = Routines::Start({owner.lifetime.Ref(), &owner}, []() -> Task<void> { co_await NextFrame(); });
+    RoutineHandle handle =
+        Routines::Start({owner.lifetime.Ref(), &owner}, []() -> Task<void> { co_await NextFrame(); });
     EXPECT_TRUE(handle.IsRunning());
     frames_.Step();
     EXPECT_FALSE(handle.IsRunning());

@@ -77,7 +77,7 @@ TEST_F(TaskCompletionSourceTest, AVoidSourceAndCancellation) {
     cancelled.SetCancelled();
     MainThread::RunPending();
     EXPECT_TRUE(a.IsSucceeded());
-    ASSERT_TRUE(b.IsFaulted());
+    ASSERT_TRUE(b.IsCancelled());
     EXPECT_THROW(b.Result(), TaskCancelled);
 }
 

@@ -23,7 +23,8 @@ using testing_support::TasksFixture;
 struct DestroyFlag {
     std::shared_ptr<bool> destroyed;
     ~DestroyFlag() {
-        if (destroyed) *destroyed = true;
+        if (destroyed)
+            *destroyed = true;
     }
 };
 
@@ -33,21 +34,27 @@ Task<void> Steps(std::vector<std::string>& log) {
     log.push_back("second");
 }
 
-Task<int> Immediate(int value) { co_return value; }
+Task<int> Immediate(int value) {
+    co_return value;
+}
 
 Task<int> AfterFrame(int value) {
     co_await NextFrame();
     co_return value;
 }
 
-Task<int> Doubled(int value) { co_return 2 * co_await AfterFrame(value); }
+Task<int> Doubled(int value) {
+    co_return 2 * co_await AfterFrame(value);
+}
 
 Task<int> ThrowsAfterFrame() {
     co_await NextFrame();
     throw std::runtime_error("boom");
 }
 
-Task<int> AddOne(Task<int>& previous) { co_return 1 + co_await previous; }
+Task<int> AddOne(Task<int>& previous) {
+    co_return 1 + co_await previous;
+}
 
 class TaskTest : public TasksFixture {};
 
@@ -108,7 +115,8 @@ TEST_F(TaskTest, ALongChainOfAwaitersFinishesWithoutGrowingTheStack) {
     std::vector<Task<int>> chain;
     chain.reserve(kLength + 1);
     chain.push_back(AfterFrame(0));
-    for (int i = 0; i < kLength; ++i) chain.push_back(AddOne(chain.back()));
+    for (int i = 0; i < kLength; ++i)
+        chain.push_back(AddOne(chain.back()));
     frames_.Step();
     ASSERT_TRUE(chain.back().IsSucceeded());
     EXPECT_EQ(chain.back().Result(), kLength);

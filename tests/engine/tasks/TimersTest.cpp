@@ -23,7 +23,8 @@ protected:
         for (int frame = 1; frame <= count; ++frame) {
             int before = counter;
             frames_.Step();
-            if (counter != before) frames.push_back(frame);
+            if (counter != before)
+                frames.push_back(frame);
         }
         return frames;
     }
@@ -41,7 +42,8 @@ class TimerAfterTest : public TimersTest, public ::testing::WithParamInterface<A
 TEST_P(TimerAfterTest, FiresOnceAfterTheFrameTime) {
     Time::SetTimeScale(GetParam().timeScale);
     int calls = 0;
-    Disposable timer = Timers::After(0.75, [&] { ++calls; }, GetParam().clock);
+    Disposable timer = Timers::After(
+        0.75, [&] { ++calls; }, GetParam().clock);
     EXPECT_EQ(FramesWithCalls(calls, 8), GetParam().expectedFrames);
 }
 
@@ -64,7 +66,9 @@ TEST_F(TimersTest, ATimerDisposedBeforeItsTimeNeverFires) {
 
 TEST_F(TimersTest, DroppingTheDisposableStopsTheTimer) {
     int calls = 0;
-    { Disposable timer = Timers::EveryFrame([&] { ++calls; }); }
+    {
+        Disposable timer = Timers::EveryFrame([&] { ++calls; });
+    }
     frames_.Step(3);
     EXPECT_EQ(calls, 0);
 }
@@ -82,7 +86,8 @@ TEST_F(TimersTest, ASubscriptionMayDisposeItselfFromItsAction) {
     int calls = 0;
     Disposable subscription;
     subscription = Timers::EveryFrame([&] {
-        if (++calls == 2) subscription.Dispose();
+        if (++calls == 2)
+            subscription.Dispose();
     });
     frames_.Step(5);
     EXPECT_EQ(calls, 2);
@@ -124,17 +129,20 @@ TEST_P(TimerOwnerTest, ADeadOwnerStopsTheTimer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, TimerOwnerTest,
-    ::testing::Values(
-        OwnerCase{"After",
-                  [](int& calls, LifetimeRef owner) {
-                      return Timers::After(0.25, [&calls] { ++calls; }, DelayKind::Scaled, owner);
-                  }},
-        OwnerCase{"EveryFrame",
-                  [](int& calls, LifetimeRef owner) { return Timers::EveryFrame([&calls] { ++calls; }, owner); }},
-        OwnerCase{"Interval",
-                  [](int& calls, LifetimeRef owner) {
-                      return Timers::Interval(0.25, [&calls] { ++calls; }, DelayKind::Scaled, owner);
-                  }}),
+    ::testing::Values(OwnerCase{"After",
+                                [](int& calls, LifetimeRef owner) {
+                                    return Timers::After(
+                                        0.25, [&calls] { ++calls; }, DelayKind::Scaled, owner);
+                                }},
+                      OwnerCase{"EveryFrame",
+                                [](int& calls, LifetimeRef owner) {
+                                    return Timers::EveryFrame([&calls] { ++calls; }, owner);
+                                }},
+                      OwnerCase{"Interval",
+                                [](int& calls, LifetimeRef owner) {
+                                    return Timers::Interval(
+                                        0.25, [&calls] { ++calls; }, DelayKind::Scaled, owner);
+                                }}),
     [](const ::testing::TestParamInfo<OwnerCase>& info) { return info.param.name; });
 
 TEST_F(TimersTest, AThrowingActionIsLoggedAndItsTimerStopped) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
+
+#include "engine/base/FrameHooks.h"
 #include "engine/text/DateTime.h"
 
 namespace engine {
@@ -126,6 +129,18 @@ TEST(DateTimeTest, UtcNowComesFromTheInjectedClock) {
     EXPECT_EQ(DateTime::UtcNow().ToIsoString(), "2030-01-02T03:04:05Z");
     DateTime::ResetClock();
     EXPECT_GT(DateTime::UtcNow().Year(), 2020);
+}
+
+TEST(DateTimeTest, EngineResetDropsTheTestClockAndOffset) {
+    DateTime::SetClock([] { return int64_t{0}; });
+    DateTime::SetLocalOffsetOverride(TimeSpan::FromHours(3));
+    FrameHooks::RunResetHooks();
+    EXPECT_GT(DateTime::UtcNow().Year(), 2020);
+    const time_t seconds = 86400 * 200;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    EXPECT_EQ(DateTime::LocalOffsetAt(DateTime::FromUnixSeconds(seconds)).TotalSeconds(),
+              static_cast<double>(local.tm_gmtoff));
 }
 
 TEST(DateTimeTest, UniversalConversionUsesTheLocalOffset) {

@@ -65,8 +65,8 @@ TEST(Easing, EveryEaseMatchesItsReferencePoints) {
 }
 
 TEST(Easing, InOutFormsAreSymmetricAroundTheMiddle) {
-    const Ease inOut[] = {Ease::InOutSine, Ease::InOutQuad,  Ease::InOutCubic, Ease::InOutQuart,
-                          Ease::InOutQuint, Ease::InOutExpo, Ease::InOutCirc,  Ease::InOutBack,
+    const Ease inOut[] = {Ease::InOutSine,    Ease::InOutQuad,  Ease::InOutCubic, Ease::InOutQuart,
+                          Ease::InOutQuint,   Ease::InOutExpo,  Ease::InOutCirc,  Ease::InOutBack,
                           Ease::InOutElastic, Ease::InOutBounce};
     for (Ease ease : inOut) {
         for (float t : {0.1f, 0.2f, 0.3f, 0.45f}) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "FrameStepper.h"
+#include "TweenFixture.h"
 #include "engine/tween/Sequence.h"
 
 using namespace engine;
@@ -140,4 +140,22 @@ TEST_F(SequenceTest, WholeSequenceEase) {
     sequence.Append(Linear(a, 1, 1.0f)).SetEase(Ease::InQuad);
     Frames(2);
     EXPECT_FLOAT_EQ(a, 0.25f);
+}
+
+TEST_F(SequenceTest, CallbacksFireAgainAfterRestartAndInNestedLoops) {
+    std::vector<std::string> calls;
+    Sequence outer = Sequence::Create();
+    Sequence inner = Sequence::Create();
+    inner.InsertCallback(0.0f, [&] { calls.push_back("inner start"); }).AppendInterval(0.5f);
+    outer.Append(inner)
+        .InsertCallback(0.25f, [&] { calls.push_back("outer"); })
+        .SetLoops(2)
+        .SetAutoKill(false);
+    Frames(4);
+    EXPECT_EQ(calls, (std::vector<std::string>{"inner start", "outer", "inner start", "outer"}));
+    EXPECT_TRUE(outer.IsComplete());
+    calls.clear();
+    outer.Restart();
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"inner start", "outer"}));
 }

@@ -53,13 +53,14 @@ TEST_F(TransformTweenTest, RotationTurnsTheShortWayOrBeyond360) {
     GameObject& spinner = GameObject::Create("Spin");
     shortWay.GetTransform().SetLocalEulerAngles({0, 0, 350});
     TransformTween::LocalRotate(shortWay, {0, 0, 10}, 1.0f).SetEase(Ease::Linear);
-    int quarterTurns = 0;
+    int wraps = 0;
     float last = 0.0f;
     TransformTween::LocalRotate(spinner, {0, 0, 720}, 1.0f, RotateMode::FastBeyond360)
         .SetEase(Ease::Linear)
         .OnUpdate([&] {
             float z = spinner.GetTransform().LocalEulerAngles().z;
-            if (z < last) ++quarterTurns;  // wrapped past 360
+            if (z < last)
+                ++wraps;  // wrapped past 360
             last = z;
         });
     StepFrames(2);
@@ -67,7 +68,7 @@ TEST_F(TransformTweenTest, RotationTurnsTheShortWayOrBeyond360) {
     StepFrames(2);
     EXPECT_NEAR(Mathf::DeltaAngle(shortWay.GetTransform().LocalEulerAngles().z, 10.0f), 0.0f, 1e-3f);
     // 180 per frame: 180, 0 (wrap), 180, 0 (wrap).
-    EXPECT_EQ(quarterTurns, 2);
+    EXPECT_EQ(wraps, 2);
 }
 
 TEST_F(TransformTweenTest, ObjectKillAndDestroyedObjectStopSilently) {
@@ -76,7 +77,9 @@ TEST_F(TransformTweenTest, ObjectKillAndDestroyedObjectStopSilently) {
     int completes = 0;
     TransformTween::Move(mover, {4, 0, 0}, 1.0f).OnComplete([&] { ++completes; });
     TransformTween::ShakePosition(mover, 1.0f, {1, 1, 0});
-    TransformTween::Move(doomed, {4, 0, 0}, 1.0f).OnComplete([&] { ++completes; }).OnKill([&] { ++completes; });
+    TransformTween::Move(doomed, {4, 0, 0}, 1.0f).OnComplete([&] { ++completes; }).OnKill([&] {
+        ++completes;
+    });
     StepFrame();
     EXPECT_EQ(Tweens::Count(&mover), 2);
     EXPECT_EQ(Tweens::Kill(&mover), 2);

@@ -56,7 +56,8 @@ protected:
     GameObject& Make(const char* name) {
         GameObject& object = GameObject::Create(name);
         log_ = &object.AddComponent<MessageLog>();
-        for (const char* method : {"Done", "Started", "Step", "Other"}) log_->Listen(method);
+        for (const char* method : {"Done", "Started", "Step", "Other"})
+            log_->Listen(method);
         return object;
     }
     MessageLog* log_ = nullptr;
@@ -104,7 +105,8 @@ TEST_F(TweenScriptTest, NamedStopLeavesOtherRequests) {
     MessageLog& log = *log_;
     Hashtable move{{"name", "Move"}, {"amount", Vector3{4, 0, 0}}, {"time", 1.0f}, {"oncomplete", "Done"}};
     TweenScript::MoveAdd(object, move);
-    TweenScript::ScaleBy(object, {{"name", "Scale"}, {"amount", Vector3{2, 3, 1}}, {"time", 1.0f}, {"oncomplete", "Other"}});
+    TweenScript::ScaleBy(
+        object, {{"name", "Scale"}, {"amount", Vector3{2, 3, 1}}, {"time", 1.0f}, {"oncomplete", "Other"}});
     StepFrame();
     EXPECT_EQ(TweenScript::Stop(object, "Move"), 1);
     Vector3 stoppedAt = object.GetTransform().Position();
@@ -159,7 +161,8 @@ TEST_F(TweenScriptTest, DefaultEaseIsOutExpoAndClickSlotsArePluggable) {
 TEST_F(TweenScriptTest, KindsFromAddByAndLocalRotation) {
     GameObject& from = Make("From");
     from.GetTransform().SetPosition({1, 1, 0});
-    TweenScript::MoveFrom(from, {{"position", Vector3{5, 1, 0}}, {"time", 1.0f}, {"easetype", 21}, {"delay", 0.5f}});
+    TweenScript::MoveFrom(
+        from, {{"position", Vector3{5, 1, 0}}, {"time", 1.0f}, {"easetype", 21}, {"delay", 0.5f}});
     ExpectNear(from.GetTransform().Position(), {5, 1, 0});  // set at once, before its delay
 
     GameObject& grow = Make("Grow");
@@ -167,10 +170,11 @@ TEST_F(TweenScriptTest, KindsFromAddByAndLocalRotation) {
     TweenScript::ScaleAdd(grow, {{"amount", Vector3{1, 0, 0}}, {"time", 0.5f}});
 
     GameObject& turn = Make("Turn");
-    TweenScript::RotateTo(turn, {{"rotation", Vector3{0, 0, 270}}, {"time", 1.0f}, {"easetype", 21}, {"islocal", true}});
+    TweenScript::RotateTo(
+        turn, {{"rotation", Vector3{0, 0, 270}}, {"time", 1.0f}, {"easetype", 21}, {"islocal", true}});
 
     StepFrames(2);
-    ExpectNear(from.GetTransform().Position(), {5, 1, 0});  // still in its delay
+    ExpectNear(from.GetTransform().Position(), {5, 1, 0});                 // still in its delay
     EXPECT_NEAR(turn.GetTransform().LocalEulerAngles().z, 315.0f, 1e-3f);  // the short way: -90 over 1 s
     StepFrames(4);
     ExpectNear(from.GetTransform().Position(), {1, 1, 0});
@@ -184,7 +188,8 @@ TEST_F(TweenScriptTest, IgnoreTimeScaleAndDestroyedObject) {
     TweenScript::MoveTo(scaled, {{"x", 1.0f}, {"time", 1.0f}, {"easetype", 21}});
     TweenScript::MoveTo(real, {{"x", 1.0f}, {"time", 1.0f}, {"easetype", 21}, {"ignoretimescale", true}});
     bool called = false;
-    TweenScript::MoveTo(doomed, {{"x", 1.0f}, {"time", 1.0f}, {"oncomplete", [&](const std::any&) { called = true; }}});
+    TweenScript::MoveTo(
+        doomed, {{"x", 1.0f}, {"time", 1.0f}, {"oncomplete", [&](const std::any&) { called = true; }}});
     Time::SetTimeScale(0.0f);
     StepFrames(2);
     EXPECT_EQ(scaled.GetTransform().Position().x, 0.0f);
@@ -193,4 +198,43 @@ TEST_F(TweenScriptTest, IgnoreTimeScaleAndDestroyedObject) {
     ObjectDestroyer::DestroyImmediate(doomed);
     StepFrames(8);
     EXPECT_FALSE(called);
+}
+
+TEST_F(TweenScriptTest, CallbackTargetsAnotherObjectAndRotateByCountsTurns) {
+    GameObject& listener = Make("Listener");
+    MessageLog& listenerLog = *log_;
+    GameObject& spinner = Make("Spinner");
+    MessageLog& spinnerLog = *log_;
+    float lastZ = 0.0f;
+    int wraps = 0;
+    TweenScript::RotateBy(spinner, {{"amount", Vector3{0, 0, 1}},
+                                    {"time", 1.0f},
+                                    {"easetype", "linear"},
+                                    {"onupdate",
+                                     [&](const std::any&) {
+                                         float z = spinner.GetTransform().LocalEulerAngles().z;
+                                         wraps += z < lastZ ? 1 : 0;
+                                         lastZ = z;
+                                     }},
+                                    {"oncomplete", "Done"},
+                                    {"oncompletetarget", listener}});
+    StepFrames(3);
+    EXPECT_NEAR(spinner.GetTransform().LocalEulerAngles().z, 270.0f, 1e-3f);
+    StepFrames(2);
+    EXPECT_EQ(wraps, 1);  // one whole turn
+    EXPECT_EQ(listenerLog.calls, (std::vector<std::string>{"Done"}));
+    EXPECT_TRUE(spinnerLog.calls.empty());
+}
+
+TEST_F(TweenScriptTest, PathMoveEndsOnItsLastPointFacingAlongIt) {
+    GameObject& walker = Make("Walker");
+    TweenScript::MoveTo(walker, {{"path", std::vector<Vector3>{{0, 0, 2}, {0, 0, 4}}},
+                                 {"time", 1.0f},
+                                 {"easetype", 21},
+                                 {"orienttopath", true}});
+    StepFrames(2);
+    ExpectNear(walker.GetTransform().Position(), {0, 0, 2});
+    ExpectNear(walker.GetTransform().Forward(), {0, 0, 1});
+    StepFrames(2);
+    ExpectNear(walker.GetTransform().Position(), {0, 0, 4});
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "FrameStepper.h"
+#include "TweenFixture.h"
 #include "engine/base/Color.h"
 #include "engine/base/Lifetime.h"
 #include "engine/base/Time.h"
@@ -311,4 +311,16 @@ TEST_F(TweenTest, ShakeAndPunchStayInBoundsAndReturn) {
     EXPECT_LE(largest, 2.0f + 1e-4f);
     EXPECT_EQ(shaken, (Vector3{1, 2, 3}));
     EXPECT_NEAR(punched.y, 0.0f, 1e-5f);
+}
+
+TEST_F(TweenTest, TweenStartedByACompletionDuringAKillSurvivesIt) {
+    int key = 0;
+    Probe first;
+    Probe follow;
+    first.Run().SetTarget(&key).OnComplete([&] { follow.Run().SetTarget(&key); });
+    EXPECT_EQ(Tweens::Kill(&key, true), 1);
+    EXPECT_EQ(first.value, 10.0f);
+    Step();
+    EXPECT_EQ(follow.value, 2.5f);
+    EXPECT_EQ(Tweens::Count(&key), 1);
 }

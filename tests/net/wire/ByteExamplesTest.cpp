@@ -27,9 +27,9 @@ ByteExample Example(std::string name, T value, std::string_view wire) {
 
 std::string ExpZeros() {
     std::string text = "8f";
-    for (const char* key : {"AddExp", "Old_Level", "Old_Exp", "New_Level", "New_Exp", "Old_Stamina", "Old_Strength",
-                            "Old_Agile", "Old_Collect", "Old_Spirituality", "New_Stamina", "New_Strength",
-                            "New_Agile", "New_Collect", "New_Spirituality"}) {
+    for (const char* key : {"AddExp", "Old_Level", "Old_Exp", "New_Level", "New_Exp", "Old_Stamina",
+                            "Old_Strength", "Old_Agile", "Old_Collect", "Old_Spirituality", "New_Stamina",
+                            "New_Strength", "New_Agile", "New_Collect", "New_Spirituality"}) {
         text += std::string{" '"} + key + "' 00";
     }
     return text;
@@ -39,7 +39,8 @@ std::vector<ByteExample> Examples() {
     const std::string earliest{kEarliestAtUtc};
     std::vector<ByteExample> examples;
 
-    examples.push_back(Example("research", ResearchValueStateData{3, 2}, "82 a2 49 44 03 a5 4c 65 76 65 6c 02"));
+    examples.push_back(
+        Example("research", ResearchValueStateData{3, 2}, "82 a2 49 44 03 a5 4c 65 76 65 6c 02"));
     examples.push_back(Example("campfire slot", CampfireQuestData{5, Time(2024, 1, 1)},
                                "82 'OrderID' 05 'RefreshEndTIme' d6 ff 65 92 00 80"));
     examples.push_back(Example("vector", Vector2{1.5f, -2.0f}, "82 'x' ca 3f c0 00 00 'y' ca c0 00 00 00"));
@@ -54,19 +55,21 @@ std::vector<ByteExample> Examples() {
     examples.push_back(Example("unlocked area", unlocked,
                                "88 'ID' 00 'SerialState' 06 'State' 06 'CharID' ff 'StartTime' " + earliest +
                                    " 'EndTime' " + earliest + " 'TotalSec' 00 'IsUnlock' c3"));
-    examples.push_back(Example("default envelope", ResponseResult{},
-                               "8a 'IsSuccess' c2 'FailCode' 00 'FailMessage' c0 'ResultData' c0 "
-                               "'CharacterAddExpResult' " +
-                                   ExpZeros() +
-                                   " 'OldAreaValueStateData' c0 'OldBuildingValueStateData' c0 "
-                                   "'TempWorkValueStateData' c0 'TempMissionValueStateData' c0 'RewardCodeData' c0"));
+    examples.push_back(
+        Example("default envelope", ResponseResult{},
+                "8a 'IsSuccess' c2 'FailCode' 00 'FailMessage' c0 'ResultData' c0 "
+                "'CharacterAddExpResult' " +
+                    ExpZeros() +
+                    " 'OldAreaValueStateData' c0 'OldBuildingValueStateData' c0 "
+                    "'TempWorkValueStateData' c0 'TempMissionValueStateData' c0 'RewardCodeData' c0"));
     WorkValueStateData work;
     work.CharID = 300;
     work.SerialWorkType = 5;
     work.MissionID = "Mission_1_2";
-    examples.push_back(Example("work with a mirrored kind", work,
-                               "89 'CharID' cd 01 2c 'SerialWorkType' 05 'WorkType' 05 'MapID' 00 'PlaceID' 00 "
-                               "'MissionID' 'Mission_1_2' 'Mode' 00 'UseItem' ff 'NowFest' ff"));
+    examples.push_back(
+        Example("work with a mirrored kind", work,
+                "89 'CharID' cd 01 2c 'SerialWorkType' 05 'WorkType' 05 'MapID' 00 'PlaceID' 00 "
+                "'MissionID' 'Mission_1_2' 'Mode' 00 'UseItem' ff 'NowFest' ff"));
     BuildingMakeEvent whiteStone;
     whiteStone.EventName = static_cast<eBuildingMakeEventName>(7);
     whiteStone.MapID = 1;
@@ -79,8 +82,8 @@ std::vector<ByteExample> Examples() {
     purchase.ProductID = "gem_1";
     purchase.MapID = 2;
     purchase.Platform = IAP_TraData::Platform_Android;
-    examples.push_back(Example("purchase", purchase,
-                               "84 'ProductID' 'gem_1' 'TransactionID' c0 'MapID' 02 'Platform' 01"));
+    examples.push_back(
+        Example("purchase", purchase, "84 'ProductID' 'gem_1' 'TransactionID' c0 'MapID' 02 'Platform' 01"));
     ResponseResult_SongLibRecord songs;
     songs.IsSuccess = true;
     songs.ResultData = Bytes{};
@@ -109,10 +112,22 @@ struct IntegerForm {
 
 TEST(ByteExamplesTest, IntegersTakeTheirShortestForm) {
     const IntegerForm forms[] = {
-        {0, "00"},           {127, "7f"},          {128, "cc 80"},          {255, "cc ff"},
-        {256, "cd 01 00"},   {65535, "cd ff ff"},  {65536, "ce 00 01 00 00"}, {2147483647, "ce 7f ff ff ff"},
-        {-1, "ff"},          {-32, "e0"},          {-33, "d0 df"},          {-128, "d0 80"},
-        {-129, "d1 ff 7f"},  {-32768, "d1 80 00"}, {-32769, "d2 ff ff 7f ff"}, {-2147483647 - 1, "d2 80 00 00 00"},
+        {0, "00"},
+        {127, "7f"},
+        {128, "cc 80"},
+        {255, "cc ff"},
+        {256, "cd 01 00"},
+        {65535, "cd ff ff"},
+        {65536, "ce 00 01 00 00"},
+        {2147483647, "ce 7f ff ff ff"},
+        {-1, "ff"},
+        {-32, "e0"},
+        {-33, "d0 df"},
+        {-128, "d0 80"},
+        {-129, "d1 ff 7f"},
+        {-32768, "d1 80 00"},
+        {-32769, "d2 ff ff 7f ff"},
+        {-2147483647 - 1, "d2 80 00 00 00"},
     };
     for (const IntegerForm& form : forms) {
         SCOPED_TRACE(form.value);
@@ -126,8 +141,8 @@ TEST(ByteExamplesTest, StringsTakeTheirShortestHeader) {
         size_t length;
         std::string_view header;
     };
-    const StringForm forms[] = {{0, "a0"}, {31, "bf"}, {32, "d9 20"}, {255, "d9 ff"}, {256, "da 01 00"},
-                                {70000, "db 00 01 11 70"}};
+    const StringForm forms[] = {{0, "a0"},      {31, "bf"},        {32, "d9 20"},
+                                {255, "d9 ff"}, {256, "da 01 00"}, {70000, "db 00 01 11 70"}};
     for (const StringForm& form : forms) {
         SCOPED_TRACE(form.length);
         const NullableString text = std::string(form.length, 'k');

@@ -15,16 +15,19 @@ T FromEmptyMap() {
 // Records made through their plain constructor read an empty map as their defaults.
 template <class T>
 class EmptyMapTest : public ::testing::Test {};
-using PlainRecords = ::testing::Types<ApiSaveData, PlayerInfoData, ItemInfoStateData, CharacterEquValueData,
-                                      WorkValueStateData, FestivalValueStateData, BuildingMakeValueValueStateData,
-                                      BuildingProductProgress, BuildingCampfireValueStateData,
-                                      BuildingWorkPlaceValueStateDate, MusicChallengeData, SPEventPointData, Vector2,
-                                      BuildingMakeEvent, CampfireEvent, RewardCodeData, RewardCode_RewardData,
-                                      CreateUserResponse, ResponseResult, CharacterAddExpResult, IAP_TraData,
-                                      ResponseResult_SongLibRecord, ResponseResult_TableData>;
+using PlainRecords =
+    ::testing::Types<ApiSaveData, PlayerInfoData, ItemInfoStateData, CharacterEquValueData,
+                     WorkValueStateData, FestivalValueStateData, BuildingMakeValueValueStateData,
+                     BuildingProductProgress, BuildingCampfireValueStateData, BuildingWorkPlaceValueStateDate,
+                     MusicChallengeData, SPEventPointData, Vector2, BuildingMakeEvent, CampfireEvent,
+                     RewardCodeData, RewardCode_RewardData, CreateUserResponse, ResponseResult,
+                     CharacterAddExpResult, IAP_TraData, ResponseResult_SongLibRecord,
+                     ResponseResult_TableData>;
 TYPED_TEST_SUITE(EmptyMapTest, PlainRecords);
 
-TYPED_TEST(EmptyMapTest, ReadsAsTheDefaultRecord) { EXPECT_TRUE(FromEmptyMap<TypeParam>() == TypeParam{}); }
+TYPED_TEST(EmptyMapTest, ReadsAsTheDefaultRecord) {
+    EXPECT_TRUE(FromEmptyMap<TypeParam>() == TypeParam{});
+}
 
 TEST(DefaultsTest, SaveRootFromEmptyMap) {
     const auto state = FromEmptyMap<ApiSaveData>();
@@ -35,9 +38,10 @@ TEST(DefaultsTest, SaveRootFromEmptyMap) {
     EXPECT_EQ(state.PlayerInfoData->NickName, "");
     EXPECT_EQ(state.LoginTime, UtcTime::Min());
     EXPECT_EQ(state.RefreshPointTime, UtcTime::Min());
-    for (bool present : {state.CharacterValueStateDatas.has_value(), state.WorkValueStateDatas.has_value(),
-                         state.MapValueStateDatas.has_value(), state.ItemValueStateDatas.has_value(),
-                         state.PlayerMissionProgressDatas.has_value(), state.PlayerMissionRewardDatas.has_value()}) {
+    for (bool present :
+         {state.CharacterValueStateDatas.has_value(), state.WorkValueStateDatas.has_value(),
+          state.MapValueStateDatas.has_value(), state.ItemValueStateDatas.has_value(),
+          state.PlayerMissionProgressDatas.has_value(), state.PlayerMissionRewardDatas.has_value()}) {
         EXPECT_TRUE(present);
     }
 }

@@ -25,6 +25,16 @@ TEST(ReadRulesTest, KeyOrderExtraKeysAndOtherCaseDoNotChangeTheRecord) {
     EXPECT_EQ(withExtras, inOrder);
 }
 
+TEST(ReadRulesTest, KeysMustMatchEveryByte) {
+    // Same length and first word as a member, a longer key than any member, and a prefix of one.
+    const auto building = Read<BuildingValueStateData>(
+        "85 'BuildingMakeStateDatX' c0 'BuildingWorkPlaceStateDateMore' c0 d9 25 "
+        "\"BuildingWorkPlaceStateDateAndMoreText\" c0 'Building' c0 'CharI' 05");
+    EXPECT_EQ(building, BuildingValueStateData{.ID = 0});
+    EXPECT_EQ(Read<BuildingValueStateData>("81 'BuildingMakeStateData' c0").BuildingMakeStateData,
+              std::nullopt);
+}
+
 TEST(ReadRulesTest, KeyThatComesTwiceKeepsTheLaterValue) {
     EXPECT_EQ(Read<PlayerInfoData>("82 'MainProgress' 05 'MainProgress' 09").MainProgress, 9);
     EXPECT_EQ(Read<ApiSaveData>("81 'SID' 'a'").SID, "a");
@@ -40,15 +50,29 @@ struct ViewOrderCase {
 TEST(ReadRulesTest, ViewAndItsIntegerMember) {
     // Records made first take the later key; records bound to a constructor always let the view win.
     const ViewOrderCase cases[] = {
-        {"work serial then view", [] { return Read<WorkValueStateData>("82 'SerialWorkType' 02 'WorkType' 04").SerialWorkType; }, 4},
-        {"work view then serial", [] { return Read<WorkValueStateData>("82 'WorkType' 04 'SerialWorkType' 02").SerialWorkType; }, 2},
-        {"mission serial then view", [] { return Read<MissionValueStateData>("82 'SerialState' 02 'State' 04").SerialState; }, 4},
-        {"mission view then serial", [] { return Read<MissionValueStateData>("82 'State' 02 'SerialState' 03").SerialState; }, 2},
-        {"mission kind view wins", [] { return Read<MissionValueStateData>("82 'WorkType' 01 'SerialWorkType' 05").SerialWorkType; }, 1},
-        {"area view wins", [] { return Read<AreaValueStateData>("82 'State' 04 'SerialState' 03").SerialState; }, 4},
-        {"building sub-state view wins", [] { return Read<BuildingValueStateData>("82 'SubState' 03 'SerialSubState' 01").SerialSubState; }, 3},
-        {"workplace later wins", [] { return Read<BuildingWorkPlaceValueStateDate>("82 'CDState' 02 'SerialCDState' 03").SerialCDState; }, 3},
-        {"reward kind from serial alone", [] { return Read<RewardCode_RewardData>("81 'SerialRType' 0b").SerialRType; }, 11},
+        {"work serial then view",
+         [] { return Read<WorkValueStateData>("82 'SerialWorkType' 02 'WorkType' 04").SerialWorkType; }, 4},
+        {"work view then serial",
+         [] { return Read<WorkValueStateData>("82 'WorkType' 04 'SerialWorkType' 02").SerialWorkType; }, 2},
+        {"mission serial then view",
+         [] { return Read<MissionValueStateData>("82 'SerialState' 02 'State' 04").SerialState; }, 4},
+        {"mission view then serial",
+         [] { return Read<MissionValueStateData>("82 'State' 02 'SerialState' 03").SerialState; }, 2},
+        {"mission kind view wins",
+         [] { return Read<MissionValueStateData>("82 'WorkType' 01 'SerialWorkType' 05").SerialWorkType; },
+         1},
+        {"area view wins",
+         [] { return Read<AreaValueStateData>("82 'State' 04 'SerialState' 03").SerialState; }, 4},
+        {"building sub-state view wins",
+         [] { return Read<BuildingValueStateData>("82 'SubState' 03 'SerialSubState' 01").SerialSubState; },
+         3},
+        {"workplace later wins",
+         [] {
+             return Read<BuildingWorkPlaceValueStateDate>("82 'CDState' 02 'SerialCDState' 03").SerialCDState;
+         },
+         3},
+        {"reward kind from serial alone",
+         [] { return Read<RewardCode_RewardData>("81 'SerialRType' 0b").SerialRType; }, 11},
     };
     for (const ViewOrderCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,7 +108,8 @@ TEST(ReadRulesTest, ItemStackToleratesShortAndLongArrays) {
 }
 
 TEST(ReadRulesTest, LookoutAcceptsAnyValue) {
-    for (std::string_view wire : {"80", "82 'a' 01 'b' 92 01 02", "93 01 02 03", "2a", "'text'", "cb 00 00 00 00 00 00 00 00"}) {
+    for (std::string_view wire :
+         {"80", "82 'a' 01 'b' 92 01 02", "93 01 02 03", "2a", "'text'", "cb 00 00 00 00 00 00 00 00"}) {
         SCOPED_TRACE(wire);
         const auto decoded = Decode<std::optional<BuildingLookoutValueStateData>>(Wire(wire));
         ASSERT_TRUE(decoded.Ok()) << decoded.error;

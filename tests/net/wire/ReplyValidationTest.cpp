@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "net/wire/ReplyValidation.h"
 #include "WireTestSupport.h"
+#include "net/wire/ReplyValidation.h"
 
 namespace wire::test {
 namespace {
@@ -55,37 +55,49 @@ TEST(ReplyValidationTest, NilMemberTheMergeNeedsBecomesAFailureWithCodeZero) {
     const auto firstKey = [](const auto& dictionary) { return dictionary->begin()->first; };
     const ResponseResult valid = ValidReply();
     const std::string map = firstKey(valid.ResultData->MapValueStateDatas);
-    const std::string building = firstKey(valid.ResultData->MapValueStateDatas->begin()->second->BuildingStateDatas);
+    const std::string building =
+        firstKey(valid.ResultData->MapValueStateDatas->begin()->second->BuildingStateDatas);
     const NilCase cases[] = {
         {"no state", [](ResponseResult& r) { r.ResultData.reset(); }, "ResultData"},
-        {"player", [](ResponseResult& r) { r.ResultData->PlayerInfoData.reset(); }, "ResultData.PlayerInfoData"},
+        {"player", [](ResponseResult& r) { r.ResultData->PlayerInfoData.reset(); },
+         "ResultData.PlayerInfoData"},
         {"item infos", [](ResponseResult& r) { r.ResultData->PlayerInfoData->ItemInfoStateDatas.reset(); },
          "ResultData.PlayerInfoData.ItemInfoStateDatas"},
-        {"works", [](ResponseResult& r) { r.ResultData->WorkValueStateDatas.reset(); }, "ResultData.WorkValueStateDatas"},
-        {"nil character", [](ResponseResult& r) { r.ResultData->CharacterValueStateDatas->begin()->second.reset(); },
+        {"works", [](ResponseResult& r) { r.ResultData->WorkValueStateDatas.reset(); },
+         "ResultData.WorkValueStateDatas"},
+        {"nil character",
+         [](ResponseResult& r) { r.ResultData->CharacterValueStateDatas->begin()->second.reset(); },
          "ResultData.CharacterValueStateDatas[" + firstKey(valid.ResultData->CharacterValueStateDatas) + "]"},
         {"areas", [](ResponseResult& r) { FirstMap(r).AreaStateDatas.reset(); },
          "ResultData.MapValueStateDatas[" + map + "].AreaStateDatas"},
-        {"drama id", [](ResponseResult& r) { FirstMap(r).DramaRandomStateDatas->begin()->second->ID.reset(); },
+        {"drama id",
+         [](ResponseResult& r) { FirstMap(r).DramaRandomStateDatas->begin()->second->ID.reset(); },
          "ResultData.MapValueStateDatas[" + map + "].DramaRandomStateDatas[" +
              firstKey(valid.ResultData->MapValueStateDatas->begin()->second->DramaRandomStateDatas) + "].ID"},
         {"make record", [](ResponseResult& r) { FirstBuilding(r).BuildingMakeStateData.reset(); },
-         "ResultData.MapValueStateDatas[" + map + "].BuildingStateDatas[" + building + "].BuildingMakeStateData"},
+         "ResultData.MapValueStateDatas[" + map + "].BuildingStateDatas[" + building +
+             "].BuildingMakeStateData"},
         {"product progress",
          [](ResponseResult& r) { FirstBuilding(r).BuildingMakeStateData->BuildingProductProgress.reset(); },
          "ResultData.MapValueStateDatas[" + map + "].BuildingStateDatas[" + building +
              "].BuildingMakeStateData.BuildingProductProgress"},
-        {"nil slot", [](ResponseResult& r) { FirstBuilding(r).BuildingCampfireStateData->CampfireQuestDatas->at(1).reset(); },
+        {"nil slot",
+         [](ResponseResult& r) {
+             FirstBuilding(r).BuildingCampfireStateData->CampfireQuestDatas->at(1).reset();
+         },
          "ResultData.MapValueStateDatas[" + map + "].BuildingStateDatas[" + building +
              "].BuildingCampfireStateData.CampfireQuestDatas[1]"},
-        {"workplace reward", [](ResponseResult& r) { FirstBuilding(r).BuildingWorkPlaceStateDate->Reward.reset(); },
+        {"workplace reward",
+         [](ResponseResult& r) { FirstBuilding(r).BuildingWorkPlaceStateDate->Reward.reset(); },
          "ResultData.MapValueStateDatas[" + map + "].BuildingStateDatas[" + building +
              "].BuildingWorkPlaceStateDate.Reward"},
-        {"old building lookout", [](ResponseResult& r) { r.OldBuildingValueStateData->BuildingLookoutStateData.reset(); },
+        {"old building lookout",
+         [](ResponseResult& r) { r.OldBuildingValueStateData->BuildingLookoutStateData.reset(); },
          "OldBuildingValueStateData.BuildingLookoutStateData"},
         {"mission reward item", [](ResponseResult& r) { r.TempMissionValueStateData->Reward->at(0).reset(); },
          "TempMissionValueStateData.Reward[0]"},
-        {"reward code list", [](ResponseResult& r) { r.RewardCodeData->Rewards.reset(); }, "RewardCodeData.Rewards"},
+        {"reward code list", [](ResponseResult& r) { r.RewardCodeData->Rewards.reset(); },
+         "RewardCodeData.Rewards"},
     };
     for (const NilCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,8 +114,9 @@ TEST(ReplyValidationTest, NilMemberTheMergeNeedsBecomesAFailureWithCodeZero) {
 }
 
 TEST(ReplyValidationTest, DecodedNilsAreCaughtBeforeTheMerge) {
-    const auto decoded = Decode<ResponseResult>(Wire("82 'IsSuccess' c3 'ResultData' 81 'MapValueStateDatas' 81 '1' 81 "
-                                                     "'BuildingStateDatas' c0"));
+    const auto decoded =
+        Decode<ResponseResult>(Wire("82 'IsSuccess' c3 'ResultData' 81 'MapValueStateDatas' 81 '1' 81 "
+                                    "'BuildingStateDatas' c0"));
     ASSERT_TRUE(decoded.Ok()) << decoded.error;
     EXPECT_EQ(ValidateReplyForMerge(*decoded.value).FailMessage,
               "invalid server reply: ResultData.MapValueStateDatas[1].BuildingStateDatas is nil");

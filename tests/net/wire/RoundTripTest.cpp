@@ -11,12 +11,13 @@ class RoundTripTest : public ::testing::Test {};
 using AllRecords = ::testing::Types<
     ApiSaveData, AreaValueStateData, BuildingCampfireValueStateData, BuildingLookoutValueStateData,
     BuildingMakeEvent, BuildingMakeValueValueStateData, BuildingProductProgress, BuildingValueStateData,
-    BuildingWorkPlaceValueStateDate, CampfireEvent, CampfireQuestData, CharacterAddExpResult, CharacterEquValueData,
-    CharacterValueStateData, CreateUserResponse, DramaRandomValueStateData, EquipageValueStateData,
-    FestivalValueStateData, IAP_TraData, ItemInfoStateData, ItemValueStateData, MapValueStateData,
-    MissionValueStateData, MusicChallengeData, PlayerInfoData, PlayerMissionProgressData, PlayerMissionRewardData,
-    ResearchValueStateData, ResponseResult, ResponseResult_SongLibRecord, ResponseResult_TableData,
-    RewardCode_RewardData, RewardCodeData, SearchPointWorkingData, SPEventPointData, Vector2, WorkValueStateData>;
+    BuildingWorkPlaceValueStateDate, CampfireEvent, CampfireQuestData, CharacterAddExpResult,
+    CharacterEquValueData, CharacterValueStateData, CreateUserResponse, DramaRandomValueStateData,
+    EquipageValueStateData, FestivalValueStateData, IAP_TraData, ItemInfoStateData, ItemValueStateData,
+    MapValueStateData, MissionValueStateData, MusicChallengeData, PlayerInfoData, PlayerMissionProgressData,
+    PlayerMissionRewardData, ResearchValueStateData, ResponseResult, ResponseResult_SongLibRecord,
+    ResponseResult_TableData, RewardCode_RewardData, RewardCodeData, SearchPointWorkingData, SPEventPointData,
+    Vector2, WorkValueStateData>;
 TYPED_TEST_SUITE(RoundTripTest, AllRecords);
 
 TYPED_TEST(RoundTripTest, FilledRecordReadsBackEqualAndRewritesTheSameBytes) {

@@ -18,9 +18,12 @@ public:
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new UtcZoneEnvironment);
 
 int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     throw std::invalid_argument("bad hex digit");
 }
 
@@ -33,6 +36,12 @@ Bytes Wire(std::string_view text) {
         const char c = text[i];
         if (c == ' ') {
             ++i;
+        } else if (c == '"') {
+            const size_t end = text.find('"', i + 1);
+            for (char k : text.substr(i + 1, end - i - 1)) {
+                bytes.push_back(static_cast<std::byte>(k));
+            }
+            i = end + 1;
         } else if (c == '\'') {
             const size_t end = text.find('\'', i + 1);
             const std::string_view content = text.substr(i + 1, end - i - 1);
@@ -54,7 +63,8 @@ std::string HexOf(std::span<const std::byte> bytes) {
     std::string text;
     for (std::byte b : bytes) {
         const auto value = std::to_integer<unsigned>(b);
-        if (!text.empty()) text += ' ';
+        if (!text.empty())
+            text += ' ';
         text += kDigits[value >> 4];
         text += kDigits[value & 15];
     }

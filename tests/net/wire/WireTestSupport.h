@@ -11,7 +11,8 @@
 
 namespace wire::test {
 
-// Bytes from a compact text: hexadecimal pairs, and 'text' in single quotes for a fixstr holding it.
+// Bytes from a compact text: hexadecimal pairs, 'text' in single quotes for a fixstr holding it, and
+// "text" in double quotes for the bare bytes of the text.
 // Example: Wire("82 'ID' 03 'Level' 02").
 Bytes Wire(std::string_view text);
 std::string HexOf(std::span<const std::byte> bytes);
@@ -41,7 +42,9 @@ inline void FillScalar(bool& value, int& seed) {
 inline void FillScalar(float& value, int& seed) {
     value = 0.25f * static_cast<float>(seed++) - 3.5f;
 }
-inline void FillScalar(std::string& value, int& seed) { value = "text-" + std::to_string(seed++); }
+inline void FillScalar(std::string& value, int& seed) {
+    value = "text-" + std::to_string(seed++);
+}
 inline void FillScalar(Bytes& value, int& seed) {
     value.assign(static_cast<size_t>(3 + seed % 300), static_cast<std::byte>(seed));
     ++seed;
@@ -77,12 +80,16 @@ void FillMember(Record&, const Other&, int&) {}
 template <class T>
 void Fill(T& value, int& seed) {
     if constexpr (requires { T::Members(); }) {
-        std::apply([&](const auto&... field) { (detail::FillMember(value, field, seed), ...); }, T::Members());
+        std::apply([&](const auto&... field) { (detail::FillMember(value, field, seed), ...); },
+                   T::Members());
     } else if constexpr (std::is_same_v<T, ItemValueStateData>) {
         detail::FillScalar(value.ID, seed);
         detail::FillScalar(value.Cnt, seed);
     } else if constexpr (std::is_same_v<T, BuildingLookoutValueStateData>) {
-    } else if constexpr (requires { value.has_value(); value.emplace(); }) {
+    } else if constexpr (requires {
+                             value.has_value();
+                             value.emplace();
+                         }) {
         value.emplace();
         detail::FillAny(*value, seed);
     } else if constexpr (requires { value.emplace_back(); }) {

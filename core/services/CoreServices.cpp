@@ -1,0 +1,173 @@
+#include "core/services/CoreServices.h"
+
+#include <utility>
+
+#include "core/services/defaults/DefaultAdsManager.h"
+#include "core/services/defaults/DefaultAnalyticsManager.h"
+#include "core/services/defaults/DefaultDpiSystem.h"
+#include "core/services/defaults/DefaultGameApiChooser.h"
+#include "core/services/defaults/DefaultLoadingPopup.h"
+#include "core/services/defaults/DefaultLocalSaveDataSystem.h"
+#include "core/services/defaults/DefaultLoginManager.h"
+#include "core/services/defaults/DefaultMapDataSystem.h"
+#include "core/services/defaults/DefaultRemoteConfigSystem.h"
+#include "core/services/defaults/DefaultSaveDataSystem.h"
+#include "core/services/defaults/DefaultSocialManager.h"
+#include "core/services/defaults/DefaultSongLibrary.h"
+#include "core/services/defaults/DefaultSongLyricsLib.h"
+#include "core/services/defaults/DefaultTableManager.h"
+#include "engine/base/FrameHooks.h"
+
+namespace {
+
+struct Slots {
+    std::shared_ptr<IGameApiChooser> gameApiChooser;
+    std::shared_ptr<ILoginManager> loginManager;
+    std::shared_ptr<IDpiSystem> dpiSystem;
+    std::shared_ptr<ITableManager> tableManager;
+    std::shared_ptr<ILocalSaveDataSystem> localSaveDataSystem;
+    std::shared_ptr<ISaveDataSystem> saveDataSystem;
+    std::shared_ptr<ISongLibrary> songLibrary;
+    std::shared_ptr<ISongLyricsLib> songLyricsLib;
+    std::shared_ptr<IMapDataSystem> mapDataSystem;
+    std::shared_ptr<IRemoteConfigSystem> remoteConfigSystem;
+    std::shared_ptr<IAdsManager> adsManager;
+    std::shared_ptr<IAnalyticsManager> analyticsManager;
+    std::shared_ptr<ISocialManager> socialManager;
+    std::shared_ptr<ILoadingPopup> loadingPopup;
+};
+
+Slots& Registry() {
+    static Slots slots;
+    static const bool resetRegistered = [] {
+        engine::FrameHooks::AddResetHook([] { slots = Slots{}; });
+        return true;
+    }();
+    (void)resetRegistered;
+    return slots;
+}
+
+template <typename Default, typename Interface>
+std::shared_ptr<Interface> GetOrDefault(std::shared_ptr<Interface>& slot) {
+    if (!slot)
+        slot = std::make_shared<Default>();
+    return slot;
+}
+
+}  // namespace
+
+std::shared_ptr<IGameApiChooser> CoreServices::GameApiChooser() {
+    return GetOrDefault<DefaultGameApiChooser>(Registry().gameApiChooser);
+}
+
+void CoreServices::SetGameApiChooser(std::shared_ptr<IGameApiChooser> service) {
+    Registry().gameApiChooser = std::move(service);
+}
+
+std::shared_ptr<ILoginManager> CoreServices::LoginManager() {
+    return GetOrDefault<DefaultLoginManager>(Registry().loginManager);
+}
+
+void CoreServices::SetLoginManager(std::shared_ptr<ILoginManager> service) {
+    Registry().loginManager = std::move(service);
+}
+
+std::shared_ptr<IDpiSystem> CoreServices::DpiSystem() {
+    return GetOrDefault<DefaultDpiSystem>(Registry().dpiSystem);
+}
+
+void CoreServices::SetDpiSystem(std::shared_ptr<IDpiSystem> service) {
+    Registry().dpiSystem = std::move(service);
+}
+
+std::shared_ptr<ITableManager> CoreServices::TableManager() {
+    return GetOrDefault<DefaultTableManager>(Registry().tableManager);
+}
+
+void CoreServices::SetTableManager(std::shared_ptr<ITableManager> service) {
+    Registry().tableManager = std::move(service);
+}
+
+std::shared_ptr<ILocalSaveDataSystem> CoreServices::LocalSaveDataSystem() {
+    return GetOrDefault<DefaultLocalSaveDataSystem>(Registry().localSaveDataSystem);
+}
+
+void CoreServices::SetLocalSaveDataSystem(std::shared_ptr<ILocalSaveDataSystem> service) {
+    Registry().localSaveDataSystem = std::move(service);
+}
+
+std::shared_ptr<ISaveDataSystem> CoreServices::SaveDataSystem() {
+    return GetOrDefault<DefaultSaveDataSystem>(Registry().saveDataSystem);
+}
+
+void CoreServices::SetSaveDataSystem(std::shared_ptr<ISaveDataSystem> service) {
+    Registry().saveDataSystem = std::move(service);
+}
+
+std::shared_ptr<ISongLibrary> CoreServices::SongLibrary() {
+    return GetOrDefault<DefaultSongLibrary>(Registry().songLibrary);
+}
+
+void CoreServices::SetSongLibrary(std::shared_ptr<ISongLibrary> service) {
+    Registry().songLibrary = std::move(service);
+}
+
+std::shared_ptr<ISongLyricsLib> CoreServices::SongLyricsLib() {
+    return GetOrDefault<DefaultSongLyricsLib>(Registry().songLyricsLib);
+}
+
+void CoreServices::SetSongLyricsLib(std::shared_ptr<ISongLyricsLib> service) {
+    Registry().songLyricsLib = std::move(service);
+}
+
+std::shared_ptr<IMapDataSystem> CoreServices::MapDataSystem() {
+    return GetOrDefault<DefaultMapDataSystem>(Registry().mapDataSystem);
+}
+
+void CoreServices::SetMapDataSystem(std::shared_ptr<IMapDataSystem> service) {
+    Registry().mapDataSystem = std::move(service);
+}
+
+std::shared_ptr<IRemoteConfigSystem> CoreServices::RemoteConfigSystem() {
+    return GetOrDefault<DefaultRemoteConfigSystem>(Registry().remoteConfigSystem);
+}
+
+void CoreServices::SetRemoteConfigSystem(std::shared_ptr<IRemoteConfigSystem> service) {
+    Registry().remoteConfigSystem = std::move(service);
+}
+
+std::shared_ptr<IAdsManager> CoreServices::AdsManager() {
+    return GetOrDefault<DefaultAdsManager>(Registry().adsManager);
+}
+
+void CoreServices::SetAdsManager(std::shared_ptr<IAdsManager> service) {
+    Registry().adsManager = std::move(service);
+}
+
+std::shared_ptr<IAnalyticsManager> CoreServices::AnalyticsManager() {
+    return GetOrDefault<DefaultAnalyticsManager>(Registry().analyticsManager);
+}
+
+void CoreServices::SetAnalyticsManager(std::shared_ptr<IAnalyticsManager> service) {
+    Registry().analyticsManager = std::move(service);
+}
+
+std::shared_ptr<ISocialManager> CoreServices::SocialManager() {
+    return GetOrDefault<DefaultSocialManager>(Registry().socialManager);
+}
+
+void CoreServices::SetSocialManager(std::shared_ptr<ISocialManager> service) {
+    Registry().socialManager = std::move(service);
+}
+
+std::shared_ptr<ILoadingPopup> CoreServices::LoadingPopup() {
+    return GetOrDefault<DefaultLoadingPopup>(Registry().loadingPopup);
+}
+
+void CoreServices::SetLoadingPopup(std::shared_ptr<ILoadingPopup> service) {
+    Registry().loadingPopup = std::move(service);
+}
+
+void CoreServices::ResetToDefaults() {
+    Registry() = Slots{};
+}

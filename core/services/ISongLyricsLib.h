@@ -1,0 +1,10 @@
+#pragma once
+
+// The lyric tokens of the songs.
+// Implemented by rhythm/ (SongLyricsLib), registered in CoreServices at start-up.
+class ISongLyricsLib {
+public:
+    virtual ~ISongLyricsLib() = default;
+    // Drops the cached lyric tokens and loads them again for the current language.
+    virtual void ReloadDatas() = 0;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+// The outcome of a game-API operation. Expected failures are values, never exceptions: a
+// time-out is code 408 with "Server Timeout", a transport error code 0 with the error's text.
+struct ServerAPIResult {
+    bool IsSuccess = false;
+    int FailCode = 0;
+    std::string FailMessage;
+
+    static ServerAPIResult Success() { return ServerAPIResult{true, 0, {}}; }
+    static ServerAPIResult Fail(int code, std::string message) {
+        return ServerAPIResult{false, code, std::move(message)};
+    }
+};

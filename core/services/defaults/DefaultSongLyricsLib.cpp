@@ -1,0 +1,7 @@
+#include "core/services/defaults/DefaultSongLyricsLib.h"
+
+#include "core/services/defaults/DefaultServiceLog.h"
+
+void DefaultSongLyricsLib::ReloadDatas() {
+    LogDefaultService("SongLyricsLib.ReloadDatas");
+}

@@ -1,0 +1,270 @@
+#include "core/startup/GameInitSystem.h"
+
+#include <exception>
+#include <memory>
+#include <utility>
+
+#include "core/assets/MaterialAsset.h"
+#include "core/assets/TemplateAsset.h"
+#include "core/assets/TextAsset.h"
+#include "core/localization/LocalizationManager.h"
+#include "core/services/CoreServices.h"
+#include "core/services/eLoginPlatform.h"
+#include "core/settings/BaseSetting.h"
+#include "core/startup/BRIMDataManager.h"
+#include "engine/base/FrameHooks.h"
+#include "engine/base/Log.h"
+#include "engine/tasks/Awaitables.h"
+
+namespace engine {
+class SpriteAtlas;
+class Texture;
+}  // namespace engine
+
+namespace {
+
+constexpr const char* PreloadFormatTail = "...  {0}";
+
+std::string FormatOne(const std::string& format, const std::string& argument) {
+    std::string text = format;
+    const size_t at = text.find("{0}");
+    if (at != std::string::npos)
+        text.replace(at, 3, argument);
+    return text;
+}
+
+}  // namespace
+
+const std::array<eBundle, GameInitSystem::PreloadGroupCount>& GameInitSystem::PreloadGroups() {
+    static const std::array<eBundle, PreloadGroupCount> groups = {
+        eBundle::TextAsset,       eBundle::MapObject,     eBundle::Particle,          eBundle::SpriteAtlas,
+        eBundle::AlbumAtlas,      eBundle::ArtistAtlas,   eBundle::BgAtlas,           eBundle::MapBg,
+        eBundle::Character,       eBundle::CharacterHead, eBundle::Festival,          eBundle::SearchPointUI,
+        eBundle::BuildingUIAtlas, eBundle::PlayerHead,    eBundle::DialogueShowImage, eBundle::EventPicture,
+        eBundle::Tutorial,        eBundle::Material,
+    };
+    return groups;
+}
+
+engine::Task<void> GameInitSystem::DataInitialize() {
+    EnsureResetHook();
+    CoreServices::GameApiChooser()->ChooseAPI(BaseSetting::Instance().UseServerAPI());
+    CoreServices::DpiSystem()->SetDPI();
+    if (!CoreServices::TableManager()->Init())
+        engine::Log::Error("GameInitSystem: the data tables did not load");
+    try {
+        co_await ResourceStation::Init();
+    } catch (const std::exception& error) {
+        // Assets then load as nothing; everything else of the start-up can still run.
+        engine::Log::Error(std::string("GameInitSystem: the asset system did not start: ") + error.what());
+    }
+    BRIMDataManager::DataInitialize();
+    CoreServices::AdsManager()->Init();
+    CoreServices::SocialManager()->Init();
+    CoreServices::AnalyticsManager()->InitializeAsync();
+    PreloadFormat =
+        LocalizationManager::GetTranslation(LocalizationTable::Com, "Loading") + PreloadFormatTail;
+    RunConnectivityCheck().Forget();
+}
+
+void GameInitSystem::RunPreload(std::function<void()> callback, TextAction infoUpdateAction,
+                                RateAction preloadRateAction) {
+    EnsureResetHook();
+    InfoUpdateAction = std::move(infoUpdateAction);
+    PreloadRateAction = std::move(preloadRateAction);
+    Preloadmax = RunPreloadmax;
+    Preloadvalue = 0.0f;
+    PreloadAll(std::move(callback)).Forget();
+}
+
+engine::Task<void> GameInitSystem::PreloadAll(std::function<void()> callback) {
+    for (eBundle bundle : PreloadGroups()) {
+        try {
+            co_await PreloadGroup(bundle);
+        } catch (const std::exception& error) {
+            // The group's assets then load as nothing, as missing assets do; the start-up goes on.
+            engine::Log::Error("GameInitSystem: preload of " + std::string(BundleName(bundle)) +
+                               " failed: " + error.what());
+        }
+    }
+    if (InfoUpdateAction)
+        InfoUpdateAction("");
+    if (callback)
+        callback();
+}
+
+engine::Task<void> GameInitSystem::PreloadGroup(eBundle bundle) {
+    switch (bundle) {
+        case eBundle::TextAsset:
+            return PreloadAsset<TextAsset>(bundle);
+        case eBundle::MapObject:
+        case eBundle::Particle:
+            return PreloadAsset<TemplateAsset>(bundle);
+        case eBundle::SpriteAtlas:
+            return PreloadAsset<engine::SpriteAtlas>(bundle);
+        case eBundle::Material:
+            return PreloadAsset<MaterialAsset>(bundle);
+        default:
+            return PreloadAsset<engine::Texture>(bundle);
+    }
+}
+
+engine::Task<void> GameInitSystem::PreloadBaseUI() {
+    Preloadvalue += 1.0f;
+    if (InfoUpdateAction)
+        InfoUpdateAction(FormatOne(
+            PreloadFormat, LocalizationManager::GetTranslation(LocalizationTable::UI, "Bundle_MainUI")));
+    co_await EndPreloadStep();
+}
+
+void GameInitSystem::BeginPreloadStep() {
+    Preloadvalue += 1.0f;
+}
+
+void GameInitSystem::ShowPreloadStatus(eBundle bundle) {
+    if (!InfoUpdateAction)
+        return;
+    const std::string label = LocalizationManager::GetTranslation(
+        LocalizationTable::UI, "Bundle_" + std::string(BundleName(bundle)));
+    InfoUpdateAction(FormatOne(PreloadFormat, label));
+}
+
+engine::Task<void> GameInitSystem::EndPreloadStep() {
+    if (PreloadRateAction)
+        PreloadRateAction(Preloadvalue / Preloadmax);
+    co_await engine::NextFrame();
+}
+
+engine::Task<void> GameInitSystem::RunConnectivityCheck() {
+    std::shared_ptr<ILoginManager> login = CoreServices::LoginManager();
+    co_await login->CheckInternetConnection([](bool isNetworkConnect) { AutoLogin(isNetworkConnect); });
+}
+
+void GameInitSystem::AutoLogin(bool isNetworkConnect) {
+    EnsureResetHook();
+    std::shared_ptr<ILocalSaveDataSystem> profile = CoreServices::LocalSaveDataSystem();
+    const std::string accountId = profile->AccountID();
+    if (!isNetworkConnect || accountId.empty()) {
+        // Nothing is signed in or fetched: the stored save of this device is the live one.
+        LoadLocalSave(accountId).Forget();
+        return;
+    }
+    const eLoginPlatform platform = profile->LoginPlatform();
+    engine::Log::Message("AutoLogin LoginPlatform " + std::string(LoginPlatformName(platform)));
+    std::shared_ptr<ILoginManager> login = CoreServices::LoginManager();
+    switch (platform) {
+        case eLoginPlatform::Anonymously:
+            ShowLoginStatus("遊客登入中");
+            isFetching_ = true;
+            SignInAnonymously().Forget();
+            return;
+        case eLoginPlatform::Email:
+            ShowLoginStatus("信箱登入中");
+            isFetching_ = true;
+            SignInByEmail().Forget();
+            return;
+        case eLoginPlatform::FB:
+            ShowLoginStatus("FB登入中");
+            login->DoFBLogin({}, {});
+            break;
+        case eLoginPlatform::Apple:
+            ShowLoginStatus("Apple登入中");
+            login->DoAppleLogin({}, {});
+            break;
+        case eLoginPlatform::Google:
+            ShowLoginStatus("Google登入中");
+            login->DoGoogleLogin({}, {});
+            break;
+        case eLoginPlatform::NONE:
+            break;
+    }
+    // These platforms sign nobody in and fetch nothing here.
+    LoadLocalSave(accountId).Forget();
+}
+
+engine::Task<void> GameInitSystem::SignInAnonymously() {
+    std::shared_ptr<IGameApiChooser> api = CoreServices::GameApiChooser();
+    co_await api->AccountManager().LoginAccount_Anonymously(
+        false, [](const AuthResult& authResult) { LoginCallBack(authResult); });
+}
+
+engine::Task<void> GameInitSystem::SignInByEmail() {
+    std::shared_ptr<IGameApiChooser> api = CoreServices::GameApiChooser();
+    std::shared_ptr<ILocalSaveDataSystem> profile = CoreServices::LocalSaveDataSystem();
+    co_await api->AccountManager().LoginAccount_Email(
+        profile->Email(), profile->EmailPassword(), false,
+        [](const AuthResult& authResult) { LoginCallBack(authResult); });
+}
+
+void GameInitSystem::LoginCallBack(const AuthResult& /*authResult*/) {
+    EnsureResetHook();
+    FetchAfterSignIn().Forget();
+}
+
+engine::Task<void> GameInitSystem::FetchAfterSignIn() {
+    try {
+        std::shared_ptr<IGameApiChooser> api = CoreServices::GameApiChooser();
+        std::shared_ptr<IAuthUser> user = api->AccountManager().AuthUser();
+        const std::string userId = user ? user->UserId() : std::string();
+
+        ShowLoginStatus("地圖資料載入");
+        std::shared_ptr<IMapDataSystem> maps = CoreServices::MapDataSystem();
+        co_await maps->InitMapData();
+
+        ShowLoginStatus("帳號資料同步中");
+        const ServerAPIResult fetched = co_await api->BaseManager().FetchAllData(userId, false, false);
+        if (!fetched.IsSuccess) {
+            // The fetch left the save as it was, which at start-up is nothing loaded yet.
+            engine::Log::Warning("GameInitSystem: the account fetch failed (" +
+                                 std::to_string(fetched.FailCode) + "); the local save is used");
+            std::shared_ptr<ISaveDataSystem> save = CoreServices::SaveDataSystem();
+            co_await save->Load(userId);
+        }
+
+        if (user) {
+            co_await engine::Delay(SongRecordPullDelayMilliseconds);
+            std::shared_ptr<ISongLibrary> songs = CoreServices::SongLibrary();
+            co_await songs->PullSongLibRecord([](const std::string& text) { ShowLoginStatus(text); });
+        }
+    } catch (const std::exception& error) {
+        // The title scene waits for the flags: they are set whatever happened.
+        engine::Log::Error(std::string("GameInitSystem: the start-up fetch ended with an error: ") +
+                           error.what());
+    }
+    isFetchFinish_ = true;
+    isFetching_ = false;
+    engine::Log::Message("Fetch Data Finish");
+}
+
+engine::Task<void> GameInitSystem::LoadLocalSave(std::string userID) {
+    try {
+        std::shared_ptr<ISaveDataSystem> save = CoreServices::SaveDataSystem();
+        co_await save->Load(std::move(userID));
+    } catch (const std::exception& error) {
+        engine::Log::Error(std::string("GameInitSystem: the local save did not load: ") + error.what());
+    }
+}
+
+void GameInitSystem::ShowLoginStatus(const std::string& text) {
+    if (LoginUpdateAction)
+        LoginUpdateAction(text);
+}
+
+void GameInitSystem::Reset() {
+    InfoUpdateAction = nullptr;
+    PreloadRateAction = nullptr;
+    LoginUpdateAction = nullptr;
+    Preloadmax = InitialPreloadmax;
+    Preloadvalue = 0.0f;
+    PreloadFormat = InitialPreloadFormat;
+    isFetchFinish_ = false;
+    isFetching_ = false;
+}
+
+void GameInitSystem::EnsureResetHook() {
+    static const bool registered = [] {
+        engine::FrameHooks::AddResetHook([] { GameInitSystem::Reset(); });
+        return true;
+    }();
+    (void)registered;
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/assets/ResourceStation.h"
+#include "core/assets/eBundle.h"
+#include "core/services/AuthResult.h"
+#include "engine/tasks/Task.h"
+
+// Everything that has to happen once before the title screen: the game-API choice, the screen
+// adaptation, the data tables, the asset system, the one-time global initialisation, the ads,
+// game services and analytics, the preload of the asset groups behind a progress bar, and the
+// automatic sign-in with the fetch of the account's data. The first scene starts DataInitialize
+// (not awaited) and RunPreload; the title scene watches IsFetching and IsFetchFinish.
+class GameInitSystem {
+public:
+    using TextAction = std::function<void(const std::string&)>;
+    using RateAction = std::function<void(float)>;
+
+    static constexpr float InitialPreloadmax = 23.0f;
+    // Preload steps the progress is divided by: 18 groups, so the last rate reported is 18/19.
+    static constexpr float RunPreloadmax = 19.0f;
+    static constexpr int PreloadGroupCount = 18;
+    static constexpr const char* InitialPreloadFormat = "...";
+    // Between the whole-save fetch and the song-record pull of a signed-in user.
+    static constexpr double SongRecordPullDelayMilliseconds = 300.0;
+
+    // Status text of the first scene's loading screen; set by RunPreload.
+    static inline TextAction InfoUpdateAction;
+    // Preload progress 0..1; set by RunPreload.
+    static inline RateAction PreloadRateAction;
+    // Sign-in status text; set and cleared by the title scene.
+    static inline TextAction LoginUpdateAction;
+    static inline float Preloadmax = InitialPreloadmax;
+    static inline float Preloadvalue = 0.0f;
+    // One placeholder "{0}" for the group label once DataInitialize has set it.
+    static inline std::string PreloadFormat = InitialPreloadFormat;
+
+    // Set once the start-up account fetch has finished; never reset.
+    static bool IsFetchFinish() { return isFetchFinish_; }
+    // From the start of an automatic guest or e-mail sign-in until its fetch has finished.
+    static bool IsFetching() { return isFetching_; }
+
+    // The start-up sequence; only the asset system's initialisation is awaited inside it.
+    static engine::Task<void> DataInitialize();
+    // Fire-and-forget: preloads the groups one after another, then calls `callback`.
+    static void RunPreload(std::function<void()> callback, TextAction infoUpdateAction,
+                           RateAction preloadRateAction);
+    // One preload step: the group's assets, loaded and cached as T.
+    template <typename T>
+    static engine::Task<void> PreloadAsset(eBundle bundle);
+    // A progress step labelled "Bundle_MainUI" that loads nothing.
+    static engine::Task<void> PreloadBaseUI();
+    // Fire-and-forget: the automatic sign-in by the stored platform.
+    static void AutoLogin(bool isNetworkConnect);
+    // Fire-and-forget: after an automatic sign-in, loads the layouts and fetches the account's data.
+    static void LoginCallBack(const AuthResult& authResult);
+
+    // The group order of the preload.
+    static const std::array<eBundle, PreloadGroupCount>& PreloadGroups();
+    // Every field back to its initial value (engine resets call it too).
+    static void Reset();
+
+private:
+    static void EnsureResetHook();
+    static engine::Task<void> PreloadAll(std::function<void()> callback);
+    static engine::Task<void> PreloadGroup(eBundle bundle);
+    static engine::Task<void> RunConnectivityCheck();
+    static engine::Task<void> SignInAnonymously();
+    static engine::Task<void> SignInByEmail();
+    static engine::Task<void> FetchAfterSignIn();
+    static engine::Task<void> LoadLocalSave(std::string userID);
+    static void ShowLoginStatus(const std::string& text);
+    static void ShowPreloadStatus(eBundle bundle);
+    static void BeginPreloadStep();
+    static engine::Task<void> EndPreloadStep();
+
+    static inline bool isFetchFinish_ = false;
+    static inline bool isFetching_ = false;
+};
+
+template <typename T>
+engine::Task<void> GameInitSystem::PreloadAsset(eBundle bundle) {
+    BeginPreloadStep();
+    engine::Task<std::vector<AssetLocation>> lookup = ResourceStation::GetResourceLocations(bundle);
+    ShowPreloadStatus(bundle);
+    std::vector<AssetLocation> locations = co_await std::move(lookup);
+    engine::Task<void> load = ResourceStation::Preload<T>(bundle, std::move(locations));
+    ShowPreloadStatus(bundle);
+    co_await std::move(load);
+    co_await EndPreloadStep();
+}

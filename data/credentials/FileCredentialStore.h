@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/credentials/ICredentialStore.h"
+#include "engine/text/JsonCodec.h"
+
+// The desktop stand-in for the key store: one JSON file readable by its owner only (mode 0600),
+// written atomically. It keeps secrets out of the profile and the preferences; it does not
+// encrypt them.
+class FileCredentialStore : public ICredentialStore {
+public:
+    static constexpr const char* FileName = "Credentials.json";
+    static constexpr unsigned FileMode = 0600;
+
+    // Without a path, the file in the current data folder (looked up at every call).
+    explicit FileCredentialStore(std::optional<std::filesystem::path> file = std::nullopt);
+
+    std::string Get(std::string_view entry) const override;
+    bool Set(std::string_view entry, std::string_view value) override;
+    bool Remove(std::string_view entry) override;
+
+    std::filesystem::path FilePath() const;
+
+private:
+    engine::OrderedJson ReadEntries() const;
+    bool WriteEntries(const engine::OrderedJson& entries);
+
+    std::optional<std::filesystem::path> file_;
+};

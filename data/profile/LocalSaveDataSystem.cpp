@@ -1,0 +1,193 @@
+#include "data/profile/LocalSaveDataSystem.h"
+
+#include "core/base/SingletonReset.h"
+#include "core/settings/PreferenceSystem.h"
+#include "data/credentials/CredentialStore.h"
+#include "engine/base/Log.h"
+#include "engine/storage/Preferences.h"
+#include "engine/text/JsonText.h"
+
+namespace {
+
+constexpr const char* LegacyPasswordMember = "EmailPassword";
+constexpr const char* LegacyTokenMember = "Token";
+
+bool CarriesLegacyMember(const engine::OrderedJson& object) {
+    return object.is_object() && (object.contains(LegacyPasswordMember) || object.contains(LegacyTokenMember));
+}
+
+std::string LegacyPassword(const engine::OrderedJson& object) {
+    if (!object.is_object())
+        return {};
+    auto found = object.find(LegacyPasswordMember);
+    if (found == object.end() || !found->is_string())
+        return {};
+    return found->get<std::string>();
+}
+
+}  // namespace
+
+void LocalSaveDataSystem::EnsureResetHook() {
+    static const bool registered = [] {
+        SingletonReset::Register([] { LocalSaveDataSystem::Reset(); });
+        return true;
+    }();
+    (void)registered;
+}
+
+void LocalSaveDataSystem::Reset() {
+    data.reset();
+    Isinitialized = false;
+    IsInitialMerge = true;
+    IsNeedReFetchData = false;
+    SongPackSong.clear();
+    EventSong.clear();
+    EventChartN.clear();
+    EventChartH.clear();
+    EventChartM.clear();
+    EventChartSP.clear();
+}
+
+void LocalSaveDataSystem::Load() {
+    EnsureResetHook();
+    const std::string text = PreferenceSystem::SaveLocalGameFile();
+    auto read = engine::JsonText::Read<LocalSaveData>(text);
+    switch (read.status) {
+        case engine::JsonReadStatus::Empty:
+            data = LocalSaveData{};
+            return;
+        case engine::JsonReadStatus::Invalid:
+            engine::Log::Warning(ParseFailedWarning);
+            KeepUnreadableText(text);
+            data = LocalSaveData{};
+            return;
+        case engine::JsonReadStatus::Ok:
+            break;
+    }
+    data = std::move(read.value);
+    if (!data->PlayerInfoData)
+        data->PlayerInfoData = std::make_shared<::PlayerInfoData>();
+    MigrateLegacyMembers(text);
+}
+
+void LocalSaveDataSystem::KeepUnreadableText(const std::string& text) {
+    PreferenceSystem::Store().SetString(UnreadableBackupKey, text);
+}
+
+// Earlier versions kept the password (and a token) in the document, at its top or in the account.
+void LocalSaveDataSystem::MigrateLegacyMembers(const std::string& text) {
+    auto json = engine::JsonText::Parse(text);
+    if (!json)
+        return;
+    const engine::OrderedJson* account = nullptr;
+    if (auto found = json->find("accountData"); found != json->end())
+        account = &*found;
+    const bool legacy = CarriesLegacyMember(*json) || (account != nullptr && CarriesLegacyMember(*account));
+    if (!legacy)
+        return;
+    std::string password = LegacyPassword(*json);
+    if (password.empty() && account != nullptr)
+        password = LegacyPassword(*account);
+    if (!password.empty())
+        CredentialStore::Current().Set(CredentialStore::EmailPasswordEntry, password);
+    // The members are not part of the record: writing it now drops them from the stored text.
+    Save();
+}
+
+void LocalSaveDataSystem::Save() {
+    if (!data)
+        return;
+    PreferenceSystem::SetSaveLocalGameFile(engine::JsonText::Write(*data));
+}
+
+void LocalSaveDataSystem::Delete() {
+    PreferenceSystem::DeleteLocalSaveFile();
+    CredentialStore::Current().Remove(CredentialStore::EmailPasswordEntry);
+}
+
+std::vector<uint8_t> LocalSaveDataSystem::GetTempActivityTaskTable() {
+    return data ? data->TempTable.ActivityTaskTable : std::vector<uint8_t>{};
+}
+
+void LocalSaveDataSystem::SetTempActivityTaskTable(std::vector<uint8_t> bytes) {
+    if (data)
+        data->TempTable.ActivityTaskTable = std::move(bytes);
+}
+
+std::string LocalSaveDataSystem::AccountID() {
+    return data ? data->accountData.AccountID : std::string();
+}
+void LocalSaveDataSystem::SetAccountID(std::string id) {
+    if (data)
+        data->accountData.AccountID = std::move(id);
+}
+
+std::string LocalSaveDataSystem::Email() {
+    return data ? data->accountData.Email : std::string();
+}
+void LocalSaveDataSystem::SetEmail(std::string email) {
+    if (data)
+        data->accountData.Email = std::move(email);
+}
+
+std::string LocalSaveDataSystem::EmailPassword() {
+    return CredentialStore::Current().Get(CredentialStore::EmailPasswordEntry);
+}
+void LocalSaveDataSystem::SetEmailPassword(std::string password) {
+    CredentialStore::Current().Set(CredentialStore::EmailPasswordEntry, password);
+}
+
+eLoginPlatform LocalSaveDataSystem::LoginPlatform() {
+    return data ? data->accountData.LoginPlatform : eLoginPlatform::NONE;
+}
+void LocalSaveDataSystem::SetLoginPlatform(eLoginPlatform platform) {
+    if (data)
+        data->accountData.LoginPlatform = platform;
+}
+
+std::vector<int>& LocalSaveDataSystem::AnnouncementIDSeen() {
+    if (data)
+        return data->accountData.AnnouncementIDSeen;
+    static std::vector<int> unloaded;
+    unloaded.clear();
+    return unloaded;
+}
+void LocalSaveDataSystem::SetAnnouncementIDSeen(std::vector<int> ids) {
+    if (data)
+        data->accountData.AnnouncementIDSeen = std::move(ids);
+}
+
+void LocalSaveDataSystem::Add_LocalIapData(IAP_Result record) {
+    if (!data)
+        return;
+    data->LocalIAPDatas.push_back(std::move(record));
+    Save();
+}
+
+void LocalSaveDataSystem::Clear_LocalIapData() {
+    if (!data)
+        return;
+    data->LocalIAPDatas.clear();
+    Save();
+}
+
+IAP_Result LocalSaveDataSystem::Get_LocalIAPData_Last() {
+    if (!data || data->LocalIAPDatas.empty())
+        return IAP_Result{};
+    return data->LocalIAPDatas.back();
+}
+
+std::vector<IAP_Result>& LocalSaveDataSystem::GetList_LocalIAPData() {
+    if (data)
+        return data->LocalIAPDatas;
+    static std::vector<IAP_Result> unloaded;
+    unloaded.clear();
+    return unloaded;
+}
+
+void LocalSaveDataSystem::Remove_LocalIapData_Last() {
+    if (!data || data->LocalIAPDatas.empty())
+        return;
+    data->LocalIAPDatas.pop_back();
+    Save();
+}

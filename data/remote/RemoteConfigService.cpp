@@ -1,0 +1,19 @@
+#include "data/remote/RemoteConfigService.h"
+
+#include <memory>
+
+#include "core/services/CoreServices.h"
+#include "data/remote/RemoteConfigSyetem.h"
+#include "data/remote/RemoteSyetem.h"
+
+engine::Task<void> RemoteConfigService::InitializeRemoteConfigAsync(std::function<void()> forceUpdateEvent) {
+    co_await RemoteSyetem::InitializeRemoteConfigAsync(std::move(forceUpdateEvent));
+}
+
+void RemoteConfigService::UpdateCached() {
+    RemoteConfigSyetem::UpdateCached();
+}
+
+void RemoteConfigService::Register() {
+    CoreServices::SetRemoteConfigSystem(std::make_shared<RemoteConfigService>());
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+#include "core/services/IRemoteConfigSystem.h"
+
+// The start-up's way into RemoteSyetem and RemoteConfigSyetem.
+class RemoteConfigService : public IRemoteConfigSystem {
+public:
+    engine::Task<void> InitializeRemoteConfigAsync(std::function<void()> forceUpdateEvent) override;
+    void UpdateCached() override;
+
+    // Puts this service into CoreServices' remote-configuration slot.
+    static void Register();
+};

@@ -1,0 +1,14 @@
+#include "data/save/SaveDataSystemService.h"
+
+#include <memory>
+
+#include "core/services/CoreServices.h"
+#include "data/save/SaveDataSystem.h"
+
+engine::Task<void> SaveDataSystemService::Load(std::string userID) {
+    co_await SaveDataSystem::Instance().Load(std::move(userID));
+}
+
+void SaveDataSystemService::Register() {
+    CoreServices::SetSaveDataSystem(std::make_shared<SaveDataSystemService>());
+}

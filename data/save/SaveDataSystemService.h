@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "core/services/ISaveDataSystem.h"
+
+// The start-up's way to the live player save: forwards to SaveDataSystem.
+class SaveDataSystemService : public ISaveDataSystem {
+public:
+    engine::Task<void> Load(std::string userID) override;
+
+    // Registers this service with the core services (call once at start-up).
+    static void Register();
+};

@@ -1,0 +1,112 @@
+// How SaveDataSystem seeds new islands and new saves from the island layouts and the tables.
+#include <algorithm>
+#include <unordered_set>
+
+#include "core/settings/BaseSetting.h"
+#include "core/settings/TestModeSetting.h"
+#include "core/util/CommonMethod.h"
+#include "data/save/SaveDataSystem.h"
+#include "data/save/services/SaveDataServices.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+constexpr int CampfireQuestCount = 4;
+constexpr int NoOrder = -1;
+
+std::string HuntAreaMissionKey(int huntID) {
+    return "Mission_" + std::to_string(huntID) + "_HuntArea";
+}
+
+}  // namespace
+
+MapValueStateData SaveDataSystem::SeedMapValueStateData(int mapID) const {
+    MapValueStateData map(mapID);
+    const std::optional<IslandSeedLayout> layout = SaveDataServices::SeedSource().GetIslandLayout(mapID);
+    if (!layout)
+        return map;
+    for (const auto& area : layout->Areas) {
+        if (map.AreaStateDatas.Contains(area.ID))
+            continue;
+        AreaValueStateData record(area.ID);
+        if (area.AreaRank == IslandSeedLayout::Rank_Start)
+            record.State = eAreaState::Unlock;
+        else if (area.UnlockLevel <= 1)
+            record.State = eAreaState::ReadyExplore;
+        else
+            continue;
+        map.AreaStateDatas.Set(area.ID, record);
+    }
+    for (const auto& site : layout->BuildingSites) {
+        if (map.BuildingStateDatas.Contains(site.ID) || !layout->IsStartArea(site.AreaID))
+            continue;
+        BuildingValueStateData building(site.ID);
+        building.Level = 1;
+        if (site.BuildingType == IslandSeedLayout::Type_Campfire)
+            MathDefaultQuest(mapID, building);
+        map.BuildingStateDatas.Set(site.ID, std::move(building));
+    }
+    return map;
+}
+
+BuildingCampfireValueStateData SaveDataSystem::MathDefaultQuest(int mapID) const {
+    std::vector<const OrderData*> candidates;
+    for (const OrderData* row : SaveDataServices::SeedSource().GetOrders_Map(mapID)) {
+        if (row != nullptr && row->Maplv <= 1 && row->Lv <= 1)
+            candidates.push_back(row);
+    }
+    BuildingCampfireValueStateData campfire;
+    std::unordered_set<int> takenCharacters;
+    for (int slot = 0; slot < CampfireQuestCount; ++slot) {
+        std::erase_if(candidates, [&](const OrderData* row) { return takenCharacters.contains(row->Chid); });
+        if (candidates.empty()) {
+            engine::Log::Warning("SaveDataSystem: island " + std::to_string(mapID) +
+                                 " has no first-level order left for campfire slot " + std::to_string(slot));
+            campfire.CampfireQuestDatas.emplace_back(NoOrder);
+            continue;
+        }
+        const OrderData* pick = CommonMethod::GetRandomElement(candidates);
+        takenCharacters.insert(pick->Chid);
+        campfire.CampfireQuestDatas.emplace_back(pick->Id);
+    }
+    return campfire;
+}
+
+void SaveDataSystem::MathDefaultQuest(int mapID, BuildingValueStateData& building) const {
+    building.BuildingCampfireStateData = MathDefaultQuest(mapID);
+}
+
+void SaveDataSystem::MathDefaultHuntArea() {
+    const int islandCount = BaseSetting::Instance().UnlockClanCount();
+    for (int mapID = 0; mapID < islandCount; ++mapID) {
+        MapValueStateData& map = EnsureMap(mapID);
+        const std::optional<IslandSeedLayout> layout = SaveDataServices::SeedSource().GetIslandLayout(mapID);
+        if (!layout)
+            continue;
+        for (const auto& hunt : layout->HuntAreas) {
+            const std::string key = HuntAreaMissionKey(hunt.ID);
+            if (map.MissionStateDatas.Contains(key))
+                continue;
+            MissionValueStateData mission(key);
+            mission.HuntID = hunt.ID;
+            mission.WorkType = eWorkType::HuntArea;
+            mission.State = layout->IsStartArea(hunt.AreaID) ? eMissionPointState::Idle : eMissionPointState::Hide;
+            mission.CostSta = hunt.CostStamina;
+            map.MissionStateDatas.Set(key, std::move(mission));
+        }
+    }
+}
+
+void SaveDataSystem::NewDataManage() {
+    std::vector<int>& heads = Get_PlayerInfoData().PlayerHeadList;
+    for (int head : {0, 1, 2})
+        heads.push_back(head);
+    EnsureMap(0);
+    for (int character : {0, 1})
+        Get_CharacterValueStateData(character).Init();
+    if (TestModeSetting::Instance().AdventureTest()) {
+        Add_ItemValueStateData(MoneyID, 10000);
+        Add_ItemValueStateData(FreeGemID, 5000);
+        Add_ItemValueStateData(SkipTicketID, 100);
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <tuple>
+
+#include "engine/text/JsonField.h"
+
+// DATA_COLUMNS(Type, ("id", Id), ("item1_id", Item1_Id), ...) inside a row struct lists its
+// worksheet columns in order: the column name as the sheet spells it, then the member that holds it.
+#define DATA_COLUMN_ENTRY(column) DATA_COLUMN_ENTRY_PAIR column
+#define DATA_COLUMN_ENTRY_PAIR(name, member) ::engine::MakeJsonField(name, &JsonSelf::member)
+
+#define DATA_COLUMNS(Type, ...)                                                      \
+    static auto JsonFields() {                                                       \
+        using JsonSelf = Type;                                                       \
+        return std::make_tuple(BRIM_JSON_FOR_EACH(DATA_COLUMN_ENTRY, __VA_ARGS__)); \
+    }

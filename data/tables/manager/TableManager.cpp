@@ -1,0 +1,132 @@
+#include "data/tables/manager/TableManager.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/base/FrameHooks.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+struct InitStep {
+    const char* name;
+    std::function<bool()> init;
+};
+
+template <typename Table>
+InitStep Step(const char* name, Table& table) {
+    return {name, [&table] { return table.Init(); }};
+}
+
+// Fresh tables of the same kinds, moved over the old ones.
+template <typename Table>
+void Empty(Table& table) {
+    table = Table();
+}
+
+}  // namespace
+
+bool TableManager::Init() {
+    RegisterReset();
+    if (isInit_) {
+        return true;
+    }
+    const InitStep steps[] = {
+        Step("BuildingTable", BuildingTable),
+        Step("BuildingUpgradeTable", BuildingUpgradeTable),
+        Step("BuildingProductionTable", BuildingProductionTable),
+        Step("OrderTable", OrderTable),
+        Step("MapUpgradeTable", MapUpgradeTable),
+        Step("CharacterTable", CharacterTable),
+        Step("CharacterInfoTable", CharacterInfoTable),
+        Step("CharacterUpgradeTable", CharacterUpgradeTable),
+        Step("FestivalTable", FestivalTable),
+        Step("ResearchTable", ResearchTable),
+        Step("IAP_GemTable", IAP_GemTable),
+        Step("IAP_SongPackTable", IAP_SongPackTable),
+        Step("IAP_PlayerHeadTable", IAP_PlayerHeadTable),
+        Step("IAP_AdventureTable", IAP_AdventureTable),
+        Step("IAP_AdventureEquipageTable", IAP_AdventureEquipageTable),
+        Step("IAP_GiftPackTable", IAP_GiftPackTable),
+        Step("IAP_CharDataTable", IAP_CharDataTable),
+        Step("IAP_SongChartTable", IAP_SongChartTable),
+        Step("IAP_MapTable", IAP_MapTable),
+        Step("ItemTable", ItemTable),
+        Step("EtcItemTable", EtcItemTable),
+        Step("PropsTable", PropsTable),
+        Step("EquipageTable", EquipageTable),
+        Step("EquipageUpgradeTable", EquipageUpgradeTable),
+        Step("SearchPointTable", SearchPointTable),
+        Step("SkillTable", SkillTable),
+        Step("WorkDialogueTable", WorkDialogueTable),
+        Step("DialogueTable", DialogueTable),
+        Step("OptionEventTable", OptionEventTable),
+        Step("BuffTable", BuffTable),
+        Step("TutorialTable", TutorialTable),
+        Step("AchievementTable", AchievementTable),
+        Step("AchievementTypeTable", AchievementTypeTable),
+        Step("GameTaskTable", GameTaskTable),
+        Step("StoryRewardTable", StoryRewardTable),
+        Step("Social_LTable", Social_LTable),
+        Step("Social_ATable", Social_ATable),
+    };
+    static_assert(std::size(steps) == InitTableCount);
+    for (const auto& step : steps) {
+        if (!step.init()) {
+            engine::Log::Error(std::string("TableManager.Init stopped at ") + step.name);
+            return false;
+        }
+    }
+    isInit_ = true;
+    return true;
+}
+
+void TableManager::Reset() {
+    Empty(BuildingTable);
+    Empty(BuildingUpgradeTable);
+    Empty(BuildingProductionTable);
+    Empty(OrderTable);
+    Empty(MapUpgradeTable);
+    Empty(CharacterTable);
+    Empty(CharacterInfoTable);
+    Empty(CharacterUpgradeTable);
+    Empty(FestivalTable);
+    Empty(ResearchTable);
+    Empty(IAP_GemTable);
+    Empty(IAP_SongPackTable);
+    Empty(IAP_PlayerHeadTable);
+    Empty(IAP_AdventureTable);
+    Empty(IAP_AdventureEquipageTable);
+    Empty(IAP_GiftPackTable);
+    Empty(IAP_CharDataTable);
+    Empty(IAP_SongChartTable);
+    Empty(IAP_MapTable);
+    Empty(ItemTable);
+    Empty(EtcItemTable);
+    Empty(PropsTable);
+    Empty(EquipageTable);
+    Empty(EquipageUpgradeTable);
+    Empty(SearchPointTable);
+    Empty(SkillTable);
+    Empty(WorkDialogueTable);
+    Empty(DialogueTable);
+    Empty(OptionEventTable);
+    Empty(BuffTable);
+    Empty(TutorialTable);
+    Empty(AchievementTable);
+    Empty(AchievementTypeTable);
+    Empty(GameTaskTable);
+    ActivityTaskTable.Reset();
+    Empty(StoryRewardTable);
+    Empty(Social_LTable);
+    Empty(Social_ATable);
+    isInit_ = false;
+}
+
+void TableManager::RegisterReset() {
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        engine::FrameHooks::AddResetHook([] { Reset(); });
+    }
+}

@@ -1,0 +1,191 @@
+#include "engine/sdl/SdlEventTranslator.h"
+
+#include <SDL.h>
+
+#include <iterator>
+
+#include "engine/core/InputEvent.h"
+#include "engine/sdl/SdlKeyMap.h"
+
+namespace engine {
+namespace {
+
+// SDL numbers buttons left 1, middle 2, right 3; the engine left 0, right 1, middle 2.
+std::optional<int> EngineButton(uint8_t sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void SdlEventTranslator::SetScreen(ScreenSize pixels, ScreenSize window) {
+    pixels_ = pixels;
+    window_ = window.width > 0 && window.height > 0 ? window : pixels;
+}
+
+bool SdlEventTranslator::TakeResized() {
+    bool resized = resized_;
+    resized_ = false;
+    return resized;
+}
+
+Vector2 SdlEventTranslator::ToScreen(float windowX, float windowY) const {
+    const float scaleX = window_.width > 0 ? static_cast<float>(pixels_.width) / window_.width : 1.0f;
+    const float scaleY = window_.height > 0 ? static_cast<float>(pixels_.height) / window_.height : 1.0f;
+    // Whole window units name a pixel; the point is its centre.
+    return {(windowX + 0.5f) * scaleX, static_cast<float>(pixels_.height) - (windowY + 0.5f) * scaleY};
+}
+
+Vector2 SdlEventTranslator::NormalisedToScreen(float x, float y) const {
+    return {x * static_cast<float>(pixels_.width), (1.0f - y) * static_cast<float>(pixels_.height)};
+}
+
+void SdlEventTranslator::Translate(const SDL_Event& event, InputState& input,
+                                   std::vector<ApplicationEvent>& events) {
+    switch (event.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (event.key.repeat != 0)
+                return;
+            KeyCode key = SdlKeyMap::FromScancode(event.key.keysym.scancode);
+            if (key == KeyCode::None)
+                return;
+            input.Apply(event.type == SDL_KEYDOWN ? InputEvent::KeyDown(key) : InputEvent::KeyUp(key));
+            return;
+        }
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID)
+                return;
+            input.Apply(InputEvent::MouseMove(
+                ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y))));
+            return;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (event.button.which == SDL_TOUCH_MOUSEID)
+                return;
+            std::optional<int> button = EngineButton(event.button.button);
+            Vector2 position =
+                ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            if (!button) {
+                input.Apply(InputEvent::MouseMove(position));
+                return;
+            }
+            input.Apply(event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::MouseButtonDown(*button, position)
+                                                          : InputEvent::MouseButtonUp(*button, position));
+            return;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            TranslateTouch(event, input);
+            return;
+        case SDL_TEXTINPUT:
+            text_ += event.text.text;
+            return;
+        case SDL_WINDOWEVENT:
+            TranslateWindowEvent(event, events);
+            return;
+        case SDL_APP_WILLENTERBACKGROUND:
+            inBackground_ = true;
+            CancelTouches(input);
+            SetPaused(true, events);
+            return;
+        case SDL_APP_DIDENTERFOREGROUND:
+            inBackground_ = false;
+            SetPaused(minimised_, events);
+            return;
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            quitRequested_ = true;
+            return;
+        default:
+            return;
+    }
+}
+
+void SdlEventTranslator::TranslateTouch(const SDL_Event& event, InputState& input) {
+    const SDL_TouchFingerEvent& finger = event.tfinger;
+    Vector2 position = NormalisedToScreen(finger.x, finger.y);
+    if (event.type == SDL_FINGERDOWN) {
+        input.Apply(InputEvent::TouchBegan(fingers_.Acquire(finger.fingerId), position));
+        return;
+    }
+    if (event.type == SDL_FINGERMOTION) {
+        if (std::optional<int> id = fingers_.Find(finger.fingerId))
+            input.Apply(InputEvent::TouchMoved(*id, position));
+        return;
+    }
+    if (std::optional<int> id = fingers_.Release(finger.fingerId))
+        input.Apply(InputEvent::TouchEnded(*id, position));
+}
+
+void SdlEventTranslator::CancelTouches(InputState& input) {
+    int held[16];
+    size_t count = 0;
+    for (const Touch& touch : input.Touches()) {
+        bool lifted = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+        if (!lifted && count < std::size(held))
+            held[count++] = touch.fingerId;
+    }
+    for (size_t i = 0; i < count; ++i)
+        input.Apply(InputEvent::TouchCanceled(held[i]));
+    fingers_.Clear();
+}
+
+void SdlEventTranslator::TranslateWindowEvent(const SDL_Event& event, std::vector<ApplicationEvent>& events) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            ScreenSize window{event.window.data1, event.window.data2};
+            if (window.width <= 0 || window.height <= 0 || window == window_)
+                return;
+            // Keep the pixel density until the owner reads the drawable size.
+            pixels_ = {pixels_.width * window.width / window_.width,
+                       pixels_.height * window.height / window_.height};
+            window_ = window;
+            resized_ = true;
+            return;
+        }
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            SetFocused(true, events);
+            return;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            SetFocused(false, events);
+            return;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            minimised_ = true;
+            SetPaused(true, events);
+            return;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            minimised_ = false;
+            SetPaused(inBackground_, events);
+            return;
+        default:
+            return;
+    }
+}
+
+void SdlEventTranslator::SetPaused(bool paused, std::vector<ApplicationEvent>& events) {
+    if (paused == paused_)
+        return;
+    paused_ = paused;
+    events.push_back({ApplicationEvent::Kind::Pause, paused});
+}
+
+void SdlEventTranslator::SetFocused(bool focused, std::vector<ApplicationEvent>& events) {
+    if (focused_ == focused)
+        return;
+    focused_ = focused;
+    events.push_back({ApplicationEvent::Kind::Focus, focused});
+}
+
+}  // namespace engine

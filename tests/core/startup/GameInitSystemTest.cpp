@@ -1,0 +1,242 @@
+#include "core/startup/GameInitSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/assets/CatalogueAssetSource.h"
+#include "core/assets/ResourceStation.h"
+#include "core/localization/LocalizationManager.h"
+#include "core/presentation/SceneBgObj.h"
+#include "core/presentation/TouchPanel.h"
+#include "core/sound/ComBGMPlayer.h"
+#include "core/sound/SoundManager.h"
+#include "core/startup/BRIMDataManager.h"
+#include "engine/base/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "tests/core/startup/GatedAssetSource.h"
+#include "tests/core/startup/StartupContentFixture.h"
+
+namespace {
+
+class GameInitSystemTest : public StartupContentFixture {
+protected:
+    // Runs the start-up sequence as the first scene does (not awaited) until it has ended.
+    void RunDataInitialize() {
+        engine::Task<void> init = GameInitSystem::DataInitialize();
+        ASSERT_TRUE(StepUntil([&init] { return init.IsCompleted(); }));
+        init.Result();
+        StepFrames(2);
+    }
+
+    // The position among the persistent root objects of the one carrying T (-1 when none).
+    template <typename T>
+    static int PersistentIndexOf() {
+        const engine::Scene& persistent = engine::SceneManager::PersistentArea();
+        for (int i = 0; i < persistent.RootCount(); ++i) {
+            if (persistent.Root(i).GetComponent<T>() != nullptr)
+                return i;
+        }
+        return -1;
+    }
+
+    struct PreloadRecord {
+        std::vector<std::string> texts;
+        std::vector<float> rates;
+        std::vector<long long> rateFrames;
+        int callbacks = 0;
+        size_t ratesAtCallback = 0;
+    };
+
+    void StartPreload(PreloadRecord& record) {
+        GameInitSystem::RunPreload(
+            [&record] {
+                ++record.callbacks;
+                record.ratesAtCallback = record.rates.size();
+            },
+            [&record](const std::string& text) { record.texts.push_back(text); },
+            [&record](float rate) {
+                record.rates.push_back(rate);
+                record.rateFrames.push_back(engine::Time::FrameCount());
+            });
+    }
+
+    static std::string GroupText(eBundle bundle) {
+        return LocalizationManager::GetTranslation(LocalizationTable::Com, "Loading") + "...  " +
+               LocalizationManager::GetTranslation(LocalizationTable::UI,
+                                                   "Bundle_" + std::string(BundleName(bundle)));
+    }
+};
+
+TEST_F(GameInitSystemTest, DataInitializeRunsTheStartUpStepsInOrder) {
+    RunDataInitialize();
+
+    // The shipped desktop settings choose local mode; offline, nobody is signed in and the local
+    // save is loaded.
+    EXPECT_EQ(DefaultServiceCalls(), (std::vector<std::string>{
+                                         "APIManager.ChooseAPI local",
+                                         "DpiSystem.SetDPI",
+                                         "TableManager.Init",
+                                         "LocalSaveDataSystem.initialization",
+                                         "SongRecordManager.initialization",
+                                         "SongLib.DataInitialize",
+                                         "SingerData.DataInitialize",
+                                         "RemoteSyetem.InitializeRemoteConfigAsync",
+                                         "AdsManager.Init",
+                                         "SocialManager.Init",
+                                         "AnalyticsManager.InitializeAsync",
+                                         "LoginManager.CheckInternetConnection",
+                                         "SaveDataSystem.Load",
+                                     }));
+    EXPECT_TRUE(BRIMDataManager::IsInit());
+    EXPECT_TRUE(ResourceStation::IsInitialized());
+    EXPECT_TRUE(LocalizationManager::Initialized());
+    EXPECT_FALSE(GameInitSystem::IsFetching());
+    EXPECT_FALSE(GameInitSystem::IsFetchFinish());
+}
+
+TEST_F(GameInitSystemTest, PersistentObjectsAreCreatedTouchSoundMusicBackground) {
+    RunDataInitialize();
+    const int touch = PersistentIndexOf<TouchPanel>();
+    const int sound = PersistentIndexOf<SoundManager>();
+    const int music = PersistentIndexOf<ComBGMPlayer>();
+    const int background = PersistentIndexOf<SceneBgObj>();
+    ASSERT_GE(touch, 0);
+    EXPECT_LT(touch, sound);
+    EXPECT_LT(sound, music);
+    EXPECT_LT(music, background);
+
+    engine::SceneManager::RegisterScene("Elsewhere", [] {});
+    engine::SceneManager::LoadScene("Elsewhere");
+    StepFrame();
+    EXPECT_EQ(PersistentIndexOf<SoundManager>(), sound) << "they survive scene loads";
+}
+
+TEST_F(GameInitSystemTest, PreloadFormatTakesTheLoadingTextAndOnePlaceholder) {
+    EXPECT_EQ(GameInitSystem::PreloadFormat, "...");
+    RunDataInitialize();
+    EXPECT_EQ(GameInitSystem::PreloadFormat,
+              LocalizationManager::GetTranslation(LocalizationTable::Com, "Loading") + "...  {0}");
+}
+
+TEST_F(GameInitSystemTest, WaitsForTheAssetSystemBeforeTheGlobalInitialisation) {
+    auto gated = std::make_unique<GatedAssetSource>(std::make_unique<CatalogueAssetSource>());
+    GatedAssetSource& gate = *gated;
+    ResourceStation::SetSource(std::move(gated));
+
+    engine::Task<void> init = GameInitSystem::DataInitialize();
+    StepFrames(5);
+    std::vector<std::string> before = DefaultServiceCalls();
+    EXPECT_EQ(before.back(), "TableManager.Init");
+    EXPECT_FALSE(BRIMDataManager::IsInit());
+    EXPECT_FALSE(init.IsCompleted());
+
+    gate.Open();
+    ASSERT_TRUE(StepUntil([&init] { return init.IsCompleted(); }));
+    EXPECT_TRUE(BRIMDataManager::IsInit());
+}
+
+TEST_F(GameInitSystemTest, GlobalInitialisationRunsOncePerProcess) {
+    BRIMDataManager::DataInitialize();
+    BRIMDataManager::DataInitialize();
+    std::vector<std::string> calls = DefaultServiceCalls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "LocalSaveDataSystem.initialization"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "SongLib.DataInitialize"), 1);
+}
+
+TEST_F(GameInitSystemTest, LyricsReloadWhenTheLanguageChanges) {
+    BRIMDataManager::DataInitialize();
+    Log().Clear();
+    LocalizationManager::ChangeLanguage(
+        LocalizationManager::StoredIndexOf(LocalizationManager::Language()) == 3 ? 2 : 3);
+    StepFrames(2);
+    std::vector<std::string> calls = DefaultServiceCalls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "SongLyricsLib.ReloadDatas"), 1);
+}
+
+// One run of the preload over the sample content: progress, status texts and the cache.
+TEST_F(GameInitSystemTest, PreloadRunsTheEighteenGroupsInOrder) {
+    RunDataInitialize();
+    PreloadRecord record;
+    StartPreload(record);
+    ASSERT_TRUE(StepUntil([&record] { return record.callbacks > 0; }));
+    StepFrames(3);
+
+    EXPECT_EQ(GameInitSystem::Preloadmax, 19.0f);
+    ASSERT_EQ(record.rates.size(), 18u);
+    for (size_t k = 0; k < record.rates.size(); ++k) {
+        EXPECT_FLOAT_EQ(record.rates[k], static_cast<float>(k + 1) / 19.0f) << "step " << k + 1;
+        if (k > 0) {
+            EXPECT_GT(record.rateFrames[k], record.rateFrames[k - 1]) << "one frame at least per group";
+        }
+    }
+    EXPECT_EQ(record.callbacks, 1);
+    EXPECT_EQ(record.ratesAtCallback, 18u) << "the callback comes after the last group";
+
+    std::vector<std::string> expectedTexts;
+    for (eBundle bundle : GameInitSystem::PreloadGroups()) {
+        expectedTexts.push_back(GroupText(bundle));
+        expectedTexts.push_back(GroupText(bundle));
+    }
+    expectedTexts.push_back("");
+    EXPECT_EQ(record.texts, expectedTexts);
+    ASSERT_EQ(GameInitSystem::PreloadGroups().size(), 18u);
+    EXPECT_EQ(GameInitSystem::PreloadGroups().front(), eBundle::TextAsset);
+    EXPECT_EQ(GameInitSystem::PreloadGroups().back(), eBundle::Material);
+
+    engine::Task<std::vector<AssetLocation>> lookup =
+        ResourceStation::GetResourceLocations(eBundle::TextAsset);
+    ASSERT_TRUE(StepUntil([&lookup] { return lookup.IsCompleted(); }));
+    for (const AssetLocation& location : lookup.Result()) {
+        if (location.kind != "text")
+            continue;
+        EXPECT_TRUE(ResourceStation::PoolHasObject(AssetType::Text,
+                                                   ResourceStation::Key(eBundle::TextAsset, location.name)))
+            << location.address;
+    }
+}
+
+TEST_F(GameInitSystemTest, AGroupThatFailsToLoadIsLoggedAndThePreloadGoesOn) {
+    auto source = std::make_unique<GatedAssetSource>(std::make_unique<CatalogueAssetSource>());
+    source->Open();
+    source->failingLabel = "MapBg";
+    ResourceStation::SetSource(std::move(source));
+    RunDataInitialize();
+
+    PreloadRecord record;
+    StartPreload(record);
+    ASSERT_TRUE(StepUntil([&record] { return record.callbacks > 0; }));
+    EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "MapBg"));
+    EXPECT_EQ(record.rates.size(), 17u) << "the failed group reports no rate";
+    EXPECT_FLOAT_EQ(record.rates.back(), 18.0f / 19.0f);
+}
+
+TEST_F(GameInitSystemTest, PreloadBeforeTheFormatIsSetShowsThreeDots) {
+    PreloadRecord record;
+    StartPreload(record);
+    ASSERT_FALSE(record.texts.empty());
+    EXPECT_EQ(record.texts.front(), "...");
+}
+
+TEST_F(GameInitSystemTest, BaseUiStepLoadsNothingButCounts) {
+    RunDataInitialize();
+    std::vector<std::string> texts;
+    std::vector<float> rates;
+    GameInitSystem::InfoUpdateAction = [&texts](const std::string& text) { texts.push_back(text); };
+    GameInitSystem::PreloadRateAction = [&rates](float rate) { rates.push_back(rate); };
+    GameInitSystem::Preloadvalue = 4.0f;
+
+    engine::Task<void> step = GameInitSystem::PreloadBaseUI();
+    EXPECT_FALSE(step.IsCompleted()) << "it waits one frame";
+    StepFrame();
+    EXPECT_TRUE(step.IsCompleted());
+    EXPECT_EQ(GameInitSystem::Preloadvalue, 5.0f);
+    EXPECT_EQ(texts, (std::vector<std::string>{GroupText(eBundle::MainUI)}));
+    EXPECT_EQ(rates, (std::vector<float>{5.0f / GameInitSystem::InitialPreloadmax}));
+}
+
+}  // namespace

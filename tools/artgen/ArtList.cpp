@@ -1,0 +1,129 @@
+#include "tools/artgen/ArtList.h"
+
+#include <cstdio>
+
+namespace artgen {
+namespace {
+
+// Default sprites are grey, so a fallback is easy to tell on screen.
+constexpr engine::Color32 kDefaultGrey{112, 112, 120, 255};
+
+struct Kind {
+    std::string folder;
+    int width;
+    int height;
+    Shape shape;
+};
+
+void Add(std::vector<PictureSpec>& list, const Kind& kind, const std::string& name, const char* extension,
+         bool isDefault = false) {
+    Placeholder placeholder;
+    placeholder.label = name;
+    placeholder.width = kind.width;
+    placeholder.height = kind.height;
+    placeholder.shape = kind.shape;
+    placeholder.color = isDefault ? kDefaultGrey : PlaceholderPainter::ColorFor(name);
+    list.push_back({kind.folder + name + extension, placeholder});
+}
+
+std::string Padded(int value, int digits) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%0*d", digits, value);
+    return text;
+}
+
+}  // namespace
+
+std::vector<PictureSpec> ArtList::Pictures() {
+    std::vector<PictureSpec> list;
+    const Kind album{"Art/AlbumAtlas/", 256, 256, Shape::Circle};
+    Add(list, album, "AlbumAtlasDef", ".jpg", true);
+    for (int id = 1; id <= 6; ++id)
+        Add(list, album, "AlbumAtlas" + Padded(id, 2), ".jpg");
+
+    const Kind artist{"Art/ArtistAtlas/", 256, 256, Shape::Ring};
+    Add(list, artist, "ArtistAtlasDef", ".png", true);
+    for (int id = 1; id <= 3; ++id)
+        Add(list, artist, "ArtistAtlas" + Padded(id, 2), ".png");
+
+    const Kind background{"Art/BgAtlas/", 640, 360, Shape::Square};
+    Add(list, background, "BgAtlasDef", ".jpg", true);
+    Add(list, background, "BgAtlas00", ".jpg");
+    Add(list, background, "BgAtlas01", ".jpg");
+
+    const Kind mapBackground{"Art/MapBg/", 1024, 768, Shape::Diamond};
+    Add(list, mapBackground, "BG_0", ".jpg");
+
+    const Kind character{"Art/Character/", 256, 512, Shape::Triangle};
+    Add(list, character, "Character_Def", ".png", true);
+    const Kind characterHead{"Art/CharacterHead/", 128, 128, Shape::Circle};
+    Add(list, characterHead, "CharacterHead_Def", ".png", true);
+    for (int id = 0; id <= 1; ++id) {
+        Add(list, character, "Character_" + std::to_string(id), ".png");
+        Add(list, characterHead, "CharacterHead_" + std::to_string(id), ".png");
+    }
+
+    const Kind playerHead{"Art/PlayerHead/", 128, 128, Shape::Ring};
+    Add(list, playerHead, "PlayerHead_Def", ".png", true);
+    for (int id = 0; id <= 3; ++id)
+        Add(list, playerHead, "PlayerHead_" + std::to_string(id), ".png");
+
+    const Kind festival{"Art/Festival/", 400, 200, Shape::Diamond};
+    Add(list, festival, "Festival_400000", ".jpg", true);
+    const Kind festivalIcon{"Art/Festival/", 128, 128, Shape::Diamond};
+    Add(list, festivalIcon, "FestivalIcon_400000", ".jpg");
+
+    const Kind searchPoint{"Art/SearchPointUI/", 96, 96, Shape::Triangle};
+    for (int type = 0; type <= 3; ++type)
+        Add(list, searchPoint, "SearchPoint_" + std::to_string(type), ".png");
+
+    const Kind building{"Art/BuildingUIAtlas/", 256, 160, Shape::Square};
+    Add(list, building, "AreaExplore", ".jpg");
+    for (int id = 1; id <= 2; ++id)
+        Add(list, building, "Building_" + std::to_string(id), ".jpg");
+    for (int id = 0; id <= 1; ++id) {
+        Add(list, building, "Collect_" + std::to_string(id), ".png");
+        Add(list, building, "Hunt_" + std::to_string(id), ".png");
+    }
+
+    const Kind huntArea{"Art/HuntAreaBg/", 320, 180, Shape::Triangle};
+    Add(list, huntArea, "HuntAreaBg_0_1", ".png");
+
+    Add(list, {"Art/DialogueGlobalEffect/", 128, 128, Shape::Ring}, "Fog", ".png");
+    Add(list, {"Art/DialogueShowImage/", 320, 240, Shape::Circle}, "ShowImage_0", ".png");
+    Add(list, {"Art/GameShowImage/", 256, 256, Shape::Diamond}, "showObj01", ".png");
+    Add(list, {"Art/EventPicture/", 480, 270, Shape::Square}, "Event_0", ".jpg");
+
+    // Island tutorials come per language ("", "_en", "_cn", "_jp"); game tutorials without a suffix.
+    const Kind tutorial{"Art/Tutorial/", 480, 270, Shape::Square};
+    for (int id : {1, 2, 3, 4, 7}) {
+        for (int page = 1; page <= 2; ++page) {
+            for (const char* suffix : {"", "_en", "_cn", "_jp"})
+                Add(list, tutorial, "T" + std::to_string(id) + "_" + std::to_string(page) + suffix, ".png");
+        }
+    }
+    return list;
+}
+
+std::vector<AtlasSpec> ArtList::Atlases() {
+    AtlasSpec items{"ItemAtlas", 96, {}};
+    for (int id = 100000; id <= 100009; ++id)
+        items.sprites.push_back("Item_" + Padded(id, 6));
+    for (int id = 200001; id <= 200003; ++id)
+        items.sprites.push_back("Item_" + Padded(id, 6));
+    return {
+        items,
+        {"SpriteAtlas", 96, {"Item_Def", "Frame_Common", "Icon_Lock", "Icon_New"}},
+        {"IAPAtlas", 128, {"IAP_Gem_S", "IAP_Gem_M", "IAP_Gem_L", "IAP_Coin"}},
+        {"SkillAtlas", 96, {"Skill_1", "Skill_2", "Skill_3"}},
+        {"ResearchAtlas", 96, {"Research_1", "Research_2", "Research_3"}},
+        {"BuildingSpriteAtlas", 128, {"Building_1", "Building_2", "Building_3"}},
+        {"StoryOptionAtlas", 96, {"Option_1", "Option_2"}},
+    };
+}
+
+std::vector<std::string> ArtList::EmptyFolders() {
+    return {"Table", "TextAsset", "Music/Song", "Music/SongPreview", "Music/BGM", "Music/Sound"};
+}
+
+}  // namespace artgen

@@ -1,0 +1,34 @@
+#include "tools/artgen/AtlasPainter.h"
+
+#include <cmath>
+
+#include "tools/artgen/PlaceholderPainter.h"
+
+namespace artgen {
+
+PaintedAtlas AtlasPainter::Paint(const AtlasSpec& atlas) {
+    const int count = static_cast<int>(atlas.sprites.size());
+    const int columns = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count)))));
+    const int rows = std::max(1, (count + columns - 1) / columns);
+    PaintedAtlas painted{engine::Image(columns * atlas.cell, rows * atlas.cell, {0, 0, 0, 0}), {}};
+    std::string list = "{\n  \"texture\": \"" + atlas.name + ".png\",\n  \"sprites\": [";
+    const Shape shapes[] = {Shape::Circle, Shape::Diamond, Shape::Square, Shape::Triangle, Shape::Ring};
+    for (int i = 0; i < count; ++i) {
+        const std::string& name = atlas.sprites[static_cast<size_t>(i)];
+        const int x = (i % columns) * atlas.cell;
+        const int y = (i / columns) * atlas.cell;
+        Placeholder placeholder{name, atlas.cell, atlas.cell, PlaceholderPainter::ColorFor(name),
+                                shapes[i % 5]};
+        if (name.ends_with("_Def"))
+            placeholder.color = {112, 112, 120, 255};
+        painted.picture.Blit(PlaceholderPainter::Paint(placeholder), x, y);
+        list += std::string(i ? "," : "") + "\n    {\"name\": \"" + name + "\", \"x\": " + std::to_string(x) +
+                ", \"y\": " + std::to_string(y) + ", \"w\": " + std::to_string(atlas.cell) +
+                ", \"h\": " + std::to_string(atlas.cell) + "}";
+    }
+    list += "\n  ]\n}\n";
+    painted.list = std::move(list);
+    return painted;
+}
+
+}  // namespace artgen

@@ -1,0 +1,56 @@
+// Generates the placeholder art of the game's asset groups into a content folder:
+//   artgen <content folder>
+// Every picture is a coloured field with a shape, a border and its own name; default sprites are grey.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <string>
+
+#include "tools/artgen/ArtList.h"
+#include "tools/artgen/ArtWriter.h"
+#include "tools/artgen/AtlasPainter.h"
+#include "tools/artgen/PlaceholderPainter.h"
+
+namespace {
+
+std::string ListOf(const std::vector<std::string>& files) {
+    std::string text = "{\n  \"generatedBy\": \"artgen\",\n  \"files\": [";
+    for (size_t i = 0; i < files.size(); ++i)
+        text += std::string(i ? "," : "") + "\n    \"" + files[i] + "\"";
+    return text + "\n  ]\n}\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: artgen <content folder>\n");
+        return 2;
+    }
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    artgen::ArtWriter writer(argv[1]);
+    bool ok = true;
+    for (const std::string& folder : artgen::ArtList::EmptyFolders())
+        ok &= writer.CreateFolder(folder);
+    for (const artgen::PictureSpec& picture : artgen::ArtList::Pictures())
+        ok &= writer.WritePicture(picture.path, artgen::PlaceholderPainter::Paint(picture.placeholder));
+    for (const artgen::AtlasSpec& atlas : artgen::ArtList::Atlases()) {
+        artgen::PaintedAtlas painted = artgen::AtlasPainter::Paint(atlas);
+        const std::string base = std::string(artgen::ArtList::AtlasFolder) + atlas.name;
+        ok &= writer.WritePicture(base + ".png", painted.picture);
+        ok &= writer.WriteText(base + ".json", painted.list);
+    }
+    ok &= writer.WriteText(
+        "Material/Default.mat",
+        "{\n  \"name\": \"Default\",\n  \"shader\": \"Sprite\",\n  \"color\": [1, 1, 1, 1]\n}\n");
+    // Written last: the build takes it as the sign that the art is complete.
+    std::vector<std::string> files = writer.Written();
+    ok &= writer.WriteText("Art/ArtList.json", ListOf(files));
+    if (writer.JpegFallbacks() > 0)
+        std::fprintf(stderr, "artgen: JPEG writing unavailable; %d .jpg files hold PNG data\n",
+                     writer.JpegFallbacks());
+    IMG_Quit();
+    std::printf("artgen: %zu files written\n", writer.Written().size());
+    return ok ? 0 : 1;
+}

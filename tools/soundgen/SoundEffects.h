@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/soundgen/Synth.h"
+
+namespace soundgen {
+
+struct NamedSound {
+    std::string name;
+    Synth synth;
+};
+
+// One short, recognisably different effect for every named sound effect of the game (blips,
+// chords, sweeps and noise bursts).
+class SoundEffects {
+public:
+    static std::vector<NamedSound> MakeAll(int sampleRate);
+};
+
+}  // namespace soundgen
