@@ -9,8 +9,8 @@
 #define DATA_COLUMN_ENTRY(column) DATA_COLUMN_ENTRY_PAIR column
 #define DATA_COLUMN_ENTRY_PAIR(name, member) ::engine::MakeJsonField(name, &JsonSelf::member)
 
-#define DATA_COLUMNS(Type, ...)                                                      \
-    static auto JsonFields() {                                                       \
-        using JsonSelf = Type;                                                       \
+#define DATA_COLUMNS(Type, ...)                                                     \
+    static auto JsonFields() {                                                      \
+        using JsonSelf = Type;                                                      \
         return std::make_tuple(BRIM_JSON_FOR_EACH(DATA_COLUMN_ENTRY, __VA_ARGS__)); \
     }

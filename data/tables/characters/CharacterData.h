@@ -23,7 +23,12 @@ struct CharacterData {
     int Skill_Id2 = 0;
     int Skill_Id3 = 0;
 
-    DATA_COLUMNS(CharacterData, ("id", Id), ("map", Map), ("rare", Rare), ("stamina", Stamina), ("strength", Strength), ("agile", Agile), ("collect", Collect), ("spirituality", Spirituality), ("stamina_add", Stamina_Add), ("strength_add", Strength_Add), ("agile_add", Agile_Add), ("collect_add", Collect_Add), ("spirituality_add", Spirituality_Add), ("skill", Skill), ("skill_id1", Skill_Id1), ("skill_id2", Skill_Id2), ("skill_id3", Skill_Id3))
+    DATA_COLUMNS(CharacterData, ("id", Id), ("map", Map), ("rare", Rare), ("stamina", Stamina),
+                 ("strength", Strength), ("agile", Agile), ("collect", Collect),
+                 ("spirituality", Spirituality), ("stamina_add", Stamina_Add), ("strength_add", Strength_Add),
+                 ("agile_add", Agile_Add), ("collect_add", Collect_Add),
+                 ("spirituality_add", Spirituality_Add), ("skill", Skill), ("skill_id1", Skill_Id1),
+                 ("skill_id2", Skill_Id2), ("skill_id3", Skill_Id3))
 };
 
 using CharacterDataGroup = DataGroup<CharacterData>;

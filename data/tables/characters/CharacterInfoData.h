@@ -17,7 +17,9 @@ struct CharacterInfoData {
     std::string Clan;
     std::string Identity;
 
-    DATA_COLUMNS(CharacterInfoData, ("id", Id), ("localname", Localname), ("localfullname", Localfullname), ("localdesc", Localdesc), ("age", Age), ("birthday", Birthday), ("gender", Gender), ("clan", Clan), ("identity", Identity))
+    DATA_COLUMNS(CharacterInfoData, ("id", Id), ("localname", Localname), ("localfullname", Localfullname),
+                 ("localdesc", Localdesc), ("age", Age), ("birthday", Birthday), ("gender", Gender),
+                 ("clan", Clan), ("identity", Identity))
 };
 
 using CharacterInfoDataGroup = DataGroup<CharacterInfoData>;

@@ -11,5 +11,6 @@ public:
     static constexpr const char* MaxLevelText = "Lv.Max";
 
     CharacterUpgradeTable()
-        : StandardTable("CharacterUpgradeTable", "GData/CharacterUpgradeDataGroup", &CharacterUpgradeData::Lv) {}
+        : StandardTable("CharacterUpgradeTable", "GData/CharacterUpgradeDataGroup",
+                        &CharacterUpgradeData::Lv) {}
 };

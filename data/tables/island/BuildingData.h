@@ -21,7 +21,11 @@ struct BuildingData {
     int Productionid4 = 0;
     int Productionid5 = 0;
 
-    DATA_COLUMNS(BuildingData, ("id", Id), ("mapid", Mapid), ("typeid", Typeid), ("localname", Localname), ("localdesc", Localdesc), ("level", Level), ("nextbuildingid", Nextbuildingid), ("upgradeid", Upgradeid), ("productionid1", Productionid1), ("productionid2", Productionid2), ("productionid3", Productionid3), ("productionid4", Productionid4), ("productionid5", Productionid5))
+    DATA_COLUMNS(BuildingData, ("id", Id), ("mapid", Mapid), ("typeid", Typeid), ("localname", Localname),
+                 ("localdesc", Localdesc), ("level", Level), ("nextbuildingid", Nextbuildingid),
+                 ("upgradeid", Upgradeid), ("productionid1", Productionid1), ("productionid2", Productionid2),
+                 ("productionid3", Productionid3), ("productionid4", Productionid4),
+                 ("productionid5", Productionid5))
 };
 
 using BuildingDataGroup = DataGroup<BuildingData>;

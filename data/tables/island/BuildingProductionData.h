@@ -27,7 +27,13 @@ struct BuildingProductionData {
     int Item4_Id = 0;
     int Item4_Count = 0;
 
-    DATA_COLUMNS(BuildingProductionData, ("id", Id), ("mapid", Mapid), ("buildingtype", Buildingtype), ("level", Level), ("addexp", Addexp), ("localname", Localname), ("reward_item_id", Reward_Item_Id), ("reward_item_count", Reward_Item_Count), ("time_d", Time_D), ("time_h", Time_H), ("time_m", Time_M), ("item1_id", Item1_Id), ("item1_count", Item1_Count), ("item2_id", Item2_Id), ("item2_count", Item2_Count), ("item3_id", Item3_Id), ("item3_count", Item3_Count), ("item4_id", Item4_Id), ("item4_count", Item4_Count))
+    DATA_COLUMNS(BuildingProductionData, ("id", Id), ("mapid", Mapid), ("buildingtype", Buildingtype),
+                 ("level", Level), ("addexp", Addexp), ("localname", Localname),
+                 ("reward_item_id", Reward_Item_Id), ("reward_item_count", Reward_Item_Count),
+                 ("time_d", Time_D), ("time_h", Time_H), ("time_m", Time_M), ("item1_id", Item1_Id),
+                 ("item1_count", Item1_Count), ("item2_id", Item2_Id), ("item2_count", Item2_Count),
+                 ("item3_id", Item3_Id), ("item3_count", Item3_Count), ("item4_id", Item4_Id),
+                 ("item4_count", Item4_Count))
 };
 
 using BuildingProductionDataGroup = DataGroup<BuildingProductionData>;

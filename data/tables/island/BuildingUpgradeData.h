@@ -23,7 +23,12 @@ struct BuildingUpgradeData {
     int Item5_Id = 0;
     int Item5_Count = 0;
 
-    DATA_COLUMNS(BuildingUpgradeData, ("id", Id), ("level", Level), ("addexp", Addexp), ("time_d", Time_D), ("time_h", Time_H), ("time_m", Time_M), ("cost_stamina", Cost_Stamina), ("item1_id", Item1_Id), ("item1_count", Item1_Count), ("item2_id", Item2_Id), ("item2_count", Item2_Count), ("item3_id", Item3_Id), ("item3_count", Item3_Count), ("item4_id", Item4_Id), ("item4_count", Item4_Count), ("item5_id", Item5_Id), ("item5_count", Item5_Count))
+    DATA_COLUMNS(BuildingUpgradeData, ("id", Id), ("level", Level), ("addexp", Addexp), ("time_d", Time_D),
+                 ("time_h", Time_H), ("time_m", Time_M), ("cost_stamina", Cost_Stamina),
+                 ("item1_id", Item1_Id), ("item1_count", Item1_Count), ("item2_id", Item2_Id),
+                 ("item2_count", Item2_Count), ("item3_id", Item3_Id), ("item3_count", Item3_Count),
+                 ("item4_id", Item4_Id), ("item4_count", Item4_Count), ("item5_id", Item5_Id),
+                 ("item5_count", Item5_Count))
 };
 
 using BuildingUpgradeDataGroup = DataGroup<BuildingUpgradeData>;

@@ -25,7 +25,12 @@ struct FestivalData {
     int Item3_Id = 0;
     int Item3_Count = 0;
 
-    DATA_COLUMNS(FestivalData, ("id", Id), ("mapid", Mapid), ("level", Level), ("coststamina", Coststamina), ("addexp", Addexp), ("localname", Localname), ("localdesc", Localdesc), ("bufftime_d", Bufftime_D), ("bufftime_h", Bufftime_H), ("bufftime_m", Bufftime_M), ("buff_id", Buff_Id), ("item1_id", Item1_Id), ("item1_count", Item1_Count), ("item2_id", Item2_Id), ("item2_count", Item2_Count), ("item3_id", Item3_Id), ("item3_count", Item3_Count))
+    DATA_COLUMNS(FestivalData, ("id", Id), ("mapid", Mapid), ("level", Level), ("coststamina", Coststamina),
+                 ("addexp", Addexp), ("localname", Localname), ("localdesc", Localdesc),
+                 ("bufftime_d", Bufftime_D), ("bufftime_h", Bufftime_H), ("bufftime_m", Bufftime_M),
+                 ("buff_id", Buff_Id), ("item1_id", Item1_Id), ("item1_count", Item1_Count),
+                 ("item2_id", Item2_Id), ("item2_count", Item2_Count), ("item3_id", Item3_Id),
+                 ("item3_count", Item3_Count))
 };
 
 using FestivalDataGroup = DataGroup<FestivalData>;

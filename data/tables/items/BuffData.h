@@ -15,7 +15,9 @@ struct BuffData {
     int Valueb1 = 0;
     int Valueb2 = 0;
 
-    DATA_COLUMNS(BuffData, ("id", Id), ("work", Work), ("worktype", Worktype), ("effecttypea", Effecttypea), ("valuea1", Valuea1), ("valuea2", Valuea2), ("effecttypeb", Effecttypeb), ("valueb1", Valueb1), ("valueb2", Valueb2))
+    DATA_COLUMNS(BuffData, ("id", Id), ("work", Work), ("worktype", Worktype), ("effecttypea", Effecttypea),
+                 ("valuea1", Valuea1), ("valuea2", Valuea2), ("effecttypeb", Effecttypeb),
+                 ("valueb1", Valueb1), ("valueb2", Valueb2))
 };
 
 using BuffDataGroup = DataGroup<BuffData>;

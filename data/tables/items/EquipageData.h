@@ -21,7 +21,12 @@ struct EquipageData {
     int Valueb1 = 0;
     int Valueb2 = 0;
 
-    DATA_COLUMNS(EquipageData, ("id", Id), ("materialtype", Materialtype), ("specialmaterial", Specialmaterial), ("abilitytypea", Abilitytypea), ("abilityvaluea", Abilityvaluea), ("abilitytypeb", Abilitytypeb), ("abilityvalueb", Abilityvalueb), ("work", Work), ("worktype", Worktype), ("effecttypea", Effecttypea), ("valuea1", Valuea1), ("valuea2", Valuea2), ("effecttypeb", Effecttypeb), ("valueb1", Valueb1), ("valueb2", Valueb2))
+    DATA_COLUMNS(EquipageData, ("id", Id), ("materialtype", Materialtype),
+                 ("specialmaterial", Specialmaterial), ("abilitytypea", Abilitytypea),
+                 ("abilityvaluea", Abilityvaluea), ("abilitytypeb", Abilitytypeb),
+                 ("abilityvalueb", Abilityvalueb), ("work", Work), ("worktype", Worktype),
+                 ("effecttypea", Effecttypea), ("valuea1", Valuea1), ("valuea2", Valuea2),
+                 ("effecttypeb", Effecttypeb), ("valueb1", Valueb1), ("valueb2", Valueb2))
 };
 
 using EquipageDataGroup = DataGroup<EquipageData>;

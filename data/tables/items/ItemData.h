@@ -17,7 +17,8 @@ struct ItemData {
     std::string Localname;
     std::string Localdesc;
 
-    DATA_COLUMNS(ItemData, ("id", Id), ("mapid", Mapid), ("typeid", Typeid), ("rare", Rare), ("point", Point), ("maxcount", Maxcount), ("hide", Hide), ("localname", Localname), ("localdesc", Localdesc))
+    DATA_COLUMNS(ItemData, ("id", Id), ("mapid", Mapid), ("typeid", Typeid), ("rare", Rare), ("point", Point),
+                 ("maxcount", Maxcount), ("hide", Hide), ("localname", Localname), ("localdesc", Localdesc))
 };
 
 using ItemDataGroup = DataGroup<ItemData>;

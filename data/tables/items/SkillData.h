@@ -25,7 +25,12 @@ struct SkillData {
     std::string Localname;
     std::string Localinfo;
 
-    DATA_COLUMNS(SkillData, ("id", Id), ("rare", Rare), ("work", Work), ("worktype", Worktype), ("effecttypea", Effecttypea), ("valuea1", Valuea1), ("valuea2", Valuea2), ("effecttypeb", Effecttypeb), ("valueb1", Valueb1), ("valueb2", Valueb2), ("condtype", Condtype), ("conddiff", Conddiff), ("condvalue1", Condvalue1), ("condvalue2", Condvalue2), ("condvalue3", Condvalue3), ("localname", Localname), ("localinfo", Localinfo))
+    DATA_COLUMNS(SkillData, ("id", Id), ("rare", Rare), ("work", Work), ("worktype", Worktype),
+                 ("effecttypea", Effecttypea), ("valuea1", Valuea1), ("valuea2", Valuea2),
+                 ("effecttypeb", Effecttypeb), ("valueb1", Valueb1), ("valueb2", Valueb2),
+                 ("condtype", Condtype), ("conddiff", Conddiff), ("condvalue1", Condvalue1),
+                 ("condvalue2", Condvalue2), ("condvalue3", Condvalue3), ("localname", Localname),
+                 ("localinfo", Localinfo))
 };
 
 using SkillDataGroup = DataGroup<SkillData>;

@@ -17,7 +17,9 @@ struct AchievementData {
     int Rewardvalue = 0;
     std::string Prerequisites;
 
-    DATA_COLUMNS(AchievementData, ("id", Id), ("index", Index), ("missiontype", Missiontype), ("condition", Condition), ("conditionsub", Conditionsub), ("targetvalue", Targetvalue), ("reward", Reward), ("rewardvalue", Rewardvalue), ("prerequisites", Prerequisites))
+    DATA_COLUMNS(AchievementData, ("id", Id), ("index", Index), ("missiontype", Missiontype),
+                 ("condition", Condition), ("conditionsub", Conditionsub), ("targetvalue", Targetvalue),
+                 ("reward", Reward), ("rewardvalue", Rewardvalue), ("prerequisites", Prerequisites))
 };
 
 using AchievementDataGroup = DataGroup<AchievementData>;

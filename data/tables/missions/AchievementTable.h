@@ -15,7 +15,8 @@ public:
     static constexpr int MissionType_Artisan = 3;
     static constexpr int MissionType_Singer = 4;
 
-    AchievementTable() : StandardTable("AchievementTable", "GData/AchievementDataGroup", &AchievementData::Id) {}
+    AchievementTable()
+        : StandardTable("AchievementTable", "GData/AchievementDataGroup", &AchievementData::Id) {}
 
     // Keys of the missions of one group, in load order.
     std::vector<std::string> GetListID_MissionType(int missionType) const {

@@ -12,7 +12,8 @@ struct AchievementTypeData {
     std::string Conditionsub;
     std::string Localcontent;
 
-    DATA_COLUMNS(AchievementTypeData, ("id", Id), ("condition", Condition), ("conditionsub", Conditionsub), ("localcontent", Localcontent))
+    DATA_COLUMNS(AchievementTypeData, ("id", Id), ("condition", Condition), ("conditionsub", Conditionsub),
+                 ("localcontent", Localcontent))
 };
 
 using AchievementTypeDataGroup = DataGroup<AchievementTypeData>;

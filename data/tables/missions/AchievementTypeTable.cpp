@@ -2,8 +2,8 @@
 
 #include "engine/base/Log.h"
 
-const AchievementTypeData* AchievementTypeTable::GetAchievementTypeData(int condition,
-                                                                        const std::string& conditionSub) const {
+const AchievementTypeData* AchievementTypeTable::GetAchievementTypeData(
+    int condition, const std::string& conditionSub) const {
     auto key = FirstKeyWhere([&](const AchievementTypeData& row) {
         return row.Condition == condition && row.Conditionsub == conditionSub;
     });

@@ -29,7 +29,12 @@ struct IAP_AdventureData {
     int Gsupgrade = 0;
     int Equip = 0;
 
-    DATA_COLUMNS(IAP_AdventureData, ("id", Id), ("localname", Localname), ("icon", Icon), ("platform", Platform), ("type", Type), ("pay", Pay), ("price", Price), ("random1", Random1), ("random2", Random2), ("randomitem1", Randomitem1), ("randomitem2", Randomitem2), ("money", Money), ("skipticket", Skipticket), ("musiccoin", Musiccoin), ("whitestone", Whitestone), ("expgems", Expgems), ("expgemm", Expgemm), ("expgeml", Expgeml), ("wsupgrade", Wsupgrade), ("gsupgrade", Gsupgrade), ("equip", Equip))
+    DATA_COLUMNS(IAP_AdventureData, ("id", Id), ("localname", Localname), ("icon", Icon),
+                 ("platform", Platform), ("type", Type), ("pay", Pay), ("price", Price), ("random1", Random1),
+                 ("random2", Random2), ("randomitem1", Randomitem1), ("randomitem2", Randomitem2),
+                 ("money", Money), ("skipticket", Skipticket), ("musiccoin", Musiccoin),
+                 ("whitestone", Whitestone), ("expgems", Expgems), ("expgemm", Expgemm), ("expgeml", Expgeml),
+                 ("wsupgrade", Wsupgrade), ("gsupgrade", Gsupgrade), ("equip", Equip))
 };
 
 using IAP_AdventureDataGroup = DataGroup<IAP_AdventureData>;

@@ -15,7 +15,8 @@ struct IAP_AdventureEquipageData {
     int E7 = 0;
     int E8 = 0;
 
-    DATA_COLUMNS(IAP_AdventureEquipageData, ("id", Id), ("e1", E1), ("e2", E2), ("e3", E3), ("e4", E4), ("e5", E5), ("e6", E6), ("e7", E7), ("e8", E8))
+    DATA_COLUMNS(IAP_AdventureEquipageData, ("id", Id), ("e1", E1), ("e2", E2), ("e3", E3), ("e4", E4),
+                 ("e5", E5), ("e6", E6), ("e7", E7), ("e8", E8))
 };
 
 using IAP_AdventureEquipageDataGroup = DataGroup<IAP_AdventureEquipageData>;

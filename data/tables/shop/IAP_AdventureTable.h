@@ -9,5 +9,6 @@
 // The treasure packs.
 class IAP_AdventureTable : public ShopProductTable<IAP_AdventureData> {
 public:
-    IAP_AdventureTable() : ShopProductTable("IAP_AdventureTable", "GData/IAP_AdventureDataGroup", &IAP_AdventureData::Id) {}
+    IAP_AdventureTable()
+        : ShopProductTable("IAP_AdventureTable", "GData/IAP_AdventureDataGroup", &IAP_AdventureData::Id) {}
 };

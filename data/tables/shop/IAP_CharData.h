@@ -15,7 +15,8 @@ struct IAP_CharData {
     int Clan = 0;
     int Charid = 0;
 
-    DATA_COLUMNS(IAP_CharData, ("id", Id), ("platform", Platform), ("type", Type), ("pay", Pay), ("price", Price), ("clan", Clan), ("charid", Charid))
+    DATA_COLUMNS(IAP_CharData, ("id", Id), ("platform", Platform), ("type", Type), ("pay", Pay),
+                 ("price", Price), ("clan", Clan), ("charid", Charid))
 };
 
 using IAP_CharDataGroup = DataGroup<IAP_CharData>;

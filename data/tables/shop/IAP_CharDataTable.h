@@ -9,5 +9,6 @@
 // The character products.
 class IAP_CharDataTable : public ShopProductTable<IAP_CharData> {
 public:
-    IAP_CharDataTable() : ShopProductTable("IAP_CharDataTable", "GData/IAP_CharDataGroup", &IAP_CharData::Id) {}
+    IAP_CharDataTable()
+        : ShopProductTable("IAP_CharDataTable", "GData/IAP_CharDataGroup", &IAP_CharData::Id) {}
 };

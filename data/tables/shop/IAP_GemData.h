@@ -18,7 +18,9 @@ struct IAP_GemData {
     int Amount = 0;
     int Bonus = 0;
 
-    DATA_COLUMNS(IAP_GemData, ("id", Id), ("icon", Icon), ("show", Show), ("platform", Platform), ("type", Type), ("pay", Pay), ("price", Price), ("itemid", Itemid), ("amount", Amount), ("bonus", Bonus))
+    DATA_COLUMNS(IAP_GemData, ("id", Id), ("icon", Icon), ("show", Show), ("platform", Platform),
+                 ("type", Type), ("pay", Pay), ("price", Price), ("itemid", Itemid), ("amount", Amount),
+                 ("bonus", Bonus))
 };
 
 using IAP_GemDataGroup = DataGroup<IAP_GemData>;

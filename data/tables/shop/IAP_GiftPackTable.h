@@ -9,5 +9,6 @@
 // The gift packs.
 class IAP_GiftPackTable : public ShopProductTable<IAP_GiftPackData> {
 public:
-    IAP_GiftPackTable() : ShopProductTable("IAP_GiftPackTable", "GData/IAP_GiftPackDataGroup", &IAP_GiftPackData::Id) {}
+    IAP_GiftPackTable()
+        : ShopProductTable("IAP_GiftPackTable", "GData/IAP_GiftPackDataGroup", &IAP_GiftPackData::Id) {}
 };

@@ -13,7 +13,8 @@ struct IAP_MapData {
     int Pay = 0;
     int Price = 0;
 
-    DATA_COLUMNS(IAP_MapData, ("id", Id), ("platform", Platform), ("type", Type), ("pay", Pay), ("price", Price))
+    DATA_COLUMNS(IAP_MapData, ("id", Id), ("platform", Platform), ("type", Type), ("pay", Pay),
+                 ("price", Price))
 };
 
 using IAP_MapDataGroup = DataGroup<IAP_MapData>;

@@ -17,7 +17,9 @@ struct IAP_PlayerHeadData {
     int Headid = 0;
     int Rare = 0;
 
-    DATA_COLUMNS(IAP_PlayerHeadData, ("id", Id), ("localname", Localname), ("islandid", Islandid), ("platform", Platform), ("type", Type), ("pay", Pay), ("price", Price), ("headid", Headid), ("rare", Rare))
+    DATA_COLUMNS(IAP_PlayerHeadData, ("id", Id), ("localname", Localname), ("islandid", Islandid),
+                 ("platform", Platform), ("type", Type), ("pay", Pay), ("price", Price), ("headid", Headid),
+                 ("rare", Rare))
 };
 
 using IAP_PlayerHeadDataGroup = DataGroup<IAP_PlayerHeadData>;

@@ -9,5 +9,6 @@
 // The avatar products.
 class IAP_PlayerHeadTable : public ShopProductTable<IAP_PlayerHeadData> {
 public:
-    IAP_PlayerHeadTable() : ShopProductTable("IAP_PlayerHeadTable", "GData/IAP_PlayerHeadDataGroup", &IAP_PlayerHeadData::Id) {}
+    IAP_PlayerHeadTable()
+        : ShopProductTable("IAP_PlayerHeadTable", "GData/IAP_PlayerHeadDataGroup", &IAP_PlayerHeadData::Id) {}
 };

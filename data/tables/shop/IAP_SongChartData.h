@@ -16,7 +16,8 @@ struct IAP_SongChartData {
     int Song = 0;
     int Diff = 0;
 
-    DATA_COLUMNS(IAP_SongChartData, ("id", Id), ("localname", Localname), ("platform", Platform), ("type", Type), ("pay", Pay), ("price", Price), ("song", Song), ("diff", Diff))
+    DATA_COLUMNS(IAP_SongChartData, ("id", Id), ("localname", Localname), ("platform", Platform),
+                 ("type", Type), ("pay", Pay), ("price", Price), ("song", Song), ("diff", Diff))
 };
 
 using IAP_SongChartDataGroup = DataGroup<IAP_SongChartData>;

@@ -9,5 +9,6 @@
 // The chart products.
 class IAP_SongChartTable : public ShopProductTable<IAP_SongChartData> {
 public:
-    IAP_SongChartTable() : ShopProductTable("IAP_SongChartTable", "GData/IAP_SongChartDataGroup", &IAP_SongChartData::Id) {}
+    IAP_SongChartTable()
+        : ShopProductTable("IAP_SongChartTable", "GData/IAP_SongChartDataGroup", &IAP_SongChartData::Id) {}
 };

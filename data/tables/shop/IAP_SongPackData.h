@@ -18,7 +18,9 @@ struct IAP_SongPackData {
     int Song3 = 0;
     int Song4 = 0;
 
-    DATA_COLUMNS(IAP_SongPackData, ("id", Id), ("localname", Localname), ("platform", Platform), ("type", Type), ("pay", Pay), ("price", Price), ("song1", Song1), ("song2", Song2), ("song3", Song3), ("song4", Song4))
+    DATA_COLUMNS(IAP_SongPackData, ("id", Id), ("localname", Localname), ("platform", Platform),
+                 ("type", Type), ("pay", Pay), ("price", Price), ("song1", Song1), ("song2", Song2),
+                 ("song3", Song3), ("song4", Song4))
 };
 
 using IAP_SongPackDataGroup = DataGroup<IAP_SongPackData>;

@@ -9,7 +9,8 @@
 // The song packs and single songs.
 class IAP_SongPackTable : public ShopProductTable<IAP_SongPackData> {
 public:
-    IAP_SongPackTable() : ShopProductTable("IAP_SongPackTable", "GData/IAP_SongPackDataGroup", &IAP_SongPackData::Id) {}
+    IAP_SongPackTable()
+        : ShopProductTable("IAP_SongPackTable", "GData/IAP_SongPackDataGroup", &IAP_SongPackData::Id) {}
 
     // True when `id` is a pack holding only its first song.
     bool IsSingle(const std::string& id) const {

@@ -24,7 +24,8 @@ public:
     // Keys, in load order, of the products offered on this build's platform.
     std::vector<std::string> PlatformIDList() const {
         const int store = BuildPlatform();
-        return this->KeysWhere([&](const Row& row) { return row.Platform == Platform_All || row.Platform == store; });
+        return this->KeysWhere(
+            [&](const Row& row) { return row.Platform == Platform_All || row.Platform == store; });
     }
     // Keys, in load order, of the products offered only on this build's store.
     std::vector<std::string> IAP_List() const {

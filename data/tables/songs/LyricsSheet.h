@@ -13,7 +13,8 @@ struct LyricsSheet {
     std::string Lyrics;
     std::string Lyricscn;
 
-    DATA_COLUMNS(LyricsSheet, ("index", Index), ("id", Id), ("songname", Songname), ("lyrics", Lyrics), ("lyricscn", Lyricscn))
+    DATA_COLUMNS(LyricsSheet, ("index", Index), ("id", Id), ("songname", Songname), ("lyrics", Lyrics),
+                 ("lyricscn", Lyricscn))
 };
 
 using LyricsSheetGroup = DataGroup<LyricsSheet>;

@@ -23,7 +23,9 @@ struct SingerSheet {
     // A row whose label begins with "#" is a comment the catalogue skips.
     bool IsCommentRow() const { return Index.starts_with("#"); }
 
-    DATA_COLUMNS(SingerSheet, ("index", Index), ("singer", Singer), ("info", Info), ("weblink", Weblink), ("fblink", Fblink), ("etclink", Etclink), ("singercn", Singercn), ("infocn", Infocn), ("singereng", Singereng), ("infoeng", Infoeng), ("singerjp", Singerjp), ("infojp", Infojp))
+    DATA_COLUMNS(SingerSheet, ("index", Index), ("singer", Singer), ("info", Info), ("weblink", Weblink),
+                 ("fblink", Fblink), ("etclink", Etclink), ("singercn", Singercn), ("infocn", Infocn),
+                 ("singereng", Singereng), ("infoeng", Infoeng), ("singerjp", Singerjp), ("infojp", Infojp))
 };
 
 using SingerSheetGroup = DataGroup<SingerSheet>;

@@ -39,7 +39,15 @@ struct SongSheet {
     // A row whose label begins with "//" is a comment the catalogue skips.
     bool IsCommentRow() const { return Index.starts_with("//"); }
 
-    DATA_COLUMNS(SongSheet, ("index", Index), ("id", Id), ("sort", Sort), ("sortsong", Sortsong), ("sortartist", Sortartist), ("tag", Tag), ("songname", Songname), ("songartist", Songartist), ("artistdetail", Artistdetail), ("songartistid", Songartistid), ("bpm", Bpm), ("diff1", Diff1), ("notesdesigner1", Notesdesigner1), ("diff2", Diff2), ("d2unlock", D2unlock), ("notesdesigner2", Notesdesigner2), ("diff3", Diff3), ("d3unlock", D3unlock), ("notesdesigner3", Notesdesigner3), ("diff4", Diff4), ("d4unlock", D4unlock), ("notesdesigner4", Notesdesigner4), ("diff5", Diff5), ("d5unlock", D5unlock), ("notesdesigner5", Notesdesigner5), ("unlocktype", Unlocktype), ("unlockvalue", Unlockvalue), ("ver", Ver))
+    DATA_COLUMNS(SongSheet, ("index", Index), ("id", Id), ("sort", Sort), ("sortsong", Sortsong),
+                 ("sortartist", Sortartist), ("tag", Tag), ("songname", Songname), ("songartist", Songartist),
+                 ("artistdetail", Artistdetail), ("songartistid", Songartistid), ("bpm", Bpm),
+                 ("diff1", Diff1), ("notesdesigner1", Notesdesigner1), ("diff2", Diff2),
+                 ("d2unlock", D2unlock), ("notesdesigner2", Notesdesigner2), ("diff3", Diff3),
+                 ("d3unlock", D3unlock), ("notesdesigner3", Notesdesigner3), ("diff4", Diff4),
+                 ("d4unlock", D4unlock), ("notesdesigner4", Notesdesigner4), ("diff5", Diff5),
+                 ("d5unlock", D5unlock), ("notesdesigner5", Notesdesigner5), ("unlocktype", Unlocktype),
+                 ("unlockvalue", Unlockvalue), ("ver", Ver))
 };
 
 using SongSheetGroup = DataGroup<SongSheet>;

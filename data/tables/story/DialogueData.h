@@ -16,7 +16,8 @@ struct DialogueData {
     std::string Dialogue;
     std::vector<int> Nextindex;
 
-    DATA_COLUMNS(DialogueData, ("index", Index), ("type", Type), ("parameter1", Parameter1), ("parameter2", Parameter2), ("pos", Pos), ("dialogue", Dialogue), ("nextindex", Nextindex))
+    DATA_COLUMNS(DialogueData, ("index", Index), ("type", Type), ("parameter1", Parameter1),
+                 ("parameter2", Parameter2), ("pos", Pos), ("dialogue", Dialogue), ("nextindex", Nextindex))
 };
 
 using DialogueDataGroup = DataGroup<DialogueData>;

@@ -32,7 +32,14 @@ struct OptionEventData {
     int Award4 = 0;
     int Awardvalue4 = 0;
 
-    DATA_COLUMNS(OptionEventData, ("id", Id), ("textid", Textid), ("optioncount", Optioncount), ("optionsid", Optionsid), ("type", Type), ("picture", Picture), ("name", Name), ("require1", Require1), ("requirevalue1", Requirevalue1), ("require2", Require2), ("requirevalue2", Requirevalue2), ("require3", Require3), ("requirevalue3", Requirevalue3), ("require4", Require4), ("requirevalue4", Requirevalue4), ("award1", Award1), ("awardvalue1", Awardvalue1), ("award2", Award2), ("awardvalue2", Awardvalue2), ("award3", Award3), ("awardvalue3", Awardvalue3), ("award4", Award4), ("awardvalue4", Awardvalue4))
+    DATA_COLUMNS(OptionEventData, ("id", Id), ("textid", Textid), ("optioncount", Optioncount),
+                 ("optionsid", Optionsid), ("type", Type), ("picture", Picture), ("name", Name),
+                 ("require1", Require1), ("requirevalue1", Requirevalue1), ("require2", Require2),
+                 ("requirevalue2", Requirevalue2), ("require3", Require3), ("requirevalue3", Requirevalue3),
+                 ("require4", Require4), ("requirevalue4", Requirevalue4), ("award1", Award1),
+                 ("awardvalue1", Awardvalue1), ("award2", Award2), ("awardvalue2", Awardvalue2),
+                 ("award3", Award3), ("awardvalue3", Awardvalue3), ("award4", Award4),
+                 ("awardvalue4", Awardvalue4))
 };
 
 using OptionEventDataGroup = DataGroup<OptionEventData>;

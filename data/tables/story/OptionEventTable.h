@@ -33,7 +33,8 @@ public:
     static constexpr const char* Event_Ende3 = "e3";
     static constexpr const char* Event_Ende4 = "e4";
 
-    OptionEventTable() : StandardTable("OptionEventTable", "GData/OptionEventDataGroup", &OptionEventData::Id) {}
+    OptionEventTable()
+        : StandardTable("OptionEventTable", "GData/OptionEventDataGroup", &OptionEventData::Id) {}
 
     bool Contain(const std::string& id) const { return ContainsKey(id); }
 };

@@ -14,7 +14,8 @@ struct WorkDialogueData {
     std::string Localkey;
     int Specialkey = 0;
 
-    DATA_COLUMNS(WorkDialogueData, ("index", Index), ("id", Id), ("type", Type), ("state", State), ("localkey", Localkey), ("specialkey", Specialkey))
+    DATA_COLUMNS(WorkDialogueData, ("index", Index), ("id", Id), ("type", Type), ("state", State),
+                 ("localkey", Localkey), ("specialkey", Specialkey))
 };
 
 using WorkDialogueDataGroup = DataGroup<WorkDialogueData>;

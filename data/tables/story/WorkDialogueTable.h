@@ -13,7 +13,8 @@ public:
     // Text key of a line: character id and `localkey`, in the "CharacterDialogue" string table.
     static constexpr const char* Format_LocalKey = "Character{0}_{1}";
 
-    WorkDialogueTable() : StandardTable("WorkDialogueTable", "GData/WorkDialogueDataGroup", &WorkDialogueData::Id) {}
+    WorkDialogueTable()
+        : StandardTable("WorkDialogueTable", "GData/WorkDialogueDataGroup", &WorkDialogueData::Id) {}
 
     // Keys of the lines of that place kind and state, in load order.
     std::vector<int> GetListID_Type_State(eWorkDialogueType type, eWorkDialogueState state) const {

@@ -26,7 +26,11 @@ struct ActivityTaskData {
     std::vector<int> Itemcountlist;
     int Attributevalue = 0;
 
-    DATA_COLUMNS(ActivityTaskData, ("id", Id), ("ver", Ver), ("date", Date), ("day", Day), ("mapid", Mapid), ("areaid", Areaid), ("coststamina", Coststamina), ("limit", Limit), ("limitid", Limitid), ("pointidlist", Pointidlist), ("songlist", Songlist), ("condmodelist", Condmodelist), ("rarelist", Rarelist), ("conddifflist", Conddifflist), ("itemidlist", Itemidlist), ("itemcountlist", Itemcountlist), ("attributevalue", Attributevalue))
+    DATA_COLUMNS(ActivityTaskData, ("id", Id), ("ver", Ver), ("date", Date), ("day", Day), ("mapid", Mapid),
+                 ("areaid", Areaid), ("coststamina", Coststamina), ("limit", Limit), ("limitid", Limitid),
+                 ("pointidlist", Pointidlist), ("songlist", Songlist), ("condmodelist", Condmodelist),
+                 ("rarelist", Rarelist), ("conddifflist", Conddifflist), ("itemidlist", Itemidlist),
+                 ("itemcountlist", Itemcountlist), ("attributevalue", Attributevalue))
 };
 
 using ActivityTaskDataGroup = DataGroup<ActivityTaskData>;

@@ -21,7 +21,11 @@ struct GameTaskData {
     std::vector<int> Itemcountlist;
     int Attributevalue = 0;
 
-    DATA_COLUMNS(GameTaskData, ("id", Id), ("mapid", Mapid), ("coststamina", Coststamina), ("storyprogress", Storyprogress), ("pointidlist", Pointidlist), ("songlist", Songlist), ("condmodelist", Condmodelist), ("rarelist", Rarelist), ("conddifflist", Conddifflist), ("itemidlist", Itemidlist), ("itemcountlist", Itemcountlist), ("attributevalue", Attributevalue))
+    DATA_COLUMNS(GameTaskData, ("id", Id), ("mapid", Mapid), ("coststamina", Coststamina),
+                 ("storyprogress", Storyprogress), ("pointidlist", Pointidlist), ("songlist", Songlist),
+                 ("condmodelist", Condmodelist), ("rarelist", Rarelist), ("conddifflist", Conddifflist),
+                 ("itemidlist", Itemidlist), ("itemcountlist", Itemcountlist),
+                 ("attributevalue", Attributevalue))
 };
 
 using GameTaskDataGroup = DataGroup<GameTaskData>;

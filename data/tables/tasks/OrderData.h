@@ -30,7 +30,14 @@ struct OrderData {
     int Rewardid4 = 0;
     int Rewardcount4 = 0;
 
-    DATA_COLUMNS(OrderData, ("id", Id), ("mapid", Mapid), ("maplv", Maplv), ("lv", Lv), ("chid", Chid), ("rare", Rare), ("localdialogue", Localdialogue), ("requirepoint", Requirepoint), ("requireid1", Requireid1), ("requirecount1", Requirecount1), ("requireid2", Requireid2), ("requirecount2", Requirecount2), ("requireid3", Requireid3), ("requirecount3", Requirecount3), ("requireid4", Requireid4), ("requirecount4", Requirecount4), ("rewardid1", Rewardid1), ("rewardcount1", Rewardcount1), ("rewardid2", Rewardid2), ("rewardcount2", Rewardcount2), ("rewardid3", Rewardid3), ("rewardcount3", Rewardcount3), ("rewardid4", Rewardid4), ("rewardcount4", Rewardcount4))
+    DATA_COLUMNS(OrderData, ("id", Id), ("mapid", Mapid), ("maplv", Maplv), ("lv", Lv), ("chid", Chid),
+                 ("rare", Rare), ("localdialogue", Localdialogue), ("requirepoint", Requirepoint),
+                 ("requireid1", Requireid1), ("requirecount1", Requirecount1), ("requireid2", Requireid2),
+                 ("requirecount2", Requirecount2), ("requireid3", Requireid3),
+                 ("requirecount3", Requirecount3), ("requireid4", Requireid4),
+                 ("requirecount4", Requirecount4), ("rewardid1", Rewardid1), ("rewardcount1", Rewardcount1),
+                 ("rewardid2", Rewardid2), ("rewardcount2", Rewardcount2), ("rewardid3", Rewardid3),
+                 ("rewardcount3", Rewardcount3), ("rewardid4", Rewardid4), ("rewardcount4", Rewardcount4))
 };
 
 using OrderDataGroup = DataGroup<OrderData>;

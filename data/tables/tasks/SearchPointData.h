@@ -30,7 +30,14 @@ struct SearchPointData {
     int Percent_3 = 0;
     int Hide = 0;
 
-    DATA_COLUMNS(SearchPointData, ("id", Id), ("localname", Localname), ("type", Type), ("subtype", Subtype), ("attribute1", Attribute1), ("attribute1_value", Attribute1_Value), ("attribute2", Attribute2), ("attribute2_value", Attribute2_Value), ("rare", Rare), ("item_id1", Item_Id1), ("item_countmin1", Item_Countmin1), ("item_countmax1", Item_Countmax1), ("percent_1", Percent_1), ("item_id2", Item_Id2), ("item_countmin2", Item_Countmin2), ("item_countmax2", Item_Countmax2), ("percent_2", Percent_2), ("item_id3", Item_Id3), ("item_countmin3", Item_Countmin3), ("item_countmax3", Item_Countmax3), ("percent_3", Percent_3), ("hide", Hide))
+    DATA_COLUMNS(SearchPointData, ("id", Id), ("localname", Localname), ("type", Type), ("subtype", Subtype),
+                 ("attribute1", Attribute1), ("attribute1_value", Attribute1_Value),
+                 ("attribute2", Attribute2), ("attribute2_value", Attribute2_Value), ("rare", Rare),
+                 ("item_id1", Item_Id1), ("item_countmin1", Item_Countmin1),
+                 ("item_countmax1", Item_Countmax1), ("percent_1", Percent_1), ("item_id2", Item_Id2),
+                 ("item_countmin2", Item_Countmin2), ("item_countmax2", Item_Countmax2),
+                 ("percent_2", Percent_2), ("item_id3", Item_Id3), ("item_countmin3", Item_Countmin3),
+                 ("item_countmax3", Item_Countmax3), ("percent_3", Percent_3), ("hide", Hide))
 };
 
 using SearchPointDataGroup = DataGroup<SearchPointData>;

@@ -36,7 +36,8 @@ public:
     static constexpr int Rare_Rare = 1;
     static constexpr int Rare_Epic = 2;
 
-    SearchPointTable() : StandardTable("SearchPointTable", "GData/SearchPointDataGroup", &SearchPointData::Id) {}
+    SearchPointTable()
+        : StandardTable("SearchPointTable", "GData/SearchPointDataGroup", &SearchPointData::Id) {}
 
     // Whether the point tests two attributes; false (with a warning) for an absent key.
     bool Is2Attribute(int id) const;

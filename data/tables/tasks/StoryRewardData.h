@@ -11,7 +11,8 @@ struct StoryRewardData {
     int Item = 0;
     int Itemvalue = 0;
 
-    DATA_COLUMNS(StoryRewardData, ("id", Id), ("mapid", Mapid), ("storyprogress", Storyprogress), ("item", Item), ("itemvalue", Itemvalue))
+    DATA_COLUMNS(StoryRewardData, ("id", Id), ("mapid", Mapid), ("storyprogress", Storyprogress),
+                 ("item", Item), ("itemvalue", Itemvalue))
 };
 
 using StoryRewardDataGroup = DataGroup<StoryRewardData>;

@@ -8,7 +8,8 @@
 // The reward items of main-story steps.
 class StoryRewardTable : public StandardTable<StoryRewardData, int> {
 public:
-    StoryRewardTable() : StandardTable("StoryRewardTable", "GData/StoryRewardDataGroup", &StoryRewardData::Id) {}
+    StoryRewardTable()
+        : StandardTable("StoryRewardTable", "GData/StoryRewardDataGroup", &StoryRewardData::Id) {}
 
     // Keys of the rewards of one island's story step, in load order.
     std::vector<int> GetListID_Map_StoryProgress(int mapID, int storyProgress) const {

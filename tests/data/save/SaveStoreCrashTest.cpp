@@ -69,7 +69,8 @@ TEST_F(SaveTestFixture, FileStoreSurvivesAWriterKilledMidWrite) {
     EXPECT_FALSE(loaded.Result().IsNew);
     EXPECT_EQ(sawFirst + sawSecond, Trials);
     EXPECT_GT(killedMidWrite, 0);
-    std::printf("DEBUG first %d second %d mid %d\n", sawFirst, sawSecond, killedMidWrite);
+    EXPECT_GT(sawFirst, 0);
+    EXPECT_GT(sawSecond, 0);
     EXPECT_EQ(Log().Count(engine::LogLevel::Warning), 0u);
 }
 

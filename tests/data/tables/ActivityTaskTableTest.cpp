@@ -141,10 +141,18 @@ TEST_F(ActivityTaskTableTest, StartTimeReadsYearMonthDay) {
         DateTime expected;
     };
     const Case cases[] = {
-        {"2023/5/7", Utc(2023, 5, 7)},     {"2026/12/20", Utc(2026, 12, 20)}, {"2024/02/29", Utc(2024, 2, 29)},
-        {"2023-05-07", Earliest},          {"2023/5", Earliest},              {"2023/5/7/1", Earliest},
-        {"a/b/c", Earliest},               {"2023/13/1", Earliest},           {"2023/2/30", Earliest},
-        {"", Earliest},                    {"2023/5/7x", Earliest},           {"2023//7", Earliest},
+        {"2023/5/7", Utc(2023, 5, 7)},
+        {"2026/12/20", Utc(2026, 12, 20)},
+        {"2024/02/29", Utc(2024, 2, 29)},
+        {"2023-05-07", Earliest},
+        {"2023/5", Earliest},
+        {"2023/5/7/1", Earliest},
+        {"a/b/c", Earliest},
+        {"2023/13/1", Earliest},
+        {"2023/2/30", Earliest},
+        {"", Earliest},
+        {"2023/5/7x", Earliest},
+        {"2023//7", Earliest},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.date);

@@ -82,7 +82,8 @@ TEST_F(DialogueTableTest, SecondAssetIsRequiredButMayHaveNoRows) {
     EXPECT_FALSE(table.Init());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "GData/DialogueDataGroup2 is missing"));
 
-    content.WriteFile("GData/DialogueDataGroup2.json", R"({"SheetName": "S", "WorksheetName": "DialogueData"})");
+    content.WriteFile("GData/DialogueDataGroup2.json",
+                      R"({"SheetName": "S", "WorksheetName": "DialogueData"})");
     EXPECT_TRUE(table.Init());
     EXPECT_EQ(table.ListID(), (std::vector<std::string>{"A"}));
 }

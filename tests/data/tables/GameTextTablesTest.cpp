@@ -47,7 +47,8 @@ TEST_F(GameTextTablesTest, EffectsCarryTheRowsColumns) {
 
     // A festival's effect is the buff row its buff_id names.
     const auto festival = tables->FestivalBuffEffect(400002);
-    const BuffData* buff = TableManager::BuffTable.GetData(TableManager::FestivalTable.GetData(400002)->Buff_Id);
+    const BuffData* buff =
+        TableManager::BuffTable.GetData(TableManager::FestivalTable.GetData(400002)->Buff_Id);
     ASSERT_TRUE(festival.has_value());
     ASSERT_NE(buff, nullptr);
     EXPECT_EQ(festival->effecttypea, buff->Effecttypea);

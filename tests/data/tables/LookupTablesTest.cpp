@@ -41,10 +41,7 @@ TEST_F(LookupTablesTest, BuildingByMapTypeLevelAnswersFirstLoadedOrNothing) {
     };
     const Case cases[] = {
         {0, 1, 1, 0},  // key 0 is a real building
-        {0, 1, 2, 8},
-        {1, 1, 1, 9},
-        {0, 1, 3, std::nullopt},
-        {2, 0, 0, std::nullopt},
+        {0, 1, 2, 8}, {1, 1, 1, 9}, {0, 1, 3, std::nullopt}, {2, 0, 0, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.map) + "/" + std::to_string(c.type) + "/" + std::to_string(c.level));
@@ -55,8 +52,9 @@ TEST_F(LookupTablesTest, BuildingByMapTypeLevelAnswersFirstLoadedOrNothing) {
 }
 
 TEST_F(LookupTablesTest, UpgradeNeedItemsTakesFilledSlotsInOrder) {
-    content.WriteGroup("BuildingUpgradeDataGroup", "BuildingUpgradeData",
-                       R"([{"id": 1, "item1_id": -1, "item2_id": -1, "item3_id": -1, "item4_id": -1, "item5_id": -1},
+    content.WriteGroup(
+        "BuildingUpgradeDataGroup", "BuildingUpgradeData",
+        R"([{"id": 1, "item1_id": -1, "item2_id": -1, "item3_id": -1, "item4_id": -1, "item5_id": -1},
                            {"id": 2, "item1_id": -1, "item1_count": 4, "item2_id": 200001, "item2_count": 2,
                             "item3_id": -1, "item4_id": 200002, "item4_count": 0, "item5_id": -1},
                            {"id": 3, "item1_id": 100000, "item1_count": 500, "item2_id": 200001, "item2_count": 5,
@@ -75,8 +73,9 @@ TEST_F(LookupTablesTest, UpgradeNeedItemsTakesFilledSlotsInOrder) {
 }
 
 TEST_F(LookupTablesTest, SearchPointAttributeQuestions) {
-    content.WriteGroup("SearchPointDataGroup", "SearchPointData",
-                       R"([{"id": 1, "attribute1": 1, "attribute1_value": 60, "attribute2": -1, "attribute2_value": 0},
+    content.WriteGroup(
+        "SearchPointDataGroup", "SearchPointData",
+        R"([{"id": 1, "attribute1": 1, "attribute1_value": 60, "attribute2": -1, "attribute2_value": 0},
                            {"id": 2, "attribute1": 2, "attribute1_value": 80, "attribute2": 1, "attribute2_value": 90},
                            {"id": 3, "attribute1": 0, "attribute1_value": 40, "attribute2": 4, "attribute2_value": 40, "hide": -1},
                            {"id": 4, "attribute1": -1, "attribute2": 3, "attribute2_value": 20, "hide": 1}])");
@@ -89,8 +88,8 @@ TEST_F(LookupTablesTest, SearchPointAttributeQuestions) {
         bool hidden;
     };
     const Case cases[] = {
-        {1, false, 60, false}, {2, true, 90, false}, {3, true, 40, true}, {4, false, 20, false},
-        {5, false, std::nullopt, true},
+        {1, false, 60, false}, {2, true, 90, false},           {3, true, 40, true},
+        {4, false, 20, false}, {5, false, std::nullopt, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -113,11 +112,14 @@ TEST_F(LookupTablesTest, OrdersOfAnIslandIncludeEveryIslandOrdersInLoadOrder) {
 }
 
 TEST_F(LookupTablesTest, ListsByIslandAndStep) {
-    content.WriteGroup("StoryRewardDataGroup", "StoryRewardData",
-                       R"([{"id": 1, "mapid": 0, "storyprogress": 1}, {"id": 2, "mapid": 1, "storyprogress": 1},
+    content.WriteGroup(
+        "StoryRewardDataGroup", "StoryRewardData",
+        R"([{"id": 1, "mapid": 0, "storyprogress": 1}, {"id": 2, "mapid": 1, "storyprogress": 1},
                            {"id": 3, "mapid": 0, "storyprogress": 2}, {"id": 4, "mapid": 0, "storyprogress": 1}])");
-    content.WriteGroup("FestivalDataGroup", "FestivalData", R"([{"id": 400001, "mapid": 1}, {"id": 400000, "mapid": 0}])");
-    content.WriteGroup("ResearchDataGroup", "ResearchData", R"([{"id": 3, "mapid": 0}, {"id": 1, "mapid": 0}, {"id": 2, "mapid": 1}])");
+    content.WriteGroup("FestivalDataGroup", "FestivalData",
+                       R"([{"id": 400001, "mapid": 1}, {"id": 400000, "mapid": 0}])");
+    content.WriteGroup("ResearchDataGroup", "ResearchData",
+                       R"([{"id": 3, "mapid": 0}, {"id": 1, "mapid": 0}, {"id": 2, "mapid": 1}])");
     StoryRewardTable rewards;
     FestivalTable festivals;
     ResearchTable research;
@@ -191,8 +193,9 @@ TEST_F(LookupTablesTest, CounterLookupNeverAnswersAnUnrelatedRow) {
 }
 
 TEST_F(LookupTablesTest, WorkLinesByPlaceAndState) {
-    content.WriteGroup("WorkDialogueDataGroup", "WorkDialogueData",
-                       R"([{"index": 0, "id": 5, "type": 2, "state": 1}, {"index": 1, "id": 3, "type": 2, "state": 2},
+    content.WriteGroup(
+        "WorkDialogueDataGroup", "WorkDialogueData",
+        R"([{"index": 0, "id": 5, "type": 2, "state": 1}, {"index": 1, "id": 3, "type": 2, "state": 2},
                            {"index": 2, "id": 4, "type": 2, "state": 1}, {"index": 3, "id": 6, "type": 1, "state": 1}])");
     WorkDialogueTable table;
     ASSERT_TRUE(table.Init());

@@ -68,7 +68,8 @@ protected:
         return nullptr;
     }
     // Game-task style rewards: ids 4 to 8 carry a song id as their count.
-    static void ExpectTaskRewards(const std::vector<int>& ids, const std::vector<int>& counts, const std::string& where) {
+    static void ExpectTaskRewards(const std::vector<int>& ids, const std::vector<int>& counts,
+                                  const std::string& where) {
         ASSERT_EQ(ids.size(), counts.size()) << where;
         for (size_t i = 0; i < ids.size(); ++i) {
             ExpectItemOrEmpty(ids[i], where);
@@ -297,14 +298,19 @@ TEST_F(SampleDataTest, StoryAndEvents) {
         const auto* row = TableManager::OptionEventTable.GetData(id);
         for (int code : {row->Require1, row->Require2, row->Require3, row->Require4, row->Award1, row->Award2,
                          row->Award3, row->Award4}) {
-            EXPECT_TRUE(code <= OptionEventTable::NotItemID_CharacterStamina || IsItem(code)) << id << " " << code;
+            EXPECT_TRUE(code <= OptionEventTable::NotItemID_CharacterStamina || IsItem(code))
+                << id << " " << code;
         }
         EXPECT_LE(row->Optionsid.size(), 4u) << id;
     }
     for (const auto& id : TableManager::AchievementTable.ListID()) {
         const auto* row = TableManager::AchievementTable.GetData(id);
-        EXPECT_TRUE(row->Prerequisites.empty() || TableManager::AchievementTable.ContainsKey(row->Prerequisites)) << id;
-        EXPECT_NE(TableManager::AchievementTypeTable.GetAchievementTypeData(row->Condition, row->Conditionsub), nullptr)
+        EXPECT_TRUE(row->Prerequisites.empty() ||
+                    TableManager::AchievementTable.ContainsKey(row->Prerequisites))
+            << id;
+        EXPECT_NE(
+            TableManager::AchievementTypeTable.GetAchievementTypeData(row->Condition, row->Conditionsub),
+            nullptr)
             << id;
         EXPECT_TRUE(IsItem(row->Reward)) << id;
     }
@@ -322,7 +328,9 @@ TEST_F(SampleDataTest, ShopProductsNameRealThings) {
         }
     }
     for (const auto& id : TableManager::IAP_CharDataTable.ListID()) {
-        EXPECT_TRUE(TableManager::CharacterTable.ContainsKey(TableManager::IAP_CharDataTable.GetData(id)->Charid)) << id;
+        EXPECT_TRUE(
+            TableManager::CharacterTable.ContainsKey(TableManager::IAP_CharDataTable.GetData(id)->Charid))
+            << id;
     }
     for (const auto& id : TableManager::IAP_SongChartTable.ListID()) {
         const auto* row = TableManager::IAP_SongChartTable.GetData(id);

@@ -38,10 +38,14 @@ TEST_F(ShopTablesTest, ProductListsFollowTheBuildsStore) {
         Keys platformList, storeList, shown;
     };
     const Case cases[] = {
-        {engine::PlatformKind::Desktop, {"all", "google", "hidden_all", "hidden_google"},
-         {"google", "hidden_google"}, {"all", "google"}},
-        {engine::PlatformKind::Android, {"all", "google", "hidden_all", "hidden_google"},
-         {"google", "hidden_google"}, {"all", "google"}},
+        {engine::PlatformKind::Desktop,
+         {"all", "google", "hidden_all", "hidden_google"},
+         {"google", "hidden_google"},
+         {"all", "google"}},
+        {engine::PlatformKind::Android,
+         {"all", "google", "hidden_all", "hidden_google"},
+         {"google", "hidden_google"},
+         {"all", "google"}},
         {engine::PlatformKind::IPhone, {"all", "apple", "hidden_all"}, {"apple"}, {"all", "apple"}},
     };
     for (const auto& c : cases) {

@@ -16,8 +16,8 @@ TEST(SongSheetTest, CommentRowsByLeadingMark) {
         bool songComment;
         bool singerComment;
     };
-    const Case cases[] = {{"//old", true, false},   {"1//2", false, false}, {"#singers", false, true},
-                          {"1#", false, false},     {"", false, false},     {"/ /", false, false}};
+    const Case cases[] = {{"//old", true, false}, {"1//2", false, false}, {"#singers", false, true},
+                          {"1#", false, false},   {"", false, false},     {"/ /", false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
         SongSheet song;
@@ -36,8 +36,8 @@ TEST(SongSheetTest, ChartLevels) {
         bool plus;
         int whole;
     };
-    const Case cases[] = {{12.6f, true, true, 12}, {12.5f, true, false, 12}, {12.0f, true, false, 12},
-                          {9.9f, true, true, 9},   {1.6f, true, true, 1},    {0.0f, true, false, 0},
+    const Case cases[] = {{12.6f, true, true, 12},  {12.5f, true, false, 12}, {12.0f, true, false, 12},
+                          {9.9f, true, true, 9},    {1.6f, true, true, 1},    {0.0f, true, false, 0},
                           {-1.0f, false, false, -1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);

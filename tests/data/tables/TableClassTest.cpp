@@ -26,8 +26,9 @@ protected:
 };
 
 TEST_F(TableClassTest, KeysFollowWorksheetOrderNotKeyOrder) {
-    content.WriteGroup("CharacterUpgradeDataGroup", "CharacterUpgradeData",
-                       R"([{"lv": 3, "totalexp": 300}, {"lv": 1, "totalexp": 0}, {"lv": 2, "totalexp": 100}])");
+    content.WriteGroup(
+        "CharacterUpgradeDataGroup", "CharacterUpgradeData",
+        R"([{"lv": 3, "totalexp": 300}, {"lv": 1, "totalexp": 0}, {"lv": 2, "totalexp": 100}])");
     CharacterUpgradeTable table;
     ASSERT_TRUE(table.Init());
     EXPECT_EQ(table.ListID(), (std::vector<int>{3, 1, 2}));
@@ -153,21 +154,25 @@ std::string Joined(const std::vector<std::string>& names) {
 }
 
 TEST(RowColumnsTest, WideRowsKeepWorksheetSpellingAndOrder) {
-    EXPECT_EQ(Joined(Columns<SearchPointData>()),
-              "id localname type subtype attribute1 attribute1_value attribute2 attribute2_value rare "
-              "item_id1 item_countmin1 item_countmax1 percent_1 item_id2 item_countmin2 item_countmax2 percent_2 "
-              "item_id3 item_countmin3 item_countmax3 percent_3 hide");
-    EXPECT_EQ(Joined(Columns<OrderData>()),
-              "id mapid maplv lv chid rare localdialogue requirepoint requireid1 requirecount1 requireid2 "
-              "requirecount2 requireid3 requirecount3 requireid4 requirecount4 rewardid1 rewardcount1 rewardid2 "
-              "rewardcount2 rewardid3 rewardcount3 rewardid4 rewardcount4");
-    EXPECT_EQ(Joined(Columns<OptionEventData>()),
-              "id textid optioncount optionsid type picture name require1 requirevalue1 require2 requirevalue2 "
-              "require3 requirevalue3 require4 requirevalue4 award1 awardvalue1 award2 awardvalue2 award3 "
-              "awardvalue3 award4 awardvalue4");
-    EXPECT_EQ(Joined(Columns<IAP_AdventureData>()),
-              "id localname icon platform type pay price random1 random2 randomitem1 randomitem2 money skipticket "
-              "musiccoin whitestone expgems expgemm expgeml wsupgrade gsupgrade equip");
+    EXPECT_EQ(
+        Joined(Columns<SearchPointData>()),
+        "id localname type subtype attribute1 attribute1_value attribute2 attribute2_value rare "
+        "item_id1 item_countmin1 item_countmax1 percent_1 item_id2 item_countmin2 item_countmax2 percent_2 "
+        "item_id3 item_countmin3 item_countmax3 percent_3 hide");
+    EXPECT_EQ(
+        Joined(Columns<OrderData>()),
+        "id mapid maplv lv chid rare localdialogue requirepoint requireid1 requirecount1 requireid2 "
+        "requirecount2 requireid3 requirecount3 requireid4 requirecount4 rewardid1 rewardcount1 rewardid2 "
+        "rewardcount2 rewardid3 rewardcount3 rewardid4 rewardcount4");
+    EXPECT_EQ(
+        Joined(Columns<OptionEventData>()),
+        "id textid optioncount optionsid type picture name require1 requirevalue1 require2 requirevalue2 "
+        "require3 requirevalue3 require4 requirevalue4 award1 awardvalue1 award2 awardvalue2 award3 "
+        "awardvalue3 award4 awardvalue4");
+    EXPECT_EQ(
+        Joined(Columns<IAP_AdventureData>()),
+        "id localname icon platform type pay price random1 random2 randomitem1 randomitem2 money skipticket "
+        "musiccoin whitestone expgems expgemm expgeml wsupgrade gsupgrade equip");
 }
 
 }  // namespace

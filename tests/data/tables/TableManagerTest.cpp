@@ -39,7 +39,8 @@ TEST_F(TableManagerTest, SampleDataLoadsEveryTableWithoutWarnings) {
 
 TEST_F(TableManagerTest, SecondInitChangesNothing) {
     ASSERT_TRUE(TableManager::Init());
-    const BuildingData* row = TableManager::BuildingTable.GetData(TableManager::BuildingTable.ListID().front());
+    const BuildingData* row =
+        TableManager::BuildingTable.GetData(TableManager::BuildingTable.ListID().front());
     const size_t items = TableManager::ItemTable.Count();
     // Nothing is read again: even without content the tables stay as they are.
     TableTestContent empty(CurrentTestName());

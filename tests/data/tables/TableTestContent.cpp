@@ -17,7 +17,8 @@ TableTestContent::~TableTestContent() {
     std::filesystem::remove_all(root_, ignored);
 }
 
-void TableTestContent::WriteGroup(std::string_view asset, std::string_view worksheet, std::string_view rowsJson) {
+void TableTestContent::WriteGroup(std::string_view asset, std::string_view worksheet,
+                                  std::string_view rowsJson) {
     std::string text = "{\"SheetName\": \"TestSheets\", \"WorksheetName\": \"";
     text += worksheet;
     text += "\", \"dataArray\": ";
@@ -34,7 +35,9 @@ void TableTestContent::WriteFile(std::string_view relativePath, std::string_view
 }
 
 void TableTestContent::CopySampleGroups() {
-    std::filesystem::copy(SampleRoot() / "GData", root_ / "GData", std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
+    std::filesystem::copy(
+        SampleRoot() / "GData", root_ / "GData",
+        std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
 }
 
 void TableTestContent::Remove(std::string_view relativePath) {
