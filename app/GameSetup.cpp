@@ -1,6 +1,7 @@
 #include "app/GameSetup.h"
 
 #include "core/startup/CoreSetup.h"
+#include "data/DataSetup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/events/EventSystem.h"
@@ -17,7 +18,9 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
     events.AddComponent<engine::EventSystem>();
     engine::SceneManager::DontDestroyOnLoad(events);
 
-    return CoreSetup::Register();
+    std::string firstScene = CoreSetup::Register();
+    DataSetup::Register();
+    return firstScene;
 }
 
 std::unique_ptr<engine::ui::UiRenderer> GameSetup::CreateUiRenderer() {

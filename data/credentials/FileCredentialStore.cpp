@@ -7,7 +7,8 @@
 #include "engine/storage/TextFile.h"
 #include "engine/text/JsonText.h"
 
-FileCredentialStore::FileCredentialStore(std::optional<std::filesystem::path> file) : file_(std::move(file)) {}
+FileCredentialStore::FileCredentialStore(std::optional<std::filesystem::path> file)
+    : file_(std::move(file)) {}
 
 std::filesystem::path FileCredentialStore::FilePath() const {
     if (file_)

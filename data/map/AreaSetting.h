@@ -36,6 +36,7 @@ struct AreaSetting {
     // The exploration work in seconds.
     int UnlockSeconds() const { return UnlockDay * 86400 + UnlockHour * 3600 + UnlockMinute * 60; }
 
-    BRIM_JSON_FIELDS(AreaSetting, ID, Name, Pos, Size, AreaRank, NeedAreaIDList, NeedItems, UnlockDay, UnlockHour,
-                     UnlockMinute, Exp, CostStamina, UnlockLevel, SearchPointID, RandomChooseEventIDList)
+    BRIM_JSON_FIELDS(AreaSetting, ID, Name, Pos, Size, AreaRank, NeedAreaIDList, NeedItems, UnlockDay,
+                     UnlockHour, UnlockMinute, Exp, CostStamina, UnlockLevel, SearchPointID,
+                     RandomChooseEventIDList)
 };

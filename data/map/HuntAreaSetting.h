@@ -28,6 +28,6 @@ struct HuntAreaSetting {
     // Not placed on the island map.
     bool Hide = false;
 
-    BRIM_JSON_FIELDS(HuntAreaSetting, ID, AreaID, IconID, Pos, AdvantageAttribute, DefaultMissionCount, CostStamina,
-                     AreaSearchPointDatas, ChooseEventIDList, Hide)
+    BRIM_JSON_FIELDS(HuntAreaSetting, ID, AreaID, IconID, Pos, AdvantageAttribute, DefaultMissionCount,
+                     CostStamina, AreaSearchPointDatas, ChooseEventIDList, Hide)
 };

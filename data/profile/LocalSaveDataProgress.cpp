@@ -38,8 +38,8 @@ struct MapStep {
 };
 
 constexpr MapStep MapSteps[] = {
-    {2, 3, "MTip2", 1}, {4, 5, "MTip3", 3}, {6, 7, "MTip4", 4}, {8, 9, "MTip5", 7}, {10, 11, "MTip6", 2},
-    {999, 1000, nullptr, 7},
+    {2, 3, "MTip2", 1}, {4, 5, "MTip3", 3},   {6, 7, "MTip4", 4},
+    {8, 9, "MTip5", 7}, {10, 11, "MTip6", 2}, {999, 1000, nullptr, 7},
 };
 
 constexpr std::pair<int, int> BuildingSteps[] = {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}, {998, 999}};

@@ -13,7 +13,8 @@ constexpr const char* LegacyPasswordMember = "EmailPassword";
 constexpr const char* LegacyTokenMember = "Token";
 
 bool CarriesLegacyMember(const engine::OrderedJson& object) {
-    return object.is_object() && (object.contains(LegacyPasswordMember) || object.contains(LegacyTokenMember));
+    return object.is_object() &&
+           (object.contains(LegacyPasswordMember) || object.contains(LegacyTokenMember));
 }
 
 std::string LegacyPassword(const engine::OrderedJson& object) {

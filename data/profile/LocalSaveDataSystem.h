@@ -95,7 +95,9 @@ public:
     static const std::vector<int>& ChartMUnlockList() { return PlayerInfoData().ChartMUnlockList; }
     static const std::vector<int>& ChartSPUnlockList() { return PlayerInfoData().ChartSPUnlockList; }
     static const std::vector<int>& SearchPointUnlockList() { return PlayerInfoData().SearchPointUnlockList; }
-    static const std::vector<std::string>& DialogueUnlcokList() { return PlayerInfoData().DialogueUnlcokList; }
+    static const std::vector<std::string>& DialogueUnlcokList() {
+        return PlayerInfoData().DialogueUnlcokList;
+    }
     static int DailyMusicCoin() { return PlayerInfoData().DailyMusicCoin; }
     static int DailyMusicCoinLv() { return PlayerInfoData().DailyMusicCoinLv; }
     static int MainProgress() { return PlayerInfoData().MainProgress; }

@@ -27,7 +27,7 @@ struct AnnouncementData {
     std::string ImgUrl_en;
     std::string ImgUrl_ja;
 
-    BRIM_JSON_FIELDS(AnnouncementData, ID, Platfrom, SDate, Day, Title_zhTW, Content_zhTW, Title_zhCN, Content_zhCN,
-                     Title_en, Content_en, Title_ja, Content_ja, Url, ImgUrl_zhTW, ImgUrl_zhCN, ImgUrl_en,
-                     ImgUrl_ja)
+    BRIM_JSON_FIELDS(AnnouncementData, ID, Platfrom, SDate, Day, Title_zhTW, Content_zhTW, Title_zhCN,
+                     Content_zhCN, Title_en, Content_en, Title_ja, Content_ja, Url, ImgUrl_zhTW, ImgUrl_zhCN,
+                     ImgUrl_en, ImgUrl_ja)
 };

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,9 +39,10 @@ public:
     // download, or content that is no picture.
     static engine::Task<std::shared_ptr<const engine::Sprite>> DownloadSprite(std::string imgUrl);
 
-    // The published entries due at this moment on this platform, in list order; nothing when the
-    // list cannot be read.
-    static std::vector<AnnouncementData> DueEntries(const std::string& listJson);
+    // The published entries in list order, each with the id of its member name; nothing when the
+    // text is no JSON object (logged). Entries that do not read as an announcement are skipped.
+    static std::optional<std::vector<AnnouncementData>> ParseList(const std::string& listJson);
+    // Shown now: from SDate on, for Day days unless Day is -1.
     static bool IsDue(const AnnouncementData& entry);
     static bool IsForThisPlatform(int platfrom);
 

@@ -30,7 +30,8 @@ void LocalFileRemoteConfigService::FetchConfigs(FetchCompleted completed) {
             config_ = std::move(*json);
             origin = Origin_Remote;
         } else {
-            engine::Log::Warning("LocalFileRemoteConfigService: " + FilePath().string() + " is no JSON object");
+            engine::Log::Warning("LocalFileRemoteConfigService: " + FilePath().string() +
+                                 " is no JSON object");
         }
     }
     if (completed)

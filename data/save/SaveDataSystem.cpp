@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/base/SingletonReset.h"
 #include "core/services/CoreServices.h"
 #include "core/settings/PreferenceSystem.h"
 #include "data/save/services/SaveDataServices.h"
@@ -32,8 +33,12 @@ bool Contains(const std::vector<int>& list, int value) {
 }  // namespace
 
 SaveDataSystem::SaveDataSystem() {
-    // A new instance is a new run (the engine reset forgets the old one).
-    IsInitialReplace = false;
+    // The flag belongs to the run: the engine reset that forgets the instance clears it too.
+    static bool resetRegistered = false;
+    if (!resetRegistered) {
+        resetRegistered = true;
+        SingletonReset::Register([] { IsInitialReplace = false; });
+    }
 }
 
 engine::Task<void> SaveDataSystem::Load(std::string userID) {
@@ -41,11 +46,13 @@ engine::Task<void> SaveDataSystem::Load(std::string userID) {
     LoadSaveDataResult result = co_await store->Load(userID);
     const std::string& storedOwner = result.SaveData.SID;
     if (!result.IsNew && !storedOwner.empty() && !userID.empty() && storedOwner != userID) {
-        engine::Log::Warning("SaveDataSystem: the stored save belongs to another account; a new save is used");
+        engine::Log::Warning(
+            "SaveDataSystem: the stored save belongs to another account; a new save is used");
         const engine::FileWriteResult kept =
             store->KeepAside(SaveDocument::Write(result.SaveData), ISaveStrategy::OtherAccountSuffix);
         if (!kept)
-            engine::Log::Error("SaveDataSystem: the other account's save could not be kept aside: " + kept.error);
+            engine::Log::Error("SaveDataSystem: the other account's save could not be kept aside: " +
+                               kept.error);
         result = LoadSaveDataResult{ISaveStrategy::NewData(userID), true};
     }
     MakeLive(std::move(result.SaveData));

@@ -111,7 +111,8 @@ public:
     // Null (with a warning) when the task has no row or no point on the island's layout.
     MissionValueStateData* Get_MissionValueStateData_GameTask(int mapID, const std::string& gameTaskID);
     // Null (with a warning) when the task has no row.
-    MissionValueStateData* Get_MissionValueStateData_ActivityTask(int mapID, const std::string& activityTaskID);
+    MissionValueStateData* Get_MissionValueStateData_ActivityTask(int mapID,
+                                                                  const std::string& activityTaskID);
     bool Contains_MissionValueStateData(int mapID, const std::string& KeyId);
     void Set_MissionValueStateData(int mapID, const std::string& id, MissionValueStateData data);
     void Remove_MissionValueStateData(int mapID, const std::string& id);
@@ -146,7 +147,8 @@ public:
     void Reduce_ItemValueStateData(int id, int count);
 
     // ---- Achievements
-    PlayerMissionProgressData& Create_PlayerMissionProgressData(int conditionID, const std::string& conditionSubID);
+    PlayerMissionProgressData& Create_PlayerMissionProgressData(int conditionID,
+                                                                const std::string& conditionSubID);
     void Add_PlayerMissionProgress(int conditionID, const std::string& conditionSubID, int addProgress);
     void Set_PlayerMissionProgress(int conditionID, const std::string& conditionSubID, int progress);
     int Get_PlayerMissionProgress(int conditionID, const std::string& conditionSubID) const;

@@ -9,6 +9,6 @@ class SaveDataSystemService : public ISaveDataSystem {
 public:
     engine::Task<void> Load(std::string userID) override;
 
-    // Registers this service with the core services (call once at start-up).
+    // Puts this service into the core services' save slot (SaveSetup::Register does it at start-up).
     static void Register();
 };

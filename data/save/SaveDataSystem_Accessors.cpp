@@ -162,7 +162,8 @@ MissionValueStateData& SaveDataSystem::Get_MissionValueStateData_AreaExplore(con
     return Get_MissionValueStateData(work.MapID, MissionKey(work.MapID, work.PlaceID, "AreaExplore"));
 }
 
-MissionValueStateData& SaveDataSystem::Get_MissionValueStateData_BuildingUpgrade(const WorkValueStateData& work) {
+MissionValueStateData& SaveDataSystem::Get_MissionValueStateData_BuildingUpgrade(
+    const WorkValueStateData& work) {
     return Get_MissionValueStateData(work.MapID, MissionKey(work.MapID, work.PlaceID, "BuildingUpgrade"));
 }
 
@@ -170,7 +171,8 @@ MissionValueStateData& SaveDataSystem::Get_MissionValueStateData_Festival(const 
     return Get_MissionValueStateData(work.MapID, "Mission_" + std::to_string(work.PlaceID) + "_Festival");
 }
 
-MissionValueStateData* SaveDataSystem::Get_MissionValueStateData_GameTask(int mapID, const std::string& gameTaskID) {
+MissionValueStateData* SaveDataSystem::Get_MissionValueStateData_GameTask(int mapID,
+                                                                          const std::string& gameTaskID) {
     MapValueStateData& map = EnsureMap(mapID);
     if (MissionValueStateData* found = map.MissionStateDatas.Find(gameTaskID))
         return found;
@@ -199,17 +201,19 @@ MissionValueStateData* SaveDataSystem::Get_MissionValueStateData_GameTask(int ma
     return &map.MissionStateDatas.Set(gameTaskID, std::move(mission));
 }
 
-MissionValueStateData* SaveDataSystem::Get_MissionValueStateData_ActivityTask(int mapID,
-                                                                              const std::string& activityTaskID) {
+MissionValueStateData* SaveDataSystem::Get_MissionValueStateData_ActivityTask(
+    int mapID, const std::string& activityTaskID) {
     MapValueStateData& map = EnsureMap(mapID);
     if (MissionValueStateData* found = map.MissionStateDatas.Find(activityTaskID))
         return found;
     const ActivityTaskData* row = SaveDataServices::SeedSource().GetActivityTaskData(activityTaskID);
     if (row == nullptr) {
-        engine::Log::Warning("SaveDataSystem: activity task " + activityTaskID + " has no row; no mission made");
+        engine::Log::Warning("SaveDataSystem: activity task " + activityTaskID +
+                             " has no row; no mission made");
         return nullptr;
     }
-    MissionValueStateData mission = SaveDataServices::MissionPointSystem().CreateMissionPoint_ActivityTask(mapID, *row);
+    MissionValueStateData mission =
+        SaveDataServices::MissionPointSystem().CreateMissionPoint_ActivityTask(mapID, *row);
     return &map.MissionStateDatas.Set(activityTaskID, std::move(mission));
 }
 
@@ -232,10 +236,12 @@ std::vector<std::string> SaveDataSystem::Get_DramaRandomValueStateDataIDList(int
 }
 
 DramaRandomValueStateData& SaveDataSystem::Get_DramaRandomValueStateData(int mapID, const std::string& id) {
-    return FindOrCreate(EnsureMap(mapID).DramaRandomStateDatas, id, [&] { return DramaRandomValueStateData(id); });
+    return FindOrCreate(EnsureMap(mapID).DramaRandomStateDatas, id,
+                        [&] { return DramaRandomValueStateData(id); });
 }
 
-void SaveDataSystem::Set_DramaRandomValueStateData(int mapID, const std::string& id, DramaRandomValueStateData data) {
+void SaveDataSystem::Set_DramaRandomValueStateData(int mapID, const std::string& id,
+                                                   DramaRandomValueStateData data) {
     EnsureMap(mapID).DramaRandomStateDatas.Set(id, std::move(data));
 }
 
@@ -272,7 +278,8 @@ void SaveDataSystem::WarnItemCreation(int mapID, int itemID, bool accountItem) c
     if (accountItem && row->Typeid != TypeSpecial)
         engine::Log::Warning("Item:" + std::to_string(itemID) + " have wrong way add");
     if (!accountItem && row->Typeid == TypeSpecial)
-        engine::Log::Warning("Map:" + std::to_string(mapID) + " Item:" + std::to_string(itemID) + " have wrong way add");
+        engine::Log::Warning("Map:" + std::to_string(mapID) + " Item:" + std::to_string(itemID) +
+                             " have wrong way add");
 }
 
 ItemValueStateData& SaveDataSystem::Get_Map_ItemValueStateData(int mapID, int id) {
@@ -306,7 +313,8 @@ EquipageValueStateData& SaveDataSystem::Get_EquipageValueStateData(int mapID, co
     return FindOrCreate(EnsureMap(mapID).EquipageStateDatas, id, [&] { return EquipageValueStateData(id); });
 }
 
-void SaveDataSystem::Set_EquipageValueStateData(int mapID, const std::string& id, EquipageValueStateData data) {
+void SaveDataSystem::Set_EquipageValueStateData(int mapID, const std::string& id,
+                                                EquipageValueStateData data) {
     EnsureMap(mapID).EquipageStateDatas.Set(id, std::move(data));
 }
 
@@ -353,17 +361,20 @@ std::string SaveDataSystem::PlayerMissionProgressID(int conditionID, const std::
     return std::to_string(conditionID) + "_" + conditionSubID;
 }
 
-PlayerMissionProgressData& SaveDataSystem::Create_PlayerMissionProgressData(int conditionID,
-                                                                           const std::string& conditionSubID) {
-    return FindOrCreate(SaveData.PlayerMissionProgressDatas, PlayerMissionProgressID(conditionID, conditionSubID),
+PlayerMissionProgressData& SaveDataSystem::Create_PlayerMissionProgressData(
+    int conditionID, const std::string& conditionSubID) {
+    return FindOrCreate(SaveData.PlayerMissionProgressDatas,
+                        PlayerMissionProgressID(conditionID, conditionSubID),
                         [&] { return PlayerMissionProgressData(conditionID, conditionSubID); });
 }
 
-void SaveDataSystem::Add_PlayerMissionProgress(int conditionID, const std::string& conditionSubID, int addProgress) {
+void SaveDataSystem::Add_PlayerMissionProgress(int conditionID, const std::string& conditionSubID,
+                                               int addProgress) {
     Create_PlayerMissionProgressData(conditionID, conditionSubID).Progress += addProgress;
 }
 
-void SaveDataSystem::Set_PlayerMissionProgress(int conditionID, const std::string& conditionSubID, int progress) {
+void SaveDataSystem::Set_PlayerMissionProgress(int conditionID, const std::string& conditionSubID,
+                                               int progress) {
     Create_PlayerMissionProgressData(conditionID, conditionSubID).Progress = progress;
 }
 
@@ -384,6 +395,7 @@ PlayerMissionRewardData& SaveDataSystem::Get_PlayerMissionRewardData(const std::
                         [&] { return PlayerMissionRewardData(achievementID); });
 }
 
-void SaveDataSystem::Set_PlayerMissionRewardData(const std::string& achievementID, PlayerMissionRewardData data) {
+void SaveDataSystem::Set_PlayerMissionRewardData(const std::string& achievementID,
+                                                 PlayerMissionRewardData data) {
     SaveData.PlayerMissionRewardDatas.Set(achievementID, std::move(data));
 }

@@ -90,7 +90,8 @@ void SaveDataSystem::MathDefaultHuntArea() {
             MissionValueStateData mission(key);
             mission.HuntID = hunt.ID;
             mission.WorkType = eWorkType::HuntArea;
-            mission.State = layout->IsStartArea(hunt.AreaID) ? eMissionPointState::Idle : eMissionPointState::Hide;
+            mission.State =
+                layout->IsStartArea(hunt.AreaID) ? eMissionPointState::Idle : eMissionPointState::Hide;
             mission.CostSta = hunt.CostStamina;
             map.MissionStateDatas.Set(key, std::move(mission));
         }

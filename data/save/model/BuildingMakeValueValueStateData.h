@@ -15,6 +15,6 @@ struct BuildingMakeValueValueStateData {
 
     bool operator==(const BuildingMakeValueValueStateData&) const = default;
 
-    BRIM_JSON_FIELDS(BuildingMakeValueValueStateData, ProductSpace, FinishProductList, BuildingProductProgress,
-                     WaitProductList)
+    BRIM_JSON_FIELDS(BuildingMakeValueValueStateData, ProductSpace, FinishProductList,
+                     BuildingProductProgress, WaitProductList)
 };

@@ -35,7 +35,7 @@ struct BuildingValueStateData {
 
     bool operator==(const BuildingValueStateData&) const = default;
 
-    BRIM_JSON_FIELDS(BuildingValueStateData, ID, Level, State, SubState, CharID, UpgradeID, BuildingMakeStateData,
-                     BuildingCampfireStateData, BuildingLookoutStateData, BuildingWorkPlaceStateDate, StartTime,
-                     EndTime, TotalSec)
+    BRIM_JSON_FIELDS(BuildingValueStateData, ID, Level, State, SubState, CharID, UpgradeID,
+                     BuildingMakeStateData, BuildingCampfireStateData, BuildingLookoutStateData,
+                     BuildingWorkPlaceStateDate, StartTime, EndTime, TotalSec)
 };

@@ -14,7 +14,8 @@ CharacterEquValueData& CharacterValueStateData::GetCharacterEquValueData(int map
     return CharacterEquValueDatas.Set(key, CharacterEquValueData{});
 }
 
-void CharacterValueStateData::SetCharacterEquValueData(int mapID, std::string equID, engine::DateTime equTimeE) {
+void CharacterValueStateData::SetCharacterEquValueData(int mapID, std::string equID,
+                                                       engine::DateTime equTimeE) {
     CharacterEquValueData record;
     record.MapID = mapID;
     record.EquID = std::move(equID);

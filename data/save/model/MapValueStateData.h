@@ -40,6 +40,6 @@ struct MapValueStateData {
     bool operator==(const MapValueStateData&) const = default;
 
     BRIM_JSON_FIELDS(MapValueStateData, ID, Level, Exp, EnterMapTime, AreaStateDatas, BuildingStateDatas,
-                     MissionStateDatas, ResearchStateData, DramaRandomStateDatas, FestivalStateData, ItemStateDatas,
-                     EquipageStateDatas, MainStoryProgress)
+                     MissionStateDatas, ResearchStateData, DramaRandomStateDatas, FestivalStateData,
+                     ItemStateDatas, EquipageStateDatas, MainStoryProgress)
 };

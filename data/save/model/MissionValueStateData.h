@@ -46,22 +46,26 @@ struct MissionValueStateData {
     MissionValueStateData() = default;
     explicit MissionValueStateData(std::string id) : ID(std::move(id)) {}
 
-    bool HaveChallenge() const { return WorkType == eWorkType::MissionPoint || WorkType == eWorkType::Festival; }
+    bool HaveChallenge() const {
+        return WorkType == eWorkType::MissionPoint || WorkType == eWorkType::Festival;
+    }
     bool HaveSPPoint() const { return SPPointData.has_value() || SPEventData.has_value(); }
     bool HaveSPChallenge() const { return SPPointData.has_value(); }
     bool HaveSPEventPoint() const { return SPEventData.has_value(); }
 
     bool operator==(const MissionValueStateData&) const = default;
 
-    BRIM_JSON_FIELDS(MissionValueStateData, ID, AreaPID, HuntID, CharID, PathID, MapID, TargetID, CostSta, WorkType,
-                     State, PointDatas, SPPointData, TasksFinish, Progress, SPClear, SPEventData, StartTime, EndTime,
-                     TotalSec, Attribute, ExtraReward, Reward)
+    BRIM_JSON_FIELDS(MissionValueStateData, ID, AreaPID, HuntID, CharID, PathID, MapID, TargetID, CostSta,
+                     WorkType, State, PointDatas, SPPointData, TasksFinish, Progress, SPClear, SPEventData,
+                     StartTime, EndTime, TotalSec, Attribute, ExtraReward, Reward)
     static auto JsonWrittenFields() {
         using Self = MissionValueStateData;
         return std::make_tuple(
-            engine::MakeJsonWrittenField<Self>("HaveChallenge", [](const Self& m) { return m.HaveChallenge(); }),
+            engine::MakeJsonWrittenField<Self>("HaveChallenge",
+                                               [](const Self& m) { return m.HaveChallenge(); }),
             engine::MakeJsonWrittenField<Self>("HaveSPPoint", [](const Self& m) { return m.HaveSPPoint(); }),
-            engine::MakeJsonWrittenField<Self>("HaveSPChallenge", [](const Self& m) { return m.HaveSPChallenge(); }),
+            engine::MakeJsonWrittenField<Self>("HaveSPChallenge",
+                                               [](const Self& m) { return m.HaveSPChallenge(); }),
             engine::MakeJsonWrittenField<Self>("HaveSPEventPoint",
                                                [](const Self& m) { return m.HaveSPEventPoint(); }));
     }

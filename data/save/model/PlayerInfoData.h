@@ -39,6 +39,6 @@ struct PlayerInfoData {
     BRIM_JSON_FIELDS(PlayerInfoData, NickName, PlayerHeadId, PurchasedIDList, PlayerHeadList, SongUnlockList,
                      ChartNUnlockList, ChartHUnlockList, ChartMUnlockList, ChartSPUnlockList,
                      SearchPointUnlockList, DialogueUnlcokList, FinishGameTaskList, SearchPointFinishTimes,
-                     ItemInfoStateDatas, MainProgress, DailyMusicCoin, DailyMusicCoinLv, Ads_CfSkip, Ads_MPSkip,
-                     Ads_DMCReset, M_DMCReset)
+                     ItemInfoStateDatas, MainProgress, DailyMusicCoin, DailyMusicCoinLv, Ads_CfSkip,
+                     Ads_MPSkip, Ads_DMCReset, M_DMCReset)
 };

@@ -38,7 +38,8 @@ bool SaveData::operator==(const SaveData& other) const {
     return sameProfile && AppVer == other.AppVer && SID == other.SID && LoginTime == other.LoginTime &&
            RefreshPointTime == other.RefreshPointTime && PauseTime == other.PauseTime &&
            LeaveTime == other.LeaveTime && CharacterValueStateDatas == other.CharacterValueStateDatas &&
-           WorkValueStateDatas == other.WorkValueStateDatas && MapValueStateDatas == other.MapValueStateDatas &&
+           WorkValueStateDatas == other.WorkValueStateDatas &&
+           MapValueStateDatas == other.MapValueStateDatas &&
            ItemValueStateDatas == other.ItemValueStateDatas &&
            PlayerMissionProgressDatas == other.PlayerMissionProgressDatas &&
            PlayerMissionRewardDatas == other.PlayerMissionRewardDatas;

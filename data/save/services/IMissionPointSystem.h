@@ -10,6 +10,7 @@ class IMissionPointSystem {
 public:
     virtual ~IMissionPointSystem() = default;
 
-    virtual MissionValueStateData CreateMissionPoint_GameTask(int mapID, int areaID, const GameTaskData& row) = 0;
+    virtual MissionValueStateData CreateMissionPoint_GameTask(int mapID, int areaID,
+                                                              const GameTaskData& row) = 0;
     virtual MissionValueStateData CreateMissionPoint_ActivityTask(int mapID, const ActivityTaskData& row) = 0;
 };

@@ -52,11 +52,11 @@ MissionValueStateData MakeMission(int mapID, int areaID, const Row& row) {
 }  // namespace
 
 MissionValueStateData LocalMissionPointSystem::CreateMissionPoint_GameTask(int mapID, int areaID,
-                                                                          const GameTaskData& row) {
+                                                                           const GameTaskData& row) {
     return MakeMission(mapID, areaID, row);
 }
 
 MissionValueStateData LocalMissionPointSystem::CreateMissionPoint_ActivityTask(int mapID,
-                                                                              const ActivityTaskData& row) {
+                                                                               const ActivityTaskData& row) {
     return MakeMission(mapID, row.Areaid, row);
 }

@@ -4,10 +4,10 @@
 
 #include "core/base/SingletonReset.h"
 #include "core/settings/BaseSetting.h"
-#include "data/save/services/EmptySaveSeedSource.h"
 #include "data/save/services/LocalMissionPointSystem.h"
 #include "data/save/services/LocalSaveItemManager.h"
 #include "data/save/services/TableCharacterStaminaRule.h"
+#include "data/save/services/TableSaveSeedSource.h"
 
 namespace {
 
@@ -45,14 +45,15 @@ Interface& SlotOrDefault(std::shared_ptr<Interface>& slot) {
 std::string SettingsVersionText() {
     const BaseSetting::appVer& version = BaseSetting::Instance().AppVer();
     char text[64];
-    std::snprintf(text, sizeof(text), "%.1f.%df%d", static_cast<double>(version.Ver), version.MinVer, version.Fix);
+    std::snprintf(text, sizeof(text), "%.1f.%df%d", static_cast<double>(version.Ver), version.MinVer,
+                  version.Fix);
     return text;
 }
 
 }  // namespace
 
 ISaveSeedSource& SaveDataServices::SeedSource() {
-    return SlotOrDefault<ISaveSeedSource, EmptySaveSeedSource>(TheSlots().seedSource);
+    return SlotOrDefault<ISaveSeedSource, TableSaveSeedSource>(TheSlots().seedSource);
 }
 void SaveDataServices::SetSeedSource(std::shared_ptr<ISaveSeedSource> source) {
     TheSlots().seedSource = std::move(source);

@@ -10,8 +10,9 @@
 #include "data/save/services/ISaveProfileMerge.h"
 #include "data/save/services/ISaveSeedSource.h"
 
-// Where the player save finds what later subsystems provide. Each slot holds a local default
-// until its owner registers; null puts the default back, and so does an engine reset.
+// Where the player save finds the tables, the layouts and what later subsystems provide. Each slot
+// holds a local default until its owner registers (tables and layouts: TableManager and
+// MapDataSystem); null puts the default back, and so does an engine reset.
 class SaveDataServices {
 public:
     using VersionText = std::function<std::string()>;

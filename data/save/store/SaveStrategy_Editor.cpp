@@ -32,7 +32,8 @@ engine::FileWriteResult SaveStrategy_Editor::Delete() {
     return engine::TextFile::Delete(filePath_);
 }
 
-engine::FileWriteResult SaveStrategy_Editor::KeepAside(std::string_view documentText, std::string_view suffix) {
+engine::FileWriteResult SaveStrategy_Editor::KeepAside(std::string_view documentText,
+                                                       std::string_view suffix) {
     return engine::TextFile::WriteText(AsidePath(suffix), documentText);
 }
 

@@ -33,7 +33,8 @@ engine::FileWriteResult SaveStrategy_Mobile::Delete() {
     return LastWrite();
 }
 
-engine::FileWriteResult SaveStrategy_Mobile::KeepAside(std::string_view documentText, std::string_view suffix) {
+engine::FileWriteResult SaveStrategy_Mobile::KeepAside(std::string_view documentText,
+                                                       std::string_view suffix) {
     PreferenceSystem::Store().SetString(AsideKey(suffix), documentText);
     return LastWrite();
 }

@@ -36,6 +36,9 @@ struct AutoLoginCase {
     bool fetchFinish;
 };
 
+// Keeps test listings readable: a case prints as its name.
+void PrintTo(const AutoLoginCase& c, std::ostream* os) { *os << c.name; }
+
 class AutoLoginByPlatformTest : public AutoLoginTest, public ::testing::WithParamInterface<AutoLoginCase> {};
 
 TEST_P(AutoLoginByPlatformTest, SignsInAndFetchesByTheStoredPlatform) {

@@ -97,11 +97,13 @@ const MissionValueStateData& OnlyMission(const SaveData& save) {
 INSTANTIATE_TEST_SUITE_P(
     Defaults, SaveDocumentMissingMemberTest,
     ::testing::Values(
-        MissingMemberCase{"MissionCostSta", R"({"MapValueStateDatas":{"0":{"MissionStateDatas":{"M":{"ID":"M"}}}}})",
+        MissingMemberCase{"MissionCostSta",
+                          R"({"MapValueStateDatas":{"0":{"MissionStateDatas":{"M":{"ID":"M"}}}}})",
                           [](const SaveData& s) { return OnlyMission(s).CostSta; }, 10},
         MissingMemberCase{"MissionTotalSec", R"({"MapValueStateDatas":{"0":{"MissionStateDatas":{"M":{}}}}})",
                           [](const SaveData& s) { return OnlyMission(s).TotalSec; }, -1},
-        MissingMemberCase{"MissionAttribute", R"({"MapValueStateDatas":{"0":{"MissionStateDatas":{"M":{}}}}})",
+        MissingMemberCase{"MissionAttribute",
+                          R"({"MapValueStateDatas":{"0":{"MissionStateDatas":{"M":{}}}}})",
                           [](const SaveData& s) { return OnlyMission(s).Attribute; }, -1},
         MissingMemberCase{"MissionAreaPID", R"({"MapValueStateDatas":{"0":{"MissionStateDatas":{"M":{}}}}})",
                           [](const SaveData& s) { return OnlyMission(s).AreaPID; }, -1},
@@ -109,15 +111,17 @@ INSTANTIATE_TEST_SUITE_P(
                           [](const SaveData& s) { return s.WorkValueStateDatas.Find(4)->UseItem; }, -1},
         MissingMemberCase{"WorkNowFest", R"({"WorkValueStateDatas":{"4":{"CharID":4}}})",
                           [](const SaveData& s) { return s.WorkValueStateDatas.Find(4)->NowFest; }, -1},
-        MissingMemberCase{"ProductSpace",
-                          R"({"MapValueStateDatas":{"0":{"BuildingStateDatas":{"5":{"BuildingMakeStateData":{}}}}}})",
-                          [](const SaveData& s) {
-                              return s.MapValueStateDatas.Find(0)
-                                  ->BuildingStateDatas.Find(5)
-                                  ->BuildingMakeStateData.ProductSpace;
-                          },
-                          3},
-        MissingMemberCase{"WorkPlaceProductID", R"({"MapValueStateDatas":{"0":{"BuildingStateDatas":{"5":{}}}}})",
+        MissingMemberCase{
+            "ProductSpace",
+            R"({"MapValueStateDatas":{"0":{"BuildingStateDatas":{"5":{"BuildingMakeStateData":{}}}}}})",
+            [](const SaveData& s) {
+                return s.MapValueStateDatas.Find(0)
+                    ->BuildingStateDatas.Find(5)
+                    ->BuildingMakeStateData.ProductSpace;
+            },
+            3},
+        MissingMemberCase{"WorkPlaceProductID",
+                          R"({"MapValueStateDatas":{"0":{"BuildingStateDatas":{"5":{}}}}})",
                           [](const SaveData& s) {
                               return s.MapValueStateDatas.Find(0)
                                   ->BuildingStateDatas.Find(5)
@@ -127,21 +131,23 @@ INSTANTIATE_TEST_SUITE_P(
         MissingMemberCase{"AdsDMCReset", R"({"PlayerInfoData":{"NickName":"x","Ads_MPSkip":2}})",
                           [](const SaveData& s) { return s.PlayerInfoData->Ads_DMCReset; }, 0},
         MissingMemberCase{"MainStoryProgress", R"({"MapValueStateDatas":{"0":{"ID":0,"Level":4}}})",
-                          [](const SaveData& s) { return s.MapValueStateDatas.Find(0)->MainStoryProgress; }, 0},
+                          [](const SaveData& s) { return s.MapValueStateDatas.Find(0)->MainStoryProgress; },
+                          0},
         MissingMemberCase{"CharacterLevel", R"({"CharacterValueStateDatas":{"2":{"IsHave":true}}})",
                           [](const SaveData& s) { return s.CharacterValueStateDatas.Find(2)->Level; }, 1},
         MissingMemberCase{"MissingIdReadsZero", R"({"CharacterValueStateDatas":{"2":{"IsHave":true}}})",
                           [](const SaveData& s) { return s.CharacterValueStateDatas.Find(2)->ID; }, 0},
-        MissingMemberCase{"CampfireOrderIdReadsZero",
-                          R"({"MapValueStateDatas":{"0":{"BuildingStateDatas":{"5":{"BuildingCampfireStateData":)"
-                          R"({"CampfireQuestDatas":[{}]}}}}}})",
-                          [](const SaveData& s) {
-                              return s.MapValueStateDatas.Find(0)
-                                  ->BuildingStateDatas.Find(5)
-                                  ->BuildingCampfireStateData.CampfireQuestDatas.at(0)
-                                  .OrderID;
-                          },
-                          0}),
+        MissingMemberCase{
+            "CampfireOrderIdReadsZero",
+            R"({"MapValueStateDatas":{"0":{"BuildingStateDatas":{"5":{"BuildingCampfireStateData":)"
+            R"({"CampfireQuestDatas":[{}]}}}}}})",
+            [](const SaveData& s) {
+                return s.MapValueStateDatas.Find(0)
+                    ->BuildingStateDatas.Find(5)
+                    ->BuildingCampfireStateData.CampfireQuestDatas.at(0)
+                    .OrderID;
+            },
+            0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(SaveDocumentMissingMemberTest, KeepsTheDefault) {
@@ -216,7 +222,9 @@ TEST(SaveDocumentTest, CloneSharesNothing) {
     SaveData copy = original.Clone();
     EXPECT_NE(copy.PlayerInfoData.get(), original.PlayerInfoData.get());
     copy.PlayerInfoData->NickName = "Other";
-    copy.MapValueStateDatas.Find(0)->BuildingStateDatas.Find(5)->BuildingCampfireStateData.CampfireQuestDatas.at(0)
+    copy.MapValueStateDatas.Find(0)
+        ->BuildingStateDatas.Find(5)
+        ->BuildingCampfireStateData.CampfireQuestDatas.at(0)
         .OrderID = 99;
     EXPECT_EQ(original.PlayerInfoData->NickName, "Mia");
     EXPECT_EQ(SaveDocument::Write(original), SmallSaveDocumentText);

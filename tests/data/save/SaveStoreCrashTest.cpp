@@ -35,31 +35,45 @@ TEST_F(SaveTestFixture, FileStoreSurvivesAWriterKilledMidWrite) {
     ASSERT_TRUE(store.Save(first));
 
     std::mt19937 random(20261228);
-    std::uniform_int_distribution<int> delayMicroseconds(0, 5000);
-    constexpr int Trials = 250;
-    int sawFirst = 0;
-    int sawSecond = 0;
+    std::uniform_int_distribution<int> completedWrites(0, 2);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 2000);
+    constexpr int Trials = 150;
+    int changed = 0;
     int killedMidWrite = 0;
     for (int trial = 0; trial < Trials; ++trial) {
-        // The writer starts with the document that is not stored, then alternates.
-        const bool storedIsFirst = StoredText() == firstText;
+        const std::string before = StoredText();
+        // The writer starts with the document that is not stored, then alternates; it reports
+        // each finished write through the pipe.
+        const bool storedIsFirst = before == firstText;
+        int progress[2];
+        ASSERT_EQ(pipe(progress), 0);
         const pid_t child = fork();
         ASSERT_NE(child, -1);
         if (child == 0) {
-            for (int write = 0;; ++write)
+            close(progress[0]);
+            for (int write = 0;; ++write) {
                 store.Save((write % 2 == 0) == storedIsFirst ? second : first);
+                const char done = 1;
+                if (::write(progress[1], &done, 1) != 1)
+                    _exit(0);
+            }
+        }
+        close(progress[1]);
+        // Kill at a random point after a random number of finished writes.
+        for (int wait = completedWrites(random); wait > 0; --wait) {
+            char done = 0;
+            ASSERT_EQ(read(progress[0], &done, 1), 1);
         }
         usleep(static_cast<useconds_t>(delayMicroseconds(random)));
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
+        close(progress[0]);
 
         const std::string text = StoredText();
-        const bool isFirst = text == firstText;
-        const bool isSecond = text == secondText;
-        ASSERT_TRUE(isFirst || isSecond) << "trial " << trial << ": a document of " << text.size() << " bytes";
-        sawFirst += isFirst ? 1 : 0;
-        sawSecond += isSecond ? 1 : 0;
+        ASSERT_TRUE(text == firstText || text == secondText)
+            << "trial " << trial << ": a document of " << text.size() << " bytes";
+        changed += text != before ? 1 : 0;
         // A temporary file left behind shows the writer died inside a write.
         killedMidWrite += engine::TextFile::RemoveStaleTemporaries(SaveFile()) > 0 ? 1 : 0;
     }
@@ -67,10 +81,8 @@ TEST_F(SaveTestFixture, FileStoreSurvivesAWriterKilledMidWrite) {
     engine::Task<LoadSaveDataResult> loaded = store.Load("first");
     ASSERT_TRUE(loaded.IsCompleted());
     EXPECT_FALSE(loaded.Result().IsNew);
-    EXPECT_EQ(sawFirst + sawSecond, Trials);
+    EXPECT_GT(changed, 0);
     EXPECT_GT(killedMidWrite, 0);
-    EXPECT_GT(sawFirst, 0);
-    EXPECT_GT(sawSecond, 0);
     EXPECT_EQ(Log().Count(engine::LogLevel::Warning), 0u);
 }
 

@@ -32,9 +32,7 @@ protected:
         EXPECT_TRUE(task.IsCompleted());
         return std::move(task).Result();
     }
-    std::string RawDocument() {
-        return IsPhone() ? PreferenceSystem::SaveFile() : StoredText();
-    }
+    std::string RawDocument() { return IsPhone() ? PreferenceSystem::SaveFile() : StoredText(); }
     void WriteRawDocument(const std::string& text) {
         if (IsPhone())
             PreferenceSystem::SetSaveFile(text);

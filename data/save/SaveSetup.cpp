@@ -1,0 +1,7 @@
+#include "data/save/SaveSetup.h"
+
+#include "data/save/SaveDataSystemService.h"
+
+void SaveSetup::Register() {
+    SaveDataSystemService::Register();
+}

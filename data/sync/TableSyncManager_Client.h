@@ -1,0 +1,10 @@
+#pragma once
+
+#include "data/sync/ITableSyncManager.h"
+
+// Local mode: reloads the activity-task table from the cached copy or the built-in rows; no network.
+class TableSyncManager_Client : public ITableSyncManager {
+public:
+    TableSyncManager_Client() = default;
+    void SyncActivityTaskTable() override;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/services/CoreServices.h"
+#include "core/settings/PreferenceSystem.h"
+#include "data/credentials/CredentialStore.h"
+#include "data/credentials/MemoryCredentialStore.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/Resources.h"
+#include "engine/testing/HeadlessFixture.h"
+#include "tests/data/profile/FakeGameApi.h"
+
+namespace profile_test {
+
+// A headless engine with the data folder, the preference store and the credential store of this
+// test alone, the sample content as built-in resources, and a game API whose sign-in the test sets.
+class ProfileFixture : public engine::HeadlessFixture {
+protected:
+    void SetUp() override {
+        engine::HeadlessFixture::SetUp();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+        for (char& c : name) {
+            if (c == '/' || c == '\\' || c == ':')
+                c = '_';
+        }
+        folder_ = std::filesystem::path(BRIM_TEST_OUTPUT_DIR) / "dataprofile" / name;
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        engine::Resources::SetRoot(BRIM_CONTENT_DIR);
+        engine::DataFolder::SetOverride(folder_);
+        preferences_ = std::make_unique<engine::Preferences>(folder_ / "Preferences.json");
+        PreferenceSystem::SetStore(preferences_.get());
+        credentials_ = std::make_shared<MemoryCredentialStore>();
+        CredentialStore::Install(credentials_);
+        api_ = std::make_shared<FakeGameApi>();
+        CoreServices::SetGameApiChooser(api_);
+    }
+
+    void TearDown() override {
+        PreferenceSystem::SetStore(nullptr);
+        engine::DataFolder::ClearOverride();
+        engine::HeadlessFixture::TearDown();
+    }
+
+    engine::Preferences& Prefs() { return *preferences_; }
+    const std::filesystem::path& Folder() const { return folder_; }
+    std::string StoredProfile() { return preferences_->GetString("LocalSaveFile"); }
+
+    std::filesystem::path folder_;
+    std::unique_ptr<engine::Preferences> preferences_;
+    std::shared_ptr<MemoryCredentialStore> credentials_;
+    std::shared_ptr<FakeGameApi> api_;
+};
+
+}  // namespace profile_test
