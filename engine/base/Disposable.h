@@ -23,7 +23,8 @@ public:
     Disposable& operator=(const Disposable&) = delete;
 
     void Dispose() {
-        if (auto dispose = std::exchange(dispose_, nullptr)) dispose();
+        if (auto dispose = std::exchange(dispose_, nullptr))
+            dispose();
     }
     bool Active() const { return static_cast<bool>(dispose_); }
     // Lets the operation run on without an owner.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -23,7 +23,8 @@ public:
     Connection() = default;
     explicit Connection(std::weak_ptr<detail::ListenerSlot> slot) : slot_(std::move(slot)) {}
     void Disconnect() {
-        if (auto slot = slot_.lock()) slot->connected = false;
+        if (auto slot = slot_.lock())
+            slot->connected = false;
         slot_.reset();
     }
     bool Connected() const {
@@ -74,7 +75,8 @@ public:
         size_t count = listeners_.size();
         for (size_t i = 0; i < count; ++i) {
             Entry& entry = listeners_[i];
-            if (!entry.slot->connected) continue;
+            if (!entry.slot->connected)
+                continue;
             if (entry.owner && !entry.owner->Alive()) {
                 entry.slot->connected = false;
                 continue;
@@ -82,13 +84,16 @@ public:
             Listener call = entry.listener;  // the listener may disconnect itself
             call(args...);
         }
-        if (--depth_ == 0) Compact();
+        if (--depth_ == 0)
+            Compact();
     }
     void operator()(Args... args) { Invoke(std::forward<Args>(args)...); }
 
     void Clear() {
-        for (auto& entry : listeners_) entry.slot->connected = false;
-        if (depth_ == 0) listeners_.clear();
+        for (auto& entry : listeners_)
+            entry.slot->connected = false;
+        if (depth_ == 0)
+            listeners_.clear();
     }
     size_t ListenerCount() const {
         return static_cast<size_t>(std::count_if(listeners_.begin(), listeners_.end(), [](const Entry& e) {
@@ -104,7 +109,8 @@ private:
     };
 
     Connection Add(Listener listener, std::optional<LifetimeRef> owner) {
-        if (depth_ == 0) Compact();
+        if (depth_ == 0)
+            Compact();
         auto slot = std::make_shared<detail::ListenerSlot>();
         listeners_.push_back(Entry{std::move(listener), slot, std::move(owner)});
         return Connection(slot);

@@ -30,7 +30,8 @@ HookTable& Table() {
 
 void TakeSnapshot(const std::vector<HookEntry>& hooks, Snapshot& snapshot) {
     snapshot.clear();
-    for (const auto& e : hooks) snapshot.push_back(e.hook);
+    for (const auto& e : hooks)
+        snapshot.push_back(e.hook);
 }
 
 }  // namespace
@@ -44,7 +45,8 @@ int FrameHooks::Add(FramePhase phase, Hook hook) {
 
 void FrameHooks::Remove(int id) {
     auto matches = [id](const HookEntry& e) { return e.id == id; };
-    for (auto& hooks : Table().phases) std::erase_if(hooks, matches);
+    for (auto& hooks : Table().phases)
+        std::erase_if(hooks, matches);
     std::erase_if(Table().resets, matches);
 }
 
@@ -52,12 +54,14 @@ void FrameHooks::Run(FramePhase phase) {
     HookTable& table = Table();
     const size_t index = static_cast<size_t>(phase);
     const auto& hooks = table.phases[index];
-    if (hooks.empty()) return;
+    if (hooks.empty())
+        return;
     // Hooks may add or remove hooks while they run: run a snapshot.
     if (table.running[index]) {
         Snapshot copy;
         TakeSnapshot(hooks, copy);
-        for (auto& hook : copy) (*hook)();
+        for (auto& hook : copy)
+            (*hook)();
         return;
     }
     Snapshot& snapshot = table.scratch[index];
@@ -70,7 +74,8 @@ void FrameHooks::Run(FramePhase phase) {
             snapshot.clear();
         }
     } guard{table.running[index] = true, snapshot};
-    for (size_t i = 0; i < snapshot.size(); ++i) (*snapshot[i])();
+    for (size_t i = 0; i < snapshot.size(); ++i)
+        (*snapshot[i])();
 }
 
 int FrameHooks::AddResetHook(Hook hook) {
@@ -83,7 +88,8 @@ int FrameHooks::AddResetHook(Hook hook) {
 void FrameHooks::RunResetHooks() {
     Snapshot snapshot;
     TakeSnapshot(Table().resets, snapshot);
-    for (auto& hook : snapshot) (*hook)();
+    for (auto& hook : snapshot)
+        (*hook)();
 }
 
 }  // namespace engine

@@ -32,9 +32,15 @@ const char* Prefix(LogLevel level) {
 
 }  // namespace
 
-void Log::Message(std::string_view text) { Write(LogLevel::Message, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Message(std::string_view text) {
+    Write(LogLevel::Message, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& state = State();
@@ -43,10 +49,13 @@ void Log::Write(LogLevel level, std::string_view text) {
     {
         std::lock_guard lock(state.mutex);
         sinks.reserve(state.sinks.size());
-        for (auto& [id, sink] : state.sinks) sinks.push_back(sink);
+        for (auto& [id, sink] : state.sinks)
+            sinks.push_back(sink);
     }
-    if (state.echo.load()) std::fprintf(stderr, "%s%s\n", Prefix(level), entry.text.c_str());
-    for (auto& sink : sinks) sink(entry);
+    if (state.echo.load())
+        std::fprintf(stderr, "%s%s\n", Prefix(level), entry.text.c_str());
+    for (auto& sink : sinks)
+        sink(entry);
 }
 
 int Log::AddSink(Sink sink) {
@@ -63,7 +72,9 @@ void Log::RemoveSink(int id) {
     state.sinks.erase(id);
 }
 
-void Log::SetEchoToStderr(bool echo) { State().echo = echo; }
+void Log::SetEchoToStderr(bool echo) {
+    State().echo = echo;
+}
 
 LogCapture::LogCapture() {
     sinkId_ = Log::AddSink([this](const LogEntry& entry) {
@@ -72,7 +83,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(sinkId_); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(sinkId_);
+}
 
 std::vector<LogEntry> LogCapture::Entries() const {
     std::lock_guard lock(mutex_);
@@ -83,21 +96,24 @@ std::vector<std::string> LogCapture::Lines(LogLevel level) const {
     std::lock_guard lock(mutex_);
     std::vector<std::string> lines;
     for (auto& entry : entries_)
-        if (entry.level == level) lines.push_back(entry.text);
+        if (entry.level == level)
+            lines.push_back(entry.text);
     return lines;
 }
 
 bool LogCapture::Contains(std::string_view text) const {
     std::lock_guard lock(mutex_);
     for (auto& entry : entries_)
-        if (entry.text.find(text) != std::string::npos) return true;
+        if (entry.text.find(text) != std::string::npos)
+            return true;
     return false;
 }
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
     std::lock_guard lock(mutex_);
     for (auto& entry : entries_)
-        if (entry.level == level && entry.text.find(text) != std::string::npos) return true;
+        if (entry.level == level && entry.text.find(text) != std::string::npos)
+            return true;
     return false;
 }
 
@@ -105,7 +121,8 @@ size_t LogCapture::Count(LogLevel level) const {
     std::lock_guard lock(mutex_);
     size_t count = 0;
     for (auto& entry : entries_)
-        if (entry.level == level) ++count;
+        if (entry.level == level)
+            ++count;
     return count;
 }
 

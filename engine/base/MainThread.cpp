@@ -45,9 +45,13 @@ int MainThread::RunPending() {
     return static_cast<int>(batch.size());
 }
 
-void MainThread::BindToCurrentThread() { TheQueue().mainId = std::this_thread::get_id(); }
+void MainThread::BindToCurrentThread() {
+    TheQueue().mainId = std::this_thread::get_id();
+}
 
-bool MainThread::IsMainThread() { return std::this_thread::get_id() == TheQueue().mainId; }
+bool MainThread::IsMainThread() {
+    return std::this_thread::get_id() == TheQueue().mainId;
+}
 
 size_t MainThread::PendingCount() {
     Queue& q = TheQueue();

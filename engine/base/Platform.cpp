@@ -23,7 +23,8 @@ bool SpawnOpener(const std::string& url) {
     argv.push_back(nullptr);
     pid_t pid = 0;
     int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
-    if (rc != 0) return false;
+    if (rc != 0)
+        return false;
     // The opener forks its own viewer; reap it without blocking the frame for long.
     int status = 0;
     waitpid(pid, &status, WNOHANG);
@@ -40,9 +41,11 @@ void Platform::SetScreen(int width, int height) {
 
 bool Platform::IsOpenableUrl(std::string_view url) {
     std::string lower(url.substr(0, std::min<size_t>(url.size(), 8)));
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     bool scheme = lower.starts_with("https://") || lower.starts_with("http://");
-    if (!scheme) return false;
+    if (!scheme)
+        return false;
     // No control characters or spaces: the address goes to another program as one argument.
     return std::none_of(url.begin(), url.end(), [](unsigned char c) { return c < 0x21 || c == 0x7f; });
 }
@@ -54,7 +57,8 @@ bool Platform::OpenURL(std::string_view url) {
     }
     std::string address(url);
     bool opened = opener_ ? opener_(address) : SpawnOpener(address);
-    if (!opened) Log::Warning("OpenURL: no opener could start for " + address);
+    if (!opened)
+        Log::Warning("OpenURL: no opener could start for " + address);
     return opened;
 }
 

@@ -52,7 +52,8 @@ Vector3 Quaternion::EulerAngles() const {
 
 Quaternion Quaternion::Normalized() const {
     float m = std::sqrt(x * x + y * y + z * z + w * w);
-    if (m < 1e-9f) return Identity();
+    if (m < 1e-9f)
+        return Identity();
     return {x / m, y / m, z / m, w / m};
 }
 
@@ -84,9 +85,11 @@ float Quaternion::Angle(Quaternion a, Quaternion b) {
 
 Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
     Vector3 f = forward.Normalized();
-    if (f.SqrMagnitude() < 1e-12f) return Identity();
+    if (f.SqrMagnitude() < 1e-12f)
+        return Identity();
     Vector3 r = Vector3::Cross(up, f).Normalized();
-    if (r.SqrMagnitude() < 1e-12f) r = Vector3::Right();
+    if (r.SqrMagnitude() < 1e-12f)
+        r = Vector3::Right();
     Vector3 u = Vector3::Cross(f, r);
     // Rotation matrix with columns r, u, f.
     float m00 = r.x, m01 = u.x, m02 = f.x;

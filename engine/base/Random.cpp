@@ -18,7 +18,8 @@ uint32_t SplitMix(uint32_t& x) {
 
 RandomState Seeded(uint32_t seed) {
     RandomState st{};
-    for (auto& word : st.s) word = SplitMix(seed);
+    for (auto& word : st.s)
+        word = SplitMix(seed);
     return st;
 }
 
@@ -27,11 +28,15 @@ RandomState& State() {
     return state;
 }
 
-uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+uint32_t Rotl(uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 }  // namespace
 
-void Random::InitState(uint32_t seed) { State() = Seeded(seed); }
+void Random::InitState(uint32_t seed) {
+    State() = Seeded(seed);
+}
 
 uint32_t Random::NextUInt() {
     uint32_t* s = State().s;
@@ -52,7 +57,8 @@ float Random::Value() {
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive) return minInclusive;
+    if (maxExclusive <= minInclusive)
+        return minInclusive;
     uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
     uint64_t draw = (static_cast<uint64_t>(NextUInt()) * span) >> 32;
     return static_cast<int>(minInclusive + static_cast<int64_t>(draw));

@@ -3,7 +3,8 @@
 namespace engine {
 
 void Time::BeginFrame(double unscaledDelta, double realtime) {
-    if (unscaledDelta < 0.0) unscaledDelta = 0.0;
+    if (unscaledDelta < 0.0)
+        unscaledDelta = 0.0;
     unscaledDeltaTime_ = static_cast<float>(unscaledDelta);
     deltaTime_ = static_cast<float>(unscaledDelta * timeScale_);
     unscaledTime_ += unscaledDelta;

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -59,7 +61,8 @@ class LocalizationGameManagerTest : public LocalizationTestFixture {
 protected:
     void SetUp() override {
         LocalizationTestFixture::SetUp();
-        root_ = std::filesystem::path(BRIM_TEST_OUTPUT_DIR) / "core-game-texts";
+        root_ =
+            std::filesystem::path(BRIM_TEST_OUTPUT_DIR) / ("core-game-texts-" + std::to_string(::getpid()));
         WriteTable("UI", {{"Format_DH", "D{0}H{1}"},
                           {"Format_HM", "H{0}M{1}"},
                           {"Format_MS", "M{0}S{1}"},

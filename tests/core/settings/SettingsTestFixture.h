@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,7 +19,8 @@ protected:
         previousRoot_ = engine::Resources::Root();
         engine::Resources::SetRoot(BRIM_CONTENT_DIR);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::filesystem::path folder = std::filesystem::path(BRIM_TEST_OUTPUT_DIR) / "core-settings";
+        std::filesystem::path folder =
+            std::filesystem::path(BRIM_TEST_OUTPUT_DIR) / ("core-settings-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         file_ = folder / (std::string(info->test_suite_name()) + "." + info->name() + ".json");
         std::filesystem::remove(file_);

@@ -37,7 +37,9 @@ struct AutoLoginCase {
 };
 
 // Keeps test listings readable: a case prints as its name.
-void PrintTo(const AutoLoginCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AutoLoginCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AutoLoginByPlatformTest : public AutoLoginTest, public ::testing::WithParamInterface<AutoLoginCase> {};
 

@@ -71,9 +71,10 @@ TEST_F(SaveRulesTest, ChartUnlockPurchase) {
         EXPECT_EQ(Buy(song, c.diff, c.coinLevel), c.bought) << c.name;
         EXPECT_EQ(Coins(), c.coinsAfter) << c.name;
         EXPECT_EQ(Save().Have_ChartUnlock(song, c.diff), c.bought) << c.name;
-        if (c.bought)
+        if (c.bought) {
             EXPECT_EQ(Stored().ItemValueStateDatas.Find(SaveDataSystem::MusicCoinID)->Cnt, c.coinsAfter)
                 << c.name;
+        }
     }
 }
 

@@ -1,3 +1,6 @@
+#include <unistd.h>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -116,7 +119,8 @@ TEST(AudioClipTest, Mp3DecodesWithinItsFrameTolerance) {
 }
 
 TEST(AudioClipTest, LoadsFromAFileNamedAfterIt) {
-    const std::filesystem::path dir = std::filesystem::path(BRIM_TEST_OUTPUT_DIR) / "audio";
+    const std::filesystem::path dir =
+        std::filesystem::path(BRIM_TEST_OUTPUT_DIR) / ("audio-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const auto path = dir / "SE_Click1.wav";
     const auto bytes = EncodeWav(Sine(0.25, 48000, 1), WavSampleFormat::Int16);
