@@ -42,6 +42,13 @@ const std::optional<wire::MapValueStateData>* ServerIsland(const wire::ApiSaveDa
     return island;
 }
 
+// The island of a state that passed the merge checks, or null after a warning.
+const std::optional<wire::MapValueStateData>* ServerIsland(
+    const std::optional<wire::ApiSaveData>& apiSaveData, int mapID, const char* operation) {
+    const wire::ApiSaveData* state = SafeState(apiSaveData, operation);
+    return state == nullptr ? nullptr : ServerIsland(*state, mapID, operation);
+}
+
 // The entry under key of a dictionary of the server's state, or null after a warning.
 template <class T>
 const std::optional<T>* ServerEntry(const wire::NullableDictionary<std::optional<T>>& dictionary,
@@ -130,10 +137,7 @@ bool ApiSaveTranformer::Transform_Map(const std::optional<wire::ApiSaveData>& ap
 bool ApiSaveTranformer::Transform_Area(const std::optional<wire::ApiSaveData>& apiSaveData, int mapID,
                                        int areaID) {
     constexpr const char* operation = "Transform_Area";
-    const wire::ApiSaveData* state = SafeState(apiSaveData, operation);
-    if (state == nullptr)
-        return false;
-    const auto* island = ServerIsland(*state, mapID, operation);
+    const auto* island = ServerIsland(apiSaveData, mapID, operation);
     if (island == nullptr)
         return false;
     const auto* area = ServerEntry((*island)->AreaStateDatas, std::to_string(areaID), "area", operation);
@@ -145,10 +149,7 @@ bool ApiSaveTranformer::Transform_Area(const std::optional<wire::ApiSaveData>& a
 
 bool ApiSaveTranformer::Transform_Area_All(const std::optional<wire::ApiSaveData>& apiSaveData, int mapID) {
     constexpr const char* operation = "Transform_Area_All";
-    const wire::ApiSaveData* state = SafeState(apiSaveData, operation);
-    if (state == nullptr)
-        return false;
-    const auto* island = ServerIsland(*state, mapID, operation);
+    const auto* island = ServerIsland(apiSaveData, mapID, operation);
     if (island == nullptr)
         return false;
     ForEachConverted((*island)->AreaStateDatas, Helper::TransformAreaValueStateData,
@@ -161,10 +162,7 @@ bool ApiSaveTranformer::Transform_Area_All(const std::optional<wire::ApiSaveData
 bool ApiSaveTranformer::Transform_Building(const std::optional<wire::ApiSaveData>& apiSaveData, int mapID,
                                            int buildingID) {
     constexpr const char* operation = "Transform_Building";
-    const wire::ApiSaveData* state = SafeState(apiSaveData, operation);
-    if (state == nullptr)
-        return false;
-    const auto* island = ServerIsland(*state, mapID, operation);
+    const auto* island = ServerIsland(apiSaveData, mapID, operation);
     if (island == nullptr)
         return false;
     const auto* building =
@@ -178,10 +176,7 @@ bool ApiSaveTranformer::Transform_Building(const std::optional<wire::ApiSaveData
 bool ApiSaveTranformer::Transform_Mission(const std::optional<wire::ApiSaveData>& apiSaveData, int mapID,
                                           const std::string& missionID) {
     constexpr const char* operation = "Transform_Mission";
-    const wire::ApiSaveData* state = SafeState(apiSaveData, operation);
-    if (state == nullptr)
-        return false;
-    const auto* island = ServerIsland(*state, mapID, operation);
+    const auto* island = ServerIsland(apiSaveData, mapID, operation);
     if (island == nullptr)
         return false;
     const auto* mission = ServerEntry((*island)->MissionStateDatas, missionID, "mission", operation);
@@ -194,10 +189,7 @@ bool ApiSaveTranformer::Transform_Mission(const std::optional<wire::ApiSaveData>
 bool ApiSaveTranformer::Transform_Mission_All(const std::optional<wire::ApiSaveData>& apiSaveData,
                                               int mapID) {
     constexpr const char* operation = "Transform_Mission_All";
-    const wire::ApiSaveData* state = SafeState(apiSaveData, operation);
-    if (state == nullptr)
-        return false;
-    const auto* island = ServerIsland(*state, mapID, operation);
+    const auto* island = ServerIsland(apiSaveData, mapID, operation);
     if (island == nullptr)
         return false;
     ForEachConverted((*island)->MissionStateDatas, Helper::TransformMissionValueStateData,
@@ -210,10 +202,7 @@ bool ApiSaveTranformer::Transform_Mission_All(const std::optional<wire::ApiSaveD
 
 bool ApiSaveTranformer::Transform_Research(const std::optional<wire::ApiSaveData>& apiSaveData, int mapID) {
     constexpr const char* operation = "Transform_Research";
-    const wire::ApiSaveData* state = SafeState(apiSaveData, operation);
-    if (state == nullptr)
-        return false;
-    const auto* island = ServerIsland(*state, mapID, operation);
+    const auto* island = ServerIsland(apiSaveData, mapID, operation);
     if (island == nullptr)
         return false;
     ForEachConverted((*island)->ResearchStateData, Helper::TransformResearchValueStateData,
@@ -227,10 +216,7 @@ bool ApiSaveTranformer::Transform_Research(const std::optional<wire::ApiSaveData
 bool ApiSaveTranformer::Transform_RandomDrama(const std::optional<wire::ApiSaveData>& apiSaveData,
                                               int mapID) {
     constexpr const char* operation = "Transform_RandomDrama";
-    const wire::ApiSaveData* state = SafeState(apiSaveData, operation);
-    if (state == nullptr)
-        return false;
-    const auto* island = ServerIsland(*state, mapID, operation);
+    const auto* island = ServerIsland(apiSaveData, mapID, operation);
     if (island == nullptr)
         return false;
     ForEachConverted((*island)->DramaRandomStateDatas, Helper::TransformDramaRandomValueStateData,
@@ -243,10 +229,7 @@ bool ApiSaveTranformer::Transform_RandomDrama(const std::optional<wire::ApiSaveD
 
 bool ApiSaveTranformer::Transform_Equipage(const std::optional<wire::ApiSaveData>& apiSaveData, int mapID) {
     constexpr const char* operation = "Transform_Equipage";
-    const wire::ApiSaveData* state = SafeState(apiSaveData, operation);
-    if (state == nullptr)
-        return false;
-    const auto* island = ServerIsland(*state, mapID, operation);
+    const auto* island = ServerIsland(apiSaveData, mapID, operation);
     if (island == nullptr)
         return false;
     ForEachConverted((*island)->EquipageStateDatas, Helper::TransformEquipageValueStateData,
@@ -259,10 +242,7 @@ bool ApiSaveTranformer::Transform_Equipage(const std::optional<wire::ApiSaveData
 
 bool ApiSaveTranformer::Transform_Festival(const std::optional<wire::ApiSaveData>& apiSaveData, int mapID) {
     constexpr const char* operation = "Transform_Festival";
-    const wire::ApiSaveData* state = SafeState(apiSaveData, operation);
-    if (state == nullptr)
-        return false;
-    const auto* island = ServerIsland(*state, mapID, operation);
+    const auto* island = ServerIsland(apiSaveData, mapID, operation);
     if (island == nullptr)
         return false;
     const std::optional<FestivalValueStateData> festival =
@@ -277,10 +257,7 @@ bool ApiSaveTranformer::Transform_Festival(const std::optional<wire::ApiSaveData
 
 bool ApiSaveTranformer::Transform_Item(const std::optional<wire::ApiSaveData>& apiSaveData, int mapID) {
     constexpr const char* operation = "Transform_Item";
-    const wire::ApiSaveData* state = SafeState(apiSaveData, operation);
-    if (state == nullptr)
-        return false;
-    const auto* island = ServerIsland(*state, mapID, operation);
+    const auto* island = ServerIsland(apiSaveData, mapID, operation);
     if (island == nullptr)
         return false;
     IItemCountEvents& events = ApiMergeServices::ItemCountEvents();
@@ -289,7 +266,7 @@ bool ApiSaveTranformer::Transform_Item(const std::optional<wire::ApiSaveData>& a
                          LiveSave().Set_Map_ItemValueStateData(mapID, item);
                          events.OnItemCountChange_Invoke(mapID, item.ID);
                      });
-    ForEachConverted(state->ItemValueStateDatas, Helper::TransformItemValueStateData,
+    ForEachConverted(apiSaveData->ItemValueStateDatas, Helper::TransformItemValueStateData,
                      [&](const std::string&, ItemValueStateData item) {
                          LiveSave().Set_ItemValueStateData(item);
                          events.OnItemCountChange_Invoke(mapID, item.ID);
