@@ -6,10 +6,12 @@
 namespace brim {
 
 const char* AppOptions::Usage() {
-    return "usage: brim [--headless] [--frames N] [--content DIR]\n"
+    return "usage: brim [--headless] [--frames N] [--content DIR] [--script FILE]\n"
            "  --headless     run without a window or audio device\n"
            "  --frames N     stop after N frames (default: run until quit)\n"
-           "  --content DIR  the game content folder\n";
+           "  --content DIR  the game content folder\n"
+           "  --script FILE  play the taps and keys of an input script; with expect-scene the exit\n"
+           "                 code is 0 once that scene ran, 3 when the run ended before\n";
 }
 
 AppOptionsParseResult AppOptions::Parse(int argc, const char* const* argv,
@@ -38,6 +40,10 @@ AppOptionsParseResult AppOptions::Parse(int argc, const char* const* argv,
             if (!hasValue)
                 return {std::nullopt, "--content needs a folder"};
             options.contentDirectory = argv[++i];
+        } else if (argument == "--script") {
+            if (!hasValue)
+                return {std::nullopt, "--script needs a file"};
+            options.scriptPath = argv[++i];
         } else {
             return {std::nullopt, "unknown argument " + std::string(argument)};
         }

@@ -13,6 +13,8 @@ struct AppOptions {
     // Frames to run before exiting; 0 runs until quit.
     long long frames = 0;
     std::string contentDirectory;
+    // An input script to play into the run (empty: none).
+    std::string scriptPath;
     bool showHelp = false;
 
     static AppOptionsParseResult Parse(int argc, const char* const* argv,

@@ -7,6 +7,8 @@
 #include "engine/events/EventSystem.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/storage/Resources.h"
+#include "ui/UiSetup.h"
+#include "widgets/WidgetsSetup.h"
 
 namespace brim {
 
@@ -20,6 +22,8 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
 
     std::string firstScene = CoreSetup::Register();
     DataSetup::Register();
+    UiSetup::Register();
+    WidgetsSetup::Register();
     return firstScene;
 }
 

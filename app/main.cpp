@@ -1,11 +1,14 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "app/AppOptions.h"
 #include "app/BackendChoice.h"
 #include "app/GameSetup.h"
+#include "app/InputScript.h"
+#include "app/ScriptRunner.h"
 #include "engine/base/FrameHooks.h"
 #include "engine/base/Log.h"
 #include "engine/base/Platform.h"
@@ -44,6 +47,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Log::Message("Content folder: " + options.contentDirectory);
+    std::unique_ptr<brim::ScriptRunner> script;
+    if (!options.scriptPath.empty()) {
+        brim::InputScriptParseResult loaded = brim::InputScript::Load(options.scriptPath);
+        if (!loaded.script) {
+            std::fprintf(stderr, "brim: %s: %s\n", options.scriptPath.c_str(), loaded.error.c_str());
+            return 2;
+        }
+        script = std::make_unique<brim::ScriptRunner>(std::move(*loaded.script));
+    }
 
     engine::Engine engine;
     if (!brim::BackendChoice::StartEngine(engine, options))
@@ -61,8 +73,12 @@ int main(int argc, char** argv) {
         if (stopRequested != 0)
             engine::Platform::Quit();
     });
+    if (script)
+        script->Install(engine.GetBackend().Screen().height);
     engine.Run(options.frames);
+    const int exitCode = script ? script->ExitCode() : 0;
+    script.reset();
     uiRenderer.reset();
     engine.Shutdown();
-    return 0;
+    return exitCode;
 }

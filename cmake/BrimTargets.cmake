@@ -1,6 +1,10 @@
 # Shared settings for the project's targets.
 
 set(BRIM_WARNINGS -Wall -Wextra)
+# GCC 12 reports a false -Wrestrict on "literal" + std::string at -O2 (GCC bug 105329).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND BRIM_WARNINGS -Wno-restrict)
+endif()
 
 function(brim_apply_options target)
   target_compile_options(${target} PRIVATE ${BRIM_WARNINGS})

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/services/ServiceSlots.h"
 #include "core/services/defaults/DefaultAdsManager.h"
 #include "core/services/defaults/DefaultAnalyticsManager.h"
 #include "core/services/defaults/DefaultDpiSystem.h"
@@ -16,7 +17,6 @@
 #include "core/services/defaults/DefaultSongLibrary.h"
 #include "core/services/defaults/DefaultSongLyricsLib.h"
 #include "core/services/defaults/DefaultTableManager.h"
-#include "engine/base/FrameHooks.h"
 
 namespace {
 
@@ -38,26 +38,13 @@ struct Slots {
 };
 
 Slots& Registry() {
-    static Slots slots;
-    static const bool resetRegistered = [] {
-        engine::FrameHooks::AddResetHook([] { slots = Slots{}; });
-        return true;
-    }();
-    (void)resetRegistered;
-    return slots;
-}
-
-template <typename Default, typename Interface>
-std::shared_ptr<Interface> GetOrDefault(std::shared_ptr<Interface>& slot) {
-    if (!slot)
-        slot = std::make_shared<Default>();
-    return slot;
+    return ResettableSlots<Slots>();
 }
 
 }  // namespace
 
 std::shared_ptr<IGameApiChooser> CoreServices::GameApiChooser() {
-    return GetOrDefault<DefaultGameApiChooser>(Registry().gameApiChooser);
+    return SlotOrDefault<DefaultGameApiChooser>(Registry().gameApiChooser);
 }
 
 void CoreServices::SetGameApiChooser(std::shared_ptr<IGameApiChooser> service) {
@@ -65,7 +52,7 @@ void CoreServices::SetGameApiChooser(std::shared_ptr<IGameApiChooser> service) {
 }
 
 std::shared_ptr<ILoginManager> CoreServices::LoginManager() {
-    return GetOrDefault<DefaultLoginManager>(Registry().loginManager);
+    return SlotOrDefault<DefaultLoginManager>(Registry().loginManager);
 }
 
 void CoreServices::SetLoginManager(std::shared_ptr<ILoginManager> service) {
@@ -73,7 +60,7 @@ void CoreServices::SetLoginManager(std::shared_ptr<ILoginManager> service) {
 }
 
 std::shared_ptr<IDpiSystem> CoreServices::DpiSystem() {
-    return GetOrDefault<DefaultDpiSystem>(Registry().dpiSystem);
+    return SlotOrDefault<DefaultDpiSystem>(Registry().dpiSystem);
 }
 
 void CoreServices::SetDpiSystem(std::shared_ptr<IDpiSystem> service) {
@@ -81,7 +68,7 @@ void CoreServices::SetDpiSystem(std::shared_ptr<IDpiSystem> service) {
 }
 
 std::shared_ptr<ITableManager> CoreServices::TableManager() {
-    return GetOrDefault<DefaultTableManager>(Registry().tableManager);
+    return SlotOrDefault<DefaultTableManager>(Registry().tableManager);
 }
 
 void CoreServices::SetTableManager(std::shared_ptr<ITableManager> service) {
@@ -89,7 +76,7 @@ void CoreServices::SetTableManager(std::shared_ptr<ITableManager> service) {
 }
 
 std::shared_ptr<ILocalSaveDataSystem> CoreServices::LocalSaveDataSystem() {
-    return GetOrDefault<DefaultLocalSaveDataSystem>(Registry().localSaveDataSystem);
+    return SlotOrDefault<DefaultLocalSaveDataSystem>(Registry().localSaveDataSystem);
 }
 
 void CoreServices::SetLocalSaveDataSystem(std::shared_ptr<ILocalSaveDataSystem> service) {
@@ -97,7 +84,7 @@ void CoreServices::SetLocalSaveDataSystem(std::shared_ptr<ILocalSaveDataSystem> 
 }
 
 std::shared_ptr<ISaveDataSystem> CoreServices::SaveDataSystem() {
-    return GetOrDefault<DefaultSaveDataSystem>(Registry().saveDataSystem);
+    return SlotOrDefault<DefaultSaveDataSystem>(Registry().saveDataSystem);
 }
 
 void CoreServices::SetSaveDataSystem(std::shared_ptr<ISaveDataSystem> service) {
@@ -105,7 +92,7 @@ void CoreServices::SetSaveDataSystem(std::shared_ptr<ISaveDataSystem> service) {
 }
 
 std::shared_ptr<ISongLibrary> CoreServices::SongLibrary() {
-    return GetOrDefault<DefaultSongLibrary>(Registry().songLibrary);
+    return SlotOrDefault<DefaultSongLibrary>(Registry().songLibrary);
 }
 
 void CoreServices::SetSongLibrary(std::shared_ptr<ISongLibrary> service) {
@@ -113,7 +100,7 @@ void CoreServices::SetSongLibrary(std::shared_ptr<ISongLibrary> service) {
 }
 
 std::shared_ptr<ISongLyricsLib> CoreServices::SongLyricsLib() {
-    return GetOrDefault<DefaultSongLyricsLib>(Registry().songLyricsLib);
+    return SlotOrDefault<DefaultSongLyricsLib>(Registry().songLyricsLib);
 }
 
 void CoreServices::SetSongLyricsLib(std::shared_ptr<ISongLyricsLib> service) {
@@ -121,7 +108,7 @@ void CoreServices::SetSongLyricsLib(std::shared_ptr<ISongLyricsLib> service) {
 }
 
 std::shared_ptr<IMapDataSystem> CoreServices::MapDataSystem() {
-    return GetOrDefault<DefaultMapDataSystem>(Registry().mapDataSystem);
+    return SlotOrDefault<DefaultMapDataSystem>(Registry().mapDataSystem);
 }
 
 void CoreServices::SetMapDataSystem(std::shared_ptr<IMapDataSystem> service) {
@@ -129,7 +116,7 @@ void CoreServices::SetMapDataSystem(std::shared_ptr<IMapDataSystem> service) {
 }
 
 std::shared_ptr<IRemoteConfigSystem> CoreServices::RemoteConfigSystem() {
-    return GetOrDefault<DefaultRemoteConfigSystem>(Registry().remoteConfigSystem);
+    return SlotOrDefault<DefaultRemoteConfigSystem>(Registry().remoteConfigSystem);
 }
 
 void CoreServices::SetRemoteConfigSystem(std::shared_ptr<IRemoteConfigSystem> service) {
@@ -137,7 +124,7 @@ void CoreServices::SetRemoteConfigSystem(std::shared_ptr<IRemoteConfigSystem> se
 }
 
 std::shared_ptr<IAdsManager> CoreServices::AdsManager() {
-    return GetOrDefault<DefaultAdsManager>(Registry().adsManager);
+    return SlotOrDefault<DefaultAdsManager>(Registry().adsManager);
 }
 
 void CoreServices::SetAdsManager(std::shared_ptr<IAdsManager> service) {
@@ -145,7 +132,7 @@ void CoreServices::SetAdsManager(std::shared_ptr<IAdsManager> service) {
 }
 
 std::shared_ptr<IAnalyticsManager> CoreServices::AnalyticsManager() {
-    return GetOrDefault<DefaultAnalyticsManager>(Registry().analyticsManager);
+    return SlotOrDefault<DefaultAnalyticsManager>(Registry().analyticsManager);
 }
 
 void CoreServices::SetAnalyticsManager(std::shared_ptr<IAnalyticsManager> service) {
@@ -153,7 +140,7 @@ void CoreServices::SetAnalyticsManager(std::shared_ptr<IAnalyticsManager> servic
 }
 
 std::shared_ptr<ISocialManager> CoreServices::SocialManager() {
-    return GetOrDefault<DefaultSocialManager>(Registry().socialManager);
+    return SlotOrDefault<DefaultSocialManager>(Registry().socialManager);
 }
 
 void CoreServices::SetSocialManager(std::shared_ptr<ISocialManager> service) {
@@ -161,7 +148,7 @@ void CoreServices::SetSocialManager(std::shared_ptr<ISocialManager> service) {
 }
 
 std::shared_ptr<ILoadingPopup> CoreServices::LoadingPopup() {
-    return GetOrDefault<DefaultLoadingPopup>(Registry().loadingPopup);
+    return SlotOrDefault<DefaultLoadingPopup>(Registry().loadingPopup);
 }
 
 void CoreServices::SetLoadingPopup(std::shared_ptr<ILoadingPopup> service) {

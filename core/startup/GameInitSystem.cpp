@@ -78,19 +78,42 @@ void GameInitSystem::RunPreload(std::function<void()> callback, TextAction infoU
 }
 
 engine::Task<void> GameInitSystem::PreloadAll(std::function<void()> callback) {
-    for (eBundle bundle : PreloadGroups()) {
-        try {
-            co_await PreloadGroup(bundle);
-        } catch (const std::exception& error) {
-            // The group's assets then load as nothing, as missing assets do; the start-up goes on.
-            engine::Log::Error("GameInitSystem: preload of " + std::string(BundleName(bundle)) +
-                               " failed: " + error.what());
-        }
-    }
+    for (eBundle bundle : PreloadGroups())
+        co_await PreloadGroupWithRetry(bundle);
     if (InfoUpdateAction)
         InfoUpdateAction("");
     if (callback)
         callback();
+}
+
+engine::Task<void> GameInitSystem::PreloadGroupWithRetry(eBundle bundle) {
+    const float valueBefore = Preloadvalue;
+    while (true) {
+        std::string failure;
+        try {
+            co_await PreloadGroup(bundle);
+            co_return;
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        engine::Log::Error("GameInitSystem: preload of " + std::string(BundleName(bundle)) +
+                           " failed: " + failure);
+        if (!PreloadFailedAction)
+            co_return;  // the group's assets then load as nothing, as missing assets do
+        bool retry = false;
+        try {
+            retry = co_await PreloadFailedAction(bundle, failure);
+        } catch (const std::exception& error) {
+            engine::Log::Error(std::string("GameInitSystem: the preload failure handler failed: ") +
+                               error.what());
+        }
+        if (!retry)
+            co_return;
+        engine::Log::Message("GameInitSystem: preload of " + std::string(BundleName(bundle)) + " again");
+        // The step counts once however often it is tried; a frame passes before each new try.
+        Preloadvalue = valueBefore;
+        co_await engine::NextFrame();
+    }
 }
 
 engine::Task<void> GameInitSystem::PreloadGroup(eBundle bundle) {
@@ -254,6 +277,7 @@ void GameInitSystem::Reset() {
     InfoUpdateAction = nullptr;
     PreloadRateAction = nullptr;
     LoginUpdateAction = nullptr;
+    PreloadFailedAction = nullptr;
     Preloadmax = InitialPreloadmax;
     Preloadvalue = 0.0f;
     PreloadFormat = InitialPreloadFormat;

@@ -19,6 +19,8 @@ class GameInitSystem {
 public:
     using TextAction = std::function<void(const std::string&)>;
     using RateAction = std::function<void(float)>;
+    // Asked when a preload group failed: true loads the group again, false leaves it unloaded.
+    using PreloadFailedHandler = std::function<engine::Task<bool>(eBundle bundle, const std::string& error)>;
 
     static constexpr float InitialPreloadmax = 23.0f;
     // Preload steps the progress is divided by: 18 groups, so the last rate reported is 18/19.
@@ -34,6 +36,8 @@ public:
     static inline RateAction PreloadRateAction;
     // Sign-in status text; set and cleared by the title scene.
     static inline TextAction LoginUpdateAction;
+    // Set by the loading screen to offer a retry; without it a failed group is logged and skipped.
+    static inline PreloadFailedHandler PreloadFailedAction;
     static inline float Preloadmax = InitialPreloadmax;
     static inline float Preloadvalue = 0.0f;
     // One placeholder "{0}" for the group label once DataInitialize has set it.
@@ -68,6 +72,7 @@ private:
     static void EnsureResetHook();
     static engine::Task<void> PreloadAll(std::function<void()> callback);
     static engine::Task<void> PreloadGroup(eBundle bundle);
+    static engine::Task<void> PreloadGroupWithRetry(eBundle bundle);
     static engine::Task<void> RunConnectivityCheck();
     static engine::Task<void> SignInAnonymously();
     static engine::Task<void> SignInByEmail();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/base/SingletonReset.h"
+#include "core/services/ServiceSlots.h"
 #include "core/sound/SoundManager.h"
 #include "data/save/SaveDataSystem.h"
 #include "engine/base/Log.h"
@@ -77,9 +78,7 @@ Slots& TheSlots() {
 
 template <typename Default, typename Interface>
 Interface& OrDefault(std::shared_ptr<Interface>& slot) {
-    if (!slot)
-        slot = std::make_shared<Default>();
-    return *slot;
+    return *SlotOrDefault<Default>(slot);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/base/SingletonReset.h"
+#include "core/services/ServiceSlots.h"
 #include "core/settings/BaseSetting.h"
 #include "data/save/services/LocalMissionPointSystem.h"
 #include "data/save/services/LocalSaveItemManager.h"
@@ -35,13 +36,6 @@ Slots& TheSlots() {
     return slots;
 }
 
-template <typename Interface, typename Default>
-Interface& SlotOrDefault(std::shared_ptr<Interface>& slot) {
-    if (!slot)
-        slot = std::make_shared<Default>();
-    return *slot;
-}
-
 std::string SettingsVersionText() {
     const BaseSetting::appVer& version = BaseSetting::Instance().AppVer();
     char text[64];
@@ -53,35 +47,35 @@ std::string SettingsVersionText() {
 }  // namespace
 
 ISaveSeedSource& SaveDataServices::SeedSource() {
-    return SlotOrDefault<ISaveSeedSource, TableSaveSeedSource>(TheSlots().seedSource);
+    return *SlotOrDefault<TableSaveSeedSource>(TheSlots().seedSource);
 }
 void SaveDataServices::SetSeedSource(std::shared_ptr<ISaveSeedSource> source) {
     TheSlots().seedSource = std::move(source);
 }
 
 ISaveItemManager& SaveDataServices::ItemManager() {
-    return SlotOrDefault<ISaveItemManager, LocalSaveItemManager>(TheSlots().itemManager);
+    return *SlotOrDefault<LocalSaveItemManager>(TheSlots().itemManager);
 }
 void SaveDataServices::SetItemManager(std::shared_ptr<ISaveItemManager> manager) {
     TheSlots().itemManager = std::move(manager);
 }
 
 IMissionPointSystem& SaveDataServices::MissionPointSystem() {
-    return SlotOrDefault<IMissionPointSystem, LocalMissionPointSystem>(TheSlots().missionPointSystem);
+    return *SlotOrDefault<LocalMissionPointSystem>(TheSlots().missionPointSystem);
 }
 void SaveDataServices::SetMissionPointSystem(std::shared_ptr<IMissionPointSystem> system) {
     TheSlots().missionPointSystem = std::move(system);
 }
 
 ISaveProfileMerge& SaveDataServices::ProfileMerge() {
-    return SlotOrDefault<ISaveProfileMerge, NoProfileMerge>(TheSlots().profileMerge);
+    return *SlotOrDefault<NoProfileMerge>(TheSlots().profileMerge);
 }
 void SaveDataServices::SetProfileMerge(std::shared_ptr<ISaveProfileMerge> merge) {
     TheSlots().profileMerge = std::move(merge);
 }
 
 ICharacterStaminaRule& SaveDataServices::StaminaRule() {
-    return SlotOrDefault<ICharacterStaminaRule, TableCharacterStaminaRule>(TheSlots().staminaRule);
+    return *SlotOrDefault<TableCharacterStaminaRule>(TheSlots().staminaRule);
 }
 void SaveDataServices::SetStaminaRule(std::shared_ptr<ICharacterStaminaRule> rule) {
     TheSlots().staminaRule = std::move(rule);

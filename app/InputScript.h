@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Vector2.h"
+#include "engine/core/KeyCode.h"
+
+namespace brim {
+
+struct InputScriptParseResult;
+
+// A scripted run of the game (--script FILE), one command a line:
+//   at <frame> tap <x> <y>   press and release the left mouse button there (screen pixels, x from the
+//                            left, y from the TOP edge); down in frame <frame>, up in the next
+//   at <frame> key <name>    press and release a key (Escape, Return, Space, A..Z, ...)
+//   expect-scene <name>      the run succeeds as soon as that scene is loaded and its first frame ran
+//   # ...                    a comment; blank lines are skipped
+// Frames count from 1, the first frame of the run.
+struct InputScript {
+    struct Command {
+        enum class Kind { Tap, Key };
+        long long frame = 1;
+        Kind kind = Kind::Tap;
+        engine::Vector2 position;  // Tap: pixels, y from the top
+        engine::KeyCode key = engine::KeyCode::None;
+    };
+
+    std::vector<Command> commands;
+    std::optional<std::string> expectScene;
+
+    static InputScriptParseResult Parse(std::string_view text);
+    static InputScriptParseResult Load(const std::string& path);
+    // The key of a name as scripts write it ("Escape"); None when unknown.
+    static engine::KeyCode KeyFromName(std::string_view name);
+};
+
+struct InputScriptParseResult {
+    std::optional<InputScript> script;
+    std::string error;  // "line N: ..." when script is empty
+};
+
+}  // namespace brim

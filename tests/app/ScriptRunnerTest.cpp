@@ -1,0 +1,55 @@
+#include "app/ScriptRunner.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/base/Platform.h"
+#include "engine/core/Input.h"
+#include "engine/core/SceneManager.h"
+#include "engine/testing/HeadlessFixture.h"
+
+namespace {
+
+using brim::InputScript;
+using brim::ScriptRunner;
+
+class ScriptRunnerTest : public engine::HeadlessFixture {};
+
+TEST_F(ScriptRunnerTest, TapsArriveInTheirFrameWithYCountedFromTheTop) {
+    InputScript script;
+    script.commands.push_back({3, InputScript::Command::Kind::Tap, {100.0f, 30.0f}, engine::KeyCode::None});
+    script.commands.push_back({5, InputScript::Command::Kind::Key, {}, engine::KeyCode::Escape});
+    ScriptRunner runner(std::move(script));
+    runner.Install(1080);
+    StepFrames(2);
+    EXPECT_FALSE(engine::Input::GetMouseButton(0));
+    StepFrame();
+    EXPECT_TRUE(engine::Input::GetMouseButtonDown(0));
+    EXPECT_FLOAT_EQ(engine::Input::MousePosition().x, 100.0f);
+    EXPECT_FLOAT_EQ(engine::Input::MousePosition().y, 1050.0f);
+    StepFrame();
+    EXPECT_TRUE(engine::Input::GetMouseButtonUp(0));
+    StepFrame();
+    EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::Escape));
+    EXPECT_EQ(runner.ExitCode(), ScriptRunner::Succeeded) << "nothing expected, nothing missed";
+}
+
+TEST_F(ScriptRunnerTest, TheRunEndsOnceTheExpectedSceneRanItsFirstFrame) {
+    engine::SceneManager::RegisterScene("Goal", [] {});
+    InputScript script;
+    script.expectScene = "Goal";
+    ScriptRunner runner(std::move(script));
+    runner.Install(1080);
+    StepFrames(3);
+    EXPECT_EQ(runner.ExitCode(), ScriptRunner::SceneNotReached);
+    EXPECT_FALSE(engine::Platform::QuitRequested());
+
+    engine::SceneManager::LoadScene("Goal");
+    StepFrame();  // loads at the end of this frame
+    EXPECT_FALSE(runner.SceneReached());
+    StepFrame();
+    EXPECT_TRUE(runner.SceneReached());
+    EXPECT_TRUE(engine::Platform::QuitRequested());
+    EXPECT_EQ(runner.ExitCode(), ScriptRunner::Succeeded);
+}
+
+}  // namespace

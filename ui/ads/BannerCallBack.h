@@ -1,0 +1,4 @@
+#pragma once
+
+// Kept for the banner operation, which does nothing.
+struct BannerCallBack {};

@@ -1,0 +1,4 @@
+#pragma once
+
+// Kept for the interstitial operation, which does nothing.
+struct InterstitialCallBack {};

@@ -1,0 +1,53 @@
+#include "ui/app/AppStateManager.h"
+
+#include <limits>
+
+#include "core/pool/DontDestroyManager.h"
+#include "data/save/SaveDataSystem.h"
+
+void AppStateManager::Init() {
+    if (IsInit)
+        return;
+    DontDestroyManager::AddToDontDestroyList(GetGameObject());
+    IsInit = true;
+}
+
+int AppStateManager::ElapsedSeconds(engine::DateTime from, engine::DateTime to) {
+    // A pause never recorded holds the minimum date: nothing to measure.
+    if (from == engine::DateTime::MinValue())
+        return 0;
+    const engine::TimeSpan elapsed = to - from;
+    // A clock set back gives no negative time away.
+    if (elapsed.Ticks() <= 0)
+        return 0;
+    const int64_t seconds = elapsed.Ticks() / engine::TimeSpan::TicksPerSecond;
+    if (seconds > std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    return static_cast<int>(seconds);
+}
+
+void AppStateManager::MathOffline() {
+    const engine::DateTime pauseTime = SaveDataSystem::Instance().Get_PauseTime();
+    OnBackEvent.Invoke(ElapsedSeconds(pauseTime, engine::DateTime::UtcNow()));
+}
+
+void AppStateManager::OnApplicationPause(bool paused) {
+    if (!paused)
+        return;
+    SaveDataSystem& save = SaveDataSystem::Instance();
+    const engine::DateTime now = engine::DateTime::UtcNow();
+    save.Set_PauseTime(now);
+    save.Set_LeaveTime(now);
+    save.Save();
+}
+
+void AppStateManager::OnApplicationFocus(bool focused) {
+    if (focused)
+        MathOffline();
+}
+
+void AppStateManager::OnApplicationQuit() {
+    SaveDataSystem& save = SaveDataSystem::Instance();
+    save.Set_LeaveTime(engine::DateTime::UtcNow());
+    save.Save();
+}

@@ -1,0 +1,89 @@
+#include "ui/flow/MainLobby.h"
+
+#include <memory>
+#include <string>
+
+#include "core/presentation/SceneBgObj.h"
+#include "core/services/CoreServices.h"
+#include "core/sound/ComBGMPlayer.h"
+#include "data/profile/LocalSaveDataSystem.h"
+#include "data/sync/TableSyncManagers.h"
+#include "engine/base/FrameHooks.h"
+#include "engine/base/Log.h"
+#include "engine/tasks/RunOwned.h"
+#include "ui/app/AppStateManager.h"
+#include "ui/flow/ScreenOpener.h"
+#include "ui/flow/VersionGate.h"
+#include "ui/services/UiServices.h"
+
+void MainLobby::Start() {
+    EnsureResetHook();
+    engine::Log::Message(EnteredLine);
+    engine::RunOwned(Lifetime(), [] { return Enter(); }).Forget();
+}
+
+engine::Task<void> MainLobby::Enter() {
+    co_await LoadData();
+    SceneBgObj::Instance().SwitchBgPicture(0, true);
+    if (!StoryPlayed) {
+        const bool played =
+            co_await LocalSaveDataSystem::MainProgressNextLobby([](bool) { ShowMainLobby(); });
+        if (played) {
+            StoryPlayed = true;
+            ComBGMPlayer::Instance().LoadBGM(ComBGMPlayer::BGMType::Main);
+        } else {
+            ComBGMPlayer::Instance().SwitchBGM(ComBGMPlayer::BGMType::Main, true, true);
+        }
+    } else {
+        ShowMainLobby();
+        ComBGMPlayer::Instance().SwitchBGM(ComBGMPlayer::BGMType::Main, true, true);
+    }
+    if (!ReportStoryClear) {
+        UiServices::LobbyServices()->ReportProgress_StoryClear();
+        ReportStoryClear = true;
+    }
+}
+
+engine::Task<void> MainLobby::LoadData() {
+    std::shared_ptr<IGameApiChooser> api = CoreServices::GameApiChooser();
+    if (!api->AccountManager().AuthUser())
+        co_return;
+    const ServerAPIResult refreshed = co_await api->BaseManager().DailyRefresh(false, false);
+    if (!refreshed.IsSuccess) {
+        engine::Log::Error(std::to_string(refreshed.FailCode));
+        engine::Log::Error(refreshed.FailMessage);
+        std::shared_ptr<IMessageCatalogue> messages = UiServices::Messages();
+        co_await messages->Error_PoorConnection({});
+    }
+    TableSyncManagers::TableSyncManager().SyncActivityTaskTable();
+    AppStateManager::Instance().Init();
+    std::shared_ptr<ILobbyServices> services = UiServices::LobbyServices();
+    services->CharacterStaminaInit();
+    services->PlayerMissionInit();
+}
+
+void MainLobby::ShowMainLobby() {
+    ShowLobbyScreen().Forget();
+}
+
+engine::Task<void> MainLobby::ShowLobbyScreen() {
+    // The remote configuration may have changed since the title scene.
+    if (!VersionGate::Passes()) {
+        VersionGate::ShowUpdateMessage();
+        co_return;
+    }
+    co_await ScreenOpener::Open("MainLobby: lobby screen", LobbyScreen);
+}
+
+void MainLobby::Reset() {
+    ReportStoryClear = false;
+    StoryPlayed = false;
+}
+
+void MainLobby::EnsureResetHook() {
+    static const bool registered = [] {
+        engine::FrameHooks::AddResetHook([] { MainLobby::Reset(); });
+        return true;
+    }();
+    (void)registered;
+}

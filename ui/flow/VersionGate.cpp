@@ -1,0 +1,29 @@
+#include "ui/flow/VersionGate.h"
+
+#include "core/settings/BaseSetting.h"
+#include "core/settings/PreferenceSystem.h"
+#include "data/profile/services/ProfileServices.h"
+#include "data/remote/RemoteConfigSyetem.h"
+#include "engine/base/Log.h"
+#include "engine/base/Platform.h"
+#include "ui/flow/StorePageSetting.h"
+#include "ui/services/UiServices.h"
+
+bool VersionGate::Passes() {
+    // Nothing fetched or cached yet: nothing to compare with.
+    const bool cached = !PreferenceSystem::RemoteConfigFile().empty();
+    const bool passes = BaseSetting::Instance().CkeckVer(cached ? &RemoteConfigSyetem::data() : nullptr);
+    if (!passes)
+        engine::Log::Message("VersionGate: this version may no longer be played");
+    return passes;
+}
+
+void VersionGate::ShowUpdateMessage() {
+    UiServices::Messages()->GameUpdateInfo([] { CloseAction(); });
+}
+
+void VersionGate::CloseAction() {
+    if (ProfileServices::Network().IsReachable())
+        engine::Platform::OpenURL(StorePageSetting::Instance().For(engine::Platform::Kind()));
+    engine::Platform::Quit();
+}

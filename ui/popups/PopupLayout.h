@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Color.h"
+#include "engine/base/Vector2.h"
+#include "engine/render/TextLayout.h"
+
+namespace engine {
+class GameObject;
+}
+namespace engine::ui {
+class Button;
+class Image;
+class Text;
+}  // namespace engine::ui
+
+// Building blocks of the popup templates, laid out on the 1920 × 1080 reference canvas.
+class PopupLayout {
+public:
+    static constexpr engine::Color Dim{0.0f, 0.0f, 0.0f, 0.6f};
+    static constexpr engine::Color Panel{0.12f, 0.16f, 0.24f, 0.96f};
+    static constexpr engine::Color PanelEdge{0.55f, 0.68f, 0.86f, 1.0f};
+    static constexpr engine::Color TitleColor{1.0f, 0.92f, 0.62f, 1.0f};
+    static constexpr engine::Color BodyColor{0.93f, 0.95f, 1.0f, 1.0f};
+    static constexpr engine::Color ConfirmColor{0.22f, 0.58f, 0.38f, 1.0f};
+    static constexpr engine::Color CancelColor{0.45f, 0.48f, 0.55f, 1.0f};
+    static constexpr engine::Color AccentColor{0.85f, 0.52f, 0.18f, 1.0f};
+
+    // Stretches the object over its whole parent.
+    static void Stretch(engine::GameObject& object);
+    // A full-screen dimming layer that takes every tap behind the popup.
+    static engine::ui::Image& Backdrop(engine::GameObject& root, engine::Color color = Dim);
+    // The direct child "PopupGroup": a centred panel of the given size with a thin frame.
+    static engine::GameObject& PopupGroup(engine::GameObject& root, engine::Vector2 size);
+    // A plain coloured rectangle.
+    static engine::ui::Image& Box(engine::GameObject& parent, std::string name, engine::Vector2 position,
+                                  engine::Vector2 size, engine::Color color);
+    static engine::ui::Text& Label(engine::GameObject& parent, std::string name, engine::Vector2 position,
+                                   engine::Vector2 size, int fontSize, engine::Color color = BodyColor,
+                                   engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+    // A coloured button with a centred caption.
+    static engine::ui::Button& TextButton(engine::GameObject& parent, std::string name,
+                                          engine::Vector2 position, engine::Vector2 size, engine::Color color,
+                                          std::string caption);
+    // The round close button in the panel's top-right corner.
+    static engine::ui::Button& CloseButton(engine::GameObject& panel, engine::Vector2 panelSize);
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/services/IAccountLoginPopup.h"
+#include "ui/services/IItemCounts.h"
+#include "ui/services/ILobbyServices.h"
+#include "ui/services/IMessageCatalogue.h"
+#include "ui/services/IPlayerInfoManager.h"
+
+// Where the UI framework finds the services of the subsystems built on top of it. Each slot holds a
+// default that does the least (logs "[default] <operation>" and completes) until the owning
+// subsystem registers its implementation at start-up. Null puts the default back; so does an
+// engine reset. Getters hand out shared ownership, so a service replaced while one of its
+// operations runs lives on until it ends.
+class UiServices {
+public:
+    static std::shared_ptr<IMessageCatalogue> Messages();
+    static void SetMessages(std::shared_ptr<IMessageCatalogue> service);
+
+    static std::shared_ptr<IAccountLoginPopup> AccountLoginPopup();
+    static void SetAccountLoginPopup(std::shared_ptr<IAccountLoginPopup> service);
+
+    static std::shared_ptr<IPlayerInfoManager> PlayerInfoManager();
+    static void SetPlayerInfoManager(std::shared_ptr<IPlayerInfoManager> service);
+
+    static std::shared_ptr<IItemCounts> ItemCounts();
+    static void SetItemCounts(std::shared_ptr<IItemCounts> service);
+
+    static std::shared_ptr<ILobbyServices> LobbyServices();
+    static void SetLobbyServices(std::shared_ptr<ILobbyServices> service);
+
+    static void ResetToDefaults();
+};

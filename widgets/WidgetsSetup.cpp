@@ -1,0 +1,38 @@
+#include "widgets/WidgetsSetup.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "data/profile/services/IMessageManager.h"
+#include "data/profile/services/ProfileServices.h"
+#include "ui/services/IMessageCatalogue.h"
+#include "ui/services/UiServices.h"
+#include "widgets/MessageManager.h"
+
+namespace {
+
+class MessageCatalogue : public IMessageCatalogue {
+public:
+    engine::Task<void> Error_PoorConnection(std::function<void()> onClose) override {
+        return MessageManager::Error_PoorConnection(std::move(onClose));
+    }
+    void GameUpdateInfo(std::function<void()> onClose) override {
+        MessageManager::GameUpdateInfo(std::move(onClose));
+    }
+};
+
+class ProfileMessages : public IMessageManager {
+public:
+    void NoticeMessage(const std::string& key, std::function<void()> onClose) override {
+        MessageManager::NoticeMessage(key, std::move(onClose));
+    }
+};
+
+}  // namespace
+
+void WidgetsSetup::Register() {
+    UiServices::SetMessages(std::make_shared<MessageCatalogue>());
+    ProfileServices::SetMessageManager(std::make_shared<ProfileMessages>());
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+// Registers the message catalogue as UiServices' IMessageCatalogue and ProfileServices'
+// IMessageManager.
+struct WidgetsSetup {
+    static void Register();
+};
