@@ -160,7 +160,10 @@ engine::Task<void> GameInitSystem::EndPreloadStep() {
 
 engine::Task<void> GameInitSystem::RunConnectivityCheck() {
     std::shared_ptr<ILoginManager> login = CoreServices::LoginManager();
-    co_await login->CheckInternetConnection([](bool isNetworkConnect) { AutoLogin(isNetworkConnect); });
+    // Started into a variable first: GCC 12 destroys temporaries of a co_await expression twice.
+    engine::Task<void> check =
+        login->CheckInternetConnection([](bool isNetworkConnect) { AutoLogin(isNetworkConnect); });
+    co_await std::move(check);
 }
 
 void GameInitSystem::AutoLogin(bool isNetworkConnect) {
@@ -247,7 +250,9 @@ engine::Task<void> GameInitSystem::FetchAfterSignIn() {
         if (user) {
             co_await engine::Delay(SongRecordPullDelayMilliseconds);
             std::shared_ptr<ISongLibrary> songs = CoreServices::SongLibrary();
-            co_await songs->PullSongLibRecord([](const std::string& text) { ShowLoginStatus(text); });
+            engine::Task<void> pull =
+                songs->PullSongLibRecord([](const std::string& text) { ShowLoginStatus(text); });
+            co_await std::move(pull);
         }
     } catch (const std::exception& error) {
         // The title scene waits for the flags: they are set whatever happened.

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/presentation/SceneBgObj.h"
 #include "core/services/CoreServices.h"
@@ -26,8 +27,10 @@ engine::Task<void> MainLobby::Enter() {
     co_await LoadData();
     SceneBgObj::Instance().SwitchBgPicture(0, true);
     if (!StoryPlayed) {
-        const bool played =
-            co_await LocalSaveDataSystem::MainProgressNextLobby([](bool) { ShowMainLobby(); });
+        // Tasks are started into variables before they are awaited (GCC 12 destroys temporaries of
+        // a co_await expression twice).
+        engine::Task<bool> story = LocalSaveDataSystem::MainProgressNextLobby([](bool) { ShowMainLobby(); });
+        const bool played = co_await std::move(story);
         if (played) {
             StoryPlayed = true;
             ComBGMPlayer::Instance().LoadBGM(ComBGMPlayer::BGMType::Main);
@@ -53,7 +56,8 @@ engine::Task<void> MainLobby::LoadData() {
         engine::Log::Error(std::to_string(refreshed.FailCode));
         engine::Log::Error(refreshed.FailMessage);
         std::shared_ptr<IMessageCatalogue> messages = UiServices::Messages();
-        co_await messages->Error_PoorConnection({});
+        engine::Task<void> shown = messages->Error_PoorConnection({});
+        co_await std::move(shown);
     }
     TableSyncManagers::TableSyncManager().SyncActivityTaskTable();
     AppStateManager::Instance().Init();
@@ -72,7 +76,8 @@ engine::Task<void> MainLobby::ShowLobbyScreen() {
         VersionGate::ShowUpdateMessage();
         co_return;
     }
-    co_await ScreenOpener::Open("MainLobby: lobby screen", LobbyScreen);
+    engine::Task<bool> opened = ScreenOpener::Open("MainLobby: lobby screen", LobbyScreen);
+    co_await std::move(opened);
 }
 
 void MainLobby::Reset() {

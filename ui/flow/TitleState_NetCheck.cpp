@@ -44,14 +44,14 @@ void TitleState_NetCheck::NetCheckCallBack(bool isOnline) {
         title.SetState(eTitleState::MoveToLobby);
         return;
     }
-    engine::RunOwned(title.Lifetime(), [&title]() { return CheckLogin(title); }).Forget();
+    CheckLogin(title);
 }
 
-engine::Task<void> TitleState_NetCheck::CheckLogin(::GameTitle& title) {
+void TitleState_NetCheck::CheckLogin(::GameTitle& title) {
     if (!CoreServices::LocalSaveDataSystem()->AccountID().empty()) {
         // A stored account's data is fetched by the start-up sign-in.
         title.SetState(eTitleState::MoveToLobby);
-        co_return;
+        return;
     }
     engine::ObjRef<::GameTitle> self(title);
     auto accountCallback = [self](const AuthResult& authResult) {
@@ -97,16 +97,21 @@ engine::Task<void> TitleState_NetCheck::FetchSignedInData(::GameTitle& title) {
         std::shared_ptr<IMapDataSystem> maps = CoreServices::MapDataSystem();
         co_await maps->InitMapData();
         title.SetWaitInfo(LocalizationManager::GetTranslation(LocalizationTable::UI, "AccountDataLoading"));
-        co_await api->BaseManager().FetchAllData(user->UserId(), true, false);
+        // Each task is started into a variable before it is awaited: GCC 12 destroys temporaries of
+        // a co_await expression twice.
+        engine::Task<ServerAPIResult> fetch = api->BaseManager().FetchAllData(user->UserId(), true, false);
+        co_await std::move(fetch);
         co_await engine::Delay(SongRecordPullDelayMilliseconds);
         std::shared_ptr<ISongLibrary> songs = CoreServices::SongLibrary();
         engine::ObjRef<::GameTitle> self(title);
-        co_await songs->PullSongLibRecord([self](const std::string& text) {
+        engine::Task<void> pull = songs->PullSongLibRecord([self](const std::string& text) {
             if (::GameTitle* owner = self.Get())
                 owner->SetWaitInfo(text);
         });
+        co_await std::move(pull);
         co_return;
     }
     title.SetWaitInfo(LocalizationManager::GetTranslation(LocalizationTable::UI, "AccountDataLoading"));
-    co_await api->BaseManager().FetchAllData("", true, false);
+    engine::Task<ServerAPIResult> fetch = api->BaseManager().FetchAllData("", true, false);
+    co_await std::move(fetch);
 }

@@ -25,7 +25,8 @@ public:
     static engine::Task<void> SignedIn(::GameTitle& title, AuthResult authResult);
 
 private:
-    static engine::Task<void> CheckLogin(::GameTitle& title);
+    // Opens the sign-in popup (or moves on with a stored account); it awaits nothing.
+    static void CheckLogin(::GameTitle& title);
     static engine::Task<void> FetchSignedInData(::GameTitle& title);
 
     engine::RoutineHandle subscription_;
