@@ -65,6 +65,31 @@ constexpr std::array<NamedKey, 17> NamedKeys{{
     {"Right", engine::KeyCode::RightArrow},
 }};
 
+// The action words from `at` on (tap x y, key name) into `command`; the reason when they are wrong.
+std::string ParseAction(const std::vector<std::string_view>& words, size_t at,
+                        InputScript::Command& command) {
+    using Kind = InputScript::Command::Kind;
+    if (words.size() <= at)
+        return "an action is missing";
+    if (words[at] == "tap") {
+        command.kind = Kind::Tap;
+        if (words.size() != at + 3 || !ParseCoordinate(words[at + 1], command.position.x) ||
+            !ParseCoordinate(words[at + 2], command.position.y))
+            return "tap needs x and y in pixels (y from the top)";
+        return {};
+    }
+    if (words[at] == "key") {
+        command.kind = Kind::Key;
+        if (words.size() != at + 2)
+            return "key needs one key name";
+        command.key = InputScript::KeyFromName(words[at + 1]);
+        if (command.key == engine::KeyCode::None)
+            return "unknown key " + std::string(words[at + 1]);
+        return {};
+    }
+    return "unknown action " + std::string(words[at]);
+}
+
 }  // namespace
 
 engine::KeyCode InputScript::KeyFromName(std::string_view name) {
@@ -106,26 +131,31 @@ InputScriptParseResult InputScript::Parse(std::string_view text) {
             script.expectScene = std::string(words[1]);
             continue;
         }
+        if (words.front() == "every") {
+            // every <step> from <first> to <last> <action...>
+            long long step = 0;
+            long long first = 0;
+            long long last = 0;
+            if (words.size() < 7 || words[2] != "from" || words[4] != "to" || !ParseNumber(words[1], step) ||
+                !ParseNumber(words[3], first) || !ParseNumber(words[5], last) || step < 1 || first < 1 ||
+                last < first)
+                return fail("every needs <step> from <first> to <last> and an action (frames of at least 1)");
+            Command command;
+            if (std::string why = ParseAction(words, 6, command); !why.empty())
+                return fail(why);
+            for (long long frame = first; frame <= last; frame += step) {
+                command.frame = frame;
+                script.commands.push_back(command);
+            }
+            continue;
+        }
         if (words.front() != "at")
             return fail("unknown command " + std::string(words.front()));
         Command command;
         if (words.size() < 3 || !ParseNumber(words[1], command.frame) || command.frame < 1)
             return fail("at needs a frame number of at least 1 and an action");
-        if (words[2] == "tap") {
-            command.kind = Command::Kind::Tap;
-            if (words.size() != 5 || !ParseCoordinate(words[3], command.position.x) ||
-                !ParseCoordinate(words[4], command.position.y))
-                return fail("tap needs x and y in pixels (y from the top)");
-        } else if (words[2] == "key") {
-            command.kind = Command::Kind::Key;
-            if (words.size() != 4)
-                return fail("key needs one key name");
-            command.key = KeyFromName(words[3]);
-            if (command.key == engine::KeyCode::None)
-                return fail("unknown key " + std::string(words[3]));
-        } else {
-            return fail("unknown action " + std::string(words[2]));
-        }
+        if (std::string why = ParseAction(words, 2, command); !why.empty())
+            return fail(why);
         script.commands.push_back(command);
     }
     return {std::move(script), {}};

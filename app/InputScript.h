@@ -16,6 +16,8 @@ struct InputScriptParseResult;
 //   at <frame> tap <x> <y>   press and release the left mouse button there (screen pixels, x from the
 //                            left, y from the TOP edge); down in frame <frame>, up in the next
 //   at <frame> key <name>    press and release a key (Escape, Return, Space, A..Z, ...)
+//   every <step> from <first> to <last> <action>
+//                            the action (tap or key as above) at frames first, first + step, ... <= last
 //   expect-scene <name>      the run succeeds as soon as that scene is loaded and its first frame ran
 //   # ...                    a comment; blank lines are skipped
 // Frames count from 1, the first frame of the run.

@@ -29,6 +29,18 @@ TEST(InputScriptTest, ReadsTapsKeysTheExpectedSceneAndSkipsComments) {
     EXPECT_EQ(script.commands[2].key, engine::KeyCode::F12);
 }
 
+TEST(InputScriptTest, EveryRepeatsItsActionFromTheFirstFrameUpToTheLast) {
+    const auto parsed = InputScript::Parse("every 50 from 100 to 260 tap 10 20\nat 5 key Escape");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    const auto& commands = parsed.script->commands;
+    ASSERT_EQ(commands.size(), 5u);
+    const long long frames[] = {100, 150, 200, 250, 5};
+    for (size_t i = 0; i < commands.size(); ++i)
+        EXPECT_EQ(commands[i].frame, frames[i]) << i;
+    EXPECT_FLOAT_EQ(commands[3].position.y, 20.0f);
+    EXPECT_EQ(commands[4].key, engine::KeyCode::Escape);
+}
+
 TEST(InputScriptTest, BadLinesAreRefusedWithTheirLineNumber) {
     struct Case {
         const char* text;
@@ -43,6 +55,11 @@ TEST(InputScriptTest, BadLinesAreRefusedWithTheirLineNumber) {
         {"at 3 key Hyper", "line 1: unknown key Hyper"},
         {"at 3 wave", "line 1: unknown action wave"},
         {"expect-scene", "line 1: expect-scene needs one scene name"},
+        {"every 0 from 1 to 5 tap 1 2",
+         "line 1: every needs <step> from <first> to <last> and an action (frames of at least 1)"},
+        {"every 5 from 9 to 1 key Escape",
+         "line 1: every needs <step> from <first> to <last> and an action (frames of at least 1)"},
+        {"every 5 from 1 to 9 jump", "line 1: unknown action jump"},
     };
     for (const Case& entry : cases) {
         const auto parsed = InputScript::Parse(entry.text);
