@@ -8,6 +8,11 @@ cd "$root"
 preset="${PRESET:-debug}"
 bash scripts/install-deps.sh
 jobs="$(nproc)"
+# At most one compiler job per 2.5 GiB of memory: sanitizer builds of the larger tests need that much.
+mem_kib="$(awk '/MemTotal/ {print $2}' /proc/meminfo)"
+build_jobs=$((mem_kib * 2 / (5 * 1024 * 1024)))
+if ((build_jobs < 1)); then build_jobs=1; fi
+if ((build_jobs > jobs)); then build_jobs="$jobs"; fi
 cmake --preset "$preset"
-cmake --build --preset "$preset" -j "$jobs"
+cmake --build --preset "$preset" -j "$build_jobs"
 ctest --preset "$preset" -j "$jobs"
