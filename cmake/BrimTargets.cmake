@@ -1,15 +1,19 @@
 # Shared settings for the project's targets.
 
 set(BRIM_WARNINGS -Wall -Wextra)
-# GCC 12 reports a false -Wrestrict on "literal" + std::string at -O2 (GCC bug 105329).
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  list(APPEND BRIM_WARNINGS -Wno-restrict)
+
+# Sanitizer builds stop at the first report, so a test that triggers one fails.
+set(BRIM_SANITIZE_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+if(BRIM_FUZZ)
+  # Coverage counters for libFuzzer in every object, so the fuzz targets link against the same libraries
+  # the tests use (one build for both).
+  list(APPEND BRIM_SANITIZE_FLAGS -fsanitize=fuzzer-no-link)
 endif()
 
 function(brim_apply_options target)
   target_compile_options(${target} PRIVATE ${BRIM_WARNINGS})
   if(BRIM_SANITIZE)
-    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
+    target_compile_options(${target} PRIVATE ${BRIM_SANITIZE_FLAGS})
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
 endfunction()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/testing/TestFolder.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,9 +20,7 @@ protected:
         HeadlessFixture::SetUp();
         engine::Resources::SetRoot(BRIM_CONTENT_DIR);
         engine::AssetCatalogue::ResetMain();
-        dataFolder_ = std::filesystem::path(BRIM_TEST_OUTPUT_DIR) / "core-startup" /
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(dataFolder_);
+        dataFolder_ = engine::testing::FreshFolderFor(BRIM_TEST_OUTPUT_DIR, "core-startup");
         engine::DataFolder::SetOverride(dataFolder_);
         CoreSetup::Register();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/testing/TestFolder.h"
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -36,15 +38,7 @@ class MergeTestFixture : public engine::HeadlessFixture {
 protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "." + info->name();
-        for (char& c : name) {
-            if (c == '/')
-                c = '_';
-        }
-        folder_ = std::filesystem::path(BRIM_TEST_OUTPUT_DIR) / "data-merge" / name;
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
+        folder_ = engine::testing::FreshFolderFor(BRIM_TEST_OUTPUT_DIR, "data-merge");
         engine::DataFolder::SetOverride(folder_);
         store_ = std::make_unique<engine::Preferences>(folder_ / "Preferences.test.json");
         PreferenceSystem::SetStore(store_.get());

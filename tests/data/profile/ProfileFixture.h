@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/testing/TestFolder.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,15 +24,7 @@ class ProfileFixture : public engine::HeadlessFixture {
 protected:
     void SetUp() override {
         engine::HeadlessFixture::SetUp();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        for (char& c : name) {
-            if (c == '/' || c == '\\' || c == ':')
-                c = '_';
-        }
-        folder_ = std::filesystem::path(BRIM_TEST_OUTPUT_DIR) / "dataprofile" / name;
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
+        folder_ = engine::testing::FreshFolderFor(BRIM_TEST_OUTPUT_DIR, "dataprofile");
         engine::Resources::SetRoot(BRIM_CONTENT_DIR);
         engine::DataFolder::SetOverride(folder_);
         preferences_ = std::make_unique<engine::Preferences>(folder_ / "Preferences.json");

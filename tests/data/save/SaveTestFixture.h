@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/testing/TestFolder.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -31,15 +33,7 @@ protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
         engine::Resources::SetRoot(BRIM_CONTENT_DIR);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "." + info->name();
-        for (char& c : name) {
-            if (c == '/')
-                c = '_';
-        }
-        folder_ = std::filesystem::path(BRIM_TEST_OUTPUT_DIR) / "data-save" / name;
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
+        folder_ = engine::testing::FreshFolderFor(BRIM_TEST_OUTPUT_DIR, "data-save");
         engine::DataFolder::SetOverride(folder_);
         store_ = std::make_unique<engine::Preferences>(folder_ / "Preferences.test.json");
         PreferenceSystem::SetStore(store_.get());

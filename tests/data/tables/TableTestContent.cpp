@@ -3,10 +3,10 @@
 #include <fstream>
 
 #include "engine/storage/Resources.h"
+#include "engine/testing/TestFolder.h"
 
 TableTestContent::TableTestContent(std::string_view name)
-    : root_(std::filesystem::path(BRIM_TEST_OUTPUT_DIR) / "datatables" / std::string(name)) {
-    std::filesystem::remove_all(root_);
+    : root_(engine::testing::FreshFolderFor(BRIM_TEST_OUTPUT_DIR, "datatables", name)) {
     std::filesystem::create_directories(root_ / "GData");
     engine::Resources::SetRoot(root_);
 }

@@ -5,21 +5,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/testing/TestFolder.h"
+
 namespace engine::testing {
 
 std::filesystem::path FreshTestFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& c : name) {
-        if (c == '/') {
-            c = '_';
-        }
-    }
-    const std::filesystem::path folder =
-        std::filesystem::path(BRIM_TEST_OUTPUT_DIR) / "engine_storage" / name;
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
+    return FreshFolderFor(BRIM_TEST_OUTPUT_DIR, "engine_storage");
 }
 
 void WriteRaw(const std::filesystem::path& file, std::string_view bytes) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/testing/TestFolder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -31,11 +33,7 @@ protected:
         engine::FontLibrary::SetDefault(std::make_unique<engine::FixedWidthFont>());
         engine::Resources::SetRoot(BRIM_CONTENT_DIR);
         engine::AssetCatalogue::ResetMain();
-        dataFolder_ = std::filesystem::path(BRIM_TEST_OUTPUT_DIR) / "ui-flow" /
-                      ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() /
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(dataFolder_);
-        std::filesystem::create_directories(dataFolder_);
+        dataFolder_ = engine::testing::FreshFolderFor(BRIM_TEST_OUTPUT_DIR, "ui-flow");
         engine::DataFolder::SetOverride(dataFolder_);
 
         engine::GameObject& events = engine::GameObject::Create("EventSystem");
