@@ -1,6 +1,11 @@
 # Shared settings for the project's targets.
 
 set(BRIM_WARNINGS -Wall -Wextra)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # libstdc++ 12's std::stable_sort calls its own deprecated get_temporary_buffer, which clang reports at
+  # every use.
+  list(APPEND BRIM_WARNINGS -Wno-deprecated-declarations)
+endif()
 
 # Sanitizer builds stop at the first report, so a test that triggers one fails.
 set(BRIM_SANITIZE_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

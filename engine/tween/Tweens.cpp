@@ -44,7 +44,7 @@ void Compact() {
     TweenTable& table = Table();
     if (table.updating || table.visiting > 0)
         return;
-    auto unlist = [&table](const std::shared_ptr<TweenCore>& tween) {
+    auto unlist = [](const std::shared_ptr<TweenCore>& tween) {
         if (Listed(*tween))
             return false;
         Tweens::SetTarget(*tween, nullptr);

@@ -229,7 +229,6 @@ TEST(JsonRecordTest, ExactMemberWinsOverACaseVariant) {
 }
 
 TEST(JsonRecordTest, InvalidUtf8IsReplacedInsteadOfThrown) {
-    ItemStack stack;
     Mission mission;
     mission.ID = std::string("bad\xff");
     EXPECT_NO_THROW({
