@@ -2,6 +2,8 @@
 
 #include "core/startup/CoreSetup.h"
 #include "data/DataSetup.h"
+#include "data/remote/AnnouncementManager.h"
+#include "data/remote/DesktopHttpClient.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/events/EventSystem.h"
@@ -22,6 +24,9 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
 
     std::string firstScene = CoreSetup::Register();
     DataSetup::Register();
+    // Headless runs (tests, CI) stay offline.
+    if (!options.headless)
+        AnnouncementManager::SetHttpClient(std::make_shared<DesktopHttpClient>());
     UiSetup::Register();
     WidgetsSetup::Register();
     return firstScene;

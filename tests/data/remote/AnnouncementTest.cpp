@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "core/localization/LocalizationManager.h"
 #include "data/remote/AnnouncementManager.h"
+#include "data/remote/DesktopHttpClient.h"
 #include "data/remote/RemoteConfigSyetem.h"
 #include "engine/base/Platform.h"
 #include "engine/render/Image.h"
@@ -11,6 +14,8 @@
 #include "engine/storage/TextFile.h"
 #include "tests/data/profile/ProfileFixture.h"
 #include "tests/data/remote/FakeHttpClient.h"
+#include "tests/engine/net/LoopbackHttpServer.h"
+#include "tests/engine/net/TestTls.h"
 
 namespace remote_test {
 namespace {
@@ -183,6 +188,38 @@ TEST_F(AnnouncementTest, ADownloadThatNeverAnswersEndsAfterTheTimeOut) {
     ASSERT_TRUE(task.IsSucceeded());
     EXPECT_EQ(task.Result(), nullptr);
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Warning, "timed out"));
+}
+
+TEST_F(AnnouncementTest, PicturesComeThroughTheDesktopClientFromAnHttpsServer) {
+    using Server = net_test::LoopbackHttpServer;
+    net_test::TestTls tls;
+    const std::vector<uint8_t> png = PngBytes(4, 2);
+    Server server(
+        [&](const std::string& target) {
+            return target == "/a.png" ? Server::Respond(200, std::string(png.begin(), png.end()))
+                                      : Server::Respond(404, "no such picture");
+        },
+        "127.0.0.1", &tls);
+    AnnouncementManager::SetHttpClient(
+        std::make_shared<DesktopHttpClient>(engine::HttpClient::Trust{tls.CertificatePem()}));
+    Publish(Entry(1, "2026-01-01T00:00:00", -1, 0,
+                  ", \"ImgUrl_zhTW\": \"" + server.Url("/a.png") + "\", \"ImgUrl_en\": \"" +
+                      server.Url("/missing.png") + "\""));
+
+    // Short frames with a pause each, so the real transfer finishes well within the download time-out.
+    SetFrameDelta(0.001);
+    auto init = AnnouncementManager::Init();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!init.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
+        StepFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(init.IsSucceeded());
+    EXPECT_EQ(server.Targets(), (std::vector<std::string>{"/a.png", "/missing.png"}));
+    const auto& page = AnnouncementManager::AnnouncementUIDatas.at(0);
+    ASSERT_NE(page.SpritesImg[0], nullptr);
+    EXPECT_EQ(page.SpritesImg[0]->PixelSize().x, 4.0f);
+    EXPECT_EQ(page.SpritesImg[2], nullptr);
 }
 
 TEST_F(AnnouncementTest, TheLanguageIndexFollowsTheGameLanguage) {
