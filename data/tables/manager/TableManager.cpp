@@ -26,6 +26,45 @@ void Empty(Table& table) {
 
 }  // namespace
 
+::BuildingTable TableManager::BuildingTable;
+::BuildingUpgradeTable TableManager::BuildingUpgradeTable;
+::BuildingProductionTable TableManager::BuildingProductionTable;
+::OrderTable TableManager::OrderTable;
+::MapUpgradeTable TableManager::MapUpgradeTable;
+::CharacterTable TableManager::CharacterTable;
+::CharacterInfoTable TableManager::CharacterInfoTable;
+::CharacterUpgradeTable TableManager::CharacterUpgradeTable;
+::FestivalTable TableManager::FestivalTable;
+::ResearchTable TableManager::ResearchTable;
+::IAP_GemTable TableManager::IAP_GemTable;
+::IAP_SongPackTable TableManager::IAP_SongPackTable;
+::IAP_PlayerHeadTable TableManager::IAP_PlayerHeadTable;
+::IAP_AdventureTable TableManager::IAP_AdventureTable;
+::IAP_AdventureEquipageTable TableManager::IAP_AdventureEquipageTable;
+::IAP_GiftPackTable TableManager::IAP_GiftPackTable;
+::IAP_CharDataTable TableManager::IAP_CharDataTable;
+::IAP_SongChartTable TableManager::IAP_SongChartTable;
+::IAP_MapTable TableManager::IAP_MapTable;
+::ItemTable TableManager::ItemTable;
+::EtcItemTable TableManager::EtcItemTable;
+::PropsTable TableManager::PropsTable;
+::EquipageTable TableManager::EquipageTable;
+::EquipageUpgradeTable TableManager::EquipageUpgradeTable;
+::SearchPointTable TableManager::SearchPointTable;
+::SkillTable TableManager::SkillTable;
+::WorkDialogueTable TableManager::WorkDialogueTable;
+::DialogueTable TableManager::DialogueTable;
+::OptionEventTable TableManager::OptionEventTable;
+::BuffTable TableManager::BuffTable;
+::TutorialTable TableManager::TutorialTable;
+::AchievementTable TableManager::AchievementTable;
+::AchievementTypeTable TableManager::AchievementTypeTable;
+::GameTaskTable TableManager::GameTaskTable;
+::ActivityTaskTable TableManager::ActivityTaskTable;
+::StoryRewardTable TableManager::StoryRewardTable;
+::Social_LTable TableManager::Social_LTable;
+::Social_ATable TableManager::Social_ATable;
+
 bool TableManager::Init() {
     RegisterReset();
     if (isInit_) {

@@ -40,47 +40,48 @@
 #include "data/tables/tasks/StoryRewardTable.h"
 
 // Holds every data table, read as TableManager::BuildingTable and so on. Init fills all but the
-// activity-task table once; the activity-task table is filled by its sync.
+// activity-task table once; the activity-task table is filled by its sync. The tables are defined in
+// TableManager.cpp alone, so the row readers are compiled there and not in every file that reads a table.
 class TableManager {
 public:
-    static inline ::BuildingTable BuildingTable;
-    static inline ::BuildingUpgradeTable BuildingUpgradeTable;
-    static inline ::BuildingProductionTable BuildingProductionTable;
-    static inline ::OrderTable OrderTable;
-    static inline ::MapUpgradeTable MapUpgradeTable;
-    static inline ::CharacterTable CharacterTable;
-    static inline ::CharacterInfoTable CharacterInfoTable;
-    static inline ::CharacterUpgradeTable CharacterUpgradeTable;
-    static inline ::FestivalTable FestivalTable;
-    static inline ::ResearchTable ResearchTable;
-    static inline ::IAP_GemTable IAP_GemTable;
-    static inline ::IAP_SongPackTable IAP_SongPackTable;
-    static inline ::IAP_PlayerHeadTable IAP_PlayerHeadTable;
-    static inline ::IAP_AdventureTable IAP_AdventureTable;
-    static inline ::IAP_AdventureEquipageTable IAP_AdventureEquipageTable;
-    static inline ::IAP_GiftPackTable IAP_GiftPackTable;
-    static inline ::IAP_CharDataTable IAP_CharDataTable;
-    static inline ::IAP_SongChartTable IAP_SongChartTable;
-    static inline ::IAP_MapTable IAP_MapTable;
-    static inline ::ItemTable ItemTable;
-    static inline ::EtcItemTable EtcItemTable;
-    static inline ::PropsTable PropsTable;
-    static inline ::EquipageTable EquipageTable;
-    static inline ::EquipageUpgradeTable EquipageUpgradeTable;
-    static inline ::SearchPointTable SearchPointTable;
-    static inline ::SkillTable SkillTable;
-    static inline ::WorkDialogueTable WorkDialogueTable;
-    static inline ::DialogueTable DialogueTable;
-    static inline ::OptionEventTable OptionEventTable;
-    static inline ::BuffTable BuffTable;
-    static inline ::TutorialTable TutorialTable;
-    static inline ::AchievementTable AchievementTable;
-    static inline ::AchievementTypeTable AchievementTypeTable;
-    static inline ::GameTaskTable GameTaskTable;
-    static inline ::ActivityTaskTable ActivityTaskTable;
-    static inline ::StoryRewardTable StoryRewardTable;
-    static inline ::Social_LTable Social_LTable;
-    static inline ::Social_ATable Social_ATable;
+    static ::BuildingTable BuildingTable;
+    static ::BuildingUpgradeTable BuildingUpgradeTable;
+    static ::BuildingProductionTable BuildingProductionTable;
+    static ::OrderTable OrderTable;
+    static ::MapUpgradeTable MapUpgradeTable;
+    static ::CharacterTable CharacterTable;
+    static ::CharacterInfoTable CharacterInfoTable;
+    static ::CharacterUpgradeTable CharacterUpgradeTable;
+    static ::FestivalTable FestivalTable;
+    static ::ResearchTable ResearchTable;
+    static ::IAP_GemTable IAP_GemTable;
+    static ::IAP_SongPackTable IAP_SongPackTable;
+    static ::IAP_PlayerHeadTable IAP_PlayerHeadTable;
+    static ::IAP_AdventureTable IAP_AdventureTable;
+    static ::IAP_AdventureEquipageTable IAP_AdventureEquipageTable;
+    static ::IAP_GiftPackTable IAP_GiftPackTable;
+    static ::IAP_CharDataTable IAP_CharDataTable;
+    static ::IAP_SongChartTable IAP_SongChartTable;
+    static ::IAP_MapTable IAP_MapTable;
+    static ::ItemTable ItemTable;
+    static ::EtcItemTable EtcItemTable;
+    static ::PropsTable PropsTable;
+    static ::EquipageTable EquipageTable;
+    static ::EquipageUpgradeTable EquipageUpgradeTable;
+    static ::SearchPointTable SearchPointTable;
+    static ::SkillTable SkillTable;
+    static ::WorkDialogueTable WorkDialogueTable;
+    static ::DialogueTable DialogueTable;
+    static ::OptionEventTable OptionEventTable;
+    static ::BuffTable BuffTable;
+    static ::TutorialTable TutorialTable;
+    static ::AchievementTable AchievementTable;
+    static ::AchievementTypeTable AchievementTypeTable;
+    static ::GameTaskTable GameTaskTable;
+    static ::ActivityTaskTable ActivityTaskTable;
+    static ::StoryRewardTable StoryRewardTable;
+    static ::Social_LTable Social_LTable;
+    static ::Social_ATable Social_ATable;
 
     // How many tables Init fills.
     static constexpr int InitTableCount = 37;
