@@ -1,4 +1,3 @@
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -8,26 +7,15 @@
 #include "app/BackendChoice.h"
 #include "app/GameSetup.h"
 #include "app/InputScript.h"
+#include "app/QuitSignals.h"
 #include "app/ScriptRunner.h"
-#include "engine/base/FrameHooks.h"
 #include "engine/base/Log.h"
-#include "engine/base/Platform.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 
 #ifndef BRIM_DEFAULT_CONTENT_DIR
 #define BRIM_DEFAULT_CONTENT_DIR "content"
 #endif
-
-namespace {
-
-volatile std::sig_atomic_t stopRequested = 0;
-
-void RequestStop(int /*signal*/) {
-    stopRequested = 1;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     using brim::AppOptions;
@@ -67,12 +55,8 @@ int main(int argc, char** argv) {
     } else {
         engine::Log::Message("No first scene registered; running an empty scene");
     }
-    std::signal(SIGINT, RequestStop);
-    std::signal(SIGTERM, RequestStop);
-    engine::FrameHooks::Add(engine::FramePhase::EndOfFrame, [] {
-        if (stopRequested != 0)
-            engine::Platform::Quit();
-    });
+    // Closing the window, SIGINT and SIGTERM all end the loop; Shutdown then writes the save.
+    brim::QuitSignals quitSignals;
     if (script)
         script->Install(engine.GetBackend().Screen().height);
     engine.Run(options.frames);

@@ -48,16 +48,30 @@ const std::array<eBundle, GameInitSystem::PreloadGroupCount>& GameInitSystem::Pr
 
 engine::Task<void> GameInitSystem::DataInitialize() {
     EnsureResetHook();
+    failure_ = StartupFailure::None;
+    const bool settingsFound = BaseSetting::AssetFound();
+    if (!settingsFound) {
+        failure_ = StartupFailure::Settings;
+        engine::Log::Error("GameInitSystem: the build settings " + BaseSetting::AssetPath() +
+                           " are missing or unreadable; the game cannot start");
+    }
     CoreServices::GameApiChooser()->ChooseAPI(BaseSetting::Instance().UseServerAPI());
     CoreServices::DpiSystem()->SetDPI();
-    if (!CoreServices::TableManager()->Init())
-        engine::Log::Error("GameInitSystem: the data tables did not load");
+    if (settingsFound && !CoreServices::TableManager()->Init()) {
+        failure_ = StartupFailure::Tables;
+        engine::Log::Error("GameInitSystem: the data tables did not load; the game cannot start");
+    }
+    if (StartupFailed() && !LocalizationManager::Initialized())
+        LocalizationManager::Initialize();
     try {
         co_await ResourceStation::Init();
     } catch (const std::exception& error) {
         // Assets then load as nothing; everything else of the start-up can still run.
         engine::Log::Error(std::string("GameInitSystem: the asset system did not start: ") + error.what());
     }
+    // Nothing that reads the tables, signs in or loads (and later writes) the save.
+    if (StartupFailed())
+        co_return;
     BRIMDataManager::DataInitialize();
     CoreServices::AdsManager()->Init();
     CoreServices::SocialManager()->Init();
@@ -288,6 +302,7 @@ void GameInitSystem::Reset() {
     PreloadFormat = InitialPreloadFormat;
     isFetchFinish_ = false;
     isFetching_ = false;
+    failure_ = StartupFailure::None;
 }
 
 void GameInitSystem::EnsureResetHook() {

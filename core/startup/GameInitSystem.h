@@ -17,6 +17,9 @@
 // (not awaited) and RunPreload; the title scene watches IsFetching and IsFetchFinish.
 class GameInitSystem {
 public:
+    // Why the start-up stopped short; the game is not entered then.
+    enum class StartupFailure { None, Settings, Tables };
+
     using TextAction = std::function<void(const std::string&)>;
     using RateAction = std::function<void(float)>;
     // Asked when a preload group failed: true loads the group again, false leaves it unloaded.
@@ -48,7 +51,13 @@ public:
     // From the start of an automatic guest or e-mail sign-in until its fetch has finished.
     static bool IsFetching() { return isFetching_; }
 
-    // The start-up sequence; only the asset system's initialisation is awaited inside it.
+    // What stopped the last start-up (known as soon as DataInitialize was called).
+    static StartupFailure Failure() { return failure_; }
+    static bool StartupFailed() { return failure_ != StartupFailure::None; }
+
+    // The start-up sequence; only the asset system's initialisation is awaited inside it. When the
+    // build settings or the data tables do not load, it stops after the asset system and the
+    // string tables (what an error message needs): no sign-in, no save, nothing written.
     static engine::Task<void> DataInitialize();
     // Fire-and-forget: preloads the groups one after another, then calls `callback`.
     static void RunPreload(std::function<void()> callback, TextAction infoUpdateAction,
@@ -85,6 +94,7 @@ private:
 
     static inline bool isFetchFinish_ = false;
     static inline bool isFetching_ = false;
+    static inline StartupFailure failure_ = StartupFailure::None;
 };
 
 template <typename T>

@@ -163,6 +163,10 @@ void SdlEventTranslator::TranslateWindowEvent(const SDL_Event& event, std::vecto
             minimised_ = true;
             SetPaused(true, events);
             return;
+        case SDL_WINDOWEVENT_CLOSE:
+            // The game's one window: closing it quits, whatever SDL's quit-on-last-window hint says.
+            quitRequested_ = true;
+            return;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN:

@@ -4,12 +4,14 @@
 #include <memory>
 #include <utility>
 
+#include "core/localization/LocalizationManager.h"
 #include "core/scenes/BRIMSceneManager.h"
 #include "core/services/CoreServices.h"
 #include "core/settings/BaseSetting.h"
 #include "core/startup/GameInitSystem.h"
 #include "data/profile/services/ProfileServices.h"
 #include "engine/base/Log.h"
+#include "engine/base/Platform.h"
 #include "engine/base/Time.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/RunOwned.h"
@@ -40,6 +42,10 @@ void GameInit::Awake() {
 }
 
 void GameInit::Start() {
+    if (GameInitSystem::StartupFailed()) {
+        ShowStartupFailure();
+        return;
+    }
     GameInitSystem::PreloadFailedAction = &GameInit::AskRetry;
     engine::ObjRef<GameInit> self(this);
     GameInitSystem::RunPreload(
@@ -92,6 +98,15 @@ void GameInit::SetProgress(float rate) {
 void GameInit::SetStatusText(const std::string& text) {
     if (engine::ui::Text* label = references_.TextLoadState.Get())
         label->SetText(text);
+}
+
+void GameInit::ShowStartupFailure() {
+    const char* key = GameInitSystem::Failure() == GameInitSystem::StartupFailure::Settings
+                          ? SettingsFailedKey
+                          : TablesFailedKey;
+    engine::Log::Error(std::string("GameInit: the game cannot start (") + key + "); the player is told");
+    SetStatusText(LocalizationManager::GetTranslation(LocalizationTable::UI, key));
+    ProfileServices::MessageManager().NoticeMessage(key, [] { engine::Platform::Quit(); });
 }
 
 void GameInit::PreloadEnd() {

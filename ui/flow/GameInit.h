@@ -25,6 +25,8 @@ struct GameInitReferences {
 
 // The loading screen the application opens with: starts the start-up sequence, shows the preload
 // progress and, when the preload has ended, starts loading the island layouts and fades to the title.
+// When the start-up stopped short it shows why, both on the screen and in a message, and goes no
+// further.
 class GameInit : public engine::Behaviour {
 public:
     static constexpr int SpinnerFrames = 5;
@@ -34,6 +36,10 @@ public:
     static constexpr double TitleWaitMilliseconds = 500.0;
     // The body of the message offered when a preload group failed (string table UI).
     static constexpr const char* PreloadFailedKey = "PreloadFailed";
+    // The bodies of the message shown instead of the title when the start-up stopped short; closing
+    // it quits.
+    static constexpr const char* SettingsFailedKey = "StartupSettingsFailed";
+    static constexpr const char* TablesFailedKey = "StartupTablesFailed";
 
     explicit GameInit(GameInitReferences references);
 
@@ -58,6 +64,7 @@ protected:
 private:
     void SetProgress(float rate);
     void SetStatusText(const std::string& text);
+    void ShowStartupFailure();
     // Shows the failure and answers, once the player closed the message, that the group is tried again.
     static engine::Task<bool> AskRetry(eBundle bundle, const std::string& error);
     static engine::Task<void> LoadLayouts(std::shared_ptr<IMapDataSystem> maps);

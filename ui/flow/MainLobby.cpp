@@ -48,6 +48,8 @@ engine::Task<void> MainLobby::Enter() {
 }
 
 engine::Task<void> MainLobby::LoadData() {
+    // The save is written on pause and quit whoever plays, signed in or not.
+    AppStateManager::Instance().Init();
     std::shared_ptr<IGameApiChooser> api = CoreServices::GameApiChooser();
     if (!api->AccountManager().AuthUser())
         co_return;
@@ -60,7 +62,6 @@ engine::Task<void> MainLobby::LoadData() {
         co_await std::move(shown);
     }
     TableSyncManagers::TableSyncManager().SyncActivityTaskTable();
-    AppStateManager::Instance().Init();
     std::shared_ptr<ILobbyServices> services = UiServices::LobbyServices();
     services->CharacterStaminaInit();
     services->PlayerMissionInit();

@@ -3,9 +3,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/tasks/Task.h"
 
-// The lobby scene's start, on every entry: the daily refresh and the per-run services for a
-// signed-in player, the background, the first main-story step when due, the music, the version
-// gate and the lobby screen.
+// The lobby scene's start, on every entry: the application-state handler (which writes the save),
+// the daily refresh and the per-run services for a signed-in player, the background, the first
+// main-story step when due, the music, the version gate and the lobby screen.
 class MainLobby : public engine::Behaviour {
 public:
     static constexpr const char* EnteredLine = "MainLobby scene entered";
@@ -15,7 +15,8 @@ public:
     static inline bool ReportStoryClear = false;
     static inline bool StoryPlayed = false;
 
-    // The daily refresh and the per-run services; nothing without a signed-in player.
+    // The application-state handler, then the daily refresh and the per-run services of a
+    // signed-in player.
     static engine::Task<void> LoadData();
     // Fire and forget: the version gate, then the lobby screen.
     static void ShowMainLobby();

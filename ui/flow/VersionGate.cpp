@@ -10,6 +10,12 @@
 #include "ui/services/UiServices.h"
 
 bool VersionGate::Passes() {
+    // Without the build settings there is no version of this build to compare.
+    if (!BaseSetting::AssetFound()) {
+        engine::Log::Error("VersionGate: the build settings " + BaseSetting::AssetPath() +
+                           " are missing or unreadable; the version cannot be checked");
+        return false;
+    }
     // Nothing fetched or cached yet: nothing to compare with.
     const bool cached = !PreferenceSystem::RemoteConfigFile().empty();
     const bool passes = BaseSetting::Instance().CkeckVer(cached ? &RemoteConfigSyetem::data() : nullptr);

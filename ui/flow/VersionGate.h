@@ -5,7 +5,7 @@
 class VersionGate {
 public:
     // True without a cached configuration; false when this build is older than the required
-    // version or is the banned one.
+    // version or is the banned one, or when the build settings are missing (logged as such).
     static bool Passes();
     // The update message; closing it opens the store page (when the network is reachable) and quits.
     static void ShowUpdateMessage();

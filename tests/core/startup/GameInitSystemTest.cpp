@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +15,8 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/presentation/SceneBgObj.h"
 #include "core/presentation/TouchPanel.h"
+#include "core/services/CoreServices.h"
+#include "core/settings/BaseSetting.h"
 #include "core/sound/ComBGMPlayer.h"
 #include "core/sound/SoundManager.h"
 #include "core/startup/BRIMDataManager.h"
@@ -18,6 +24,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/storage/AssetCatalogue.h"
+#include "engine/storage/Resources.h"
+#include "tests/core/startup/ContentOverlay.h"
 #include "tests/core/startup/GatedAssetSource.h"
 #include "tests/core/startup/StartupContentFixture.h"
 
@@ -238,5 +247,69 @@ TEST_F(GameInitSystemTest, BaseUiStepLoadsNothingButCounts) {
     EXPECT_EQ(texts, (std::vector<std::string>{GroupText(eBundle::MainUI)}));
     EXPECT_EQ(rates, (std::vector<float>{5.0f / GameInitSystem::InitialPreloadmax}));
 }
+
+class FailingTables : public ITableManager {
+public:
+    bool Init() override { return false; }
+};
+
+bool Has(const std::vector<std::string>& calls, const std::string& call) {
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+}
+
+TEST_F(GameInitSystemTest, TablesThatDoNotLoadStopTheStartUpBeforeTheSignInAndTheSave) {
+    CoreServices::SetTableManager(std::make_shared<FailingTables>());
+    RunDataInitialize();
+    EXPECT_EQ(GameInitSystem::Failure(), GameInitSystem::StartupFailure::Tables);
+    EXPECT_TRUE(
+        Log().Contains(engine::LogLevel::Error, "the data tables did not load; the game cannot start"));
+    EXPECT_EQ(DefaultServiceCalls(),
+              (std::vector<std::string>{"APIManager.ChooseAPI local", "DpiSystem.SetDPI"}));
+    EXPECT_FALSE(BRIMDataManager::IsInit());
+    // What the error message needs.
+    EXPECT_TRUE(ResourceStation::IsInitialized());
+    EXPECT_TRUE(LocalizationManager::Initialized());
+}
+
+TEST_F(GameInitSystemTest, AStartUpThatWorksReportsNoFailure) {
+    RunDataInitialize();
+    EXPECT_FALSE(GameInitSystem::StartupFailed());
+}
+
+struct SettingsCase {
+    const char* what;
+    std::optional<std::string> text;  // nothing: the file is missing
+};
+
+void PrintTo(const SettingsCase& settings, std::ostream* out) {
+    *out << settings.what;
+}
+
+class BrokenSettingsTest : public GameInitSystemTest, public ::testing::WithParamInterface<SettingsCase> {};
+
+TEST_P(BrokenSettingsTest, SettingsThatDoNotLoadStopTheStartUpAndSaySo) {
+    const std::filesystem::path content =
+        engine::testing::FreshFolderFor(BRIM_TEST_OUTPUT_DIR, "core-startup", "content");
+    engine::Resources::SetRoot(
+        MakeContentOverlay(BRIM_CONTENT_DIR, content, "SettingFile/BaseSetting.json", GetParam().text));
+    engine::AssetCatalogue::ResetMain();
+    BaseSetting::DestroyInstance();
+
+    RunDataInitialize();
+    EXPECT_EQ(GameInitSystem::Failure(), GameInitSystem::StartupFailure::Settings);
+    EXPECT_TRUE(Log().Contains(engine::LogLevel::Error,
+                               "the build settings SettingFile/BaseSetting are missing or unreadable"));
+    const std::vector<std::string> calls = DefaultServiceCalls();
+    EXPECT_FALSE(Has(calls, "TableManager.Init"));
+    EXPECT_FALSE(Has(calls, "LoginManager.CheckInternetConnection"));
+    EXPECT_FALSE(Has(calls, "SaveDataSystem.Load"));
+    EXPECT_FALSE(BRIMDataManager::IsInit());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BrokenSettingsTest,
+                         ::testing::Values(SettingsCase{"missing", std::nullopt},
+                                           SettingsCase{"cut_short", "{\"_appVer\": {\"Ver\": 1"},
+                                           SettingsCase{"not_an_object", "[1, 2, 3]"}),
+                         [](const ::testing::TestParamInfo<SettingsCase>& info) { return info.param.what; });
 
 }  // namespace

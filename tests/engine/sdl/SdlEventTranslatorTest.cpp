@@ -212,6 +212,13 @@ TEST_F(SdlEventTranslatorTest, QuitAndTypedTextAreKeptForTheOwner) {
     EXPECT_TRUE(translator.QuitRequested());
 }
 
+TEST_F(SdlEventTranslatorTest, ClosingTheWindowAsksToQuit) {
+    Frame({Window(SDL_WINDOWEVENT_FOCUS_LOST)});
+    EXPECT_FALSE(translator.QuitRequested());
+    Frame({Window(SDL_WINDOWEVENT_CLOSE)});
+    EXPECT_TRUE(translator.QuitRequested());
+}
+
 TEST(FingerIdMapTest, LowestFreeIdGoesToEachNewFinger) {
     FingerIdMap map;
     EXPECT_EQ(map.Acquire(100), 0);

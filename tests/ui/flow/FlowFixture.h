@@ -52,6 +52,8 @@ protected:
         engine::FontLibrary::Reset();
     }
 
+    const std::filesystem::path& DataFolder() const { return dataFolder_; }
+
     // A file in this test's data folder (the remote-configuration stand-in reads one there).
     void WriteDataFile(const std::string& name, const std::string& text) {
         std::ofstream(dataFolder_ / name) << text;

@@ -2,22 +2,34 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <locale>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/assets/CatalogueAssetSource.h"
 #include "core/assets/ResourceStation.h"
+#include "core/localization/LocalizationManager.h"
+#include "core/services/CoreServices.h"
 #include "core/settings/BaseSetting.h"
 #include "core/startup/GameInitSystem.h"
 #include "data/profile/services/ProfileServices.h"
+#include "data/save/store/SaveStrategy_Editor.h"
+#include "engine/base/Platform.h"
 #include "engine/base/Time.h"
 #include "engine/core/ObjectFinder.h"
+#include "engine/storage/AssetCatalogue.h"
+#include "engine/storage/Resources.h"
+#include "tests/core/startup/ContentOverlay.h"
 #include "tests/core/startup/GatedAssetSource.h"
 #include "tests/ui/flow/FlowFixture.h"
 #include "ui/flow/GameInit.h"
+#include "ui/popups/PopupUI_Message.h"
+#include "ui/station/UIStation.h"
 
 namespace {
 
@@ -143,5 +155,77 @@ TEST_F(GameInitTest, AGroupThatFailsShowsAMessageAndIsLoadedAgainOnceItCloses) {
     EXPECT_TRUE(Log().Contains("preload of Character again"));
     EXPECT_EQ(messages->keys.size(), 1u);
 }
+
+class FailingTables : public ITableManager {
+public:
+    bool Init() override { return false; }
+};
+
+struct StartupFailureCase {
+    const char* what;
+    const char* key;
+    // Breaks the game's content before the start.
+    void (*breakContent)(const std::filesystem::path& folder);
+};
+
+void PrintTo(const StartupFailureCase& failure, std::ostream* out) {
+    *out << failure.what;
+}
+
+class StartupFailureTest : public GameInitTest, public ::testing::WithParamInterface<StartupFailureCase> {};
+
+// Shown on the loading screen and in the game's own message popup; the title never follows, closing
+// the message quits and the save is never written.
+TEST_P(StartupFailureTest, TheLoadingScreenShowsWhyAndTheGameGoesNoFurther) {
+    GetParam().breakContent(engine::testing::FreshFolderFor(BRIM_TEST_OUTPUT_DIR, "ui-flow", "content"));
+    StartGame();
+    ASSERT_TRUE(StepUntil([] { return UIStation::Instance().IsPopupShow<PopupUI_Message>(); }, MaxFrames));
+    const std::string text = LocalizationManager::GetTranslation(LocalizationTable::UI, GetParam().key);
+    EXPECT_NE(text, GetParam().key) << "the string table has the text";
+    PopupUI_Message* message = UIStation::Instance().FindPopup<PopupUI_Message>();
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->TextContent->GetText(), text);
+    ASSERT_NE(Loader(), nullptr);
+    EXPECT_EQ(Loader()->References().TextLoadState->GetText(), text);
+    EXPECT_FALSE(Log().Contains("may no longer be played"));
+
+    StepFrames(240);
+    EXPECT_TRUE(InScene("GameInit")) << "no title, no lobby";
+    EXPECT_FALSE(engine::Platform::QuitRequested());
+    message->ClickX();
+    EXPECT_TRUE(engine::Platform::QuitRequested());
+    EXPECT_EQ(GetEngine().Run(10), 0);
+    GetEngine().Shutdown();
+    EXPECT_FALSE(std::filesystem::exists(DataFolder() / SaveStrategy_Editor::FileName));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, StartupFailureTest,
+    ::testing::Values(StartupFailureCase{"tables", GameInit::TablesFailedKey,
+                                         [](const std::filesystem::path&) {
+                                             CoreServices::SetTableManager(std::make_shared<FailingTables>());
+                                         }},
+                      StartupFailureCase{"settings missing", GameInit::SettingsFailedKey,
+                                         [](const std::filesystem::path& folder) {
+                                             engine::Resources::SetRoot(MakeContentOverlay(
+                                                 BRIM_CONTENT_DIR, folder, "SettingFile/BaseSetting.json",
+                                                 std::nullopt));
+                                             engine::AssetCatalogue::ResetMain();
+                                             BaseSetting::DestroyInstance();
+                                         }},
+                      StartupFailureCase{"settings broken", GameInit::SettingsFailedKey,
+                                         [](const std::filesystem::path& folder) {
+                                             engine::Resources::SetRoot(MakeContentOverlay(
+                                                 BRIM_CONTENT_DIR, folder, "SettingFile/BaseSetting.json",
+                                                 "{\"_appVer\": "));
+                                             engine::AssetCatalogue::ResetMain();
+                                             BaseSetting::DestroyInstance();
+                                         }}),
+    [](const ::testing::TestParamInfo<StartupFailureCase>& info) {
+        std::string name = info.param.what;
+        for (char& c : name)
+            c = c == ' ' ? '_' : c;
+        return name;
+    });
 
 }  // namespace

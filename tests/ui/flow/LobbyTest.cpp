@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,7 +11,11 @@
 #include "core/sound/ComBGMPlayer.h"
 #include "data/profile/services/ProfileServices.h"
 #include "data/remote/RemoteConfigSyetem.h"
+#include "data/save/model/SaveData.h"
+#include "data/save/store/SaveDocument.h"
+#include "data/save/store/SaveStrategy_Editor.h"
 #include "engine/base/Platform.h"
+#include "engine/storage/TextFile.h"
 #include "engine/text/JsonText.h"
 #include "tests/ui/flow/FlowFakes.h"
 #include "tests/ui/flow/FlowFixture.h"
@@ -62,12 +67,13 @@ TEST_F(LobbyTest, ThreeEntriesReportTheStoryClearOnce) {
         << "the lobby screen is asked for on every entry";
 }
 
-TEST_F(LobbyTest, WithoutASignedInPlayerNothingIsRefreshedOrStarted) {
+TEST_F(LobbyTest, WithoutASignedInPlayerNothingIsRefreshedOrStartedButTheSaveHandlerIs) {
     EnterScene("MainLobby");
     EXPECT_EQ(journal->Count("daily refresh"), 0);
     EXPECT_EQ(journal->Count("stamina"), 0);
     EXPECT_EQ(journal->Count("missions"), 0);
-    EXPECT_EQ(AppStateManager::ExistingInstance(), nullptr);
+    ASSERT_NE(AppStateManager::ExistingInstance(), nullptr);
+    EXPECT_TRUE(AppStateManager::Instance().IsInit);
 }
 
 TEST_F(LobbyTest, ASignedInPlayerIsRefreshedAndTheRunServicesStartOnEveryEntry) {
@@ -146,6 +152,60 @@ TEST_F(LobbyTest, TheFirstStoryStepPlaysOncePerRunBeforeTheLobbyScreen) {
     EnterScene("MainLobby");
     EXPECT_EQ(dialogue->shown.size(), 1u);
     EXPECT_EQ(CountLines(screenLine), 2);
+}
+
+// From the first scene to the lobby on this device alone, as a new player offline.
+class LocalLobbyTest : public FlowFixture {
+protected:
+    std::filesystem::path SaveFile() const { return DataFolder() / SaveStrategy_Editor::FileName; }
+    // The stored save, read strictly: a whole document with every member in place.
+    ::testing::AssertionResult StoredSaveIsWhole(SaveData* read = nullptr) const {
+        const std::optional<std::string> text = engine::TextFile::ReadText(SaveFile());
+        if (!text || text->empty())
+            return ::testing::AssertionFailure() << SaveFile() << " is missing or empty";
+        engine::JsonReadResult<SaveData> result = SaveDocument::Read(*text);
+        if (!result.Ok())
+            return ::testing::AssertionFailure() << "not a save: " << result.error;
+        if (!result.problems.empty())
+            return ::testing::AssertionFailure() << "members that did not read: " << result.problems.front();
+        if (read != nullptr)
+            *read = std::move(result.value);
+        return ::testing::AssertionSuccess();
+    }
+    void RunToTheLobby() {
+        StartGame();
+        ASSERT_TRUE(StepUntilTitleIdle());
+        TapTitle();
+        ASSERT_TRUE(StepUntilScene("MainLobby"));
+        StepFrames(3);
+    }
+};
+
+TEST_F(LocalLobbyTest, APauseInTheLobbyWritesTheSave) {
+    ASSERT_NO_FATAL_FAILURE(RunToTheLobby());
+    Backend().SendPause(true);
+    StepFrame();
+    SaveData stored;
+    ASSERT_TRUE(StoredSaveIsWhole(&stored));
+    EXPECT_NE(stored.PauseTime, engine::DateTime::MinValue());
+}
+
+TEST_F(LocalLobbyTest, QuittingFromTheLobbyWritesTheSave) {
+    ASSERT_NO_FATAL_FAILURE(RunToTheLobby());
+    engine::Platform::Quit();
+    EXPECT_EQ(GetEngine().Run(10), 0);
+    GetEngine().Shutdown();
+    SaveData stored;
+    ASSERT_TRUE(StoredSaveIsWhole(&stored));
+    EXPECT_NE(stored.LeaveTime, engine::DateTime::MinValue());
+}
+
+TEST_F(LocalLobbyTest, ClosingTheWindowInTheLobbyWritesTheSave) {
+    ASSERT_NO_FATAL_FAILURE(RunToTheLobby());
+    Backend().RequestQuit();
+    EXPECT_EQ(GetEngine().Run(10), 0);
+    GetEngine().Shutdown();
+    ASSERT_TRUE(StoredSaveIsWhole());
 }
 
 struct SongSceneCase {

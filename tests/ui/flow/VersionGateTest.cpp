@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "core/settings/BaseSetting.h"
@@ -7,7 +8,9 @@
 #include "data/profile/services/ProfileServices.h"
 #include "data/remote/RemoteConfigSyetem.h"
 #include "engine/base/Platform.h"
+#include "engine/storage/Resources.h"
 #include "engine/text/JsonText.h"
+#include "tests/core/startup/ContentOverlay.h"
 #include "tests/ui/flow/FlowFixture.h"
 #include "ui/flow/StorePageSetting.h"
 #include "ui/flow/VersionGate.h"
@@ -92,6 +95,19 @@ TEST_F(VersionGateTest, TheStoreAddressesAreHttps) {
     for (const std::string& url :
          {StorePageSetting::Instance().appStoreUrl, StorePageSetting::Instance().googlePlayUrl})
         EXPECT_EQ(url.rfind("https://", 0), 0u) << url;
+}
+
+TEST_F(VersionGateTest, MissingBuildSettingsAreNamedNotTakenForAnOldVersion) {
+    RemoteConfigDate values;
+    values.Ver = 0.5f;  // below any real build, above the stand-in's 0.0
+    Cache(values);
+    engine::Resources::SetRoot(MakeContentOverlay(
+        BRIM_CONTENT_DIR, engine::testing::FreshFolderFor(BRIM_TEST_OUTPUT_DIR, "ui-flow", "content"),
+        "SettingFile/BaseSetting.json", std::nullopt));
+    BaseSetting::DestroyInstance();
+    EXPECT_FALSE(VersionGate::Passes());
+    EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "SettingFile/BaseSetting are missing or unreadable"));
+    EXPECT_FALSE(Log().Contains("may no longer be played"));
 }
 
 }  // namespace
