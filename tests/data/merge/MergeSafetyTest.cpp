@@ -50,7 +50,8 @@ protected:
     // A state whose building 10 on island 0 has a nil production queue.
     static wire::ApiSaveData UnsafeState() {
         wire::ApiSaveData state = FullState();
-        state.MapValueStateDatas->at("0")->BuildingStateDatas->at("10")->BuildingMakeStateData.reset();
+        EntryOf(EntryOf(state.MapValueStateDatas, "0")->BuildingStateDatas, "10")
+            ->BuildingMakeStateData.reset();
         return state;
     }
 };
