@@ -11,7 +11,9 @@
 // accessors of SaveDataSystem. Nothing is written to a store: the next SaveDataSystem::Save does.
 //
 // Every call first checks the server's state with wire::FindNilMemberForMerge: a state with a nil
-// member the conversion needs is refused with a warning and merges nothing. Callers still run
+// the conversion has no reading for (a nil campfire slot, mission reward or search point, a random
+// story event without an ID) is refused with a warning and merges nothing. Other nils are read as
+// ApiResponseDataHelper says: empty, skipped, or the local default. Callers still run
 // wire::ValidateReplyForMerge on the reply (or wire::RejectStateForMerge on a bare state) so that
 // such a reply reads as a failed call.
 //

@@ -44,10 +44,8 @@ const std::optional<T>* FindPresent(const wire::NullableDictionary<std::optional
                                     const std::string& key) {
     if (!dictionary)
         return nullptr;
-    const auto found = dictionary->find(key);
-    if (found == dictionary->end() || !found->second)
-        return nullptr;
-    return &found->second;
+    const std::optional<T>* found = dictionary->Find(key);
+    return found != nullptr && *found ? found : nullptr;
 }
 
 template <class T>

@@ -26,69 +26,54 @@ std::string Indexed(std::string_view index) {
     return text;
 }
 
-// Records with nothing the conversion needs.
+// Records whose nil members all have a reading (empty, skipped, local default).
 template <class Record>
 Violation Check(const Record&) {
     return std::nullopt;
 }
-Violation Check(const CharacterValueStateData& character);
 Violation Check(const DramaRandomValueStateData& drama);
 Violation Check(const SearchPointWorkingData& point);
 Violation Check(const MissionValueStateData& mission);
-Violation Check(const BuildingMakeValueValueStateData& make);
 Violation Check(const BuildingCampfireValueStateData& campfire);
-Violation Check(const BuildingWorkPlaceValueStateDate& workPlace);
 Violation Check(const BuildingValueStateData& building);
 Violation Check(const MapValueStateData& map);
-Violation Check(const PlayerInfoData& player);
+Violation Check(const ApiSaveData& state);
 Violation Check(const RewardCodeData& code);
 
+// A record that may be absent: checked when present.
 template <class T>
-Violation CheckPresent(const std::optional<T>& value) {
-    if (!value) {
-        return std::string{};
-    }
-    return Check(*value);
+Violation CheckIfPresent(const std::optional<T>& value) {
+    return value ? Check(*value) : Violation{};
 }
 
+// A list whose elements are rebuilt one by one, in place: a nil list is empty, a nil element has
+// no reading.
 template <class T>
-Violation CheckPresent(const NullableList<std::optional<T>>& list) {
+Violation CheckElements(const NullableList<std::optional<T>>& list) {
     if (!list) {
-        return std::string{};
+        return std::nullopt;
     }
     for (size_t i = 0; i < list->size(); ++i) {
-        if (auto violation = Under(Indexed(std::to_string(i)), CheckPresent((*list)[i]))) {
+        const std::optional<T>& element = (*list)[i];
+        if (auto violation = Under(Indexed(std::to_string(i)), element ? Check(*element) : Violation{""})) {
             return violation;
         }
     }
     return std::nullopt;
 }
 
+// A dictionary: a nil dictionary is empty and a nil entry is skipped.
 template <class T>
-Violation CheckPresent(const NullableList<T>& list) {
-    return list ? Violation{} : Violation{std::string{}};
-}
-
-template <class T>
-Violation CheckPresent(const NullableDictionary<std::optional<T>>& dictionary) {
+Violation CheckEntries(const NullableDictionary<std::optional<T>>& dictionary) {
     if (!dictionary) {
-        return std::string{};
+        return std::nullopt;
     }
     for (const auto& [key, element] : *dictionary) {
-        if (auto violation = Under(Indexed(key), CheckPresent(element))) {
+        if (auto violation = Under(Indexed(key), CheckIfPresent(element))) {
             return violation;
         }
     }
     return std::nullopt;
-}
-
-Violation CheckPresent(const NullableDictionary<int32_t>& dictionary) {
-    return dictionary ? Violation{} : Violation{std::string{}};
-}
-
-template <class Record>
-Violation CheckMember(std::string_view name, const Record& member) {
-    return Under(name, CheckPresent(member));
 }
 
 // Runs the checks in order and stops at the first violation.
@@ -99,82 +84,48 @@ Violation FirstViolation(const Members&... checks) {
     return found;
 }
 
-Violation Check(const CharacterValueStateData& character) {
-    return CheckMember("CharacterEquValueDatas", character.CharacterEquValueDatas);
-}
-
+// Filed under its own ID, which has no stand-in.
 Violation Check(const DramaRandomValueStateData& drama) {
     return drama.ID ? Violation{} : Violation{"ID"};
 }
 
 Violation Check(const SearchPointWorkingData& point) {
-    return CheckMember("RewardItems", point.RewardItems);
+    return Under("RewardItems", CheckElements(point.RewardItems));
 }
 
 Violation Check(const MissionValueStateData& mission) {
-    return FirstViolation(
-        [&] { return CheckMember("PointDatas", mission.PointDatas); },
-        [&] { return mission.SPPointData ? Under("SPPointData", Check(*mission.SPPointData)) : Violation{}; },
-        [&] { return CheckMember("ExtraReward", mission.ExtraReward); },
-        [&] { return CheckMember("Reward", mission.Reward); });
+    return FirstViolation([&] { return Under("PointDatas", CheckElements(mission.PointDatas)); },
+                          [&] { return Under("SPPointData", CheckIfPresent(mission.SPPointData)); },
+                          [&] { return Under("ExtraReward", CheckElements(mission.ExtraReward)); },
+                          [&] { return Under("Reward", CheckElements(mission.Reward)); });
 }
 
-Violation Check(const BuildingMakeValueValueStateData& make) {
-    return FirstViolation(
-        [&] { return CheckMember("FinishProductList", make.FinishProductList); },
-        [&] { return CheckMember("BuildingProductProgress", make.BuildingProductProgress); },
-        [&] { return CheckMember("WaitProductList", make.WaitProductList); });
-}
-
+// A slot's place in the list is its index for the server.
 Violation Check(const BuildingCampfireValueStateData& campfire) {
-    return CheckMember("CampfireQuestDatas", campfire.CampfireQuestDatas);
-}
-
-Violation Check(const BuildingWorkPlaceValueStateDate& workPlace) {
-    return CheckMember("Reward", workPlace.Reward);
+    return Under("CampfireQuestDatas", CheckElements(campfire.CampfireQuestDatas));
 }
 
 Violation Check(const BuildingValueStateData& building) {
-    return FirstViolation(
-        [&] { return CheckMember("BuildingMakeStateData", building.BuildingMakeStateData); },
-        [&] { return CheckMember("BuildingCampfireStateData", building.BuildingCampfireStateData); },
-        [&] { return CheckMember("BuildingLookoutStateData", building.BuildingLookoutStateData); },
-        [&] { return CheckMember("BuildingWorkPlaceStateDate", building.BuildingWorkPlaceStateDate); });
+    return Under("BuildingCampfireStateData", CheckIfPresent(building.BuildingCampfireStateData));
 }
 
 Violation Check(const MapValueStateData& map) {
-    return FirstViolation([&] { return CheckMember("AreaStateDatas", map.AreaStateDatas); },
-                          [&] { return CheckMember("BuildingStateDatas", map.BuildingStateDatas); },
-                          [&] { return CheckMember("MissionStateDatas", map.MissionStateDatas); },
-                          [&] { return CheckMember("ResearchStateData", map.ResearchStateData); },
-                          [&] { return CheckMember("DramaRandomStateDatas", map.DramaRandomStateDatas); },
-                          [&] { return CheckMember("ItemStateDatas", map.ItemStateDatas); },
-                          [&] { return CheckMember("EquipageStateDatas", map.EquipageStateDatas); });
-}
-
-Violation Check(const PlayerInfoData& player) {
     return FirstViolation(
-        [&] { return CheckMember("PurchasedIDList", player.PurchasedIDList); },
-        [&] { return CheckMember("PlayerHeadList", player.PlayerHeadList); },
-        [&] { return CheckMember("SongUnlockList", player.SongUnlockList); },
-        [&] { return CheckMember("ChartNUnlockList", player.ChartNUnlockList); },
-        [&] { return CheckMember("ChartHUnlockList", player.ChartHUnlockList); },
-        [&] { return CheckMember("ChartMUnlockList", player.ChartMUnlockList); },
-        [&] { return CheckMember("ChartSPUnlockList", player.ChartSPUnlockList); },
-        [&] { return CheckMember("SearchPointUnlockList", player.SearchPointUnlockList); },
-        [&] { return CheckMember("DialogueUnlcokList", player.DialogueUnlcokList); },
-        [&] { return CheckMember("FinishGameTaskList", player.FinishGameTaskList); },
-        [&] { return CheckMember("SearchPointFinishTimes", player.SearchPointFinishTimes); },
-        [&] { return CheckMember("ItemInfoStateDatas", player.ItemInfoStateDatas); });
+        [&] { return Under("BuildingStateDatas", CheckEntries(map.BuildingStateDatas)); },
+        [&] { return Under("MissionStateDatas", CheckEntries(map.MissionStateDatas)); },
+        [&] { return Under("DramaRandomStateDatas", CheckEntries(map.DramaRandomStateDatas)); });
 }
 
+Violation Check(const ApiSaveData& state) {
+    return Under("MapValueStateDatas", CheckEntries(state.MapValueStateDatas));
+}
+
+// The rewards are shown one by one.
 Violation Check(const RewardCodeData& code) {
-    return CheckMember("Rewards", code.Rewards);
-}
-
-template <class Record>
-Violation CheckIfPresent(std::string_view name, const std::optional<Record>& record) {
-    return record ? Under(name, Check(*record)) : Violation{};
+    if (!code.Rewards) {
+        return "Rewards";
+    }
+    return Under("Rewards", CheckElements(code.Rewards));
 }
 
 ResponseResult FailedForMerge(const std::string& path) {
@@ -188,25 +139,17 @@ ResponseResult FailedForMerge(const std::string& path) {
 }  // namespace
 
 std::optional<std::string> FindNilMemberForMerge(const ApiSaveData& state) {
-    return FirstViolation(
-        [&] { return CheckMember("PlayerInfoData", state.PlayerInfoData); },
-        [&] { return CheckMember("CharacterValueStateDatas", state.CharacterValueStateDatas); },
-        [&] { return CheckMember("WorkValueStateDatas", state.WorkValueStateDatas); },
-        [&] { return CheckMember("MapValueStateDatas", state.MapValueStateDatas); },
-        [&] { return CheckMember("ItemValueStateDatas", state.ItemValueStateDatas); },
-        [&] { return CheckMember("PlayerMissionProgressDatas", state.PlayerMissionProgressDatas); },
-        [&] { return CheckMember("PlayerMissionRewardDatas", state.PlayerMissionRewardDatas); });
+    return Check(state);
 }
 
 std::optional<std::string> FindNilMemberForMerge(const ResponseResult& reply) {
     return FirstViolation(
         [&] {
-            return reply.ResultData ? Under("ResultData", FindNilMemberForMerge(*reply.ResultData))
-                                    : Violation{"ResultData"};
+            return reply.ResultData ? Under("ResultData", Check(*reply.ResultData)) : Violation{"ResultData"};
         },
-        [&] { return CheckIfPresent("OldBuildingValueStateData", reply.OldBuildingValueStateData); },
-        [&] { return CheckIfPresent("TempMissionValueStateData", reply.TempMissionValueStateData); },
-        [&] { return CheckIfPresent("RewardCodeData", reply.RewardCodeData); });
+        [&] { return Under("OldBuildingValueStateData", CheckIfPresent(reply.OldBuildingValueStateData)); },
+        [&] { return Under("TempMissionValueStateData", CheckIfPresent(reply.TempMissionValueStateData)); },
+        [&] { return Under("RewardCodeData", CheckIfPresent(reply.RewardCodeData)); });
 }
 
 ResponseResult ValidateReplyForMerge(ResponseResult reply) {

@@ -7,15 +7,18 @@
 
 namespace wire {
 
-// The save conversion reads the dictionaries, lists and sub-records of a server state without
-// presence tests. Decoding accepts nil in all of them, so a reply is checked here before any of it
-// is merged.
+// Decoding accepts nil almost everywhere; the save conversion reads most of it as something: a nil
+// dictionary or list as empty, a nil dictionary entry as skipped, a nil profile as "keep the local
+// one", a nil building sub-record as the local default. What it has no reading for is refused here,
+// before anything is merged: a nil element of a list that is rebuilt in place (campfire slots,
+// mission rewards, search points and their rewards), a random story event without an ID, and in a
+// reply a successful call without ResultData or a redeemed code without its reward list.
 
-// The path of the first member that is nil although the conversion needs it ("PlayerInfoData",
-// "MapValueStateDatas[2].BuildingStateDatas[7].BuildingMakeStateData"), or nothing when the state
-// is safe to convert.
+// The path of the first nil member that has no reading
+// ("MapValueStateDatas[2].BuildingStateDatas[7].BuildingCampfireStateData.CampfireQuestDatas[1]"), or
+// nothing when the state is safe to convert.
 std::optional<std::string> FindNilMemberForMerge(const ApiSaveData& state);
-// A successful reply needs ResultData; partial records are checked when present.
+// A successful reply needs ResultData; the partial records are checked when present.
 std::optional<std::string> FindNilMemberForMerge(const ResponseResult& reply);
 
 // The reply itself when it is safe to merge (or is a failure anyway); otherwise a failed result

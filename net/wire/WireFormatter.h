@@ -171,22 +171,22 @@ struct WireFormatter<Dictionary<T>> {
             WireFormatter<T>::Write(writer, value);
         }
     }
-    // A key that comes twice keeps the later value.
+    // Entries keep the order of the map. A key that comes twice keeps its first place and the later value.
     static bool Read(MessagePackReader& reader, Dictionary<T>& dictionary) {
         uint32_t count = 0;
         if (!reader.ReadMapHeader(count) || !reader.EnterNesting()) {
             return false;
         }
-        dictionary.clear();
+        dictionary.Clear();
         for (uint32_t i = 0; i < count; ++i) {
-            std::string_view key;
-            if (!reader.ReadStringView(key)) {
+            std::string_view keyView;
+            if (!reader.ReadStringView(keyView)) {
                 return false;
             }
-            const size_t sizeBefore = dictionary.size();
-            auto slot = dictionary.try_emplace(dictionary.end(), std::string{key});
-            const bool fresh = dictionary.size() != sizeBefore;
-            if (!(fresh ? ReadFresh(reader, slot->second) : WireFormatter<T>::Read(reader, slot->second))) {
+            std::string key{keyView};
+            T* existing = dictionary.Find(key);
+            if (!(existing != nullptr ? WireFormatter<T>::Read(reader, *existing)
+                                      : ReadFresh(reader, dictionary[key]))) {
                 return false;
             }
         }

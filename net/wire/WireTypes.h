@@ -2,12 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/text/OrderedDictionary.h"
 #include "net/wire/EarliestTime.h"
 #include "net/wire/MemberDescriptor.h"
 #include "net/wire/UtcTime.h"
@@ -18,9 +17,10 @@ namespace wire {
 using Bytes = std::vector<std::byte>;
 using NullableString = std::optional<std::string>;
 using NullableBytes = std::optional<Bytes>;
-// Keyed by the element's id as text; written in key order.
+// Keyed by the element's id as text; entries keep the order in which they were read or added, and are
+// written in that order.
 template <class T>
-using Dictionary = std::map<std::string, T, std::less<>>;
+using Dictionary = engine::OrderedDictionary<std::string, T>;
 template <class T>
 using NullableList = std::optional<std::vector<T>>;
 template <class T>

@@ -57,10 +57,10 @@ TEST_F(MergeEventsTest, ItemsRaiseOneEventPerServerItemIslandItemsFirstAfterEach
 
 TEST_F(MergeEventsTest, ProgressRaisesOneEventPerRecordInOrderAfterEachIsStored) {
     wire::ApiSaveData state = FullState();
-    state.PlayerMissionProgressDatas->clear();
-    state.PlayerMissionProgressDatas->emplace("1_a", Progress(1, "a", 10));
-    state.PlayerMissionProgressDatas->emplace("2_b", Progress(2, "b", 20));
-    state.PlayerMissionProgressDatas->emplace("3_c", Progress(3, "c", 30));
+    state.PlayerMissionProgressDatas->Clear();
+    state.PlayerMissionProgressDatas->TryAdd("1_a", Progress(1, "a", 10));
+    state.PlayerMissionProgressDatas->TryAdd("2_b", Progress(2, "b", 20));
+    state.PlayerMissionProgressDatas->TryAdd("3_c", Progress(3, "c", 30));
     std::vector<std::string> seen;
     engine::ScopedConnection listening =
         PlayerMissionEvents::OnPlayerMissionProgressUpdate().Connect([&](int conditionID, std::string subID) {
@@ -75,7 +75,7 @@ TEST_F(MergeEventsTest, ProgressRaisesOneEventPerRecordInOrderAfterEachIsStored)
 
 TEST_F(MergeEventsTest, RewardsRaiseOneEventPerEntryUnderTheServersKeyAfterEachIsStored) {
     wire::ApiSaveData state = FullState();
-    state.PlayerMissionRewardDatas->emplace("B2", Reward("B2", 2));
+    state.PlayerMissionRewardDatas->TryAdd("B2", Reward("B2", 2));
     std::vector<std::string> seen;
     engine::ScopedConnection listening =
         PlayerMissionEvents::OnPlayerMissionRewardStateChange().Connect([&](std::string key) {

@@ -47,10 +47,13 @@ protected:
         };
     }
 
-    // A state whose building 10 on island 0 has a nil production queue.
+    // A state whose building 10 on island 0 has a nil campfire slot.
     static wire::ApiSaveData UnsafeState() {
         wire::ApiSaveData state = FullState();
-        state.MapValueStateDatas->at("0")->BuildingStateDatas->at("10")->BuildingMakeStateData.reset();
+        EntryOf(EntryOf(state.MapValueStateDatas, "0")->BuildingStateDatas, "10")
+            ->BuildingCampfireStateData->CampfireQuestDatas =
+            std::vector<std::optional<wire::CampfireQuestData>>{wire::CampfireQuestData{30, At(2026, 2, 1)},
+                                                                std::nullopt};
         return state;
     }
 };
@@ -85,7 +88,8 @@ TEST_F(MergeSafetyTest, AStateThatFailsValidationMergesNothing) {
     EXPECT_EQ(merge->merges, 0);  // not even re-installed
     EXPECT_EQ(Log().Count(engine::LogLevel::Warning), EveryTransform().size());
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Warning,
-                               "MapValueStateDatas[0].BuildingStateDatas[10].BuildingMakeStateData is nil"));
+                               "MapValueStateDatas[0].BuildingStateDatas[10].BuildingCampfireStateData."
+                               "CampfireQuestDatas[1] is nil"));
 }
 
 TEST_F(MergeSafetyTest, AReplyRejectedByValidationLeavesNothingToMerge) {

@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PartialTransformTest, MapReplacesEveryServerIslandNotOnlyTheOneAskedFor) {
     wire::ApiSaveData state = FullState();
-    state.MapValueStateDatas->at("1")->Level = 6;
+    EntryOf(state.MapValueStateDatas, "1")->Level = 6;
 
     ASSERT_TRUE(ApiSaveTranformer::Transform_Map(state, 0));
 
@@ -107,7 +107,7 @@ TEST_F(PartialTransformTest, MapReplacesEveryServerIslandNotOnlyTheOneAskedFor) 
 
 TEST_F(PartialTransformTest, AreaIsStoredUnderItsOwnIdAndOtherRecordsStay) {
     wire::ApiSaveData state = FullState();
-    state.MapValueStateDatas->at("0")->AreaStateDatas->emplace("7", Area(8, wire::eAreaState::Unlocking));
+    EntryOf(state.MapValueStateDatas, "0")->AreaStateDatas->TryAdd("7", Area(8, wire::eAreaState::Unlocking));
 
     ASSERT_TRUE(ApiSaveTranformer::Transform_Area(state, 0, 7));
 

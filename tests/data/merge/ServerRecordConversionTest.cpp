@@ -104,8 +104,8 @@ TEST(ServerRecordConversionTest, MissionKeepsPointChallengesButNotOnTheSpecialPo
 TEST(ServerRecordConversionTest, CharacterEquipmentStaysUnderTheServersKeyAndTimesAreUtc) {
     wire::CharacterValueStateData server = Character(3, 5);
     server.RecoverTimeE = At(2026, 3, 4, 5);
-    server.CharacterEquValueDatas->emplace("1", wire::CharacterEquValueData{1, "E2", At(2026, 3, 5)});
-    server.CharacterEquValueDatas->emplace("2", std::nullopt);
+    server.CharacterEquValueDatas->TryAdd("1", wire::CharacterEquValueData{1, "E2", At(2026, 3, 5)});
+    server.CharacterEquValueDatas->TryAdd("2", std::nullopt);
 
     const CharacterValueStateData character = *Helper::TransformCharacterValueStateData(server);
 
@@ -129,7 +129,7 @@ TEST(ServerRecordConversionTest, AbsentRecordsAndDictionariesReadAsNothing) {
     save.PlayerInfoData->SongUnlockList = {4};
     wire::ApiSaveData state;
     state.CharacterValueStateDatas.reset();
-    state.ItemValueStateDatas->emplace("5", std::nullopt);
+    state.ItemValueStateDatas->TryAdd("5", std::nullopt);
     state.PlayerInfoData->SongUnlockList.reset();
 
     Helper::MergeApiSaveData(save, state);
@@ -152,8 +152,8 @@ TEST(ServerRecordConversionTest, AbsentServerProfileLeavesTheLocalProfile) {
 
 TEST(ServerRecordConversionTest, EntriesThatConvertToOneKeyKeepTheLaterOne) {
     wire::ApiSaveData state;
-    state.CharacterValueStateDatas->emplace("1", Character(4, 1));
-    state.CharacterValueStateDatas->emplace("2", Character(4, 9));
+    state.CharacterValueStateDatas->TryAdd("1", Character(4, 1));
+    state.CharacterValueStateDatas->TryAdd("2", Character(4, 9));
 
     const SaveData save = Helper::MergeApiSaveData(state);
 

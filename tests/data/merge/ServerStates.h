@@ -1,11 +1,28 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "net/wire/SaveRecords.h"
 
 // Small server states for the merge tests.
 namespace server_states {
+
+// The entry under key; throws when the dictionary is nil or lacks the key.
+template <class T>
+T& EntryOf(wire::NullableDictionary<T>& dictionary, const std::string& key) {
+    T* entry = dictionary ? dictionary->Find(key) : nullptr;
+    if (entry == nullptr)
+        throw std::out_of_range("no entry " + key);
+    return *entry;
+}
+template <class T>
+const T& EntryOf(const wire::NullableDictionary<T>& dictionary, const std::string& key) {
+    const T* entry = dictionary ? dictionary->Find(key) : nullptr;
+    if (entry == nullptr)
+        throw std::out_of_range("no entry " + key);
+    return *entry;
+}
 
 inline wire::UtcTime At(int year, int month, int day, int hour = 0) {
     return *wire::UtcTime::FromCivil(year, month, day, hour);
@@ -78,40 +95,40 @@ inline wire::ApiSaveData FullState() {
     profile.SongUnlockList = std::vector<int32_t>{5, 6};
     profile.PurchasedIDList = std::vector<wire::NullableString>{"pack.a"};
     profile.SearchPointFinishTimes = wire::Dictionary<int32_t>{{"300001", 2}};
-    profile.ItemInfoStateDatas->emplace("100", wire::ItemInfoStateData{100, 9});
+    profile.ItemInfoStateDatas->TryAdd("100", wire::ItemInfoStateData{100, 9});
     profile.MainProgress = 12;
     profile.DailyMusicCoin = 40;
     profile.M_DMCReset = 1;
 
-    state.CharacterValueStateDatas->emplace("1", Character(1, 4));
-    state.CharacterValueStateDatas->emplace("2", Character(2, 7));
+    state.CharacterValueStateDatas->TryAdd("1", Character(1, 4));
+    state.CharacterValueStateDatas->TryAdd("2", Character(2, 7));
     wire::WorkValueStateData work;
     work.CharID = 2;
     work.SetWorkType(wire::eWorkType::AreaExplore);
     work.MissionID = "Mission_0_3_AreaExplore";
-    state.WorkValueStateDatas->emplace("2", work);
+    state.WorkValueStateDatas->TryAdd("2", work);
 
     wire::MapValueStateData island0 = Island(0, 3);
-    island0.AreaStateDatas->emplace("1", Area(1, wire::eAreaState::Unlock));
-    island0.AreaStateDatas->emplace("3", Area(3, wire::eAreaState::Exploring));
+    island0.AreaStateDatas->TryAdd("1", Area(1, wire::eAreaState::Unlock));
+    island0.AreaStateDatas->TryAdd("3", Area(3, wire::eAreaState::Exploring));
     wire::BuildingValueStateData building;
     building.ID = 10;
     building.Level = 2;
-    island0.BuildingStateDatas->emplace("10", building);
-    island0.MissionStateDatas->emplace("Mission_0_3_AreaExplore", Mission("Mission_0_3_AreaExplore"));
-    island0.ItemStateDatas->emplace("200", Item(200, 5));
-    island0.ItemStateDatas->emplace("201", Item(201, 6));
-    island0.ResearchStateData->emplace("4", wire::ResearchValueStateData{4, 2});
-    island0.DramaRandomStateDatas->emplace("D1", wire::DramaRandomValueStateData{"D1", 7});
-    island0.EquipageStateDatas->emplace("E1", wire::EquipageValueStateData{"E1", 300, 2, 1});
+    island0.BuildingStateDatas->TryAdd("10", building);
+    island0.MissionStateDatas->TryAdd("Mission_0_3_AreaExplore", Mission("Mission_0_3_AreaExplore"));
+    island0.ItemStateDatas->TryAdd("200", Item(200, 5));
+    island0.ItemStateDatas->TryAdd("201", Item(201, 6));
+    island0.ResearchStateData->TryAdd("4", wire::ResearchValueStateData{4, 2});
+    island0.DramaRandomStateDatas->TryAdd("D1", wire::DramaRandomValueStateData{"D1", 7});
+    island0.EquipageStateDatas->TryAdd("E1", wire::EquipageValueStateData{"E1", 300, 2, 1});
     island0.FestivalStateData = wire::FestivalValueStateData{8, 0, At(2026, 6, 2), At(2026, 6, 3), 60};
-    state.MapValueStateDatas->emplace("0", island0);
-    state.MapValueStateDatas->emplace("1", Island(1, 1));
+    state.MapValueStateDatas->TryAdd("0", island0);
+    state.MapValueStateDatas->TryAdd("1", Island(1, 1));
 
-    state.ItemValueStateDatas->emplace("100000", Item(100000, 500));
-    state.ItemValueStateDatas->emplace("100004", Item(100004, 30));
-    state.PlayerMissionProgressDatas->emplace("5_1", Progress(5, "1", 3));
-    state.PlayerMissionRewardDatas->emplace("A1", Reward("A1", 1));
+    state.ItemValueStateDatas->TryAdd("100000", Item(100000, 500));
+    state.ItemValueStateDatas->TryAdd("100004", Item(100004, 30));
+    state.PlayerMissionProgressDatas->TryAdd("5_1", Progress(5, "1", 3));
+    state.PlayerMissionRewardDatas->TryAdd("A1", Reward("A1", 1));
     return state;
 }
 

@@ -85,7 +85,8 @@ TEST_F(TransformAllTest, ReplacesTheCollectionsWithTheServersAndKeepsTheDevicesO
 TEST_F(TransformAllTest, ConvertsTheIslandsContentsUnderTheirOwnIds) {
     wire::ApiSaveData state = FullState();
     // The server's key and the record's ID disagree: the record's ID decides.
-    state.MapValueStateDatas->at("0")->AreaStateDatas->emplace("7", Area(8, wire::eAreaState::ReadyExplore));
+    EntryOf(state.MapValueStateDatas, "0")
+        ->AreaStateDatas->TryAdd("7", Area(8, wire::eAreaState::ReadyExplore));
 
     ASSERT_TRUE(ApiSaveTranformer::Transform_All(state, LiveSave()));
 
@@ -119,7 +120,7 @@ TEST_F(TransformAllTest, AbsentStateLeavesTheSaveButStillReplaces) {
 TEST_F(TransformAllTest, AchievementRecordsStayUnderTheServersKey) {
     wire::ApiSaveData state = FullState();
     // The members would give "5_1"; the key received is kept whatever they say.
-    state.PlayerMissionProgressDatas->emplace("legacy", Progress(5, "1", 8));
+    state.PlayerMissionProgressDatas->TryAdd("legacy", Progress(5, "1", 8));
 
     ASSERT_TRUE(ApiSaveTranformer::Transform_All(state, LiveSave()));
 

@@ -157,8 +157,36 @@ TEST(ReadRulesTest, DictionariesKeepEveryEntryUnderItsKey) {
         "81 'ItemValueStateDatas' 83 '100000' 92 ce 00 01 86 a0 05 '7' 92 07 01 '7' 92 07 02");
     ASSERT_TRUE(state.ItemValueStateDatas.has_value());
     ASSERT_EQ(state.ItemValueStateDatas->size(), 2u);
-    EXPECT_EQ(state.ItemValueStateDatas->at("100000"), (ItemValueStateData{100000, 5}));
-    EXPECT_EQ(state.ItemValueStateDatas->at("7"), (ItemValueStateData{7, 2}));
+    EXPECT_EQ(EntryOf(state.ItemValueStateDatas, "100000"), (ItemValueStateData{100000, 5}));
+    EXPECT_EQ(EntryOf(state.ItemValueStateDatas, "7"), (ItemValueStateData{7, 2}));
+}
+
+TEST(ReadRulesTest, DictionariesKeepTheOrderOfTheMapAndWriteItBack) {
+    // Not the text order, which would put "10" first.
+    const Bytes times = Wire("83 '2' 01 '9' 02 '10' 03");
+    const auto decoded = Decode<Dictionary<int32_t>>(times);
+    ASSERT_TRUE(decoded.Ok()) << decoded.error;
+    EXPECT_EQ(decoded.value->Keys(), (std::vector<std::string>{"2", "9", "10"}));
+    EXPECT_EQ(HexOf(Encode(*decoded.value)), HexOf(times));
+
+    // A key that comes twice keeps its first place and the later value.
+    const auto state = Read<ApiSaveData>(
+        "81 'CharacterValueStateDatas' 84 '30' 81 'ID' 1e '4' 81 'ID' 04 '30' 81 'Level' 09 '12' 81 'ID' 0c");
+    ASSERT_TRUE(state.CharacterValueStateDatas.has_value());
+    EXPECT_EQ(state.CharacterValueStateDatas->Keys(), (std::vector<std::string>{"30", "4", "12"}));
+    EXPECT_EQ(EntryOf(state.CharacterValueStateDatas, "30")->Level, 9);
+    EXPECT_EQ(EntryOf(state.CharacterValueStateDatas, "12")->ID, 12);
+
+    // Dictionaries built in code are written in the order their entries were added.
+    MapValueStateData island;
+    island.ItemStateDatas = Dictionary<std::optional<ItemValueStateData>>{};
+    island.ItemStateDatas->Set("300", ItemValueStateData{300, 1});
+    island.ItemStateDatas->Set("21", ItemValueStateData{21, 2});
+    island.ItemStateDatas->Set("1000", ItemValueStateData{1000, 3});
+    const auto again = Decode<MapValueStateData>(Encode(island));
+    ASSERT_TRUE(again.Ok()) << again.error;
+    EXPECT_EQ(again.value->ItemStateDatas->Keys(), (std::vector<std::string>{"300", "21", "1000"}));
+    EXPECT_EQ(*again.value, island);
 }
 
 }  // namespace

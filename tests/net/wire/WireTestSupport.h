@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -97,14 +98,30 @@ void Fill(T& value, int& seed) {
         for (int i = 0; i < 2; ++i) {
             detail::FillAny(value.emplace_back(), seed);
         }
-    } else if constexpr (requires { value.try_emplace(std::string{}); }) {
-        value.clear();
+    } else if constexpr (requires { value.Keys(); }) {
+        value.Clear();
         for (int i = 0; i < 2; ++i) {
             detail::FillAny(value[std::to_string(seed * 10 + i)], seed);
         }
     } else {
         detail::FillAny(value, seed);
     }
+}
+
+// The entry under key; throws when the dictionary is nil or lacks the key.
+template <class T>
+T& EntryOf(NullableDictionary<T>& dictionary, const std::string& key) {
+    T* entry = dictionary ? dictionary->Find(key) : nullptr;
+    if (entry == nullptr)
+        throw std::out_of_range("no entry " + key);
+    return *entry;
+}
+template <class T>
+const T& EntryOf(const NullableDictionary<T>& dictionary, const std::string& key) {
+    const T* entry = dictionary ? dictionary->Find(key) : nullptr;
+    if (entry == nullptr)
+        throw std::out_of_range("no entry " + key);
+    return *entry;
 }
 
 template <class T>
