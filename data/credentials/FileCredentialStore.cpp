@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/KeptAside.h"
 #include "engine/storage/TextFile.h"
 #include "engine/text/JsonText.h"
 
@@ -16,35 +17,56 @@ std::filesystem::path FileCredentialStore::FilePath() const {
     return engine::DataFolder::Path() / FileName;
 }
 
-engine::OrderedJson FileCredentialStore::ReadEntries() const {
-    auto text = engine::TextFile::ReadText(FilePath());
-    if (!text || engine::JsonText::IsBlankOrNull(*text))
-        return engine::OrderedJson::object();
+FileCredentialStore::Entries FileCredentialStore::ReadEntries() const {
+    const std::filesystem::path file = FilePath();
+    auto text = engine::TextFile::ReadText(file);
+    if (!text)
+        return {engine::OrderedJson::object(), {}};
+    NarrowMode(file);
+    if (engine::JsonText::IsBlankOrNull(*text))
+        return {engine::OrderedJson::object(), {}};
     auto json = engine::JsonText::Parse(*text);
-    if (!json || !json->is_object()) {
-        // Never log the content: it holds secrets.
-        engine::Log::Warning("FileCredentialStore: the credential file is unreadable");
-        return engine::OrderedJson::object();
-    }
-    return *json;
+    if (!json || !json->is_object())
+        return {engine::OrderedJson::object(), std::move(*text)};
+    return {std::move(*json), {}};
 }
 
-bool FileCredentialStore::WriteEntries(const engine::OrderedJson& entries) {
+void FileCredentialStore::NarrowMode(const std::filesystem::path& file) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) == 0 && (info.st_mode & 0777) != FileMode)
+        ::chmod(file.c_str(), FileMode);
+}
+
+bool FileCredentialStore::WriteEntries(const Entries& entries) {
     const std::filesystem::path file = FilePath();
-    auto written = engine::TextFile::WriteText(file, engine::JsonText::Dump(entries), FileMode);
+    if (entries.unreadable) {
+        // Never log the content: it holds secrets.
+        const engine::KeptAsideResult kept = engine::KeptAside::Keep(file, *entries.unreadable);
+        if (!kept) {
+            engine::Log::Warning(
+                "FileCredentialStore: the credential file is unreadable and cannot be kept "
+                "aside; it is left as it is");
+            return false;
+        }
+        engine::Log::Warning("FileCredentialStore: the credential file is unreadable; kept as " +
+                             kept.path.string());
+    }
+    auto written = engine::TextFile::WriteText(file, engine::JsonText::Dump(entries.json), FileMode);
     if (!written) {
         engine::Log::Warning("FileCredentialStore: the credential file could not be written");
         return false;
     }
-    // The mode of a file that existed before is tightened too.
-    ::chmod(file.c_str(), FileMode);
+    // Whatever the process's file-creation mask, the file is its owner's only.
+    NarrowMode(file);
     return true;
 }
 
 std::string FileCredentialStore::Get(std::string_view entry) const {
-    const engine::OrderedJson entries = ReadEntries();
-    auto found = entries.find(std::string(entry));
-    if (found == entries.end() || !found->is_string())
+    const Entries entries = ReadEntries();
+    if (entries.unreadable)
+        engine::Log::Warning("FileCredentialStore: the credential file is unreadable");
+    auto found = entries.json.find(std::string(entry));
+    if (found == entries.json.end() || !found->is_string())
         return {};
     return found->get<std::string>();
 }
@@ -52,15 +74,15 @@ std::string FileCredentialStore::Get(std::string_view entry) const {
 bool FileCredentialStore::Set(std::string_view entry, std::string_view value) {
     if (value.empty())
         return Remove(entry);
-    engine::OrderedJson entries = ReadEntries();
-    entries[std::string(entry)] = std::string(value);
+    Entries entries = ReadEntries();
+    entries.json[std::string(entry)] = std::string(value);
     return WriteEntries(entries);
 }
 
 bool FileCredentialStore::Remove(std::string_view entry) {
-    engine::OrderedJson entries = ReadEntries();
-    if (!entries.contains(std::string(entry)))
+    Entries entries = ReadEntries();
+    if (!entries.json.contains(std::string(entry)))
         return true;
-    entries.erase(std::string(entry));
+    entries.json.erase(std::string(entry));
     return WriteEntries(entries);
 }

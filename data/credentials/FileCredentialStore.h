@@ -8,9 +8,10 @@
 #include "data/credentials/ICredentialStore.h"
 #include "engine/text/JsonCodec.h"
 
-// The desktop stand-in for the key store: one JSON file readable by its owner only (mode 0600),
-// written atomically. It keeps secrets out of the profile and the preferences; it does not
-// encrypt them.
+// The desktop stand-in for the key store: one JSON file readable by its owner only (mode 0600,
+// narrowed to it whenever the file is read or written), written atomically. An unreadable file
+// is kept aside before it is overwritten. It keeps secrets out of the profile and the
+// preferences; it does not encrypt them.
 class FileCredentialStore : public ICredentialStore {
 public:
     static constexpr const char* FileName = "Credentials.json";
@@ -26,8 +27,15 @@ public:
     std::filesystem::path FilePath() const;
 
 private:
-    engine::OrderedJson ReadEntries() const;
-    bool WriteEntries(const engine::OrderedJson& entries);
+    struct Entries {
+        engine::OrderedJson json;
+        // The text of a file that is no credential document.
+        std::optional<std::string> unreadable;
+    };
+
+    Entries ReadEntries() const;
+    bool WriteEntries(const Entries& entries);
+    static void NarrowMode(const std::filesystem::path& file);
 
     std::optional<std::filesystem::path> file_;
 };

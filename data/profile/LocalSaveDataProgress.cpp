@@ -11,6 +11,8 @@
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/base/Log.h"
+#include "engine/storage/KeptAside.h"
+#include "engine/text/JsonText.h"
 
 namespace {
 
@@ -68,6 +70,23 @@ void LocalSaveDataSystem::MergeLocalData() {
     } else {
         ProfileServices::SongUnlocks().UnlockEventReplace();
     }
+}
+
+std::shared_ptr<::PlayerInfoData> LocalSaveDataSystem::StoredPlayerInfoData(const std::string& userID) {
+    initialization();
+    if (!IsInitialMerge || !data || !data->PlayerInfoData)
+        return nullptr;
+    const std::string& owner = data->accountData.AccountID;
+    if (userID.empty() || owner.empty() || owner == userID)
+        return data->PlayerInfoData;
+    // The merge will replace another account's record: its document is kept first.
+    if (*data->PlayerInfoData != ::PlayerInfoData{}) {
+        const engine::KeptAsideResult kept =
+            engine::KeptAside::Keep(AsideBase(), engine::JsonText::Write(*data), OtherAccountKind);
+        engine::Log::Warning("The profile belongs to another account; " +
+                             (kept ? "kept as " + kept.path.string() : "not kept aside: " + kept.error));
+    }
+    return nullptr;
 }
 
 bool LocalSaveDataSystem::PlayerInfoDataUpdate(bool isSave) {

@@ -34,6 +34,10 @@ void LocalSaveDataService::MergeLocalData() {
     LocalSaveDataSystem::MergeLocalData();
 }
 
+std::shared_ptr<PlayerInfoData> LocalSaveDataService::StoredPlayerInfoData(const std::string& userID) {
+    return LocalSaveDataSystem::StoredPlayerInfoData(userID);
+}
+
 std::vector<uint8_t> LocalSaveDataService::GetTempActivityTaskTable() const {
     return LocalSaveDataSystem::GetTempActivityTaskTable();
 }

@@ -23,6 +23,7 @@ public:
     eLoginPlatform LoginPlatform() const override;
 
     void MergeLocalData() override;
+    std::shared_ptr<PlayerInfoData> StoredPlayerInfoData(const std::string& userID) override;
 
     std::vector<uint8_t> GetTempActivityTaskTable() const override;
     void SetTempActivityTaskTable(std::vector<uint8_t> bytes) override;

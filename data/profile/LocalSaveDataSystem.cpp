@@ -1,9 +1,11 @@
 #include "data/profile/LocalSaveDataSystem.h"
 
 #include "core/base/SingletonReset.h"
+#include "core/settings/PreferenceKeys.h"
 #include "core/settings/PreferenceSystem.h"
 #include "data/credentials/CredentialStore.h"
 #include "engine/base/Log.h"
+#include "engine/storage/KeptAside.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/JsonText.h"
 
@@ -51,19 +53,30 @@ void LocalSaveDataSystem::Reset() {
 
 void LocalSaveDataSystem::Load() {
     EnsureResetHook();
+    MoveOldUnreadableCopy();
     const std::string text = PreferenceSystem::SaveLocalGameFile();
     auto read = engine::JsonText::Read<LocalSaveData>(text);
     switch (read.status) {
         case engine::JsonReadStatus::Empty:
             data = LocalSaveData{};
             return;
-        case engine::JsonReadStatus::Invalid:
-            engine::Log::Warning(ParseFailedWarning);
-            KeepUnreadableText(text);
+        case engine::JsonReadStatus::Invalid: {
+            const engine::KeptAsideResult kept = KeepAside(text);
+            engine::Log::Warning(std::string(ParseFailedWarning) + ": the profile does not read; " +
+                                 (kept ? "kept as " + kept.path.string() : "not kept aside: " + kept.error));
             data = LocalSaveData{};
             return;
+        }
         case engine::JsonReadStatus::Ok:
             break;
+    }
+    if (!read.problems.empty()) {
+        // Those members keep their defaults: the next write would lose what they held.
+        for (const std::string& problem : read.problems)
+            engine::Log::Warning("Profile member did not read, it keeps its default: " + problem);
+        const engine::KeptAsideResult kept = KeepAside(text);
+        engine::Log::Warning("The profile had members that did not read; " +
+                             (kept ? "kept as " + kept.path.string() : "not kept aside: " + kept.error));
     }
     data = std::move(read.value);
     if (!data->PlayerInfoData)
@@ -71,8 +84,26 @@ void LocalSaveDataSystem::Load() {
     MigrateLegacyMembers(text);
 }
 
-void LocalSaveDataSystem::KeepUnreadableText(const std::string& text) {
-    PreferenceSystem::Store().SetString(UnreadableBackupKey, text);
+std::filesystem::path LocalSaveDataSystem::AsideBase() {
+    return PreferenceSystem::Store().FilePath().parent_path() / PreferenceKeys::LocalSaveFile;
+}
+
+engine::KeptAsideResult LocalSaveDataSystem::KeepAside(const std::string& text) {
+    return engine::KeptAside::Keep(AsideBase(), text);
+}
+
+// Earlier versions kept an unreadable profile inside the preference file, which others may read.
+void LocalSaveDataSystem::MoveOldUnreadableCopy() {
+    engine::Preferences& store = PreferenceSystem::Store();
+    if (!store.HasKey(OldUnreadableKey))
+        return;
+    const engine::KeptAsideResult kept = KeepAside(store.GetString(OldUnreadableKey));
+    if (!kept) {
+        engine::Log::Warning("The profile's old unreadable copy cannot be kept aside: " + kept.error);
+        return;
+    }
+    store.DeleteKey(OldUnreadableKey);
+    engine::Log::Warning("The profile's old unreadable copy is kept as " + kept.path.string());
 }
 
 // Earlier versions kept the password (and a token) in the document, at its top or in the account.

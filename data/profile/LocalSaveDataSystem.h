@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/services/eLoginPlatform.h"
 #include "data/profile/LocalSaveData.h"
+#include "engine/storage/KeptAside.h"
 #include "engine/tasks/Task.h"
 
 // The static owner of the device-local profile: its store, the account fields, the cached server
@@ -16,8 +19,10 @@
 class LocalSaveDataSystem {
 public:
     static constexpr const char* ParseFailedWarning = "格式錯誤";
-    // Where an unreadable profile text is kept before anything can overwrite it.
-    static constexpr const char* UnreadableBackupKey = "LocalSaveFile.unreadable";
+    // Where earlier versions kept an unreadable profile text (moved to a kept-aside copy at load).
+    static constexpr const char* OldUnreadableKey = "LocalSaveFile.unreadable";
+    // Kind of the copy kept when a fresh save of another account replaces the profile's record.
+    static constexpr const char* OtherAccountKind = "other";
     static constexpr const char* MainProgressLog = "MainProgress";
     static constexpr const char* FirstLobbyDialogue = "M0_2_0";
 
@@ -44,7 +49,8 @@ public:
 
     // ---- Storage
     // Reads the profile (a new one when absent or unreadable) and moves a legacy password into
-    // protected storage.
+    // protected storage. A text that does not read, wholly or in part, is logged and kept aside
+    // (engine::KeptAside, next to the preference file) before anything can overwrite it.
     static void Load();
     // Writes the whole profile; nothing before it was loaded.
     static void Save();
@@ -77,6 +83,10 @@ public:
     // ---- Initialisation and merge
     static void initialization();
     static void MergeLocalData();
+    // Before the first merge of the run: the stored profile's player record, for a fresh save of
+    // userID made because no usable save was stored; null once merged or when the profile was
+    // signed in with another account (its document is then kept aside).
+    static std::shared_ptr<::PlayerInfoData> StoredPlayerInfoData(const std::string& userID);
     static bool PlayerInfoDataUpdate(bool isSave);
     static void ResetSongPageSong();
     static void ResetEventSongChart();
@@ -140,7 +150,10 @@ public:
 private:
     static void EnsureResetHook();
     static void MigrateLegacyMembers(const std::string& text);
-    static void KeepUnreadableText(const std::string& text);
+    // The path the profile's kept-aside copies are named after.
+    static std::filesystem::path AsideBase();
+    static engine::KeptAsideResult KeepAside(const std::string& text);
+    static void MoveOldUnreadableCopy();
     static void SetProgress(int target);
     static bool CanAdvance();
 };

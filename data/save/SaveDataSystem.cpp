@@ -44,16 +44,24 @@ SaveDataSystem::SaveDataSystem() {
 engine::Task<void> SaveDataSystem::Load(std::string userID) {
     std::unique_ptr<ISaveStrategy> store = ISaveStrategy::GetSaveStrategy();
     LoadSaveDataResult result = co_await store->Load(userID);
+    // Nothing usable was stored: the profile's own record carries on into the fresh save.
+    const bool storeGaveNothing = result.IsNew;
     const std::string& storedOwner = result.SaveData.SID;
     if (!result.IsNew && !storedOwner.empty() && !userID.empty() && storedOwner != userID) {
+        const engine::KeptAsideResult kept =
+            store->KeepAside(SaveDocument::Write(result.SaveData), ISaveStrategy::OtherAccountKind);
         engine::Log::Warning(
-            "SaveDataSystem: the stored save belongs to another account; a new save is used");
-        const engine::FileWriteResult kept =
-            store->KeepAside(SaveDocument::Write(result.SaveData), ISaveStrategy::OtherAccountSuffix);
+            "SaveDataSystem: the stored save belongs to another account; a new save is used" +
+            (kept ? "; the stored one is kept as " + kept.path.string() : std::string()));
         if (!kept)
             engine::Log::Error("SaveDataSystem: the other account's save could not be kept aside: " +
                                kept.error);
         result = LoadSaveDataResult{ISaveStrategy::NewData(userID), true};
+    }
+    if (storeGaveNothing) {
+        if (std::shared_ptr<PlayerInfoData> kept =
+                SaveDataServices::ProfileMerge().StoredPlayerInfoData(userID))
+            result.SaveData.PlayerInfoData = std::move(kept);
     }
     MakeLive(std::move(result.SaveData));
     if (result.IsNew)

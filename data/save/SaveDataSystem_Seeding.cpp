@@ -100,8 +100,11 @@ void SaveDataSystem::MathDefaultHuntArea() {
 
 void SaveDataSystem::NewDataManage() {
     std::vector<int>& heads = Get_PlayerInfoData().PlayerHeadList;
-    for (int head : {0, 1, 2})
-        heads.push_back(head);
+    // The record may be the profile's, carried on into a fresh save: its avatars stay once.
+    for (int head : {0, 1, 2}) {
+        if (std::find(heads.begin(), heads.end(), head) == heads.end())
+            heads.push_back(head);
+    }
     EnsureMap(0);
     for (int character : {0, 1})
         Get_CharacterValueStateData(character).Init();

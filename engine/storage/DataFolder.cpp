@@ -1,5 +1,8 @@
 #include "engine/storage/DataFolder.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <system_error>
 
@@ -20,6 +23,32 @@ FolderState& State() {
     return state;
 }
 
+// Makes the folder (its parents as usual) readable by its owner only; an existing folder loses
+// any access of group and others.
+std::error_code MakeOwnerOnly(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (!folder.parent_path().empty()) {
+        std::filesystem::create_directories(folder.parent_path(), error);
+    }
+    if (error) {
+        return error;
+    }
+    if (::mkdir(folder.c_str(), DataFolder::FolderMode) != 0 && errno != EEXIST) {
+        return {errno, std::generic_category()};
+    }
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0) {
+        return {errno, std::generic_category()};
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        return std::make_error_code(std::errc::not_a_directory);
+    }
+    if ((info.st_mode & 077) != 0 && ::chmod(folder.c_str(), info.st_mode & 0700) != 0) {
+        return {errno, std::generic_category()};
+    }
+    return {};
+}
+
 }  // namespace
 
 std::filesystem::path DataFolder::DefaultPath() {
@@ -38,8 +67,7 @@ std::filesystem::path DataFolder::Path() {
     FolderState& state = State();
     std::filesystem::path folder = state.overridePath ? *state.overridePath : DefaultPath();
     if (folder != state.ensured) {
-        std::error_code error;
-        std::filesystem::create_directories(folder, error);
+        const std::error_code error = MakeOwnerOnly(folder);
         if (error) {
             if (folder == state.failed) {
                 return folder;

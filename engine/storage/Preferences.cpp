@@ -1,11 +1,13 @@
 #include "engine/storage/Preferences.h"
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <system_error>
 
 #include "engine/base/Log.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/KeptAside.h"
 #include "engine/storage/TextFile.h"
 #include "engine/text/FloatText.h"
 #include "engine/text/JsonText.h"
@@ -17,13 +19,12 @@ constexpr const char* IntTag = "int";
 constexpr const char* FloatTag = "float";
 constexpr const char* StringTag = "string";
 
-std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
-    std::filesystem::path aside = file.string() + ".bad";
-    std::error_code error;
-    for (int n = 1; std::filesystem::exists(aside, error) && n < 1000; ++n) {
-        aside = file.string() + ".bad" + std::to_string(n);
-    }
-    return aside;
+constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
+
+// Log lines name entries and tags, never values (a value may be a secret); long names are cut.
+std::string Quoted(std::string_view name) {
+    constexpr size_t Longest = 64;
+    return "\"" + std::string(name.substr(0, Longest)) + (name.size() > Longest ? "…\"" : "\"");
 }
 
 }  // namespace
@@ -101,21 +102,31 @@ void Preferences::Load() {
     if (!TextFile::Exists(file_)) {
         return;
     }
-    const auto text = TextFile::ReadText(file_);
-    if (!text) {
-        KeepAside("cannot be read");
+    const auto bytes = TextFile::ReadBytes(file_);
+    if (!bytes) {
+        MoveAside("cannot be read");
         return;
     }
-    if (JsonText::IsBlankOrNull(*text)) {
+    const std::string raw(bytes->begin(), bytes->end());
+    std::string_view text = raw;
+    if (text.starts_with(Utf8Bom)) {
+        text.remove_prefix(Utf8Bom.size());
+    }
+    if (JsonText::IsBlankOrNull(text)) {
         return;
     }
-    if (!ReadDocument(*text)) {
+    std::vector<std::string> problems;
+    if (!ReadDocument(text, problems)) {
         values_.Clear();
-        KeepAside("is not a preferences document");
+        MoveAside("is not a preferences document");
+        return;
+    }
+    if (!problems.empty()) {
+        KeepAsideWithout(raw, problems);
     }
 }
 
-bool Preferences::ReadDocument(const std::string& text) {
+bool Preferences::ReadDocument(std::string_view text, std::vector<std::string>& problems) {
     const auto json = JsonText::Parse(text);
     if (!json || !json->is_object()) {
         return false;
@@ -123,38 +134,59 @@ bool Preferences::ReadDocument(const std::string& text) {
     for (auto it = json->begin(); it != json->end(); ++it) {
         const OrderedJson& entry = it.value();
         if (!entry.is_object() || entry.size() != 1) {
-            return false;
+            problems.push_back(
+                Quoted(it.key()) + ": expected an object of one tagged value, found " +
+                (entry.is_object() ? std::to_string(entry.size()) + " members" : entry.type_name()));
+            continue;
         }
         const std::string& tag = entry.begin().key();
         const OrderedJson& value = entry.begin().value();
         if (tag == IntTag && value.is_number_integer()) {
-            const int64_t number = value.get<int64_t>();
-            if (number < INT32_MIN || number > INT32_MAX) {
-                return false;
+            const bool fits = value.is_number_unsigned()
+                                  ? value.get<uint64_t>() <= INT32_MAX
+                                  : value.get<int64_t>() >= INT32_MIN && value.get<int64_t>() <= INT32_MAX;
+            if (!fits) {
+                problems.push_back(Quoted(it.key()) + ": the int value does not fit 32 bits");
+                continue;
             }
-            values_.Set(it.key(), static_cast<int>(number));
+            values_.Set(it.key(), static_cast<int>(value.get<int64_t>()));
         } else if (tag == FloatTag && value.is_number()) {
             values_.Set(it.key(), static_cast<float>(value.get<double>()));
         } else if (tag == StringTag && value.is_string()) {
             values_.Set(it.key(), value.get<std::string>());
         } else {
-            return false;
+            problems.push_back(Quoted(it.key()) + ": the tag " + Quoted(tag) + " does not fit its " +
+                               value.type_name() + " value");
         }
     }
     return true;
 }
 
-void Preferences::KeepAside(const std::string& reason) {
-    const std::filesystem::path aside = FreeAsideName(file_);
-    std::error_code error;
-    std::filesystem::rename(file_, aside, error);
-    if (error) {
+void Preferences::MoveAside(const std::string& reason) {
+    const KeptAsideResult kept = KeptAside::MoveAside(file_);
+    if (!kept) {
         Log::Warning("Preferences file " + file_.string() + " " + reason + " and cannot be moved aside (" +
-                     error.message() + "); starting empty");
+                     kept.error + "); starting empty");
         return;
     }
-    Log::Warning("Preferences file " + file_.string() + " " + reason + "; kept as " + aside.string() +
+    Log::Warning("Preferences file " + file_.string() + " " + reason + "; kept as " + kept.path.string() +
                  ", starting empty");
+}
+
+void Preferences::KeepAsideWithout(const std::string& raw, const std::vector<std::string>& problems) {
+    for (const auto& problem : problems) {
+        Log::Warning("Preferences: entry " + problem + "; it is dropped");
+    }
+    const KeptAsideResult kept = KeptAside::Keep(file_, raw);
+    if (!kept) {
+        // Left as it is: nothing is lost before the next change writes the file.
+        Log::Warning("Preferences file " + file_.string() + " cannot be kept aside (" + kept.error +
+                     "); the other entries are used");
+        return;
+    }
+    Log::Warning("Preferences file " + file_.string() + " had entries that did not read; kept as " +
+                 kept.path.string() + ", the other entries are used");
+    Write();
 }
 
 void Preferences::Write() {

@@ -18,7 +18,8 @@ public:
     static constexpr const char* FileName = "Preferences.json";
 
     // Loads the file when it exists. A file that cannot be read as a preferences document is
-    // logged, renamed aside with a ".bad" suffix and the store starts empty.
+    // logged and moved aside (KeptAside) and the store starts empty. Entries that do not read are
+    // logged and dropped, the others kept; the whole file is first kept aside.
     explicit Preferences(std::filesystem::path file);
 
     // The device store in the data folder; made anew when the data folder changes.
@@ -47,8 +48,10 @@ private:
 
     void Set(std::string_view key, Value value);
     void Load();
-    bool ReadDocument(const std::string& text);
-    void KeepAside(const std::string& reason);
+    // False when the text is no preferences document; entries that did not read go to problems.
+    bool ReadDocument(std::string_view text, std::vector<std::string>& problems);
+    void MoveAside(const std::string& reason);
+    void KeepAsideWithout(const std::string& raw, const std::vector<std::string>& problems);
     void Write();
 
     std::filesystem::path file_;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <signal.h>
+#include <stdio.h>
 
 #include <atomic>
 #include <cerrno>
@@ -91,6 +92,55 @@ void SyncFolder(const std::filesystem::path& folder) {
     }
 }
 
+// False with errno EEXIST when `to` exists.
+bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return false;
+    }
+    // The file system cannot rename without replacing: a hard link fails on an existing name too.
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        return false;
+    }
+    ::unlink(from.c_str());
+    return true;
+}
+
+FileWriteResult Failure(const std::string& what, const std::filesystem::path& file) {
+    const int number = errno;
+    return {false, ErrnoText(what, file), number};
+}
+
+// Writes a temporary file in the target's folder, flushes it and hands it to `move`, which puts
+// it in place (false with errno set when it cannot); flushes the folder afterwards.
+template <typename Move>
+FileWriteResult WriteThenMove(const std::filesystem::path& file, std::span<const uint8_t> bytes, mode_t mode,
+                              Move move) {
+    const std::filesystem::path temporary = TemporaryNameFor(file);
+    FileDescriptor output(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+    if (!output.Valid()) {
+        return Failure("cannot create", temporary);
+    }
+    FileWriteResult failure;
+    if (!WriteAll(output.Get(), bytes.data(), bytes.size())) {
+        failure = Failure("cannot write", temporary);
+    } else if (::fsync(output.Get()) != 0) {
+        failure = Failure("cannot flush", temporary);
+    } else if (output.Close() != 0) {
+        failure = Failure("cannot close", temporary);
+    } else if (!move(temporary, file)) {
+        failure = Failure("cannot replace", file);
+    } else {
+        SyncFolder(file.parent_path());
+        return {true, {}};
+    }
+    output.Close();
+    ::unlink(temporary.c_str());
+    return failure;
+}
+
 }  // namespace
 
 std::optional<std::vector<uint8_t>> TextFile::ReadBytes(const std::filesystem::path& file) {
@@ -139,27 +189,23 @@ FileWriteResult TextFile::WriteText(const std::filesystem::path& file, std::stri
 
 FileWriteResult TextFile::WriteBytes(const std::filesystem::path& file, std::span<const uint8_t> bytes,
                                      mode_t mode) {
-    const std::filesystem::path temporary = TemporaryNameFor(file);
-    FileDescriptor output(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
-    if (!output.Valid()) {
-        return {false, ErrnoText("cannot create", temporary)};
+    return WriteThenMove(file, bytes, mode,
+                         [](const std::filesystem::path& temporary, const std::filesystem::path& target) {
+                             return ::rename(temporary.c_str(), target.c_str()) == 0;
+                         });
+}
+
+FileWriteResult TextFile::MoveNew(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (!RenameWithoutReplacing(from, to)) {
+        return Failure("cannot move " + from.string() + " to", to);
     }
-    FileWriteResult failure;
-    if (!WriteAll(output.Get(), bytes.data(), bytes.size())) {
-        failure = {false, ErrnoText("cannot write", temporary)};
-    } else if (::fsync(output.Get()) != 0) {
-        failure = {false, ErrnoText("cannot flush", temporary)};
-    } else if (output.Close() != 0) {
-        failure = {false, ErrnoText("cannot close", temporary)};
-    } else if (::rename(temporary.c_str(), file.c_str()) != 0) {
-        failure = {false, ErrnoText("cannot replace", file)};
-    } else {
-        SyncFolder(file.parent_path());
-        return {true, {}};
-    }
-    output.Close();
-    ::unlink(temporary.c_str());
-    return failure;
+    SyncFolder(to.parent_path());
+    return {true, {}};
+}
+
+FileWriteResult TextFile::WriteNew(const std::filesystem::path& file, std::span<const uint8_t> bytes,
+                                   mode_t mode) {
+    return WriteThenMove(file, bytes, mode, RenameWithoutReplacing);
 }
 
 int TextFile::RemoveStaleTemporaries(const std::filesystem::path& file) {
@@ -194,14 +240,14 @@ bool TextFile::Exists(const std::filesystem::path& file) {
 FileWriteResult TextFile::CreateEmpty(const std::filesystem::path& file, mode_t mode) {
     FileDescriptor output(::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, mode));
     if (!output.Valid()) {
-        return {false, ErrnoText("cannot create", file)};
+        return Failure("cannot create", file);
     }
     return {true, {}};
 }
 
 FileWriteResult TextFile::Delete(const std::filesystem::path& file) {
     if (::unlink(file.c_str()) != 0 && errno != ENOENT) {
-        return {false, ErrnoText("cannot delete", file)};
+        return Failure("cannot delete", file);
     }
     SyncFolder(file.parent_path());
     return {true, {}};

@@ -14,6 +14,8 @@ namespace engine {
 struct FileWriteResult {
     bool ok = false;
     std::string error;
+    // The errno of the failure; 0 on success.
+    int errorNumber = 0;
 
     explicit operator bool() const { return ok; }
 };
@@ -33,6 +35,12 @@ public:
                                      mode_t mode = DefaultMode);
     static FileWriteResult WriteBytes(const std::filesystem::path& file, std::span<const uint8_t> bytes,
                                       mode_t mode = DefaultMode);
+    // Like WriteBytes, but never replaces a file: fails with errorNumber EEXIST when `file` exists.
+    static FileWriteResult WriteNew(const std::filesystem::path& file, std::span<const uint8_t> bytes,
+                                    mode_t mode = DefaultMode);
+
+    // Renames `from` to `to` unless `to` exists (errorNumber EEXIST then); flushes the folder.
+    static FileWriteResult MoveNew(const std::filesystem::path& from, const std::filesystem::path& to);
 
     // Removes temporary files that writers of `file` left behind when they died mid-write
     // (those of processes that no longer run). Returns how many were removed.

@@ -1,6 +1,9 @@
 #include "data/save/store/SaveStrategy_Editor.h"
 
+#include <unistd.h>
+
 #include <stdexcept>
+#include <system_error>
 
 #include "data/save/store/SaveDocument.h"
 #include "engine/base/Log.h"
@@ -11,14 +14,17 @@ SaveStrategy_Editor::SaveStrategy_Editor() : filePath_(engine::DataFolder::Path(
 engine::Task<LoadSaveDataResult> SaveStrategy_Editor::Load(std::string userID) {
     engine::TextFile::RemoveStaleTemporaries(filePath_);
     if (!engine::TextFile::Exists(filePath_)) {
-        const engine::FileWriteResult created = engine::TextFile::CreateEmpty(filePath_);
-        if (!created)
-            throw std::runtime_error("the save file could not be created: " + created.error);
+        const std::filesystem::path folder = filePath_.parent_path();
+        std::error_code error;
+        if (!std::filesystem::is_directory(folder, error) || ::access(folder.c_str(), W_OK | X_OK) != 0)
+            throw std::runtime_error("the save file cannot be created in " + folder.string());
+        co_return LoadSaveDataResult{NewData(std::move(userID)), true};
     }
     const std::optional<std::string> text = engine::TextFile::ReadText(filePath_);
     if (!text) {
         // A read error counts as an unreadable document; there is no text to keep aside.
-        engine::Log::Warning(SaveDocument::FormatWarning);
+        engine::Log::Warning(std::string(SaveDocument::FormatWarning) + ": " + filePath_.string() +
+                             " cannot be read");
         co_return LoadSaveDataResult{NewData(std::move(userID)), true};
     }
     co_return ReadDocument(*text, std::move(userID));
@@ -30,19 +36,4 @@ engine::FileWriteResult SaveStrategy_Editor::Save(const SaveData& saveData) {
 
 engine::FileWriteResult SaveStrategy_Editor::Delete() {
     return engine::TextFile::Delete(filePath_);
-}
-
-engine::FileWriteResult SaveStrategy_Editor::KeepAside(std::string_view documentText,
-                                                       std::string_view suffix) {
-    return engine::TextFile::WriteText(AsidePath(suffix), documentText);
-}
-
-std::string SaveStrategy_Editor::KeptAside(std::string_view suffix) const {
-    return engine::TextFile::ReadText(AsidePath(suffix)).value_or(std::string());
-}
-
-std::filesystem::path SaveStrategy_Editor::AsidePath(std::string_view suffix) const {
-    std::filesystem::path path = filePath_;
-    path += std::string(suffix);
-    return path;
 }

@@ -5,7 +5,7 @@
 #include "data/save/store/ISaveStrategy.h"
 
 // The file store: "BRIM_Save.json" in the persistent data folder, written atomically as UTF-8
-// without a byte-order mark.
+// without a byte-order mark. Copies kept aside lie next to it.
 class SaveStrategy_Editor : public ISaveStrategy {
 public:
     static constexpr const char* FileName = "BRIM_Save.json";
@@ -15,15 +15,13 @@ public:
 
     const std::filesystem::path& FilePath() const { return filePath_; }
 
-    // Creates the missing file empty first; fails the task when that is impossible.
+    // A missing file reads as a fresh save and stays missing until the first Save; fails the
+    // task when the data folder cannot hold the file.
     engine::Task<LoadSaveDataResult> Load(std::string userID) override;
     engine::FileWriteResult Save(const SaveData& saveData) override;
     engine::FileWriteResult Delete() override;
-    engine::FileWriteResult KeepAside(std::string_view documentText, std::string_view suffix) override;
-    std::string KeptAside(std::string_view suffix) const override;
+    std::filesystem::path AsideBase() const override { return filePath_; }
 
 private:
-    std::filesystem::path AsidePath(std::string_view suffix) const;
-
     std::filesystem::path filePath_;
 };

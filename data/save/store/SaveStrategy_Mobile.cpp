@@ -13,10 +13,6 @@ engine::FileWriteResult LastWrite() {
     return {false, "the preference store could not be written"};
 }
 
-std::string AsideKey(std::string_view suffix) {
-    return std::string(PreferenceKeys::SaveFile) + std::string(suffix);
-}
-
 }  // namespace
 
 engine::Task<LoadSaveDataResult> SaveStrategy_Mobile::Load(std::string userID) {
@@ -33,12 +29,6 @@ engine::FileWriteResult SaveStrategy_Mobile::Delete() {
     return LastWrite();
 }
 
-engine::FileWriteResult SaveStrategy_Mobile::KeepAside(std::string_view documentText,
-                                                       std::string_view suffix) {
-    PreferenceSystem::Store().SetString(AsideKey(suffix), documentText);
-    return LastWrite();
-}
-
-std::string SaveStrategy_Mobile::KeptAside(std::string_view suffix) const {
-    return PreferenceSystem::Store().GetString(AsideKey(suffix));
+std::filesystem::path SaveStrategy_Mobile::AsideBase() const {
+    return PreferenceSystem::Store().FilePath().parent_path() / PreferenceKeys::SaveFile;
 }

@@ -2,12 +2,12 @@
 
 #include "data/save/store/ISaveStrategy.h"
 
-// The phone store: the document is the string under the preference key "SaveFile".
+// The phone store: the document is the string under the preference key "SaveFile". Copies kept
+// aside are files named after the key, next to the preference file.
 class SaveStrategy_Mobile : public ISaveStrategy {
 public:
     engine::Task<LoadSaveDataResult> Load(std::string userID) override;
     engine::FileWriteResult Save(const SaveData& saveData) override;
     engine::FileWriteResult Delete() override;
-    engine::FileWriteResult KeepAside(std::string_view documentText, std::string_view suffix) override;
-    std::string KeptAside(std::string_view suffix) const override;
+    std::filesystem::path AsideBase() const override;
 };

@@ -6,12 +6,19 @@
 
 #include "data/credentials/FileCredentialStore.h"
 #include "data/profile/LocalSaveDataSystem.h"
+#include "engine/storage/KeptAside.h"
 #include "tests/data/profile/ProfileFixture.h"
 
 namespace profile_test {
 namespace {
 
 class LocalSaveDataStoreTest : public ProfileFixture {};
+
+unsigned ModeOf(const std::filesystem::path& file) {
+    struct stat info {};
+    EXPECT_EQ(::stat(file.c_str(), &info), 0) << file;
+    return info.st_mode & 0777;
+}
 
 std::string FileText(const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -116,7 +123,7 @@ TEST_F(LocalSaveDataStoreTest, UnknownMembersAreIgnoredAndMissingOnesKeepTheirDe
 }
 
 TEST_F(LocalSaveDataStoreTest, BrokenTextWarnsIsKeptAsideAndBehavesAsAFreshInstall) {
-    const std::string broken = R"({"accountData": {"AccountID": "u1")";
+    const std::string broken = R"({"accountData": {"AccountID": "u1", "EmailPassword": "hunter2-pass")";
     Prefs().SetString("LocalSaveFile", broken);
 
     EXPECT_NO_THROW(LocalSaveDataSystem::initialization());
@@ -125,15 +132,56 @@ TEST_F(LocalSaveDataStoreTest, BrokenTextWarnsIsKeptAsideAndBehavesAsAFreshInsta
     EXPECT_EQ(LocalSaveDataSystem::AccountID(), "");
     EXPECT_EQ(LocalSaveDataSystem::LoginPlatform(), eLoginPlatform::Anonymously);
     EXPECT_EQ(StoredProfile(), broken) << "nothing is written before Save";
-    EXPECT_EQ(Prefs().GetString(LocalSaveDataSystem::UnreadableBackupKey), broken);
+    const auto copies = engine::KeptAside::Copies(Folder() / "LocalSaveFile");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(FileText(copies[0]), broken);
+    EXPECT_EQ(ModeOf(copies[0]), 0600u) << "the copy carries a password";
+    EXPECT_TRUE(Log().Contains(engine::LogLevel::Warning, copies[0].string()));
 
     LocalSaveDataSystem::Save();
     EXPECT_NE(StoredProfile(), broken);
-    EXPECT_EQ(Prefs().GetString(LocalSaveDataSystem::UnreadableBackupKey), broken)
-        << "the copy outlives the save";
+    EXPECT_EQ(FileText(copies[0]), broken) << "the copy outlives the save";
+    EXPECT_EQ(FileText(Prefs().FilePath()).find("hunter2-pass"), std::string::npos)
+        << "no copy in the preference file, which others may read";
 }
 
-// Documents of earlier versions kept the password and a token inside the account record.
+TEST_F(LocalSaveDataStoreTest, ACopyKeptInThePreferenceFileByAnEarlierVersionMovesToAnOwnerOnlyFile) {
+    const std::string broken = R"({"accountData": {"EmailPassword": "hunter2-pass")";
+    Prefs().SetString(LocalSaveDataSystem::OldUnreadableKey, broken);
+
+    LocalSaveDataSystem::initialization();
+
+    EXPECT_FALSE(Prefs().HasKey(LocalSaveDataSystem::OldUnreadableKey));
+    EXPECT_EQ(FileText(Prefs().FilePath()).find("hunter2-pass"), std::string::npos);
+    const auto copies = engine::KeptAside::Copies(Folder() / "LocalSaveFile");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(FileText(copies[0]), broken);
+    EXPECT_EQ(ModeOf(copies[0]), 0600u);
+}
+
+// Members of the wrong type keep their defaults; what they held must survive the next write.
+TEST_F(LocalSaveDataStoreTest, MembersOfTheWrongTypeAreLoggedAndTheDocumentKeptAside) {
+    const std::string stored =
+        R"({"accountData": {"AccountID": "u1", "Email": 5, "AnnouncementIDSeen": {"a": 1}},)"
+        R"( "PlayerInfoData": {"NickName": "Ann", "MainProgress": "six"}})";
+    Prefs().SetString("LocalSaveFile", stored);
+
+    LocalSaveDataSystem::initialization();
+
+    EXPECT_EQ(LocalSaveDataSystem::AccountID(), "u1");
+    EXPECT_EQ(LocalSaveDataSystem::NickName(), "Ann");
+    for (const char* member :
+         {"accountData.Email", "accountData.AnnouncementIDSeen", "PlayerInfoData.MainProgress"})
+        EXPECT_TRUE(Log().Contains(engine::LogLevel::Warning, member)) << member;
+    const auto copies = engine::KeptAside::Copies(Folder() / "LocalSaveFile");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(FileText(copies[0]), stored);
+    EXPECT_TRUE(Log().Contains(engine::LogLevel::Warning, copies[0].string()));
+
+    LocalSaveDataSystem::Save();
+    EXPECT_EQ(FileText(copies[0]), stored);
+}
+
 TEST_F(LocalSaveDataStoreTest, ALegacyPasswordMovesToTheOwnerOnlyCredentialFileAndLeavesTheProfile) {
     auto file = std::make_shared<FileCredentialStore>();
     CredentialStore::Install(file);

@@ -4,6 +4,8 @@
 #include "data/profile/LocalSaveDataSystem.h"
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
+#include "engine/storage/KeptAside.h"
+#include "engine/storage/TextFile.h"
 #include "tests/data/profile/FakeProfileServices.h"
 #include "tests/data/profile/ProfileFixture.h"
 #include "tests/data/tables/TableTestContent.h"
@@ -127,6 +129,61 @@ TEST_F(ProfileMergeTest, EveryReplacementSharesTheSaveRecordSavesAndRefreshesThe
     EXPECT_TRUE(LocalSaveDataSystem::SongPackSong.empty());
     EXPECT_EQ(services.songs->resets, 1);
     EXPECT_EQ(services.songs->replaces, 1);
+}
+
+// What lies in the save file at start-up, and whether the profile's record must survive it.
+struct StartCase {
+    const char* name;
+    const char* saveText;  // null: no file
+    const char* requested;
+    bool profileKept;
+};
+
+class ProfileAtStartTest : public ProfileMergeTest, public ::testing::WithParamInterface<StartCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, ProfileAtStartTest,
+    ::testing::Values(StartCase{"NoSave", nullptr, "", true}, StartCase{"EmptySave", "", "", true},
+                      StartCase{"UnreadableSave", R"({"SID": "", "PlayerInf)", "", true},
+                      StartCase{"NoSaveForTheProfilesAccount", nullptr, "u1", true},
+                      StartCase{"NoSaveForAnotherAccount", nullptr, "u2", false},
+                      StartCase{"StoredSave", R"({"SID": "", "PlayerInfoData": {"NickName": "Saved"}})", "",
+                                false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(ProfileAtStartTest, TheProfileRecordIsReplacedOnlyByASaveThatWasLoaded) {
+    const StartCase c = GetParam();
+    LoadTables("[]", "[]");
+    Prefs().SetString("LocalSaveFile", R"({"accountData": {"AccountID": "u1"},)"
+                                       R"( "PlayerInfoData": {"NickName": "Ann", "MainProgress": 6,)"
+                                       R"( "PlayerHeadList": [0, 1, 2, 5]}})");
+    const std::filesystem::path saveFile = Folder() / "BRIM_Save.json";
+    if (c.saveText != nullptr)
+        ASSERT_TRUE(engine::TextFile::WriteText(saveFile, c.saveText));
+
+    engine::Task<void> load = SaveDataSystem::Instance().Load(c.requested);
+    ASSERT_TRUE(load.IsCompleted());
+    load.Result();
+
+    const PlayerInfoData& live = SaveDataSystem::Instance().Get_PlayerInfoData();
+    EXPECT_EQ(LocalSaveDataSystem::data->PlayerInfoData,
+              SaveDataSystem::Instance().Get_PlayerInfoDataShared());
+    if (c.profileKept) {
+        EXPECT_EQ(live.NickName, "Ann");
+        EXPECT_EQ(live.MainProgress, 6);
+        EXPECT_EQ(live.PlayerHeadList, (std::vector<int>{0, 1, 2, 5})) << "no avatar twice";
+        EXPECT_NE(StoredProfile().find("\"Ann\""), std::string::npos);
+        ASSERT_TRUE(SaveDataSystem::Instance().Save());
+        EXPECT_NE(engine::TextFile::ReadText(saveFile).value_or("").find("\"Ann\""), std::string::npos);
+    } else {
+        EXPECT_NE(live.NickName, "Ann");
+        EXPECT_EQ(StoredProfile().find("\"Ann\""), std::string::npos);
+    }
+    // Another account's record is kept before the merge replaces it.
+    const auto others = engine::KeptAside::Copies(Folder() / "LocalSaveFile", "other");
+    ASSERT_EQ(others.size(), std::string(c.requested) == "u2" ? 1u : 0u);
+    if (!others.empty())
+        EXPECT_NE(engine::TextFile::ReadText(others[0]).value_or("").find("\"Ann\""), std::string::npos);
 }
 
 TEST_F(ProfileMergeTest, TheRegisteredServiceCachesTheActivityTableInTheProfile) {

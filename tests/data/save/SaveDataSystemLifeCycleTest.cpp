@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/save/store/SaveDocument.h"
+#include "engine/storage/KeptAside.h"
 #include "tests/data/save/SaveTestFixture.h"
 
 namespace {
@@ -123,7 +124,7 @@ TEST_P(SaveDataSystemOwnerTest, StoredSaveGoesOnlyToItsOwner) {
         EXPECT_EQ(Save().Get_PlayerInfoData().PlayerHeadList, (std::vector<int>{0, 1, 2}));
         EXPECT_EQ(StoredText(), storedText);
         const std::string aside =
-            ISaveStrategy::GetSaveStrategy()->KeptAside(ISaveStrategy::OtherAccountSuffix);
+            ISaveStrategy::GetSaveStrategy()->KeptAside(ISaveStrategy::OtherAccountKind).value_or("");
         auto read = SaveDocument::Read(aside);
         ASSERT_TRUE(read.Ok());
         EXPECT_EQ(read.value.SID, GetParam().storedOwner);
@@ -151,8 +152,16 @@ TEST_F(SaveDataSystemLifeCycleTest, UnreadableSaveSurvivesTheFirstWriteOfTheFres
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Warning, SaveDocument::FormatWarning));
     EXPECT_EQ(Save().Get_PlayerInfoData().PlayerHeadList, (std::vector<int>{0, 1, 2}));
     EXPECT_TRUE(Save().Save());
-    EXPECT_EQ(engine::TextFile::ReadText(Folder() / "BRIM_Save.json.bad").value_or(""),
-              "{\"SID\": \"A\", \"PlayerInf");
+    const auto copies = engine::KeptAside::Copies(SaveFile());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(engine::TextFile::ReadText(copies[0]).value_or(""), "{\"SID\": \"A\", \"PlayerInf");
+}
+
+TEST_F(SaveDataSystemLifeCycleTest, ALoadWithoutASaveLeavesNoFileUntilTheFirstWrite) {
+    LoadNow("A");
+    EXPECT_FALSE(std::filesystem::exists(SaveFile()));
+    EXPECT_TRUE(Save().Save());
+    EXPECT_EQ(StoredSave().SID, "A");
 }
 
 TEST_F(SaveDataSystemLifeCycleTest, RecordsHandedOutBeforeALoadBelongToTheOldSave) {

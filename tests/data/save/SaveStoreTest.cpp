@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/save/store/SaveDocument.h"
 #include "data/save/store/SaveStrategy_Editor.h"
 #include "data/save/store/SaveStrategy_Mobile.h"
 #include "engine/base/Platform.h"
+#include "engine/storage/KeptAside.h"
 #include "tests/data/save/SaveTestFixture.h"
 #include "tests/data/save/SmallSaveDocumentText.h"
 
@@ -26,6 +30,13 @@ protected:
     }
 
     bool IsPhone() const { return GetParam().platform != engine::PlatformKind::Desktop; }
+    // What the store's copies are named after: the file, or the key next to the preference file.
+    std::filesystem::path AsideBase() const { return IsPhone() ? Folder() / "SaveFile" : SaveFile(); }
+    static unsigned ModeOf(const std::filesystem::path& file) {
+        struct stat info {};
+        EXPECT_EQ(::stat(file.c_str(), &info), 0) << file;
+        return info.st_mode & 0777;
+    }
 
     LoadSaveDataResult LoadStore(const std::string& userID) {
         engine::Task<LoadSaveDataResult> task = ISaveStrategy::GetSaveStrategy()->Load(userID);
@@ -59,11 +70,9 @@ TEST_P(SaveStoreTest, FirstStartGivesAFreshSaveWithoutAWarning) {
     EXPECT_EQ(result.SaveData.SID, "user-1");
     EXPECT_EQ(result.SaveData, ISaveStrategy::NewData("user-1"));
     EXPECT_EQ(Log().Count(engine::LogLevel::Warning), 0u);
-    if (!IsPhone()) {
-        // The file is created empty and stays so until the first write.
-        EXPECT_TRUE(engine::TextFile::Exists(SaveFile()));
-        EXPECT_EQ(StoredText(), "");
-    }
+    // No placeholder is left where no save was written.
+    EXPECT_FALSE(std::filesystem::exists(SaveFile()));
+    EXPECT_FALSE(Store().HasKey("SaveFile"));
 }
 
 TEST_P(SaveStoreTest, SavedDocumentLoadsBackEqualWithTheSameText) {
@@ -93,12 +102,77 @@ TEST_P(SaveStoreTest, UnreadableDocumentIsKeptAsideAndAFreshSaveGiven) {
     const LoadSaveDataResult result = LoadStore("user-2");
     EXPECT_TRUE(result.IsNew);
     EXPECT_EQ(result.SaveData.SID, "user-2");
-    EXPECT_TRUE(Log().Contains(engine::LogLevel::Warning, SaveDocument::FormatWarning));
     // Until the next write the document itself is untouched; the copy aside outlives that write.
     EXPECT_EQ(RawDocument(), broken);
     ASSERT_TRUE(ISaveStrategy::GetSaveStrategy()->Save(result.SaveData));
-    EXPECT_EQ(ISaveStrategy::GetSaveStrategy()->KeptAside(ISaveStrategy::UnreadableSuffix), broken);
+    EXPECT_EQ(ISaveStrategy::GetSaveStrategy()->KeptAside(ISaveStrategy::UnreadableKind), broken);
+    const auto copies = engine::KeptAside::Copies(AsideBase());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ModeOf(copies[0]), 0600u);
+    EXPECT_TRUE(Log().Contains(engine::LogLevel::Warning, std::string(SaveDocument::FormatWarning) +
+                                                              ": the save document does not read; kept as " +
+                                                              copies[0].string()));
     EXPECT_FALSE(LoadStore("user-2").IsNew);
+}
+
+TEST_P(SaveStoreTest, EachUnreadableDocumentGetsItsOwnCopy) {
+    for (const char* broken : {"{\"SID\": \"first", "{\"SID\": \"second", "[\"third\"]"}) {
+        WriteRawDocument(broken);
+        EXPECT_TRUE(LoadStore("u").IsNew);
+    }
+    const auto copies = engine::KeptAside::Copies(AsideBase());
+    ASSERT_EQ(copies.size(), 3u);
+    EXPECT_EQ(engine::TextFile::ReadText(copies[0]), "{\"SID\": \"first");
+    EXPECT_EQ(engine::TextFile::ReadText(copies[1]), "{\"SID\": \"second");
+    EXPECT_EQ(engine::TextFile::ReadText(copies[2]), "[\"third\"]");
+}
+
+// Documents that parse, with members of the wrong type; each names the members that do not read.
+struct WrongTypeCase {
+    const char* name;
+    const char* document;
+    std::vector<const char*> members;
+};
+
+class SaveStoreWrongTypeTest : public SaveStoreTest {
+protected:
+    static const std::vector<WrongTypeCase>& Cases() {
+        static const std::vector<WrongTypeCase> cases = {
+            {"NumberForAName",
+             R"({"SID": "A", "PlayerInfoData": {"NickName": 7, "MainProgress": 4}})",
+             {"PlayerInfoData.NickName"}},
+            {"ObjectForAList",
+             R"({"SID": "A", "PlayerInfoData": {"NickName": "Ann", "SongUnlockList": {"1": 2}}})",
+             {"PlayerInfoData.SongUnlockList"}},
+            {"Several",
+             R"({"SID": 5, "PlayerInfoData": {"NickName": "Ann", "PlayerHeadList": [1, "two"]}})",
+             {"SID", "PlayerInfoData.PlayerHeadList[1]"}},
+        };
+        return cases;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Stores, SaveStoreWrongTypeTest,
+                         ::testing::Values(StoreCase{"File", engine::PlatformKind::Desktop},
+                                           StoreCase{"Android", engine::PlatformKind::Android}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(SaveStoreWrongTypeTest, MembersOfTheWrongTypeAreLoggedAndTheDocumentKeptAside) {
+    for (const WrongTypeCase& c : Cases()) {
+        Log().Clear();
+        WriteRawDocument(c.document);
+        const LoadSaveDataResult result = LoadStore("A");
+        EXPECT_FALSE(result.IsNew) << c.name;
+        for (const char* member : c.members)
+            EXPECT_TRUE(Log().Contains(engine::LogLevel::Warning, std::string(member) + ": "))
+                << c.name << " " << member;
+        const auto copies = engine::KeptAside::Copies(AsideBase());
+        ASSERT_FALSE(copies.empty()) << c.name;
+        EXPECT_EQ(engine::TextFile::ReadText(copies.back()), c.document) << c.name;
+        EXPECT_EQ(ModeOf(copies.back()), 0600u);
+        EXPECT_TRUE(Log().Contains(engine::LogLevel::Warning, copies.back().string())) << c.name;
+    }
+    EXPECT_EQ(engine::KeptAside::Copies(AsideBase()).size(), Cases().size());
 }
 
 TEST_P(SaveStoreTest, BlankDocumentsAreFreshWithoutAWarning) {
@@ -107,7 +181,7 @@ TEST_P(SaveStoreTest, BlankDocumentsAreFreshWithoutAWarning) {
         EXPECT_TRUE(LoadStore("u").IsNew) << '"' << blank << '"';
     }
     EXPECT_EQ(Log().Count(engine::LogLevel::Warning), 0u);
-    EXPECT_EQ(ISaveStrategy::GetSaveStrategy()->KeptAside(ISaveStrategy::UnreadableSuffix), "");
+    EXPECT_FALSE(ISaveStrategy::GetSaveStrategy()->KeptAside(ISaveStrategy::UnreadableKind).has_value());
 }
 
 TEST_P(SaveStoreTest, DeleteEmptiesTheStore) {

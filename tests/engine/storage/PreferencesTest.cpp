@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "StorageTestFolder.h"
 #include "engine/base/Log.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/KeptAside.h"
 #include "engine/storage/Preferences.h"
 
 namespace engine {
@@ -95,38 +98,79 @@ TEST_F(PreferencesTest, NonFiniteFloatIsRefused) {
     EXPECT_EQ(Preferences(file_).GetFloat("v"), 0.25f);
 }
 
+unsigned ModeOf(const std::filesystem::path& file) {
+    struct stat info {};
+    EXPECT_EQ(::stat(file.c_str(), &info), 0) << file;
+    return info.st_mode & 0777;
+}
+
 class UnreadablePreferencesTest : public PreferencesTest,
                                   public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(UnreadablePreferencesTest, FileIsKeptAsideAndTheStoreStartsEmpty) {
     testing::WriteRaw(file_, GetParam());
+    ASSERT_EQ(::chmod(file_.c_str(), 0644), 0);
     LogCapture log;
     Preferences preferences(file_);
     EXPECT_TRUE(preferences.Keys().empty());
     EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
-    const auto aside = folder_ / (std::string(Preferences::FileName) + ".bad");
-    ASSERT_TRUE(std::filesystem::exists(aside));
-    EXPECT_EQ(testing::ReadRaw(aside), GetParam());
+    const auto copies = KeptAside::Copies(file_);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(testing::ReadRaw(copies[0]), GetParam());
+    EXPECT_EQ(ModeOf(copies[0]), 0600u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, copies[0].string()));
 
     preferences.SetInt("fresh", 1);
-    EXPECT_EQ(testing::ReadRaw(aside), GetParam());  // the new write does not touch the old file
+    EXPECT_EQ(testing::ReadRaw(copies[0]), GetParam());  // the new write does not touch the old file
     EXPECT_EQ(Preferences(file_).GetInt("fresh"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, UnreadablePreferencesTest,
                          ::testing::Values("{\"Language\": {\"int\": 2", "[1, 2, 3]", "\"text\"",
-                                           "{\"Language\": 2}", "{\"Language\": {\"int\": \"2\"}}",
-                                           "{\"Language\": {\"int\": 2, \"float\": 1.0}}",
-                                           "{\"Language\": {\"int\": 99999999999}}",
-                                           "{\"Language\": {\"double\": 2}}", "\xff\xfe garbage"));
+                                           "\xff\xfe garbage"));
 
-TEST_F(PreferencesTest, SecondBadFileGetsItsOwnAsideName) {
+// One entry of the wrong shape among good ones.
+class BadEntryPreferencesTest : public PreferencesTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BadEntryPreferencesTest, TheOtherEntriesAreKeptAndTheFileIsKeptAsideWhole) {
+    const std::string document = std::string("{\"BGMVolume\": {\"float\": 0.25}, \"Language\": ") +
+                                 GetParam() + ", \"Nick\": {\"string\": \"Ann\"}}";
+    testing::WriteRaw(file_, document);
+    LogCapture log;
+    Preferences preferences(file_);
+    EXPECT_EQ(preferences.Keys(), (std::vector<std::string>{"BGMVolume", "Nick"}));
+    EXPECT_EQ(preferences.GetFloat("BGMVolume"), 0.25f);
+    EXPECT_EQ(preferences.GetString("Nick"), "Ann");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"Language\""));
+
+    const auto copies = KeptAside::Copies(file_);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(testing::ReadRaw(copies[0]), document);
+    EXPECT_EQ(ModeOf(copies[0]), 0600u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, copies[0].string()));
+
+    // The file now holds the entries that read: the next start neither warns nor keeps another copy.
+    log.Clear();
+    Preferences restarted(file_);
+    EXPECT_EQ(restarted.Keys(), (std::vector<std::string>{"BGMVolume", "Nick"}));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+    EXPECT_EQ(KeptAside::Copies(file_).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, BadEntryPreferencesTest,
+                         ::testing::Values("2", "{\"int\": \"2\"}", "{\"int\": 2, \"float\": 1.0}",
+                                           "{\"int\": 99999999999}", "{\"int\": 18446744073709551615}",
+                                           "{\"double\": 2}", "{}", "[1]", "null"));
+
+TEST_F(PreferencesTest, EachBadFileGetsItsOwnAsideName) {
     testing::WriteRaw(file_, "first bad");
     { Preferences preferences(file_); }
     testing::WriteRaw(file_, "second bad");
     { Preferences preferences(file_); }
-    EXPECT_EQ(testing::ReadRaw(folder_ / (std::string(Preferences::FileName) + ".bad")), "first bad");
-    EXPECT_EQ(testing::ReadRaw(folder_ / (std::string(Preferences::FileName) + ".bad1")), "second bad");
+    const auto copies = KeptAside::Copies(file_);
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(testing::ReadRaw(copies[0]), "first bad");
+    EXPECT_EQ(testing::ReadRaw(copies[1]), "second bad");
 }
 
 TEST_F(PreferencesTest, EmptyFileIsAnEmptyStoreWithoutWarning) {

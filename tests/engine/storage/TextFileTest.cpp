@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "StorageTestFolder.h"
 #include "engine/storage/TextFile.h"
 
@@ -52,6 +54,25 @@ TEST(TextFileTest, BytesRoundTripWithTheRequestedMode) {
     struct stat info {};
     ASSERT_EQ(::stat((folder / "secret").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST(TextFileTest, WriteNewNeverReplacesAFile) {
+    const auto folder = testing::FreshTestFolder();
+    const auto file = folder / "copy";
+    const std::vector<uint8_t> first = {'a'};
+    const std::vector<uint8_t> second = {'b'};
+    ASSERT_TRUE(TextFile::WriteNew(file, first, 0600));
+    const FileWriteResult again = TextFile::WriteNew(file, second, 0600);
+    EXPECT_FALSE(again);
+    EXPECT_EQ(again.errorNumber, EEXIST);
+    EXPECT_EQ(testing::ReadRaw(file), "a");
+    EXPECT_EQ(EntriesIn(folder), 1u);  // the refused temporary is gone
+
+    testing::WriteRaw(folder / "moved", "m");
+    EXPECT_EQ(TextFile::MoveNew(folder / "moved", file).errorNumber, EEXIST);
+    EXPECT_EQ(testing::ReadRaw(file), "a");
+    ASSERT_TRUE(TextFile::MoveNew(folder / "moved", folder / "target"));
+    EXPECT_EQ(testing::ReadRaw(folder / "target"), "m");
 }
 
 TEST(TextFileTest, CreateEmptyKeepsExistingContentAndDeleteIsIdempotent) {
