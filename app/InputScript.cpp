@@ -1,9 +1,13 @@
 #include "app/InputScript.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <charconv>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 #include <utility>
 
 namespace brim {
@@ -29,6 +33,22 @@ template <typename Number>
 bool ParseNumber(std::string_view text, Number& value) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc{} && end == text.data() + text.size();
+}
+
+enum class FrameRead { Ok, Bad, TooLarge };
+
+// A frame or step number: 1 to MaxFrame.
+FrameRead ReadFrame(std::string_view text, long long& value) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range && end == text.data() + text.size())
+        return text.starts_with('-') ? FrameRead::Bad : FrameRead::TooLarge;
+    if (error != std::errc{} || end != text.data() + text.size() || value < 1)
+        return FrameRead::Bad;
+    return value > InputScript::MaxFrame ? FrameRead::TooLarge : FrameRead::Ok;
+}
+
+std::string TooLargeFrame() {
+    return "frames and steps go up to " + std::to_string(InputScript::MaxFrame);
 }
 
 bool ParseCoordinate(std::string_view text, float& value) {
@@ -92,6 +112,13 @@ std::string ParseAction(const std::vector<std::string_view>& words, size_t at,
 
 }  // namespace
 
+std::optional<long long> InputScript::Command::NextAfter(long long current) const {
+    // Both at most MaxFrame, so nothing here overflows.
+    if (step < 1 || current > last - step)
+        return std::nullopt;
+    return current + step;
+}
+
 engine::KeyCode InputScript::KeyFromName(std::string_view name) {
     for (const NamedKey& named : NamedKeys) {
         if (named.name == name)
@@ -109,10 +136,12 @@ engine::KeyCode InputScript::KeyFromName(std::string_view name) {
 }
 
 InputScriptParseResult InputScript::Parse(std::string_view text) {
+    if (text.size() > MaxBytes)
+        return {std::nullopt, "a script holds at most " + std::to_string(MaxBytes) + " bytes"};
     InputScript script;
     int lineNumber = 0;
     size_t at = 0;
-    while (at <= text.size()) {
+    while (at < text.size()) {
         size_t end = text.find('\n', at);
         if (end == std::string_view::npos)
             end = text.size();
@@ -122,6 +151,8 @@ InputScriptParseResult InputScript::Parse(std::string_view text) {
         auto fail = [lineNumber](const std::string& why) {
             return InputScriptParseResult{std::nullopt, "line " + std::to_string(lineNumber) + ": " + why};
         };
+        if (lineNumber > MaxLines)
+            return fail("a script holds at most " + std::to_string(MaxLines) + " lines");
         const std::vector<std::string_view> words = Words(line);
         if (words.empty() || words.front().front() == '#')
             continue;
@@ -133,41 +164,95 @@ InputScriptParseResult InputScript::Parse(std::string_view text) {
         }
         if (words.front() == "every") {
             // every <step> from <first> to <last> <action...>
-            long long step = 0;
-            long long first = 0;
-            long long last = 0;
-            if (words.size() < 7 || words[2] != "from" || words[4] != "to" || !ParseNumber(words[1], step) ||
-                !ParseNumber(words[3], first) || !ParseNumber(words[5], last) || step < 1 || first < 1 ||
-                last < first)
-                return fail("every needs <step> from <first> to <last> and an action (frames of at least 1)");
             Command command;
+            const bool shaped = words.size() >= 7 && words[2] == "from" && words[4] == "to";
+            FrameRead reads[3] = {FrameRead::Bad, FrameRead::Bad, FrameRead::Bad};
+            if (shaped) {
+                reads[0] = ReadFrame(words[1], command.step);
+                reads[1] = ReadFrame(words[3], command.frame);
+                reads[2] = ReadFrame(words[5], command.last);
+            }
+            for (FrameRead read : reads) {
+                if (read == FrameRead::TooLarge)
+                    return fail(TooLargeFrame());
+            }
+            if (!shaped || reads[0] != FrameRead::Ok || reads[1] != FrameRead::Ok ||
+                reads[2] != FrameRead::Ok || command.last < command.frame)
+                return fail("every needs <step> from <first> to <last> and an action (frames of at least 1)");
             if (std::string why = ParseAction(words, 6, command); !why.empty())
                 return fail(why);
-            for (long long frame = first; frame <= last; frame += step) {
-                command.frame = frame;
-                script.commands.push_back(command);
-            }
+            script.commands.push_back(command);
             continue;
         }
         if (words.front() != "at")
             return fail("unknown command " + std::string(words.front()));
         Command command;
-        if (words.size() < 3 || !ParseNumber(words[1], command.frame) || command.frame < 1)
+        const FrameRead read = words.size() >= 3 ? ReadFrame(words[1], command.frame) : FrameRead::Bad;
+        if (read == FrameRead::TooLarge)
+            return fail(TooLargeFrame());
+        if (read != FrameRead::Ok)
             return fail("at needs a frame number of at least 1 and an action");
         if (std::string why = ParseAction(words, 2, command); !why.empty())
             return fail(why);
+        command.last = command.frame;
         script.commands.push_back(command);
     }
     return {std::move(script), {}};
 }
 
+namespace {
+
+class OpenFile {
+public:
+    explicit OpenFile(const std::string& path)
+        : descriptor_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)) {}
+    ~OpenFile() {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    int Get() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+}  // namespace
+
 InputScriptParseResult InputScript::Load(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return {std::nullopt, "cannot read " + path};
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Parse(text.str());
+    // Opened without blocking and checked on the open file, so a pipe or device is never read.
+    auto unreadable = [&path](int code) {
+        return InputScriptParseResult{std::nullopt, "cannot read " + path + " (" + std::strerror(code) + ")"};
+    };
+    OpenFile file(path);
+    if (file.Get() < 0)
+        return unreadable(errno);
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0)
+        return unreadable(errno);
+    if (!S_ISREG(info.st_mode))
+        return {std::nullopt, "not a regular file"};
+    const std::string tooLarge = "a script holds at most " + std::to_string(MaxBytes) + " bytes";
+    if (static_cast<unsigned long long>(info.st_size) > MaxBytes)
+        return {std::nullopt, tooLarge};
+    // One byte more than allowed tells a file that grew since fstat.
+    std::string text(MaxBytes + 1, '\0');
+    size_t length = 0;
+    while (length < text.size()) {
+        const ssize_t got = ::read(file.Get(), text.data() + length, text.size() - length);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return unreadable(errno);
+        if (got == 0)
+            break;
+        length += static_cast<size_t>(got);
+    }
+    if (length > MaxBytes)
+        return {std::nullopt, tooLarge};
+    text.resize(length);
+    return Parse(text);
 }
 
 }  // namespace brim

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,20 +21,33 @@ struct InputScriptParseResult;
 //                            the action (tap or key as above) at frames first, first + step, ... <= last
 //   expect-scene <name>      the run succeeds as soon as that scene is loaded and its first frame ran
 //   # ...                    a comment; blank lines are skipped
-// Frames count from 1, the first frame of the run.
+// Frames count from 1, the first frame of the run, up to MaxFrame. A script file is a regular file of
+// at most MaxBytes bytes and MaxLines lines.
 struct InputScript {
+    static constexpr long long MaxFrame = 2147483647;
+    static constexpr size_t MaxBytes = size_t{1} << 20;
+    static constexpr int MaxLines = 10000;
+
+    // One line's action: once (step 0) or repeated every `step` frames from `frame` up to `last`.
+    // A repeat stays one command; its frames are counted out as the run reaches them.
     struct Command {
         enum class Kind { Tap, Key };
         long long frame = 1;
         Kind kind = Kind::Tap;
         engine::Vector2 position;  // Tap: pixels, y from the top
         engine::KeyCode key = engine::KeyCode::None;
+        long long step = 0;
+        long long last = 0;
+
+        // The frame of this command's next action after the action in `frame`, if any.
+        std::optional<long long> NextAfter(long long current) const;
     };
 
     std::vector<Command> commands;
     std::optional<std::string> expectScene;
 
     static InputScriptParseResult Parse(std::string_view text);
+    // Reads a regular file of at most MaxBytes bytes (devices, pipes and folders are refused).
     static InputScriptParseResult Load(const std::string& path);
     // The key of a name as scripts write it ("Escape"); None when unknown.
     static engine::KeyCode KeyFromName(std::string_view name);

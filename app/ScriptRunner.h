@@ -1,13 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "app/InputScript.h"
 
 namespace brim {
 
 // Plays an input script into a run: injects its taps and keys at their frames and ends the run
-// once the expected scene is loaded and its first frame ran.
+// once the expected scene is loaded and its first frame ran. Each frame's input is queued at the
+// end of the frame before, so a repeat of any length holds no more than one frame's events.
 class ScriptRunner {
 public:
     static constexpr int Succeeded = 0;
@@ -19,17 +22,32 @@ public:
     ScriptRunner(const ScriptRunner&) = delete;
     ScriptRunner& operator=(const ScriptRunner&) = delete;
 
-    // Before the first frame: queues the input (screen height in pixels, to count y from the bottom).
+    // Before the first frame: queues the first frame's input (screen height in pixels, to count y
+    // from the bottom) and follows the run from then on.
     void Install(int screenHeight);
     bool SceneReached() const { return sceneReached_; }
     // The process exit code for the run that ended.
     int ExitCode() const;
 
 private:
+    struct Due {
+        long long frame;
+        size_t command;
+    };
+
+    // Queues the releases of the frame before and the presses of `frame` for the next frame.
+    void QueueFrame(long long frame);
     void CheckScene();
 
     InputScript script_;
-    int hookId_ = -1;
+    int screenHeight_ = 0;
+    // A heap of the next frame of every command with one left, earliest (then first in the script) on top.
+    std::vector<Due> due_;
+    // The commands pressed in the frame queued last; they are released in the next one.
+    std::vector<size_t> pressed_;
+    long long queued_ = 0;
+    int inputHookId_ = -1;
+    int sceneHookId_ = -1;
     bool sceneReached_ = false;
 };
 

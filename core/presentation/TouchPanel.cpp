@@ -1,11 +1,13 @@
 #include "core/presentation/TouchPanel.h"
 
+#include "core/services/CoreServices.h"
 #include "core/settings/PlayerSetting.h"
 #include "engine/base/Platform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
+#include "engine/render/Camera.h"
 #include "engine/tasks/Timers.h"
 
 namespace {
@@ -32,6 +34,12 @@ void BuildTouchEffect(engine::GameObject& root) {
     settings.maxParticles = 24;
 }
 
+void SetLayerInTree(engine::GameObject& object, int layer) {
+    object.SetLayer(layer);
+    for (int i = 0; i < object.ChildCount(); ++i)
+        SetLayerInTree(*object.GetChild(i), layer);
+}
+
 }  // namespace
 
 void TouchPanel::RegisterTemplate() {
@@ -45,6 +53,7 @@ void TouchPanel::RegisterTemplate() {
 void TouchPanel::BuildParts(engine::GameObject& root) {
     engine::GameObject& canvasObject = engine::GameObject::CreateUI(kCanvasName, &root);
     auto& canvas = canvasObject.AddComponent<engine::ui::Canvas>();
+    canvas.SetRenderMode(engine::ui::Canvas::RenderMode::ScreenSpaceCamera);
     canvas.SetSortOrder(kCanvasSortOrder);
     canvas.SetRaycastEnabled(false);
     engine::GameObject& effectsRoot = engine::GameObject::CreateUI(kRootName, &canvasObject);
@@ -77,6 +86,13 @@ void TouchPanel::Initialize() {
         touchList_.emplace_back(clone->GetComponent<engine::ParticleSystem>());
     }
     effectTemplate.SetActive(false);
+    canvas().SetRenderMode(engine::ui::Canvas::RenderMode::ScreenSpaceCamera);
+    // Asked anew at each use: the UI root may come or go after the panel.
+    canvas().SetCamera([] {
+        engine::Camera* camera = CoreServices::UiCamera()->CameraUI();
+        return camera != nullptr ? camera->View() : engine::CameraView{};
+    });
+    SetLayerInTree(GetGameObject(), CoreServices::UiCamera()->UILayer());
     UseTouchEffects = PlayerSetting::TouchEffects();
     auto& changed = PlayerSetting::TouchEffectsChangeEvent();
     changed.Clear();
@@ -102,6 +118,7 @@ void TouchPanel::_SetShow(bool isShow, bool isAct) {
         ScreenBasePos = engine::Vector3(static_cast<float>(engine::Platform::ScreenWidth() / 2),
                                         static_cast<float>(engine::Platform::ScreenHeight() / 2), 0.0f);
         Root().SetActive(true);
+        FollowUICamera();
     } else if (!isAct) {
         Root().SetActive(false);
     } else if (Root().ActiveSelf()) {
@@ -112,6 +129,21 @@ void TouchPanel::_SetShow(bool isShow, bool isAct) {
 
 void TouchPanel::UseTouchPanel(bool isShow) {
     _SetShow(isShow, true);
+}
+
+void TouchPanel::FollowUICamera() {
+    engine::Camera* camera = CoreServices::UiCamera()->CameraUI();
+    if (camera == nullptr)
+        return;
+    // The canvas origin is the screen centre, so a local point Pos - ScreenBasePos shows at Pos.
+    const engine::Vector3 centre{ScreenBasePos.x, ScreenBasePos.y, PlaneDistance};
+    const engine::Vector3 origin = camera->ScreenToWorldPoint(centre);
+    const float pixel =
+        (camera->ScreenToWorldPoint(centre + engine::Vector3(0.0f, 1.0f, 0.0f)) - origin).Magnitude();
+    engine::Transform& transform = canvas().GetTransform();
+    transform.SetPosition(origin);
+    transform.SetRotation(camera->GetTransform().Rotation());
+    transform.SetLocalScale(engine::Vector3(pixel, pixel, pixel));
 }
 
 void TouchPanel::PlayTouch(engine::Vector3 Pos) {
@@ -131,6 +163,7 @@ void TouchPanel::PlayTouch(engine::Vector3 Pos) {
 void TouchPanel::Update() {
     if (!TouchEnabled())
         return;
+    FollowUICamera();
     if (engine::Platform::IsMobile()) {
         for (int i = 0; i < engine::Input::TouchCount(); ++i) {
             const engine::Touch touch = engine::Input::GetTouch(i);

@@ -12,10 +12,14 @@
 
 // A small particle effect wherever the player touches the screen in the menus: a pool of three
 // effect instances played in rotation. Made from the template "Com/TouchPanel"; the player can turn
-// the effects off with the preference "TouchEffects".
+// the effects off with the preference "TouchEffects". The panel's canvas is a camera canvas drawn by
+// the UI root's camera (CoreServices::UiCamera): while effects show it stands in front of that camera,
+// scaled so one canvas unit is one screen pixel, with its objects on the camera's layer.
 class TouchPanel : public TemplateSingleton<TouchPanel> {
 public:
     static constexpr float DelayedHideTime = 0.5f;
+    // How far in front of the UI camera the canvas stands.
+    static constexpr float PlaneDistance = 100.0f;
     // The touch-effect template's group and name.
     static constexpr const char* EffectGroup = "Particle";
     static constexpr const char* EffectName = "TouchFX";
@@ -53,6 +57,8 @@ private:
     static void BuildParts(engine::GameObject& root);
     void FindParts();
     void OnTouchEffectsChanged();
+    // Places the canvas in front of the UI camera (nothing while there is none).
+    void FollowUICamera();
 
     engine::ObjRef<engine::ui::Canvas> canvas_;
     engine::ObjRef<engine::GameObject> root_;

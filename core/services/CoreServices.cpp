@@ -17,6 +17,7 @@
 #include "core/services/defaults/DefaultSongLibrary.h"
 #include "core/services/defaults/DefaultSongLyricsLib.h"
 #include "core/services/defaults/DefaultTableManager.h"
+#include "core/services/defaults/DefaultUiCamera.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ struct Slots {
     std::shared_ptr<IAnalyticsManager> analyticsManager;
     std::shared_ptr<ISocialManager> socialManager;
     std::shared_ptr<ILoadingPopup> loadingPopup;
+    std::shared_ptr<IUiCamera> uiCamera;
 };
 
 Slots& Registry() {
@@ -153,6 +155,14 @@ std::shared_ptr<ILoadingPopup> CoreServices::LoadingPopup() {
 
 void CoreServices::SetLoadingPopup(std::shared_ptr<ILoadingPopup> service) {
     Registry().loadingPopup = std::move(service);
+}
+
+std::shared_ptr<IUiCamera> CoreServices::UiCamera() {
+    return SlotOrDefault<DefaultUiCamera>(Registry().uiCamera);
+}
+
+void CoreServices::SetUiCamera(std::shared_ptr<IUiCamera> service) {
+    Registry().uiCamera = std::move(service);
 }
 
 void CoreServices::ResetToDefaults() {

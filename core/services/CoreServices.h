@@ -16,6 +16,7 @@
 #include "core/services/ISongLibrary.h"
 #include "core/services/ISongLyricsLib.h"
 #include "core/services/ITableManager.h"
+#include "core/services/IUiCamera.h"
 
 // Where the start-up and the scene switch find the services of the subsystems built on top of
 // core. Each slot holds a default that does the least (it logs and completes) until the owning
@@ -70,6 +71,9 @@ public:
 
     static std::shared_ptr<ILoadingPopup> LoadingPopup();
     static void SetLoadingPopup(std::shared_ptr<ILoadingPopup> service);
+
+    static std::shared_ptr<IUiCamera> UiCamera();
+    static void SetUiCamera(std::shared_ptr<IUiCamera> service);
 
     // Puts every default back.
     static void ResetToDefaults();

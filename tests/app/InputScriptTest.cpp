@@ -1,8 +1,15 @@
 #include "app/InputScript.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "engine/testing/TestFolder.h"
 
 namespace {
 
@@ -29,16 +36,47 @@ TEST(InputScriptTest, ReadsTapsKeysTheExpectedSceneAndSkipsComments) {
     EXPECT_EQ(script.commands[2].key, engine::KeyCode::F12);
 }
 
+// The frames a command acts in, at most `limit` of them.
+std::vector<long long> FramesOf(const InputScript::Command& command, size_t limit = 100) {
+    std::vector<long long> frames{command.frame};
+    for (std::optional<long long> next = command.NextAfter(command.frame); next && frames.size() < limit;
+         next = command.NextAfter(*next))
+        frames.push_back(*next);
+    return frames;
+}
+
 TEST(InputScriptTest, EveryRepeatsItsActionFromTheFirstFrameUpToTheLast) {
     const auto parsed = InputScript::Parse("every 50 from 100 to 260 tap 10 20\nat 5 key Escape");
     ASSERT_TRUE(parsed.script) << parsed.error;
     const auto& commands = parsed.script->commands;
-    ASSERT_EQ(commands.size(), 5u);
-    const long long frames[] = {100, 150, 200, 250, 5};
-    for (size_t i = 0; i < commands.size(); ++i)
-        EXPECT_EQ(commands[i].frame, frames[i]) << i;
-    EXPECT_FLOAT_EQ(commands[3].position.y, 20.0f);
-    EXPECT_EQ(commands[4].key, engine::KeyCode::Escape);
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(FramesOf(commands[0]), (std::vector<long long>{100, 150, 200, 250}));
+    EXPECT_FLOAT_EQ(commands[0].position.y, 20.0f);
+    EXPECT_EQ(FramesOf(commands[1]), (std::vector<long long>{5}));
+    EXPECT_EQ(commands[1].key, engine::KeyCode::Escape);
+}
+
+TEST(InputScriptTest, ALongRepeatStaysOneCommandAndStopsAtItsLastFrame) {
+    struct Case {
+        const char* text;
+        long long lastFrame;
+    };
+    const Case cases[] = {
+        {"every 1 from 1 to 1000000000 key Space", 1000000000},
+        {"every 7 from 1 to 1000000000 key Space", 999999995},
+        {"every 2147483647 from 1 to 2147483647 key Space", 1},
+        {"every 2147483647 from 2147483647 to 2147483647 key Space", 2147483647},
+        {"every 1000 from 2147483000 to 2147483647 key Space", 2147483000},
+    };
+    for (const Case& entry : cases) {
+        const auto parsed = InputScript::Parse(entry.text);
+        ASSERT_TRUE(parsed.script) << entry.text << ": " << parsed.error;
+        ASSERT_EQ(parsed.script->commands.size(), 1u) << entry.text;
+        const InputScript::Command& command = parsed.script->commands[0];
+        EXPECT_FALSE(command.NextAfter(entry.lastFrame)) << entry.text;
+        if (entry.lastFrame > command.frame)
+            EXPECT_EQ(command.NextAfter(entry.lastFrame - command.step), entry.lastFrame) << entry.text;
+    }
 }
 
 TEST(InputScriptTest, BadLinesAreRefusedWithTheirLineNumber) {
@@ -60,6 +98,13 @@ TEST(InputScriptTest, BadLinesAreRefusedWithTheirLineNumber) {
         {"every 5 from 9 to 1 key Escape",
          "line 1: every needs <step> from <first> to <last> and an action (frames of at least 1)"},
         {"every 5 from 1 to 9 jump", "line 1: unknown action jump"},
+        {"at 2147483648 key A", "line 1: frames and steps go up to 2147483647"},
+        {"at 99999999999999999999 key A", "line 1: frames and steps go up to 2147483647"},
+        {"at -99999999999999999999 key A", "line 1: at needs a frame number of at least 1 and an action"},
+        {"every 1 from 1 to 99999999999999999999 key A", "line 1: frames and steps go up to 2147483647"},
+        {"every 4611686018427387904 from 4611686018427387904 to 9223372036854775807 key A",
+         "line 1: frames and steps go up to 2147483647"},
+        {"every 2147483648 from 1 to 5 key A", "line 1: frames and steps go up to 2147483647"},
     };
     for (const Case& entry : cases) {
         const auto parsed = InputScript::Parse(entry.text);
@@ -76,6 +121,56 @@ TEST(InputScriptTest, KeyNamesCoverLettersDigitsAndFunctionKeys) {
     EXPECT_EQ(InputScript::KeyFromName("F13"), engine::KeyCode::None);
     EXPECT_EQ(InputScript::KeyFromName("Return"), engine::KeyCode::Return);
     EXPECT_EQ(InputScript::KeyFromName("escape"), engine::KeyCode::None);
+}
+
+TEST(InputScriptTest, AScriptHoldsAtMostItsLinesAndBytes) {
+    std::string longest(InputScript::MaxLines - 1, '\n');
+    longest += "at 1 key A\n";
+    EXPECT_TRUE(InputScript::Parse(longest).script) << InputScript::Parse(longest).error;
+
+    const auto tooLong = InputScript::Parse(longest + "at 2 key B");
+    EXPECT_FALSE(tooLong.script);
+    EXPECT_EQ(tooLong.error, "line 10001: a script holds at most 10000 lines");
+
+    const auto tooLarge = InputScript::Parse(std::string(InputScript::MaxBytes + 1, '#'));
+    EXPECT_FALSE(tooLarge.script);
+    EXPECT_EQ(tooLarge.error, "a script holds at most 1048576 bytes");
+}
+
+TEST(InputScriptTest, OnlyARegularFileOfBoundedSizeIsLoaded) {
+    const std::filesystem::path folder = engine::testing::FreshFolderFor(BRIM_TEST_OUTPUT_DIR, "app");
+    const std::filesystem::path good = folder / "good.script";
+    std::ofstream(good) << "expect-scene Title\nat 3 key Space\n";
+    const std::filesystem::path large = folder / "large.script";
+    std::ofstream(large) << std::string(InputScript::MaxBytes, '#') << "\n";
+    const std::filesystem::path pipe = folder / "pipe.script";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::filesystem::path link = folder / "link.script";
+    std::filesystem::create_symlink(good, link);
+
+    struct Case {
+        std::string path;
+        const char* error;  // empty: loads
+    };
+    const Case cases[] = {
+        {good.string(), ""},
+        {link.string(), ""},
+        {folder.string(), "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {pipe.string(), "not a regular file"},
+        {large.string(), "a script holds at most 1048576 bytes"},
+    };
+    for (const Case& entry : cases) {
+        const auto loaded = InputScript::Load(entry.path);
+        if (*entry.error == '\0') {
+            ASSERT_TRUE(loaded.script) << entry.path << ": " << loaded.error;
+            EXPECT_EQ(loaded.script->expectScene, "Title");
+            EXPECT_EQ(loaded.script->commands.size(), 1u);
+        } else {
+            EXPECT_FALSE(loaded.script) << entry.path;
+            EXPECT_EQ(loaded.error, entry.error) << entry.path;
+        }
+    }
 }
 
 TEST(InputScriptTest, AMissingFileIsReported) {

@@ -33,6 +33,24 @@ TEST_F(ScriptRunnerTest, TapsArriveInTheirFrameWithYCountedFromTheTop) {
     EXPECT_EQ(runner.ExitCode(), ScriptRunner::Succeeded) << "nothing expected, nothing missed";
 }
 
+TEST_F(ScriptRunnerTest, ARepeatQueuesEachFramesInputOnlyAtTheEndOfTheFrameBefore) {
+    auto parsed = InputScript::Parse("every 2 from 1 to 200000 key Space\nat 2 tap 10 20\nat 4 key Escape");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    ScriptRunner runner(std::move(*parsed.script));
+    runner.Install(1080);
+    EXPECT_LE(engine::Input::PendingInjectedCount(), 1u) << "frame 1's press alone";
+    for (int frame = 1; frame <= 8; ++frame) {
+        StepFrame();
+        EXPECT_EQ(engine::Input::GetKeyDown(engine::KeyCode::Space), frame % 2 == 1) << frame;
+        EXPECT_EQ(engine::Input::GetKeyUp(engine::KeyCode::Space), frame % 2 == 0) << frame;
+        EXPECT_EQ(engine::Input::GetMouseButtonDown(0), frame == 2) << frame;
+        EXPECT_EQ(engine::Input::GetMouseButtonUp(0), frame == 3) << frame;
+        EXPECT_EQ(engine::Input::GetKeyDown(engine::KeyCode::Escape), frame == 4) << frame;
+        EXPECT_LE(engine::Input::PendingInjectedCount(), 3u) << frame;
+    }
+    EXPECT_FLOAT_EQ(engine::Input::MousePosition().y, 1060.0f);
+}
+
 TEST_F(ScriptRunnerTest, TheRunEndsOnceTheExpectedSceneRanItsFirstFrame) {
     engine::SceneManager::RegisterScene("Goal", [] {});
     InputScript script;

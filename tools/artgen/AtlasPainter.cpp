@@ -1,7 +1,9 @@
 #include "tools/artgen/AtlasPainter.h"
 
 #include <cmath>
+#include <optional>
 
+#include "tools/artgen/CurrencyPainter.h"
 #include "tools/artgen/PlaceholderPainter.h"
 
 namespace artgen {
@@ -17,11 +19,15 @@ PaintedAtlas AtlasPainter::Paint(const AtlasSpec& atlas) {
         const std::string& name = atlas.sprites[static_cast<size_t>(i)];
         const int x = (i % columns) * atlas.cell;
         const int y = (i / columns) * atlas.cell;
-        Placeholder placeholder{name, atlas.cell, atlas.cell, PlaceholderPainter::ColorFor(name),
-                                shapes[i % 5]};
-        if (name.ends_with("_Def"))
-            placeholder.color = {112, 112, 120, 255};
-        painted.picture.Blit(PlaceholderPainter::Paint(placeholder), x, y);
+        if (std::optional<Currency> currency = CurrencyPainter::ForSprite(name)) {
+            CurrencyPainter::PaintInto(painted.picture, x, y, atlas.cell, *currency);
+        } else {
+            Placeholder placeholder{name, atlas.cell, atlas.cell, PlaceholderPainter::ColorFor(name),
+                                    shapes[i % 5]};
+            if (name.ends_with("_Def"))
+                placeholder.color = {112, 112, 120, 255};
+            painted.picture.Blit(PlaceholderPainter::Paint(placeholder), x, y);
+        }
         list += std::string(i ? "," : "") + "\n    {\"name\": \"" + name + "\", \"x\": " + std::to_string(x) +
                 ", \"y\": " + std::to_string(y) + ", \"w\": " + std::to_string(atlas.cell) +
                 ", \"h\": " + std::to_string(atlas.cell) + "}";

@@ -1,7 +1,9 @@
 #include "ui/popups/PopupUI_OptionsWindow.h"
 
+#include <exception>
 #include <utility>
 
+#include "core/assets/AtlasStation.h"
 #include "core/assets/eBundle.h"
 #include "core/localization/LocalizationGameManager.h"
 #include "core/localization/LocalizationManager.h"
@@ -164,8 +166,12 @@ void PopupUI_OptionsWindow::ShowModeUISet(int mode, int coinType) {
         } else {
             const auto& sprite = SpriteCoinType[static_cast<size_t>(coinType)];
             for (const auto& image : {ImageNowCoin, ImageCostCoin, ImageCoin}) {
-                if (image)
-                    image->SetSprite(sprite);
+                if (!image)
+                    continue;
+                image->SetSprite(sprite);
+                // A sprite shows in its own colours; without one the box keeps its colour.
+                if (sprite)
+                    image->SetColor(engine::Color::White());
             }
         }
     }
@@ -243,6 +249,19 @@ void PopupUI_OptionsWindow::HideEnd() {
         callback(OptionResult);
 }
 
+engine::Task<void> PopupUI_OptionsWindow::Init(UIStation& station) {
+    co_await PopupUIBase::Init(station);
+    std::vector<std::shared_ptr<const engine::Sprite>> sprites;
+    try {
+        for (int item : CoinItemIds)
+            sprites.push_back(co_await AtlasStation::GetItemAtlas(item));
+    } catch (const std::exception& error) {
+        engine::Log::Warning(std::string("PopupUI_OptionsWindow: no currency icons (") + error.what() + ")");
+        co_return;
+    }
+    SpriteCoinType = std::move(sprites);
+}
+
 void PopupUI_OptionsWindow::Awake() {
     auto wire = [this](const engine::ObjRef<engine::ui::Button>& button,
                        void (PopupUI_OptionsWindow::*click)()) {
@@ -308,7 +327,7 @@ void PopupUI_OptionsWindow::RegisterTemplate() {
             popup.TextNowCoin = nowText;
             popup.TextCostCoin = costText;
             popup.ElementGem = gem;
-            // The currency art is not drawn yet: the icons keep their colour until sprites are set.
+            // Filled with the item atlas's icons at Init; until then the icons keep their colour.
             popup.SpriteCoinType = {nullptr, nullptr, nullptr};
             popup.ButtonX = close;
             popup.ButtonCancel = cancel;

@@ -37,8 +37,11 @@ public:
     engine::ObjRef<engine::ui::Text> TextNowCoin;
     engine::ObjRef<engine::ui::Text> TextCostCoin;
     engine::ObjRef<::ElementGem> ElementGem;
-    // Currency icon by coin type: 0 money, 1 music coin, 2 gem.
+    // Currency icon by coin type: 0 money, 1 music coin, 2 gem (the item atlas's icons of those items,
+    // loaded at Init; empty when they cannot be loaded).
     std::vector<std::shared_ptr<const engine::Sprite>> SpriteCoinType;
+    // The item of each coin type.
+    static constexpr int CoinItemIds[] = {100000, 100004, 100001};
     engine::ObjRef<engine::ui::Button> ButtonX;
     engine::ObjRef<engine::ui::Button> ButtonCancel;
     engine::ObjRef<engine::ui::Button> ButtonBuy;
@@ -72,6 +75,8 @@ public:
     void HideEnd() override;
 
     static void RegisterTemplate();
+
+    engine::Task<void> Init(UIStation& station) override;
 
 protected:
     void Awake() override;

@@ -1,7 +1,7 @@
 #pragma once
 
-// Registers the DpiSystem as CoreServices' IDpiSystem and the templates of the ready-made overlay
-// screens (MainUI_DataSync, MainUI_MainSceneFade).
+// Registers the DpiSystem as CoreServices' IDpiSystem, the UI root's camera as its IUiCamera and the
+// templates of the ready-made overlay screens (MainUI_DataSync, MainUI_MainSceneFade).
 struct UiStationSetup {
     static void Register();
 };

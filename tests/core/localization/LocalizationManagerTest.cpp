@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,8 @@
 #include "core/localization/TextPlaceholders.h"
 #include "core/settings/PreferenceKeys.h"
 #include "engine/base/FrameHooks.h"
+#include "engine/storage/Resources.h"
+#include "engine/testing/TestFolder.h"
 #include "tests/core/localization/LocalizationTestFixture.h"
 
 namespace {
@@ -90,6 +94,17 @@ TEST_F(LocalizationManagerTest, NoAnnouncementBeforeInitialize) {
 }
 
 TEST_F(LocalizationManagerTest, MissingEntriesFallBackToEnglishThenTheKey) {
+    // Tables of their own: the shipped ones have every entry in every language.
+    const std::filesystem::path content =
+        engine::testing::FreshFolderFor(BRIM_TEST_OUTPUT_DIR, "core-localization");
+    std::filesystem::create_directories(content / "Localization/en");
+    std::filesystem::create_directories(content / "Localization/zh-TW");
+    std::ofstream(content / "Localization/en/UI.json")
+        << R"({"Notice": "Notice", "Attribute_Stamina": "Stamina"})";
+    std::ofstream(content / "Localization/zh-TW/UI.json") << R"({"Notice": "提示"})";
+    engine::Resources::SetRoot(content);
+    StringTables::ClearCache();
+
     LocalizationManager::Initialize();
     LocalizationManager::ChangeLanguage(0);
     EXPECT_EQ(LocalizationManager::GetTranslation("UI", "Notice"), "提示");

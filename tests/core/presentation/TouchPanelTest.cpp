@@ -2,11 +2,15 @@
 
 #include "core/presentation/PersistentObjectTemplates.h"
 
+#include <memory>
 #include <vector>
 
 #include "core/presentation/TouchPanel.h"
+#include "core/services/CoreServices.h"
 #include "core/settings/PlayerSetting.h"
 #include "engine/base/Platform.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "tests/core/sound/SoundTestFixture.h"
 
 namespace {
@@ -124,6 +128,63 @@ TEST_F(TouchPanelTest, UseTouchPanelIgnoresThePreference) {
     EXPECT_TRUE(Panel().touchEnabled);
     EXPECT_TRUE(RootShown());
     EXPECT_FALSE(Panel().TouchEnabled());
+}
+
+// A UI camera of the test's own.
+class TestUiCamera : public IUiCamera {
+public:
+    engine::ObjRef<engine::Camera> camera;
+    engine::Camera* CameraUI() override { return camera.Get(); }
+    int UILayer() override { return 5; }
+};
+
+TEST_F(TouchPanelTest, TheCanvasIsTheUICamerasAndTouchesShowThroughItWhereTheyWere) {
+    struct Case {
+        const char* name;
+        bool orthographic;
+        engine::Vector3 position;
+        engine::Vector3 angles;
+    };
+    const Case cases[] = {
+        {"orthographic", true, {3.0f, -2.0f, -10.0f}, {0.0f, 0.0f, 0.0f}},
+        {"turned perspective", false, {-40.0f, 12.0f, 5.0f}, {10.0f, 30.0f, 0.0f}},
+    };
+    auto service = std::make_shared<TestUiCamera>();
+    CoreServices::SetUiCamera(service);
+    EXPECT_EQ(Panel().canvas().GetRenderMode(), engine::ui::Canvas::RenderMode::ScreenSpaceCamera);
+    EXPECT_TRUE(Panel().canvas().HasCamera());
+    EXPECT_EQ(Panel().canvas().GetGameObject().Layer(), 5);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Effect(i).GetGameObject().Layer(), 5);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject& cameraObject = engine::GameObject::Create(c.name);
+        auto& camera = cameraObject.AddComponent<engine::Camera>();
+        camera.SetOrthographic(c.orthographic);
+        cameraObject.GetTransform().SetPosition(c.position);
+        cameraObject.GetTransform().SetEulerAngles(c.angles);
+        service->camera = camera;
+
+        Panel().SetShow(true, true);
+        const engine::Vector2 touches[] = {{700, 400}, {10, 700}, {1270, 5}};
+        for (engine::Vector2 touch : touches) {
+            ClickMouse(touch);
+            StepFrame();
+            const engine::Vector3 world = Effect(Panel().TouchId).GetTransform().Position();
+            const engine::Vector3 screen = camera.WorldToScreenPoint(world);
+            EXPECT_NEAR(screen.x, touch.x, 0.05f);
+            EXPECT_NEAR(screen.y, touch.y, 0.05f);
+            EXPECT_NEAR(screen.z, TouchPanel::PlaneDistance, 0.01f);
+            StepFrame();
+        }
+        // One canvas unit is one pixel through the camera.
+        const engine::Transform& canvas = Panel().canvas().GetTransform();
+        const engine::Vector3 unit = canvas.Rotation() * engine::Vector3(canvas.LossyScale().x, 0, 0);
+        EXPECT_NEAR(camera.WorldToScreenPoint(canvas.Position() + unit).x -
+                        camera.WorldToScreenPoint(canvas.Position()).x,
+                    1.0f, 0.001f);
+    }
 }
 
 }  // namespace

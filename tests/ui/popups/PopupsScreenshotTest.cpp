@@ -7,9 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "core/assets/CatalogueAssetSource.h"
+#include "core/assets/ResourceStation.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/SdlRenderDevice.h"
+#include "engine/storage/AssetCatalogue.h"
 #include "engine/ui/UiRenderer.h"
 #include "tests/ui/popups/PopupsFixture.h"
 #include "ui/popups/PopupLayout.h"
@@ -112,6 +116,64 @@ TEST_F(PopupsScreenshotTest, EachPopupDrawsItsPanelAndButtonsOverTheDimmedScreen
         // Outside the panel the screen is dimmed (nothing else is drawn behind it here).
         EXPECT_LT(At(pixels, -940.0f, 520.0f).r, 60) << c.name;
     }
+}
+
+TEST_F(PopupsScreenshotTest, TheOptionsWindowShowsTheCurrencyIconOfTheCoinType) {
+    // The shipped catalogue with the generated art, so the window finds the item atlas's icons; its
+    // pictures become textures of the scene renderer's device, and the UI draws after the world.
+    engine::AssetCatalogue::ResetMain();
+    ResourceStation::SetSource(std::make_unique<CatalogueAssetSource>());
+    renderer->Detach();
+    engine::SceneRenderer::Install(*device);
+    renderer->AttachAfterWorld();
+    struct Case {
+        int coinType;
+        const char* name;
+        std::function<bool(int r, int g, int b)> looks;
+    };
+    const Case cases[] = {
+        {PopupUI_OptionsWindow::CoinMoney, "money",
+         [](int r, int g, int b) { return r > b + 80 && g * 100 > r * 72; }},
+        {PopupUI_OptionsWindow::CoinMusicCoin, "music_coin",
+         [](int r, int g, int b) { return b > g + 40 && r > g; }},
+        {PopupUI_OptionsWindow::CoinGem, "gem", [](int r, int g, int b) { return b > r + 60 && b > g; }},
+    };
+    // The three icons' centres (the price line's two, the gem line's one) and their half sizes.
+    const struct {
+        engine::Vector2 centre;
+        float half;
+    } icons[] = {{{-250.0f, 10.0f}, 32.0f}, {{60.0f, 10.0f}, 32.0f}, {{-70.0f, -80.0f}, 28.0f}};
+    for (const Case& c : cases) {
+        Station().HideAllPopup_NoCallBack();
+        StepSeconds(0.3);
+        Popup<PopupUI_OptionsWindow>()->ShowBuySong(c.coinType, 50, nullptr);
+        StepSeconds(0.3);
+        engine::Image pixels = Capture(std::string("options_") + c.name);
+        for (const auto& icon : icons) {
+            // A round or cut shape on a clear ground: the panel shows in the icon's corners.
+            const float corner = icon.half * 0.85f;
+            EXPECT_TRUE(Near(At(pixels, icon.centre.x - corner, icon.centre.y + corner), PopupLayout::Panel))
+                << c.name;
+            EXPECT_TRUE(Near(At(pixels, icon.centre.x + corner, icon.centre.y - corner), PopupLayout::Panel))
+                << c.name;
+            int r = 0, g = 0, b = 0, count = 0;
+            for (float dy = -8.0f; dy <= 8.0f; dy += 2.0f) {
+                for (float dx = -8.0f; dx <= 8.0f; dx += 2.0f) {
+                    const engine::Color32 pixel = At(pixels, icon.centre.x + dx, icon.centre.y + dy);
+                    r += pixel.r;
+                    g += pixel.g;
+                    b += pixel.b;
+                    ++count;
+                }
+            }
+            r /= count;
+            g /= count;
+            b /= count;
+            EXPECT_TRUE(c.looks(r, g, b)) << c.name << " " << r << "," << g << "," << b;
+        }
+    }
+    engine::SceneRenderer::Uninstall();
+    engine::AssetCatalogue::ResetMain();
 }
 
 TEST_F(PopupsScreenshotTest, TheGameTutorialOpensWithItsTitleThenThePages) {

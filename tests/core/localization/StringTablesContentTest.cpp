@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/localization/StringTables.h"
+#include "engine/storage/Resources.h"
+#include "engine/storage/TextFile.h"
+#include "engine/testing/HeadlessFixture.h"
+#include "engine/text/JsonText.h"
+
+namespace {
+
+const std::filesystem::path kTables = std::filesystem::path(BRIM_CONTENT_DIR) / "Localization";
+
+std::map<std::string, std::string> ReadTable(const std::filesystem::path& file) {
+    std::map<std::string, std::string> entries;
+    const auto text = engine::TextFile::ReadText(file);
+    EXPECT_TRUE(text) << file;
+    if (!text)
+        return entries;
+    std::string error;
+    const auto json = engine::JsonText::Parse(*text, &error);
+    EXPECT_TRUE(json && json->is_object()) << file << ": " << error;
+    if (!json || !json->is_object())
+        return entries;
+    for (auto it = json->begin(); it != json->end(); ++it) {
+        EXPECT_TRUE(it.value().is_string()) << file << ": " << it.key();
+        if (it.value().is_string())
+            entries.emplace(it.key(), it.value().get<std::string>());
+    }
+    return entries;
+}
+
+// What the game fills into a text: numbered arguments, and the marks "*", "$" and "#" that
+// the game texts replace (a "#" in a story line is its line break).
+std::multiset<std::string> Slots(const std::string& text) {
+    std::multiset<std::string> slots;
+    static const std::regex numbered(R"(\{\d+\})");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), numbered); it != std::sregex_iterator();
+         ++it)
+        slots.insert(it->str());
+    for (char mark : text) {
+        if (mark == '*' || mark == '$' || mark == '#')
+            slots.insert(std::string(1, mark));
+    }
+    return slots;
+}
+
+class StringTablesContentTest : public engine::HeadlessFixture {
+protected:
+    void SetUp() override {
+        HeadlessFixture::SetUp();
+        previousRoot_ = engine::Resources::Root();
+        engine::Resources::SetRoot(BRIM_CONTENT_DIR);
+        StringTables::ClearCache();
+    }
+    void TearDown() override {
+        HeadlessFixture::TearDown();
+        engine::Resources::SetRoot(previousRoot_);
+    }
+
+private:
+    std::filesystem::path previousRoot_;
+};
+
+TEST_F(StringTablesContentTest, EveryLanguageHasEveryEnglishEntryWithTheSameSlots) {
+    std::vector<std::filesystem::path> english;
+    for (const auto& entry : std::filesystem::directory_iterator(kTables / "en"))
+        english.push_back(entry.path());
+    ASSERT_GE(english.size(), 20u);
+    const auto& locales = StringTables::AvailableLocales();
+    for (int index = 0; index < static_cast<int>(locales.size()); ++index) {
+        if (index == StringTables::FallbackIndex)
+            continue;
+        const std::string code = locales[static_cast<size_t>(index)].code;
+        for (const std::filesystem::path& file : english) {
+            const std::string table = file.stem().string();
+            const std::filesystem::path translated = kTables / code / file.filename();
+            ASSERT_TRUE(std::filesystem::is_regular_file(translated)) << translated;
+            const auto source = ReadTable(file);
+            const auto target = ReadTable(translated);
+            for (const auto& [key, text] : source) {
+                const auto found = target.find(key);
+                ASSERT_NE(found, target.end()) << code << " " << table << " lacks " << key;
+                EXPECT_EQ(Slots(found->second), Slots(text)) << code << " " << table << " " << key;
+                EXPECT_EQ(found->second.empty(), text.empty()) << code << " " << table << " " << key;
+                // The game reads the same entry in that language.
+                EXPECT_EQ(StringTables::Find(index, table, key), found->second) << code << " " << table;
+            }
+            for (const auto& [key, text] : target)
+                EXPECT_TRUE(source.contains(key))
+                    << code << " " << table << " has " << key << " English lacks";
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+#include "tools/artgen/IconCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace artgen {
+namespace {
+
+constexpr int kSamples = 4;
+
+float Clamp01(float value) {
+    return std::clamp(value, 0.0f, 1.0f);
+}
+
+engine::Color32 Mix(engine::Color32 a, engine::Color32 b, float t) {
+    auto channel = [t](uint8_t x, uint8_t y) {
+        return static_cast<uint8_t>(std::lround(static_cast<float>(x) + (static_cast<float>(y) - x) * t));
+    };
+    return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
+}
+
+// `source` with the opacity `coverage` over `target`.
+engine::Color32 Over(engine::Color32 target, engine::Color32 source, float coverage) {
+    const float sa = static_cast<float>(source.a) / 255.0f * coverage;
+    const float ta = static_cast<float>(target.a) / 255.0f;
+    const float outA = sa + ta * (1.0f - sa);
+    if (outA <= 0.0f)
+        return {0, 0, 0, 0};
+    auto channel = [&](uint8_t s, uint8_t t) {
+        const float value = (static_cast<float>(s) * sa + static_cast<float>(t) * ta * (1.0f - sa)) / outA;
+        return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 255.0f)));
+    };
+    return {channel(source.r, target.r), channel(source.g, target.g), channel(source.b, target.b),
+            static_cast<uint8_t>(std::lround(outA * 255.0f))};
+}
+
+float DistanceToSegment(IconPoint p, IconPoint a, IconPoint b) {
+    const float dx = b.x - a.x;
+    const float dy = b.y - a.y;
+    const float length = dx * dx + dy * dy;
+    const float t = length > 0.0f ? Clamp01(((p.x - a.x) * dx + (p.y - a.y) * dy) / length) : 0.0f;
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+bool InsidePolygon(const std::vector<IconPoint>& points, IconPoint p) {
+    bool inside = false;
+    for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+        const IconPoint a = points[i];
+        const IconPoint b = points[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
+    }
+    return inside;
+}
+
+}  // namespace
+
+IconCanvas::IconCanvas(engine::Image& image, int x, int y, int size)
+    : image_(image), x_(x), y_(y), size_(size) {}
+
+void IconCanvas::Fill(const Region& region, const Paint& paint) {
+    const float scale = 2.0f / static_cast<float>(size_);
+    auto toIcon = [&](float px, float py) { return IconPoint{px * scale - 1.0f, 1.0f - py * scale}; };
+    for (int py = 0; py < size_; ++py) {
+        for (int px = 0; px < size_; ++px) {
+            int covered = 0;
+            for (int sy = 0; sy < kSamples; ++sy) {
+                for (int sx = 0; sx < kSamples; ++sx) {
+                    const float fx = static_cast<float>(px) + (static_cast<float>(sx) + 0.5f) / kSamples;
+                    const float fy = static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) / kSamples;
+                    covered += region(toIcon(fx, fy)) ? 1 : 0;
+                }
+            }
+            if (covered == 0)
+                continue;
+            const int ix = x_ + px;
+            const int iy = y_ + py;
+            if (ix < 0 || iy < 0 || ix >= image_.Width() || iy >= image_.Height())
+                continue;
+            const engine::Color32 color =
+                paint(toIcon(static_cast<float>(px) + 0.5f, static_cast<float>(py) + 0.5f));
+            image_.Set(ix, iy,
+                       Over(image_.At(ix, iy), color, static_cast<float>(covered) / (kSamples * kSamples)));
+        }
+    }
+}
+
+void IconCanvas::Fill(const Region& region, engine::Color32 color) {
+    Fill(region, [color](IconPoint) { return color; });
+}
+
+IconCanvas::Region IconCanvas::Circle(IconPoint centre, float radius) {
+    return [=](IconPoint p) { return std::hypot(p.x - centre.x, p.y - centre.y) <= radius; };
+}
+
+IconCanvas::Region IconCanvas::Ellipse(IconPoint centre, float radiusX, float radiusY, float degrees) {
+    const float angle = -degrees * std::numbers::pi_v<float> / 180.0f;
+    const float c = std::cos(angle);
+    const float s = std::sin(angle);
+    return [=](IconPoint p) {
+        const float dx = p.x - centre.x;
+        const float dy = p.y - centre.y;
+        const float u = (dx * c - dy * s) / radiusX;
+        const float v = (dx * s + dy * c) / radiusY;
+        return u * u + v * v <= 1.0f;
+    };
+}
+
+IconCanvas::Region IconCanvas::Polygon(std::vector<IconPoint> points) {
+    return [points = std::move(points)](IconPoint p) { return InsidePolygon(points, p); };
+}
+
+IconCanvas::Region IconCanvas::Grown(std::vector<IconPoint> points, float width) {
+    return [points = std::move(points), width](IconPoint p) {
+        if (InsidePolygon(points, p))
+            return true;
+        for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+            if (DistanceToSegment(p, points[j], points[i]) <= width)
+                return true;
+        }
+        return false;
+    };
+}
+
+IconCanvas::Region IconCanvas::Minus(Region region, Region cut) {
+    return [region = std::move(region), cut = std::move(cut)](IconPoint p) { return region(p) && !cut(p); };
+}
+
+IconCanvas::Region IconCanvas::Both(Region a, Region b) {
+    return [a = std::move(a), b = std::move(b)](IconPoint p) { return a(p) && b(p); };
+}
+
+IconCanvas::Region IconCanvas::Shifted(Region region, IconPoint offset) {
+    return [region = std::move(region), offset](IconPoint p) {
+        return region({p.x - offset.x, p.y - offset.y});
+    };
+}
+
+IconCanvas::Paint IconCanvas::Linear(IconPoint from, engine::Color32 a, IconPoint to, engine::Color32 b) {
+    const float dx = to.x - from.x;
+    const float dy = to.y - from.y;
+    const float length = dx * dx + dy * dy;
+    return [=](IconPoint p) {
+        const float t = length > 0.0f ? Clamp01(((p.x - from.x) * dx + (p.y - from.y) * dy) / length) : 0.0f;
+        return Mix(a, b, t);
+    };
+}
+
+IconCanvas::Paint IconCanvas::Radial(IconPoint centre, float radius, engine::Color32 inner,
+                                     engine::Color32 outer) {
+    return [=](IconPoint p) {
+        return Mix(inner, outer, Clamp01(std::hypot(p.x - centre.x, p.y - centre.y) / radius));
+    };
+}
+
+std::vector<IconPoint> IconCanvas::Star(IconPoint centre, float radius, float waist) {
+    const float w = waist * 0.5f;
+    return {{centre.x, centre.y + radius}, {centre.x + w, centre.y + w},  {centre.x + radius, centre.y},
+            {centre.x + w, centre.y - w},  {centre.x, centre.y - radius}, {centre.x - w, centre.y - w},
+            {centre.x - radius, centre.y}, {centre.x - w, centre.y + w}};
+}
+
+}  // namespace artgen
