@@ -14,6 +14,6 @@ mem_kib="$(awk '/MemTotal/ {print $2}' /proc/meminfo)"
 build_jobs=$((mem_kib * 2 / (3 * 1024 * 1024)))
 if ((build_jobs < 1)); then build_jobs=1; fi
 if ((build_jobs > jobs)); then build_jobs="$jobs"; fi
-cmake --preset "$preset"
+cmake --preset "$preset" -DBRIM_BUILD_TESTS=ON
 cmake --build --preset "$preset" -j "$build_jobs"
 ctest --preset "$preset" -j "$jobs"
