@@ -1,6 +1,7 @@
 #include "engine/storage/Preferences.h"
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <system_error>
 
@@ -128,13 +129,22 @@ bool Preferences::ReadDocument(const std::string& text) {
         const std::string& tag = entry.begin().key();
         const OrderedJson& value = entry.begin().value();
         if (tag == IntTag && value.is_number_integer()) {
+            // Checked as unsigned: above the int64 range the number would wrap when read as int64.
+            if (value.is_number_unsigned() && value.get<uint64_t>() > static_cast<uint64_t>(INT32_MAX)) {
+                return false;
+            }
             const int64_t number = value.get<int64_t>();
             if (number < INT32_MIN || number > INT32_MAX) {
                 return false;
             }
             values_.Set(it.key(), static_cast<int>(number));
         } else if (tag == FloatTag && value.is_number()) {
-            values_.Set(it.key(), static_cast<float>(value.get<double>()));
+            // Beyond the float range the value would be stored as infinity and written as null.
+            const double number = value.get<double>();
+            if (!(std::fabs(number) <= std::numeric_limits<float>::max())) {
+                return false;
+            }
+            values_.Set(it.key(), static_cast<float>(number));
         } else if (tag == StringTag && value.is_string()) {
             values_.Set(it.key(), value.get<std::string>());
         } else {

@@ -39,5 +39,24 @@ TEST(PreferencesBoundsTest, ADeeplyNestedFileIsKeptAsideAndTheStoreStartsEmpty) 
     EXPECT_EQ(Preferences(file).GetInt("fresh"), 1);
 }
 
+TEST(PreferencesBoundsTest, NumbersBeyondTheirTypeAreNotLoadedAsOtherValues) {
+    const std::filesystem::path folder = testing::FreshTestFolder();
+    const std::filesystem::path file = folder / Preferences::FileName;
+    for (const char* entry :
+         {R"("Volume": {"float": 1e300})", R"("Volume": {"float": -3.5e38})",
+          R"("Volume": {"int": 18446744073709551615})", R"("Volume": {"int": 4294967295})"}) {
+        testing::WriteRaw(file, std::string("{\"Language\": {\"int\": 2}, ") + entry + "}");
+        LogCapture log;
+        Preferences preferences(file);
+        EXPECT_FALSE(preferences.HasKey("Volume")) << entry;
+        EXPECT_GE(log.Count(LogLevel::Warning), 1u) << entry;
+        // Whatever did load survives a rewrite and the next start.
+        preferences.SetInt("fresh", 1);
+        Preferences restarted(file);
+        EXPECT_EQ(restarted.Keys(), preferences.Keys()) << entry;
+        EXPECT_EQ(restarted.GetInt("Language", -1), preferences.GetInt("Language", -1)) << entry;
+    }
+}
+
 }  // namespace
 }  // namespace engine
