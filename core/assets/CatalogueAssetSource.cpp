@@ -134,6 +134,14 @@ std::shared_ptr<const MaterialAsset> CatalogueAssetSource::LoadMaterial(const st
     auto text = Catalogue().LoadText(address);
     if (!text)
         return nullptr;
+    std::string error;
+    const auto document = engine::JsonText::Parse(*text, &error);
+    if (!document || !document->is_object()) {
+        engine::Log::Warning("Material " + address + " is not a material document (" +
+                             (document ? std::string("found ") + document->type_name() : error) +
+                             "); loaded as nothing");
+        return nullptr;
+    }
     return std::make_shared<const MaterialAsset>(MaterialAsset{NameOfAddress(address), std::move(*text)});
 }
 

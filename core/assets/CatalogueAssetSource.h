@@ -16,9 +16,10 @@ class RenderDevice;
 // The desktop asset store: the local content folder described by engine::AssetCatalogue.
 //
 // Kinds of catalogue entries and how they load:
-//   text/texture/audio/material  the entry's file, decoded as asked (PNG or JPEG for pictures);
+//   text/texture/audio  the entry's file, decoded as asked (PNG or JPEG for pictures);
 //   atlas     the entry's file is the sprite list JSON of engine::SpriteAtlas, with the picture in
 //             the member "texture" (a file name beside the list; default: the list's name + ".png");
+//   material  as text, when the file holds a JSON object (anything else loads as nothing, logged);
 //   template  no file: the address names a builder of engine::Templates (group = the asset group's
 //             member name, name = the file name), which is what loads.
 // Pictures become textures of the installed scene renderer's device (a null device when none is

@@ -35,19 +35,31 @@ const bool registerReset = (SingletonReset::Register([] {
 Table ReadTable(const Locale& locale, std::string_view name) {
     Table table;
     const std::string path = std::string(StringTables::Folder) + locale.code + "/" + std::string(name);
+    // Read once per locale and table, so each of these warnings comes once.
+    const bool english = locale.code == StringTables::AvailableLocales()[StringTables::FallbackIndex].code;
+    const std::string fallback = english ? "its keys are shown as they are" : "English is shown instead";
     auto text = engine::Resources::LoadText(path);
-    if (!text)
+    if (!text) {
+        engine::Log::Warning("String table " + path + " is missing; " + fallback);
         return table;
+    }
     std::string error;
     auto json = engine::JsonText::Parse(*text, &error);
     if (!json || !json->is_object()) {
-        engine::Log::Warning("String table " + path + " is not a JSON object: " + error);
+        engine::Log::Warning("String table " + path + " is not a JSON object (" +
+                             (json ? std::string("found ") + json->type_name() : error) + "); " + fallback);
         return table;
     }
+    size_t skipped = 0;
     for (auto it = json->begin(); it != json->end(); ++it) {
         if (it.value().is_string())
             table.emplace(it.key(), it.value().get<std::string>());
+        else
+            ++skipped;
     }
+    if (skipped > 0)
+        engine::Log::Warning("String table " + path + ": " + std::to_string(skipped) +
+                             " entries are not text; " + fallback);
     return table;
 }
 

@@ -8,7 +8,9 @@
 #include "core/presentation/TouchPanel.h"
 #include "core/services/CoreServices.h"
 #include "core/settings/MGSetting.h"
+#include "core/settings/RemoteConfigSetting.h"
 #include "core/settings/SystemSetting.h"
+#include "core/settings/TestModeSetting.h"
 #include "core/sound/ComBGMPlayer.h"
 #include "core/sound/SoundManager.h"
 #include "engine/base/FrameHooks.h"
@@ -21,6 +23,9 @@ void BRIMDataManager::DataInitialize() {
 
     SystemSetting::LoadSetting();
     MGSetting::LoadSetting();
+    // Read now even where nothing asks for them yet, so a missing one is reported at start-up.
+    RemoteConfigSetting::Instance().Creation();
+    TestModeSetting::Instance().Creation();
     LocalizationManager::Initialize();
     if (DebugToolSingleton::IsSupport())
         DebugToolSingleton::Instance().Creation();

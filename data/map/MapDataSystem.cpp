@@ -50,8 +50,12 @@ engine::Task<void> MapDataSystem::LoadDocuments() {
             continue;
         }
         auto parsed = MapData::Parse(asset->text, i, version);
-        if (!parsed.map)
-            throw std::runtime_error(name + ".json is not a layout document: " + parsed.error);
+        if (!parsed.map) {
+            const std::string problem = name + ".json is not a layout document: " + parsed.error;
+            engine::Log::Error(problem + "; islands " + std::to_string(i) + " to " +
+                               std::to_string(islandCount - 1) + " have no layout");
+            throw std::runtime_error(problem);
+        }
         MapDatas.Set(i, std::move(*parsed.map));
     }
 }

@@ -1,59 +1,97 @@
 #include "engine/render/SpriteAtlas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
+#include <limits>
+#include <optional>
 
 #include "engine/base/Log.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/storage/TextFile.h"
+#include "engine/text/JsonText.h"
 
 namespace engine {
 
+namespace {
+
+// A number as a float; nothing for another kind of value or one beyond the float range.
+std::optional<float> FloatOf(const OrderedJson& value) {
+    if (!value.is_number())
+        return std::nullopt;
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return static_cast<float>(number);
+}
+
+// A number member of a sprite entry; the fallback when it is absent or no usable number.
+float NumberOr(const OrderedJson& entry, const char* member, float fallback) {
+    const auto found = entry.find(member);
+    return found != entry.end() ? FloatOf(*found).value_or(fallback) : fallback;
+}
+
+std::optional<SpriteBorder> BorderOf(const OrderedJson& entry) {
+    const auto found = entry.find("border");
+    if (found == entry.end() || !found->is_array() || found->size() != 4)
+        return std::nullopt;
+    float sides[4];
+    for (size_t i = 0; i < 4; ++i) {
+        const auto side = FloatOf((*found)[i]);
+        if (!side)
+            return std::nullopt;
+        sides[i] = *side;
+    }
+    return SpriteBorder{sides[0], sides[1], sides[2], sides[3]};
+}
+
+}  // namespace
+
 std::unique_ptr<SpriteAtlas> SpriteAtlas::FromJson(std::shared_ptr<Texture> texture, std::string_view json,
                                                    std::string name) {
-    nlohmann::json document = nlohmann::json::parse(json, nullptr, false);
-    if (document.is_discarded() || !document.is_object() || !document.contains("sprites") ||
-        !document["sprites"].is_array()) {
-        Log::Error("Sprite atlas list is not valid: " + name);
+    std::string error;
+    const auto document = JsonText::Parse(json, &error);
+    if (!document || !document->is_object() || !document->contains("sprites") ||
+        !(*document)["sprites"].is_array()) {
+        Log::Error("Sprite atlas list is not valid: " + name + (error.empty() ? "" : " (" + error + ")"));
         return nullptr;
     }
     auto atlas = std::make_unique<SpriteAtlas>();
     atlas->name_ = std::move(name);
     atlas->texture_ = texture;
-    for (const auto& entry : document["sprites"]) {
-        if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string())
+    int skipped = 0;
+    for (const auto& entry : (*document)["sprites"]) {
+        const auto spriteName = entry.is_object() ? entry.find("name") : entry.end();
+        if (!entry.is_object() || spriteName == entry.end() || !spriteName->is_string()) {
+            ++skipped;
             continue;
-        std::string spriteName = entry["name"].get<std::string>();
-        Rect rect{entry.value("x", 0.0f), entry.value("y", 0.0f), entry.value("w", 0.0f),
-                  entry.value("h", 0.0f)};
-        Vector2 pivot{entry.value("pivotX", 0.5f), entry.value("pivotY", 0.5f)};
-        SpriteBorder border;
-        if (entry.contains("border") && entry["border"].is_array() && entry["border"].size() == 4) {
-            const auto& b = entry["border"];
-            border = {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
         }
-        float pixelsPerUnit = entry.value("pixelsPerUnit", 100.0f);
-        atlas->sprites_[spriteName] =
-            std::make_shared<const Sprite>(texture, rect, pivot, pixelsPerUnit, border, spriteName);
+        Rect rect{NumberOr(entry, "x", 0.0f), NumberOr(entry, "y", 0.0f), NumberOr(entry, "w", 0.0f),
+                  NumberOr(entry, "h", 0.0f)};
+        Vector2 pivot{NumberOr(entry, "pivotX", 0.5f), NumberOr(entry, "pivotY", 0.5f)};
+        const SpriteBorder border = BorderOf(entry).value_or(SpriteBorder{});
+        const float pixelsPerUnit = NumberOr(entry, "pixelsPerUnit", 100.0f);
+        const std::string key = spriteName->get<std::string>();
+        atlas->sprites_[key] =
+            std::make_shared<const Sprite>(texture, rect, pivot, pixelsPerUnit, border, key);
     }
+    if (skipped > 0)
+        Log::Warning("Sprite atlas " + atlas->name_ + ": " + std::to_string(skipped) +
+                     " entries without a name are skipped");
     return atlas;
 }
 
 std::unique_ptr<SpriteAtlas> SpriteAtlas::LoadFiles(RenderDevice& device, const std::string& pngPath,
                                                     const std::string& jsonPath) {
-    std::ifstream file(jsonPath, std::ios::binary);
-    if (!file) {
+    const auto text = TextFile::ReadText(jsonPath);
+    if (!text) {
         Log::Error("Sprite atlas list not found: " + jsonPath);
         return nullptr;
     }
-    std::stringstream text;
-    text << file.rdbuf();
     auto texture = device.LoadTextureFile(pngPath);
     if (!texture)
         return nullptr;
-    return FromJson(std::move(texture), text.str(), std::filesystem::path(pngPath).stem().string());
+    return FromJson(std::move(texture), *text, std::filesystem::path(pngPath).stem().string());
 }
 
 std::shared_ptr<const Sprite> SpriteAtlas::Find(std::string_view spriteName) const {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <system_error>
 
@@ -151,7 +152,13 @@ bool Preferences::ReadDocument(std::string_view text, std::vector<std::string>& 
             }
             values_.Set(it.key(), static_cast<int>(value.get<int64_t>()));
         } else if (tag == FloatTag && value.is_number()) {
-            values_.Set(it.key(), static_cast<float>(value.get<double>()));
+            // Beyond the float range the value would be stored as infinity and written as null.
+            const double number = value.get<double>();
+            if (!(std::fabs(number) <= std::numeric_limits<float>::max())) {
+                problems.push_back(Quoted(it.key()) + ": the float value is outside the float range");
+                continue;
+            }
+            values_.Set(it.key(), static_cast<float>(number));
         } else if (tag == StringTag && value.is_string()) {
             values_.Set(it.key(), value.get<std::string>());
         } else {

@@ -149,7 +149,8 @@ std::optional<std::vector<uint8_t>> TextFile::ReadBytes(const std::filesystem::p
         return std::nullopt;
     }
     struct stat info {};
-    if (::fstat(input.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(input.Get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<uintmax_t>(info.st_size) > MaxReadBytes) {
         return std::nullopt;
     }
     std::vector<uint8_t> bytes;
@@ -165,6 +166,10 @@ std::optional<std::vector<uint8_t>> TextFile::ReadBytes(const std::filesystem::p
         }
         if (count == 0) {
             break;
+        }
+        // The file may have grown since it was measured.
+        if (bytes.size() + static_cast<size_t>(count) > MaxReadBytes) {
+            return std::nullopt;
         }
         bytes.insert(bytes.end(), buffer, buffer + count);
     }

@@ -24,8 +24,11 @@ struct FileWriteResult {
 class TextFile {
 public:
     static constexpr mode_t DefaultMode = 0644;
+    // Whole-file reads refuse larger files: nothing the game reads comes near it.
+    static constexpr size_t MaxReadBytes = size_t{256} * 1024 * 1024;
 
-    // Nothing when the file is missing or unreadable. A leading UTF-8 BOM is skipped.
+    // Nothing when the file is missing, unreadable, not a regular file or larger than MaxReadBytes.
+    // A leading UTF-8 BOM is skipped.
     static std::optional<std::string> ReadText(const std::filesystem::path& file);
     static std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& file);
 

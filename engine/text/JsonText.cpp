@@ -2,7 +2,59 @@
 
 namespace engine {
 
+size_t JsonText::NestingDepth(std::string_view text, size_t limit) {
+    size_t depth = 0;
+    size_t deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        switch (c) {
+            case '"':
+                inString = true;
+                break;
+            case '[':
+            case '{':
+                if (++depth > deepest) {
+                    deepest = depth;
+                    if (deepest > limit) {
+                        return deepest;
+                    }
+                }
+                break;
+            case ']':
+            case '}':
+                if (depth > 0) {
+                    --depth;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return deepest;
+}
+
 std::optional<OrderedJson> JsonText::Parse(std::string_view text, std::string* error) {
+    auto fail = [error](std::string reason) -> std::optional<OrderedJson> {
+        if (error != nullptr) {
+            *error = std::move(reason);
+        }
+        return std::nullopt;
+    };
+    if (text.size() > MaxTextBytes) {
+        return fail("the text is longer than " + std::to_string(MaxTextBytes) + " bytes");
+    }
+    if (NestingDepth(text) > MaxDepth) {
+        return fail("arrays and objects are nested deeper than " + std::to_string(MaxDepth) + " levels");
+    }
     try {
         return OrderedJson::parse(text.begin(), text.end());
     } catch (const std::exception& exception) {

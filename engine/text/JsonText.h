@@ -34,7 +34,17 @@ enum class JsonStyle { Indented, Compact };
 // order; read leniently. Never throws.
 class JsonText {
 public:
+    // Arrays and objects nested deeper than this are refused: no document of the game comes close,
+    // and copying, comparing or writing a value recurses once per level.
+    static constexpr size_t MaxDepth = 256;
+    // Longer texts are refused before they are parsed.
+    static constexpr size_t MaxTextBytes = size_t{64} * 1024 * 1024;
+
+    // Nothing (with the reason in `error`) for text that is no JSON, longer than MaxTextBytes or
+    // nested deeper than MaxDepth.
     static std::optional<OrderedJson> Parse(std::string_view text, std::string* error = nullptr);
+    // The deepest nesting of arrays and objects outside strings, counted no further than `limit` + 1.
+    static size_t NestingDepth(std::string_view text, size_t limit = MaxDepth);
     // Invalid UTF-8 in strings is replaced, not thrown.
     static std::string Dump(const OrderedJson& json, JsonStyle style = JsonStyle::Indented);
     // True for empty text, white space only and the literal null.
