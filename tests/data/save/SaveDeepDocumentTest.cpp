@@ -49,7 +49,7 @@ TEST_P(SaveDeepDocumentTest, ADeeplyNestedSaveIsUnreadableKeptAsideAndAFreshSave
     EXPECT_EQ(result.SaveData, ISaveStrategy::NewData("user-3"));
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Warning, SaveDocument::FormatWarning));
     EXPECT_EQ(RawDocument(), deep) << "the document stays until the next write";
-    EXPECT_EQ(ISaveStrategy::GetSaveStrategy()->KeptAside(ISaveStrategy::UnreadableSuffix), deep);
+    EXPECT_EQ(ISaveStrategy::GetSaveStrategy()->KeptAside(ISaveStrategy::UnreadableKind), std::optional<std::string>(deep));
 }
 
 TEST(SaveDocumentDepthTest, ADeeplyNestedDocumentReadsAsInvalid) {
