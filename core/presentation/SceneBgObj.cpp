@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/assets/AtlasStation.h"
+#include "core/services/CoreServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
@@ -70,6 +71,10 @@ void SceneBgObj::BuildParts(engine::GameObject& root) {
 
     engine::GameObject& canvasObject = engine::GameObject::CreateUI(kCanvasName, &root);
     auto& canvas = canvasObject.AddComponent<engine::ui::Canvas>();
+    // Drawn by the UI camera below its other canvases, so the touch effects show over the picture
+    // (an overlay while there is no UI camera).
+    canvas.SetRenderMode(engine::ui::Canvas::RenderMode::ScreenSpaceCamera);
+    canvas.SetCamera(engine::ui::Canvas::CameraFinder([] { return CoreServices::UiCamera()->CameraUI(); }));
     canvas.SetSortOrder(kCanvasSortOrder);
     canvas.SetRaycastEnabled(false);
     FullScreenImage(canvasObject, "BGImage", kOpaqueWhite);

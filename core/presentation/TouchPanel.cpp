@@ -87,11 +87,10 @@ void TouchPanel::Initialize() {
     }
     effectTemplate.SetActive(false);
     canvas().SetRenderMode(engine::ui::Canvas::RenderMode::ScreenSpaceCamera);
-    // Asked anew at each use: the UI root may come or go after the panel.
-    canvas().SetCamera([] {
-        engine::Camera* camera = CoreServices::UiCamera()->CameraUI();
-        return camera != nullptr ? camera->View() : engine::CameraView{};
-    });
+    // Asked anew at each use: the UI root may come or go after the panel. That camera draws the
+    // canvas and the effects under it.
+    canvas().SetCamera(engine::ui::Canvas::CameraFinder([] { return CoreServices::UiCamera()->CameraUI(); }));
+    canvas().SetPlaneDistance(PlaneDistance);
     SetLayerInTree(GetGameObject(), CoreServices::UiCamera()->UILayer());
     UseTouchEffects = PlayerSetting::TouchEffects();
     auto& changed = PlayerSetting::TouchEffectsChangeEvent();

@@ -67,10 +67,21 @@ Camera* Camera::Main() {
 }
 
 std::vector<Camera*> Camera::AllByDepth() {
-    std::vector<Camera*> cameras = Registry();
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
+    std::vector<Camera*> cameras;
+    AllByDepth(cameras);
     return cameras;
+}
+
+void Camera::AllByDepth(std::vector<Camera*>& out) {
+    out.assign(Registry().begin(), Registry().end());
+    // An insertion sort: stable without a buffer, and there are few cameras.
+    for (size_t i = 1; i < out.size(); ++i) {
+        Camera* camera = out[i];
+        size_t j = i;
+        for (; j > 0 && camera->Depth() < out[j - 1]->Depth(); --j)
+            out[j] = out[j - 1];
+        out[j] = camera;
+    }
 }
 
 }  // namespace engine

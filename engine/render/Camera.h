@@ -59,6 +59,8 @@ public:
     static Camera* Main();
     // Enabled cameras sorted by depth (stable).
     static std::vector<Camera*> AllByDepth();
+    // The same into `out` (its storage reused).
+    static void AllByDepth(std::vector<Camera*>& out);
 
 protected:
     void OnEnable() override;

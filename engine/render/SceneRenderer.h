@@ -6,11 +6,14 @@
 namespace engine {
 
 class Camera;
+class CameraCanvasSource;
 class RenderDevice;
 
 // Draws the world each frame in FramePhase::Render: for every enabled camera by depth, its clear and
-// then the visible renderers on its layers, by sorting order and then farthest first. Overlays (the
-// UI) draw after the world through AfterWorld.
+// then the visible renderers on its layers together with the canvases it draws (those of the canvas
+// source), by sorting layer, sorting order and then farthest first. A renderer under such a canvas is
+// drawn with it, over its graphics. Overlays (the other canvases) draw after the world through
+// AfterWorld.
 class SceneRenderer {
 public:
     // Draws into `device` every frame from now on (replaces an earlier device). The device must
@@ -19,6 +22,11 @@ public:
     static void Uninstall();
     static RenderDevice* Device();
 
+    // Cameras drawing into `device` draw the canvases of `source` (replaces an earlier source). The
+    // source stays until ClearCanvasSource with it.
+    static void SetCanvasSource(CameraCanvasSource& source, RenderDevice& device);
+    static void ClearCanvasSource(const CameraCanvasSource& source);
+
     // Draws one frame now.
     static void RenderFrame(RenderDevice& device);
     // One camera: into its target texture when it has one, then its blur source, if any.
@@ -26,9 +34,6 @@ public:
 
     // Invoked after the world of each frame, with the device (the UI draws here).
     static Event<RenderDevice&>& AfterWorld();
-
-private:
-    static void DrawCamera(RenderDevice& device, Camera& camera);
 };
 
 }  // namespace engine

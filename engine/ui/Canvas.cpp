@@ -24,8 +24,9 @@ std::vector<Canvas*>& DrawOrder() {
     return order;
 }
 
-int ModeRank(Canvas::RenderMode mode) {
-    return mode == Canvas::RenderMode::ScreenSpaceOverlay ? 1 : 0;
+// What draws after the world comes after what the cameras draw.
+int ModeRank(const Canvas& canvas) {
+    return canvas.DrawnByCameras() ? 0 : 1;
 }
 
 }  // namespace
@@ -51,10 +52,32 @@ void Canvas::OnDisable() {
 
 void Canvas::SetCamera(Camera& camera) {
     ObjRef<Camera> ref(camera);
-    camera_ = [ref] {
-        Camera* live = ref.Get();
+    SetCamera(CameraFinder([ref] { return ref.Get(); }));
+}
+
+void Canvas::SetCamera(CameraFinder find) {
+    if (!find) {
+        camera_ = nullptr;
+        findCamera_ = nullptr;
+        return;
+    }
+    camera_ = [find] {
+        Camera* live = find();
         return live != nullptr ? live->View() : CameraView{};
     };
+    findCamera_ = std::move(find);
+}
+
+bool Canvas::DrawnByCameras() const {
+    switch (renderMode_) {
+        case RenderMode::ScreenSpaceOverlay:
+            return false;
+        case RenderMode::ScreenSpaceCamera:
+            return WorldCamera() != nullptr;
+        case RenderMode::WorldSpace:
+            return true;
+    }
+    return false;
 }
 
 Vector2 Canvas::ScreenSize() const {
@@ -95,21 +118,22 @@ void Canvas::Refresh() {
 }
 
 Matrix4x4 Canvas::ScreenFromRoot() const {
+    if (renderMode_ == RenderMode::WorldSpace && camera_)
+        return ScreenFromRootThrough(camera_());
     RectTransform* rect = GetGameObject().GetRectTransform();
     Rect local = rect != nullptr ? rect->GetRect() : Rect{};
-    if (renderMode_ == RenderMode::WorldSpace && camera_) {
-        // The camera's viewport is in screen pixels.
-        CameraView view = camera_();
-        const Transform& transform = GetTransform();
-        Matrix4x4 world = Matrix4x4::TRS(transform.Position(), transform.Rotation(), transform.LossyScale());
-        Rect viewport = view.viewport;
-        Matrix4x4 screenFromClip = Matrix4x4::Translate({viewport.x + viewport.width * 0.5f,
-                                                         viewport.y + viewport.height * 0.5f, 0.0f}) *
-                                   Matrix4x4::Scale({viewport.width * 0.5f, viewport.height * 0.5f, 1.0f});
-        return screenFromClip * CameraMath::ViewProjection(view) * world;
-    }
     float scale = ScaleFactor();
     return Matrix4x4::Scale({scale, scale, 1.0f}) * Matrix4x4::Translate({-local.x, -local.y, 0.0f});
+}
+
+Matrix4x4 Canvas::ScreenFromRootThrough(const CameraView& view) const {
+    const Transform& transform = GetTransform();
+    Matrix4x4 world = Matrix4x4::TRS(transform.Position(), transform.Rotation(), transform.LossyScale());
+    Rect viewport = view.viewport;
+    Matrix4x4 screenFromClip = Matrix4x4::Translate({viewport.x + viewport.width * 0.5f,
+                                                     viewport.y + viewport.height * 0.5f, 0.0f}) *
+                               Matrix4x4::Scale({viewport.width * 0.5f, viewport.height * 0.5f, 1.0f});
+    return screenFromClip * CameraMath::ViewProjection(view) * world;
 }
 
 const std::vector<Canvas*>& Canvas::RootCanvasesInDrawOrder() {
@@ -121,13 +145,22 @@ const std::vector<Canvas*>& Canvas::RootCanvasesInDrawOrder() {
     }
     for (Canvas* canvas : order)
         canvas->Refresh();
-    std::stable_sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) {
-        if (ModeRank(a->renderMode_) != ModeRank(b->renderMode_))
-            return ModeRank(a->renderMode_) < ModeRank(b->renderMode_);
+    auto before = [](const Canvas* a, const Canvas* b) {
+        if (ModeRank(*a) != ModeRank(*b))
+            return ModeRank(*a) < ModeRank(*b);
         if (a->sortingLayer_ != b->sortingLayer_)
             return a->sortingLayer_ < b->sortingLayer_;
         return a->sortOrder_ < b->sortOrder_;
-    });
+    };
+    // An insertion sort: stable without a buffer (this runs several times a frame), and there are few
+    // root canvases.
+    for (size_t i = 1; i < order.size(); ++i) {
+        Canvas* canvas = order[i];
+        size_t j = i;
+        for (; j > 0 && before(canvas, order[j - 1]); --j)
+            order[j] = order[j - 1];
+        order[j] = canvas;
+    }
     return order;
 }
 

@@ -28,11 +28,17 @@ public:
     // visit(GameObject&, const CanvasNodeState&) for every active object, the root first.
     template <typename Visit>
     static void Walk(Canvas& canvas, Visit&& visit) {
+        if (canvas.GetGameObject().ActiveInHierarchy())
+            Walk(canvas, canvas.ScreenFromRoot(), visit);
+    }
+    // The same with the root placed on the screen by `screenFromRoot`.
+    template <typename Visit>
+    static void Walk(Canvas& canvas, const Matrix4x4& screenFromRoot, Visit&& visit) {
         GameObject& root = canvas.GetGameObject();
         if (!root.ActiveInHierarchy())
             return;
         CanvasNodeState state;
-        state.screenFromLocal = canvas.ScreenFromRoot();
+        state.screenFromLocal = screenFromRoot;
         VisitObject(root, state, visit);
     }
 

@@ -60,14 +60,24 @@ UIStation& UiRoot::Build() {
     engine::GameObject& root = engine::GameObject::Create("UIStation");
     root.SetLayer(UILayer);
 
+    // The UI camera draws after the scene's cameras, over what they drew.
     engine::GameObject& cameraObject = engine::GameObject::Create("UICamera", &root);
     cameraObject.SetLayer(UILayer);
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.SetOrthographic(true);
-    camera.SetDepth(-100.0f);
+    camera.SetDepth(UICameraDepth);
     camera.SetCullingMask(1u << UILayer);
-    camera.SetClearMode(engine::CameraClear::SolidColor);
-    camera.SetBackgroundColor(engine::Color{0.0f, 0.0f, 0.0f, 1.0f});
+    camera.SetClearMode(engine::CameraClear::Nothing);
+
+    // Each frame starts black under every camera.
+    engine::GameObject& clearObject = engine::GameObject::Create("UIClearCamera", &root);
+    clearObject.SetLayer(UILayer);
+    auto& clear = clearObject.AddComponent<engine::Camera>();
+    clear.SetOrthographic(true);
+    clear.SetDepth(ClearCameraDepth);
+    clear.SetCullingMask(0u);
+    clear.SetClearMode(engine::CameraClear::SolidColor);
+    clear.SetBackgroundColor(engine::Color{0.0f, 0.0f, 0.0f, 1.0f});
 
     Layer mainUI = MakeCanvas("MainUICanvas", root, MainUISortOrder);
     engine::RectTransform& mainShow = MakeRoot("MainUIShow", *mainUI.object, true);

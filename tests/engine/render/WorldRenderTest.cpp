@@ -283,6 +283,26 @@ TEST_F(WorldRenderTest, BlurSourceCopiesWhatTheCameraDrewAtItsRefreshRate) {
     EXPECT_LT(frame.At(160, 120).r, 215);
 }
 
+TEST_F(WorldRenderTest, ACameraWithAPartViewportDrawsOnlyInsideIt) {
+    camera->SetCullingMask(~(1u << 7));
+    SpriteRenderer& wide = AddSprite("Wide", {0, 0, 0}, kRed);
+    wide.GetGameObject().SetLayer(7);
+    wide.GetTransform().SetLocalScale({100, 100, 1});
+    GameObject& leftObject = GameObject::Create("Left Camera");
+    leftObject.GetTransform().SetPosition({0, 0, -10});
+    Camera& left = leftObject.AddComponent<Camera>();
+    left.SetOrthographic(true);
+    left.SetDepth(1);
+    left.SetCullingMask(1u << 7);
+    left.SetClearMode(CameraClear::Nothing);
+    left.SetViewportRect({0, 0, 0.5f, 1});
+    Image frame = Frame();
+    EXPECT_EQ(frame.At(10, 120), kRed);
+    EXPECT_EQ(frame.At(150, 120), kRed);
+    EXPECT_EQ(frame.At(170, 120), kBlack);
+    EXPECT_EQ(frame.At(310, 120), kBlack);
+}
+
 TEST_F(WorldRenderTest, CameraWithTargetTextureDrawsOffScreen) {
     AddSprite("Red", {0, 0, 0}, kRed);
     auto target = device->CreateRenderTarget(64, 48);
