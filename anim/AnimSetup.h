@@ -1,6 +1,7 @@
 #pragma once
 
-// Registers the click curves as the tween script's ease types 33, 34 and 35.
+// Start-up registration of the animation toolkit: the click curves become the tween script's ease
+// types 33, 34 and 35. The tween component and the sprite group need nothing registered.
 struct AnimSetup {
     static void Register();
 };

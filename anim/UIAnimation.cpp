@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjRef.h"
 #include "engine/tween/TransformTween.h"
-#include "engine/ui/Text.h"
 
 using engine::Ease;
 using engine::GameObject;
@@ -173,48 +172,4 @@ Vector3 UIAnimation::EaseClick2(Vector3 start, Vector3 end, float value) {
 Vector3 UIAnimation::EaseClick3(Vector3 start, Vector3 end, float value) {
     return {EaseClick3(start.x, end.x, value), EaseClick3(start.y, end.y, value),
             EaseClick3(start.z, end.z, value)};
-}
-
-// ---- text ----
-
-engine::Sequence UIAnimation::TextProIn(engine::ui::Text& text, float interval, int direction,
-                                        Callback callback) {
-    const int n = text.GetText().empty() ? 0 : text.CharacterCount();
-    if (n == 0) {
-        // Markup-only texts count as empty too: the caller expects the callback once the text shows.
-        if (callback)
-            callback();
-        return {};
-    }
-    text.ResetCharacterTransforms();
-    for (int k = 0; k < n; ++k) {
-        engine::CharacterTransform state = text.GetCharacterTransform(k);
-        state.scale = 0.0f;
-        text.SetCharacterTransform(k, state);
-    }
-    ObjRef<engine::ui::Text> label(text);
-    engine::Sequence sequence = engine::Sequence::Create();
-    for (int k = 0; k < n; ++k) {
-        const float start = direction == 1 ? static_cast<float>(n - k) * interval / 2.0f
-                                           : static_cast<float>(k + 1) * interval / 2.0f;
-        Tween grow = Tween::To(
-            [label, k] {
-                engine::ui::Text* t = label.Get();
-                return t != nullptr ? t->GetCharacterTransform(k).scale : 1.0f;
-            },
-            [label, k](float scale) {
-                if (engine::ui::Text* t = label.Get()) {
-                    engine::CharacterTransform state = t->GetCharacterTransform(k);
-                    state.scale = scale;
-                    t->SetCharacterTransform(k, state);
-                }
-            },
-            1.0f, interval);
-        sequence.Insert(start, grow);
-    }
-    sequence.SetTarget(text.Lifetime()).OnComplete([callback = std::move(callback)] {
-        if (callback)
-            callback();
-    });
-    return sequence;
 }

@@ -1,5 +1,6 @@
 #include "app/GameSetup.h"
 
+#include "anim/AnimSetup.h"
 #include "core/startup/CoreSetup.h"
 #include "data/DataSetup.h"
 #include "data/remote/AnnouncementManager.h"
@@ -22,6 +23,8 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
     events.AddComponent<engine::EventSystem>();
     engine::SceneManager::DontDestroyOnLoad(events);
 
+    // The animation toolkit first: the core's persistent objects already carry its components.
+    AnimSetup::Register();
     std::string firstScene = CoreSetup::Register();
     DataSetup::Register();
     // Headless runs (tests, CI) stay offline.

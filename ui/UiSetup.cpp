@@ -1,13 +1,11 @@
 #include "ui/UiSetup.h"
 
-#include "anim/AnimSetup.h"
 #include "ui/app/AppServicesSetup.h"
 #include "ui/flow/FlowScenes.h"
 #include "ui/popups/PopupsSetup.h"
 #include "ui/station/UiStationSetup.h"
 
 void UiSetup::Register() {
-    AnimSetup::Register();
     UiStationSetup::Register();
     PopupsSetup::Register();
     AppServicesSetup::Register();

@@ -11,7 +11,7 @@
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/Routines.h"
 #include "engine/tasks/RunOwned.h"
-#include "engine/tween/Ease.h"
+#include "engine/tween/ScriptEase.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 
@@ -45,12 +45,15 @@ engine::GameObject& FullScreenImage(engine::GameObject& parent, const char* name
     return object;
 }
 
-// Fades a graphic's alpha linearly (the notice and cross-fade overlays).
-void FadeAlpha(Image& image, float alpha, float time) {
-    engine::Tween::To([&image] { return image.Alpha(); }, [&image](float a) { image.SetAlpha(a); }, alpha,
-                      time)
-        .SetEase(engine::Ease::Linear)
-        .SetTarget(&image, image.Lifetime());
+// The notice settles in from a slightly smaller size each time it is shown.
+void ConfigureNotice(Tool_Tween& tween) {
+    tween.RestStartValue = Tool_Tween::RestStart::TweenForm;
+    tween.ScaleFlag = true;
+    tween.ScaleSetMode.Mode = Tool_Tween::Style::FormTo;
+    tween.ScaleSetMode.Form = {0.9f, 0.9f, 0.9f};
+    tween.ScaleSetMode.To = {1, 1, 1};
+    tween.ScaleSetMode.Time = SceneBgObj::NoticeFadeTime;
+    tween.ScaleSetMode.EaseType = engine::ScriptEase::OutBack;
 }
 
 }  // namespace
@@ -77,8 +80,10 @@ void SceneBgObj::BuildParts(engine::GameObject& root) {
     canvas.SetCamera(engine::ui::Canvas::CameraFinder([] { return CoreServices::UiCamera()->CameraUI(); }));
     canvas.SetSortOrder(kCanvasSortOrder);
     canvas.SetRaycastEnabled(false);
-    FullScreenImage(canvasObject, "BGImage", kOpaqueWhite);
-    FullScreenImage(canvasObject, "BGImage_FadeIn", kOpaqueWhite).SetActive(false);
+    FullScreenImage(canvasObject, "BGImage", kOpaqueWhite).AddComponent<Tool_Tween>();
+    engine::GameObject& overlay = FullScreenImage(canvasObject, "BGImage_FadeIn", kOpaqueWhite);
+    overlay.AddComponent<Tool_Tween>();
+    overlay.SetActive(false);
     FullScreenImage(canvasObject, "BlurImage", kClearWhite);
     FullScreenImage(canvasObject, "BGCover", Color{0, 0, 0, 0.35f});
     FullScreenImage(canvasObject, "BGCoverGrid", Color{1, 1, 1, 0.12f});
@@ -88,6 +93,7 @@ void SceneBgObj::BuildParts(engine::GameObject& root) {
     rect.SetSizeDelta({600, 40});
     rect.SetAnchoredPosition({0, 30});
     notice.AddComponent<Image>().SetColor(kNoticeColor);
+    ConfigureNotice(notice.AddComponent<Tool_Tween>());
     notice.SetActive(false);
 }
 
@@ -99,6 +105,7 @@ void SceneBgObj::FindParts() {
         canvas = root.FindChild(kCanvasName);
     }
     auto image = [canvas](const char* name) { return canvas->FindChild(name)->GetComponent<Image>(); };
+    auto tween = [canvas](const char* name) { return canvas->FindChild(name)->GetComponent<Tool_Tween>(); };
     blurSource_ = root.FindChild("OrgCamera")->GetComponent<engine::BlurSource>();
     blurCamera_ = root.FindChild("BlurCamera")->GetComponent<engine::Camera>();
     bgImage_ = image("BGImage");
@@ -106,7 +113,9 @@ void SceneBgObj::FindParts() {
     blurImage_ = image("BlurImage");
     bgCover_ = image("BGCover");
     bgCoverGrid_ = image("BGCoverGrid");
-    copyrightInfo_ = image("CopyrightInfo");
+    copyrightInfo_ = tween("CopyrightInfo");
+    bgImageTween_ = tween("BGImage");
+    bgImageFadeInTween_ = tween("BGImage_FadeIn");
 }
 
 void SceneBgObj::Initialize() {
@@ -343,9 +352,9 @@ engine::Task<> SceneBgObj::SwitchRoutine(int SId, bool isBlur, PictureKind kind)
     overlay.SetSprite(picture.GetSprite());
     overlay.SetColor(picture.GetColor());
     overlay.GetGameObject().SetActive(true);
-    FadeAlpha(overlay, 0.0f, SwitchTime);
+    BGImage_FadeInTween().ColorTo(0.0f, SwitchTime);
     if (!isBlur)
-        FadeAlpha(picture, 1.0f, SwitchTime);
+        BGImageTween().ColorTo(1.0f, SwitchTime);
     RequestPicture(SId, kind);
     co_await engine::DelaySeconds(SwitchTime);
     overlay.GetGameObject().SetActive(false);
@@ -385,16 +394,15 @@ void SceneBgObj::ShowCopyright() {
         return;
     engine::GameObject& notice = CopyrightInfo().GetGameObject();
     notice.SetActive(false);
-    notice.SetActive(true);
-    // Activation restarts the notice's own appearance.
-    CopyrightInfo().SetColor(kNoticeColor);
+    notice.SetActive(true);  // restarts the notice's tween component
+    CopyrightInfo().ColorValueSet(kNoticeColor);
 }
 
 void SceneBgObj::CloseCopyright() {
     if (!UseCopyright || !CopyrightInfo().GetGameObject().ActiveSelf())
         return;
     engine::Routines::Start({Lifetime(), this}, [this]() -> engine::Task<> {
-        FadeAlpha(CopyrightInfo(), 0.0f, NoticeFadeTime);
+        CopyrightInfo().ColorTo(0.0f, NoticeFadeTime);
         co_await engine::DelaySeconds(NoticeFadeTime);
         CopyrightInfo().GetGameObject().SetActive(false);
     });

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "anim/Tool_Tween.h"
 #include "core/base/TemplateSingleton.h"
 #include "engine/base/Color.h"
 #include "engine/core/ObjRef.h"
@@ -13,6 +14,7 @@
 // The persistent full-screen background behind the menu, song-select, play and result screens: a
 // background or album picture that cross-fades to the next, an animated blur (in fixed 0.03 s
 // steps), a tint, two cover overlays and a notice overlay. Made from the template "Com/SceneBgObj".
+// The picture, the cross-fade overlay and the notice carry tween components, which run their fades.
 class SceneBgObj : public TemplateSingleton<SceneBgObj> {
 public:
     enum class status { Close = 0, ShowOrg, ShowBlur };
@@ -42,7 +44,9 @@ public:
     engine::ui::Image& BlurImage() const { return *blurImage_; }
     engine::ui::Image& BGCover() const { return *bgCover_; }
     engine::ui::Image& BGCoverGrid() const { return *bgCoverGrid_; }
-    engine::ui::Image& CopyrightInfo() const { return *copyrightInfo_; }
+    Tool_Tween& CopyrightInfo() const { return *copyrightInfo_; }
+    Tool_Tween& BGImageTween() const { return *bgImageTween_; }
+    Tool_Tween& BGImage_FadeInTween() const { return *bgImageFadeInTween_; }
 
     void CloseSet();
     void AlbumSet(int SId);
@@ -97,5 +101,7 @@ private:
     engine::ObjRef<engine::ui::Image> blurImage_;
     engine::ObjRef<engine::ui::Image> bgCover_;
     engine::ObjRef<engine::ui::Image> bgCoverGrid_;
-    engine::ObjRef<engine::ui::Image> copyrightInfo_;
+    engine::ObjRef<Tool_Tween> copyrightInfo_;
+    engine::ObjRef<Tool_Tween> bgImageTween_;
+    engine::ObjRef<Tool_Tween> bgImageFadeInTween_;
 };

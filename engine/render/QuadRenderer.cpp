@@ -5,6 +5,25 @@
 
 namespace engine {
 
+namespace {
+bool IsTint(std::string_view property) {
+    return property == "_TintColor" || property == "_Color";
+}
+}  // namespace
+
+std::optional<Color> QuadRenderer::MaterialColor(std::string_view property) const {
+    if (IsTint(property))
+        return tint_;
+    return std::nullopt;
+}
+
+bool QuadRenderer::SetMaterialColor(std::string_view property, Color color) {
+    if (!IsTint(property))
+        return false;
+    tint_ = color;
+    return true;
+}
+
 void QuadRenderer::Draw(RenderContext& context) {
     if (tint_.a <= 0.0f)
         return;

@@ -24,6 +24,9 @@ public:
     void SetSubdivisions(int cells) { subdivisions_ = cells < 1 ? 1 : cells; }
 
     void Draw(RenderContext& context) override;
+    // "_TintColor" and "_Color" are the tint.
+    std::optional<Color> MaterialColor(std::string_view property) const override;
+    bool SetMaterialColor(std::string_view property, Color color) override;
 
 private:
     std::shared_ptr<const Sprite> sprite_;

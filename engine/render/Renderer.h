@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
+#include "engine/base/Color.h"
 #include "engine/core/Behaviour.h"
 
 namespace engine {
@@ -19,6 +22,18 @@ public:
     void SetVisible(bool visible) { visible_ = visible; }
 
     virtual void Draw(RenderContext& context) = 0;
+
+    // Colour properties of the material it draws with, by name ("_Color", "_TintColor"). A renderer
+    // whose material has no such property reads nothing and ignores the write (returns false).
+    virtual std::optional<Color> MaterialColor(std::string_view property) const {
+        (void)property;
+        return std::nullopt;
+    }
+    virtual bool SetMaterialColor(std::string_view property, Color color) {
+        (void)property;
+        (void)color;
+        return false;
+    }
 
     // The renderers enabled now, in enable order.
     static const std::vector<Renderer*>& Enabled();

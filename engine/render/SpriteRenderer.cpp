@@ -6,6 +6,19 @@
 
 namespace engine {
 
+std::optional<Color> SpriteRenderer::MaterialColor(std::string_view property) const {
+    if (property == "_Color")
+        return color_;
+    return std::nullopt;
+}
+
+bool SpriteRenderer::SetMaterialColor(std::string_view property, Color color) {
+    if (property != "_Color")
+        return false;
+    color_ = color;
+    return true;
+}
+
 Vector2 SpriteRenderer::Size() const {
     if (drawMode_ == SpriteDrawMode::Simple && sprite_)
         return sprite_->UnitSize();

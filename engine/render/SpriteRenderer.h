@@ -30,6 +30,9 @@ public:
     void SetSize(Vector2 size) { size_ = size; }
 
     void Draw(RenderContext& context) override;
+    // "_Color" is the sprite's colour.
+    std::optional<Color> MaterialColor(std::string_view property) const override;
+    bool SetMaterialColor(std::string_view property, Color color) override;
 
 private:
     std::shared_ptr<const Sprite> sprite_;

@@ -6,6 +6,19 @@
 
 namespace engine {
 
+std::optional<Color> WorldText::MaterialColor(std::string_view property) const {
+    if (property == "_Color")
+        return settings_.color;
+    return std::nullopt;
+}
+
+bool WorldText::SetMaterialColor(std::string_view property, Color color) {
+    if (property != "_Color")
+        return false;
+    settings_.color = color;
+    return true;
+}
+
 namespace {
 bool SameSettings(const TextSettings& a, const TextSettings& b) {
     return a.fontSize == b.fontSize && a.color == b.color && a.bold == b.bold && a.richText == b.richText &&

@@ -39,6 +39,9 @@ public:
     std::vector<CharacterTransform>& CharacterTransforms();
 
     void Draw(RenderContext& context) override;
+    // "_Color" is the text colour.
+    std::optional<Color> MaterialColor(std::string_view property) const override;
+    bool SetMaterialColor(std::string_view property, Color color) override;
 
 private:
     std::string text_;

@@ -8,6 +8,7 @@
 
 #include "core/presentation/SceneBgObj.h"
 #include "engine/render/Sprite.h"
+#include "engine/tween/TweenScript.h"
 #include "tests/core/sound/SoundTestFixture.h"
 
 namespace {
@@ -148,6 +149,25 @@ TEST_F(SceneBgObjTest, SwitchWithoutBlurShowsTheNewPictureUnblurredAfterHalfASec
     EXPECT_FALSE(Bg().BlurImage().Enabled());
 }
 
+TEST_F(SceneBgObjTest, TheCrossFadeRunsOnThePicturesTweenComponents) {
+    Bg().ShowBgPicture(0);
+    StepFrame();
+    Bg().BGImage().SetAlpha(0.5f);
+    Bg().SwitchBgPicture(1, false);
+    StepFrame();
+    EXPECT_EQ(engine::TweenScript::Count(Bg().BGImage_FadeIn().GetGameObject()), 1);
+    EXPECT_EQ(engine::TweenScript::Count(Bg().BGImage().GetGameObject()), 1);
+    EXPECT_EQ(Bg().BGImage_FadeInTween().MyRendererMode, Tool_Tween::RendererMode::Image);
+    // Stopping the picture's tweens stops its fade where it is.
+    engine::TweenScript::Stop(Bg().BGImage().GetGameObject());
+    const float stopped = Bg().BGImage().Alpha();
+    EXPECT_GT(stopped, 0.5f);
+    StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(Bg().BGImage().Alpha(), stopped);
+    StepSeconds(0.3);
+    EXPECT_FALSE(Bg().BGImage_FadeIn().GetGameObject().ActiveSelf());
+}
+
 TEST_F(SceneBgObjTest, SwitchWithBlurEndsBlurredAndAMissingPictureFallsBackToTheDefault) {
     Bg().SwitchBgPicture(9, true);
     StepSeconds(0.55);
@@ -213,7 +233,7 @@ TEST_F(SceneBgObjTest, NoticeShowsAndClosesWithItsFade) {
     EXPECT_TRUE(Bg().CopyrightInfo().GetGameObject().ActiveSelf());
     StepSeconds(0.15);
     EXPECT_FALSE(Bg().CopyrightInfo().GetGameObject().ActiveSelf());
-    EXPECT_FLOAT_EQ(Bg().CopyrightInfo().Alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(Bg().CopyrightInfo().GetColorValue().a, 0.0f);
 }
 
 }  // namespace
