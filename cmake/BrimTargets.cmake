@@ -43,6 +43,11 @@ function(brim_test name)
   target_compile_definitions(${name} PRIVATE BRIM_CONTENT_DIR="${BRIM_CONTENT_DIR}"
                                              BRIM_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output")
   brim_apply_options(${name})
+  if(BRIM_SANITIZE)
+    # The code under test keeps the build's optimisation; the test sources themselves build faster
+    # unoptimised (about a quarter of the sanitizer build's compile time) and run about as fast.
+    target_compile_options(${name} PRIVATE -O0)
+  endif()
   if(TARGET content)
     add_dependencies(${name} content)
   endif()
