@@ -1,10 +1,29 @@
 #include "rhythm/ChartReader.h"
 
+#include <cmath>
 #include <tuple>
 
 #include "engine/text/JsonText.h"
 
 namespace {
+
+// Numbers beyond the range of a float read as infinite; they keep the default like any member that
+// does not fit.
+void CheckFinite(float& value, const char* member, engine::JsonReadContext& context) {
+    if (std::isfinite(value))
+        return;
+    auto scope = context.Member(member);
+    context.Report("not a number within the range of a float; 0 taken");
+    value = 0.0f;
+}
+
+void CheckFinite(FreeWordData_Edit& row, engine::JsonReadContext& context) {
+    CheckFinite(row.time, "time", context);
+    CheckFinite(row.NoteValue, "NoteValue", context);
+    CheckFinite(row.Pos.x, "Pos.x", context);
+    CheckFinite(row.Pos.y, "Pos.y", context);
+    CheckFinite(row.Pos.z, "Pos.z", context);
+}
 
 void ReadRows(const engine::OrderedJson& json, std::vector<FreeWordData_Edit>& rows, size_t& budget,
               engine::JsonReadContext& context) {
@@ -27,8 +46,10 @@ void ReadRows(const engine::OrderedJson& json, std::vector<FreeWordData_Edit>& r
             return;
         }
         --budget;
+        auto scope = context.Element(i);
         FreeWordData_Edit row;
         engine::JsonCodec<FreeWordData_Edit>::Read(element, row, context);
+        CheckFinite(row, context);
         rows.push_back(std::move(row));
     }
 }
@@ -103,6 +124,9 @@ ChartReader::Result ChartReader::Read(std::string_view text) {
                 ...);
         },
         BRIMTrackData::HeaderFields());
+    CheckFinite(track.Length, "Length", context);
+    CheckFinite(track.BPM, "BPM", context);
+    CheckFinite(track.GridOffset, "GridOffset", context);
     size_t budget = MaxRows;
     std::apply(
         [&](const auto&... field) {

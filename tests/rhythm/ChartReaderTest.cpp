@@ -68,6 +68,19 @@ TEST_F(ChartReaderTest, MembersThatDoNotFitKeepTheirDefaultsAndElementsThatAreNo
     EXPECT_EQ(result.problems.size(), 6u);
 }
 
+TEST_F(ChartReaderTest, NumbersBeyondTheRangeOfAFloatKeepTheirDefaults) {
+    const auto result = ChartReader::Read(
+        R"({"BPM": 1e300, "NoteDatas": [{"time": 1e39, "NoteValue": -1e300, "Pos": {"x": 3e38}}]})");
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(result.track.BPM, 0.0f);
+    ASSERT_EQ(result.track.NoteDatas.size(), 1u);
+    EXPECT_EQ(result.track.NoteDatas[0].time, 0.0f);
+    EXPECT_EQ(result.track.NoteDatas[0].NoteValue, 0.0f);
+    EXPECT_FLOAT_EQ(result.track.NoteDatas[0].Pos.x, 3e38f);
+    EXPECT_EQ(result.problems.size(), 3u);
+    EXPECT_NE(result.problems[1].find("NoteDatas[0].time"), std::string::npos) << result.problems[1];
+}
+
 TEST_F(ChartReaderTest, TextsThatAreNoChartAreRefused) {
     const std::string deep = std::string(40, '[') + std::string(40, ']');
     const std::string tooMany = [] {
