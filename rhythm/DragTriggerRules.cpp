@@ -1,0 +1,28 @@
+#include "rhythm/DragTriggerRules.h"
+
+#include "rhythm/BasisNote.h"
+#include "rhythm/MGSysteam.h"
+
+void DragTriggerRules::UseWordValues() {
+    CheckEarlyTime = 0.2f;
+    CheckTime = {0.1f, 0.18f, 0.37f, 0.4f};
+}
+
+bool DragTriggerRules::HitNote(BasisNote& note) {
+    if (MGSysteam::Pause || note.MyStatus != NoteStatus::Normal || note.MyNoteType != NoteType::DragNote)
+        return false;
+    const float checkTime = note.CheckTime();
+    if (!(checkTime > -CheckEarlyTime))
+        return false;
+    if (checkTime < 0.0f) {
+        delayed_.Schedule(note);
+        return true;
+    }
+    MGSysteam::HitNoteSE_Drag.Invoke();
+    MGSysteam::AddCount(HitGrade::PerfectPlus);
+    MGSysteam::ComboStep(HitGrade::PerfectPlus);
+    MGSysteam::HitNoteFX.Invoke(EffectIndex(HitGrade::PerfectPlus), note);
+    note.DelNote(EffectIndex(HitGrade::PerfectPlus));
+    MGSysteam::ComboSet(ComboValue(HitGrade::PerfectPlus));
+    return true;
+}
