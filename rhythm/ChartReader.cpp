@@ -155,41 +155,13 @@ void ReadRows(const OrderedJson& json, std::vector<FreeWordData_Edit>& rows, siz
 
 }  // namespace
 
-size_t ChartReader::NestingDepth(std::string_view text, size_t limit) {
-    size_t depth = 0;
-    size_t deepest = 0;
-    bool inString = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > deepest) {
-                deepest = depth;
-                if (deepest > limit)
-                    return deepest;
-            }
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
-        }
-    }
-    return deepest;
-}
-
 ChartReader::Result ChartReader::Read(std::string_view text) {
     Result result;
     if (text.size() > MaxTextBytes) {
         result.error = "the chart is longer than " + std::to_string(MaxTextBytes) + " bytes";
         return result;
     }
-    if (NestingDepth(text, MaxDepth) > MaxDepth) {
+    if (engine::JsonText::NestingDepth(text, MaxDepth) > MaxDepth) {
         result.error = "arrays and objects nest deeper than " + std::to_string(MaxDepth) + " levels";
         return result;
     }

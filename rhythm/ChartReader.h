@@ -27,7 +27,4 @@ public:
     };
 
     static Result Read(std::string_view text);
-
-    // The deepest nesting of arrays and objects outside strings, counted no further than limit + 1.
-    static size_t NestingDepth(std::string_view text, size_t limit);
 };
