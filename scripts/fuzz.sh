@@ -15,12 +15,16 @@ for seeds in "$root"/fuzz/corpus/*/; do
 done
 cmake --build "$build" --target "${targets[@]/%/_fuzz}"
 
-# New inputs go to a working corpus in the build tree; the seeds in the repository stay untouched.
-for name in "${targets[@]}"; do
-  corpus="$build/corpus/$name"
-  mkdir -p "$corpus" "$build/crashes"
-  echo "fuzz: $name for $seconds s"
-  log="$build/crashes/${name}.log"
+# New inputs go to a working corpus in the build tree; the seeds in the repository stay untouched. The
+# targets run side by side (each is single-threaded), at most one per 2.5 GiB of memory.
+mem_kib="$(awk '/MemTotal/ {print $2}' /proc/meminfo)"
+parallel=$((mem_kib * 2 / (5 * 1024 * 1024)))
+if ((parallel < 1)); then parallel=1; fi
+mkdir -p "$build/crashes"
+
+fuzz_one() {
+  local name="$1" corpus="$build/corpus/$1" log="$build/crashes/$1.log"
+  mkdir -p "$corpus"
   if ! "$build/fuzz/${name}_fuzz" \
     -max_total_time="$seconds" \
     -max_len=262144 \
@@ -31,7 +35,24 @@ for name in "${targets[@]}"; do
     "$corpus" "$root/fuzz/corpus/$name" >"$log" 2>&1; then
     tail -n 60 "$log"
     echo "fuzz: $name failed (log: $log)"
-    exit 1
+    return 1
   fi
-  grep -E '^stat::(number_of_executed_units|peak_rss_mb)' "$log" || true
+  echo "fuzz: $name ran $seconds s:" \
+    "$(grep -E '^stat::(number_of_executed_units|peak_rss_mb)' "$log" | tr -s ' ' | tr '\n' ' ')"
+}
+
+failed=0
+running=0
+for name in "${targets[@]}"; do
+  fuzz_one "$name" &
+  running=$((running + 1))
+  if ((running >= parallel)); then
+    wait -n || failed=1
+    running=$((running - 1))
+  fi
 done
+while ((running > 0)); do
+  wait -n || failed=1
+  running=$((running - 1))
+done
+exit "$failed"
