@@ -44,6 +44,8 @@ public:
 
 protected:
     void Awake() override;
+    // The name again: the language may have changed while the selector was closed.
+    void OnEnable() override { SetName(); }
 
 private:
     void SetName();

@@ -12,6 +12,7 @@
 #include "core/presentation/SceneBgObj.h"
 #include "core/presentation/TouchPanel.h"
 #include "core/scenes/BRIMSceneManager.h"
+#include "core/scenes/GameScenes.h"
 #include "core/services/CoreServices.h"
 #include "core/settings/BaseSetting.h"
 #include "core/sound/SoundManager.h"
@@ -20,7 +21,6 @@
 #include "data/save/SaveDataSystem.h"
 #include "engine/base/Log.h"
 #include "engine/base/Platform.h"
-#include "engine/core/SceneManager.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/RunOwned.h"
 #include "engine/tasks/TaskCompletionSource.h"
@@ -257,6 +257,11 @@ engine::Task<void> MainUI_MainLobby::RunAnnounceInit() {
 
 // ---- taps
 
+bool MainUI_MainLobby::MapSceneExists() {
+    // The scene name is always known; the island subsystem gives it its contents.
+    return GameScenes::BuilderCount(MapSceneName) > 0;
+}
+
 bool MainUI_MainLobby::Signed() {
     return SaveDataSystem::IsLogged();
 }
@@ -315,7 +320,7 @@ engine::Task<void> MainUI_MainLobby::RunClickIsland(int mapID) {
         co_return;
     }
     Play(eSound::SE_Click1);
-    if (!engine::SceneManager::HasScene(MapSceneName)) {
+    if (!MapSceneExists()) {
         engine::Log::Message(std::string(Label) + " island scene " + MapSceneName + " not built yet");
         co_return;
     }
@@ -348,7 +353,7 @@ void MainUI_MainLobby::OnSelectMap(int mapID) {
         MessageManager::Error_NotLoginAccount().Forget();
         return;
     }
-    if (!engine::SceneManager::HasScene(MapSceneName)) {
+    if (!MapSceneExists()) {
         engine::Log::Message(std::string(Label) + " island scene " + MapSceneName + " not built yet");
         return;
     }

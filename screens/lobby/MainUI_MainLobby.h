@@ -113,6 +113,7 @@ private:
     // Gives the screen back after a leaving operation stopped.
     void Restore();
     static bool Signed();
+    static bool MapSceneExists();
     void SetLock(engine::ui::Button* button, engine::ui::Text* title, engine::GameObject* tip, bool enabled);
     void StartClick(engine::Task<void> (MainUI_MainLobby::*operation)());
 
