@@ -41,6 +41,8 @@ engine::ui::Text& DetailsRow(engine::GameObject& panel, const char* name, const 
 
 GroupAccountTop& WidgetTemplates::AccountTop(engine::GameObject& parent) {
     engine::GameObject& bar = engine::GameObject::CreateUI("GroupAccountTop", &parent);
+    // Built inactive, so the bar wakes with its references set (also outside a template).
+    bar.SetActive(false);
     engine::RectTransform* rect = bar.GetRectTransform();
     rect->SetPivot({0.5f, 1.0f});
     rect->SetSizeDelta({1920.0f, BarHeight});
@@ -139,6 +141,7 @@ GroupAccountTop& WidgetTemplates::AccountTop(engine::GameObject& parent) {
     top.TextAddPoint = addPoint;
     top.TextDailyPoint = dailyPoint;
     top.ButtonCharacter = character;
+    bar.SetActive(true);
     return top;
 }
 
