@@ -61,7 +61,7 @@ void MainUI_MainLobby::RegisterTemplate() {
 
             GroupAccountTop& top = WidgetTemplates::AccountTop(contentObject);
 
-            engine::ui::Button& settings = L::Button(contentObject, "ButtonSettings", {850.0f, 355.0f},
+            engine::ui::Button& settings = L::Button(contentObject, "ButtonSettings", {850.0f, 290.0f},
                                                      {130.0f, 130.0f}, L::PanelLight, "", "");
             engine::ui::Image& gear = L::Box(settings.GetGameObject(), "ImageIcon", {0.0f, 0.0f},
                                              {104.0f, 104.0f}, engine::Color{1.0f, 1.0f, 1.0f, 0.3f});

@@ -198,7 +198,7 @@ engine::ui::CanvasGroup& PageFrame(engine::GameObject& root, const char* titleKe
     engine::ui::CanvasGroup& content = L::Group(root, "Content");
     engine::GameObject& object = content.GetGameObject();
     L::Box(object, "ImageBacking", {0.0f, 0.0f}, {1920.0f, 1080.0f}, Backing);
-    L::Caption(object, "TextTitle", {0.0f, 460.0f}, {1200.0f, 90.0f}, 60, Table, titleKey, L::Title);
+    L::Caption(object, "TextTitle", {420.0f, 460.0f}, {900.0f, 90.0f}, 60, Table, titleKey, L::Title);
     *back = &L::Button(object, "ButtonBack", {-800.0f, 460.0f}, {220.0f, 96.0f}, L::Cancel, "UI", "Back", 38);
     return content;
 }
@@ -247,10 +247,10 @@ void MainUI_CorrectionPage::RegisterTemplate() {
             L::Caption(object, "TextOffsetTitle", {520.0f, 80.0f}, {600.0f, 60.0f}, 38, Table, "Offset",
                        L::Dim);
             engine::ui::Text& value =
-                L::Label(object, "TextBgDelay", {520.0f, -20.0f}, {420.0f, 110.0f}, 72, L::Title);
+                L::Label(object, "TextBgDelay", {520.0f, -20.0f}, {400.0f, 110.0f}, 60, L::Title);
             ButtonYux& reduce =
-                L::StepButton(object, "ButtonReduce", {300.0f, -20.0f}, {120.0f, 110.0f}, "-");
-            ButtonYux& add = L::StepButton(object, "ButtonAdd", {740.0f, -20.0f}, {120.0f, 110.0f}, "+");
+                L::StepButton(object, "ButtonReduce", {250.0f, -20.0f}, {120.0f, 110.0f}, "-");
+            ButtonYux& add = L::StepButton(object, "ButtonAdd", {790.0f, -20.0f}, {120.0f, 110.0f}, "+");
             auto& page = root.AddComponent<MainUI_CorrectionPage>();
             page.Content = content;
             page.ButtonBack = *back;

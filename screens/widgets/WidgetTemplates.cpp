@@ -97,7 +97,7 @@ GroupAccountTop& WidgetTemplates::AccountTop(engine::GameObject& parent) {
                                           L::Shop, "UI", "DailyReset", 30);
     resetArea.SetActive(false);
 
-    engine::ui::Button& panel = L::Button(body, "ButtonPanel", {880.0f, -BarHeight / 2.0f - 28.0f},
+    engine::ui::Button& panel = L::Button(body, "ButtonPanel", {700.0f, -BarHeight / 2.0f - 28.0f},
                                           {110.0f, 52.0f}, engine::Color{0.05f, 0.07f, 0.12f, 0.82f}, "", "");
     L::Label(panel.GetGameObject(), "Text", {0.0f, 0.0f}, {110.0f, 52.0f}, 30, L::Edge).SetText("▲▼");
 

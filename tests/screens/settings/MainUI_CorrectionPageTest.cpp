@@ -83,7 +83,7 @@ TEST_F(MainUI_CorrectionPageTest, AHeldStepRepeatsOnlyHalfASecondAfterThePress) 
 
     // The minus button held down for a second and a half.
     PreferenceSystem::Store().SetFloat("BgDelay", 0.0f);
-    const engine::Vector2 minus{300.0f + 960.0f, -20.0f + 540.0f};
+    const engine::Vector2 minus{250.0f + 960.0f, -20.0f + 540.0f};
     engine::Input::Inject(engine::InputEvent::MouseMove(minus));
     engine::Input::Inject(engine::InputEvent::MouseButtonDown(0, minus));
     StepSeconds(0.4);
