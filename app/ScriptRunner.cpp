@@ -65,7 +65,8 @@ void ScriptRunner::ScheduleStage(int stage, long long offset) {
 void ScriptRunner::EndOfFrame() {
     // The frame that just ended is the one queued last.
     const long long ended = queued_;
-    if (stage_ < static_cast<int>(script_.waits.size()) && Holds(script_.waits[static_cast<size_t>(stage_)])) {
+    if (stage_ < static_cast<int>(script_.waits.size()) &&
+        Holds(script_.waits[static_cast<size_t>(stage_)])) {
         engine::Log::Message("Script: " + script_.waits[static_cast<size_t>(stage_)].Describe() + " reached");
         ++stage_;
         // What was left of the step before is dropped; the next step's frame 1 is the next frame.
@@ -157,7 +158,8 @@ int ScriptRunner::ExitCode() const {
     if (sceneReached_)
         return Succeeded;
     if (stage_ < static_cast<int>(script_.waits.size()))
-        engine::Log::Error("Script: " + script_.waits[static_cast<size_t>(stage_)].Describe() + " was not reached");
+        engine::Log::Error("Script: " + script_.waits[static_cast<size_t>(stage_)].Describe() +
+                           " was not reached");
     if (script_.expectScene)
         engine::Log::Error("Script: scene " + *script_.expectScene + " was not reached");
     for (const InputScript::Check& check : script_.expectations) {
