@@ -41,7 +41,8 @@ protected:
     // A pixel at reference-canvas coordinates (origin at the centre, y up).
     static engine::Color32 At(const engine::Image& pixels, float x, float y) {
         const float scale = static_cast<float>(Width) / 1920.0f;
-        return pixels.At(static_cast<int>(Width / 2.0f + x * scale), static_cast<int>(Height / 2.0f - y * scale));
+        return pixels.At(static_cast<int>(Width / 2.0f + x * scale),
+                         static_cast<int>(Height / 2.0f - y * scale));
     }
     static bool Near(engine::Color32 a, engine::Color c, int tolerance = 14) {
         auto byte = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };

@@ -7,8 +7,8 @@
 #include "core/settings/MGSetting.h"
 #include "core/settings/PreferenceSystem.h"
 #include "engine/core/Input.h"
-#include "engine/storage/Preferences.h"
 #include "engine/core/InputEvent.h"
+#include "engine/storage/Preferences.h"
 #include "screens/settings/CorrectionNote.h"
 #include "screens/settings/MainUI_CorrectionPage.h"
 #include "tests/screens/ScreensFixture.h"
@@ -44,8 +44,9 @@ TEST_F(MainUI_CorrectionPageTest, EachStepMovesTheOffsetByAHundredthWithinOneSec
         std::string text;
     };
     const Case cases[] = {
-        {0.0f, true, 0.01f, "0.01 sec"},    {0.04f, true, 0.05f, "0.05 sec"}, {-0.29f, false, -0.3f, "-0.30 sec"},
-        {0.99f, true, 1.0f, "1.00 sec"},    {1.0f, true, 1.0f, "1.00 sec"},   {-1.0f, false, -1.0f, "-1.00 sec"},
+        {0.0f, true, 0.01f, "0.01 sec"},     {0.04f, true, 0.05f, "0.05 sec"},
+        {-0.29f, false, -0.3f, "-0.30 sec"}, {0.99f, true, 1.0f, "1.00 sec"},
+        {1.0f, true, 1.0f, "1.00 sec"},      {-1.0f, false, -1.0f, "-1.00 sec"},
         {0.01f, false, 0.0f, "0.00 sec"},
     };
     MainUI_CorrectionPage* page = Opened();
@@ -53,7 +54,8 @@ TEST_F(MainUI_CorrectionPageTest, EachStepMovesTheOffsetByAHundredthWithinOneSec
         PreferenceSystem::Store().SetFloat("BgDelay", c.from);
         page->SetBgDelay(c.add);
         EXPECT_FLOAT_EQ(MGSetting::BgDelay(), c.to) << c.from;
-        EXPECT_FLOAT_EQ(engine::Preferences(PreferenceSystem::Store().FilePath()).GetFloat("BgDelay", 9.0f), c.to)
+        EXPECT_FLOAT_EQ(engine::Preferences(PreferenceSystem::Store().FilePath()).GetFloat("BgDelay", 9.0f),
+                        c.to)
             << "stored at each step";
         EXPECT_EQ(page->TextBgDelay->GetText(), c.text);
         EXPECT_FLOAT_EQ(page->NoteDelayTime, c.to + 1.0f);

@@ -37,7 +37,9 @@ protected:
         return settings;
     }
     // The preference store as the next run reads it.
-    static engine::Preferences Restarted() { return engine::Preferences(PreferenceSystem::Store().FilePath()); }
+    static engine::Preferences Restarted() {
+        return engine::Preferences(PreferenceSystem::Store().FilePath());
+    }
 
     int closedAfter = 0;
 };
@@ -63,7 +65,8 @@ TEST_F(MainUI_SettingTest, EverySettingIsStoredTheMomentItChangesAndReadsBackAft
         {"word speed past 7", [&] { store()->SetFloat("WordSpeedLv", 7.0f); },
          [](MainUI_Setting& s) { s.SpeedSet(true); }, "WordSpeedLv", 1.0f,
          [](MainUI_Setting& s) { return s.TextNoteSpeedValue->GetText(); }, "1.0"},
-        {"word speed up", [&] { store()->SetFloat("WordSpeedLv", 3.0f); }, [](MainUI_Setting& s) { s.SpeedSet(true); }, "WordSpeedLv", 3.5f,
+        {"word speed up", [&] { store()->SetFloat("WordSpeedLv", 3.0f); },
+         [](MainUI_Setting& s) { s.SpeedSet(true); }, "WordSpeedLv", 3.5f,
          [](MainUI_Setting& s) { return s.TextNoteSpeedValue->GetText(); }, "3.5"},
         {"fall speed below 1", [&] { store()->SetFloat("FallSpeedLv", 1.0f); },
          [](MainUI_Setting& s) { s.FallSpeedSet(false); }, "FallSpeedLv", 7.0f,
@@ -82,7 +85,8 @@ TEST_F(MainUI_SettingTest, EverySettingIsStoredTheMomentItChangesAndReadsBackAft
          [](MainUI_Setting&) { return std::string(MGSetting::UseTipBall() ? "on" : "off"); }, "off"},
         {"touch effects off", [] {}, [](MainUI_Setting& s) { s.OnTouchEffectsSet(); }, "TouchEffects", 0.0f,
          [](MainUI_Setting&) { return std::string(PlayerSetting::TouchEffects() ? "on" : "off"); }, "off"},
-        {"language Japanese", [&] { store()->SetInt("SEClip1", 0); }, [](MainUI_Setting& s) { s.DropdownLanguage->SetValue(3); }, "Language", 3.0f,
+        {"language Japanese", [&] { store()->SetInt("SEClip1", 0); },
+         [](MainUI_Setting& s) { s.DropdownLanguage->SetValue(3); }, "Language", 3.0f,
          [](MainUI_Setting& s) { return s.TextSETypeValue->GetText(); }, "タップ"},
     };
     for (const Case& c : cases) {
@@ -96,7 +100,8 @@ TEST_F(MainUI_SettingTest, EverySettingIsStoredTheMomentItChangesAndReadsBackAft
         c.change(*settings);
         engine::Preferences after = Restarted();
         const float stored = c.key == std::string("Language") || c.key == std::string("SEClip1") ||
-                                     c.key == std::string("UseTipBall") || c.key == std::string("TouchEffects")
+                                     c.key == std::string("UseTipBall") ||
+                                     c.key == std::string("TouchEffects")
                                  ? static_cast<float>(after.GetInt(c.key, -1))
                                  : after.GetFloat(c.key, -1.0f);
         EXPECT_FLOAT_EQ(stored, c.stored) << c.name;
@@ -236,7 +241,8 @@ TEST_F(MainUI_SettingTest, ARewardCodeIsSentAsTypedAndAFailureGoesToItsHandlerWi
     EXPECT_EQ(failures->calls[0].code, 1001);
     failures->calls[0].repeat();
     StepFrames(2);
-    EXPECT_EQ(codes->sent, (std::vector<std::pair<std::string, bool>>{{"SPRING 2026", false}, {"SPRING 2026", true}}));
+    EXPECT_EQ(codes->sent,
+              (std::vector<std::pair<std::string, bool>>{{"SPRING 2026", false}, {"SPRING 2026", true}}));
     EXPECT_EQ(settings->InputFieldRewardCode->GetText(), "SPRING 2026") << "kept for another try";
 }
 
@@ -257,8 +263,9 @@ TEST_F(MainUI_SettingTest, TheOtherPageShowsTheCreditsAndTheRewardCodeRowByPlatf
         bool remoteSwitch;
         bool shown;
     };
-    for (const Case c : {Case{engine::PlatformKind::Desktop, false, true}, Case{engine::PlatformKind::IPhone, false, false},
-                         Case{engine::PlatformKind::IPhone, true, true}}) {
+    for (const Case c :
+         {Case{engine::PlatformKind::Desktop, false, true}, Case{engine::PlatformKind::IPhone, false, false},
+          Case{engine::PlatformKind::IPhone, true, true}}) {
         engine::Platform::SetKind(c.platform);
         RemoteConfigSyetem::data().UseCuponCode_iOS = c.remoteSwitch;
         settings->ETCOptionInit();

@@ -65,7 +65,9 @@ protected:
         StepFrame();
     }
     static PlayerInfoData& Profile() { return SaveDataSystem::Instance().Get_PlayerInfoData(); }
-    static void SetMusicCoins(int count) { SaveDataSystem::Instance().Get_ItemValueStateData(100004).Cnt = count; }
+    static void SetMusicCoins(int count) {
+        SaveDataSystem::Instance().Get_ItemValueStateData(100004).Cnt = count;
+    }
     float PanelY() const { return top->GetGameObject().GetTransform().LocalPosition().y; }
 
     std::shared_ptr<SetRating> records = std::make_shared<SetRating>();

@@ -29,7 +29,8 @@ protected:
     }
     bool Selected(int index) const {
         const PageSideElement& tab = side->PageSideOption[static_cast<size_t>(index)];
-        return tab.PageObj->ActiveSelf() && tab.ImagePageOption->GetGameObject().GetTransform().LocalScale().x == 1.3f;
+        return tab.PageObj->ActiveSelf() &&
+               tab.ImagePageOption->GetGameObject().GetTransform().LocalScale().x == 1.3f;
     }
 
     GroupPageSideArea* side = nullptr;
@@ -45,7 +46,8 @@ TEST_F(GroupPageSideAreaTest, ATabShowsItsPageAndTellsTheOwnerButNotForThePageAl
     EXPECT_TRUE(Selected(2));
     EXPECT_FALSE(Selected(0));
     EXPECT_FALSE(side->PageSideOption[0].PageObj->ActiveSelf());
-    const engine::Vector3 at = side->PageSideOption[2].ImagePageOption->GetGameObject().GetTransform().LocalPosition();
+    const engine::Vector3 at =
+        side->PageSideOption[2].ImagePageOption->GetGameObject().GetTransform().LocalPosition();
     EXPECT_FLOAT_EQ(at.x, 20.0f);
     EXPECT_EQ(side->PageSideOption[2].TextPageOption->GetColor(), side->TextColorOn);
     EXPECT_EQ(side->PageSideOption[0].TextPageOption->GetColor(), side->TextColorOff);
