@@ -1,6 +1,10 @@
 #include "app/GameSetup.h"
 
+#include <cmath>
+#include <limits>
+
 #include "anim/AnimSetup.h"
+#include "core/settings/PreferenceSystem.h"
 #include "core/startup/CoreSetup.h"
 #include "data/DataSetup.h"
 #include "data/remote/AnnouncementManager.h"
@@ -9,8 +13,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/events/EventSystem.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
+#include "engine/text/FloatText.h"
+#include "screens/lobby/LobbySetup.h"
+#include "screens/settings/SettingsSetup.h"
 #include "ui/UiSetup.h"
+#include "ui/screens/MainUIBase.h"
+#include "ui/station/UIStation.h"
 #include "widgets/WidgetsSetup.h"
 
 namespace brim {
@@ -32,6 +42,8 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
         AnnouncementManager::SetHttpClient(std::make_shared<DesktopHttpClient>());
     UiSetup::Register();
     WidgetsSetup::Register();
+    SettingsSetup::Register();
+    LobbySetup::Register();
     return firstScene;
 }
 
@@ -42,6 +54,29 @@ std::unique_ptr<engine::ui::UiRenderer> GameSetup::CreateUiRenderer() {
     auto renderer = std::make_unique<engine::ui::UiRenderer>(*device);
     renderer->AttachAfterWorld();
     return renderer;
+}
+
+ScriptProbes GameSetup::Probes() {
+    ScriptProbes probes;
+    probes.screenShown = [](std::string_view screen) {
+        UIStation* station = UIStation::ExistingInstance();
+        MainUIBase* found = station != nullptr ? station->FindMainUI(screen) : nullptr;
+        return found != nullptr && found->IsShow();
+    };
+    probes.preference = [](std::string_view key) -> std::optional<std::string> {
+        engine::Preferences& store = PreferenceSystem::Store();
+        if (!store.HasKey(key))
+            return std::nullopt;
+        // The stored type answers; the others give their defaults.
+        const float number = store.GetFloat(key, std::numeric_limits<float>::quiet_NaN());
+        if (!std::isnan(number))
+            return engine::FloatText::Format(number);
+        const int whole = store.GetInt(key, std::numeric_limits<int>::min());
+        if (whole != std::numeric_limits<int>::min())
+            return std::to_string(whole);
+        return store.GetString(key);
+    };
+    return probes;
 }
 
 }  // namespace brim

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/AppOptions.h"
+#include "app/ScriptRunner.h"
 #include "engine/ui/UiRenderer.h"
 
 namespace brim {
@@ -16,6 +17,8 @@ public:
     static std::optional<std::string> Register(const AppOptions& options);
     // Draws the UI canvases after the world when the backend has a render device.
     static std::unique_ptr<engine::ui::UiRenderer> CreateUiRenderer();
+    // How scripted runs see the game's screens and preferences.
+    static ScriptProbes Probes();
 };
 
 }  // namespace brim

@@ -112,6 +112,18 @@ std::string ParseAction(const std::vector<std::string_view>& words, size_t at,
 
 }  // namespace
 
+std::string InputScript::Check::Describe() const {
+    switch (kind) {
+        case Kind::Scene:
+            return "scene " + name;
+        case Kind::Screen:
+            return "screen " + name;
+        case Kind::Preference:
+            return "preference " + name + " = " + value;
+    }
+    return name;
+}
+
 std::optional<long long> InputScript::Command::NextAfter(long long current) const {
     // Both at most MaxFrame, so nothing here overflows.
     if (step < 1 || current > last - step)
@@ -162,6 +174,27 @@ InputScriptParseResult InputScript::Parse(std::string_view text) {
             script.expectScene = std::string(words[1]);
             continue;
         }
+        const bool isWait = words.front().starts_with("wait-");
+        if (isWait || words.front() == "expect-screen" || words.front() == "expect-pref") {
+            const std::string_view what = words.front().substr(isWait ? 5 : 7);
+            Check check;
+            if (what == "scene" || what == "screen") {
+                if (words.size() != 2)
+                    return fail(std::string(words.front()) + " needs one name");
+                check.kind = what == "scene" ? Check::Kind::Scene : Check::Kind::Screen;
+                check.name = std::string(words[1]);
+            } else if (what == "pref") {
+                if (words.size() != 3)
+                    return fail(std::string(words.front()) + " needs a key and a value");
+                check.kind = Check::Kind::Preference;
+                check.name = std::string(words[1]);
+                check.value = std::string(words[2]);
+            } else {
+                return fail("unknown command " + std::string(words.front()));
+            }
+            (isWait ? script.waits : script.expectations).push_back(std::move(check));
+            continue;
+        }
         if (words.front() == "every") {
             // every <step> from <first> to <last> <action...>
             Command command;
@@ -181,6 +214,7 @@ InputScriptParseResult InputScript::Parse(std::string_view text) {
                 return fail("every needs <step> from <first> to <last> and an action (frames of at least 1)");
             if (std::string why = ParseAction(words, 6, command); !why.empty())
                 return fail(why);
+            command.stage = static_cast<int>(script.waits.size());
             script.commands.push_back(command);
             continue;
         }
@@ -195,6 +229,7 @@ InputScriptParseResult InputScript::Parse(std::string_view text) {
         if (std::string why = ParseAction(words, 2, command); !why.empty())
             return fail(why);
         command.last = command.frame;
+        command.stage = static_cast<int>(script.waits.size());
         script.commands.push_back(command);
     }
     return {std::move(script), {}};

@@ -19,7 +19,14 @@ struct InputScriptParseResult;
 //   at <frame> key <name>    press and release a key (Escape, Return, Space, A..Z, ...)
 //   every <step> from <first> to <last> <action>
 //                            the action (tap or key as above) at frames first, first + step, ... <= last
-//   expect-scene <name>      the run succeeds as soon as that scene is loaded and its first frame ran
+//   expect-scene <name>      the run succeeds once that scene is loaded and its first frame ran
+//   expect-screen <name>     ... once that full screen is shown (and takes input)
+//   expect-pref <key> <value> ... once that preference holds the value (numbers to 1e-4)
+//                            (every expect-line must hold at the end of one frame, after the last wait)
+//   wait-scene <name>, wait-screen <name>, wait-pref <key> <value>
+//                            a step of the run: the lines below it wait until it holds; their frames
+//                            count from the frame after that (frame 1), and what was left of the lines
+//                            above is dropped
 //   # ...                    a comment; blank lines are skipped
 // Frames count from 1, the first frame of the run, up to MaxFrame. A script file is a regular file of
 // at most MaxBytes bytes and MaxLines lines.
@@ -39,12 +46,30 @@ struct InputScript {
         long long step = 0;
         long long last = 0;
 
+        // The step of the run the command belongs to: 0 before the first wait-line, k after the k-th.
+        int stage = 0;
+
         // The frame of this command's next action after the action in `frame`, if any.
         std::optional<long long> NextAfter(long long current) const;
     };
 
+    // A state of the run that an expect- or wait-line asks for.
+    struct Check {
+        enum class Kind { Scene, Screen, Preference };
+        Kind kind = Kind::Scene;
+        std::string name;
+        std::string value;  // Preference: the value as written
+
+        // "scene MainLobby", "screen MainUI_Setting", "preference BgDelay = 0.02".
+        std::string Describe() const;
+    };
+
     std::vector<Command> commands;
     std::optional<std::string> expectScene;
+    // expect-screen and expect-pref lines.
+    std::vector<Check> expectations;
+    // wait-lines in order: step k + 1 begins once waits[k] holds.
+    std::vector<Check> waits;
 
     static InputScriptParseResult Parse(std::string_view text);
     // Reads a regular file of at most MaxBytes bytes (devices, pipes and folders are refused).

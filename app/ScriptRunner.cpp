@@ -1,6 +1,8 @@
 #include "app/ScriptRunner.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <utility>
 
 #include "engine/base/FrameHooks.h"
@@ -20,39 +22,99 @@ struct Later {
     }
 };
 
+std::optional<double> Number(std::string_view text) {
+    double value = 0.0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
 }  // namespace
 
-ScriptRunner::ScriptRunner(InputScript script) : script_(std::move(script)) {}
+ScriptRunner::ScriptRunner(InputScript script, ScriptProbes probes)
+    : script_(std::move(script)), probes_(std::move(probes)) {}
 
 ScriptRunner::~ScriptRunner() {
-    if (inputHookId_ >= 0)
-        engine::FrameHooks::Remove(inputHookId_);
-    if (sceneHookId_ >= 0)
-        engine::FrameHooks::Remove(sceneHookId_);
+    if (hookId_ >= 0)
+        engine::FrameHooks::Remove(hookId_);
 }
 
 void ScriptRunner::Install(int screenHeight) {
     screenHeight_ = screenHeight;
     due_.clear();
     due_.reserve(script_.commands.size());
-    for (size_t i = 0; i < script_.commands.size(); ++i)
-        due_.push_back({script_.commands[i].frame, i});
-    std::make_heap(due_.begin(), due_.end(), Later{});
+    offsets_.assign(script_.commands.size(), 0);
+    stage_ = 0;
+    ScheduleStage(0, 0);
     // Frame 1 is the next frame; at the end of each frame the one after it is queued.
     QueueFrame(1);
-    if (!due_.empty() || !pressed_.empty()) {
-        inputHookId_ = engine::FrameHooks::Add(engine::FramePhase::EndOfFrame, [this] {
-            QueueFrame(queued_ + 1);
-            if (due_.empty() && pressed_.empty() && inputHookId_ >= 0) {
-                engine::FrameHooks::Remove(inputHookId_);
-                inputHookId_ = -1;
-            }
-        });
+    hookId_ = engine::FrameHooks::Add(engine::FramePhase::EndOfFrame, [this] { EndOfFrame(); });
+}
+
+void ScriptRunner::ScheduleStage(int stage, long long offset) {
+    for (size_t i = 0; i < script_.commands.size(); ++i) {
+        if (script_.commands[i].stage != stage)
+            continue;
+        offsets_[i] = offset;
+        due_.push_back({offset + script_.commands[i].frame, i});
     }
-    if (script_.expectScene) {
-        // A scene loads after the end of a frame, so at the end of the next one its first frame ran.
-        sceneHookId_ = engine::FrameHooks::Add(engine::FramePhase::EndOfFrame, [this] { CheckScene(); });
+    std::make_heap(due_.begin(), due_.end(), Later{});
+}
+
+void ScriptRunner::EndOfFrame() {
+    // The frame that just ended is the one queued last.
+    const long long ended = queued_;
+    if (stage_ < static_cast<int>(script_.waits.size()) &&
+        Holds(script_.waits[static_cast<size_t>(stage_)])) {
+        engine::Log::Message("Script: " + script_.waits[static_cast<size_t>(stage_)].Describe() + " reached");
+        ++stage_;
+        // What was left of the step before is dropped; the next step's frame 1 is the next frame.
+        due_.clear();
+        ScheduleStage(stage_, ended);
     }
+    CheckExpectations();
+    QueueFrame(ended + 1);
+}
+
+bool ScriptRunner::Holds(const InputScript::Check& check) const {
+    using Kind = InputScript::Check::Kind;
+    switch (check.kind) {
+        case Kind::Scene:
+            return engine::SceneManager::ActiveSceneName() == check.name;
+        case Kind::Screen:
+            return probes_.screenShown && probes_.screenShown(check.name);
+        case Kind::Preference: {
+            if (!probes_.preference)
+                return false;
+            const std::optional<std::string> stored = probes_.preference(check.name);
+            if (!stored)
+                return false;
+            const std::optional<double> expected = Number(check.value);
+            const std::optional<double> actual = Number(*stored);
+            if (expected && actual)
+                return std::fabs(*expected - *actual) <= 1e-4;
+            return *stored == check.value;
+        }
+    }
+    return false;
+}
+
+void ScriptRunner::CheckExpectations() {
+    if (sceneReached_ || !Expecting() || stage_ < static_cast<int>(script_.waits.size()))
+        return;
+    if (script_.expectScene && engine::SceneManager::ActiveSceneName() != *script_.expectScene)
+        return;
+    for (const InputScript::Check& check : script_.expectations) {
+        if (!Holds(check))
+            return;
+    }
+    sceneReached_ = true;
+    if (script_.expectScene)
+        engine::Log::Message("Script: scene " + *script_.expectScene + " reached");
+    for (const InputScript::Check& check : script_.expectations)
+        engine::Log::Message("Script: " + check.Describe() + " reached");
+    engine::Platform::Quit();
 }
 
 void ScriptRunner::QueueFrame(long long frame) {
@@ -82,27 +144,28 @@ void ScriptRunner::QueueFrame(long long frame) {
             engine::Input::InjectKeyDown(command.key);
         }
         pressed_.push_back(next.command);
-        if (std::optional<long long> after = command.NextAfter(next.frame)) {
-            due_.push_back({*after, next.command});
+        const long long offset = offsets_[next.command];
+        if (std::optional<long long> after = command.NextAfter(next.frame - offset)) {
+            due_.push_back({offset + *after, next.command});
             std::push_heap(due_.begin(), due_.end(), Later{});
         }
     }
 }
 
-void ScriptRunner::CheckScene() {
-    if (sceneReached_ || !script_.expectScene)
-        return;
-    if (engine::SceneManager::ActiveSceneName() != *script_.expectScene)
-        return;
-    sceneReached_ = true;
-    engine::Log::Message("Script: scene " + *script_.expectScene + " reached");
-    engine::Platform::Quit();
-}
-
 int ScriptRunner::ExitCode() const {
-    if (!script_.expectScene || sceneReached_)
+    if (!Expecting() && stage_ >= static_cast<int>(script_.waits.size()))
         return Succeeded;
-    engine::Log::Error("Script: scene " + *script_.expectScene + " was not reached");
+    if (sceneReached_)
+        return Succeeded;
+    if (stage_ < static_cast<int>(script_.waits.size()))
+        engine::Log::Error("Script: " + script_.waits[static_cast<size_t>(stage_)].Describe() +
+                           " was not reached");
+    if (script_.expectScene)
+        engine::Log::Error("Script: scene " + *script_.expectScene + " was not reached");
+    for (const InputScript::Check& check : script_.expectations) {
+        if (!Holds(check))
+            engine::Log::Error("Script: " + check.Describe() + " was not reached");
+    }
     return SceneNotReached;
 }
 

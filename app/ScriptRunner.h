@@ -1,23 +1,35 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/InputScript.h"
 
 namespace brim {
 
-// Plays an input script into a run: injects its taps and keys at their frames and ends the run
-// once the expected scene is loaded and its first frame ran. Each frame's input is queued at the
-// end of the frame before, so a repeat of any length holds no more than one frame's events.
+// How a run answers the script's checks of screens and preferences (the game fills them in).
+struct ScriptProbes {
+    // Whether the full screen is shown and takes input.
+    std::function<bool(std::string_view screen)> screenShown;
+    // The preference's value as text, or nothing when it is not stored.
+    std::function<std::optional<std::string>(std::string_view key)> preference;
+};
+
+// Plays an input script into a run: injects its taps and keys at their frames, steps on at each
+// wait-line once it holds, and ends the run once every expectation holds after the last step (and
+// the expected scene, if any, ran its first frame). Each frame's input is queued at the end of the
+// frame before, so a repeat of any length holds no more than one frame's events.
 class ScriptRunner {
 public:
     static constexpr int Succeeded = 0;
-    // The run ended (frames ran out, or the game quit) before the expected scene came.
+    // The run ended (frames ran out, or the game quit) before the expectations held.
     static constexpr int SceneNotReached = 3;
 
-    explicit ScriptRunner(InputScript script);
+    explicit ScriptRunner(InputScript script, ScriptProbes probes = {});
     ~ScriptRunner();
     ScriptRunner(const ScriptRunner&) = delete;
     ScriptRunner& operator=(const ScriptRunner&) = delete;
@@ -25,7 +37,10 @@ public:
     // Before the first frame: queues the first frame's input (screen height in pixels, to count y
     // from the bottom) and follows the run from then on.
     void Install(int screenHeight);
+    // Every expectation held (named for the scene alone, which is what most scripts expect).
     bool SceneReached() const { return sceneReached_; }
+    // The wait-lines passed so far.
+    int StepsPassed() const { return stage_; }
     // The process exit code for the run that ended.
     int ExitCode() const;
 
@@ -35,19 +50,27 @@ private:
         size_t command;
     };
 
+    void EndOfFrame();
     // Queues the releases of the frame before and the presses of `frame` for the next frame.
     void QueueFrame(long long frame);
-    void CheckScene();
+    // Schedules the commands of a step with their frames counted after `offset`.
+    void ScheduleStage(int stage, long long offset);
+    bool Holds(const InputScript::Check& check) const;
+    bool Expecting() const { return script_.expectScene || !script_.expectations.empty(); }
+    void CheckExpectations();
 
     InputScript script_;
+    ScriptProbes probes_;
     int screenHeight_ = 0;
     // A heap of the next frame of every command with one left, earliest (then first in the script) on top.
     std::vector<Due> due_;
+    // Per command: the frame its step began after.
+    std::vector<long long> offsets_;
     // The commands pressed in the frame queued last; they are released in the next one.
     std::vector<size_t> pressed_;
     long long queued_ = 0;
-    int inputHookId_ = -1;
-    int sceneHookId_ = -1;
+    int stage_ = 0;
+    int hookId_ = -1;
     bool sceneReached_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/AppOptions.h"
@@ -36,13 +37,14 @@ int main(int argc, char** argv) {
     }
     engine::Log::Message("Content folder: " + options.contentDirectory);
     std::unique_ptr<brim::ScriptRunner> script;
+    std::optional<brim::InputScript> loadedScript;
     if (!options.scriptPath.empty()) {
         brim::InputScriptParseResult loaded = brim::InputScript::Load(options.scriptPath);
         if (!loaded.script) {
             std::fprintf(stderr, "brim: %s: %s\n", options.scriptPath.c_str(), loaded.error.c_str());
             return 2;
         }
-        script = std::make_unique<brim::ScriptRunner>(std::move(*loaded.script));
+        loadedScript = std::move(*loaded.script);
     }
 
     engine::Engine engine;
@@ -50,6 +52,8 @@ int main(int argc, char** argv) {
         return 1;
     std::optional<std::string> firstScene = brim::GameSetup::Register(options);
     std::unique_ptr<engine::ui::UiRenderer> uiRenderer = brim::GameSetup::CreateUiRenderer();
+    if (loadedScript)
+        script = std::make_unique<brim::ScriptRunner>(std::move(*loadedScript), brim::GameSetup::Probes());
     if (firstScene && engine::SceneManager::HasScene(*firstScene)) {
         engine::SceneManager::LoadScene(*firstScene);
     } else {

@@ -1,6 +1,7 @@
 #include "core/assets/ResourceStation.h"
 
 #include "core/assets/CatalogueAssetSource.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/render/SpriteAtlas.h"
@@ -142,8 +143,27 @@ ErasedAsset ResourceStation::LoadFromSource(AssetType type, const std::string& a
     return nullptr;
 }
 
+bool ResourceStation::IsPlainName(std::string_view fileName) {
+    return !fileName.empty() &&
+           fileName.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos &&
+           fileName.find("..") == std::string_view::npos;
+}
+
+namespace {
+
+void WarnRefusedName(std::string_view fileName) {
+    engine::Log::Warning("ResourceStation: the asset name \"" + std::string(fileName) +
+                         "\" is refused (path separators and \"..\" are not allowed)");
+}
+
+}  // namespace
+
 engine::Task<ErasedAsset> ResourceStation::LoadErased(AssetType type, eBundle bundle, std::string fileName,
                                                       std::string extension) {
+    if (!IsPlainName(fileName)) {
+        WarnRefusedName(fileName);
+        co_return ErasedAsset{};
+    }
     if (!IsInitialized())
         co_await Init();
     std::string key = Key(bundle, fileName);
@@ -186,6 +206,10 @@ engine::GameObject* ResourceStation::Clone(const TemplateAsset& asset, const Tem
 
 engine::Task<engine::GameObject*> ResourceStation::LoadObject(eBundle bundle, std::string fileName,
                                                               TemplateCloneOption option) {
+    if (!IsPlainName(fileName)) {
+        WarnRefusedName(fileName);
+        throw std::runtime_error("Template name " + fileName + " is refused");
+    }
     if (!IsInitialized())
         co_await Init();
     const std::string key = Key(bundle, fileName);

@@ -53,6 +53,10 @@ public:
     // The group's folder with the root in front.
     static const std::string& BundlePath(eBundle bundle);
     static std::string Key(eBundle bundle, std::string_view fileName);
+    // A file or atlas name as the groups hold them: not empty, no path separator, no "..", no NUL.
+    // Names built from table or configuration text are checked against this before any load; a name
+    // that fails loads as nothing (objects: an error), with a warning.
+    static bool IsPlainName(std::string_view fileName);
     static std::string FileFullPath(eBundle bundle, std::string_view fileName, std::string_view extension);
     // The template an address of groups MapObject … ElementUI names (group = member name).
     static std::optional<TemplateAsset> TemplateAtAddress(std::string_view address);

@@ -36,6 +36,36 @@ TEST(InputScriptTest, ReadsTapsKeysTheExpectedSceneAndSkipsComments) {
     EXPECT_EQ(script.commands[2].key, engine::KeyCode::F12);
 }
 
+TEST(InputScriptTest, WaitLinesSplitTheScriptIntoStepsAndExpectLinesCollectTheGoals) {
+    const auto parsed = InputScript::Parse(
+        "every 50 from 100 to 2900 tap 960 800\n"
+        "wait-screen MainUI_MainLobby\n"
+        "at 5 tap 1810 250\n"
+        "expect-pref BgDelay 0.03\n"
+        "wait-pref Language 3\n"
+        "at 2 key Escape\n"
+        "wait-scene Song\n"
+        "expect-screen MainUI_Setting\n");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    const InputScript& script = *parsed.script;
+    ASSERT_EQ(script.commands.size(), 3u);
+    EXPECT_EQ(script.commands[0].stage, 0);
+    EXPECT_EQ(script.commands[1].stage, 1);
+    EXPECT_EQ(script.commands[2].stage, 2);
+    ASSERT_EQ(script.waits.size(), 3u);
+    EXPECT_EQ(script.waits[0].Describe(), "screen MainUI_MainLobby");
+    EXPECT_EQ(script.waits[1].Describe(), "preference Language = 3");
+    EXPECT_EQ(script.waits[2].Describe(), "scene Song");
+    ASSERT_EQ(script.expectations.size(), 2u);
+    EXPECT_EQ(script.expectations[0].Describe(), "preference BgDelay = 0.03");
+    EXPECT_EQ(script.expectations[1].Describe(), "screen MainUI_Setting");
+    EXPECT_FALSE(script.expectScene);
+
+    for (const char* bad :
+         {"wait-screen", "expect-pref BgDelay", "wait-pref a b c", "wait-later 5", "expect-screen a b"})
+        EXPECT_FALSE(InputScript::Parse(bad).script) << bad;
+}
+
 // The frames a command acts in, at most `limit` of them.
 std::vector<long long> FramesOf(const InputScript::Command& command, size_t limit = 100) {
     std::vector<long long> frames{command.frame};

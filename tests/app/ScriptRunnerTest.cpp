@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "engine/base/Platform.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
@@ -68,6 +72,51 @@ TEST_F(ScriptRunnerTest, TheRunEndsOnceTheExpectedSceneRanItsFirstFrame) {
     EXPECT_TRUE(runner.SceneReached());
     EXPECT_TRUE(engine::Platform::QuitRequested());
     EXPECT_EQ(runner.ExitCode(), ScriptRunner::Succeeded);
+}
+
+TEST_F(ScriptRunnerTest, EachWaitStartsItsLinesFramesAfreshAndDropsWhatWasLeftBefore) {
+    bool shown = false;
+    std::optional<std::string> offset;
+    brim::ScriptProbes probes;
+    probes.screenShown = [&shown](std::string_view screen) { return shown && screen == "Lobby"; };
+    probes.preference = [&offset](std::string_view key) { return key == "BgDelay" ? offset : std::nullopt; };
+    auto parsed = InputScript::Parse(
+        "every 2 from 1 to 100 key Space\n"
+        "wait-screen Lobby\n"
+        "at 3 key Escape\n"
+        "expect-pref BgDelay 0.03\n");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    ScriptRunner runner(std::move(*parsed.script), probes);
+    runner.Install(1080);
+    StepFrames(4);
+    EXPECT_EQ(runner.StepsPassed(), 0);
+    shown = true;
+    StepFrame();  // frame 5: the wait holds at its end
+    EXPECT_EQ(runner.StepsPassed(), 1);
+    int spaces = 0;
+    for (int frame = 1; frame <= 4; ++frame) {
+        StepFrame();
+        spaces += engine::Input::GetKeyDown(engine::KeyCode::Space) ? 1 : 0;
+        EXPECT_EQ(engine::Input::GetKeyDown(engine::KeyCode::Escape), frame == 3) << frame;
+    }
+    EXPECT_EQ(spaces, 0) << "the repeat of the step before was dropped";
+    EXPECT_FALSE(engine::Platform::QuitRequested());
+    offset = "0.0299999993";
+    StepFrame();
+    EXPECT_TRUE(runner.SceneReached());
+    EXPECT_TRUE(engine::Platform::QuitRequested());
+    EXPECT_EQ(runner.ExitCode(), ScriptRunner::Succeeded);
+}
+
+TEST_F(ScriptRunnerTest, ARunThatEndsBeforeItsExpectationsFailsNamingThem) {
+    auto parsed = InputScript::Parse("wait-screen Lobby\nexpect-pref BgDelay 0.03\n");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    ScriptRunner runner(std::move(*parsed.script));
+    runner.Install(1080);
+    StepFrames(3);
+    EXPECT_EQ(runner.ExitCode(), ScriptRunner::SceneNotReached);
+    EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "Script: screen Lobby was not reached"));
+    EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "Script: preference BgDelay = 0.03 was not reached"));
 }
 
 }  // namespace

@@ -118,7 +118,11 @@ std::vector<AtlasSpec> ArtList::Atlases() {
         {"SkillAtlas", 96, {"Skill_1", "Skill_2", "Skill_3"}},
         {"ResearchAtlas", 96, {"Research_1", "Research_2", "Research_3"}},
         {"BuildingSpriteAtlas", 128, {"Building_1", "Building_2", "Building_3"}},
-        {"StoryOptionAtlas", 96, {"Option_1", "Option_2"}},
+        {"StoryOptionAtlas", 256, {"Option_1", "Option_2", "StoryOption1", "StoryOption2", "StoryOption3"}},
+        {"ScreenAtlas",
+         128,
+         {"Rating_0", "Rating_1", "Rating_2", "Rating_3", "Icon_Island", "Icon_Shop", "Icon_Music",
+          "Icon_Settings", "Icon_Lock", "Icon_Announce", "Note_Correction", "Hit_Ring"}},
     };
 }
 

@@ -5,6 +5,7 @@
 
 #include "tools/artgen/CurrencyPainter.h"
 #include "tools/artgen/PlaceholderPainter.h"
+#include "tools/artgen/ScreenIconPainter.h"
 
 namespace artgen {
 
@@ -21,6 +22,8 @@ PaintedAtlas AtlasPainter::Paint(const AtlasSpec& atlas) {
         const int y = (i / columns) * atlas.cell;
         if (std::optional<Currency> currency = CurrencyPainter::ForSprite(name)) {
             CurrencyPainter::PaintInto(painted.picture, x, y, atlas.cell, *currency);
+        } else if (std::optional<ScreenIcon> icon = ScreenIconPainter::ForSprite(name)) {
+            ScreenIconPainter::PaintInto(painted.picture, x, y, atlas.cell, *icon);
         } else {
             Placeholder placeholder{name, atlas.cell, atlas.cell, PlaceholderPainter::ColorFor(name),
                                     shapes[i % 5]};

@@ -1,7 +1,7 @@
 // Generates the placeholder art of the game's asset groups into a content folder:
 //   artgen <content folder>
 // Every picture is a coloured field with a shape, a border and its own name; default sprites are grey;
-// the currency items of the item atlas are drawn as what they are.
+// the currency items of the item atlas and the screens' icons and island views are drawn as what they are.
 #include <SDL.h>
 #include <SDL_image.h>
 

@@ -1,0 +1,13 @@
+#include "screens/lobby/LobbySetup.h"
+
+#include "screens/lobby/ElementSelectMap.h"
+#include "screens/lobby/MainUI_MainLobby.h"
+#include "screens/lobby/PopupUI_Announcement.h"
+#include "screens/lobby/PopupUI_DailyMusicCoinReset.h"
+
+void LobbySetup::Register() {
+    MainUI_MainLobby::RegisterTemplate();
+    ElementSelectMap::RegisterTemplate();
+    PopupUI_Announcement::RegisterTemplate();
+    PopupUI_DailyMusicCoinReset::RegisterTemplate();
+}

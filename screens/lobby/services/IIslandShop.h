@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "core/services/ServerAPIResult.h"
+#include "engine/tasks/Task.h"
+
+// The island purchase of the shop (failure codes 101 gems, 102 music coins, 103 money, 104 moonstones
+// short, 100 any other purchase error).
+// Implemented over shop/ (IIAPManager.BuyMap, BuyMap_Repeat) once it exists; registered in
+// LobbyScreenServices.
+class IIslandShop {
+public:
+    virtual ~IIslandShop() = default;
+    // Buys the island product; on success it joins the purchased list and the island-unlocked message
+    // names `announceMapID` (counted from 1).
+    virtual engine::Task<ServerAPIResult> BuyMap(std::string productID, int nowMapID, int announceMapID) = 0;
+    // The same purchase repeated after a failure, with the request token of the first attempt.
+    virtual engine::Task<ServerAPIResult> BuyMap_Repeat(std::string productID, int nowMapID,
+                                                        int announceMapID) = 0;
+};

@@ -1,0 +1,13 @@
+#include "screens/settings/SettingsSetup.h"
+
+#include "screens/settings/CorrectionNote.h"
+#include "screens/settings/MainUI_CorrectionPage.h"
+#include "screens/settings/MainUI_DspBufferPage.h"
+#include "screens/settings/MainUI_Setting.h"
+
+void SettingsSetup::Register() {
+    MainUI_Setting::RegisterTemplate();
+    MainUI_CorrectionPage::RegisterTemplate();
+    MainUI_DspBufferPage::RegisterTemplate();
+    CorrectionNote::RegisterTemplate();
+}

@@ -1,0 +1,68 @@
+#include "screens/settings/services/SettingsScreenServices.h"
+
+#include <array>
+#include <utility>
+
+#include "core/services/ServiceSlots.h"
+#include "core/services/defaults/DefaultServiceLog.h"
+#include "core/settings/MGSetting.h"
+#include "core/settings/PreferenceSystem.h"
+#include "core/sound/SoundManager.h"
+
+namespace {
+
+class DefaultRhythmSettings final : public IRhythmSettings {
+public:
+    float WordSpeedLv() override { return PreferenceSystem::WordSpeedLv(); }
+    void SetWordSpeedLv(float level) override { PreferenceSystem::SetWordSpeedLv(level); }
+    float FallSpeedLv() override { return PreferenceSystem::FallSpeedLv(); }
+    void SetFallSpeedLv(float level) override { PreferenceSystem::SetFallSpeedLv(level); }
+    int SEClip1_ID() override { return PreferenceSystem::SEClip1(); }
+    void SetSEClip1_ID(int id) override { PreferenceSystem::SetSEClip1(id); }
+    void AudioClipSet(bool /*reload*/) override { LogDefaultService("MGSESystem.AudioClipSet"); }
+    // Until the hit-sound player exists the five types sound like the short tones of the effects.
+    void HitNoteSE() override {
+        static constexpr std::array<const char*, 5> Clips{"SE1", "SE2", "SE3", "SE4", "SE_Click2"};
+        if (!MGSetting::HitSEShow)
+            return;
+        const int id = SEClip1_ID();
+        SoundManager::Instance().PlaySound(Clips[static_cast<size_t>(id >= 0 && id < 5 ? id : 0)]);
+    }
+};
+
+class DefaultRewardCodes final : public IRewardCodes {
+public:
+    engine::Task<ServerAPIResult> UseRewardCode(std::string /*code*/, bool /*isRepeatApi*/) override {
+        LogDefaultService("RewardCodeManager.UseRewardCode");
+        co_return ServerAPIResult::Fail(0, "reward codes are not available yet");
+    }
+};
+
+struct Slots {
+    std::shared_ptr<IRhythmSettings> rhythm;
+    std::shared_ptr<IRewardCodes> rewardCodes;
+};
+
+Slots& Registry() {
+    return ResettableSlots<Slots>();
+}
+
+}  // namespace
+
+std::shared_ptr<IRhythmSettings> SettingsScreenServices::RhythmSettings() {
+    return SlotOrDefault<DefaultRhythmSettings>(Registry().rhythm);
+}
+void SettingsScreenServices::SetRhythmSettings(std::shared_ptr<IRhythmSettings> service) {
+    Registry().rhythm = std::move(service);
+}
+
+std::shared_ptr<IRewardCodes> SettingsScreenServices::RewardCodes() {
+    return SlotOrDefault<DefaultRewardCodes>(Registry().rewardCodes);
+}
+void SettingsScreenServices::SetRewardCodes(std::shared_ptr<IRewardCodes> service) {
+    Registry().rewardCodes = std::move(service);
+}
+
+void SettingsScreenServices::ResetToDefaults() {
+    Registry() = Slots{};
+}

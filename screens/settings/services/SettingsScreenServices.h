@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "screens/settings/services/IRewardCodes.h"
+#include "screens/settings/services/IRhythmSettings.h"
+
+// Where the settings screen finds the services of subsystems built later. The rhythm settings default
+// to the preference store and the sound-effect player; the reward codes default to a logged refusal.
+// Null puts the default back; so does an engine reset.
+class SettingsScreenServices {
+public:
+    static std::shared_ptr<IRhythmSettings> RhythmSettings();
+    static void SetRhythmSettings(std::shared_ptr<IRhythmSettings> service);
+
+    static std::shared_ptr<IRewardCodes> RewardCodes();
+    static void SetRewardCodes(std::shared_ptr<IRewardCodes> service);
+
+    static void ResetToDefaults();
+};

@@ -1,0 +1,40 @@
+#include "screens/widgets/ElementIAP_ButtonBuy.h"
+
+#include <string>
+#include <utility>
+
+#include "core/assets/AtlasStation.h"
+#include "engine/core/GameObject.h"
+#include "screens/widgets/ScreenLayout.h"
+
+int ElementIAP_ButtonBuy::CurrencyItem(int pay) {
+    switch (static_cast<IAPPay>(pay)) {
+        case IAPPay::Pay_Gem:
+            return 100001;
+        case IAPPay::Pay_MusicCoin:
+            return 100004;
+        case IAPPay::Pay_Money:
+            return 100000;
+        case IAPPay::Pay_Moonstone:
+            return 100009;
+        default:
+            return 0;
+    }
+}
+
+void ElementIAP_ButtonBuy::SetData(int pay, int price) {
+    const int item = CurrencyItem(pay);
+    if (TextPrice)
+        TextPrice->SetText(item == 0 ? "$" + std::to_string(price) : std::to_string(price));
+    if (!ImageCoin)
+        return;
+    ImageCoin->GetGameObject().SetActive(item != 0);
+    if (item == 0)
+        return;
+    ScreenLayout::AtlasSprite(*ImageCoin, "ItemAtlas", "Item_" + AtlasStation::FormatId(item, 6));
+}
+
+void ElementIAP_ButtonBuy::AddListener(std::function<void()> action) {
+    if (ButtonThis)
+        listeners_.emplace_back(ButtonThis->OnClick().Connect(std::move(action), Lifetime()));
+}

@@ -1,0 +1,50 @@
+#include "screens/widgets/GroupPlayerInfo.h"
+
+#include "core/assets/AtlasStation.h"
+#include "core/localization/LocalizationManager.h"
+#include "data/profile/LocalSaveDataSystem.h"
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/text/FloatText.h"
+#include "screens/widgets/RatingText.h"
+#include "screens/widgets/ScreenArt.h"
+#include "screens/widgets/services/ScreenWidgetServices.h"
+
+void GroupPlayerInfo::Awake() {
+    if (!SpriteRating[0])
+        ScreenArt::LoadRatingBadges(Lifetime(), SpriteRating, [this] { SetRatingData(); });
+}
+
+void GroupPlayerInfo::Show() {
+    GetGameObject().SetActive(true);
+    const std::string name = LocalSaveDataSystem::NickName();
+    if (TextName)
+        TextName->SetText(
+            name.empty() ? LocalizationManager::GetTranslation(LocalizationTable::GameSettings, "DefaultName")
+                         : name);
+    if (ImagePlayerHead)
+        ImagePlayerHead->SetEnabled(false);
+    engine::ObjRef<engine::ui::Image> head = ImagePlayerHead;
+    AtlasStation::GetPlayerHeadAtlas(LocalSaveDataSystem::PlayerHeadId(), [head](const SpritePtr& sprite) {
+        if (head && sprite) {
+            head->SetSprite(sprite);
+            head->SetColor(engine::Color::White());
+            head->SetEnabled(true);
+        }
+    }).Forget();
+    SetRatingData();
+}
+
+void GroupPlayerInfo::SetRatingData() {
+    RatingValue = ScreenWidgetServices::SongRecords()->NowRating();
+    SetRatingText(RatingValue);
+    engine::Log::Message("SetRating" + engine::FloatText::Format(RatingValue));
+    const auto& badge = SpriteRating[static_cast<size_t>(RatingText::BadgeIndex(RatingValue))];
+    if (ImageRating && badge)
+        ImageRating->SetSprite(badge);
+}
+
+void GroupPlayerInfo::SetRatingText(float rating) {
+    if (TextRating)
+        TextRating->SetText(RatingText::Format(rating, RatingText::CardSize));
+}

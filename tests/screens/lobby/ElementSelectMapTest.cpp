@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "core/scenes/GameScenes.h"
+#include "core/settings/BaseSetting.h"
+#include "engine/render/Sprite.h"
+#include "screens/lobby/ElementSelectMap.h"
+#include "screens/lobby/MainUI_MainLobby.h"
+#include "screens/widgets/ElementIAP_ButtonBuy.h"
+#include "tests/screens/ScreensFixture.h"
+#include "tests/screens/lobby/LobbyFakes.h"
+#include "ui/popups/PopupUI_Message.h"
+#include "ui/popups/PopupUI_OptionsWindow.h"
+
+namespace screens_test {
+namespace {
+
+class ElementSelectMapTest : public ScreensFixture {
+protected:
+    void SetUp() override {
+        ScreensFixture::SetUp();
+        BaseSetting::Instance().unlockClanCount = 3;
+        Announce({});
+        SignIn();
+        SaveDataSystem::Instance().Get_PlayerInfoData().MainProgress = 1;
+        lobby = Screen<MainUI_MainLobby>();
+        lobby->ShowAction();
+        StepSeconds(1.1);
+        EXPECT_TRUE(StepUntil([this] { return lobby->Cells().size() == 3; }, 60));
+    }
+
+    ElementSelectMap& Cell(int index) { return *lobby->Cells()[static_cast<size_t>(index)].Get(); }
+    static int Gems() { return SaveDataSystem::Instance().Get_ItemValueStateData(100001).Cnt; }
+    static bool Owns(const std::string& product) {
+        const auto& list = LocalSaveDataSystem::PurchasedIDList();
+        return std::find(list.begin(), list.end(), product) != list.end();
+    }
+    PopupUI_OptionsWindow* Question() {
+        auto* window = Station().FindPopup<PopupUI_OptionsWindow>();
+        return window != nullptr && window->IsShow() ? window : nullptr;
+    }
+    std::string MessageText() {
+        auto* message = Station().FindPopup<PopupUI_Message>();
+        return message != nullptr && message->IsShowOrWait() ? message->TextContent->GetText() : "";
+    }
+
+    MainUI_MainLobby* lobby = nullptr;
+};
+
+TEST_F(ElementSelectMapTest, EachCellShowsItsIslandsPictureNameAndWhileLockedItsPrice) {
+    struct Case {
+        int index;
+        std::string product;
+        std::string picture;
+        std::string name;
+        bool priceShown;
+    };
+    const Case cases[] = {
+        {0, "map_0", "StoryOption1", "Island 1", false},
+        {1, "map_1", "StoryOption2", "Island 2", true},
+        // No row in the island price table: no price to show.
+        {2, "map_2", "StoryOption3", "Island 3", false},
+    };
+    for (const Case& c : cases) {
+        ElementSelectMap& cell = Cell(c.index);
+        EXPECT_EQ(cell.MapID(), c.index);
+        EXPECT_EQ(cell.ProductID(), c.product);
+        EXPECT_EQ(cell.TextIslandName->GetText(), c.name);
+        EXPECT_EQ(cell.ElementIAP_ButtonBuy->GetGameObject().ActiveSelf(), c.priceShown) << c.index;
+        auto* picture = cell.ButtonThis->GetGameObject().GetComponent<engine::ui::Image>();
+        ASSERT_NE(picture->GetSprite(), nullptr) << c.picture;
+        EXPECT_EQ(picture->GetSprite()->Name(), c.picture);
+    }
+    EXPECT_TRUE(Cell(0).IsUnlock());
+    EXPECT_FALSE(Cell(1).IsUnlock());
+    EXPECT_EQ(Cell(1).ElementIAP_ButtonBuy->TextPrice->GetText(), "500") << "500 gems (pay 1)";
+    EXPECT_TRUE(Cell(1).ElementIAP_ButtonBuy->ImageCoin->GetGameObject().ActiveSelf());
+
+    LocalizationManager::ChangeLanguage(3);
+    lobby->ClickSelectMap();
+    StepSeconds(0.6);
+    EXPECT_EQ(Cell(1).TextIslandName->GetText(), "第2の島") << "a language change renames every cell";
+    EXPECT_EQ(Cell(2).TextIslandName->GetText(), "第3の島");
+    LocalizationManager::ChangeLanguage(2);
+    EXPECT_EQ(Cell(1).TextIslandName->GetText(), "Island 2") << "also while the selector is open";
+}
+
+TEST_F(ElementSelectMapTest, ALockedIslandAsksBeforeAnythingIsSpent) {
+    SaveDataSystem::Instance().Get_ItemValueStateData(100001).Cnt = 600;
+    lobby->ClickSelectMap();
+    StepSeconds(0.6);
+    Cell(1).ClickThis();
+    StepSeconds(0.3);
+    PopupUI_OptionsWindow* window = Question();
+    ASSERT_NE(window, nullptr) << "a tap on a locked island asks first";
+    EXPECT_EQ(window->TextContent->GetText(), "Unlock Island 2 for 500 Gem?");
+    EXPECT_EQ(Gems(), 600);
+    EXPECT_FALSE(Owns("map_1"));
+    window->ClickX();
+    StepSeconds(0.3);
+    EXPECT_EQ(Gems(), 600) << "declined: nothing spent";
+    EXPECT_FALSE(Owns("map_1"));
+
+    // The price button asks the same, and a confirmation buys.
+    Cell(1).ElementIAP_ButtonBuy->ButtonThis->Press();
+    StepSeconds(0.3);
+    window = Question();
+    ASSERT_NE(window, nullptr);
+    window->ClickConfirm();
+    StepSeconds(0.4);
+    EXPECT_EQ(Gems(), 100);
+    EXPECT_TRUE(Owns("map_1"));
+    EXPECT_FALSE(Cell(1).ElementIAP_ButtonBuy->GetGameObject().ActiveSelf());
+    EXPECT_EQ(MessageText(), "Island 2 is now unlocked!");
+    EXPECT_TRUE(Cell(1).IsUnlock()) << "the next tap enters the island";
+}
+
+TEST_F(ElementSelectMapTest, APurchaseThatCannotBePaidIsHandedToThePurchaseFailureHandler) {
+    auto failures = std::make_shared<RecordingFailures>();
+    ScreenWidgetServices::SetFailures(failures);
+    SaveDataSystem::Instance().Get_ItemValueStateData(100001).Cnt = 499;
+    lobby->ClickSelectMap();
+    StepSeconds(0.6);
+    Cell(1).ClickThis();
+    StepSeconds(0.3);
+    ASSERT_NE(Question(), nullptr);
+    Question()->ClickConfirm();
+    StepSeconds(0.4);
+    ASSERT_EQ(failures->purchaseCalls.size(), 1u);
+    EXPECT_EQ(failures->purchaseCalls[0].code, 101) << "gems short";
+    EXPECT_EQ(Gems(), 499);
+    EXPECT_FALSE(Owns("map_1"));
+    EXPECT_TRUE(Cell(1).ElementIAP_ButtonBuy->GetGameObject().ActiveSelf());
+    // Giving up after a failure marks the save for the next fetch.
+    failures->purchaseCalls[0].continuation();
+    EXPECT_TRUE(LocalSaveDataSystem::IsNeedReFetchData);
+}
+
+TEST_F(ElementSelectMapTest, AnUnlockedIslandEntersThroughTheLobby) {
+    GameScenes::AddBuilder("MainGame", [] {});
+    auto island = std::make_shared<CountingIslandBase>();
+    LobbyScreenServices::SetIslandBase(island);
+    lobby->ClickSelectMap();
+    StepSeconds(0.6);
+    Cell(0).ClickThis();
+    StepFrames(2);
+    EXPECT_EQ(island->refreshes, 1);
+    EXPECT_EQ(Question(), nullptr) << "island 0 never buys";
+    EXPECT_TRUE(StepUntilScene("MainGame", 300));
+}
+
+}  // namespace
+}  // namespace screens_test

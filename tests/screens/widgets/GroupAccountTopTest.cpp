@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "screens/widgets/GroupAccountTop.h"
+#include "screens/widgets/GroupCollectionDetails.h"
+#include "screens/widgets/RatingText.h"
+#include "screens/widgets/WidgetTemplates.h"
+#include "screens/widgets/services/ScreenWidgetServices.h"
+#include "tests/screens/ScreensFixture.h"
+#include "ui/flow/FlowLayout.h"
+
+namespace screens_test {
+namespace {
+
+class SetRating : public ISongRecords {
+public:
+    float rating = 0.0f;
+    float NowRating() override { return rating; }
+};
+
+class FixedCoins : public IMusicCoinScore {
+public:
+    std::array<int, 5> CalMusicCoinDetails() override { return {40, 5, 2, 0, 47}; }
+    std::optional<std::string> MusicSkillCondition() override { return condition; }
+    bool CheckMusicSkill() override { return met; }
+    std::optional<std::string> condition;
+    bool met = false;
+};
+
+// Ratings chosen so that single precision holds them exactly.
+TEST(RatingTextTest, TheFigureShowsTheTruncatedHundredthsInASmallerSize) {
+    struct Case {
+        float rating;
+        std::string topBar;
+        std::string card;
+        int badge;
+    };
+    const Case cases[] = {
+        {12.375f, "12<size=25>.37</size>", "12<size=40>.37</size>", 3},
+        {3.984375f, "3<size=25>.98</size>", "3<size=40>.98</size>", 0},
+        {4.0f, "4<size=25>.00</size>", "4<size=40>.00</size>", 1},
+        {6.9921875f, "6<size=25>.99</size>", "6<size=40>.99</size>", 1},
+        {7.5f, "7<size=25>.50</size>", "7<size=40>.50</size>", 2},
+        {10.0f, "10<size=25>.00</size>", "10<size=40>.00</size>", 3},
+        {0.0f, "0<size=25>.00</size>", "0<size=40>.00</size>", 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RatingText::Format(c.rating, RatingText::TopBarSize), c.topBar) << c.rating;
+        EXPECT_EQ(RatingText::Format(c.rating, RatingText::CardSize), c.card) << c.rating;
+        EXPECT_EQ(RatingText::BadgeIndex(c.rating), c.badge) << c.rating;
+    }
+}
+
+class GroupAccountTopTest : public ScreensFixture {
+protected:
+    void SetUp() override {
+        ScreensFixture::SetUp();
+        ScreenWidgetServices::SetSongRecords(records);
+        ScreenWidgetServices::SetMusicCoinScore(coins);
+        engine::GameObject& canvas = FlowLayout::Canvas("TopBarCanvas");
+        top = &WidgetTemplates::AccountTop(canvas);
+        StepFrame();
+    }
+    static PlayerInfoData& Profile() { return SaveDataSystem::Instance().Get_PlayerInfoData(); }
+    static void SetMusicCoins(int count) {
+        SaveDataSystem::Instance().Get_ItemValueStateData(100004).Cnt = count;
+    }
+    float PanelY() const { return top->GetGameObject().GetTransform().LocalPosition().y; }
+
+    std::shared_ptr<SetRating> records = std::make_shared<SetRating>();
+    std::shared_ptr<FixedCoins> coins = std::make_shared<FixedCoins>();
+    GroupAccountTop* top = nullptr;
+};
+
+TEST_F(GroupAccountTopTest, TheLobbyVariantShowsNameAndRatingWithoutTheCoinAreas) {
+    records->rating = 7.5f;
+    top->Show();
+    EXPECT_EQ(top->TextName->GetText(), LocalizationManager::GetTranslation("GameSettings", "DefaultName"))
+        << "an empty nickname";
+    EXPECT_EQ(top->TextRating->GetText(), "7<size=25>.50</size>");
+    EXPECT_FLOAT_EQ(top->RatingValue, 7.5f);
+    EXPECT_FALSE(top->MusicCoinArea->ActiveSelf());
+    EXPECT_FALSE(top->CollectionResetArea->ActiveSelf());
+    EXPECT_FALSE(top->ButtonCharacter->GetGameObject().Parent()->ActiveSelf());
+    EXPECT_FALSE(top->TextAddRating->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(Log().Contains(engine::LogLevel::Message, "SetRating7.5"));
+
+    Profile().NickName = "Mika";
+    top->ShowChooseMusic();
+    EXPECT_EQ(top->TextName->GetText(), "Mika");
+    EXPECT_TRUE(top->ButtonCharacter->GetGameObject().Parent()->ActiveSelf());
+}
+
+TEST_F(GroupAccountTopTest, TheResultVariantLocksThePanelAndShowsTheCollection) {
+    top->Show();
+    top->ButtonPanel->Press();
+    StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(PanelY(), GroupAccountTop::PanelOffY);
+    EXPECT_FALSE(top->IsPanelOn);
+
+    struct Case {
+        int daily;
+        bool resetShown;
+    };
+    for (const Case c : {Case{0, false}, Case{1, true}}) {
+        Profile().DailyMusicCoin = c.daily;
+        top->ShowTotal();
+        StepSeconds(0.3);
+        EXPECT_TRUE(top->LockPanel);
+        EXPECT_FLOAT_EQ(PanelY(), GroupAccountTop::PanelOnY) << "slid on";
+        EXPECT_TRUE(top->MusicCoinArea->ActiveSelf());
+        EXPECT_EQ(top->CollectionResetArea->ActiveSelf(), c.resetShown) << c.daily;
+        EXPECT_EQ(top->MusicCoinArea->GetComponent<engine::ui::Image>()->Enabled(), !c.resetShown);
+        top->ButtonPanel->Press();
+        StepSeconds(0.3);
+        EXPECT_FLOAT_EQ(PanelY(), GroupAccountTop::PanelOnY) << "locked: the panel button does nothing";
+    }
+    top->Show();
+    EXPECT_FALSE(top->LockPanel);
+    top->ButtonPanel->Press();
+    StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(PanelY(), GroupAccountTop::PanelOffY);
+}
+
+TEST_F(GroupAccountTopTest, TheCountUpRedrawsTheTextsWithinTheirLimitsAndKeepsTheFields) {
+    Profile().DailyMusicCoin = 480;
+    SetMusicCoins(9990);
+    top->ShowTotal();
+    top->SetMusicPointData(30);
+    EXPECT_EQ(top->TextDailyPoint->GetText(), "480/500");
+    EXPECT_EQ(top->TextMusicPoint->GetText(), "9990");
+    EXPECT_EQ(top->TextAddPoint->GetText(), "");
+    EXPECT_EQ(top->groupCollectionDetails->TextTotal->GetText(), "47");
+    EXPECT_FALSE(top->groupCollectionDetails->SkillDetails->ActiveSelf());
+
+    top->ShowMusicPointAction();
+    StepSeconds(0.25);
+    const std::string halfway = top->TextAddPoint->GetText();
+    EXPECT_NE(halfway, "+30");
+    EXPECT_EQ(halfway.front(), '+');
+    StepSeconds(0.35);
+    EXPECT_EQ(top->TextAddPoint->GetText(), "+30");
+    EXPECT_EQ(top->TextDailyPoint->GetText(), "500/500") << "never past the daily maximum";
+    EXPECT_EQ(top->TextMusicPoint->GetText(), "9999") << "never past 9999";
+    EXPECT_EQ(top->MusicPoint, 9990);
+    EXPECT_EQ(top->DailyPoint, 480);
+    EXPECT_TRUE(Log().Contains(engine::LogLevel::Message, "DailyPoint480"));
+    EXPECT_TRUE(Log().Contains(engine::LogLevel::Message, "AddPoint30"));
+
+    SetMusicCoins(12000);
+    top->SetMusicPointData();
+    EXPECT_EQ(top->TextMusicPoint->GetText(), "9999");
+}
+
+TEST_F(GroupAccountTopTest, TheRatingChangeShowsItsSignAndCountsTheFigureUp) {
+    records->rating = 7.5f;
+    top->Show();
+    top->SetRatingAdd(0.0f);
+    top->ShowRatingAddAction();
+    EXPECT_FALSE(top->TextAddRating->GetGameObject().ActiveSelf()) << "no change, nothing shown";
+
+    records->rating = 7.4375f;
+    top->SetRatingAdd(-0.0625f);
+    top->ShowRatingAddAction();
+    EXPECT_TRUE(top->TextAddRating->GetGameObject().ActiveSelf());
+    EXPECT_EQ(top->TextAddRating->GetText(), "-0.06");
+    EXPECT_FLOAT_EQ(top->TextAddRating->GetColor().g, 0.5f);
+    StepSeconds(1.1);
+    EXPECT_EQ(top->TextRating->GetText(), "7<size=25>.43</size>");
+    EXPECT_FLOAT_EQ(top->RatingValue, 7.4375f);
+
+    top->SetAddRatingText(0.5f);
+    EXPECT_EQ(top->TextAddRating->GetText(), "+0.50");
+}
+
+TEST_F(GroupAccountTopTest, TheTipButtonRunsItsActionAndTogglesTheBreakdownOnlyWhenSettled) {
+    int tips = 0;
+    top->onMusicPointTipEvent = [&tips] { ++tips; };
+    coins->condition = "Clear with 90% accuracy";
+    coins->met = true;
+    top->ShowTotal();
+    top->SetMusicPointData(10);
+    top->MusicPointTipSet(true);
+    EXPECT_TRUE(top->ObjectMusicPointTip->ActiveSelf());
+    GroupCollectionDetails& details = *top->groupCollectionDetails;
+    EXPECT_TRUE(details.SkillDetails->ActiveSelf());
+    EXPECT_TRUE(details.SkillAchieved->ActiveSelf());
+    EXPECT_EQ(details.SkillInfo->GetText(), "Clear with 90% accuracy");
+
+    top->ButtonMusicPointTip->Press();
+    EXPECT_EQ(details.Status, eUIStatus::Wait);
+    top->ButtonMusicPointTip->Press();
+    EXPECT_EQ(tips, 2);
+    EXPECT_EQ(details.Status, eUIStatus::Wait) << "while it opens only the owner's action runs";
+    StepSeconds(0.6);
+    EXPECT_EQ(details.Status, eUIStatus::Show);
+    top->ButtonMusicPointTip->Press();
+    StepSeconds(0.6);
+    EXPECT_EQ(details.Status, eUIStatus::Hide);
+    EXPECT_FALSE(details.GetGameObject().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace screens_test
