@@ -9,6 +9,7 @@
 #include "engine/events/EventSystem.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/storage/Resources.h"
+#include "net/NetSetup.h"
 #include "ui/UiSetup.h"
 #include "widgets/WidgetsSetup.h"
 
@@ -29,6 +30,12 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
         AnnouncementManager::SetHttpClient(std::make_shared<DesktopHttpClient>());
     UiSetup::Register();
     WidgetsSetup::Register();
+    NetOptions net;
+    if (!options.serverAddress.empty())
+        net.serverAddress = options.serverAddress;
+    if (!options.developmentIdentityFile.empty())
+        net.developmentIdentityFile = options.developmentIdentityFile;
+    NetSetup::Register(net);
     return firstScene;
 }
 
