@@ -130,16 +130,28 @@ int DevRequestHandler::CallCount(std::string_view path) const {
     return found == calls_.end() ? 0 : found->second;
 }
 
+void DevRequestHandler::SetCallLog(std::function<void(const std::string&)> log) {
+    std::lock_guard lock(mutex_);
+    callLog_ = std::move(log);
+}
+
 DevAnswer DevRequestHandler::Handle(const DevCall& call) {
     std::lock_guard lock(mutex_);
     ++calls_[call.path];
-    const ServiceMethod* method = ServiceCatalogue::Find(call.path);
-    if (method == nullptr)
-        return Refuse(DevAnswer::Unimplemented, "unknown method " + call.path);
     Caller caller;
-    if (std::optional<DevAnswer> refused = Identify(call, *method, caller))
-        return std::move(*refused);
-    return Dispatch(call, *method, caller);
+    DevAnswer answer;
+    if (const ServiceMethod* method = ServiceCatalogue::Find(call.path); method == nullptr) {
+        answer = Refuse(DevAnswer::Unimplemented, "unknown method " + call.path);
+    } else if (std::optional<DevAnswer> refused = Identify(call, *method, caller)) {
+        answer = std::move(*refused);
+    } else {
+        answer = Dispatch(call, *method, caller);
+    }
+    if (callLog_) {
+        callLog_("call " + call.path + " user=" + (caller.userId.empty() ? std::string("-") : caller.userId) +
+                 " status=" + std::to_string(answer.status));
+    }
+    return answer;
 }
 
 std::optional<DevAnswer> DevRequestHandler::Identify(const DevCall& call, const ServiceMethod& method,

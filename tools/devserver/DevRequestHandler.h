@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -51,6 +52,8 @@ public:
     DevRequestHandler(DevServerSettings settings, UserStore& store);
 
     DevAnswer Handle(const DevCall& call);
+    // Receives one line per call: "call <path> user=<id> status=<code>" (user "-" before it is known).
+    void SetCallLog(std::function<void(const std::string&)> log);
     // How many calls of the path were handled, whatever their outcome.
     int CallCount(std::string_view path) const;
 
@@ -80,4 +83,5 @@ private:
     std::string activityTasksError_;
     mutable std::mutex mutex_;
     std::map<std::string, int, std::less<>> calls_;
+    std::function<void(const std::string&)> callLog_;
 };

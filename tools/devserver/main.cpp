@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
     const std::string host = settings->host;
     const int wanted = settings->port;
     DevRequestHandler handler(std::move(*settings), store);
+    handler.SetCallLog([](const std::string& line) { std::cerr << "brim_devserver: " << line << std::endl; });
     DevGameServer server(handler);
     const int listening = server.Start(host, wanted, &error);
     if (listening == 0)
