@@ -241,3 +241,38 @@ TEST_F(ApiHandlerTest, AnUnusableTimeOutSettingFallsBackToTenSeconds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ApiHandlerTest, EveryCallCarriesAGenerousTransportDeadline) {
+    auto channel = std::make_shared<net_test::RecordingChannel>(
+        [](const net::RpcCall&) { return wire::Encode(wire::ResponseResult{}); });
+    Service::AreaServiceClient client(channel);
+    engine::Task<wire::ResponseResult> call = client.DoAreaExplore("player-7", "t", 1, 4, 12, 3, "rq");
+    Await(call);
+    ASSERT_EQ(channel->calls.size(), 1u);
+    EXPECT_EQ(channel->calls[0].deadlineSeconds, net::RpcCall::DefaultDeadlineSeconds);
+}
+
+TEST_F(ApiHandlerTest, ACallWithoutTheWrapperStillEndsAtItsTransportDeadline) {
+    net_test::LoopbackServer server;
+    server.SetScript([](const net_test::ReceivedCall&) { return ScriptedAnswer::Hold(); });
+    Service::AreaServiceClient client = ClientOf(server);
+    client.mService = client.mService.WithDeadline(0.2);
+    engine::Time::SetTimeScale(0.0f);
+    engine::Task<wire::ResponseResult> direct = client.DoAreaExplore("player-7", "t", 1, 4, 12, 3, "rq");
+    ASSERT_TRUE(RunUntilDone(direct));
+    try {
+        direct.Result();
+        FAIL() << "a held call answered";
+    } catch (const net::RpcError& error) {
+        EXPECT_EQ(error.Status(), net::RpcError::DeadlineExceeded);
+    }
+
+    // Under the wrapper a transport deadline that runs out first counts as the time-out.
+    BaseSetting::Instance().serverTimerOutSec = 30.0f;
+    EXPECT_EQ(Explore(client).FailCode, 408);
+    EXPECT_TRUE(LocalSaveDataSystem::IsNeedReFetchData);
+}
+
+}  // namespace
