@@ -6,6 +6,7 @@
 
 #include "net/rpc/ChannelProvider.h"
 #include "net/rpc/IRpcChannel.h"
+#include "net/rpc/RpcClientInitializer.h"
 #include "net/rpc/ServiceApiStub.h"
 #include "net/services/IBRIMService.h"
 
@@ -23,7 +24,7 @@ protected:
     ServiceClientBase(const char* contract, const std::string& serverUrl, int port)
         : ServiceClientBase(contract, ChannelProvider::Open(serverUrl + ":" + std::to_string(port))) {}
     ServiceClientBase(const char* contract, std::shared_ptr<IRpcChannel> channel)
-        : mChannelx(std::move(channel)), mService(contract, mChannelx) {}
+        : mChannelx(std::move(channel)), mService(RpcClientInitializer::Create(contract, mChannelx)) {}
 };
 
 }  // namespace net

@@ -148,8 +148,23 @@ grpc::ServerGenericBidiReactor* LoopbackServer::Impl::Service::CreateReactor(
 }
 
 LoopbackServer::LoopbackServer() : impl_(std::make_unique<Impl>()) {
+    Start(false, {}, {});
+}
+
+LoopbackServer::LoopbackServer(const std::string& certificatePem, const std::string& keyPem)
+    : impl_(std::make_unique<Impl>()) {
+    Start(true, certificatePem, keyPem);
+}
+
+void LoopbackServer::Start(bool tls, const std::string& certificatePem, const std::string& keyPem) {
     grpc::ServerBuilder builder;
-    builder.AddListeningPort("127.0.0.1:0", grpc::InsecureServerCredentials(), &port_);
+    std::shared_ptr<grpc::ServerCredentials> credentials = grpc::InsecureServerCredentials();
+    if (tls) {
+        grpc::SslServerCredentialsOptions options;
+        options.pem_key_cert_pairs.push_back({keyPem, certificatePem});
+        credentials = grpc::SslServerCredentials(options);
+    }
+    builder.AddListeningPort("127.0.0.1:0", credentials, &port_);
     builder.RegisterCallbackGenericService(&impl_->service);
     builder.SetMaxReceiveMessageSize(16 * 1024 * 1024);
     builder.SetMaxSendMessageSize(16 * 1024 * 1024);

@@ -46,6 +46,8 @@ public:
     using Script = std::function<ScriptedAnswer(const ReceivedCall&)>;
 
     LoopbackServer();
+    // Serving TLS with this certificate and key (PEM) instead of plain connections.
+    LoopbackServer(const std::string& certificatePem, const std::string& keyPem);
     ~LoopbackServer();
 
     void SetScript(Script script);
@@ -64,6 +66,8 @@ public:
     struct Impl;
 
 private:
+    void Start(bool tls, const std::string& certificatePem, const std::string& keyPem);
+
     std::unique_ptr<Impl> impl_;
     int port_ = 0;
 };
