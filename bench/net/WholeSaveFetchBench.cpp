@@ -151,19 +151,6 @@ void WholeSaveFetch(benchmark::State& state) {
     }
     Service::TavrinGeneralServiceClient client("http://127.0.0.1", port);
 
-    // The codec's part of one call: the server's encode and the client's decode of the same state.
-    const ApiSaveData record = *seeded.Save;
-    const Bytes bytes = Encode(std::optional<ApiSaveData>(record));
-    const int codecRuns = 50;
-    auto started = Clock::now();
-    for (int i = 0; i < codecRuns; ++i)
-        benchmark::DoNotOptimize(Encode(std::optional<ApiSaveData>(record)));
-    const double encodeMs = Milliseconds(Clock::now() - started) / codecRuns;
-    started = Clock::now();
-    for (int i = 0; i < codecRuns; ++i)
-        benchmark::DoNotOptimize(Decode<std::optional<ApiSaveData>>(bytes));
-    const double decodeMs = Milliseconds(Clock::now() - started) / codecRuns;
-
     for (auto _ : state) {
         std::vector<double> latencies;
         latencies.reserve(kCalls);
@@ -179,6 +166,20 @@ void WholeSaveFetch(benchmark::State& state) {
             }
         }
         const double totalMs = Milliseconds(Clock::now() - begin);
+        // The codec's part of one call, measured warm after the calls: the server's encode of the
+        // state and the client's decode of the reply.
+        const ApiSaveData& record = *seeded.Save;
+        const Bytes bytes = Encode(record);
+        const int codecRuns = 100;
+        auto started = Clock::now();
+        for (int i = 0; i < codecRuns; ++i)
+            benchmark::DoNotOptimize(Encode(record));
+        const double encodeMs = Milliseconds(Clock::now() - started) / codecRuns;
+        started = Clock::now();
+        for (int i = 0; i < codecRuns; ++i)
+            benchmark::DoNotOptimize(Decode<std::optional<ApiSaveData>>(bytes));
+        const double decodeMs = Milliseconds(Clock::now() - started) / codecRuns;
+
         const double meanMs = totalMs / kCalls;
         state.counters["calls_per_s"] = 1000.0 * kCalls / totalMs;
         state.counters["mean_ms"] = meanMs;

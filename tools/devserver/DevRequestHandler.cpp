@@ -225,8 +225,8 @@ DevAnswer DevRequestHandler::FetchAllSaveData(const DevCall& call, const Caller&
         return Refuse(DevAnswer::InvalidArgument, "the request is not a user id");
     if (*requested != caller.userId)
         return Refuse(DevAnswer::PermissionDenied, "the requested user is not the signed-in user");
-    const std::optional<wire::ApiSaveData> save = SaveOf(caller.userId);
-    return Answer(save);
+    // The state itself is the reply (never nil): written without a copy.
+    return Answer(SaveOf(caller.userId));
 }
 
 // The new user has no development token, so nothing can sign in as it until the settings list it.
