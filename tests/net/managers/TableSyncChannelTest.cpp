@@ -28,10 +28,10 @@ protected:
         net_test::NetFixture::TearDown();
     }
 
-    TableSyncReply Sync(const net_test::LoopbackServer& server) {
+    TableSyncReply Sync(const net_test::LoopbackServer& server, std::string idToken = "token") {
         TableSyncServiceChannel channel(std::make_unique<Service::TableSyncServiceClient>(
             net::ChannelProvider::OpenGrpc(server.Address(), {})));
-        engine::Task<TableSyncReply> call = channel.SyncActivityTaskTable("player-7", "token", "");
+        engine::Task<TableSyncReply> call = channel.SyncActivityTaskTable("player-7", std::move(idToken), "");
         return Await(call);
     }
 };
@@ -42,10 +42,11 @@ TEST_F(TableSyncChannelTest, TheTableComesBackWithItsBytes) {
                                                wire::Bytes{std::byte{0x1F}, std::byte{0x8B}}};
     server.SetScript(
         [&](const net_test::ReceivedCall&) { return ScriptedAnswer::Reply(wire::Encode(reply)); });
-    const TableSyncReply synced = Sync(server);
+    const TableSyncReply synced = Sync(server, "");
     EXPECT_TRUE(synced.IsSuccess);
     EXPECT_EQ(synced.ResultData, (std::vector<uint8_t>{0x1F, 0x8B}));
-    EXPECT_EQ(server.Calls().at(0).Header("request-token"), "");
+    EXPECT_EQ(server.Calls().at(0).Header("request-token"), "") << "an empty header, not a missing one";
+    EXPECT_EQ(server.Calls().at(0).Header("authorization"), "Bearer ") << "an empty identity token";
 }
 
 TEST_F(TableSyncChannelTest, AServerThatNeverAnswersGives408InRealTimeAtTimeScaleZero) {
