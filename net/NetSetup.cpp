@@ -1,5 +1,7 @@
 #include "net/NetSetup.h"
 
+#include <sys/stat.h>
+
 #include <memory>
 
 #include "core/services/CoreServices.h"
@@ -48,6 +50,10 @@ bool NetSetup::Register(const NetOptions& options) {
             engine::Log::Warning(
                 "NetSetup: the development identity is for server mode only; it is not used");
         } else {
+            struct stat info {};
+            if (::stat(options.developmentIdentityFile->c_str(), &info) == 0 && (info.st_mode & 077) != 0)
+                engine::Log::Warning(
+                    "NetSetup: the development identity file can be read by others; chmod 600 it");
             APIManager::Factories().AccountManager.server = [identity = *identity](const std::string&, int) {
                 return std::make_shared<DevelopmentAccountManager>(identity);
             };

@@ -1,6 +1,7 @@
 // The development game server: brim_devserver --settings FILE [--port N] [--port-file FILE] [--data DIR]
 #include <pthread.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <charconv>
@@ -68,6 +69,10 @@ int main(int argc, char** argv) {
     std::optional<DevServerSettings> settings = DevServerSettings::Load(settingsFile, &error);
     if (!settings)
         return Fail(error);
+    struct stat info {};
+    if (::stat(settingsFile.c_str(), &info) == 0 && (info.st_mode & 077) != 0)
+        std::cerr
+            << "brim_devserver: the settings file holds tokens and can be read by others; chmod 600 it\n";
     if (port)
         settings->port = *port;
     if (!dataFolder.empty())
