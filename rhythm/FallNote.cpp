@@ -134,7 +134,9 @@ void FallNote::NoteUpdate() {
 
 void FallNote::Move() {
     auto& control = MGControlSystem::Instance();
-    if (CheckTime() < 0.0f) {
+    // Before its time, and on the frame it reaches the line, the note stands where the clock puts it
+    // on its track (exactly on the line at its time); then it slides on at its easing speed.
+    if (CheckTime() < 0.0f || GetTransform().Position().z > EndY) {
         GetTransform().SetPosition(EndPos +
                                    engine::Vector3{0.0f, 0.0f, control.GetFallNotePos(musicTimeNoBgDelay)});
         return;
