@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/WorldText.h"
+#include "rhythm/BasisNoteData.h"
 #include "rhythm/FullComboObj_Brim.h"
 #include "rhythm/Note.h"
 #include "rhythm/Note_WordBg.h"
@@ -71,6 +72,12 @@ TEST_F(StageObjectsTest, TheFullComboEffectRestartsAndItsExitPlaysItsAnimationsB
     EXPECT_FALSE(fullCombo->MainFXObj->ActiveSelf());
     fullCombo->ShowFX();
     EXPECT_TRUE(fullCombo->MainFXObj->ActiveSelf());
+    auto* sparks = fullCombo->MainFXObj->GetComponent<engine::ParticleSystem>();
+    EXPECT_GT(sparks->ParticleCount(), 0);
+    StepSeconds(1.5);
+    EXPECT_EQ(sparks->ParticleCount(), 0);
+    fullCombo->ShowFX();
+    EXPECT_GT(sparks->ParticleCount(), 0) << "a second celebration bursts again";
     StepSeconds(0.6);
     TweenAnimation& grow = *fullCombo->Obj[0];
     EXPECT_EQ(grow.GetTransform().LocalScale(), engine::Vector3::One());
@@ -115,6 +122,13 @@ TEST_F(StageObjectsTest, ADownMovingNoteReachesItsLineAtItsTimeAndSlowsPastIt) {
     SetClock(1.01);
     note.NoteUpdate();
     EXPECT_LT(note.WorldPosition().z, Note::LineZ);
+    note.SETime = {0.5f};
+    const NoteData record(note);
+    EXPECT_EQ(record.SEID, (std::vector<int>{1, 2}));
+    EXPECT_EQ(record.SETime, (std::vector<float>{0.5f}));
+    DownNote& other = engine::GameObject::Create("Other").AddComponent<DownNote>();
+    other.CopySEID(record);
+    EXPECT_EQ(other.SEID, note.SEID);
 }
 
 }  // namespace
