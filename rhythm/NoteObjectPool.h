@@ -15,15 +15,15 @@
 //
 // T is a component; the objects belong to the scene (their holder), the pool only lists them.
 template <typename T>
-class NotePool {
+class NoteObjectPool {
 public:
     static constexpr int MaxSize = 512;
 
     // Makes one instance, prepared and hidden (null when the template is missing).
     using Factory = std::function<T*()>;
 
-    NotePool() = default;
-    NotePool(std::string busyWarning, Factory factory)
+    NoteObjectPool() = default;
+    NoteObjectPool(std::string busyWarning, Factory factory)
         : busyWarning_(std::move(busyWarning)), factory_(std::move(factory)) {}
 
     // Adds `count` instances (none when the factory makes none).
