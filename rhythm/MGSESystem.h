@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/base/PersistentSingleton.h"
 #include "engine/base/Event.h"

@@ -45,7 +45,6 @@ protected:
 
 private:
     void Move();
-    void HoldMove();
     float MaxLengthOf(float length) const;
 
     NoteTween<float> holdLineShrink_;

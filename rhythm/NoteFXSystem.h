@@ -71,6 +71,7 @@ public:
     int InstanceCount() const;
 
 protected:
+    void Update() override;
     void LateUpdate() override;
 
 private:
@@ -81,6 +82,12 @@ private:
     // The next instance of a pool, advancing its cursor; null for an empty pool.
     static engine::ParticleSystem* Next(Pool& pool, int& cursor);
 
+    void StepWarmUp(float seconds);
+
     // Emitters started this frame, returned to the origin at its end.
     std::vector<engine::ParticleSystem*> startedThisFrame_;
+    engine::Vector3 warmUpPosition_;
+    std::function<void()> warmUpCallBack_;
+    float warmUpTime_ = 0.0f;
+    bool warmUpRunning_ = false;
 };

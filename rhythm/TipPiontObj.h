@@ -41,7 +41,7 @@ protected:
     void Update() override;
 
 private:
-    void ShrinkAway(TipState during);
+    void ShrinkAway(TipState after);
 
     NoteTween<engine::Vector3> shrink_;
     float trailIn_ = -1.0f;
