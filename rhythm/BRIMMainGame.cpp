@@ -140,6 +140,8 @@ void BRIMMainGame::PatternLoad() {
     for (Rows* list : {&GameNoteDatas, &FallGameNoteDatas, &BigWordDatas, &BgNoteDatas, &CheckLineDatas, &CameraDatas})
         list->clear();
     TipGuides.ClearLists();
+    // The cursors index the new lists.
+    GameNoteId = FallGameNoteId = BigWordId = BgNoteId = CheckLineId = CameraId = 0;
     engine::Log::Message("ALLNOTE" + std::to_string(MGSysteam::GameNoteDatas.size()));
     for (GameNoteData& row : MGSysteam::GameNoteDatas) {
         const float pos = static_cast<float>(row.trackPos);

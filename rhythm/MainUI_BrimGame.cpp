@@ -17,6 +17,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/base/FrameHooks.h"
 #include "engine/base/Log.h"
+#include "engine/base/Platform.h"
 #include "engine/base/Time.h"
 #include "engine/core/Input.h"
 #include "engine/core/ObjectFinder.h"
@@ -378,7 +379,7 @@ engine::Task<> MainUI_BrimGame::Resume() {
     co_await engine::Delay(PauseMilliseconds);
     if (!MainGame)
         co_return;
-    MainGame->ResumeGame([this] {
+    MainGame->ResumeGame([] {
         MGSysteam::NowGameStatus = Status::Run;
         TouchPanel::Instance().SetShow(false, true);
     });
