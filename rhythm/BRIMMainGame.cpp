@@ -137,7 +137,8 @@ void BRIMMainGame::NoteDelayTimeSet() {
 // ---- the chart ----
 
 void BRIMMainGame::PatternLoad() {
-    for (Rows* list : {&GameNoteDatas, &FallGameNoteDatas, &BigWordDatas, &BgNoteDatas, &CheckLineDatas, &CameraDatas})
+    for (Rows* list :
+         {&GameNoteDatas, &FallGameNoteDatas, &BigWordDatas, &BgNoteDatas, &CheckLineDatas, &CameraDatas})
         list->clear();
     TipGuides.ClearLists();
     // The cursors index the new lists.
@@ -190,8 +191,8 @@ void BRIMMainGame::PatternLoad() {
     score = 0.0f;
     const int difficulty = std::clamp(MGSysteam::Difficulty, 1, 5);
     if (LvText) {
-        LvText->SetText(
-            LocalizationManager::GetTranslation(LocalizationTable::MainGame, "Diff" + std::to_string(MGSysteam::Difficulty)));
+        LvText->SetText(LocalizationManager::GetTranslation(LocalizationTable::MainGame,
+                                                            "Diff" + std::to_string(MGSysteam::Difficulty)));
         LvText->SetColor(LvColor[static_cast<size_t>(difficulty - 1)]);
     }
     if (SongText)
@@ -200,7 +201,9 @@ void BRIMMainGame::PatternLoad() {
     engine::Log::Message("FallGameNote:" + std::to_string(FallGameNoteDatas.size()));
     engine::Log::Message("TempGameNote:" + std::to_string(GameNoteDatas.size() + FallGameNoteDatas.size()));
     if (tool_BRIMOptimizationText) {
-        auto constRows = [](const Rows& rows) { return std::vector<const GameNoteData*>(rows.begin(), rows.end()); };
+        auto constRows = [](const Rows& rows) {
+            return std::vector<const GameNoteData*>(rows.begin(), rows.end());
+        };
         tool_BRIMOptimizationText->Optimization(constRows(GameNoteDatas), constRows(BigWordDatas),
                                                 constRows(BgNoteDatas));
     }
@@ -218,7 +221,8 @@ void BRIMMainGame::isLinkSet() {
                 rows.push_back(row);
         }
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const GameNoteData* a, const GameNoteData* b) { return a->time < b->time; });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const GameNoteData* a, const GameNoteData* b) { return a->time < b->time; });
     for (size_t i = 1; i < rows.size(); ++i) {
         if (rows[i]->time - rows[i - 1]->time <= LinkTime + LinkSlack) {
             rows[i]->isLinke = true;
@@ -345,8 +349,7 @@ void BRIMMainGame::Update() {
     if (MGSysteam::Pause)
         return;
     MGControlSystem& clock = MGControlSystem::Instance();
-    const double music =
-        BGMPlayer != nullptr && BGMPlayer->IsPlaying() ? BGMPlayer->TimeSeconds() : -1.0;
+    const double music = BGMPlayer != nullptr && BGMPlayer->IsPlaying() ? BGMPlayer->TimeSeconds() : -1.0;
     clock.NoteDeltaTimeUpdate(clock.GameTimer, music);
     Playtime = static_cast<float>(clock.GameTimer) + NoteDelayTime;
     PlaytimeFall = static_cast<float>(clock.GameTimer) + FallNoteDelayTime;
@@ -369,9 +372,11 @@ void BRIMMainGame::Update() {
 
 void BRIMMainGame::Check_MainNote(float vTime, double HitTimer) {
     Check_GameNoteDatas(vTime);
-    if (BgNoteId < static_cast<int>(BgNoteDatas.size()) && vTime >= BgNoteDatas[static_cast<size_t>(BgNoteId)]->time) {
+    if (BgNoteId < static_cast<int>(BgNoteDatas.size()) &&
+        vTime >= BgNoteDatas[static_cast<size_t>(BgNoteId)]->time) {
         GameNoteData& row = *BgNoteDatas[static_cast<size_t>(BgNoteId)];
-        if (row.Type == static_cast<int>(NoteType::ShowNote1) || row.Type == static_cast<int>(NoteType::ShowNote2)) {
+        if (row.Type == static_cast<int>(NoteType::ShowNote1) ||
+            row.Type == static_cast<int>(NoteType::ShowNote2)) {
             if (ShowObj)
                 ShowObj->ShowSet(row);
         } else {
@@ -405,8 +410,8 @@ void BRIMMainGame::Check_GameNoteDatas(float vTime) {
             break;
         Note_Word2* note = AddNote(row);
         // Two linked notes of one chord are joined by a link line (drag notes are not linked).
-        if (note != nullptr && row.isLinke && chordNote_ != nullptr && chordRow_ != nullptr && chordRow_->isLinke &&
-            row.Type != 0)
+        if (note != nullptr && row.isLinke && chordNote_ != nullptr && chordRow_ != nullptr &&
+            chordRow_->isLinke && row.Type != 0)
             CreationDoubleLine(chordRow_->Pos + OriginPosition, row.Pos + OriginPosition, *note, *chordNote_);
         if (note != nullptr && row.Type != 0) {
             chordNote_ = note;

@@ -209,7 +209,8 @@ public:
     void NoteTemplateLoad();
     void NotePoolInitial();
     void FallNotePoolInitial();
-    DoubleLine* CreationDoubleLine(engine::Vector3 first, engine::Vector3 second, Note_Word2& newer, Note_Word2& older);
+    DoubleLine* CreationDoubleLine(engine::Vector3 first, engine::Vector3 second, Note_Word2& newer,
+                                   Note_Word2& older);
 
     // Tip guides (BRIMMainGame_Tips.cpp).
     void TipPiontPoolInitial();

@@ -83,10 +83,12 @@ void BRIMMainGame::CameraShowSet(const GameNoteData& row, const GameNoteData* be
     engine::Transform* rigPointer = &rig;
     if (row.Type == 3) {
         CameraTweener1.Kill();
-        CameraTweener1 = engine::Tween::Value<float>(from.y, row.NoteValue, CameraTurnTime, [rigPointer](float y) {
-                             const engine::Vector3 now = rigPointer->LocalEulerAngles();
-                             rigPointer->SetLocalEulerAngles({now.x, y, now.z});
-                         })
+        CameraTweener1 = engine::Tween::Value<float>(from.y, row.NoteValue, CameraTurnTime,
+                                                     [rigPointer](float y) {
+                                                         const engine::Vector3 now =
+                                                             rigPointer->LocalEulerAngles();
+                                                         rigPointer->SetLocalEulerAngles({now.x, y, now.z});
+                                                     })
                              .SetEase(engine::Ease::OutBack)
                              .SetTarget(&CameraTweener1, holder->Lifetime());
         return;
@@ -98,11 +100,13 @@ void BRIMMainGame::CameraShowSet(const GameNoteData& row, const GameNoteData* be
     const engine::Vector3 now = rig.LocalEulerAngles();
     CameraTweener2.Kill();
     CameraTweener2 = engine::Tween::Value<engine::Vector3>(
-                         from, to, duration, [rigPointer](engine::Vector3 angles) { rigPointer->SetLocalEulerAngles(angles); })
+                         from, to, duration,
+                         [rigPointer](engine::Vector3 angles) { rigPointer->SetLocalEulerAngles(angles); })
                          .SetEase(engine::Ease::OutSine)
                          .SetTarget(&CameraTweener2, holder->Lifetime());
     if (std::abs(row.SPValue.x) > 4 || std::abs(now.x) >= 5.0f)
-        engine::TransformTween::LocalMoveY(MainCamera->GetGameObject(), CameraRowMath::Height(row.SPValue.x), duration)
+        engine::TransformTween::LocalMoveY(MainCamera->GetGameObject(), CameraRowMath::Height(row.SPValue.x),
+                                           duration)
             .SetEase(engine::Ease::OutSine);
     if (std::abs(row.SPValue.z) > 1 || std::abs(now.z) >= 2.0f)
         engine::TransformTween::LocalMoveX(*holder, CameraRowMath::Shift(row.SPValue.z), duration)
@@ -123,7 +127,8 @@ void BRIMMainGame::CheckLineShow(bool show) {
         line.SetActive(true);
         if (!wasShown)
             transform.SetLocalScale({0.0f, 1.0f, 1.0f});
-        engine::TransformTween::Scale(line, {1.0f, transform.LocalScale().y, transform.LocalScale().z}, CheckLineTime)
+        engine::TransformTween::Scale(line, {1.0f, transform.LocalScale().y, transform.LocalScale().z},
+                                      CheckLineTime)
             .SetEase(engine::Ease::OutBack);
         return;
     }
@@ -131,7 +136,8 @@ void BRIMMainGame::CheckLineShow(bool show) {
         return;
     engine::Tweens::Kill(&line);
     lineHiding_ = true;
-    engine::TransformTween::Scale(line, {0.0f, transform.LocalScale().y, transform.LocalScale().z}, CheckLineTime)
+    engine::TransformTween::Scale(line, {0.0f, transform.LocalScale().y, transform.LocalScale().z},
+                                  CheckLineTime)
         .SetEase(engine::Ease::OutBack)
         .OnComplete([this] {
             lineHiding_ = false;

@@ -35,9 +35,11 @@ float DragAngleOf(engine::Vector3 from, engine::Vector3 to) {
 }  // namespace
 
 void BRIMMainGame::NoteTemplateLoad() {
-    if (!engine::Templates::Has(NoteTemplates::Group, NoteTemplates::Styled(NoteTemplates::WordNote, MGSetting::NoteStyle())))
+    if (!engine::Templates::Has(NoteTemplates::Group,
+                                NoteTemplates::Styled(NoteTemplates::WordNote, MGSetting::NoteStyle())))
         NoteTemplates::Register();
-    if (!engine::Templates::Has(StageTemplates::Group, NoteTemplates::Styled(StageTemplates::DoubleLine, MGSetting::NoteStyle())))
+    if (!engine::Templates::Has(StageTemplates::Group,
+                                NoteTemplates::Styled(StageTemplates::DoubleLine, MGSetting::NoteStyle())))
         StageTemplates::Register();
     const char* notes = NoteTemplates::Group;
     Templates.Note = Found(notes, NoteTemplates::WordNote);
@@ -64,7 +66,8 @@ void BRIMMainGame::NotePoolInitial() {
         if (name.empty())
             return nullptr;
         return [this, holder, name]() -> Note_Word2* {
-            Note_Word2* note = engine::Templates::InstantiateAs<Note_Word2>(NoteTemplates::Group, name, holder);
+            Note_Word2* note =
+                engine::Templates::InstantiateAs<Note_Word2>(NoteTemplates::Group, name, holder);
             if (note != nullptr)
                 note->StartPos = OriginPosition;
             return note;
@@ -88,7 +91,8 @@ void BRIMMainGame::NotePoolInitial() {
     BgNotePool.clear();
     if (!Templates.BgNote.empty()) {
         for (int i = 0; i < BgNotePoolSize; ++i) {
-            Note_WordBg* bg = engine::Templates::InstantiateAs<Note_WordBg>(NoteTemplates::Group, Templates.BgNote, holder);
+            Note_WordBg* bg =
+                engine::Templates::InstantiateAs<Note_WordBg>(NoteTemplates::Group, Templates.BgNote, holder);
             if (bg == nullptr)
                 break;
             bg->StartPos = OriginPosition;
@@ -98,8 +102,8 @@ void BRIMMainGame::NotePoolInitial() {
     DoubleLinePool.clear();
     if (!Templates.DoubleLine.empty()) {
         for (int i = 0; i < DoubleLinePoolSize; ++i) {
-            DoubleLine* line =
-                engine::Templates::InstantiateAs<DoubleLine>(StageTemplates::Group, Templates.DoubleLine, LinePool.Get());
+            DoubleLine* line = engine::Templates::InstantiateAs<DoubleLine>(
+                StageTemplates::Group, Templates.DoubleLine, LinePool.Get());
             if (line == nullptr)
                 break;
             line->StartPos = engine::Vector3{};
@@ -195,7 +199,8 @@ FallNote* BRIMMainGame::PrepareFall(FallNote* note, GameNoteData& row) {
         return nullptr;
     note->isLinke = row.isLinke;
     const int lane = MGTrackSetting::GetTrackId(TrackType::Fall, static_cast<float>(row.trackPos));
-    note->StartPos = OriginPositionFall + engine::Vector3{25.0f * static_cast<float>(lane) - 100.0f, 0.0f, 0.0f};
+    note->StartPos =
+        OriginPositionFall + engine::Vector3{25.0f * static_cast<float>(lane) - 100.0f, 0.0f, 0.0f};
     note->RestNote(row);
     return note;
 }
@@ -219,7 +224,8 @@ FallNote* BRIMMainGame::AddFallNote(GameNoteData& row) {
             note = PrepareFall(FallHoldNotePool.Take(), row);
             break;
         case NoteType::BigNote:
-            note = PrepareFall(FallBigNotePool.Size() > 0 ? FallBigNotePool.Take() : FallNotePool.Take(), row);
+            note =
+                PrepareFall(FallBigNotePool.Size() > 0 ? FallBigNotePool.Take() : FallNotePool.Take(), row);
             break;
         default:
             engine::Log::Warning(UndefinedKindLog);

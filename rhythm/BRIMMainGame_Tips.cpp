@@ -11,7 +11,8 @@ void BRIMMainGame::TipPiontPoolInitial() {
     if (Templates.MainTipPiont.empty() || Templates.TipPiontObj.empty())
         return;
     for (int i = 0; i < Tips::MainGuideCount; ++i) {
-        auto* guide = engine::Templates::InstantiateAs<MainTipPiontObj>(NoteTemplates::Group, Templates.MainTipPiont, scene);
+        auto* guide = engine::Templates::InstantiateAs<MainTipPiontObj>(NoteTemplates::Group,
+                                                                        Templates.MainTipPiont, scene);
         if (guide == nullptr) {
             TipGuides.MainTipPiont.fill(nullptr);
             return;
@@ -24,7 +25,8 @@ void BRIMMainGame::TipPiontPoolInitial() {
         TipGuides.MainTipPiont[static_cast<size_t>(i)] = guide;
     }
     for (int i = 0; i < FreeGuideCount; ++i) {
-        auto* guide = engine::Templates::InstantiateAs<TipPiontObj>(NoteTemplates::Group, Templates.TipPiontObj, scene);
+        auto* guide =
+            engine::Templates::InstantiateAs<TipPiontObj>(NoteTemplates::Group, Templates.TipPiontObj, scene);
         if (guide == nullptr)
             break;
         guide->OriginPosition = OriginPosition;

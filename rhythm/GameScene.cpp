@@ -113,12 +113,14 @@ GameScene::Built GameScene::Build(bool withScreen) {
     GameObject& linePool = GameObject::Create("LinePool", &scene);
     linePool.GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
     GameObject& checkLine = BuildCheckLine(scene);
-    CheckArea_Word* checkArea =
-        engine::Templates::InstantiateAs<CheckArea_Word>(NoteTemplates::Group, NoteTemplates::CheckArea, &scene);
-    if (GameObject* bigWord = engine::Templates::Instantiate(NoteTemplates::Group, NoteTemplates::BigWordObj, &scene))
+    CheckArea_Word* checkArea = engine::Templates::InstantiateAs<CheckArea_Word>(
+        NoteTemplates::Group, NoteTemplates::CheckArea, &scene);
+    if (GameObject* bigWord =
+            engine::Templates::Instantiate(NoteTemplates::Group, NoteTemplates::BigWordObj, &scene))
         bigWord->SetName("BigWordObj");
     BRIMShowNote_Obj::Build(scene);
-    GameObject* allPerfect = engine::Templates::Instantiate(StageTemplates::Group, StageTemplates::AllPerfectBanner, &scene);
+    GameObject* allPerfect =
+        engine::Templates::Instantiate(StageTemplates::Group, StageTemplates::AllPerfectBanner, &scene);
     engine::Camera& camera = BuildCamera(stageObject);
     Tool_BRIMOptimizationText::Build(stageObject);
 
@@ -127,7 +129,8 @@ GameScene::Built GameScene::Build(bool withScreen) {
     {
         engine::ui::Canvas& canvas = *gameBg.GetGameObject().GetComponent<engine::ui::Canvas>();
         canvas.SetRenderMode(engine::ui::Canvas::RenderMode::ScreenSpaceCamera);
-        canvas.SetCamera(engine::ui::Canvas::CameraFinder([] { return CoreServices::UiCamera()->CameraUI(); }));
+        canvas.SetCamera(
+            engine::ui::Canvas::CameraFinder([] { return CoreServices::UiCamera()->CameraUI(); }));
         canvas.SetRaycastEnabled(false);
         FlowLayout::FullScreenPanel("Dimming", gameBg.GetGameObject(), Dimming);
         SetLayerInTree(gameBg.GetGameObject(), UiRoot::UILayer);
@@ -144,34 +147,41 @@ GameScene::Built GameScene::Build(bool withScreen) {
     borderR.AddComponent<engine::ui::CanvasGroup>();
     UIShowAnimation& borderRAnimation = borderR.AddComponent<UIShowAnimation>();
     borderRAnimation.FromScale = {0.0f, 1.0f, 1.0f};
-    engine::ui::Image& timeBarBg = FlowLayout::Panel("TimeBarBg", uiBg.GetGameObject(), {0, 536}, {1920, 8}, BarBack);
-    engine::ui::Image& timeBar = FlowLayout::Panel("TimeBar", uiBg.GetGameObject(), {0, 536}, {1920, 8}, BarFill);
+    engine::ui::Image& timeBarBg =
+        FlowLayout::Panel("TimeBarBg", uiBg.GetGameObject(), {0, 536}, {1920, 8}, BarBack);
+    engine::ui::Image& timeBar =
+        FlowLayout::Panel("TimeBar", uiBg.GetGameObject(), {0, 536}, {1920, 8}, BarFill);
     timeBar.SetType(engine::ui::Image::Type::Filled);
     timeBar.SetFillMethod(engine::FillMethod::Horizontal);
     timeBar.SetFillAmount(0.0f);
-    engine::ui::Image& timePoint = FlowLayout::Panel("TimePoint", uiBg.GetGameObject(), {-960, 532}, {14, 20}, TextColor);
+    engine::ui::Image& timePoint =
+        FlowLayout::Panel("TimePoint", uiBg.GetGameObject(), {-960, 532}, {14, 20}, TextColor);
 
     engine::ui::CanvasGroup& uiTop = OverlayCanvas("UITopCanvas", UITopSortOrder);
     GameObject& top = uiTop.GetGameObject();
-    engine::ui::Text& songText =
-        FlowLayout::Label("SongText", top, {-560, 480}, {760, 60}, "", 40, TextColor, engine::TextAnchor::MiddleLeft);
-    engine::ui::Text& lvText =
-        FlowLayout::Label("LvText", top, {-560, 430}, {760, 44}, "", 32, TextColor, engine::TextAnchor::MiddleLeft);
-    engine::ui::Text& scoreText =
-        FlowLayout::Label("ScoreText", top, {560, 470}, {560, 80}, "0", 64, TextColor, engine::TextAnchor::MiddleRight);
-    engine::ui::Image& pauseButton = FlowLayout::Panel("PauseBtn", top, {905, 470}, {90, 90}, PauseButtonColor);
+    engine::ui::Text& songText = FlowLayout::Label("SongText", top, {-560, 480}, {760, 60}, "", 40, TextColor,
+                                                   engine::TextAnchor::MiddleLeft);
+    engine::ui::Text& lvText = FlowLayout::Label("LvText", top, {-560, 430}, {760, 44}, "", 32, TextColor,
+                                                 engine::TextAnchor::MiddleLeft);
+    engine::ui::Text& scoreText = FlowLayout::Label("ScoreText", top, {560, 470}, {560, 80}, "0", 64,
+                                                    TextColor, engine::TextAnchor::MiddleRight);
+    engine::ui::Image& pauseButton =
+        FlowLayout::Panel("PauseBtn", top, {905, 470}, {90, 90}, PauseButtonColor);
     pauseButton.SetRaycastTarget(true);
     engine::ui::Button& pause = pauseButton.GetGameObject().AddComponent<engine::ui::Button>();
-    FlowLayout::Label("Mark", pauseButton.GetGameObject(), {0, 0}, {90, 90}, "II", 50, Color{0.1f, 0.15f, 0.3f, 1.0f});
+    FlowLayout::Label("Mark", pauseButton.GetGameObject(), {0, 0}, {90, 90}, "II", 50,
+                      Color{0.1f, 0.15f, 0.3f, 1.0f});
     engine::ui::Image& readyPauseIcon =
         FlowLayout::Panel("ReadyPauseIcon", top, {905, 380}, {110, 60}, Color{1.0f, 0.85f, 0.3f, 0.9f});
-    FlowLayout::Label("Text", readyPauseIcon.GetGameObject(), {0, 0}, {110, 60}, "II ?", 34, Color{0.1f, 0.1f, 0.2f, 1.0f});
+    FlowLayout::Label("Text", readyPauseIcon.GetGameObject(), {0, 0}, {110, 60}, "II ?", 34,
+                      Color{0.1f, 0.1f, 0.2f, 1.0f});
     readyPauseIcon.GetGameObject().SetActive(false);
 
     GameObject& panels = FlowLayout::Canvas("StagePanels", PanelSortOrder);
     UICombo* combo = CloneUI<UICombo>(StageTemplates::ComboCounter, panels);
     FullComboObjA* fullCombo = CloneUI<FullComboObjA>(StageTemplates::FullComboBanner, panels);
-    GroupConditionRateGame* condition = CloneUI<GroupConditionRateGame>(StageTemplates::ConditionPanel, panels);
+    GroupConditionRateGame* condition =
+        CloneUI<GroupConditionRateGame>(StageTemplates::ConditionPanel, panels);
     UIReadyObj* ready = CloneUI<UIReadyObj>(StageTemplates::ReadyPanel, panels);
     UIPauseOptionObj* pausePanel = CloneUI<UIPauseOptionObj>(StageTemplates::PausePanel, panels);
 
@@ -194,7 +204,8 @@ GameScene::Built GameScene::Build(bool withScreen) {
     stage.UI_PauseOption = pausePanel;
     stage.ReadyPauseIcon = readyPauseIcon.GetGameObject();
     stage.fullComboObjFC = fullCombo;
-    stage.fullComboObjAP = allPerfect != nullptr ? allPerfect->GetComponentInChildren<FullComboObjB>(true) : nullptr;
+    stage.fullComboObjAP =
+        allPerfect != nullptr ? allPerfect->GetComponentInChildren<FullComboObjB>(true) : nullptr;
     stage.Pool = pool;
     stage.LinePool = linePool;
     stage.CheckLineObj = checkLine;

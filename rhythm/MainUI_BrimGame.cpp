@@ -144,7 +144,8 @@ void MainUI_BrimGame::StartRoutine(engine::Task<> (MainUI_BrimGame::*routine)())
 void MainUI_BrimGame::Update() {
     if constexpr (DevelopmentBuild)
         DebugKeys();
-    if (engine::Input::GetKeyUp(engine::KeyCode::Escape) && engine::Platform::Kind() != engine::PlatformKind::IPhone)
+    if (engine::Input::GetKeyUp(engine::KeyCode::Escape) &&
+        engine::Platform::Kind() != engine::PlatformKind::IPhone)
         OnBackBtn();
     CheckMusicEnd();
 }
@@ -223,7 +224,8 @@ engine::Task<> MainUI_BrimGame::LoadSongData() {
 
 void MainUI_BrimGame::ChartUnavailable() {
     engine::Log::Warning("Song " + std::to_string(MGSysteam::SongID) + " difficulty " +
-                         std::to_string(MGSysteam::Difficulty) + " cannot be played; back to where it was chosen");
+                         std::to_string(MGSysteam::Difficulty) +
+                         " cannot be played; back to where it was chosen");
     PlayReport report = ReportOf(0);
     report.chartUnavailable = true;
     MessageManager::NoticeMessage(LocalizationTable::MainGame, ChartUnavailableKey, [report] {
@@ -311,10 +313,11 @@ void MainUI_BrimGame::OnPauseBtn() {
         if (MainGame && MainGame->ReadyPauseIcon)
             MainGame->ReadyPauseIcon->SetActive(true);
         readyPauseTimer_.Stop();
-        readyPauseTimer_ = engine::Routines::Start({Lifetime(), &readyPauseTimer_}, [this]() -> engine::Task<> {
-            co_await engine::Delay(ReadyPauseMilliseconds);
-            CancelReadyPause();
-        });
+        readyPauseTimer_ =
+            engine::Routines::Start({Lifetime(), &readyPauseTimer_}, [this]() -> engine::Task<> {
+                co_await engine::Delay(ReadyPauseMilliseconds);
+                CancelReadyPause();
+            });
         return;
     }
     if (MGSysteam::Pause && IsRun())
@@ -520,8 +523,8 @@ void MainUI_BrimGame::Finish(int results) {
     MGSysteam::Pause = true;
     engine::Time::SetTargetFrameRate(SystemSetting::DefFrameRate);
     const PlayReport report = ReportOf(results);
-    engine::Log::Message("Play ended: result " + std::to_string(results) + ", score " + std::to_string(report.score) +
-                         ", rank " + std::to_string(report.rank));
+    engine::Log::Message("Play ended: result " + std::to_string(results) + ", score " +
+                         std::to_string(report.score) + ", rank " + std::to_string(report.rank));
     if (report.automatic)
         engine::Log::Message(NotRecordedLog);
     PlayEnded().Invoke(report);

@@ -78,7 +78,8 @@ int SampleSongLibrary::UnlockedSongId(int difficulty, int index) const {
 
 bool SampleSongLibrary::IsChartUnlocked(int songId, int difficulty) const {
     const Song* song = Find(songId);
-    return song != nullptr && std::find(song->charts.begin(), song->charts.end(), difficulty) != song->charts.end();
+    return song != nullptr &&
+           std::find(song->charts.begin(), song->charts.end(), difficulty) != song->charts.end();
 }
 
 std::vector<int> SampleSongLibrary::SongIds() const {

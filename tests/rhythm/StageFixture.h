@@ -51,7 +51,8 @@ protected:
         ASSERT_NE(stage, nullptr);
         music = std::make_unique<engine::AudioSource>();
         stage->BGMPlayer = music.get();
-        endConnection_ = MGSysteam::GameEndEvent.Connect([this](int results) { endResults.push_back(results); });
+        endConnection_ =
+            MGSysteam::GameEndEvent.Connect([this](int results) { endResults.push_back(results); });
         StepFrame();
     }
 
@@ -94,8 +95,9 @@ protected:
     // 180 (Camera), 200 (Speed), 220 (BPM), 240 (ShowTrack).
     static std::vector<TrackType> Lanes() {
         using T = TrackType;
-        return {T::NoTip, T::MainTrack, T::Track, T::Track, T::Track, T::FreeTrack, T::BigWord, T::BgWord, T::BgWordB,
-                T::Fall,  T::Fall,      T::Fall,  T::Fall,  T::CheckLine, T::Camera, T::Speed, T::BPM, T::ShowTrack};
+        return {T::NoTip,   T::MainTrack, T::Track,   T::Track, T::Track, T::FreeTrack,
+                T::BigWord, T::BgWord,    T::BgWordB, T::Fall,  T::Fall,  T::Fall,
+                T::Fall,    T::CheckLine, T::Camera,  T::Speed, T::BPM,   T::ShowTrack};
     }
     static constexpr int NoTipLane = -100;
     static constexpr int MainLane = -80;
@@ -109,7 +111,8 @@ protected:
     static constexpr int CameraLane = 180;
     static constexpr int SpeedLane = 200;
 
-    static GameNoteData Row(int lane, float time, int type = 1, engine::Vector3 pos = {}, float value = 0.0f) {
+    static GameNoteData Row(int lane, float time, int type = 1, engine::Vector3 pos = {},
+                            float value = 0.0f) {
         GameNoteData row;
         row.trackPos = lane;
         row.time = time;

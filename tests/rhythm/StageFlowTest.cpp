@@ -177,7 +177,8 @@ TEST_F(StageFlowTest, ARetryRightAfterADragHitLeavesNoPendingHitInTheNextPlay) {
     ASSERT_TRUE(StepUntilMusic());
     ASSERT_TRUE(StepUntil([this] { return stage->PhaseTimer() >= 2.9; }));
     // The finger comes down away from the note and slides onto it before its time.
-    const engine::Vector3 away = stage->MainCamera->WorldToScreenPoint(stage->OriginPosition + engine::Vector3{0, 0, -60});
+    const engine::Vector3 away =
+        stage->MainCamera->WorldToScreenPoint(stage->OriginPosition + engine::Vector3{0, 0, -60});
     const engine::Vector3 screen = stage->MainCamera->WorldToScreenPoint(stage->OriginPosition);
     BeginTouch({away.x, away.y}, 0);
     StepFrame();

@@ -24,8 +24,8 @@ TEST_F(StageWholePlayTest, AutomaticPlayOfEverySampleChartEndsAllPerfectPlusWith
             ASSERT_TRUE(StepUntilEnd(static_cast<int>((stage->MaxTime + 10.0f) * 30.0f)))
                 << "judged " << MGSysteam::AllNote() << " of " << total << " clock " << stage->PhaseTimer()
                 << " rows " << stage->GameNoteId << "/" << stage->GameNoteDatas.size() << " falls "
-                << stage->FallGameNoteId << "/" << stage->FallGameNoteDatas.size() << " pause " << MGSysteam::Pause
-                << " music " << stage->MusicStarted() << " on screen " << NotesOnScreen();
+                << stage->FallGameNoteId << "/" << stage->FallGameNoteDatas.size() << " pause "
+                << MGSysteam::Pause << " music " << stage->MusicStarted() << " on screen " << NotesOnScreen();
             EXPECT_EQ(endResults, std::vector<int>{3});
             EXPECT_EQ(MGSysteam::Perfect_P(), total);
             EXPECT_EQ(MGSysteam::musicScore.MaxCombo, total);
