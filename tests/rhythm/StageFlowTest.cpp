@@ -138,7 +138,7 @@ TEST_F(StageFlowTest, APauseDuringPlayFreezesClockMusicAndNotesAndTheResumeConti
     EXPECT_EQ(MGSysteam::AllNote(), 0);
     stage->ResumeGame(nullptr);
     EXPECT_NEAR(stage->PhaseTimer(), music->TimeSeconds(), 1e-6);
-    ASSERT_TRUE(StepUntil([this] { return !MGSysteam::Pause; }));
+    ASSERT_TRUE(StepUntil([] { return !MGSysteam::Pause; }));
     EXPECT_TRUE(music->IsPlaying());
     MGSetting::AutoPlay = true;
     ASSERT_TRUE(StepUntilEnd(600));
@@ -149,7 +149,7 @@ TEST_F(StageFlowTest, ARetryDuringPlayTakesEverythingAwayAndStartsFromTheReadyCo
     LoadShortChart();
     MGSetting::AutoPlay = true;
     stage->StartGame();
-    ASSERT_TRUE(StepUntil([this] { return MGSysteam::AllNote() >= 1; }, 1200));
+    ASSERT_TRUE(StepUntil([] { return MGSysteam::AllNote() >= 1; }, 1200));
     stage->PauseGame();
     StartRetry();
     StepSeconds(0.75);
@@ -202,7 +202,7 @@ TEST_F(StageFlowTest, TheEndOfPlayKeepsOrTakesTheNotesOnScreen) {
     LoadShortChart();
     stage->StartGame();
     ASSERT_TRUE(StepUntilMusic());
-    ASSERT_TRUE(StepUntil([this] { return NotesOnScreen() > 0; }));
+    ASSERT_TRUE(StepUntil([] { return NotesOnScreen() > 0; }));
     stage->GameEnd(false);
     EXPECT_EQ(MGSysteam::NowGameStatus, MGSysteam::GameStatus::End);
     EXPECT_GT(NotesOnScreen(), 0u) << "left to finish their own animations";
