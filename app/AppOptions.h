@@ -16,6 +16,14 @@ struct AppOptions {
     // An input script to play into the run (empty: none).
     std::string scriptPath;
     bool showHelp = false;
+    // Development: start the rhythm play of this song and difficulty (--play S:D) after the start-up,
+    // print its result when it ends and quit; with automatic play (--autoplay).
+    struct Play {
+        int song = 0;
+        int difficulty = 0;
+    };
+    std::optional<Play> play;
+    bool autoplay = false;
 
     static AppOptionsParseResult Parse(int argc, const char* const* argv,
                                        std::string defaultContentDirectory);

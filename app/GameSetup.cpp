@@ -10,6 +10,7 @@
 #include "engine/events/EventSystem.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/storage/Resources.h"
+#include "rhythm/RhythmSetup.h"
 #include "ui/UiSetup.h"
 #include "widgets/WidgetsSetup.h"
 
@@ -32,6 +33,7 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
         AnnouncementManager::SetHttpClient(std::make_shared<DesktopHttpClient>());
     UiSetup::Register();
     WidgetsSetup::Register();
+    RhythmSetup::Register();
     return firstScene;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,11 @@ public:
     ScriptRunner(const ScriptRunner&) = delete;
     ScriptRunner& operator=(const ScriptRunner&) = delete;
 
+    // The play clock of a rhythm play (seconds of song time), or nothing while no play runs; the
+    // at-song commands wait for it. Without one they never come.
+    using SongClock = std::function<std::optional<double>()>;
+    void SetSongClock(SongClock clock) { songClock_ = std::move(clock); }
+
     // Before the first frame: queues the first frame's input (screen height in pixels, to count y
     // from the bottom) and follows the run from then on.
     void Install(int screenHeight);
@@ -37,6 +44,11 @@ private:
 
     // Queues the releases of the frame before and the presses of `frame` for the next frame.
     void QueueFrame(long long frame);
+    // Queues the at-song commands whose time the play clock has reached.
+    void QueueSong();
+    void Press(size_t command);
+    void Release(size_t command);
+    bool Done() const { return due_.empty() && pressed_.empty() && nextSong_ >= song_.size(); }
     void CheckScene();
 
     InputScript script_;
@@ -45,6 +57,10 @@ private:
     std::vector<Due> due_;
     // The commands pressed in the frame queued last; they are released in the next one.
     std::vector<size_t> pressed_;
+    // The at-song commands by time (then script order), and the next one due.
+    std::vector<size_t> song_;
+    size_t nextSong_ = 0;
+    SongClock songClock_;
     long long queued_ = 0;
     int inputHookId_ = -1;
     int sceneHookId_ = -1;

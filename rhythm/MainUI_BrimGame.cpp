@@ -228,8 +228,8 @@ void MainUI_BrimGame::ChartUnavailable() {
                          " cannot be played; back to where it was chosen");
     PlayReport report = ReportOf(0);
     report.chartUnavailable = true;
-    MessageManager::NoticeMessage(LocalizationTable::MainGame, ChartUnavailableKey, [report] {
-        PlayEnded().Invoke(report);
+    PlayEnded().Invoke(report);
+    MessageManager::NoticeMessage(LocalizationTable::MainGame, ChartUnavailableKey, [] {
         MGSysteam::Reset();
         engine::Time::SetTargetFrameRate(SystemSetting::DefFrameRate);
         BRIMSceneManager::BackScene();
