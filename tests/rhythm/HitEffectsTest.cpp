@@ -97,6 +97,22 @@ TEST_F(HitEffectsTest, TheTouchAreaPicksTheEffectOfTheNoteKind) {
     MGSetting::HitFXShow = true;
 }
 
+TEST_F(HitEffectsTest, TheWarmUpPlaysEveryGradeAndArrowInstanceThenCallsBackOnce) {
+    int called = 0;
+    Effects().Optimization({5.0f, 0.0f, 5.0f}, [&called] { ++called; });
+    StepSeconds(0.3);
+    EXPECT_TRUE(Playing(Effects().NoteFXPools[0][0]));
+    EXPECT_EQ(called, 0);
+    StepSeconds(1.5);
+    EXPECT_EQ(called, 1);
+    EXPECT_TRUE(Playing(Effects().FallArrowNoteFXPools[0][5]) ||
+                Effects().FallArrowNoteFXPools[0][5]->Time() > 0.0f);
+    EXPECT_EQ(Effects().NoteFXPools[0][0]->GetTransform().LocalPosition(), engine::Vector3::Zero());
+    EXPECT_FALSE(Playing(Effects().PerfectP_MaxFXPools[0])) << "the single effects take no part";
+    StepSeconds(1.0);
+    EXPECT_EQ(called, 1);
+}
+
 // Without the templates of some effects: those are skipped and their requests play nothing.
 class MissingEffectsTest : public RhythmFixture {};
 

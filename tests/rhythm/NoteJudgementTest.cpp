@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Input.h"
+#include "engine/core/InputEvent.h"
 #include "engine/core/Touch.h"
+#include "engine/events/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "rhythm/HitGrade.h"
 #include "tests/rhythm/PlayFieldFixture.h"
@@ -278,6 +281,29 @@ TEST_F(NoteJudgementTest, ADragNoteUnderARestingFingerIsHitExactlyAtItsTime) {
     EXPECT_EQ(Counts(), (std::vector<int>{1, 0, 0, 0, 0}));
     EXPECT_GE(note.CheckTime(), 0.0f) << "not before its time";
     EXPECT_LT(note.CheckTime(), 0.02f) << "on the first frame at its time";
+}
+
+TEST_F(NoteJudgementTest, TheMouseTapsAsFingerZeroAndItsDragAreaFollowsThePointer) {
+    driver->running = true;
+    Note_Word2& tap = SpawnWord(Row(NoteType::Normal, NoteAt, {-50.0f, 0.0f, 10.0f}));
+    Note_Word2& drag = SpawnWord(Row(NoteType::DragNote, NoteAt + 1.0f, {50.0f, 0.0f, -10.0f}));
+    ASSERT_FALSE(area->DragCheckArea[0]->Enabled()) << "the drag areas are off until the button goes down";
+    ClockAt(-0.02f);
+    ClickMouse(ScreenOf(tap.WorldPosition()));
+    StepFrame();
+    EXPECT_EQ(Counts(), (std::vector<int>{1, 0, 0, 0, 0}));
+    // The button held down over the drag note from before its time: the drag area meets its
+    // collider and hits it at its time.
+    SetClock(static_cast<double>(NoteAt) + 0.7);
+    engine::Input::Inject(engine::InputEvent::MouseMove(ScreenOf(drag.WorldPosition())));
+    engine::Input::Inject(engine::InputEvent::MouseButtonDown(0, ScreenOf(drag.WorldPosition())));
+    int frames = 0;
+    while (drag.MyStatus != NoteStatus::Death && frames++ < 120)
+        StepFrame();
+    EXPECT_EQ(Counts(), (std::vector<int>{2, 0, 0, 0, 0}));
+    EXPECT_TRUE(area->DragCheckArea[0]->Enabled());
+    EXPECT_LT((area->DragCheckArea[0]->GetTransform().Position() - drag.WorldPosition()).Magnitude(), 1.0f);
+    EXPECT_GE(drag.CheckTime(), 0.0f) << "at its time, not before";
 }
 
 }  // namespace

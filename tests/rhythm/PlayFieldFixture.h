@@ -69,6 +69,7 @@ protected:
         MGSysteam::Pause = false;
         Clock().MGUpdate = true;
         MGSysteam::BaseScoreReset(100);
+        Clock().SpeedTrackPosReset();
     }
     void TearDown() override {
         MGSetting::AutoPlay = false;
@@ -110,6 +111,12 @@ protected:
         note->RestNote(row);
         Clock().ActiveFallNoteList.push_back(note);
         return *note;
+    }
+
+    // Puts the play clock at a time, with the falling notes' track position.
+    static void SetPlayClock(double time) {
+        Clock().GameTimer = time;
+        Clock().GameTimerPos = Clock().TimeToPos(static_cast<float>(time));
     }
 
     // The screen point (pixels, y up) of a point of the play field.

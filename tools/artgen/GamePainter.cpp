@@ -255,7 +255,7 @@ std::vector<GamePicture> GamePainter::Paint() {
     add("WordHoldNote", HoldNote(kHold));
     add("WordHoldNoteLinked", HoldNote(kLinked));
     add("Arrow", Arrow());
-    add("TipCircle", Ring(0.98f, 0.9f, Color{255, 255, 255, 230}));
+    add("TipCircle", Ring(0.98f, 0.94f, Color{255, 255, 255, 230}));
     add("HoldRing", HoldRing(Color{200, 160, 255, 255}));
     add("HoldRingLinked", HoldRing(Color{255, 220, 90, 255}));
     add("HoldNeedle", Needle());
