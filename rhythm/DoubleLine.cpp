@@ -11,8 +11,9 @@ namespace {
 
 const engine::Color OpaqueWhite{1.0f, 1.0f, 1.0f, 1.0f};
 const engine::Color ClearWhite{1.0f, 1.0f, 1.0f, 0.0f};
-// Line sizes are in tenths of the field's units.
-constexpr float LineScale = 10.0f;
+// A line's length is in tenths of the field's units; its thickness is drawn four times its size.
+constexpr float LengthScale = 10.0f;
+constexpr float ThicknessScale = 4.0f;
 
 }  // namespace
 
@@ -75,7 +76,7 @@ void DoubleLine::FastClose() {
 void DoubleLine::SizeSet(float Value) {
     targetSize.x = Value;
     if (SpriteObj != nullptr)
-        SpriteObj->SetSize({Value * LineScale, targetSize.y * LineScale});
+        SpriteObj->SetSize({Value * LengthScale, targetSize.y * ThicknessScale});
 }
 
 void DoubleLine::ColorSet(engine::Color color) {
@@ -108,7 +109,7 @@ void DoubleLine::Update() {
 
 DoubleLine& DoubleLine::Build(engine::GameObject& root) {
     auto& quad = root.AddComponent<engine::QuadRenderer>();
-    quad.SetSize({0.0f, 6.4f});
+    quad.SetSize({0.0f, 2.56f});
     quad.SetSubdivisions(1);
     return root.AddComponent<DoubleLine>();
 }

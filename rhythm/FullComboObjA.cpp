@@ -86,14 +86,14 @@ FullComboObjA& FullComboObjA::Build(engine::GameObject& parent, const char* name
     Tool_Tween& bandTween = band.GetGameObject().AddComponent<Tool_Tween>();
     bandTween.ResetForAuthoring();
     std::array<engine::ObjRef<Tool_Tween>, 4> pieces;
-    const float widths[4] = {380, 420, 420, 160};
-    float x = -700.0f;
+    const float widths[4] = {420, 330, 250, 130};
+    float x = -600.0f;
     for (size_t i = 0; i < 4; ++i) {
         engine::ui::Text& label =
             FlowLayout::Label(std::string("Word") + std::to_string(i), root, {x + widths[i] / 2.0f, 0},
                               {widths[i], 240}, words[i], 170, engine::Color::White());
         label.SetBold(true);
-        x += widths[i] + 20.0f;
+        x += widths[i] + 30.0f;
         Tool_Tween& tween = label.GetGameObject().AddComponent<Tool_Tween>();
         tween.ResetForAuthoring();
         pieces[i] = tween;

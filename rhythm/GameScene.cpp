@@ -111,6 +111,8 @@ GameScene::Built GameScene::Build(bool withScreen) {
     GameObject& scene = GameObject::Create("MainScene", &stageObject);
     GameObject& pool = GameObject::Create("Pool", &scene);
     GameObject& linePool = GameObject::Create("LinePool", &scene);
+    // Lines lie flat, a little under the notes.
+    linePool.GetTransform().SetLocalPosition({0.0f, -0.5f, 0.0f});
     linePool.GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
     GameObject& checkLine = BuildCheckLine(scene);
     CheckArea_Word* checkArea = engine::Templates::InstantiateAs<CheckArea_Word>(
