@@ -130,8 +130,10 @@ float BRIMMainGame::SongProgressRatio() const {
 
 void BRIMMainGame::NoteDelayTimeSet() {
     MGSysteam::NoteDelayTimeReset();
-    NoteDelayTime = MGSysteam::NoteDelayTime(NoteMoveType::WordNote) + MGSetting::BgDelay();
-    FallNoteDelayTime = MGSysteam::NoteDelayTime(NoteMoveType::FallNote) + MGSetting::BgDelay();
+    // Read once: the offset is a stored preference, and the frame loop reads it every frame.
+    bgDelay_ = MGSetting::BgDelay();
+    NoteDelayTime = MGSysteam::NoteDelayTime(NoteMoveType::WordNote) + bgDelay_;
+    FallNoteDelayTime = MGSysteam::NoteDelayTime(NoteMoveType::FallNote) + bgDelay_;
 }
 
 // ---- the chart ----
@@ -297,6 +299,9 @@ void BRIMMainGame::StartGame() {
     if (BorderL)
         BorderL->PlayForward();
     engine::Log::Message("StartGame");
+    // A debug play speed of an earlier play does not carry over (the clock's speed resets at the lead-in).
+    if (BGMPlayer != nullptr)
+        BGMPlayer->SetPitch(1.0f);
     const unsigned play = ++playGeneration_;
     musicStarted_ = false;
     auto begin = [this, play] {
@@ -358,7 +363,7 @@ void BRIMMainGame::Update() {
     Check_FallGameNoteDatas();
     Check_EtcNoteList();
     if (MGSetting::UseTipBall() && TipGuides.HasGuides())
-        TipGuides.TipPointMove(clock.GameTimer + MGSetting::BgDelay());
+        TipGuides.TipPointMove(clock.GameTimer + bgDelay_);
     TimeBarSet();
     if (isShowScore) {
         // The count-up steps with the play, so it rests while the play is paused.

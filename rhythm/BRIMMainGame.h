@@ -270,6 +270,7 @@ private:
     bool initialized_ = false;
     bool lineHiding_ = false;
     float scoreWait_ = 0.0f;
+    float bgDelay_ = 0.0f;
     engine::ScopedConnection comboClearConnection_;
     engine::ScopedConnection comboSetConnection_;
     engine::ScopedConnection retryConnection_;

@@ -198,6 +198,55 @@ TEST_F(StageFlowTest, ARetryRightAfterADragHitLeavesNoPendingHitInTheNextPlay) {
     EXPECT_EQ(MGSysteam::Perfect_P(), 0);
 }
 
+TEST_F(StageFlowTest, TheScoreCountUpRestsWhileThePlayIsPaused) {
+    LoadShortChart();
+    stage->StartGame();
+    ASSERT_TRUE(StepUntilMusic());
+    MGSysteam::AddCount(HitGrade::PerfectPlus);
+    MGSysteam::ComboStep(HitGrade::PerfectPlus);
+    MGSysteam::ComboSet(ComboValue(HitGrade::PerfectPlus));
+    EXPECT_EQ(stage->ScoreText->GetText(), "50000") << "the first step at once: a fifth of 250000";
+    stage->PauseGame();
+    StepSeconds(0.5);
+    EXPECT_EQ(stage->ScoreText->GetText(), "50000");
+    stage->ResumeGame(nullptr);
+    ASSERT_TRUE(StepUntil([] { return !MGSysteam::Pause; }));
+    StepSeconds(0.2);
+    EXPECT_EQ(stage->ScoreText->GetText(), "250000");
+    EXPECT_FALSE(stage->isShowScore);
+}
+
+TEST_F(StageFlowTest, ADebugPlaySpeedDoesNotCarryIntoTheNextStart) {
+    LoadShortChart();
+    music->SetPitch(1.5f);
+    MGControlSystem::SetEditPlaySpeed(1.5f);
+    stage->StartGame();
+    EXPECT_FLOAT_EQ(music->Pitch(), 1.0f);
+    ASSERT_TRUE(StepUntilLeadIn());
+    EXPECT_FLOAT_EQ(MGControlSystem::EditPlaySpeed(), 1.0f);
+    EXPECT_FLOAT_EQ(MGControlSystem::deltaTimeCorrectValue(), MGControlSystem::DefaultCorrectValue);
+}
+
+TEST_F(StageFlowTest, TheTestRunPlaysFromTheMusicsPosition) {
+    LoadRows({Row(NoTipLane, 20.0f), Row(NoTipLane, 30.0f, 1, {20, 0, 0}), Row(NoTipLane, 32.0f)}, 3, 40.0);
+    music->SetTime(30.0);
+    engine::Routines::Start({stage->Lifetime(), stage}, [this] { return stage->EditStart_RunGame(1); });
+    const float lead = std::max(stage->NoteDelayTime, stage->FallNoteDelayTime);
+    EXPECT_NEAR(stage->PhaseTimer(), 30.0 - lead, 1e-6);
+    EXPECT_EQ(stage->GameNoteId, 1) << "the row at 20 s is not shown; the one at 30 s is";
+    EXPECT_FALSE(MGSysteam::Pause);
+    EXPECT_FALSE(stage->CheckLineObj->ActiveSelf());
+    MGControlSystem::Instance().MGUpdate = true;
+    ASSERT_TRUE(StepUntilMusic(200));
+    StepFrame();
+    ASSERT_EQ(musicStarts.size(), 1u);
+    EXPECT_NEAR(musicStarts[0], 30.0, 3 * Step);
+    stage->EditStopGame();
+    EXPECT_TRUE(MGSysteam::Pause);
+    EXPECT_EQ(NotesOnScreen(), 0u);
+    EXPECT_FALSE(stage->MainScene->ActiveSelf());
+}
+
 TEST_F(StageFlowTest, TheEndOfPlayKeepsOrTakesTheNotesOnScreen) {
     LoadShortChart();
     stage->StartGame();
