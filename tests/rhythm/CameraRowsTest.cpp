@@ -115,6 +115,18 @@ TEST_F(CameraRowsTest, PauseFreezesTheCameraMovesAndResumeContinuesThem) {
     EXPECT_NEAR(Camera().LocalPosition().y, 145.0f, 1e-2);
 }
 
+TEST_F(CameraRowsTest, PauseFreezesTheJudgementLineAndTheLinksToo) {
+    stage->CheckLineShow(true);
+    StepSeconds(0.2);
+    stage->PauseGame();
+    const float scale = stage->CheckLineObj->GetTransform().LocalScale().x;
+    StepSeconds(1.0);
+    EXPECT_FLOAT_EQ(stage->CheckLineObj->GetTransform().LocalScale().x, scale);
+    stage->NoteAnimationPlay();
+    StepSeconds(1.0);
+    EXPECT_NEAR(stage->CheckLineObj->GetTransform().LocalScale().x, 1.0f, 1e-3);
+}
+
 TEST_F(CameraRowsTest, ARetryPutsTheCameraAtRestAndStopsEveryMove) {
     const GameNoteData move = Pose(4, {30, 40, 20}, 1.0f);
     stage->CameraShowSet(move, nullptr);

@@ -181,6 +181,25 @@ TEST_F(PlayScreenTest, AQuitFromThePausePanelLeavesNothingPlayingAndGoesBack) {
     EXPECT_EQ(MGSysteam::NowGameStatus, MGSysteam::GameStatus::Ready);
 }
 
+TEST_F(PlayScreenTest, APauseAndAQuitDuringTheLeadInNeverStartTheMusic) {
+    MGSysteam::SongID = 1;
+    MGSysteam::Difficulty = 1;
+    BRIMSceneManager::ToScene(BRIMSceneManager::Scene::Game);
+    ASSERT_TRUE(StepUntil([] { return Stage() != nullptr && Stage()->LeadInRunning(); }, 600));
+    MainUI_BrimGame& screen = *Screen();
+    screen.UseReadyPause = false;
+    screen.OnPauseBtn();
+    StepSeconds(0.8);
+    ASSERT_TRUE(MGSysteam::Pause);
+    Stage()->UI_PauseOption->QuitButton->Press();
+    ASSERT_TRUE(StepUntilReported(200));
+    StepSeconds(1.0);
+    EXPECT_FALSE(Stage() != nullptr && Stage()->MusicStarted());
+    EXPECT_FALSE(ComBGMPlayer::Instance().BGMPlayer().IsPlaying() &&
+                 ComBGMPlayer::Instance().NowBGMType() == ComBGMPlayer::BGMType::BGM);
+    EXPECT_EQ(MGSysteam::AllNote(), 0);
+}
+
 TEST_F(PlayScreenTest, RetryIsRefusedInChallengePlaysAndItsButtonIsDimmed) {
     Play(1, 1);
     MGSysteam::TasksMode = MGSysteam::GameTasksMode::GameTasks;
