@@ -20,6 +20,14 @@ struct AppOptions {
     // A development identity file to sign in with in server mode (empty: none).
     std::string developmentIdentityFile;
     bool showHelp = false;
+    // Development: start the rhythm play of this song and difficulty (--play S:D) after the start-up,
+    // print its result when it ends and quit; with automatic play (--autoplay).
+    struct Play {
+        int song = 0;
+        int difficulty = 0;
+    };
+    std::optional<Play> play;
+    bool autoplay = false;
 
     static AppOptionsParseResult Parse(int argc, const char* const* argv,
                                        std::string defaultContentDirectory);

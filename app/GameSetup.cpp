@@ -17,6 +17,7 @@
 #include "engine/storage/Resources.h"
 #include "engine/text/FloatText.h"
 #include "net/NetSetup.h"
+#include "rhythm/RhythmSetup.h"
 #include "screens/lobby/LobbySetup.h"
 #include "screens/settings/SettingsSetup.h"
 #include "ui/UiSetup.h"
@@ -51,6 +52,7 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
     NetSetup::Register(net);
     SettingsSetup::Register();
     LobbySetup::Register();
+    RhythmSetup::Register();
     return firstScene;
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -65,7 +66,7 @@ struct NamedKey {
     engine::KeyCode key;
 };
 
-constexpr std::array<NamedKey, 17> NamedKeys{{
+constexpr std::array<NamedKey, 19> NamedKeys{{
     {"Escape", engine::KeyCode::Escape},
     {"Return", engine::KeyCode::Return},
     {"Enter", engine::KeyCode::Return},
@@ -83,6 +84,8 @@ constexpr std::array<NamedKey, 17> NamedKeys{{
     {"Down", engine::KeyCode::DownArrow},
     {"Left", engine::KeyCode::LeftArrow},
     {"Right", engine::KeyCode::RightArrow},
+    {"KeypadPlus", engine::KeyCode::KeypadPlus},
+    {"KeypadMinus", engine::KeyCode::KeypadMinus},
 }};
 
 // The action words from `at` on (tap x y, key name) into `command`; the reason when they are wrong.
@@ -96,6 +99,16 @@ std::string ParseAction(const std::vector<std::string_view>& words, size_t at,
         if (words.size() != at + 3 || !ParseCoordinate(words[at + 1], command.position.x) ||
             !ParseCoordinate(words[at + 2], command.position.y))
             return "tap needs x and y in pixels (y from the top)";
+        return {};
+    }
+    if (words[at] == "down" || words[at] == "move" || words[at] == "up") {
+        command.kind = words[at] == "down" ? Kind::FingerDown
+                                           : (words[at] == "move" ? Kind::FingerMove : Kind::FingerUp);
+        const std::string what(words[at]);
+        if (words.size() != at + 4 || !ParseNumber(words[at + 1], command.finger) || command.finger < 0 ||
+            command.finger > InputScript::MaxFinger || !ParseCoordinate(words[at + 2], command.position.x) ||
+            !ParseCoordinate(words[at + 3], command.position.y))
+            return what + " needs a finger id (0 to 9) and x and y in pixels (y from the top)";
         return {};
     }
     if (words[at] == "key") {
@@ -215,6 +228,18 @@ InputScriptParseResult InputScript::Parse(std::string_view text) {
             if (std::string why = ParseAction(words, 6, command); !why.empty())
                 return fail(why);
             command.stage = static_cast<int>(script.waits.size());
+            script.commands.push_back(command);
+            continue;
+        }
+        if (words.front() == "at-song") {
+            Command command;
+            double seconds = 0.0;
+            if (words.size() < 3 || !ParseNumber(words[1], seconds) || !(std::abs(seconds) <= MaxSongTime))
+                return fail("at-song needs a song time in seconds and an action");
+            command.songAnchored = true;
+            command.songTime = seconds;
+            if (std::string why = ParseAction(words, 2, command); !why.empty())
+                return fail(why);
             script.commands.push_back(command);
             continue;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 // What the play state and the lyric tokens ask of the song catalogue. The songs module installs its
@@ -24,4 +25,9 @@ public:
     virtual bool IsChartUnlocked(int songId, int difficulty) const = 0;
     // Every song id of the catalogue.
     virtual std::vector<int> SongIds() const = 0;
+    // The song's name as the screens show it ("" when unknown).
+    virtual std::string DisplayName(int songId) const {
+        (void)songId;
+        return {};
+    }
 };
