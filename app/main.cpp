@@ -14,7 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
-#include "rhythm/DevelopmentBuild.h"
+#include "engine/base/DevelopmentBuild.h"
 
 #ifndef BRIM_DEFAULT_CONTENT_DIR
 #define BRIM_DEFAULT_CONTENT_DIR "content"
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
         std::fputs(AppOptions::Usage(), stdout);
         return 0;
     }
-    if (options.play && !DevelopmentBuild) {
+    if (options.play && !engine::DevelopmentBuild) {
         std::fprintf(stderr, "brim: --play is a development option; this build has none\n");
         return 2;
     }

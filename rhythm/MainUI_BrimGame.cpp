@@ -15,6 +15,7 @@
 #include "core/startup/BRIMDataManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/DevelopmentBuild.h"
 #include "engine/base/FrameHooks.h"
 #include "engine/base/Log.h"
 #include "engine/base/Platform.h"
@@ -25,10 +26,9 @@
 #include "engine/tasks/Routines.h"
 #include "engine/text/FloatText.h"
 #include "rhythm/BRIMMainGame.h"
-#include "rhythm/DevelopmentBuild.h"
 #include "rhythm/FullComboObj.h"
 #include "rhythm/GroupConditionRateGame.h"
-#include "rhythm/ISongLibrary.h"
+#include "rhythm/ISongCatalogue.h"
 #include "rhythm/MGControlSystem.h"
 #include "rhythm/MGSysteam.h"
 #include "rhythm/UIPauseOptionObj.h"
@@ -142,7 +142,7 @@ void MainUI_BrimGame::StartRoutine(engine::Task<> (MainUI_BrimGame::*routine)())
 }
 
 void MainUI_BrimGame::Update() {
-    if constexpr (DevelopmentBuild)
+    if constexpr (engine::DevelopmentBuild)
         DebugKeys();
     if (engine::Input::GetKeyUp(engine::KeyCode::Escape) &&
         engine::Platform::Kind() != engine::PlatformKind::IPhone)
@@ -208,7 +208,7 @@ engine::Task<> MainUI_BrimGame::LoadSongData() {
         co_return;
     }
     MainGame->PatternLoad();
-    if (ISongLibrary* library = MGSysteam::SongLibrary())
+    if (ISongCatalogue* library = MGSysteam::SongCatalogue())
         MGSysteam::SongName = library->DisplayName(MGSysteam::SongID);
     if (MainGame->SongText)
         MainGame->SongText->SetText(MGSysteam::SongName);

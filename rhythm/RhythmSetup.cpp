@@ -4,7 +4,7 @@
 #include "rhythm/GameScene.h"
 #include "rhythm/MGSysteam.h"
 #include "rhythm/NoteTemplates.h"
-#include "rhythm/SampleSongLibrary.h"
+#include "rhythm/SampleSongCatalogue.h"
 #include "rhythm/StageTemplates.h"
 
 void RhythmSetup::Register() {
@@ -12,9 +12,9 @@ void RhythmSetup::Register() {
     StageTemplates::Register();
     GameScene::Register();
     SelectedSong::SetProvider([] { return MGSysteam::SongID; });
-    if (MGSysteam::SongLibrary() == nullptr) {
-        static SampleSongLibrary library;
+    if (MGSysteam::SongCatalogue() == nullptr) {
+        static SampleSongCatalogue library;
         library.Load();
-        MGSysteam::SetSongLibrary(&library);
+        MGSysteam::SetSongCatalogue(&library);
     }
 }

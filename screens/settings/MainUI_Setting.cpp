@@ -25,7 +25,7 @@
 #include "engine/tween/TransformTween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
-#include "screens/settings/DevelopmentBuild.h"
+#include "engine/base/DevelopmentBuild.h"
 #include "screens/settings/MainUI_CorrectionPage.h"
 #include "screens/settings/MainUI_DspBufferPage.h"
 #include "screens/settings/services/SettingsScreenServices.h"
@@ -53,7 +53,7 @@ engine::GameObject* RowOf(engine::GameObject& control) {
 
 }  // namespace
 
-MainUI_Setting::MainUI_Setting() : gesture_(kDevelopmentBuild) {
+MainUI_Setting::MainUI_Setting() : gesture_(engine::DevelopmentBuild) {
     gesture_.OnEnable = [] {
         if (DebugToolSingleton::IsSupportTemplate())
             DebugToolSingleton::Instance();
@@ -604,7 +604,7 @@ void MainUI_Setting::ClickBack() {
 // ---- the console gesture (development builds only)
 
 void MainUI_Setting::Update() {
-    if constexpr (kDevelopmentBuild)
+    if constexpr (engine::DevelopmentBuild)
         PollConsoleGesture();
 }
 

@@ -10,6 +10,7 @@
 #include "core/sound/ComBGMPlayer.h"
 #include "core/startup/CoreSetup.h"
 #include "data/DataSetup.h"
+#include "engine/base/DevelopmentBuild.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectFinder.h"
 #include "engine/core/SceneManager.h"
@@ -22,7 +23,6 @@
 #include "engine/testing/TestFolder.h"
 #include "engine/ui/Button.h"
 #include "rhythm/BRIMMainGame.h"
-#include "rhythm/DevelopmentBuild.h"
 #include "rhythm/FullComboObj.h"
 #include "rhythm/FullComboObjA.h"
 #include "rhythm/FullComboObjB.h"
@@ -239,7 +239,7 @@ TEST_F(PlayScreenTest, APlayAlsoEndsWhenTheMusicHasFinishedAndNothingIsLeftOnScr
 }
 
 TEST_F(PlayScreenTest, TheDebugKeysOfADevelopmentBuild) {
-    if (!DevelopmentBuild)
+    if (!engine::DevelopmentBuild)
         GTEST_SKIP() << "a shipping build has no debug keys";
     Play(1, 1);
     PressKey(engine::KeyCode::KeypadPlus);

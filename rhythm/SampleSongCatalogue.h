@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "rhythm/ISongLibrary.h"
+#include "rhythm/ISongCatalogue.h"
 
 // A small catalogue read from the song sheet (GData/SongSheetGroup): every song of the sheet with
 // the charts its difficulty values show, all of them unlocked. The play state uses it until the
 // songs module installs the real catalogue.
-class SampleSongLibrary : public ISongLibrary {
+class SampleSongCatalogue : public ISongCatalogue {
 public:
     struct Song {
         int id = 0;

@@ -1,4 +1,4 @@
-#include "rhythm/SampleSongLibrary.h"
+#include "rhythm/SampleSongCatalogue.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "engine/base/Log.h"
 #include "rhythm/MGSysteam.h"
 
-void SampleSongLibrary::Load() {
+void SampleSongCatalogue::Load() {
     songs_.clear();
     auto loaded = DataGroupLoader::Load<SongSheet>(SongSheetResourcePath);
     if (!loaded.Ok()) {
@@ -28,14 +28,14 @@ void SampleSongLibrary::Load() {
     }
 }
 
-const SampleSongLibrary::Song* SampleSongLibrary::Find(int songId) const {
+const SampleSongCatalogue::Song* SampleSongCatalogue::Find(int songId) const {
     for (const Song& song : songs_)
         if (song.id == songId)
             return &song;
     return nullptr;
 }
 
-std::vector<int> SampleSongLibrary::Shown(int difficulty) const {
+std::vector<int> SampleSongCatalogue::Shown(int difficulty) const {
     std::vector<int> ids;
     for (const Song& song : songs_)
         if (std::find(song.charts.begin(), song.charts.end(), difficulty) != song.charts.end())
@@ -43,20 +43,20 @@ std::vector<int> SampleSongLibrary::Shown(int difficulty) const {
     return ids;
 }
 
-bool SampleSongLibrary::HasSong(int songId) const {
+bool SampleSongCatalogue::HasSong(int songId) const {
     return Find(songId) != nullptr;
 }
 
-int SampleSongLibrary::ShownCount(int difficulty) const {
+int SampleSongCatalogue::ShownCount(int difficulty) const {
     return static_cast<int>(Shown(difficulty).size());
 }
 
-bool SampleSongLibrary::CheckSongId() const {
+bool SampleSongCatalogue::CheckSongId() const {
     const auto shown = Shown(MGSysteam::Difficulty);
     return std::find(shown.begin(), shown.end(), MGSysteam::SongID) != shown.end();
 }
 
-void SampleSongLibrary::SetToDefSongId() {
+void SampleSongCatalogue::SetToDefSongId() {
     MGSysteam::SortingID = 0;
     if (Shown(MGSysteam::Difficulty).empty())
         MGSysteam::Difficulty = 2;
@@ -65,31 +65,31 @@ void SampleSongLibrary::SetToDefSongId() {
         MGSysteam::SongID = shown.front();
 }
 
-int SampleSongLibrary::UnlockedCount(int difficulty) const {
+int SampleSongCatalogue::UnlockedCount(int difficulty) const {
     return ShownCount(difficulty);
 }
 
-int SampleSongLibrary::UnlockedSongId(int difficulty, int index) const {
+int SampleSongCatalogue::UnlockedSongId(int difficulty, int index) const {
     const auto shown = Shown(difficulty);
     if (index < 0 || index >= static_cast<int>(shown.size()))
         return -1;
     return shown[static_cast<size_t>(index)];
 }
 
-bool SampleSongLibrary::IsChartUnlocked(int songId, int difficulty) const {
+bool SampleSongCatalogue::IsChartUnlocked(int songId, int difficulty) const {
     const Song* song = Find(songId);
     return song != nullptr &&
            std::find(song->charts.begin(), song->charts.end(), difficulty) != song->charts.end();
 }
 
-std::vector<int> SampleSongLibrary::SongIds() const {
+std::vector<int> SampleSongCatalogue::SongIds() const {
     std::vector<int> ids;
     for (const Song& song : songs_)
         ids.push_back(song.id);
     return ids;
 }
 
-std::string SampleSongLibrary::DisplayName(int songId) const {
+std::string SampleSongCatalogue::DisplayName(int songId) const {
     const Song* song = Find(songId);
     return song != nullptr ? song->name : std::string();
 }

@@ -4,10 +4,10 @@
 #include <vector>
 
 // What the play state and the lyric tokens ask of the song catalogue. The songs module installs its
-// catalogue with MGSysteam::SetSongLibrary; without one the selection stays as it is.
-class ISongLibrary {
+// catalogue with MGSysteam::SetSongCatalogue; without one the selection stays as it is.
+class ISongCatalogue {
 public:
-    virtual ~ISongLibrary() = default;
+    virtual ~ISongCatalogue() = default;
 
     // The catalogue holds a song with that id.
     virtual bool HasSong(int songId) const = 0;
