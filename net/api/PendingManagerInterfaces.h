@@ -29,4 +29,3 @@ class IDialogueManager : public IPendingGameApiSlot {};
 class IWorkManager : public IPendingGameApiSlot {};
 class IRewardCodeManager : public IPendingGameApiSlot {};
 class IAchievementManager : public IPendingGameApiSlot {};
-class ISongLibRecordManager : public IPendingGameApiSlot {};

@@ -40,8 +40,7 @@ std::vector<std::pair<std::shared_ptr<IPendingGameApiSlot>, std::string>> Pendin
             {api.DialogueManager, "DialogueManager"},
             {api.WorkManager, "WorkManager"},
             {api.RewardCodeManager, "RewardCodeManager"},
-            {api.AchievementManager, "AchievementManager"},
-            {api.SongLibRecordManager, "SongLibRecordManager"}};
+            {api.AchievementManager, "AchievementManager"}};
 }
 
 class GameApiChoiceTest : public net_test::NetFixture {
@@ -87,6 +86,7 @@ TEST_F(GameApiChoiceTest, LocalModeFillsEverySlotOpensNoChannelAndDrawsNoToken) 
         ASSERT_NE(slot, nullptr) << name;
         EXPECT_EQ(slot->Availability().FailMessage, name + " is not available");
     }
+    EXPECT_EQ(api.SongLibRecordManager, nullptr) << "the songs module registers the song-record slot";
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(APIManager::ServiceRequestToken(), "");
     EXPECT_FALSE(Log().Contains("Server: "));
@@ -109,6 +109,7 @@ TEST_F(GameApiChoiceTest, ServerModeMakesTheServerManagersForTheChosenEndpoint) 
         EXPECT_EQ(availability.FailCode, 0);
         EXPECT_EQ(availability.FailMessage, name + " is not available");
     }
+    EXPECT_EQ(api.SongLibRecordManager, nullptr) << "the songs module registers the song-record slot";
     engine::Task<ServerAPIResult> nickName = api.PlayerInfoManager->SetNickName("Wren", false);
     const ServerAPIResult refused = Await(nickName);
     EXPECT_EQ(refused.FailMessage, "PlayerInfoManager is not available");
