@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "anim/AnimSetup.h"
+#include "app/PlayerLobbyBindings.h"
 #include "core/settings/PreferenceSystem.h"
 #include "core/startup/CoreSetup.h"
 #include "data/DataSetup.h"
@@ -16,6 +17,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
 #include "engine/text/FloatText.h"
+#include "player/PlayerSetup.h"
 #include "screens/lobby/LobbySetup.h"
 #include "screens/settings/SettingsSetup.h"
 #include "ui/UiSetup.h"
@@ -42,8 +44,10 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
         AnnouncementManager::SetHttpClient(std::make_shared<DesktopHttpClient>());
     UiSetup::Register();
     WidgetsSetup::Register();
+    PlayerSetup::Register();
     SettingsSetup::Register();
     LobbySetup::Register();
+    PlayerLobbyBindings::Register();
     return firstScene;
 }
 

@@ -1,14 +1,6 @@
-#include "screens/lobby/DailyMusicCoinRules.h"
+#include "player/profile/DailyMusicCoinRules.h"
 
 #include "data/save/SaveDataSystem.h"
-#include "data/save/services/SaveDataServices.h"
-#include "ui/services/UiServices.h"
-
-namespace {
-
-constexpr int MoneyShortCode = 103;
-
-}  // namespace
 
 ServerAPIResult DailyMusicCoinRules::ResetByAds() {
     PlayerInfoData& profile = SaveDataSystem::Instance().Get_PlayerInfoData();
@@ -16,7 +8,6 @@ ServerAPIResult DailyMusicCoinRules::ResetByAds() {
         return ServerAPIResult::Fail(LimitReachedCode, LimitReachedMessage);
     profile.DailyMusicCoin = 0;
     profile.Ads_DMCReset += 1;
-    SaveDataSystem::Instance().Save();
     return ServerAPIResult::Success();
 }
 
@@ -24,11 +15,10 @@ ServerAPIResult DailyMusicCoinRules::ResetByMoney() {
     PlayerInfoData& profile = SaveDataSystem::Instance().Get_PlayerInfoData();
     if (profile.M_DMCReset >= Money_DailyMusicCoinResetTime_Max)
         return ServerAPIResult::Fail(LimitReachedCode, LimitReachedMessage);
-    if (UiServices::ItemCounts()->MoneyCount() < MoneyPrice)
-        return ServerAPIResult::Fail(MoneyShortCode, "money not enough");
-    SaveDataServices::ItemManager().ReduceItem(0, MoneyItemID, MoneyPrice);
+    if (ItemManager::HeldCount(0, MoneyItemID) < MoneyPrice ||
+        !ItemManager::ReduceItem(0, MoneyItemID, MoneyPrice))
+        return ServerAPIResult::Fail(MoneyShortCode, MoneyShortMessage);
     profile.DailyMusicCoin = 0;
     profile.M_DMCReset += 1;
-    SaveDataSystem::Instance().Save();
     return ServerAPIResult::Success();
 }
