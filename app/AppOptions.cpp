@@ -6,12 +6,16 @@
 namespace brim {
 
 const char* AppOptions::Usage() {
-    return "usage: brim [--headless] [--frames N] [--content DIR] [--script FILE]\n"
+    return "usage: brim [--headless] [--frames N] [--content DIR] [--script FILE] [--server URL]\n"
+           "            [--dev-identity FILE]\n"
            "  --headless     run without a window or audio device\n"
            "  --frames N     stop after N frames (default: run until quit)\n"
            "  --content DIR  the game content folder\n"
            "  --script FILE  play the taps and keys of an input script; with expect-scene the exit\n"
-           "                 code is 0 once that scene ran, 3 when the run ended before\n";
+           "                 code is 0 once that scene ran, 3 when the run ended before\n"
+           "  --server URL   server mode against this game server (https://host:port, or\n"
+           "                 http://127.0.0.1:port for a development server)\n"
+           "  --dev-identity FILE  in server mode, sign in with this development identity\n";
 }
 
 AppOptionsParseResult AppOptions::Parse(int argc, const char* const* argv,
@@ -44,6 +48,14 @@ AppOptionsParseResult AppOptions::Parse(int argc, const char* const* argv,
             if (!hasValue)
                 return {std::nullopt, "--script needs a file"};
             options.scriptPath = argv[++i];
+        } else if (argument == "--server") {
+            if (!hasValue)
+                return {std::nullopt, "--server needs an address"};
+            options.serverAddress = argv[++i];
+        } else if (argument == "--dev-identity") {
+            if (!hasValue)
+                return {std::nullopt, "--dev-identity needs a file"};
+            options.developmentIdentityFile = argv[++i];
         } else {
             return {std::nullopt, "unknown argument " + std::string(argument)};
         }

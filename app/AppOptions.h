@@ -15,6 +15,10 @@ struct AppOptions {
     std::string contentDirectory;
     // An input script to play into the run (empty: none).
     std::string scriptPath;
+    // A game server to run in server mode against (empty: the settings decide).
+    std::string serverAddress;
+    // A development identity file to sign in with in server mode (empty: none).
+    std::string developmentIdentityFile;
     bool showHelp = false;
 
     static AppOptionsParseResult Parse(int argc, const char* const* argv,

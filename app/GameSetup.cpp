@@ -17,6 +17,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
 #include "engine/text/FloatText.h"
+#include "net/NetSetup.h"
 #include "player/PlayerSetup.h"
 #include "screens/lobby/LobbySetup.h"
 #include "screens/settings/SettingsSetup.h"
@@ -44,6 +45,12 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
         AnnouncementManager::SetHttpClient(std::make_shared<DesktopHttpClient>());
     UiSetup::Register();
     WidgetsSetup::Register();
+    NetOptions net;
+    if (!options.serverAddress.empty())
+        net.serverAddress = options.serverAddress;
+    if (!options.developmentIdentityFile.empty())
+        net.developmentIdentityFile = options.developmentIdentityFile;
+    NetSetup::Register(net);
     PlayerSetup::Register();
     SettingsSetup::Register();
     LobbySetup::Register();

@@ -1,6 +1,7 @@
 #include "rhythm/BasisNoteData.h"
 
 #include "rhythm/BasisNote.h"
+#include "rhythm/Note.h"
 
 void BasisNoteData::NoteDataSet(const BasisNote& note) {
     Pos = note.WorldPosition();
@@ -23,5 +24,13 @@ void BasisNoteData::NoteDataSet(const BasisNote& note) {
         default:
             NoteValue = 0.0f;
             break;
+    }
+}
+
+void NoteData::NoteDataSet(const BasisNote& note) {
+    BasisNoteData::NoteDataSet(note);
+    if (const auto* down = dynamic_cast<const Note*>(&note)) {
+        SEID = down->SEID;
+        SETime = down->SETime;
     }
 }

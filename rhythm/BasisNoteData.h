@@ -41,4 +41,8 @@ public:
     std::vector<float> SETime;
 
     using BasisNoteData::BasisNoteData;
+    // A live note; a down-moving note's sound ids and times come along.
+    explicit NoteData(const BasisNote& note) { NoteDataSet(note); }
+
+    void NoteDataSet(const BasisNote& note) override;
 };

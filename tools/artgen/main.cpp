@@ -11,6 +11,7 @@
 #include "tools/artgen/ArtList.h"
 #include "tools/artgen/ArtWriter.h"
 #include "tools/artgen/AtlasPainter.h"
+#include "tools/artgen/GamePainter.h"
 #include "tools/artgen/PlaceholderPainter.h"
 
 namespace {
@@ -42,6 +43,9 @@ int main(int argc, char** argv) {
         ok &= writer.WritePicture(base + ".png", painted.picture);
         ok &= writer.WriteText(base + ".json", painted.list);
     }
+    for (const artgen::GamePicture& picture : artgen::GamePainter::Paint())
+        ok &= writer.WritePicture(std::string(artgen::GamePainter::Folder) + picture.name + ".png",
+                                  picture.image);
     ok &= writer.WriteText(
         "Material/Default.mat",
         "{\n  \"name\": \"Default\",\n  \"shader\": \"Sprite\",\n  \"color\": [1, 1, 1, 1]\n}\n");

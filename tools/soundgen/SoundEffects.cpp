@@ -109,7 +109,51 @@ const std::vector<Recipe>& Recipes() {
     return recipes;
 }
 
+const std::vector<Recipe>& HitRecipes() {
+    static const std::vector<Recipe> recipes = {
+        {"SE00", 0.09,
+         [](Synth& s) {
+             s.AddTone(0, 0.06, 1046.5, 0.7f, Wave::Triangle, 0.001, 0.05);
+             s.AddTone(0, 0.04, 2093.0, 0.25f, Wave::Sine, 0.001, 0.03);
+         }},
+        {"SE01", 0.1,
+         [](Synth& s) {
+             s.AddNoise(0, 0.08, 0.7f);
+             s.AddTone(0, 0.03, 1500, 0.3f, Wave::Square, 0.001, 0.02);
+         }},
+        {"SE02", 0.18,
+         [](Synth& s) {
+             s.AddTone(0, 0.16, 1567.98, 0.5f, Wave::Sine, 0.001, 0.14);
+             s.AddTone(0, 0.12, 3951.07, 0.2f, Wave::Sine, 0.001, 0.1);
+         }},
+        {"SE03", 0.08,
+         [](Synth& s) {
+             s.AddKick(0, 0.5f);
+             s.AddNoise(0, 0.05, 0.5f);
+             s.AddTone(0, 0.03, 880, 0.4f, Wave::Square, 0.001, 0.02);
+         }},
+        {"SE04", 0.06, [](Synth& s) { s.AddTone(0, 0.04, 2637.02, 0.6f, Wave::Sine, 0.001, 0.03); }},
+    };
+    return recipes;
+}
+
+std::vector<NamedSound> Make(const std::vector<Recipe>& recipes, int sampleRate) {
+    std::vector<NamedSound> sounds;
+    for (const Recipe& recipe : recipes) {
+        Synth synth(sampleRate, recipe.seconds);
+        recipe.draw(synth);
+        synth.Normalize(0.8f);
+        synth.FadeEdges(0.002);
+        sounds.push_back(NamedSound{recipe.name, std::move(synth)});
+    }
+    return sounds;
+}
+
 }  // namespace
+
+std::vector<NamedSound> SoundEffects::MakeHitSounds(int sampleRate) {
+    return Make(HitRecipes(), sampleRate);
+}
 
 std::vector<NamedSound> SoundEffects::MakeAll(int sampleRate) {
     std::vector<NamedSound> sounds;

@@ -17,6 +17,9 @@ struct NamedSound {
 class SoundEffects {
 public:
     static std::vector<NamedSound> MakeAll(int sampleRate);
+    // The five hit sounds a player chooses from ("SE00" ... "SE04"): short, bright and distinct (a
+    // wood block, a clap, a bell, a rim shot and a soft tick).
+    static std::vector<NamedSound> MakeHitSounds(int sampleRate);
 };
 
 }  // namespace soundgen

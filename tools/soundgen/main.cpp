@@ -1,6 +1,6 @@
-// Writes the game's synthesised sounds into a content folder: the sound effects (WAV), the menu and
-// story themes (Ogg Vorbis, looping), the full songs (Ogg Vorbis), the song previews (MP3) and the
-// beat grid of each song (JSON).
+// Writes the game's synthesised sounds into a content folder: the sound effects and the five hit
+// sounds (WAV), the menu and story themes (Ogg Vorbis, looping), the full songs (Ogg Vorbis), the song
+// previews (MP3) and the beat grid of each song (JSON).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -38,6 +38,11 @@ int main(int argc, char** argv) {
     for (const auto& sound : soundgen::SoundEffects::MakeAll(kEffectRate))
         ok &=
             Report(soundgen::AudioFileWriter::WriteWav(music / "Sound" / (sound.name + ".wav"), sound.synth));
+
+    // The hit sounds, read by path "SE/SE00" ... "SE/SE04".
+    for (const auto& sound : soundgen::SoundEffects::MakeHitSounds(kEffectRate))
+        ok &=
+            Report(soundgen::AudioFileWriter::WriteWav(content / "SE" / (sound.name + ".wav"), sound.synth));
 
     for (const auto& theme : soundgen::MusicComposer::Themes()) {
         const auto synth = soundgen::MusicComposer::Compose(theme, kMusicRate);

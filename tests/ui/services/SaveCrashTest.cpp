@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -125,11 +126,22 @@ TEST_F(SaveCrashTest, AKillWhileTheSaveIsWrittenLeavesTheOldOrTheNewWholeSave) {
     ASSERT_TRUE(StoredRound(lastRound));
     ASSERT_EQ(lastRound, 0);
 
+    // How long one round takes here (a loaded machine is several times slower than an idle one).
+    const auto timingStart = std::chrono::steady_clock::now();
+    constexpr int TimingRounds = 5;
+    for (int i = 1; i <= TimingRounds; ++i)
+        WriteRound(lastRound + i);
+    lastRound += TimingRounds;
+    const auto roundMicroseconds = std::chrono::duration_cast<std::chrono::microseconds>(
+                                       std::chrono::steady_clock::now() - timingStart)
+                                       .count() /
+                                   TimingRounds;
+
     std::mt19937 random(20260601);
-    // After a random number of finished writes, a random short delay: the kill lands in every
-    // phase of a write whatever the machine's speed.
+    // After a random number of finished writes, a random delay of up to a little more than one
+    // round: the kill lands in every phase of a write whatever the machine's speed.
     std::uniform_int_distribution<int> finishedWrites(1, 2);
-    std::uniform_int_distribution<int> delayMicroseconds(0, 1500);
+    std::uniform_int_distribution<long long> delayMicroseconds(0, roundMicroseconds * 6 / 5 + 1);
     for (int trial = 0; trial < Trials; ++trial) {
         int pipeEnds[2];
         ASSERT_EQ(::pipe(pipeEnds), 0);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/services/IGameApiChooser.h"
+
+// The game-API choice as core's start-up reaches it: APIManager's record. Before the choice the
+// account and base slots answer with core's stand-ins.
+class APIManagerChooser final : public IGameApiChooser {
+public:
+    void ChooseAPI(bool useServerAPI) override;
+    IAccountManager& AccountManager() override;
+    IBaseManager& BaseManager() override;
+};

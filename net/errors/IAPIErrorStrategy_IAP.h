@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/services/ServerAPIResult.h"
+
+// The failure handlers of the shop's purchases: each logs the failure, shows its message and runs
+// `callBack` once the player closed it; the time-out's choice runs `api` (the purchase's repeat, with
+// the purchase's own token) when the player asks to try again.
+class IAPIErrorStrategy_IAP {
+public:
+    using Action = std::function<void()>;
+
+    virtual ~IAPIErrorStrategy_IAP() = default;
+    virtual void DoError(int failCode, const std::string& failMessage, Action api, Action callBack) = 0;
+
+    // A new handler for the code: 100 to 104, 408, 409, any other.
+    static std::unique_ptr<IAPIErrorStrategy_IAP> GetAPIErrorStrategy_IAP(int failCode);
+    // The failed result of a purchase its payment check refused: 101 "Gem Not Enough", 102 "Music Coin
+    // Not Enough", 103 "Money Not Enough", 104 "Moonstone Not Enough", any other code "IAP Fail".
+    static ServerAPIResult ServerApiResult_IAPFail(int failCode);
+
+protected:
+    static void LogFailure(int failCode, const std::string& failMessage);
+};
+
+// "UI" "Error_PurchaseFail".
+class APIErrorStrategy_IAP_IAPError final : public IAPIErrorStrategy_IAP {
+public:
+    void DoError(int failCode, const std::string& failMessage, Action api, Action callBack) override;
+};
+
+// "UI" "Error_GemNotEnough".
+class APIErrorStrategy_IAP_GemNotEnough final : public IAPIErrorStrategy_IAP {
+public:
+    void DoError(int failCode, const std::string& failMessage, Action api, Action callBack) override;
+};
+
+// "UI" "Error_MusicCoinNotEnough".
+class APIErrorStrategy_IAP_MusicCoinNotEnough final : public IAPIErrorStrategy_IAP {
+public:
+    void DoError(int failCode, const std::string& failMessage, Action api, Action callBack) override;
+};
+
+// "UI" "Error_MoneyNotEnough".
+class APIErrorStrategy_IAP_MoneyNotEnough final : public IAPIErrorStrategy_IAP {
+public:
+    void DoError(int failCode, const std::string& failMessage, Action api, Action callBack) override;
+};
+
+// "UI" "Error_MoonstoneNotEnough".
+class APIErrorStrategy_IAP_MoonstoneNotEnough final : public IAPIErrorStrategy_IAP {
+public:
+    void DoError(int failCode, const std::string& failMessage, Action api, Action callBack) override;
+};
+
+// The choice to try again, as for game operations.
+class APIErrorStrategy_IAP_TimeOut final : public IAPIErrorStrategy_IAP {
+public:
+    void DoError(int failCode, const std::string& failMessage, Action api, Action callBack) override;
+};
+
+// "Account" "ConflictRequest".
+class APIErrorStrategy_IAP_Conflict final : public IAPIErrorStrategy_IAP {
+public:
+    void DoError(int failCode, const std::string& failMessage, Action api, Action callBack) override;
+};
+
+// Any other code: "UI" "Error_PurchaseFail".
+class APIErrorStrategy_IAP_Default final : public IAPIErrorStrategy_IAP {
+public:
+    void DoError(int failCode, const std::string& failMessage, Action api, Action callBack) override;
+};

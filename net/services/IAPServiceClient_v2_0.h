@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/tasks/Task.h"
+#include "net/services/ServiceClientBase.h"
+#include "net/wire/EnvelopeRecords.h"
+
+namespace Service {
+
+// The client of the version 2.0 purchase contract: every purchase sends its purchase record
+// ("IIAPServiceApi_v2_0"). Made by IAPManager_Server.
+class IAPServiceClient_v2_0 : public net::ServiceClientBase {
+public:
+    static constexpr const char* Contract = "IIAPServiceApi_v2_0";
+
+    IAPServiceClient_v2_0(const std::string& serverUrl, int port)
+        : ServiceClientBase(Contract, serverUrl, port) {}
+    explicit IAPServiceClient_v2_0(std::shared_ptr<net::IRpcChannel> channel)
+        : ServiceClientBase(Contract, std::move(channel)) {}
+
+    engine::Task<wire::ResponseResult> BuySongPack(std::string userId, std::string idToken,
+                                                   wire::IAP_TraData iAP_TraData, std::string requestToken);
+    engine::Task<wire::ResponseResult> BuyGiftPack(std::string userId, std::string idToken,
+                                                   wire::IAP_TraData iAP_TraData, std::string requestToken);
+    engine::Task<wire::ResponseResult> BuyGemMoney(std::string userId, std::string idToken,
+                                                   wire::IAP_TraData iAP_TraData, std::string requestToken);
+    engine::Task<wire::ResponseResult> BuyTreasure(std::string userId, std::string idToken,
+                                                   wire::IAP_TraData iAP_TraData, std::string requestToken);
+    engine::Task<wire::ResponseResult> BuyPlayerHead(std::string userId, std::string idToken,
+                                                     wire::IAP_TraData iAP_TraData, std::string requestToken);
+    engine::Task<wire::ResponseResult> BuyCharacter(std::string userId, std::string idToken,
+                                                    wire::IAP_TraData iAP_TraData, std::string requestToken);
+    engine::Task<wire::ResponseResult> BuySongChart(std::string userId, std::string idToken,
+                                                    wire::IAP_TraData iAP_TraData, std::string requestToken);
+    engine::Task<wire::ResponseResult> BuyMap(std::string userId, std::string idToken,
+                                              wire::IAP_TraData iAP_TraData, std::string requestToken);
+};
+
+}  // namespace Service

@@ -1,0 +1,165 @@
+// The game-API choice: the 22 slots in both modes, the endpoint, the log line, the channels opened.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/services/defaults/DefaultAccountManager.h"
+#include "core/services/defaults/DefaultBaseManager.h"
+#include "core/settings/BaseSetting.h"
+#include "data/sync/TableSyncManager_Client.h"
+#include "data/sync/TableSyncManager_Server.h"
+#include "data/sync/TableSyncManagers.h"
+#include "net/api/APIManager.h"
+#include "net/api/ServerEndpointSetting.h"
+#include "net/api/UnavailableManagers.h"
+#include "net/managers/SaveFetchManager_Server.h"
+#include "net/managers/TableSyncServiceChannel.h"
+#include "net/rpc/ChannelProvider.h"
+#include "tests/net/support/NetFixture.h"
+#include "ui/services/UiServices.h"
+
+namespace {
+
+// The pending slots and the names their managers give.
+std::vector<std::pair<std::shared_ptr<IPendingGameApiSlot>, std::string>> PendingSlots(const GameAPI& api) {
+    return {{api.AreaManager, "AreaManager"},
+            {api.BuildingManager, "BuildingManager"},
+            {api.BuildingMakeManager, "BuildingMakeManager"},
+            {api.BuildingStorageManager, "BuildingStorageManager"},
+            {api.BuildingWorkPlaceManager, "BuildingWorkPlaceManager"},
+            {api.CampfireQuestCreator, "CampfireQuestCreator"},
+            {api.CharacterManager, "CharacterManager"},
+            {api.FestivalManager, "FestivalManager"},
+            {api.HuntAreaManager, "HuntAreaManager"},
+            {api.MissionPointManager, "MissionPointManager"},
+            {api.GameTaskManager, "GameTaskManager"},
+            {api.ActivityTaskManager, "ActivityTaskManager"},
+            {api.IAPManager, "IAPManager"},
+            {api.DialogueManager, "DialogueManager"},
+            {api.WorkManager, "WorkManager"},
+            {api.RewardCodeManager, "RewardCodeManager"},
+            {api.AchievementManager, "AchievementManager"},
+            {api.SongLibRecordManager, "SongLibRecordManager"}};
+}
+
+class GameApiChoiceTest : public net_test::NetFixture {
+protected:
+    void SetUp() override {
+        net_test::NetFixture::SetUp();
+        APIManager::Reset();
+        auto settings = std::make_unique<BaseSetting>();
+        BaseSetting::SetInstance(std::move(settings));
+        auto endpoints = std::make_unique<ServerEndpointSetting>();
+        endpoints->release1 = {"alpha.example", 443, true};
+        endpoints->release2 = {"beta.example", 8443, true};
+        ServerEndpointSetting::SetInstance(std::move(endpoints));
+        net::ChannelProvider::Install([this](const std::string& address) {
+            opened.push_back(address);
+            return std::make_shared<net_test::RecordingChannel>(
+                [](const net::RpcCall&) { return wire::Bytes{}; });
+        });
+        ITableSyncServiceClient::SetFactory([](const std::string& url, int port) {
+            return std::make_unique<TableSyncServiceChannel>(url, port);
+        });
+    }
+    void TearDown() override {
+        net::ChannelProvider::Install(nullptr);
+        ITableSyncServiceClient::SetFactory(nullptr);
+        ServerEndpointSetting::SetInstance(nullptr);
+        BaseSetting::SetInstance(nullptr);
+        APIManager::Reset();
+        net_test::NetFixture::TearDown();
+    }
+
+    std::vector<std::string> opened;
+};
+
+TEST_F(GameApiChoiceTest, LocalModeFillsEverySlotOpensNoChannelAndDrawsNoToken) {
+    APIManager::ChooseAPI(false);
+    const GameAPI api = APIManager::GameAPI();
+    EXPECT_NE(dynamic_cast<DefaultAccountManager*>(api.AccountManager.get()), nullptr);
+    EXPECT_NE(dynamic_cast<DefaultBaseManager*>(api.BaseManager.get()), nullptr);
+    EXPECT_NE(dynamic_cast<TableSyncManager_Client*>(api.TableSyncManager.get()), nullptr);
+    ASSERT_NE(api.PlayerInfoManager, nullptr);
+    for (const auto& [slot, name] : PendingSlots(api)) {
+        ASSERT_NE(slot, nullptr) << name;
+        EXPECT_EQ(slot->Availability().FailMessage, name + " is not available");
+    }
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(APIManager::ServiceRequestToken(), "");
+    EXPECT_FALSE(Log().Contains("Server: "));
+    EXPECT_EQ(&TableSyncManagers::TableSyncManager(), api.TableSyncManager.get());
+}
+
+TEST_F(GameApiChoiceTest, ServerModeMakesTheServerManagersForTheChosenEndpoint) {
+    BaseSetting::Instance().serverPath = BaseSetting::eServerPath::test;
+    APIManager::ChooseAPI(true);
+    const GameAPI api = APIManager::GameAPI();
+    EXPECT_TRUE(Log().Contains("Server: release1")) << "test is answered as release1";
+    EXPECT_NE(dynamic_cast<SaveFetchManager_Server*>(api.BaseManager.get()), nullptr);
+    EXPECT_NE(dynamic_cast<TableSyncManager_Server*>(api.TableSyncManager.get()), nullptr);
+    EXPECT_NE(dynamic_cast<DefaultAccountManager*>(api.AccountManager.get()), nullptr)
+        << "without an identity service nobody signs in";
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://alpha.example:443", "https://alpha.example:443"}));
+    for (const auto& [slot, name] : PendingSlots(api)) {
+        const ServerAPIResult availability = slot->Availability();
+        EXPECT_FALSE(availability.IsSuccess) << name;
+        EXPECT_EQ(availability.FailCode, 0);
+        EXPECT_EQ(availability.FailMessage, name + " is not available");
+    }
+    engine::Task<ServerAPIResult> nickName = api.PlayerInfoManager->SetNickName("Wren", false);
+    const ServerAPIResult refused = Await(nickName);
+    EXPECT_EQ(refused.FailMessage, "PlayerInfoManager is not available");
+    EXPECT_EQ(UiServices::PlayerInfoManager(), api.PlayerInfoManager)
+        << "the nickname entry reaches the slot";
+}
+
+TEST_F(GameApiChoiceTest, TheSecondEndpointAndAnOverrideAreUsedWhenChosen) {
+    BaseSetting::Instance().serverPath = BaseSetting::eServerPath::release2;
+    EXPECT_EQ(APIManager::ServerUrl(), "https://beta.example");
+    EXPECT_EQ(APIManager::ServerPort(), 8443);
+    ServerEndpointSetting::SetOverride(ServerEndpointSetting::Endpoint{"127.0.0.1", 50051, false});
+    EXPECT_EQ(APIManager::ServerUrl(), "http://127.0.0.1");
+    EXPECT_EQ(APIManager::ServerPort(), 50051);
+    APIManager::ChooseAPI(true);
+    EXPECT_TRUE(Log().Contains("Server: release2"));
+    EXPECT_EQ(opened.front(), "http://127.0.0.1:50051");
+    ServerEndpointSetting::SetOverride(std::nullopt);
+}
+
+TEST_F(GameApiChoiceTest, ARegisteredSubsystemFillsItsOwnSlot) {
+    class Areas final : public IAreaManager {
+    public:
+        ServerAPIResult Availability() const override { return ServerAPIResult::Success(); }
+        std::string url;
+        int port = 0;
+    };
+    auto made = std::make_shared<Areas>();
+    APIManager::Factories().AreaManager.server = [made](const std::string& url, int port) {
+        made->url = url;
+        made->port = port;
+        return made;
+    };
+    APIManager::ChooseAPI(true);
+    EXPECT_EQ(APIManager::GameAPI().AreaManager, made);
+    EXPECT_EQ(made->url, "https://alpha.example");
+    EXPECT_EQ(made->port, 443);
+    APIManager::ChooseAPI(false);
+    EXPECT_TRUE(dynamic_cast<UnavailableManager<IAreaManager>*>(APIManager::GameAPI().AreaManager.get()))
+        << "no local rules were registered";
+}
+
+TEST_F(GameApiChoiceTest, TheShippedEndpointsAreTlsOnPort443) {
+    ServerEndpointSetting::SetInstance(nullptr);
+    ASSERT_TRUE(ServerEndpointSetting::AssetFound());
+    for (const auto* endpoint :
+         {&ServerEndpointSetting::Instance().release1, &ServerEndpointSetting::Instance().release2}) {
+        EXPECT_TRUE(endpoint->tls);
+        EXPECT_EQ(endpoint->port, 443);
+        EXPECT_FALSE(endpoint->host.empty());
+    }
+}
+
+}  // namespace

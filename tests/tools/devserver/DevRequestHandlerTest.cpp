@@ -1,0 +1,345 @@
+// The development server's answers, without a network: who may call, what it answers from a user's
+// state, repeats of a request token, and the methods it leaves to later.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/testing/TestFolder.h"
+#include "engine/text/Gzip.h"
+#include "net/rpc/RequestBody.h"
+#include "net/wire/ReplyValidation.h"
+#include "net/wire/WireCodec.h"
+#include "tests/net/wire/WireTestSupport.h"
+#include "tools/devserver/DevRequestHandler.h"
+#include "tools/devserver/PlayerInfoRules.h"
+
+namespace {
+
+constexpr const char* kUser = "dev-player";
+constexpr const char* kToken = "development-token-0001";
+constexpr const char* kOtherUser = "dev-other";
+constexpr const char* kOtherToken = "development-token-0002";
+
+class DevRequestHandlerTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        folder = engine::testing::FreshFolderFor(BRIM_TEST_OUTPUT_DIR, "devserver");
+        settings.dataFolder = folder / "data";
+        settings.users = {{kUser, kToken}, {kOtherUser, kOtherToken}};
+        Restart();
+    }
+
+    // A new handler on the same folder, as after a restart of the server.
+    void Restart(std::optional<std::filesystem::path> table = std::nullopt) {
+        handler.reset();
+        store = std::make_unique<UserStore>(settings.dataFolder);
+        DevServerSettings copy = settings;
+        copy.activityTaskTable = table;
+        handler = std::make_unique<DevRequestHandler>(copy, *store);
+    }
+
+    static std::vector<std::pair<std::string, std::string>> Headers(std::string requestToken = "rq-1",
+                                                                    std::string userId = kUser,
+                                                                    std::string token = kToken) {
+        return {{"user-id", userId}, {"authorization", "Bearer " + token}, {"request-token", requestToken}};
+    }
+
+    template <class... Args>
+    DevAnswer Call(const std::string& path, std::vector<std::pair<std::string, std::string>> metadata,
+                   const Args&... args) {
+        return handler->Handle(DevCall{path, std::move(metadata), net::EncodeRequest(args...)});
+    }
+
+    template <class Reply>
+    static Reply Read(const DevAnswer& answer) {
+        EXPECT_EQ(answer.status, DevAnswer::Ok) << answer.message;
+        wire::DecodeResult<Reply> decoded = wire::Decode<Reply>(answer.body);
+        EXPECT_TRUE(decoded.Ok()) << decoded.error;
+        return decoded.value.value_or(Reply{});
+    }
+
+    wire::ApiSaveData Fetched(const std::string& user = kUser, const std::string& token = kToken) {
+        const DevAnswer answer = Call("ITavrinGenealServiceApi/FetchAllSaveDataAsync",
+                                      {{"user-id", user}, {"authorization", "Bearer " + token}}, user);
+        return Read<std::optional<wire::ApiSaveData>>(answer).value_or(wire::ApiSaveData{});
+    }
+
+    std::filesystem::path folder;
+    DevServerSettings settings;
+    std::unique_ptr<UserStore> store;
+    std::unique_ptr<DevRequestHandler> handler;
+};
+
+TEST_F(DevRequestHandlerTest, OnlyAKnownTokenWhoseUserTheHeaderNamesIsServed) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> metadata;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {"no headers", {}, DevAnswer::Unauthenticated},
+        {"no bearer",
+         {{"user-id", kUser}, {"authorization", kToken}, {"request-token", "r"}},
+         DevAnswer::Unauthenticated},
+        {"unknown token", Headers("r", kUser, "development-token-9999"), DevAnswer::Unauthenticated},
+        {"another user's id", Headers("r", kOtherUser, kToken), DevAnswer::PermissionDenied},
+        {"no user id",
+         {{"authorization", std::string("Bearer ") + kToken}, {"request-token", "r"}},
+         DevAnswer::PermissionDenied},
+        {"no request token",
+         {{"user-id", kUser}, {"authorization", std::string("Bearer ") + kToken}},
+         DevAnswer::InvalidArgument},
+        {"all three", Headers("r"), DevAnswer::Ok},
+    };
+    for (const Case& example : cases) {
+        const DevAnswer answer = Call("IPlayerInfoServiceApi/SetPlayerHead", example.metadata, int32_t{4});
+        EXPECT_EQ(answer.status, example.status) << example.what << ": " << answer.message;
+    }
+    EXPECT_EQ(Fetched().PlayerInfoData->PlayerHeadId, 4) << "only the accepted call changed the state";
+}
+
+TEST_F(DevRequestHandlerTest, TheFetchAnswersTheUsersOwnStateAndKeepsItAcrossARestart) {
+    const wire::ApiSaveData fresh = Fetched();
+    EXPECT_EQ(fresh.SID, kUser);
+    EXPECT_EQ(wire::FindNilMemberForMerge(fresh), std::nullopt) << "the game can merge it";
+    const std::filesystem::path file = store->StateFile(kUser);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600);
+    Call("IPlayerInfoServiceApi/SetNickName", Headers(), std::string("Wren"));
+
+    Restart();
+    EXPECT_EQ(Fetched().PlayerInfoData->NickName, "Wren");
+    EXPECT_EQ(Fetched(kOtherUser, kOtherToken).PlayerInfoData->NickName, "")
+        << "each user has a state of its own";
+
+    const DevAnswer someoneElse = Call(
+        "ITavrinGenealServiceApi/FetchAllSaveDataAsync",
+        {{"user-id", kUser}, {"authorization", std::string("Bearer ") + kToken}}, std::string(kOtherUser));
+    EXPECT_EQ(someoneElse.status, DevAnswer::PermissionDenied);
+}
+
+TEST_F(DevRequestHandlerTest, ARepeatedTokenGetsTheFirstReplyAndChangesNothingTwice) {
+    const DevAnswer first = Call("IPlayerInfoServiceApi/AddDailyMusicCoin", Headers("same"), int32_t{100});
+    const DevAnswer repeat = Call("IPlayerInfoServiceApi/AddDailyMusicCoin", Headers("same"), int32_t{100});
+    EXPECT_EQ(wire::test::HexOf(repeat.body), wire::test::HexOf(first.body));
+    EXPECT_EQ(PlayerInfoRules::ItemCount(Fetched(), PlayerInfoRules::MusicCoinID), 100);
+
+    Restart();
+    const DevAnswer afterRestart =
+        Call("IPlayerInfoServiceApi/AddDailyMusicCoin", Headers("same"), int32_t{100});
+    EXPECT_EQ(wire::test::HexOf(afterRestart.body), wire::test::HexOf(first.body));
+    EXPECT_EQ(PlayerInfoRules::ItemCount(Fetched(), PlayerInfoRules::MusicCoinID), 100);
+
+    const auto conflict = Read<wire::ResponseResult>(
+        Call("IPlayerInfoServiceApi/AddDailyMusicCoin", Headers("same"), int32_t{5}));
+    EXPECT_FALSE(conflict.IsSuccess);
+    EXPECT_EQ(conflict.FailCode, 409);
+
+    Call("IPlayerInfoServiceApi/AddDailyMusicCoin", Headers("another"), int32_t{100});
+    EXPECT_EQ(PlayerInfoRules::ItemCount(Fetched(), PlayerInfoRules::MusicCoinID), 200)
+        << "a new token applies";
+}
+
+TEST_F(DevRequestHandlerTest, MethodsLeftToLaterAndUnknownOnesAreRefusedWithTheirText) {
+    const DevAnswer explore =
+        Call("IAreaServiceApi/DoAreaExplore", Headers(), int32_t{1}, int32_t{4}, int32_t{12}, int32_t{3});
+    EXPECT_EQ(explore.status, DevAnswer::Unimplemented);
+    EXPECT_EQ(explore.message, "not supported by the development server");
+    const DevAnswer item = Call("IItemServiceApi/TestItemData", {});
+    EXPECT_EQ(item.status, DevAnswer::Unimplemented);
+    EXPECT_EQ(item.message, "not supported by the development server");
+    const DevAnswer unknown = Call("IAreaServiceApi/Teleport", Headers());
+    EXPECT_EQ(unknown.status, DevAnswer::Unimplemented);
+    EXPECT_EQ(unknown.message, "unknown method IAreaServiceApi/Teleport");
+    EXPECT_EQ(handler->CallCount("IAreaServiceApi/DoAreaExplore"), 1);
+}
+
+TEST_F(DevRequestHandlerTest, UserCreationNeedsNoIdentityAndGivesANewUserWithASave) {
+    const auto created =
+        Read<std::optional<wire::CreateUserResponse>>(Call("ITavrinGenealServiceApi/CreateUserAsync", {}));
+    ASSERT_TRUE(created.has_value());
+    ASSERT_TRUE(created->UserId.has_value());
+    EXPECT_TRUE(created->UserId->starts_with("dev-"));
+    ASSERT_TRUE(created->SaveData.has_value());
+    EXPECT_EQ(created->SaveData->SID, created->UserId);
+}
+
+struct RuleCase {
+    const char* what;
+    std::function<DevAnswer(DevRequestHandlerTest&)> call;
+    bool success;
+    int code;
+    std::function<void(const wire::ApiSaveData&)> check;
+};
+
+TEST_F(DevRequestHandlerTest, ThePlayerInfoCallsApplyTheDevicesRules) {
+    const auto coins = [](const wire::ApiSaveData& s) {
+        return PlayerInfoRules::ItemCount(s, PlayerInfoRules::MusicCoinID);
+    };
+    int token = 0;
+    const auto next = [&token] { return "t" + std::to_string(++token); };
+    const std::vector<RuleCase> cases = {
+        {"chart unlock without coins",
+         [&](auto& t) {
+             return t.Call("IPlayerInfoServiceApi/BuyChartUnlock", Headers(next()), int32_t{5}, int32_t{3},
+                           int32_t{3});
+         },
+         false, 102, [&](const auto& s) { EXPECT_TRUE(s.PlayerInfoData->ChartHUnlockList->empty()); }},
+        {"coins within the allowance",
+         [&](auto& t) {
+             return t.Call("IPlayerInfoServiceApi/AddDailyMusicCoin", Headers(next()), int32_t{450});
+         },
+         true, 0, [&](const auto& s) { EXPECT_EQ(coins(s), 450); }},
+        {"coins cut to the allowance",
+         [&](auto& t) {
+             return t.Call("IPlayerInfoServiceApi/AddDailyMusicCoin", Headers(next()), int32_t{100});
+         },
+         true, 0,
+         [&](const auto& s) {
+             EXPECT_EQ(coins(s), 500);
+             EXPECT_EQ(s.PlayerInfoData->DailyMusicCoin, 500);
+         }},
+        {"coins when the allowance is reached",
+         [&](auto& t) {
+             return t.Call("IPlayerInfoServiceApi/AddDailyMusicCoin", Headers(next()), int32_t{1});
+         },
+         false, 1102, [&](const auto& s) { EXPECT_EQ(coins(s), 500); }},
+        {"chart unlock at price level 3",
+         [&](auto& t) {
+             return t.Call("IPlayerInfoServiceApi/BuyChartUnlock", Headers(next()), int32_t{5}, int32_t{3},
+                           int32_t{3});
+         },
+         true, 0,
+         [&](const auto& s) {
+             EXPECT_EQ(coins(s), 400);
+             EXPECT_EQ(*s.PlayerInfoData->ChartHUnlockList, std::vector<int32_t>{5});
+         }},
+        {"the same chart again",
+         [&](auto& t) {
+             return t.Call("IPlayerInfoServiceApi/BuyChartUnlock", Headers(next()), int32_t{5}, int32_t{3},
+                           int32_t{3});
+         },
+         false, 0, [&](const auto& s) { EXPECT_EQ(coins(s), 400); }},
+        {"price level 10",
+         [&](auto& t) {
+             return t.Call("IPlayerInfoServiceApi/BuyChartUnlock", Headers(next()), int32_t{6}, int32_t{3},
+                           int32_t{10});
+         },
+         false, 0, [&](const auto& s) { EXPECT_EQ(coins(s), 400); }},
+        {"the ad reset",
+         [&](auto& t) { return t.Call("IPlayerInfoServiceApi/ResetDailyMusicCoin_Ads", Headers(next())); },
+         true, 0,
+         [&](const auto& s) {
+             EXPECT_EQ(s.PlayerInfoData->DailyMusicCoin, 0);
+             EXPECT_EQ(s.PlayerInfoData->Ads_DMCReset, 1);
+         }},
+        {"the money reset without money",
+         [&](auto& t) { return t.Call("IPlayerInfoServiceApi/ResetDailyMusicCoin_Money", Headers(next())); },
+         false, 103, [&](const auto& s) { EXPECT_EQ(s.PlayerInfoData->M_DMCReset, 0); }},
+        {"an empty nickname",
+         [&](auto& t) { return t.Call("IPlayerInfoServiceApi/SetNickName", Headers(next()), std::string()); },
+         false, 0, [&](const auto& s) { EXPECT_EQ(s.PlayerInfoData->NickName, ""); }},
+    };
+    for (const RuleCase& example : cases) {
+        SCOPED_TRACE(example.what);
+        const auto reply = Read<wire::ResponseResult>(example.call(*this));
+        EXPECT_EQ(reply.IsSuccess, example.success) << reply.FailMessage.value_or("");
+        EXPECT_EQ(reply.FailCode, example.code);
+        if (reply.IsSuccess) {
+            ASSERT_TRUE(reply.ResultData.has_value());
+            EXPECT_EQ(reply.ResultData, Fetched()) << "the reply carries the new state";
+        } else {
+            EXPECT_FALSE(reply.ResultData.has_value());
+        }
+        example.check(Fetched());
+    }
+}
+
+TEST_F(DevRequestHandlerTest, SongRecordsAreKeptAsSentAndOnlyAsGzip) {
+    const auto none =
+        Read<wire::ResponseResult_SongLibRecord>(Call("ISongLibRecordServiceApi/AsnycRecord", Headers("")));
+    EXPECT_TRUE(none.IsSuccess);
+    EXPECT_FALSE(none.ResultData.has_value());
+
+    const std::vector<uint8_t> zipped = engine::Gzip::CompressText("{\"records\":[]}");
+    const wire::Bytes record(reinterpret_cast<const std::byte*>(zipped.data()),
+                             reinterpret_cast<const std::byte*>(zipped.data()) + zipped.size());
+    EXPECT_TRUE(Read<wire::ResponseResult_SongLibRecord>(
+                    Call("ISongLibRecordServiceApi/SendNewRecord", Headers("s1"), record))
+                    .IsSuccess);
+    const auto notGzip = Read<wire::ResponseResult_SongLibRecord>(Call(
+        "ISongLibRecordServiceApi/SendNewRecord", Headers("s2"), wire::Bytes{std::byte{1}, std::byte{2}}));
+    EXPECT_FALSE(notGzip.IsSuccess);
+
+    Restart();
+    const auto kept =
+        Read<wire::ResponseResult_SongLibRecord>(Call("ISongLibRecordServiceApi/AsnycRecord", Headers("")));
+    EXPECT_EQ(kept.ResultData, record);
+}
+
+TEST_F(DevRequestHandlerTest, TheActivityTaskTableIsServedAsGzipOfTheRowsById) {
+    const auto missing =
+        Read<wire::ResponseResult_TableData>(Call("ITableSyncServiceApi/SyncActivityTaskTable", Headers("")));
+    EXPECT_FALSE(missing.IsSuccess);
+    EXPECT_EQ(missing.FailMessage, "no activity-task table is configured");
+
+    const std::filesystem::path table = folder / "ActivityTaskDataGroup.json";
+    std::ofstream(table) << R"({"dataArray": [{"id": "AT_1", "day": 3}, {"id": "AT_2", "day": -1}]})";
+    Restart(table);
+    const auto served =
+        Read<wire::ResponseResult_TableData>(Call("ITableSyncServiceApi/SyncActivityTaskTable", Headers("")));
+    ASSERT_TRUE(served.IsSuccess);
+    ASSERT_TRUE(served.ResultData.has_value());
+    const auto* begin = reinterpret_cast<const uint8_t*>(served.ResultData->data());
+    const engine::GzipTextResult text = engine::Gzip::DecompressText({begin, served.ResultData->size()});
+    ASSERT_TRUE(text.Ok());
+    EXPECT_EQ(*text.text, R"({"AT_1":{"day":3,"id":"AT_1"},"AT_2":{"day":-1,"id":"AT_2"}})");
+}
+
+TEST_F(DevRequestHandlerTest, AnUnreadableStateIsKeptAsideAndTheUserStartsAfresh) {
+    Call("IPlayerInfoServiceApi/SetNickName", Headers(), std::string("Wren"));
+    const std::filesystem::path file = store->StateFile(kUser);
+    std::ofstream(file, std::ios::trunc) << "not messagepack";
+    Restart();
+    EXPECT_EQ(Fetched().PlayerInfoData->NickName, "");
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+        kept += entry.path().filename().string().starts_with("state.msgpack.unreadable-") ? 1 : 0;
+    EXPECT_EQ(kept, 1);
+}
+
+TEST(DevServerSettingsTest, TheSettingsAreCheckedBeforeTheServerStarts) {
+    const std::string user = R"({"UserId": "dev-player", "Token": "development-token-0001"})";
+    struct Case {
+        std::string text;
+        bool usable;
+    };
+    const std::vector<Case> cases = {
+        {R"({"Users": [)" + user + "]}", true},
+        {R"({"Host": "localhost", "Port": 0, "Users": [)" + user + "]}", true},
+        {R"({"Host": "0.0.0.0", "Users": [)" + user + "]}", false},
+        {R"({"Host": "192.168.1.4", "Users": [)" + user + "]}", false},
+        {R"({"Port": 70000, "Users": [)" + user + "]}", false},
+        {R"({"Users": []})", false},
+        {R"({"Users": [{"UserId": "dev-player", "Token": "short"}]})", false},
+        {R"({"Users": [{"UserId": "../escape", "Token": "development-token-0001"}]})", false},
+        {R"({"Users": [)" + user + "," + user + "]}", false},
+        {"[1, 2]", false},
+        {"{", false},
+    };
+    for (const Case& example : cases) {
+        std::string error;
+        const auto settings = DevServerSettings::Parse(example.text, "/base", &error);
+        EXPECT_EQ(settings.has_value(), example.usable) << example.text << ": " << error;
+        if (settings)
+            EXPECT_EQ(settings->dataFolder, std::filesystem::path("/base/devserver-data"));
+    }
+}
+
+}  // namespace

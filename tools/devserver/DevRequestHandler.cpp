@@ -1,0 +1,365 @@
+#include "tools/devserver/DevRequestHandler.h"
+
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/text/Gzip.h"
+#include "net/api/RequestToken.h"
+#include "net/rpc/RequestBody.h"
+#include "net/wire/WireCodec.h"
+#include "tools/devserver/PlayerInfoRules.h"
+
+namespace {
+
+constexpr size_t MaxTableFileBytes = 8u * 1024u * 1024u;
+
+DevAnswer Refuse(int status, std::string message) {
+    DevAnswer answer;
+    answer.status = status;
+    answer.message = std::move(message);
+    return answer;
+}
+
+template <class Reply>
+DevAnswer Answer(const Reply& reply) {
+    DevAnswer answer;
+    answer.body = wire::Encode(reply);
+    return answer;
+}
+
+const std::string* Header(const DevCall& call, std::string_view key) {
+    for (const auto& [name, value] : call.metadata) {
+        if (name == key)
+            return &value;
+    }
+    return nullptr;
+}
+
+// Compares without stopping at the first difference.
+bool SameSecret(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    unsigned char difference = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        difference |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return difference == 0;
+}
+
+wire::UtcTime Now() {
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(since).count();
+    return wire::UtcTime::FromUnix(seconds).value_or(wire::UtcTime::Min());
+}
+
+wire::ApiSaveData FreshSave(const std::string& userId) {
+    wire::ApiSaveData save;
+    save.SID = userId;
+    save.LoginTime = Now();
+    save.RefreshPointTime = Now();
+    return save;
+}
+
+template <class Value>
+bool ReadOne(const std::vector<std::byte>& body, Value& value) {
+    wire::MessagePackReader reader(body);
+    return wire::ReadFresh(reader, value) && reader.AtEnd();
+}
+
+template <class... Ts>
+bool ReadList(const std::vector<std::byte>& body, std::tuple<Ts...>& values) {
+    wire::MessagePackReader reader(body);
+    return net::ReadArgumentList(reader, values) && reader.AtEnd();
+}
+
+bool IsNil(const std::vector<std::byte>& body) {
+    return body.size() == 1 && body[0] == std::byte{0xC0};
+}
+
+std::optional<std::vector<std::byte>> LoadActivityTasks(const std::filesystem::path& file,
+                                                        std::string& error) {
+    std::error_code code;
+    const auto size = std::filesystem::file_size(file, code);
+    if (code || size > MaxTableFileBytes) {
+        error = "the activity-task table " + file.string() + " cannot be read";
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const nlohmann::json group = nlohmann::json::parse(text.str(), nullptr, false);
+    const auto rows = group.is_object() ? group.find("dataArray") : group.end();
+    if (group.is_discarded() || !group.is_object() || rows == group.end() || !rows->is_array()) {
+        error = "the activity-task table " + file.string() + " has no dataArray";
+        return std::nullopt;
+    }
+    nlohmann::ordered_json table = nlohmann::ordered_json::object();
+    for (const nlohmann::json& row : *rows) {
+        const auto id = row.is_object() ? row.find("id") : row.end();
+        if (!row.is_object() || id == row.end() || !id->is_string()) {
+            error = "a row of the activity-task table has no id";
+            return std::nullopt;
+        }
+        table[id->get<std::string>()] = nlohmann::ordered_json::parse(row.dump());
+    }
+    const std::vector<uint8_t> zipped = engine::Gzip::CompressText(table.dump());
+    std::vector<std::byte> bytes(zipped.size());
+    std::memcpy(bytes.data(), zipped.data(), zipped.size());
+    return bytes;
+}
+
+}  // namespace
+
+DevRequestHandler::DevRequestHandler(DevServerSettings settings, UserStore& store)
+    : settings_(std::move(settings)), store_(store) {
+    if (settings_.activityTaskTable) {
+        activityTasks_ = LoadActivityTasks(*settings_.activityTaskTable, activityTasksError_);
+        if (!activityTasks_)
+            std::cerr << "devserver: " << activityTasksError_ << "\n";
+    } else {
+        activityTasksError_ = "no activity-task table is configured";
+    }
+}
+
+int DevRequestHandler::CallCount(std::string_view path) const {
+    std::lock_guard lock(mutex_);
+    const auto found = calls_.find(path);
+    return found == calls_.end() ? 0 : found->second;
+}
+
+void DevRequestHandler::SetCallLog(std::function<void(const std::string&)> log) {
+    std::lock_guard lock(mutex_);
+    callLog_ = std::move(log);
+}
+
+DevAnswer DevRequestHandler::Handle(const DevCall& call) {
+    std::lock_guard lock(mutex_);
+    ++calls_[call.path];
+    Caller caller;
+    DevAnswer answer;
+    if (const ServiceMethod* method = ServiceCatalogue::Find(call.path); method == nullptr) {
+        answer = Refuse(DevAnswer::Unimplemented, "unknown method " + call.path);
+    } else if (std::optional<DevAnswer> refused = Identify(call, *method, caller)) {
+        answer = std::move(*refused);
+    } else {
+        answer = Dispatch(call, *method, caller);
+    }
+    if (callLog_) {
+        callLog_("call " + call.path + " user=" + (caller.userId.empty() ? std::string("-") : caller.userId) +
+                 " status=" + std::to_string(answer.status));
+    }
+    return answer;
+}
+
+std::optional<DevAnswer> DevRequestHandler::Identify(const DevCall& call, const ServiceMethod& method,
+                                                     Caller& caller) const {
+    if (method.headers == ServiceMethod::Headers::None)
+        return std::nullopt;
+    constexpr std::string_view Bearer = "Bearer ";
+    const std::string* authorization = Header(call, "authorization");
+    if (authorization == nullptr || !authorization->starts_with(Bearer))
+        return Refuse(DevAnswer::Unauthenticated, "no identity token");
+    const std::string_view token = std::string_view(*authorization).substr(Bearer.size());
+    const DevelopmentIdentity* identity = nullptr;
+    for (const DevelopmentIdentity& user : settings_.users) {
+        if (SameSecret(user.Token, token))
+            identity = &user;
+    }
+    if (identity == nullptr)
+        return Refuse(DevAnswer::Unauthenticated, "the identity token is not accepted");
+    const std::string* userId = Header(call, "user-id");
+    if (userId == nullptr || *userId != identity->UserId)
+        return Refuse(DevAnswer::PermissionDenied, "the user-id header does not name the signed-in user");
+    caller.userId = identity->UserId;
+    if (method.headers == ServiceMethod::Headers::AllThree) {
+        const std::string* requestToken = Header(call, "request-token");
+        if (requestToken == nullptr)
+            return Refuse(DevAnswer::InvalidArgument, "the request-token header is missing");
+        caller.requestToken = *requestToken;
+    }
+    return std::nullopt;
+}
+
+DevAnswer DevRequestHandler::Dispatch(const DevCall& call, const ServiceMethod& method,
+                                      const Caller& caller) {
+    const std::string_view path = method.path;
+    if (path == "ITavrinGenealServiceApi/FetchAllSaveDataAsync")
+        return FetchAllSaveData(call, caller);
+    if (path == "ITavrinGenealServiceApi/CreateUserAsync")
+        return IsNil(call.body) ? CreateUser()
+                                : Refuse(DevAnswer::InvalidArgument, "the request does not read");
+    if (path == "ITableSyncServiceApi/SyncActivityTaskTable")
+        return TableSync();
+    const bool playerInfo = path.starts_with("IPlayerInfoServiceApi/");
+    const bool songRecord = path.starts_with("ISongLibRecordServiceApi/");
+    if (!playerInfo && !songRecord)
+        return Refuse(DevAnswer::Unimplemented, NotSupported);
+    if (path != "ISongLibRecordServiceApi/AsnycRecord") {
+        if (std::optional<DevAnswer> first = Remembered(call, method, caller))
+            return std::move(*first);
+    }
+    DevAnswer answer = playerInfo ? PlayerInfo(call, caller) : SongRecord(call, caller);
+    if (answer.status == DevAnswer::Ok && path != "ISongLibRecordServiceApi/AsnycRecord") {
+        // The change and its reply are written together: a repeat never applies it again.
+        Remember(call, caller, answer.body);
+        store_.Store(caller.userId);
+    }
+    return answer;
+}
+
+wire::ApiSaveData& DevRequestHandler::SaveOf(const std::string& userId) {
+    DevUserState& state = store_.State(userId);
+    if (!state.Save) {
+        state.Save = FreshSave(userId);
+        store_.Store(userId);
+    }
+    return *state.Save;
+}
+
+DevAnswer DevRequestHandler::FetchAllSaveData(const DevCall& call, const Caller& caller) {
+    wire::NullableString requested;
+    if (!ReadOne(call.body, requested) || !requested)
+        return Refuse(DevAnswer::InvalidArgument, "the request is not a user id");
+    if (*requested != caller.userId)
+        return Refuse(DevAnswer::PermissionDenied, "the requested user is not the signed-in user");
+    // The state itself is the reply (never nil): written without a copy.
+    return Answer(SaveOf(caller.userId));
+}
+
+// The new user has no development token, so nothing can sign in as it until the settings list it.
+DevAnswer DevRequestHandler::CreateUser() {
+    const std::string userId = "dev-" + RequestToken::New();
+    wire::CreateUserResponse created;
+    created.UserId = userId;
+    created.SaveData = SaveOf(userId);
+    return Answer(std::optional<wire::CreateUserResponse>(created));
+}
+
+DevAnswer DevRequestHandler::PlayerInfo(const DevCall& call, const Caller& caller) {
+    const std::string_view method =
+        std::string_view(call.path).substr(std::string_view("IPlayerInfoServiceApi/").size());
+    wire::ApiSaveData changed = SaveOf(caller.userId);
+    std::optional<PlayerInfoRules::Refusal> refusal;
+    bool readable = true;
+    if (method == "SetNickName") {
+        wire::NullableString nickName;
+        readable = ReadOne(call.body, nickName);
+        if (readable)
+            refusal = PlayerInfoRules::SetNickName(changed, nickName);
+    } else if (method == "SetPlayerHead") {
+        int32_t headID = 0;
+        readable = ReadOne(call.body, headID);
+        if (readable)
+            refusal = PlayerInfoRules::SetPlayerHead(changed, headID);
+    } else if (method == "BuyChartUnlock") {
+        std::tuple<int32_t, int32_t, int32_t> arguments{};
+        readable = ReadList(call.body, arguments);
+        if (readable)
+            refusal = PlayerInfoRules::BuyChartUnlock(changed, std::get<0>(arguments), std::get<1>(arguments),
+                                                      std::get<2>(arguments));
+    } else if (method == "AddDailyMusicCoin") {
+        int32_t add = 0;
+        readable = ReadOne(call.body, add);
+        if (readable)
+            refusal = PlayerInfoRules::AddDailyMusicCoin(changed, add);
+    } else if (method == "ResetDailyMusicCoin_Ads" || method == "ResetDailyMusicCoin_Money") {
+        readable = IsNil(call.body);
+        if (readable)
+            refusal = method == "ResetDailyMusicCoin_Ads"
+                          ? PlayerInfoRules::ResetDailyMusicCoin_Ads(changed)
+                          : PlayerInfoRules::ResetDailyMusicCoin_Money(changed);
+    }
+    if (!readable)
+        return Refuse(DevAnswer::InvalidArgument, "the request does not read");
+    wire::ResponseResult reply;
+    if (refusal) {
+        reply.IsSuccess = false;
+        reply.FailCode = refusal->code;
+        reply.FailMessage = refusal->message;
+        return Answer(reply);
+    }
+    SaveOf(caller.userId) = changed;
+    reply.IsSuccess = true;
+    reply.ResultData = changed;
+    return Answer(reply);
+}
+
+DevAnswer DevRequestHandler::SongRecord(const DevCall& call, const Caller& caller) {
+    DevUserState& state = store_.State(caller.userId);
+    wire::ResponseResult_SongLibRecord reply;
+    if (call.path == "ISongLibRecordServiceApi/AsnycRecord") {
+        if (!IsNil(call.body))
+            return Refuse(DevAnswer::InvalidArgument, "the request does not read");
+        reply.IsSuccess = true;
+        reply.ResultData = state.SongLibRecord;
+        return Answer(reply);
+    }
+    wire::NullableBytes record;
+    if (!ReadOne(call.body, record))
+        return Refuse(DevAnswer::InvalidArgument, "the request does not read");
+    const bool gzip =
+        record && record->size() >= 2 && (*record)[0] == std::byte{0x1F} && (*record)[1] == std::byte{0x8B};
+    if (!gzip || record->size() > MaxSongRecordBytes) {
+        reply.FailMessage = "the song records are no gzip stream of at most 4 MiB";
+        return Answer(reply);
+    }
+    state.SongLibRecord = std::move(record);
+    reply.IsSuccess = true;
+    return Answer(reply);
+}
+
+DevAnswer DevRequestHandler::TableSync() const {
+    wire::ResponseResult_TableData reply;
+    if (!activityTasks_) {
+        reply.FailMessage = activityTasksError_;
+        return Answer(reply);
+    }
+    reply.IsSuccess = true;
+    reply.ResultData = *activityTasks_;
+    return Answer(reply);
+}
+
+std::optional<DevAnswer> DevRequestHandler::Remembered(const DevCall& call, const ServiceMethod& method,
+                                                       const Caller& caller) {
+    if (!caller.requestToken || caller.requestToken->empty())
+        return std::nullopt;
+    const DevUserState& state = store_.State(caller.userId);
+    if (!state.Replies)
+        return std::nullopt;
+    for (const std::optional<RememberedReply>& entry : *state.Replies) {
+        if (!entry || entry->Token != caller.requestToken)
+            continue;
+        if (entry->Path == call.path && entry->Request == call.body && entry->Reply) {
+            DevAnswer answer;
+            answer.body = *entry->Reply;
+            return answer;
+        }
+        const char* conflict = "the request token belongs to another request";
+        if (method.reply == ServiceMethod::Reply::SongLibRecord) {
+            wire::ResponseResult_SongLibRecord reply;
+            reply.FailCode = 409;
+            reply.FailMessage = conflict;
+            return Answer(reply);
+        }
+        wire::ResponseResult reply;
+        reply.FailCode = 409;
+        reply.FailMessage = conflict;
+        return Answer(reply);
+    }
+    return std::nullopt;
+}
+
+void DevRequestHandler::Remember(const DevCall& call, const Caller& caller,
+                                 const std::vector<std::byte>& reply) {
+    if (!caller.requestToken || caller.requestToken->empty())
+        return;
+    DevUserState& state = store_.State(caller.userId);
+    if (!state.Replies)
+        state.Replies.emplace();
+    state.Replies->push_back(RememberedReply{*caller.requestToken, call.path, call.body, reply});
+    if (state.Replies->size() > RememberedRepliesPerUser)
+        state.Replies->erase(state.Replies->begin());
+}

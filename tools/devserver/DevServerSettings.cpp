@@ -1,0 +1,108 @@
+#include "tools/devserver/DevServerSettings.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <system_error>
+
+#include "net/rpc/ChannelTarget.h"
+
+namespace {
+
+bool Fail(std::string* error, std::string message) {
+    if (error != nullptr)
+        *error = std::move(message);
+    return false;
+}
+
+std::filesystem::path Resolved(const std::filesystem::path& base, const std::string& path) {
+    const std::filesystem::path given(path);
+    return given.is_absolute() ? given : base / given;
+}
+
+}  // namespace
+
+std::optional<DevServerSettings> DevServerSettings::Parse(const std::string& text,
+                                                          const std::filesystem::path& base,
+                                                          std::string* error) {
+    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    if (document.is_discarded() || !document.is_object()) {
+        Fail(error, "the settings are no JSON object");
+        return std::nullopt;
+    }
+    DevServerSettings settings;
+    settings.dataFolder = base / settings.dataFolder;
+    if (auto host = document.find("Host"); host != document.end()) {
+        if (!host->is_string()) {
+            Fail(error, "Host must be a string");
+            return std::nullopt;
+        }
+        settings.host = host->get<std::string>();
+    }
+    if (!net::IsLoopbackHost(settings.host)) {
+        Fail(error, "the development server listens on loopback addresses only, not " + settings.host);
+        return std::nullopt;
+    }
+    if (auto port = document.find("Port"); port != document.end()) {
+        if (!port->is_number_integer() || port->get<long long>() < 0 || port->get<long long>() > 65535) {
+            Fail(error, "Port must be a whole number from 0 to 65535");
+            return std::nullopt;
+        }
+        settings.port = port->get<int>();
+    }
+    if (auto folder = document.find("DataFolder"); folder != document.end()) {
+        if (!folder->is_string() || folder->get<std::string>().empty()) {
+            Fail(error, "DataFolder must be a folder");
+            return std::nullopt;
+        }
+        settings.dataFolder = Resolved(base, folder->get<std::string>());
+    }
+    if (auto table = document.find("ActivityTaskTable"); table != document.end()) {
+        if (!table->is_string() || table->get<std::string>().empty()) {
+            Fail(error, "ActivityTaskTable must be a file");
+            return std::nullopt;
+        }
+        settings.activityTaskTable = Resolved(base, table->get<std::string>());
+    }
+    const auto users = document.find("Users");
+    if (users == document.end() || !users->is_array() || users->empty()) {
+        Fail(error, "Users must list at least one user with its development token");
+        return std::nullopt;
+    }
+    std::set<std::string> ids;
+    std::set<std::string> tokens;
+    for (const nlohmann::json& user : *users) {
+        std::string userError;
+        std::optional<DevelopmentIdentity> identity = DevelopmentIdentity::Parse(user.dump(), &userError);
+        if (!identity) {
+            Fail(error, "a user is not usable: " + userError);
+            return std::nullopt;
+        }
+        if (!ids.insert(identity->UserId).second || !tokens.insert(identity->Token).second) {
+            Fail(error, "two users share an id or a token");
+            return std::nullopt;
+        }
+        settings.users.push_back(std::move(*identity));
+    }
+    return settings;
+}
+
+std::optional<DevServerSettings> DevServerSettings::Load(const std::filesystem::path& file,
+                                                         std::string* error) {
+    std::error_code code;
+    const auto size = std::filesystem::file_size(file, code);
+    if (code || !std::filesystem::is_regular_file(file, code)) {
+        Fail(error, "the settings file " + file.string() + " cannot be read");
+        return std::nullopt;
+    }
+    if (size > MaxFileBytes) {
+        Fail(error, "the settings file " + file.string() + " is larger than 1 MiB");
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path(),
+                 error);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <tuple>
+
+#include "net/wire/SaveRecords.h"
+#include "net/wire/WireTypes.h"
+
+// The first reply to a request token, answered again to every repeat of that token.
+struct RememberedReply {
+    wire::NullableString Token;
+    wire::NullableString Path;
+    // The request message the token came with; another request under the token is a conflict.
+    wire::NullableBytes Request;
+    wire::NullableBytes Reply;
+
+    static constexpr wire::RecordKind kKind = wire::RecordKind::Class;
+    static constexpr auto Members() {
+        using R = RememberedReply;
+        return std::tuple{wire::Field("Token", &R::Token), wire::Field("Path", &R::Path),
+                          wire::Field("Request", &R::Request), wire::Field("Reply", &R::Reply)};
+    }
+    friend bool operator==(const RememberedReply&, const RememberedReply&) = default;
+};
+
+// Everything the development server keeps of one user, stored as one MessagePack document.
+struct DevUserState {
+    std::optional<wire::ApiSaveData> Save;
+    // The gzip of the player's song-record document, as the game sent it.
+    wire::NullableBytes SongLibRecord;
+    // Newest last.
+    wire::NullableList<std::optional<RememberedReply>> Replies =
+        wire::EmptyList<std::optional<RememberedReply>>();
+
+    static constexpr wire::RecordKind kKind = wire::RecordKind::Class;
+    static constexpr auto Members() {
+        using R = DevUserState;
+        return std::tuple{wire::Field("Save", &R::Save), wire::Field("SongLibRecord", &R::SongLibRecord),
+                          wire::Field("Replies", &R::Replies)};
+    }
+    friend bool operator==(const DevUserState&, const DevUserState&) = default;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "net/wire/SaveRecords.h"
+
+// The player-info rules as the device applies them in local mode, applied to a user's server state.
+// Each answers nothing when the change took effect (or had nothing to do) and the failure (code and
+// text) when it was refused; nothing changes on a refusal.
+class PlayerInfoRules {
+public:
+    struct Refusal {
+        int32_t code = 0;
+        std::string message;
+    };
+    static constexpr int32_t MusicCoinID = 100004;
+    static constexpr int32_t MoneyID = 100000;
+    static constexpr int32_t AdsResetMax = 1;
+    static constexpr int32_t MoneyResetMax = 2;
+    static constexpr int32_t MoneyResetPrice = 3000;
+    static constexpr size_t MaxNickNameBytes = 256;
+
+    static std::optional<Refusal> SetNickName(wire::ApiSaveData& state, const wire::NullableString& nickName);
+    static std::optional<Refusal> SetPlayerHead(wire::ApiSaveData& state, int32_t headID);
+    // Difficulty 2 N, 3 H, 4 M, 5 SP; price level 0 to 9.
+    static std::optional<Refusal> BuyChartUnlock(wire::ApiSaveData& state, int32_t SID, int32_t Diff,
+                                                 int32_t CoinLv);
+    // Within the day's allowance (DailyMusicCoinLv x 50 + 500).
+    static std::optional<Refusal> AddDailyMusicCoin(wire::ApiSaveData& state, int32_t add);
+    static std::optional<Refusal> ResetDailyMusicCoin_Ads(wire::ApiSaveData& state);
+    static std::optional<Refusal> ResetDailyMusicCoin_Money(wire::ApiSaveData& state);
+
+    // The count of an account item (0 when absent).
+    static int32_t ItemCount(const wire::ApiSaveData& state, int32_t id);
+};

@@ -1,0 +1,100 @@
+#include "tools/devserver/UserStore.h"
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <iostream>
+#include <system_error>
+
+#include "engine/storage/TextFile.h"
+#include "net/wire/WireCodec.h"
+
+namespace {
+
+constexpr mode_t FileMode = 0600;
+
+bool MakeFolder(const std::filesystem::path& folder) {
+    std::error_code code;
+    std::filesystem::create_directories(folder, code);
+    if (code)
+        return false;
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace, code);
+    return !code;
+}
+
+std::filesystem::path FileOf(const std::filesystem::path& dataFolder, const std::string& userId) {
+    return dataFolder / "users" / userId / UserStore::StateFileName;
+}
+
+}  // namespace
+
+UserStore::UserStore(std::filesystem::path dataFolder) : dataFolder_(std::move(dataFolder)) {}
+
+std::filesystem::path UserStore::StateFile(const std::string& userId) const {
+    return FileOf(dataFolder_, userId);
+}
+
+std::optional<DevUserState> UserStore::Read(const std::filesystem::path& dataFolder,
+                                            const std::string& userId) {
+    const std::filesystem::path file = FileOf(dataFolder, userId);
+    std::error_code code;
+    if (!std::filesystem::exists(file, code))
+        return DevUserState{};
+    const auto size = std::filesystem::file_size(file, code);
+    if (code || size > MaxStateBytes)
+        return std::nullopt;
+    const std::optional<std::vector<uint8_t>> bytes = engine::TextFile::ReadBytes(file);
+    if (!bytes)
+        return std::nullopt;
+    wire::DecodeResult<DevUserState> decoded = wire::Decode<DevUserState>(
+        std::span(reinterpret_cast<const std::byte*>(bytes->data()), bytes->size()));
+    if (!decoded)
+        return std::nullopt;
+    return std::move(*decoded.value);
+}
+
+bool UserStore::Write(const std::filesystem::path& dataFolder, const std::string& userId,
+                      const DevUserState& state) {
+    const std::filesystem::path file = FileOf(dataFolder, userId);
+    if (!MakeFolder(dataFolder) || !MakeFolder(dataFolder / "users") || !MakeFolder(file.parent_path()))
+        return false;
+    const wire::Bytes bytes = wire::Encode(state);
+    return static_cast<bool>(engine::TextFile::WriteBytes(
+        file, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), FileMode));
+}
+
+DevUserState& UserStore::State(const std::string& userId) {
+    auto known = users_.find(userId);
+    if (known != users_.end())
+        return known->second;
+    std::optional<DevUserState> read = Read(dataFolder_, userId);
+    if (!read) {
+        const std::filesystem::path file = StateFile(userId);
+        const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count();
+        std::filesystem::path aside = file;
+        aside += ".unreadable-" + std::to_string(stamp);
+        std::error_code code;
+        std::filesystem::rename(file, aside, code);
+        if (code)
+            notWritable_.insert(userId);
+        std::cerr << "devserver: the state of " << userId << " does not read; "
+                  << (code ? "it could not be kept aside" : "kept as " + aside.string())
+                  << "; starting afresh\n";
+        read = DevUserState{};
+    }
+    return users_.emplace(userId, std::move(*read)).first->second;
+}
+
+bool UserStore::Store(const std::string& userId) {
+    if (notWritable_.contains(userId)) {
+        std::cerr << "devserver: the unreadable state of " << userId << " is not written over\n";
+        return false;
+    }
+    const bool written = Write(dataFolder_, userId, State(userId));
+    if (!written)
+        std::cerr << "devserver: the state of " << userId << " could not be written\n";
+    return written;
+}

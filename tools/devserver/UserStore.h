@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "tools/devserver/DevUserState.h"
+
+// Each user's state in a folder of its own: <data>/users/<user id>/state.msgpack, written whole and
+// atomically (owner-only folders and file). A state file that does not decode is kept aside as
+// state.msgpack.unreadable-<time> and the user starts afresh (when it cannot be kept aside, nothing of
+// that user is written over it). Not thread-safe: the handler locks.
+class UserStore {
+public:
+    static constexpr size_t MaxStateBytes = 64u * 1024u * 1024u;
+    static constexpr const char* StateFileName = "state.msgpack";
+
+    explicit UserStore(std::filesystem::path dataFolder);
+
+    // The user's state (loaded on first use); nullopt Save when the user has none yet.
+    DevUserState& State(const std::string& userId);
+    // Writes the user's state; false (logged) when it could not be written.
+    bool Store(const std::string& userId);
+
+    std::filesystem::path StateFile(const std::string& userId) const;
+    // Writes a state for a user directly (seeding a user before the server starts).
+    static bool Write(const std::filesystem::path& dataFolder, const std::string& userId,
+                      const DevUserState& state);
+    static std::optional<DevUserState> Read(const std::filesystem::path& dataFolder,
+                                            const std::string& userId);
+
+private:
+    std::filesystem::path dataFolder_;
+    std::map<std::string, DevUserState> users_;
+    std::set<std::string> notWritable_;
+};
