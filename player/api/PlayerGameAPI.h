@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "player/character/ICharacterManager.h"
-#include "player/storage/IBuildingStorageManager.h"
-#include "player/work/IWorkManager.h"
+#include "player/interfaces/ICharacterManager.h"
+#include "player/interfaces/IBuildingStorageManager.h"
+#include "player/interfaces/IWorkManager.h"
 #include "ui/services/IPlayerInfoManager.h"
 
 // The player families' managers chosen at start-up, where the player rules reach them. The profile

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "player/character/CharacterManager_Getter_Client.h"
+#include "player/interfaces/CharacterManager_Getter_Client.h"
 
 // The character family on the device. Feeding gems is refused (a code of PlayerFailCodes, nothing
 // changed) for a negative count, gems not held, a character not owned or one at the level cap;
