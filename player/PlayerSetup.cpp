@@ -16,5 +16,6 @@ void PlayerSetup::Register() {
     GameTextSources::SetAttributeText(std::make_unique<PlayerEquipageAttributeText>());
     UiServices::SetItemCounts(std::make_shared<PlayerItemCounts>());
     UiServices::SetPlayerInfoManager(PlayerGameAPI::MakeLocalPlayerInfoManager());
+    PlayerGameAPI::RegisterFactories();
     UiServices::SetLobbyServices(std::make_shared<PlayerLobbyServices>(UiServices::LobbyServices()));
 }

@@ -2,15 +2,15 @@
 
 #include <memory>
 
-#include "player/interfaces/ICharacterManager.h"
 #include "player/interfaces/IBuildingStorageManager.h"
+#include "player/interfaces/ICharacterManager.h"
 #include "player/interfaces/IWorkManager.h"
 #include "ui/services/IPlayerInfoManager.h"
 
-// The player families' managers chosen at start-up, where the player rules reach them. The profile
-// family lives in UiServices (the screens below the player rules reach it there). Each slot holds the
-// local manager until start-up sets the chosen one; null puts the local one back, and so does an
-// engine reset.
+// The player families' managers, where the player rules reach them: the ones of the game-API record
+// once APIManager chose them, else the slot's own (the local manager unless a test sets another; null
+// puts the local one back, and so does an engine reset). The profile family lives in UiServices (the
+// screens below the player rules reach it there).
 class PlayerGameAPI {
 public:
     static std::shared_ptr<IPlayerInfoManager> PlayerInfoManager();
@@ -26,4 +26,7 @@ public:
     static std::shared_ptr<ICharacterManager> MakeLocalCharacterManager();
     static std::shared_ptr<IBuildingStorageManager> MakeLocalBuildingStorageManager();
     static std::shared_ptr<IWorkManager> MakeLocalWorkManager();
+
+    // The local and server managers of the four families in APIManager's slots (before its choice).
+    static void RegisterFactories();
 };

@@ -81,24 +81,31 @@ void CharacterManager::AddExp(int charID, int addExp, CharacterAddExpResult& res
     result.Old_Level = record.Level;
     result.Old_Exp = record.Exp;
     FillOld(result, AttributesAt(charID, record.Level));
-    if (record.Level <= MaxLevel - 1) {
-        record.Exp += addExp;
-        while (const CharacterUpgradeData* row = LevelRow(record.Level)) {
-            if (record.Exp < row->Nextupexp)
-                break;
-            record.Exp -= row->Nextupexp;
-            record.Level += 1;
-            CharacterStaminaSystem::FullStamina(charID);
-            if (record.Level > MaxLevel - 1) {
-                record.Level = MaxLevel;
-                record.Exp = 0;
-                break;
-            }
-        }
-    }
+    if (WalkExp(record.Level, record.Exp, addExp) > 0)
+        CharacterStaminaSystem::FullStamina(charID);
     result.New_Level = record.Level;
     result.New_Exp = record.Exp;
     FillNew(result, AttributesAt(charID, record.Level));
+}
+
+int CharacterManager::WalkExp(int& level, int& exp, int addExp) {
+    if (level > MaxLevel - 1)
+        return 0;
+    exp += addExp;
+    int gained = 0;
+    while (const CharacterUpgradeData* row = LevelRow(level)) {
+        if (exp < row->Nextupexp)
+            break;
+        exp -= row->Nextupexp;
+        level += 1;
+        ++gained;
+        if (level > MaxLevel - 1) {
+            level = MaxLevel;
+            exp = 0;
+            break;
+        }
+    }
+    return gained;
 }
 
 CharacterAddExpResult CharacterManager::PreAddExp(int charID, int addExp) {

@@ -21,6 +21,9 @@ public:
     static CharacterValueStateData* GetCharacterValueStateData(int charID);
     // Adds experience with level-ups (each refills the stamina) and stores the record; nothing for -1.
     static void AddExp(int charID, int addExp, CharacterAddExpResult& result);
+    // The walk of a gain on a level and its experience, from level 49 or below: the levels gained; at the
+    // cap the experience becomes 0. Nothing is added at the cap.
+    static int WalkExp(int& level, int& exp, int addExp);
     // The same outcome, changing nothing.
     static CharacterAddExpResult PreAddExp(int charID, int addExp);
     // The attribute at the saved level; Stamina is the maximum stamina; None and All give 0.

@@ -22,20 +22,33 @@ CharacterManager_Client::CharacterManager_Client(std::shared_ptr<::CharacterMana
 
 ServerAPIResult CharacterManager_Client::CheckExpGemAddExp(int mapID, int CharID, int sCount, int mCount,
                                                            int lCount) {
+    const CharacterValueStateData* character = FindCharacter(CharID);
+    const GemsHeld held{ItemManager::HeldCount(mapID, ItemManager::ExpGemS),
+                        ItemManager::HeldCount(mapID, ItemManager::ExpGemM),
+                        ItemManager::HeldCount(mapID, ItemManager::ExpGemL)};
+    return CheckExpGemAddExp(CharID, character != nullptr && character->IsHave,
+                             character != nullptr ? character->Level : 0, sCount, mCount, lCount, held);
+}
+
+ServerAPIResult CharacterManager_Client::CheckExpGemAddExp(int CharID, bool owned, int level, int sCount,
+                                                           int mCount, int lCount, GemsHeld held) {
     if (sCount < 0 || mCount < 0 || lCount < 0)
         return ServerAPIResult::Fail(PlayerFailCodes::NotAllowed, "a negative count of experience gems");
-    const CharacterValueStateData* character = FindCharacter(CharID);
-    if (character == nullptr || !character->IsHave)
+    if (!owned)
         return ServerAPIResult::Fail(PlayerFailCodes::NotAllowed,
                                      "character " + std::to_string(CharID) + " is not owned");
-    if (character->Level >= CharacterManager::MaxLevel)
+    if (level >= CharacterManager::MaxLevel)
         return ServerAPIResult::Fail(PlayerFailCodes::NotAllowed,
                                      "character " + std::to_string(CharID) + " is at the level cap");
-    const std::vector<ItemValueStateData> gems{
-        {ItemManager::ExpGemL, lCount}, {ItemManager::ExpGemM, mCount}, {ItemManager::ExpGemS, sCount}};
-    if (!ItemManager::CanSpend(mapID, gems))
+    if (held.s < sCount || held.m < mCount || held.l < lCount)
         return ServerAPIResult::Fail(PlayerFailCodes::NotEnough, "experience gems not held");
     return ServerAPIResult::Success();
+}
+
+int CharacterManager_Client::ExpOfGems(int sCount, int mCount, int lCount) {
+    const long long exp = 1LL * ItemManager::ExpGemL_AddExp * lCount + 1LL * ItemManager::ExpGemM_AddExp * mCount +
+                          1LL * ItemManager::ExpGemS_AddExp * sCount;
+    return static_cast<int>(exp);
 }
 
 engine::Task<ServerAPIResult> CharacterManager_Client::ExpGemAddExp(int mapID, int CharID, int sCount,
@@ -44,9 +57,8 @@ engine::Task<ServerAPIResult> CharacterManager_Client::ExpGemAddExp(int mapID, i
     const ServerAPIResult check = CheckExpGemAddExp(mapID, CharID, sCount, mCount, lCount);
     if (!check.IsSuccess)
         co_return check;
-    const long long exp = 500LL * lCount + 100LL * mCount + 10LL * sCount;
     CharacterAddExpResult result;
-    CharacterManager::AddExp(CharID, static_cast<int>(exp), result);
+    CharacterManager::AddExp(CharID, ExpOfGems(sCount, mCount, lCount), result);
     ItemManager::ReduceItem(mapID, ItemManager::ExpGemL, lCount);
     ItemManager::ReduceItem(mapID, ItemManager::ExpGemM, mCount);
     ItemManager::ReduceItem(mapID, ItemManager::ExpGemS, sCount);
@@ -56,14 +68,21 @@ engine::Task<ServerAPIResult> CharacterManager_Client::ExpGemAddExp(int mapID, i
 ServerAPIResult CharacterManager_Client::CheckSetupEquipage(int mapID, int CharID,
                                                             const std::string& equipItemID) {
     const CharacterValueStateData* character = FindCharacter(CharID);
-    if (character == nullptr || !character->IsHave)
+    return CheckSetupEquipage(CharID, character != nullptr && character->IsHave, equipItemID,
+                              EquipageManager::FindEquipage(mapID, equipItemID) != nullptr,
+                              EquipageManager::CheckHasCharacterEquipage(equipItemID, CharID));
+}
+
+ServerAPIResult CharacterManager_Client::CheckSetupEquipage(int CharID, bool owned, const std::string& equipItemID,
+                                                            bool held, bool wornByAnother) {
+    if (!owned)
         return ServerAPIResult::Fail(PlayerFailCodes::NotAllowed,
                                      "character " + std::to_string(CharID) + " is not owned");
     if (equipItemID.empty())
         return ServerAPIResult::Success();
-    if (EquipageManager::FindEquipage(mapID, equipItemID) == nullptr)
+    if (!held)
         return ServerAPIResult::Fail(PlayerFailCodes::NotFound, "no piece " + equipItemID);
-    if (EquipageManager::CheckHasCharacterEquipage(equipItemID, CharID))
+    if (wornByAnother)
         return ServerAPIResult::Fail(PlayerFailCodes::EquipageWorn, "piece " + equipItemID + " is worn");
     return ServerAPIResult::Success();
 }

@@ -22,9 +22,21 @@ public:
                                                 bool isRepeatApi) override;
     void SetupEquipage_Fake(int mapID, int CharID, const std::string& equipItemID) override;
 
-    // The checks of the two operations: success when they may go ahead.
+    // The checks of the two operations: success when they may go ahead. The forms with the records'
+    // state are the rule itself, shared with the development server.
     static ServerAPIResult CheckExpGemAddExp(int mapID, int CharID, int sCount, int mCount, int lCount);
+    struct GemsHeld {
+        int s = 0;
+        int m = 0;
+        int l = 0;
+    };
+    static ServerAPIResult CheckExpGemAddExp(int CharID, bool owned, int level, int sCount, int mCount, int lCount,
+                                             GemsHeld held);
     static ServerAPIResult CheckSetupEquipage(int mapID, int CharID, const std::string& equipItemID);
+    static ServerAPIResult CheckSetupEquipage(int CharID, bool owned, const std::string& equipItemID, bool held,
+                                              bool wornByAnother);
+    // 500 a large, 100 a medium and 10 a small gem.
+    static int ExpOfGems(int sCount, int mCount, int lCount);
 
 private:
     std::shared_ptr<::CharacterManager_Getter_Client> getter_;

@@ -13,28 +13,38 @@ BuildingStorageManager_Client::BuildingStorageManager_Client(
     : getter_(std::move(getter)) {}
 
 ServerAPIResult BuildingStorageManager_Client::CheckSellItem(int mapID, int itemID, int sellCount) {
+    return CheckSellItemRule(itemID, ItemManager::HeldCount(mapID, itemID), sellCount);
+}
+
+ServerAPIResult BuildingStorageManager_Client::CheckSellItemRule(int itemID, int held, int sellCount) {
     const ItemData* row = TableManager::ItemTable.GetData(itemID);
     if (row == nullptr || (row->Typeid != ItemTable::Type_Material && row->Typeid != ItemTable::Type_Props))
         return ServerAPIResult::Fail(PlayerFailCodes::NotAllowed,
                                      "item " + std::to_string(itemID) + " is not sold");
     if (sellCount < 1)
         return ServerAPIResult::Fail(PlayerFailCodes::NotAllowed, "a sale of " + std::to_string(sellCount));
-    if (ItemManager::HeldCount(mapID, itemID) < sellCount)
+    if (held < sellCount)
         return ServerAPIResult::Fail(PlayerFailCodes::NotEnough,
                                      "fewer held than " + std::to_string(sellCount));
     return ServerAPIResult::Success();
 }
 
 ServerAPIResult BuildingStorageManager_Client::CheckSellEquipage(int mapID, const std::string& equipageID) {
-    if (EquipageManager::FindEquipage(mapID, equipageID) == nullptr)
+    return CheckSellEquipageRule(equipageID, EquipageManager::FindEquipage(mapID, equipageID) != nullptr,
+                                 EquipageManager::CheckHasCharacterEquipage(equipageID, -1));
+}
+
+ServerAPIResult BuildingStorageManager_Client::CheckSellEquipageRule(const std::string& equipageID, bool held,
+                                                                     bool worn) {
+    if (!held)
         return ServerAPIResult::Fail(PlayerFailCodes::NotFound, "no piece " + equipageID);
-    if (EquipageManager::CheckHasCharacterEquipage(equipageID, -1))
+    if (worn)
         return ServerAPIResult::Fail(PlayerFailCodes::EquipageWorn, "piece " + equipageID + " is worn");
     return ServerAPIResult::Success();
 }
 
-int BuildingStorageManager_Client::GetItemSellPrice(int itemID) const {
-    return ItemManager::GetItemSellPrice(itemID);
+int BuildingStorageManager_Client::SellItemMoney(int itemID, int sellCount) {
+    return static_cast<int>(static_cast<long long>(ItemManager::GetItemSellPrice(itemID)) * sellCount);
 }
 
 float BuildingStorageManager_Client::GetEquipagePoint(int mapID, const std::string& equipageID) const {
@@ -52,8 +62,7 @@ engine::Task<ServerAPIResult> BuildingStorageManager_Client::SellItem(int mapID,
     if (!check.IsSuccess)
         co_return check;
     ItemManager::ReduceItem(mapID, itemID, sellCount);
-    const long long money = static_cast<long long>(GetItemSellPrice(itemID)) * sellCount;
-    ItemManager::AddItem(mapID, ItemManager::MoneyID, static_cast<int>(money));
+    ItemManager::AddItem(mapID, ItemManager::MoneyID, SellItemMoney(itemID, sellCount));
     co_return ServerAPIResult::Success();
 }
 

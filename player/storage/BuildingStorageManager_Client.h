@@ -15,12 +15,16 @@ public:
     engine::Task<ServerAPIResult> SellItem(int mapID, int itemID, int sellCount, bool isRepeatApi) override;
     engine::Task<ServerAPIResult> SellEquipage(int mapID, std::string equipageID, bool isRepeatApi) override;
 
-    // The checks of the two sales: success when the sale may go ahead.
+    // The checks of the two sales: success when the sale may go ahead. The forms with the held count
+    // and the piece's state are the rule itself, shared with the development server.
     static ServerAPIResult CheckSellItem(int mapID, int itemID, int sellCount);
+    static ServerAPIResult CheckSellItemRule(int itemID, int held, int sellCount);
     static ServerAPIResult CheckSellEquipage(int mapID, const std::string& equipageID);
+    static ServerAPIResult CheckSellEquipageRule(const std::string& equipageID, bool held, bool worn);
+    // The money a sale of sellCount pieces of the item brings.
+    static int SellItemMoney(int itemID, int sellCount);
 
 private:
-    int GetItemSellPrice(int itemID) const;
     int GetEquipageSellPrice(int mapID, const std::string& equipageID) const;
     float GetEquipagePoint(int mapID, const std::string& equipageID) const;
 

@@ -7,10 +7,12 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "data/tables/manager/TableManager.h"
 #include "engine/text/Gzip.h"
 #include "net/api/RequestToken.h"
 #include "net/rpc/RequestBody.h"
 #include "net/wire/WireCodec.h"
+#include "tools/devserver/PlayerFamilyRules.h"
 #include "tools/devserver/PlayerInfoRules.h"
 
 namespace {
@@ -73,6 +75,14 @@ template <class... Ts>
 bool ReadList(const std::vector<std::byte>& body, std::tuple<Ts...>& values) {
     wire::MessagePackReader reader(body);
     return net::ReadArgumentList(reader, values) && reader.AtEnd();
+}
+
+// The storage, character and work methods the player families' rules answer.
+bool IsPlayerFamilyMethod(std::string_view path) {
+    return path == "IBuildingStorageServiceApi/SellItem" ||
+           path == "IBuildingStorageServiceApi/SellEquipage" || path == "ICharacterServiceApi/ExpGemAddExp" ||
+           path == "ICharacterServiceApi/SetupEquipage" || path == "IWorkServiceApi/DoSPChallengeResult" ||
+           path == "IWorkServiceApi/DoSPEventResult";
 }
 
 bool IsNil(const std::vector<std::byte>& body) {
@@ -194,14 +204,17 @@ DevAnswer DevRequestHandler::Dispatch(const DevCall& call, const ServiceMethod& 
     if (path == "ITableSyncServiceApi/SyncActivityTaskTable")
         return TableSync();
     const bool playerInfo = path.starts_with("IPlayerInfoServiceApi/");
+    const bool playerFamily = IsPlayerFamilyMethod(path);
     const bool songRecord = path.starts_with("ISongLibRecordServiceApi/");
-    if (!playerInfo && !songRecord)
+    if (!playerInfo && !playerFamily && !songRecord)
         return Refuse(DevAnswer::Unimplemented, NotSupported);
     if (path != "ISongLibRecordServiceApi/AsnycRecord") {
         if (std::optional<DevAnswer> first = Remembered(call, method, caller))
             return std::move(*first);
     }
-    DevAnswer answer = playerInfo ? PlayerInfo(call, caller) : SongRecord(call, caller);
+    DevAnswer answer = playerInfo     ? PlayerInfo(call, caller)
+                       : playerFamily ? PlayerFamily(call, caller)
+                                      : SongRecord(call, caller);
     if (answer.status == DevAnswer::Ok && path != "ISongLibRecordServiceApi/AsnycRecord") {
         // The change and its reply are written together: a repeat never applies it again.
         Remember(call, caller, answer.body);
@@ -277,6 +290,68 @@ DevAnswer DevRequestHandler::PlayerInfo(const DevCall& call, const Caller& calle
     wire::ResponseResult reply;
     if (refusal) {
         reply.IsSuccess = false;
+        reply.FailCode = refusal->code;
+        reply.FailMessage = refusal->message;
+        return Answer(reply);
+    }
+    SaveOf(caller.userId) = changed;
+    reply.IsSuccess = true;
+    reply.ResultData = changed;
+    return Answer(reply);
+}
+
+DevAnswer DevRequestHandler::PlayerFamily(const DevCall& call, const Caller& caller) {
+    const std::string_view path = call.path;
+    wire::ResponseResult reply;
+    if (!TableManager::IsInit()) {
+        reply.FailMessage = "the development server has no data tables (set Content in its settings)";
+        return Answer(reply);
+    }
+    wire::ApiSaveData changed = SaveOf(caller.userId);
+    std::optional<PlayerFamilyRules::Refusal> refusal;
+    bool readable = true;
+    if (path == "IBuildingStorageServiceApi/SellItem") {
+        std::tuple<int32_t, int32_t, int32_t> arguments{};
+        readable = ReadList(call.body, arguments);
+        if (readable)
+            refusal = PlayerFamilyRules::SellItem(changed, std::get<0>(arguments), std::get<1>(arguments),
+                                                  std::get<2>(arguments));
+    } else if (path == "IBuildingStorageServiceApi/SellEquipage") {
+        std::tuple<int32_t, wire::NullableString> arguments{};
+        readable = ReadList(call.body, arguments) && std::get<1>(arguments).has_value();
+        if (readable)
+            refusal =
+                PlayerFamilyRules::SellEquipage(changed, std::get<0>(arguments), *std::get<1>(arguments));
+    } else if (path == "ICharacterServiceApi/ExpGemAddExp") {
+        std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t> arguments{};
+        readable = ReadList(call.body, arguments);
+        if (readable)
+            refusal = PlayerFamilyRules::ExpGemAddExp(changed, std::get<0>(arguments), std::get<1>(arguments),
+                                                      std::get<2>(arguments), std::get<3>(arguments),
+                                                      std::get<4>(arguments));
+    } else if (path == "ICharacterServiceApi/SetupEquipage") {
+        std::tuple<int32_t, int32_t, wire::NullableString> arguments{};
+        readable = ReadList(call.body, arguments);
+        if (readable)
+            refusal =
+                PlayerFamilyRules::SetupEquipage(changed, std::get<0>(arguments), std::get<1>(arguments),
+                                                 std::get<2>(arguments).value_or(std::string()));
+    } else if (path == "IWorkServiceApi/DoSPChallengeResult") {
+        std::tuple<int32_t, bool> arguments{};
+        readable = ReadList(call.body, arguments);
+        if (readable)
+            refusal = PlayerFamilyRules::DoSPChallengeResult(changed, std::get<0>(arguments),
+                                                             std::get<1>(arguments));
+    } else if (path == "IWorkServiceApi/DoSPEventResult") {
+        std::tuple<int32_t, int32_t> arguments{};
+        readable = ReadList(call.body, arguments);
+        if (readable)
+            refusal =
+                PlayerFamilyRules::DoSPEventResult(changed, std::get<0>(arguments), std::get<1>(arguments));
+    }
+    if (!readable)
+        return Refuse(DevAnswer::InvalidArgument, "the request does not read");
+    if (refusal) {
         reply.FailCode = refusal->code;
         reply.FailMessage = refusal->message;
         return Answer(reply);

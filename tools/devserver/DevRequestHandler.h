@@ -38,7 +38,8 @@ struct DevAnswer {
 
 // What the development server answers. The caller is the user whose development token the
 // "authorization" header carries ("Bearer <token>"); a "user-id" header that names someone else is
-// refused. It answers the whole-save fetch and the user creation, the player-info calls, the
+// refused. It answers the whole-save fetch and the user creation, the player-info calls, the storage
+// sales, the experience gems and equipment of characters, the special-point results of works, the
 // song-record calls and the table sync from the user's state; every other method of the services
 // fails with status Unimplemented and "not supported by the development server". A request token
 // of a state-changing call is remembered per user: a repeat is answered with the first reply and
@@ -68,6 +69,7 @@ private:
     DevAnswer FetchAllSaveData(const DevCall& call, const Caller& caller);
     DevAnswer CreateUser();
     DevAnswer PlayerInfo(const DevCall& call, const Caller& caller);
+    DevAnswer PlayerFamily(const DevCall& call, const Caller& caller);
     DevAnswer SongRecord(const DevCall& call, const Caller& caller);
     DevAnswer TableSync() const;
     // The first reply to a repeated token, or the conflict of a token used for another request.

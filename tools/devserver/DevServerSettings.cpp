@@ -65,6 +65,13 @@ std::optional<DevServerSettings> DevServerSettings::Parse(const std::string& tex
         }
         settings.activityTaskTable = Resolved(base, table->get<std::string>());
     }
+    if (auto content = document.find("Content"); content != document.end()) {
+        if (!content->is_string() || content->get<std::string>().empty()) {
+            Fail(error, "Content must be a folder");
+            return std::nullopt;
+        }
+        settings.content = Resolved(base, content->get<std::string>());
+    }
     const auto users = document.find("Users");
     if (users == document.end() || !users->is_array() || users->empty()) {
         Fail(error, "Users must list at least one user with its development token");

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/tables/manager/TableManager.h"
+#include "engine/storage/Resources.h"
 #include "engine/storage/TextFile.h"
 #include "tools/devserver/DevGameServer.h"
 #include "tools/devserver/DevRequestHandler.h"
@@ -84,6 +86,14 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    // The rules of items, characters and works read the game's data tables.
+    if (settings->content) {
+        engine::Resources::SetRoot(*settings->content);
+        if (!TableManager::Init())
+            std::cerr << "brim_devserver: the data tables of " << settings->content->string()
+                      << " do not load; the item, character and work calls are refused\n";
+    }
 
     UserStore store(settings->dataFolder);
     const std::string host = settings->host;
