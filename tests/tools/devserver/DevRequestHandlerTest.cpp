@@ -330,6 +330,9 @@ TEST(DevServerSettingsTest, TheSettingsAreCheckedBeforeTheServerStarts) {
         {R"({"Users": [{"UserId": "dev-player", "Token": "short"}]})", false},
         {R"({"Users": [{"UserId": "../escape", "Token": "development-token-0001"}]})", false},
         {R"({"Users": [)" + user + "," + user + "]}", false},
+        {R"({"Content": "content", "Users": [)" + user + "]}", true},
+        {R"({"Content": "", "Users": [)" + user + "]}", false},
+        {R"({"Content": 3, "Users": [)" + user + "]}", false},
         {"[1, 2]", false},
         {"{", false},
     };
@@ -339,6 +342,30 @@ TEST(DevServerSettingsTest, TheSettingsAreCheckedBeforeTheServerStarts) {
         EXPECT_EQ(settings.has_value(), example.usable) << example.text << ": " << error;
         if (settings)
             EXPECT_EQ(settings->dataFolder, std::filesystem::path("/base/devserver-data"));
+    }
+    std::string error;
+    const auto withContent =
+        DevServerSettings::Parse(R"({"Content": "content", "Users": [)" + user + "]}", "/base", &error);
+    ASSERT_TRUE(withContent.has_value()) << error;
+    EXPECT_EQ(withContent->content, std::filesystem::path("/base/content"));
+}
+
+TEST_F(DevRequestHandlerTest, ItemCharacterAndWorkCallsNeedTheDataTables) {
+    const DevAnswer answer = Call("IBuildingStorageServiceApi/SellItem", Headers("sale-1"), int32_t{0},
+                                  int32_t{200001}, int32_t{1});
+    const auto reply = Read<wire::ResponseResult>(answer);
+    EXPECT_FALSE(reply.IsSuccess);
+    EXPECT_NE(reply.FailMessage.value_or("").find("Content"), std::string::npos);
+}
+
+TEST_F(DevRequestHandlerTest, ResetsPastThePopupsLimitsAreRefused) {
+    for (const char* method : {"IPlayerInfoServiceApi/ResetDailyMusicCoin_Ads"}) {
+        for (int reset = 1; reset <= 3; ++reset)
+            EXPECT_TRUE(
+                Read<wire::ResponseResult>(Call(method, Headers("r" + std::to_string(reset)))).IsSuccess);
+        const auto refused = Read<wire::ResponseResult>(Call(method, Headers("r4")));
+        EXPECT_FALSE(refused.IsSuccess);
+        EXPECT_EQ(refused.FailCode, DailyMusicCoinRules::LimitReachedCode);
     }
 }
 
