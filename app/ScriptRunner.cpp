@@ -10,6 +10,7 @@
 #include "engine/base/Platform.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/TextInput.h"
 
 namespace brim {
 namespace {
@@ -84,6 +85,8 @@ bool ScriptRunner::Holds(const InputScript::Check& check) const {
             return engine::SceneManager::ActiveSceneName() == check.name;
         case Kind::Screen:
             return probes_.screenShown && probes_.screenShown(check.name);
+        case Kind::Popup:
+            return probes_.popupShown && probes_.popupShown(check.name);
         case Kind::Preference: {
             if (!probes_.preference)
                 return false;
@@ -125,7 +128,7 @@ void ScriptRunner::QueueFrame(long long frame) {
             const engine::Vector2 position{command.position.x,
                                            static_cast<float>(screenHeight_) - command.position.y};
             engine::Input::Inject(engine::InputEvent::MouseButtonUp(0, position));
-        } else {
+        } else if (command.kind == InputScript::Command::Kind::Key) {
             engine::Input::InjectKeyUp(command.key);
         }
     }
@@ -140,8 +143,11 @@ void ScriptRunner::QueueFrame(long long frame) {
                                            static_cast<float>(screenHeight_) - command.position.y};
             engine::Input::Inject(engine::InputEvent::MouseMove(position));
             engine::Input::Inject(engine::InputEvent::MouseButtonDown(0, position));
-        } else {
+        } else if (command.kind == InputScript::Command::Kind::Key) {
             engine::Input::InjectKeyDown(command.key);
+        } else {
+            // Taken by the focused input field in the next frame; never logged.
+            engine::ui::TextInput::Inject(command.text);
         }
         pressed_.push_back(next.command);
         const long long offset = offsets_[next.command];
