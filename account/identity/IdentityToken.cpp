@@ -102,7 +102,9 @@ std::string IdentityToken::Issue(const Claims& claims, std::string_view key) {
     body["iat"] = claims.issuedAt;
     body["exp"] = claims.expiresAt;
     body["provider"] = claims.provider;
-    const std::string signedPart = EncodeUrl(Header) + "." + EncodeUrl(body.dump());
+    const std::string signedPart =
+        EncodeUrl(Header) + "." +
+        EncodeUrl(body.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
     return signedPart + "." + EncodeUrl(Signature(signedPart, key));
 }
 
