@@ -11,6 +11,7 @@
 #include "account/ui/PopupUI_AccountLogin.h"
 #include "account/ui/PopupUI_AccountRePassword.h"
 #include "core/assets/eBundle.h"
+#include "core/localization/LocalizationManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
@@ -222,8 +223,11 @@ ElementBind BindRow(engine::GameObject& page, const char* name, float y, const c
         S::Box(row, "ImageIcon", {-330.0f, 0.0f}, {64.0f, 64.0f}, engine::Color::White());
     S::AtlasSprite(picture, AccountArt::Atlas, icon);
     ElementBind element;
-    element.TextTitle = S::Caption(row, "TextTitle", {-20.0f, 0.0f}, {520.0f, 80.0f}, 36, Table, key, S::Body,
-                                   TextAnchor::MiddleLeft);
+    // A plain text: the page writes the bound address into it.
+    engine::ui::Text& title =
+        S::Label(row, "TextTitle", {-20.0f, 0.0f}, {520.0f, 80.0f}, 36, S::Body, TextAnchor::MiddleLeft);
+    title.SetText(LocalizationManager::GetTranslation(Table, key));
+    element.TextTitle = title;
     engine::ui::Button& button =
         S::Button(row, "ButtonBind", {300.0f, 0.0f}, {140.0f, 70.0f}, S::Step, Table, "BindButton", 32);
     element.ButtonBind = button;
@@ -267,18 +271,18 @@ void BuildPage(engine::GameObject& parent, PagePlayerAccount& page) {
     for (ElementBind* row :
          {&page.ElementBind_Twitter, &page.ElementBind_FB, &page.ElementBind_Apple, &page.ElementBind_Goole})
         row->ButtonBind->GetGameObject().GetTransform().Parent()->GetGameObject().SetActive(false);
-    const float x = 520.0f;
-    page.ButtonLeaderboard = S::Button(object, "ButtonLeaderboard", {x, 250.0f}, {420.0f, 90.0f}, S::Music,
+    const float x = 570.0f;
+    page.ButtonLeaderboard = S::Button(object, "ButtonLeaderboard", {x, 250.0f}, {360.0f, 90.0f}, S::Music,
                                        Table, "Leaderboard", 36);
-    page.ButtonAchievement = S::Button(object, "ButtonAchievement", {x, 140.0f}, {420.0f, 90.0f}, S::Music,
+    page.ButtonAchievement = S::Button(object, "ButtonAchievement", {x, 140.0f}, {360.0f, 90.0f}, S::Music,
                                        Table, "Achievement", 36);
     page.ButtonLogout =
-        S::Button(object, "ButtonLogout", {x, 30.0f}, {420.0f, 90.0f}, S::Shop, Table, "Logout", 36);
-    page.ButtonDel = S::Button(object, "ButtonDel", {x, -80.0f}, {420.0f, 90.0f}, {0.72f, 0.22f, 0.22f, 1.0f},
+        S::Button(object, "ButtonLogout", {x, 30.0f}, {360.0f, 90.0f}, S::Shop, Table, "Logout", 36);
+    page.ButtonDel = S::Button(object, "ButtonDel", {x, -80.0f}, {360.0f, 90.0f}, {0.72f, 0.22f, 0.22f, 1.0f},
                                Table, "DeleteAccount", 36);
-    page.ButtonPrivacyPolicy = S::Button(object, "ButtonPrivacyPolicy", {x, -190.0f}, {420.0f, 90.0f},
+    page.ButtonPrivacyPolicy = S::Button(object, "ButtonPrivacyPolicy", {x, -190.0f}, {360.0f, 90.0f},
                                          S::Cancel, Table, "PrivacyPolicy", 36);
-    page.TextGameVer = S::Label(object, "TextGameVer", {x, -380.0f}, {420.0f, 60.0f}, 30, S::Dim);
+    page.TextGameVer = S::Label(object, "TextGameVer", {x, -380.0f}, {360.0f, 60.0f}, 30, S::Dim);
 }
 
 void RegisterScreen() {
