@@ -4,10 +4,18 @@
 #include <string_view>
 
 namespace brim {
+namespace {
+
+bool ParseWhole(std::string_view text, int& value) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size();
+}
+
+}  // namespace
 
 const char* AppOptions::Usage() {
     return "usage: brim [--headless] [--frames N] [--content DIR] [--script FILE] [--server URL]\n"
-           "            [--dev-identity FILE]\n"
+           "            [--dev-settings FILE] [--connectivity URL] [--play S:D [--autoplay]]\n"
            "  --headless     run without a window or audio device\n"
            "  --frames N     stop after N frames (default: run until quit)\n"
            "  --content DIR  the game content folder\n"
@@ -15,7 +23,12 @@ const char* AppOptions::Usage() {
            "                 code is 0 once that scene ran, 3 when the run ended before\n"
            "  --server URL   server mode against this game server (https://host:port, or\n"
            "                 http://127.0.0.1:port for a development server)\n"
-           "  --dev-identity FILE  in server mode, sign in with this development identity\n";
+           "  --dev-settings FILE  development settings: the key the identity tokens are signed with\n"
+           "  --connectivity URL   the page the connectivity check fetches (https, or http to loopback);\n"
+           "                       without it a headless run is offline\n"
+           "  --play S:D     development builds: after the start-up, play song S at difficulty D (1 to 5),\n"
+           "                 print the result counts, score, rank and result code when it ends, and quit\n"
+           "  --autoplay     with --play: notes are judged by automatic play (never recorded)\n";
 }
 
 AppOptionsParseResult AppOptions::Parse(int argc, const char* const* argv,
@@ -44,6 +57,22 @@ AppOptionsParseResult AppOptions::Parse(int argc, const char* const* argv,
             if (!hasValue)
                 return {std::nullopt, "--content needs a folder"};
             options.contentDirectory = argv[++i];
+        } else if (argument == "--play") {
+            if (!hasValue)
+                return {std::nullopt, "--play needs a song and a difficulty, as 6:2"};
+            std::string_view value = argv[++i];
+            const size_t colon = value.find(':');
+            AppOptions::Play play;
+            const bool read = colon != std::string_view::npos &&
+                              ParseWhole(value.substr(0, colon), play.song) &&
+                              ParseWhole(value.substr(colon + 1), play.difficulty);
+            if (!read || play.song < 1 || play.difficulty < 1 || play.difficulty > 5)
+                return {std::nullopt,
+                        "--play needs a song id of at least 1 and a difficulty 1 to 5, as 6:2, not " +
+                            std::string(value)};
+            options.play = play;
+        } else if (argument == "--autoplay") {
+            options.autoplay = true;
         } else if (argument == "--script") {
             if (!hasValue)
                 return {std::nullopt, "--script needs a file"};
@@ -52,14 +81,20 @@ AppOptionsParseResult AppOptions::Parse(int argc, const char* const* argv,
             if (!hasValue)
                 return {std::nullopt, "--server needs an address"};
             options.serverAddress = argv[++i];
-        } else if (argument == "--dev-identity") {
+        } else if (argument == "--dev-settings") {
             if (!hasValue)
-                return {std::nullopt, "--dev-identity needs a file"};
-            options.developmentIdentityFile = argv[++i];
+                return {std::nullopt, "--dev-settings needs a file"};
+            options.developmentSettingsFile = argv[++i];
+        } else if (argument == "--connectivity") {
+            if (!hasValue)
+                return {std::nullopt, "--connectivity needs an address"};
+            options.connectivityUrl = argv[++i];
         } else {
             return {std::nullopt, "unknown argument " + std::string(argument)};
         }
     }
+    if (options.autoplay && !options.play)
+        return {std::nullopt, "--autoplay goes with --play"};
     return {options, {}};
 }
 

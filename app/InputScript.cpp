@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -65,7 +66,7 @@ struct NamedKey {
     engine::KeyCode key;
 };
 
-constexpr std::array<NamedKey, 17> NamedKeys{{
+constexpr std::array<NamedKey, 19> NamedKeys{{
     {"Escape", engine::KeyCode::Escape},
     {"Return", engine::KeyCode::Return},
     {"Enter", engine::KeyCode::Return},
@@ -83,6 +84,8 @@ constexpr std::array<NamedKey, 17> NamedKeys{{
     {"Down", engine::KeyCode::DownArrow},
     {"Left", engine::KeyCode::LeftArrow},
     {"Right", engine::KeyCode::RightArrow},
+    {"KeypadPlus", engine::KeyCode::KeypadPlus},
+    {"KeypadMinus", engine::KeyCode::KeypadMinus},
 }};
 
 // The action words from `at` on (tap x y, key name) into `command`; the reason when they are wrong.
@@ -96,6 +99,16 @@ std::string ParseAction(const std::vector<std::string_view>& words, size_t at,
         if (words.size() != at + 3 || !ParseCoordinate(words[at + 1], command.position.x) ||
             !ParseCoordinate(words[at + 2], command.position.y))
             return "tap needs x and y in pixels (y from the top)";
+        return {};
+    }
+    if (words[at] == "down" || words[at] == "move" || words[at] == "up") {
+        command.kind = words[at] == "down" ? Kind::FingerDown
+                                           : (words[at] == "move" ? Kind::FingerMove : Kind::FingerUp);
+        const std::string what(words[at]);
+        if (words.size() != at + 4 || !ParseNumber(words[at + 1], command.finger) || command.finger < 0 ||
+            command.finger > InputScript::MaxFinger || !ParseCoordinate(words[at + 2], command.position.x) ||
+            !ParseCoordinate(words[at + 3], command.position.y))
+            return what + " needs a finger id (0 to 9) and x and y in pixels (y from the top)";
         return {};
     }
     if (words[at] == "key") {
@@ -120,6 +133,8 @@ std::string InputScript::Check::Describe() const {
             return "screen " + name;
         case Kind::Preference:
             return "preference " + name + " = " + value;
+        case Kind::Popup:
+            return "popup " + name;
     }
     return name;
 }
@@ -175,13 +190,16 @@ InputScriptParseResult InputScript::Parse(std::string_view text) {
             continue;
         }
         const bool isWait = words.front().starts_with("wait-");
-        if (isWait || words.front() == "expect-screen" || words.front() == "expect-pref") {
+        if (isWait || words.front() == "expect-screen" || words.front() == "expect-pref" ||
+            words.front() == "expect-popup") {
             const std::string_view what = words.front().substr(isWait ? 5 : 7);
             Check check;
-            if (what == "scene" || what == "screen") {
+            if (what == "scene" || what == "screen" || what == "popup") {
                 if (words.size() != 2)
                     return fail(std::string(words.front()) + " needs one name");
-                check.kind = what == "scene" ? Check::Kind::Scene : Check::Kind::Screen;
+                check.kind = what == "scene"    ? Check::Kind::Scene
+                             : what == "screen" ? Check::Kind::Screen
+                                                : Check::Kind::Popup;
                 check.name = std::string(words[1]);
             } else if (what == "pref") {
                 if (words.size() != 3)
@@ -218,6 +236,18 @@ InputScriptParseResult InputScript::Parse(std::string_view text) {
             script.commands.push_back(command);
             continue;
         }
+        if (words.front() == "at-song") {
+            Command command;
+            double seconds = 0.0;
+            if (words.size() < 3 || !ParseNumber(words[1], seconds) || !(std::abs(seconds) <= MaxSongTime))
+                return fail("at-song needs a song time in seconds and an action");
+            command.songAnchored = true;
+            command.songTime = seconds;
+            if (std::string why = ParseAction(words, 2, command); !why.empty())
+                return fail(why);
+            script.commands.push_back(command);
+            continue;
+        }
         if (words.front() != "at")
             return fail("unknown command " + std::string(words.front()));
         Command command;
@@ -226,8 +256,21 @@ InputScriptParseResult InputScript::Parse(std::string_view text) {
             return fail(TooLargeFrame());
         if (read != FrameRead::Ok)
             return fail("at needs a frame number of at least 1 and an action");
-        if (std::string why = ParseAction(words, 2, command); !why.empty())
+        if (words[2] == "type") {
+            // The text is the rest of the line after "type" and one space, spaces kept.
+            const size_t typeAt = static_cast<size_t>(words[2].data() - line.data());
+            std::string_view typed = line.substr(typeAt + words[2].size());
+            if (!typed.empty() && (typed.front() == ' ' || typed.front() == '\t'))
+                typed.remove_prefix(1);
+            if (!typed.empty() && typed.back() == '\r')
+                typed.remove_suffix(1);
+            if (typed.empty())
+                return fail("type needs the text to type");
+            command.kind = Command::Kind::Type;
+            command.text = std::string(typed);
+        } else if (std::string why = ParseAction(words, 2, command); !why.empty()) {
             return fail(why);
+        }
         command.last = command.frame;
         command.stage = static_cast<int>(script.waits.size());
         script.commands.push_back(command);

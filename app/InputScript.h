@@ -16,14 +16,26 @@ struct InputScriptParseResult;
 // A scripted run of the game (--script FILE), one command a line:
 //   at <frame> tap <x> <y>   press and release the left mouse button there (screen pixels, x from the
 //                            left, y from the TOP edge); down in frame <frame>, up in the next
-//   at <frame> key <name>    press and release a key (Escape, Return, Space, A..Z, ...)
+//   at <frame> key <name>    press and release a key (Escape, Return, Space, A..Z, KeypadPlus, ...)
+//   at <frame> type <text>   type the rest of the line (after one space) into the focused input field
+//   at <frame> down <finger> <x> <y>
+//   at <frame> move <finger> <x> <y>
+//   at <frame> up <finger> <x> <y>
+//                            a finger (id 0 to 9) touches the screen there, moves there while it
+//                            stays down, or lifts there (pixels as for tap); a finger stays down from
+//                            its down to its up, so taps, holds, drags and flicks can be played
+//   at-song <seconds> <action>
+//                            the action (any of the above) in the first frame after the play clock of
+//                            a rhythm play reached that song time (seconds, decimals allowed; negative
+//                            for the lead-in); nothing happens while no play runs
 //   every <step> from <first> to <last> <action>
 //                            the action (tap or key as above) at frames first, first + step, ... <= last
 //   expect-scene <name>      the run succeeds once that scene is loaded and its first frame ran
 //   expect-screen <name>     ... once that full screen is shown (and takes input)
+//   expect-popup <name>      ... once that popup is shown (and takes input)
 //   expect-pref <key> <value> ... once that preference holds the value (numbers to 1e-4)
 //                            (every expect-line must hold at the end of one frame, after the last wait)
-//   wait-scene <name>, wait-screen <name>, wait-pref <key> <value>
+//   wait-scene <name>, wait-screen <name>, wait-popup <name>, wait-pref <key> <value>
 //                            a step of the run: the lines below it wait until it holds; their frames
 //                            count from the frame after that (frame 1), and what was left of the lines
 //                            above is dropped
@@ -34,17 +46,25 @@ struct InputScript {
     static constexpr long long MaxFrame = 2147483647;
     static constexpr size_t MaxBytes = size_t{1} << 20;
     static constexpr int MaxLines = 10000;
+    static constexpr int MaxFinger = 9;
+    // at-song times lie within plus or minus this many seconds.
+    static constexpr double MaxSongTime = 86400.0;
 
     // One line's action: once (step 0) or repeated every `step` frames from `frame` up to `last`.
     // A repeat stays one command; its frames are counted out as the run reaches them.
     struct Command {
-        enum class Kind { Tap, Key };
+        enum class Kind { Tap, Key, Type, FingerDown, FingerMove, FingerUp };
         long long frame = 1;
         Kind kind = Kind::Tap;
-        engine::Vector2 position;  // Tap: pixels, y from the top
+        engine::Vector2 position;  // Tap and fingers: pixels, y from the top
         engine::KeyCode key = engine::KeyCode::None;
+        std::string text = {};  // Type
         long long step = 0;
         long long last = 0;
+        int finger = 0;
+        // at-song: due at a song time instead of a frame.
+        bool songAnchored = false;
+        double songTime = 0.0;
 
         // The step of the run the command belongs to: 0 before the first wait-line, k after the k-th.
         int stage = 0;
@@ -55,7 +75,7 @@ struct InputScript {
 
     // A state of the run that an expect- or wait-line asks for.
     struct Check {
-        enum class Kind { Scene, Screen, Preference };
+        enum class Kind { Scene, Screen, Preference, Popup };
         Kind kind = Kind::Scene;
         std::string name;
         std::string value;  // Preference: the value as written
@@ -66,7 +86,7 @@ struct InputScript {
 
     std::vector<Command> commands;
     std::optional<std::string> expectScene;
-    // expect-screen and expect-pref lines.
+    // expect-screen, expect-popup and expect-pref lines.
     std::vector<Check> expectations;
     // wait-lines in order: step k + 1 begins once waits[k] holds.
     std::vector<Check> waits;

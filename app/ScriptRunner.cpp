@@ -10,6 +10,7 @@
 #include "engine/base/Platform.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/TextInput.h"
 
 namespace brim {
 namespace {
@@ -53,12 +54,20 @@ void ScriptRunner::Install(int screenHeight) {
 }
 
 void ScriptRunner::ScheduleStage(int stage, long long offset) {
+    song_.clear();
+    nextSong_ = 0;
     for (size_t i = 0; i < script_.commands.size(); ++i) {
         if (script_.commands[i].stage != stage)
             continue;
         offsets_[i] = offset;
-        due_.push_back({offset + script_.commands[i].frame, i});
+        if (script_.commands[i].songAnchored)
+            song_.push_back(i);
+        else
+            due_.push_back({offset + script_.commands[i].frame, i});
     }
+    std::stable_sort(song_.begin(), song_.end(), [this](size_t a, size_t b) {
+        return script_.commands[a].songTime < script_.commands[b].songTime;
+    });
     std::make_heap(due_.begin(), due_.end(), Later{});
 }
 
@@ -75,6 +84,7 @@ void ScriptRunner::EndOfFrame() {
     }
     CheckExpectations();
     QueueFrame(ended + 1);
+    QueueSong();
 }
 
 bool ScriptRunner::Holds(const InputScript::Check& check) const {
@@ -84,6 +94,8 @@ bool ScriptRunner::Holds(const InputScript::Check& check) const {
             return engine::SceneManager::ActiveSceneName() == check.name;
         case Kind::Screen:
             return probes_.screenShown && probes_.screenShown(check.name);
+        case Kind::Popup:
+            return probes_.popupShown && probes_.popupShown(check.name);
         case Kind::Preference: {
             if (!probes_.preference)
                 return false;
@@ -117,39 +129,75 @@ void ScriptRunner::CheckExpectations() {
     engine::Platform::Quit();
 }
 
+void ScriptRunner::Press(size_t index) {
+    const InputScript::Command& command = script_.commands[index];
+    const engine::Vector2 position{command.position.x,
+                                   static_cast<float>(screenHeight_) - command.position.y};
+    using Kind = InputScript::Command::Kind;
+    switch (command.kind) {
+        case Kind::Tap:
+            engine::Input::Inject(engine::InputEvent::MouseMove(position));
+            engine::Input::Inject(engine::InputEvent::MouseButtonDown(0, position));
+            pressed_.push_back(index);
+            break;
+        case Kind::Key:
+            engine::Input::InjectKeyDown(command.key);
+            pressed_.push_back(index);
+            break;
+        case Kind::Type:
+            // Taken by the focused input field in the next frame; never logged.
+            engine::ui::TextInput::Inject(command.text);
+            break;
+        case Kind::FingerDown:
+            engine::Input::Inject(engine::InputEvent::TouchBegan(command.finger, position));
+            break;
+        case Kind::FingerMove:
+            engine::Input::Inject(engine::InputEvent::TouchMoved(command.finger, position));
+            break;
+        case Kind::FingerUp:
+            engine::Input::Inject(engine::InputEvent::TouchEnded(command.finger, position));
+            break;
+    }
+}
+
+void ScriptRunner::Release(size_t index) {
+    const InputScript::Command& command = script_.commands[index];
+    if (command.kind == InputScript::Command::Kind::Tap) {
+        const engine::Vector2 position{command.position.x,
+                                       static_cast<float>(screenHeight_) - command.position.y};
+        engine::Input::Inject(engine::InputEvent::MouseButtonUp(0, position));
+    } else if (command.kind == InputScript::Command::Kind::Key) {
+        engine::Input::InjectKeyUp(command.key);
+    }
+}
+
 void ScriptRunner::QueueFrame(long long frame) {
     queued_ = frame;
-    for (size_t index : pressed_) {
-        const InputScript::Command& command = script_.commands[index];
-        if (command.kind == InputScript::Command::Kind::Tap) {
-            const engine::Vector2 position{command.position.x,
-                                           static_cast<float>(screenHeight_) - command.position.y};
-            engine::Input::Inject(engine::InputEvent::MouseButtonUp(0, position));
-        } else {
-            engine::Input::InjectKeyUp(command.key);
-        }
-    }
+    for (size_t index : pressed_)
+        Release(index);
     pressed_.clear();
     while (!due_.empty() && due_.front().frame <= frame) {
         std::pop_heap(due_.begin(), due_.end(), Later{});
         const Due next = due_.back();
         due_.pop_back();
+        Press(next.command);
         const InputScript::Command& command = script_.commands[next.command];
-        if (command.kind == InputScript::Command::Kind::Tap) {
-            const engine::Vector2 position{command.position.x,
-                                           static_cast<float>(screenHeight_) - command.position.y};
-            engine::Input::Inject(engine::InputEvent::MouseMove(position));
-            engine::Input::Inject(engine::InputEvent::MouseButtonDown(0, position));
-        } else {
-            engine::Input::InjectKeyDown(command.key);
-        }
-        pressed_.push_back(next.command);
         const long long offset = offsets_[next.command];
         if (std::optional<long long> after = command.NextAfter(next.frame - offset)) {
             due_.push_back({offset + *after, next.command});
             std::push_heap(due_.begin(), due_.end(), Later{});
         }
     }
+}
+
+void ScriptRunner::QueueSong() {
+    if (nextSong_ >= song_.size() || !songClock_)
+        return;
+    const std::optional<double> clock = songClock_();
+    if (!clock)
+        return;
+    while (nextSong_ < song_.size() && script_.commands[song_[nextSong_]].songTime <= *clock)
+        Press(song_[nextSong_++]);
 }
 
 int ScriptRunner::ExitCode() const {

@@ -15,11 +15,14 @@ namespace brim {
 struct ScriptProbes {
     // Whether the full screen is shown and takes input.
     std::function<bool(std::string_view screen)> screenShown;
+    // Whether the popup is shown and takes input.
+    std::function<bool(std::string_view popup)> popupShown;
     // The preference's value as text, or nothing when it is not stored.
     std::function<std::optional<std::string>(std::string_view key)> preference;
 };
 
-// Plays an input script into a run: injects its taps and keys at their frames, steps on at each
+// Plays an input script into a run: injects its taps, fingers, keys and typed text at their frames (or at
+// their song times once a rhythm play runs), steps on at each
 // wait-line once it holds, and ends the run once every expectation holds after the last step (and
 // the expected scene, if any, ran its first frame). Each frame's input is queued at the end of the
 // frame before, so a repeat of any length holds no more than one frame's events.
@@ -33,6 +36,11 @@ public:
     ~ScriptRunner();
     ScriptRunner(const ScriptRunner&) = delete;
     ScriptRunner& operator=(const ScriptRunner&) = delete;
+
+    // The play clock of a rhythm play (seconds of song time), or nothing while no play runs; the
+    // at-song commands wait for it. Without one they never come.
+    using SongClock = std::function<std::optional<double>()>;
+    void SetSongClock(SongClock clock) { songClock_ = std::move(clock); }
 
     // Before the first frame: queues the first frame's input (screen height in pixels, to count y
     // from the bottom) and follows the run from then on.
@@ -55,6 +63,10 @@ private:
     void QueueFrame(long long frame);
     // Schedules the commands of a step with their frames counted after `offset`.
     void ScheduleStage(int stage, long long offset);
+    // Queues the at-song commands of the step whose time the play clock has reached.
+    void QueueSong();
+    void Press(size_t command);
+    void Release(size_t command);
     bool Holds(const InputScript::Check& check) const;
     bool Expecting() const { return script_.expectScene || !script_.expectations.empty(); }
     void CheckExpectations();
@@ -66,6 +78,10 @@ private:
     std::vector<Due> due_;
     // Per command: the frame its step began after.
     std::vector<long long> offsets_;
+    // The at-song commands of the current step by time (then script order), and the next one due.
+    std::vector<size_t> song_;
+    size_t nextSong_ = 0;
+    SongClock songClock_;
     // The commands pressed in the frame queued last; they are released in the next one.
     std::vector<size_t> pressed_;
     long long queued_ = 0;

@@ -6,6 +6,7 @@
 
 #include "app/AppOptions.h"
 #include "app/BackendChoice.h"
+#include "app/DevelopmentPlay.h"
 #include "app/GameSetup.h"
 #include "app/InputScript.h"
 #include "app/QuitSignals.h"
@@ -13,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/base/DevelopmentBuild.h"
 
 #ifndef BRIM_DEFAULT_CONTENT_DIR
 #define BRIM_DEFAULT_CONTENT_DIR "content"
@@ -29,6 +31,10 @@ int main(int argc, char** argv) {
     if (options.showHelp) {
         std::fputs(AppOptions::Usage(), stdout);
         return 0;
+    }
+    if (options.play && !engine::DevelopmentBuild) {
+        std::fprintf(stderr, "brim: --play is a development option; this build has none\n");
+        return 2;
     }
     std::error_code error;
     if (!std::filesystem::is_directory(options.contentDirectory, error)) {
@@ -54,6 +60,11 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::ui::UiRenderer> uiRenderer = brim::GameSetup::CreateUiRenderer();
     if (loadedScript)
         script = std::make_unique<brim::ScriptRunner>(std::move(*loadedScript), brim::GameSetup::Probes());
+    std::unique_ptr<brim::DevelopmentPlay> play;
+    if (options.play) {
+        play = std::make_unique<brim::DevelopmentPlay>(*options.play, options.autoplay);
+        play->Install();
+    }
     if (firstScene && engine::SceneManager::HasScene(*firstScene)) {
         engine::SceneManager::LoadScene(*firstScene);
     } else {
@@ -61,10 +72,15 @@ int main(int argc, char** argv) {
     }
     // Closing the window, SIGINT and SIGTERM all end the loop; Shutdown then writes the save.
     brim::QuitSignals quitSignals;
-    if (script)
+    if (script) {
+        script->SetSongClock(&brim::DevelopmentPlay::SongClock);
         script->Install(engine.GetBackend().Screen().height);
+    }
     engine.Run(options.frames);
-    const int exitCode = script ? script->ExitCode() : 0;
+    int exitCode = script ? script->ExitCode() : 0;
+    if (play && exitCode == 0)
+        exitCode = play->ExitCode();
+    play.reset();
     script.reset();
     uiRenderer.reset();
     engine.Shutdown();

@@ -16,7 +16,7 @@
 #include "rhythm/ChartPreparation.h"
 #include "rhythm/ChartStatistics.h"
 #include "rhythm/HoldTicks.h"
-#include "rhythm/ISongLibrary.h"
+#include "rhythm/ISongCatalogue.h"
 #include "rhythm/MGControlSystem.h"
 #include "rhythm/MGTrackSetting.h"
 #include "rhythm/SongLyricsLib.h"
@@ -70,7 +70,7 @@ void MGSysteam::ResetState() {
     bpmRate_ = 1.0f;
     autoPlayUsed_ = false;
     playGeneration_ = 0;
-    songLibrary_ = nullptr;
+    songCatalogue_ = nullptr;
     for (auto* event : {&ComboClear, &HitNoteSE, &HitNoteSE_Drag, &PauseEvent, &ResumeEvent, &RetryEvent})
         event->Clear();
     ComboSetEvent.Clear();
@@ -211,28 +211,28 @@ void MGSysteam::SaveDifficulty() {
 void MGSysteam::SongIDReset() {
     SongID = PreferenceSystem::Store().GetInt(PreferenceKeys::LastSongID, SongID);
     Difficulty = PreferenceSystem::Store().GetInt(PreferenceKeys::LastDifficulty, Difficulty);
-    if (songLibrary_ == nullptr) {
+    if (songCatalogue_ == nullptr) {
         engine::Log::Warning("No song catalogue is installed; the stored selection is taken as it is");
         return;
     }
-    if (!songLibrary_->HasSong(SongID)) {
+    if (!songCatalogue_->HasSong(SongID)) {
         engine::Log::Warning(SongIdMissingWarning);
-    } else if (songLibrary_->ShownCount(Difficulty) == 0) {
+    } else if (songCatalogue_->ShownCount(Difficulty) == 0) {
         engine::Log::Warning(EmptyDifficultyWarning);
         Difficulty = 2;
-    } else if (songLibrary_->CheckSongId()) {
+    } else if (songCatalogue_->CheckSongId()) {
         return;
     } else {
         engine::Log::Warning(SongNotSelectableWarning);
     }
-    songLibrary_->SetToDefSongId();
+    songCatalogue_->SetToDefSongId();
 }
 
 bool MGSysteam::NextSong(bool add) {
     engine::Log::Message("SortingID:" + std::to_string(SortingID));
-    if (songLibrary_ == nullptr)
+    if (songCatalogue_ == nullptr)
         return false;
-    const int count = songLibrary_->UnlockedCount(Difficulty);
+    const int count = songCatalogue_->UnlockedCount(Difficulty);
     if (count <= 0)
         return false;
     const int start = SortingID;
@@ -245,9 +245,10 @@ bool MGSysteam::NextSong(bool add) {
             position = 0;
         if (position == start)
             break;
-        if (songLibrary_->IsChartUnlocked(songLibrary_->UnlockedSongId(Difficulty, position), Difficulty)) {
+        if (songCatalogue_->IsChartUnlocked(songCatalogue_->UnlockedSongId(Difficulty, position),
+                                            Difficulty)) {
             SortingID = position;
-            SongID = songLibrary_->UnlockedSongId(Difficulty, position);
+            SongID = songCatalogue_->UnlockedSongId(Difficulty, position);
             return true;
         }
     }

@@ -13,7 +13,7 @@
 #include "rhythm/NoteKinds.h"
 
 class BasisNote;
-class ISongLibrary;
+class ISongCatalogue;
 
 // How a chart load for play ended.
 enum class ChartLoadStatus {
@@ -128,8 +128,8 @@ public:
     static void Reset();
 
     // ---- selection ----
-    static void SetSongLibrary(ISongLibrary* library) { songLibrary_ = library; }
-    static ISongLibrary* SongLibrary() { return songLibrary_; }
+    static void SetSongCatalogue(ISongCatalogue* library) { songCatalogue_ = library; }
+    static ISongCatalogue* SongCatalogue() { return songCatalogue_; }
     static void SetSongID(int id);
     static void SaveDifficulty();
     static void SongIDReset();
@@ -179,5 +179,5 @@ private:
     static inline float bpmRate_ = 1.0f;
     static inline bool autoPlayUsed_ = false;
     static inline unsigned playGeneration_ = 0;
-    static inline ISongLibrary* songLibrary_ = nullptr;
+    static inline ISongCatalogue* songCatalogue_ = nullptr;
 };

@@ -7,7 +7,7 @@
 #include "core/util/Utf8Text.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Resources.h"
-#include "rhythm/ISongLibrary.h"
+#include "rhythm/ISongCatalogue.h"
 #include "rhythm/MGSysteam.h"
 
 class SongLyricsLibReset {
@@ -130,7 +130,7 @@ bool SongLyricsLib::LoadDataB_Resources(int id) {
 void SongLyricsLib::LoadDatas() {
     if (!lyricsData_.empty())
         return;
-    const ISongLibrary* library = MGSysteam::SongLibrary();
+    const ISongCatalogue* library = MGSysteam::SongCatalogue();
     if (library == nullptr)
         return;
     for (int id : library->SongIds()) {

@@ -76,6 +76,8 @@ enum class KeyCode {
     F10,
     F11,
     F12,
+    KeypadPlus,
+    KeypadMinus,
     Count
 };
 

@@ -66,6 +66,10 @@ KeyCode SdlKeyMap::FromScancode(int scancode) {
             return KeyCode::LeftAlt;
         case SDL_SCANCODE_RALT:
             return KeyCode::RightAlt;
+        case SDL_SCANCODE_KP_PLUS:
+            return KeyCode::KeypadPlus;
+        case SDL_SCANCODE_KP_MINUS:
+            return KeyCode::KeypadMinus;
         default:
             return KeyCode::None;
     }

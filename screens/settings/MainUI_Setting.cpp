@@ -25,7 +25,7 @@
 #include "engine/tween/TransformTween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
-#include "screens/settings/DevelopmentBuild.h"
+#include "engine/base/DevelopmentBuild.h"
 #include "screens/settings/MainUI_CorrectionPage.h"
 #include "screens/settings/MainUI_DspBufferPage.h"
 #include "screens/settings/services/SettingsScreenServices.h"
@@ -53,7 +53,7 @@ engine::GameObject* RowOf(engine::GameObject& control) {
 
 }  // namespace
 
-MainUI_Setting::MainUI_Setting() : gesture_(kDevelopmentBuild) {
+MainUI_Setting::MainUI_Setting() : gesture_(engine::DevelopmentBuild) {
     gesture_.OnEnable = [] {
         if (DebugToolSingleton::IsSupportTemplate())
             DebugToolSingleton::Instance();
@@ -170,6 +170,7 @@ void MainUI_Setting::InitSet() {
     wire(ButtonCursorDisplay, [this] { OnCursorDisplaySet(); });
     wire(ButtonTouchEffects, [this] { OnTouchEffectsSet(); });
     wire(ButtonDspBuffer, [this] { DspBufferSet(); });
+    wire(ButtonAccount, [this] { AccountSet(); });
     wire(ButtonStaff, [this] { OnStaffSet(); });
     wire(ButtonStaffBack, [this] { OnStaffBack(); });
     wire(ButtonRedemptionCode, [this] { ClickRedemptionCode(); });
@@ -264,6 +265,8 @@ void MainUI_Setting::ETCOptionInit() {
     const bool iOS = engine::Platform::Kind() == engine::PlatformKind::IPhone;
     if (RewardCodeObj)
         RewardCodeObj->SetActive(RemoteConfigSyetem::data().UseCuponCode_iOS || !iOS);
+    if (AccountObj)
+        AccountObj->SetActive(UIStation::HasMainUITemplate(AccountScreen));
 }
 
 // ---- game page
@@ -594,6 +597,28 @@ engine::Task<void> MainUI_Setting::OpenDspBuffer() {
     page->Show([this] { engine::RunOwned(Lifetime(), [this] { return StepBackIn(); }).Forget(); });
 }
 
+void MainUI_Setting::AccountSet() {
+    if (!IsShow() || !UIStation::HasMainUITemplate(AccountScreen))
+        return;
+    Click();
+    engine::RunOwned(Lifetime(), [this] { return OpenAccount(); }).Forget();
+}
+
+engine::Task<void> MainUI_Setting::OpenAccount() {
+    engine::Task<void> aside = StepAside();
+    co_await std::move(aside);
+    MainUIBase* screen = co_await UIStation::Instance().CallMainUI(AccountScreen);
+    auto* view = dynamic_cast<MainView*>(screen);
+    if (view == nullptr || !view->IsHide()) {
+        engine::RunOwned(Lifetime(), [this] { return StepBackIn(); }).Forget();
+        co_return;
+    }
+    view->CloseAfterEvent = [this] {
+        engine::RunOwned(Lifetime(), [this] { return StepBackIn(); }).Forget();
+    };
+    view->ShowAction();
+}
+
 void MainUI_Setting::ClickBack() {
     if (!IsShow())
         return;
@@ -604,7 +629,7 @@ void MainUI_Setting::ClickBack() {
 // ---- the console gesture (development builds only)
 
 void MainUI_Setting::Update() {
-    if constexpr (kDevelopmentBuild)
+    if constexpr (engine::DevelopmentBuild)
         PollConsoleGesture();
 }
 

@@ -66,6 +66,31 @@ TEST(InputScriptTest, WaitLinesSplitTheScriptIntoStepsAndExpectLinesCollectTheGo
         EXPECT_FALSE(InputScript::Parse(bad).script) << bad;
 }
 
+TEST(InputScriptTest, ReadsFingersAndSongTimedActions) {
+    const auto parsed = InputScript::Parse(
+        "at 10 down 3 100 200\n"
+        "at 11 move 3 150.5 210\n"
+        "at 12 up 3 150.5 210\n"
+        "at-song 12.25 down 0 960 540\n"
+        "at-song -0.5 key KeypadPlus\n");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    const auto& commands = parsed.script->commands;
+    ASSERT_EQ(commands.size(), 5u);
+    using Kind = InputScript::Command::Kind;
+    EXPECT_EQ(commands[0].kind, Kind::FingerDown);
+    EXPECT_EQ(commands[0].finger, 3);
+    EXPECT_FLOAT_EQ(commands[0].position.y, 200.0f);
+    EXPECT_EQ(commands[1].kind, Kind::FingerMove);
+    EXPECT_FLOAT_EQ(commands[1].position.x, 150.5f);
+    EXPECT_EQ(commands[2].kind, Kind::FingerUp);
+    EXPECT_FALSE(commands[2].songAnchored);
+    EXPECT_TRUE(commands[3].songAnchored);
+    EXPECT_DOUBLE_EQ(commands[3].songTime, 12.25);
+    EXPECT_EQ(commands[3].kind, Kind::FingerDown);
+    EXPECT_DOUBLE_EQ(commands[4].songTime, -0.5);
+    EXPECT_EQ(commands[4].key, engine::KeyCode::KeypadPlus);
+}
+
 // The frames a command acts in, at most `limit` of them.
 std::vector<long long> FramesOf(const InputScript::Command& command, size_t limit = 100) {
     std::vector<long long> frames{command.frame};
@@ -135,6 +160,19 @@ TEST(InputScriptTest, BadLinesAreRefusedWithTheirLineNumber) {
         {"every 4611686018427387904 from 4611686018427387904 to 9223372036854775807 key A",
          "line 1: frames and steps go up to 2147483647"},
         {"every 2147483648 from 1 to 5 key A", "line 1: frames and steps go up to 2147483647"},
+        {"at 3 down 10 1 2",
+         "line 1: down needs a finger id (0 to 9) and x and y in pixels (y from the top)"},
+        {"at 3 move -1 1 2",
+         "line 1: move needs a finger id (0 to 9) and x and y in pixels (y from the top)"},
+        {"at 3 up 1 2", "line 1: up needs a finger id (0 to 9) and x and y in pixels (y from the top)"},
+        {"at-song x key A", "line 1: at-song needs a song time in seconds and an action"},
+        {"at-song 1e9 key A", "line 1: at-song needs a song time in seconds and an action"},
+        {"at-song nan key A", "line 1: at-song needs a song time in seconds and an action"},
+        {"at-song 2", "line 1: at-song needs a song time in seconds and an action"},
+        {"at 3 type", "line 1: type needs the text to type"},
+        {"at 3 type ", "line 1: type needs the text to type"},
+        {"wait-popup", "line 1: wait-popup needs one name"},
+        {"expect-popup A B", "line 1: expect-popup needs one name"},
     };
     for (const Case& entry : cases) {
         const auto parsed = InputScript::Parse(entry.text);
@@ -207,6 +245,24 @@ TEST(InputScriptTest, AMissingFileIsReported) {
     const auto loaded = InputScript::Load("/nonexistent/brim.script");
     EXPECT_FALSE(loaded.script);
     EXPECT_NE(loaded.error.find("cannot read"), std::string::npos);
+}
+
+TEST(InputScriptTest, TypeTakesTheRestOfTheLineAndPopupsAreWaitedForAndExpected) {
+    const auto parsed = InputScript::Parse(
+        "wait-popup PopupUI_AccountLogin\nat 4 type  wren@isle.example  two  spaces\r\nexpect-popup "
+        "PopupUI_Message");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    ASSERT_EQ(parsed.script->commands.size(), 1u);
+    const InputScript::Command& typed = parsed.script->commands[0];
+    EXPECT_EQ(typed.kind, InputScript::Command::Kind::Type);
+    EXPECT_EQ(typed.frame, 4);
+    EXPECT_EQ(typed.stage, 1);
+    EXPECT_EQ(typed.text, " wren@isle.example  two  spaces") << "one space after the word is dropped";
+    ASSERT_EQ(parsed.script->waits.size(), 1u);
+    EXPECT_EQ(parsed.script->waits[0].kind, InputScript::Check::Kind::Popup);
+    EXPECT_EQ(parsed.script->waits[0].Describe(), "popup PopupUI_AccountLogin");
+    ASSERT_EQ(parsed.script->expectations.size(), 1u);
+    EXPECT_EQ(parsed.script->expectations[0].name, "PopupUI_Message");
 }
 
 }  // namespace

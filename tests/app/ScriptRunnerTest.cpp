@@ -10,6 +10,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/testing/HeadlessFixture.h"
+#include "engine/ui/TextInput.h"
 
 namespace {
 
@@ -53,6 +54,52 @@ TEST_F(ScriptRunnerTest, ARepeatQueuesEachFramesInputOnlyAtTheEndOfTheFrameBefor
         EXPECT_LE(engine::Input::PendingInjectedCount(), 3u) << frame;
     }
     EXPECT_FLOAT_EQ(engine::Input::MousePosition().y, 1060.0f);
+}
+
+TEST_F(ScriptRunnerTest, FingersStayDownFromTheirDownToTheirUp) {
+    auto parsed = InputScript::Parse("at 2 down 4 100 80\nat 4 move 4 120 80\nat 6 up 4 120 80");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    ScriptRunner runner(std::move(*parsed.script));
+    runner.Install(1080);
+    StepFrame();
+    EXPECT_EQ(engine::Input::TouchCount(), 0);
+    StepFrame();
+    ASSERT_EQ(engine::Input::TouchCount(), 1);
+    EXPECT_EQ(engine::Input::GetTouch(0).fingerId, 4);
+    EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Began);
+    EXPECT_FLOAT_EQ(engine::Input::GetTouch(0).position.y, 1000.0f);
+    StepFrame();
+    EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Stationary);
+    StepFrame();
+    EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Moved);
+    EXPECT_FLOAT_EQ(engine::Input::GetTouch(0).position.x, 120.0f);
+    StepFrames(2);
+    EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Ended);
+    StepFrame();
+    EXPECT_EQ(engine::Input::TouchCount(), 0);
+}
+
+TEST_F(ScriptRunnerTest, SongTimedActionsWaitForThePlayClock) {
+    auto parsed = InputScript::Parse("at-song 1.5 key Space\nat-song 0.5 tap 10 10");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    ScriptRunner runner(std::move(*parsed.script));
+    std::optional<double> clock;
+    runner.SetSongClock([&clock] { return clock; });
+    runner.Install(1080);
+    StepFrames(3);
+    EXPECT_FALSE(engine::Input::GetMouseButton(0)) << "no play runs";
+    clock = 0.4;
+    StepFrame();
+    EXPECT_FALSE(engine::Input::GetMouseButton(0));
+    clock = 0.6;
+    StepFrame();
+    StepFrame();
+    EXPECT_TRUE(engine::Input::GetMouseButtonDown(0)) << "the frame after the clock reached 0.5";
+    EXPECT_FALSE(engine::Input::GetKeyDown(engine::KeyCode::Space));
+    clock = 2.0;
+    StepFrame();
+    StepFrame();
+    EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::Space));
 }
 
 TEST_F(ScriptRunnerTest, TheRunEndsOnceTheExpectedSceneRanItsFirstFrame) {
@@ -117,6 +164,26 @@ TEST_F(ScriptRunnerTest, ARunThatEndsBeforeItsExpectationsFailsNamingThem) {
     EXPECT_EQ(runner.ExitCode(), ScriptRunner::SceneNotReached);
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "Script: screen Lobby was not reached"));
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "Script: preference BgDelay = 0.03 was not reached"));
+}
+
+TEST_F(ScriptRunnerTest, TypedTextArrivesInItsFrameAfterTheWaitedPopupShowsAndIsNeverLogged) {
+    auto parsed = InputScript::Parse("wait-popup PopupUI_AccountLogin\nat 2 type pass word 123\n");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    bool shown = false;
+    brim::ScriptProbes probes;
+    probes.popupShown = [&shown](std::string_view popup) { return shown && popup == "PopupUI_AccountLogin"; };
+    ScriptRunner runner(std::move(*parsed.script), probes);
+    runner.Install(1080);
+    StepFrames(3);
+    EXPECT_FALSE(engine::ui::TextInput::HasPending()) << "nothing before the popup shows";
+    shown = true;
+    StepFrame();
+    EXPECT_EQ(runner.StepsPassed(), 1);
+    EXPECT_FALSE(engine::ui::TextInput::HasPending()) << "frame 2 of the step is queued after frame 1";
+    StepFrame();
+    EXPECT_EQ(engine::ui::TextInput::Take(), "pass word 123") << "ready for the fields of frame 2";
+    EXPECT_EQ(runner.ExitCode(), ScriptRunner::Succeeded);
+    EXPECT_FALSE(Log().Contains("pass word"));
 }
 
 }  // namespace

@@ -221,9 +221,9 @@ protected:
     void SetUp() override {
         MGSysteamTest::SetUp();
         library.songs = {{1, {1, 2, 3}, {1, 2}}, {2, {2, 3}, {}}, {3, {2}, {2}}, {4, {1, 2}, {1, 2}}};
-        MGSysteam::SetSongLibrary(&library);
+        MGSysteam::SetSongCatalogue(&library);
     }
-    FakeSongLibrary library;
+    FakeSongCatalogue library;
 };
 
 TEST_F(SelectionTest, SongIDResetKeepsAStoredSelectionTheCatalogueOffers) {

@@ -12,7 +12,7 @@
 #include "engine/testing/HeadlessFixture.h"
 #include "engine/testing/TestFolder.h"
 #include "rhythm/BasisNote.h"
-#include "rhythm/ISongLibrary.h"
+#include "rhythm/ISongCatalogue.h"
 #include "rhythm/MGControlSystem.h"
 #include "rhythm/MGSysteam.h"
 
@@ -43,7 +43,7 @@ public:
 };
 
 // A catalogue of songs, each with its shown difficulties and unlocked charts.
-class FakeSongLibrary : public ISongLibrary {
+class FakeSongCatalogue : public ISongCatalogue {
 public:
     struct Song {
         int id = 0;

@@ -109,9 +109,9 @@ TEST_F(SongLyricsLibTest, LoadingKeepsAListAlreadyThere) {
 }
 
 TEST_F(SongLyricsLibTest, PreloadCoversTheCatalogueOnceAndDropsTheBListsOnReload) {
-    FakeSongLibrary library;
+    FakeSongCatalogue library;
     library.songs = {{1, {}, {}}, {2, {}, {}}};
-    MGSysteam::SetSongLibrary(&library);
+    MGSysteam::SetSongCatalogue(&library);
     files["SongLyrics/SongLyrics01"] = "x";
     SongLyricsLib::LoadDatas();
     EXPECT_EQ(SongLyricsLib::LyricsData().size(), 2u);
@@ -125,9 +125,9 @@ TEST_F(SongLyricsLibTest, PreloadCoversTheCatalogueOnceAndDropsTheBListsOnReload
 }
 
 TEST_F(SongLyricsLibTest, ALanguageChangeReloads) {
-    FakeSongLibrary library;
+    FakeSongCatalogue library;
     library.songs = {{1, {}, {}}};
-    MGSysteam::SetSongLibrary(&library);
+    MGSysteam::SetSongCatalogue(&library);
     files["SongLyrics/SongLyrics01"] = "x";
     files["SongLyrics/CN/SongLyrics01"] = "y";
     LocalizationManager::LanguageSet(SystemLanguage::English);

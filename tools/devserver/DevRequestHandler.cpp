@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "account/identity/IdentityToken.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/text/Gzip.h"
 #include "net/api/RequestToken.h"
@@ -39,16 +40,6 @@ const std::string* Header(const DevCall& call, std::string_view key) {
             return &value;
     }
     return nullptr;
-}
-
-// Compares without stopping at the first difference.
-bool SameSecret(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    unsigned char difference = 0;
-    for (size_t i = 0; i < a.size(); ++i)
-        difference |= static_cast<unsigned char>(a[i] ^ b[i]);
-    return difference == 0;
 }
 
 wire::UtcTime Now() {
@@ -173,17 +164,14 @@ std::optional<DevAnswer> DevRequestHandler::Identify(const DevCall& call, const 
     if (authorization == nullptr || !authorization->starts_with(Bearer))
         return Refuse(DevAnswer::Unauthenticated, "no identity token");
     const std::string_view token = std::string_view(*authorization).substr(Bearer.size());
-    const DevelopmentIdentity* identity = nullptr;
-    for (const DevelopmentIdentity& user : settings_.users) {
-        if (SameSecret(user.Token, token))
-            identity = &user;
-    }
-    if (identity == nullptr)
+    const std::optional<IdentityToken::Claims> claims =
+        IdentityToken::Verify(token, settings_.identityKey, IdentityToken::Now());
+    if (!claims || !DevServerSettings::IsValidUserId(claims->userId))
         return Refuse(DevAnswer::Unauthenticated, "the identity token is not accepted");
     const std::string* userId = Header(call, "user-id");
-    if (userId == nullptr || *userId != identity->UserId)
+    if (userId == nullptr || *userId != claims->userId)
         return Refuse(DevAnswer::PermissionDenied, "the user-id header does not name the signed-in user");
-    caller.userId = identity->UserId;
+    caller.userId = claims->userId;
     if (method.headers == ServiceMethod::Headers::AllThree) {
         const std::string* requestToken = Header(call, "request-token");
         if (requestToken == nullptr)
@@ -203,6 +191,8 @@ DevAnswer DevRequestHandler::Dispatch(const DevCall& call, const ServiceMethod& 
                                 : Refuse(DevAnswer::InvalidArgument, "the request does not read");
     if (path == "ITableSyncServiceApi/SyncActivityTaskTable")
         return TableSync();
+    if (path == "IAccountServiceApi/DeleteUser")
+        return DeleteUser(call, caller);
     const bool playerInfo = path.starts_with("IPlayerInfoServiceApi/");
     const bool playerFamily = IsPlayerFamilyMethod(path);
     const bool songRecord = path.starts_with("ISongLibRecordServiceApi/");
@@ -242,7 +232,29 @@ DevAnswer DevRequestHandler::FetchAllSaveData(const DevCall& call, const Caller&
     return Answer(SaveOf(caller.userId));
 }
 
-// The new user has no development token, so nothing can sign in as it until the settings list it.
+// The user's state goes, with its song records and remembered replies; a repeat deletes nothing more
+// and succeeds again.
+DevAnswer DevRequestHandler::DeleteUser(const DevCall& call, const Caller& caller) {
+    wire::NullableString requested;
+    if (!ReadOne(call.body, requested) || !requested)
+        return Refuse(DevAnswer::InvalidArgument, "the request is not a user id");
+    wire::ResponseResult reply;
+    if (*requested != caller.userId) {
+        reply.IsSuccess = false;
+        reply.FailCode = 403;
+        reply.FailMessage = "only the signed-in user's own account can be deleted";
+        return Answer(reply);
+    }
+    if (!store_.Remove(caller.userId)) {
+        reply.IsSuccess = false;
+        reply.FailMessage = "the user's state could not be deleted";
+        return Answer(reply);
+    }
+    reply.IsSuccess = true;
+    return Answer(reply);
+}
+
+// Nothing can sign in as the new user: identity tokens come from the identity service.
 DevAnswer DevRequestHandler::CreateUser() {
     const std::string userId = "dev-" + RequestToken::New();
     wire::CreateUserResponse created;

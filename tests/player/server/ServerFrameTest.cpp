@@ -149,7 +149,7 @@ TEST_F(ServerFrameTest, EveryFailureKeepsItsCodeAndTextAndHidesThePopup) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        accounts->user = std::make_shared<net_test::FakeUser>(User, Token);
+        accounts->user = std::make_shared<net_test::FakeUser>(User, Token());
         answer = nullptr;
         c.arrange();
         const std::string before = Snapshot();

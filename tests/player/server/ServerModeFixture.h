@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "account/identity/IdentityToken.h"
 #include "core/startup/CoreSetup.h"
 #include "engine/render/FixedWidthFont.h"
 #include "engine/render/FontLibrary.h"
@@ -33,7 +34,17 @@ namespace player_test {
 class ServerModeFixture : public PlayerFixture {
 protected:
     static constexpr const char* User = "dev-player";
-    static constexpr const char* Token = "development-token-0001";
+    static constexpr const char* Key = "development-signing-key-0123456789abcdef";
+
+    // An identity token of the development user, valid for an hour.
+    static std::string Token() {
+        IdentityToken::Claims claims;
+        claims.userId = User;
+        claims.provider = "password";
+        claims.issuedAt = IdentityToken::Now();
+        claims.expiresAt = claims.issuedAt + 3600;
+        return IdentityToken::Issue(claims, Key);
+    }
 
     class HandlerChannel final : public net::IRpcChannel {
     public:
@@ -73,11 +84,11 @@ protected:
         serverFolder_ = engine::testing::FreshFolderFor(BRIM_TEST_OUTPUT_DIR, "player-devserver");
         DevServerSettings settings;
         settings.dataFolder = serverFolder_;
-        settings.users = {{User, Token}};
+        settings.identityKey = Key;
         store = std::make_unique<UserStore>(serverFolder_);
         handler = std::make_unique<DevRequestHandler>(settings, *store);
         accounts = std::make_shared<net_test::FakeAccountManager>();
-        accounts->user = std::make_shared<net_test::FakeUser>(User, Token);
+        accounts->user = std::make_shared<net_test::FakeUser>(User, Token());
         ServerEndpointSetting::SetOverride(ServerEndpointSetting::Endpoint{"127.0.0.1", 50051, false});
         net::ChannelProvider::Install(
             [this](const std::string&) { return std::make_shared<HandlerChannel>(*this); });

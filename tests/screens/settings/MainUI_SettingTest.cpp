@@ -14,7 +14,7 @@
 #include "engine/base/Platform.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/TextFile.h"
-#include "screens/settings/DevelopmentBuild.h"
+#include "engine/base/DevelopmentBuild.h"
 #include "screens/settings/MainUI_CorrectionPage.h"
 #include "screens/settings/MainUI_DspBufferPage.h"
 #include "screens/settings/MainUI_Setting.h"
@@ -275,12 +275,12 @@ TEST_F(MainUI_SettingTest, TheOtherPageShowsTheCreditsAndTheRewardCodeRowByPlatf
 
 TEST_F(MainUI_SettingTest, TheConsoleGestureExistsOnlyInDevelopmentBuilds) {
     MainUI_Setting* settings = Opened();
-    EXPECT_EQ(settings->ConsoleGesture().Available(), kDevelopmentBuild);
+    EXPECT_EQ(settings->ConsoleGesture().Available(), engine::DevelopmentBuild);
     for (int tap = 0; tap < 17; ++tap) {
         ClickMouse({1900.0f, 30.0f});
         StepFrames(2);
     }
-    EXPECT_EQ(settings->ConsoleGesture().EnableDebugToolSingleton, kDevelopmentBuild);
+    EXPECT_EQ(settings->ConsoleGesture().EnableDebugToolSingleton, engine::DevelopmentBuild);
 }
 
 }  // namespace

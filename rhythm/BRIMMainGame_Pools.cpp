@@ -1,0 +1,278 @@
+#include <algorithm>
+#include <cmath>
+
+#include "core/settings/MGSetting.h"
+#include "engine/base/Log.h"
+#include "engine/core/Templates.h"
+#include "rhythm/BRIMMainGame.h"
+#include "rhythm/DoubleLine.h"
+#include "rhythm/FallNote.h"
+#include "rhythm/MGControlSystem.h"
+#include "rhythm/MGTrackSetting.h"
+#include "rhythm/NoteTemplates.h"
+#include "rhythm/Note_Word2.h"
+#include "rhythm/Note_WordBg.h"
+#include "rhythm/StageTemplates.h"
+
+namespace {
+
+constexpr const char* UndefinedKindLog = "未定義的游標類型";
+
+// The styled name of a template when it exists, else empty.
+std::string Found(const char* group, const char* base) {
+    const std::string name = NoteTemplates::Styled(base, MGSetting::NoteStyle());
+    return engine::Templates::Has(group, name) ? name : std::string();
+}
+
+float DragAngleOf(engine::Vector3 from, engine::Vector3 to) {
+    const engine::Vector3 d = to - from;
+    const float length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    if (length < 1e-15f)
+        return 0.0f;
+    return std::acos(std::clamp(d.z / length, -1.0f, 1.0f)) * 57.29578f;
+}
+
+}  // namespace
+
+void BRIMMainGame::NoteTemplateLoad() {
+    if (!engine::Templates::Has(NoteTemplates::Group,
+                                NoteTemplates::Styled(NoteTemplates::WordNote, MGSetting::NoteStyle())))
+        NoteTemplates::Register();
+    if (!engine::Templates::Has(StageTemplates::Group,
+                                NoteTemplates::Styled(StageTemplates::DoubleLine, MGSetting::NoteStyle())))
+        StageTemplates::Register();
+    const char* notes = NoteTemplates::Group;
+    Templates.Note = Found(notes, NoteTemplates::WordNote);
+    Templates.EXNote = Found(notes, NoteTemplates::WordEXNote);
+    Templates.BigNote = Found(notes, NoteTemplates::WordBigNote);
+    Templates.DragNote = Found(notes, NoteTemplates::WordDragNote);
+    Templates.ArrowNote = Found(notes, NoteTemplates::WordArrowNote);
+    Templates.HoldNote = Found(notes, NoteTemplates::WordHoldNote);
+    Templates.BgNote = Found(notes, NoteTemplates::WordBgNote);
+    Templates.MainTipPiont = Found(notes, NoteTemplates::MainTipPiont);
+    Templates.TipPiontObj = Found(notes, NoteTemplates::TipPiontObj);
+    Templates.DoubleLine = Found(StageTemplates::Group, StageTemplates::DoubleLine);
+    Templates.FallNote = Found(notes, NoteTemplates::FallNoteA);
+    Templates.FallEXNote = Found(notes, NoteTemplates::FallEXNote);
+    Templates.FallBigNote = Found(notes, NoteTemplates::FallBigNote);
+    Templates.FallDragNote = Found(notes, NoteTemplates::FallDragNote);
+    Templates.FallArrowNote = Found(notes, NoteTemplates::FallArrowNote);
+    Templates.FallHoldNote = Found(notes, NoteTemplates::FallHoldNote);
+}
+
+void BRIMMainGame::NotePoolInitial() {
+    engine::GameObject* holder = Pool.Get();
+    auto word = [this, holder](const std::string& name) -> NoteObjectPool<Note_Word2>::Factory {
+        if (name.empty())
+            return nullptr;
+        return [this, holder, name]() -> Note_Word2* {
+            Note_Word2* note =
+                engine::Templates::InstantiateAs<Note_Word2>(NoteTemplates::Group, name, holder);
+            if (note != nullptr)
+                note->StartPos = OriginPosition;
+            return note;
+        };
+    };
+    NotePool = NoteObjectPool<Note_Word2>("一般游標不足", word(Templates.Note));
+    NotePool.Build(60);
+    BigNotePool = NoteObjectPool<Note_Word2>("一般游標不足", word(Templates.BigNote));
+    if (!Templates.BigNote.empty())
+        BigNotePool.Build(20);
+    EXNotePool = NoteObjectPool<Note_Word2>("雙擊游標不足", word(Templates.EXNote));
+    EXNotePool.Build(60);
+    DragNotePool = NoteObjectPool<Note_Word2>("小游標不足", word(Templates.DragNote));
+    DragNotePool.Build(100);
+    UseLookNextNote = DragNotePool.Size() > 0 && DragNotePool.At(0)->LookNextNote;
+    ArrowNotePool = NoteObjectPool<Note_Word2>("箭頭游標不足", word(Templates.ArrowNote));
+    ArrowNotePool.Build(40);
+    HoldNotePool = NoteObjectPool<Note_Word2>("長壓游標不足", word(Templates.HoldNote));
+    HoldNotePool.Build(40);
+
+    BgNotePool.clear();
+    if (!Templates.BgNote.empty()) {
+        for (int i = 0; i < BgNotePoolSize; ++i) {
+            Note_WordBg* bg =
+                engine::Templates::InstantiateAs<Note_WordBg>(NoteTemplates::Group, Templates.BgNote, holder);
+            if (bg == nullptr)
+                break;
+            bg->StartPos = OriginPosition;
+            BgNotePool.push_back(bg);
+        }
+    }
+    DoubleLinePool.clear();
+    if (!Templates.DoubleLine.empty()) {
+        for (int i = 0; i < DoubleLinePoolSize; ++i) {
+            DoubleLine* line = engine::Templates::InstantiateAs<DoubleLine>(
+                StageTemplates::Group, Templates.DoubleLine, LinePool.Get());
+            if (line == nullptr)
+                break;
+            line->StartPos = engine::Vector3{};
+            DoubleLinePool.push_back(line);
+        }
+    }
+}
+
+void BRIMMainGame::FallNotePoolInitial() {
+    engine::GameObject* holder = Pool.Get();
+    auto fall = [this, holder](const std::string& name) -> NoteObjectPool<FallNote>::Factory {
+        if (name.empty())
+            return nullptr;
+        return [this, holder, name]() -> FallNote* {
+            FallNote* note = engine::Templates::InstantiateAs<FallNote>(NoteTemplates::Group, name, holder);
+            if (note != nullptr)
+                note->StartPos = OriginPositionFall;
+            return note;
+        };
+    };
+    FallNotePool = NoteObjectPool<FallNote>("下落一般游標不足", fall(Templates.FallNote));
+    FallNotePool.Build(60);
+    FallBigNotePool = NoteObjectPool<FallNote>("一般游標不足", fall(Templates.FallBigNote));
+    if (!Templates.FallBigNote.empty())
+        FallBigNotePool.Build(20);
+    FallEXNotePool = NoteObjectPool<FallNote>("下落游標B不足", fall(Templates.FallEXNote));
+    FallEXNotePool.Build(60);
+    FallDragNotePool = NoteObjectPool<FallNote>("下落小游標不足", fall(Templates.FallDragNote));
+    FallDragNotePool.Build(100);
+    FallArrowNotePool = NoteObjectPool<FallNote>("下落箭頭游標不足", fall(Templates.FallArrowNote));
+    FallArrowNotePool.Build(40);
+    FallHoldNotePool = NoteObjectPool<FallNote>("下落長壓游標不足", fall(Templates.FallHoldNote));
+    FallHoldNotePool.Build(40);
+}
+
+template <typename T>
+T* BRIMMainGame::Prepare(T* note, GameNoteData& row) {
+    if (note == nullptr)
+        return nullptr;
+    note->isLinke = row.isLinke;
+    note->GetTransform().SetPosition(OriginPosition + row.Pos);
+    note->RestNote(row);
+    return note;
+}
+
+Note_Word2* BRIMMainGame::AddNote(GameNoteData& row) {
+    Note_Word2* note = nullptr;
+    switch (static_cast<NoteType>(row.Type)) {
+        case NoteType::DragNote: {
+            note = Prepare(DragNotePool.Take(), row);
+            if (note != nullptr && UseLookNextNote) {
+                const size_t next = static_cast<size_t>(GameNoteId) + 1;
+                if (GameNoteId >= 0 && next < GameNoteDatas.size() && GameNoteDatas[next]->Type == row.Type) {
+                    const GameNoteData& current = *GameNoteDatas[static_cast<size_t>(GameNoteId)];
+                    DragAngle = DragAngleOf(current.Pos, GameNoteDatas[next]->Pos);
+                    if (current.Pos.x > GameNoteDatas[next]->Pos.x)
+                        DragAngle = 360.0f - DragAngle;
+                }
+                note->GetTransform().SetLocalEulerAngles({90.0f, DragAngle, 0.0f});
+            }
+            break;
+        }
+        case NoteType::Normal:
+            note = Prepare(NotePool.Take(), row);
+            break;
+        case NoteType::Double:
+            note = Prepare(EXNotePool.Take(), row);
+            break;
+        case NoteType::ArrowNote:
+            note = Prepare(ArrowNotePool.Take(), row);
+            break;
+        case NoteType::HoldNote:
+            note = Prepare(HoldNotePool.Take(), row);
+            break;
+        case NoteType::BigNote:
+            // Without a big-note template the note is still played, as a tap.
+            note = Prepare(BigNotePool.Size() > 0 ? BigNotePool.Take() : NotePool.Take(), row);
+            break;
+        default:
+            engine::Log::Warning(UndefinedKindLog);
+            return nullptr;
+    }
+    if (note == nullptr) {
+        engine::Log::Warning("NOTE不足");
+        return nullptr;
+    }
+    MGControlSystem::Instance().ActiveNoteList.push_back(note);
+    return note;
+}
+
+FallNote* BRIMMainGame::PrepareFall(FallNote* note, GameNoteData& row) {
+    if (note == nullptr)
+        return nullptr;
+    note->isLinke = row.isLinke;
+    const int lane = MGTrackSetting::GetTrackId(TrackType::Fall, static_cast<float>(row.trackPos));
+    note->StartPos =
+        OriginPositionFall + engine::Vector3{25.0f * static_cast<float>(lane) - 100.0f, 0.0f, 0.0f};
+    note->RestNote(row);
+    return note;
+}
+
+FallNote* BRIMMainGame::AddFallNote(GameNoteData& row) {
+    FallNote* note = nullptr;
+    switch (static_cast<NoteType>(row.Type)) {
+        case NoteType::DragNote:
+            note = PrepareFall(FallDragNotePool.Take(), row);
+            break;
+        case NoteType::Normal:
+            note = PrepareFall(FallNotePool.Take(), row);
+            break;
+        case NoteType::Double:
+            note = PrepareFall(FallEXNotePool.Take(), row);
+            break;
+        case NoteType::ArrowNote:
+            note = PrepareFall(FallArrowNotePool.Take(), row);
+            break;
+        case NoteType::HoldNote:
+            note = PrepareFall(FallHoldNotePool.Take(), row);
+            break;
+        case NoteType::BigNote:
+            note =
+                PrepareFall(FallBigNotePool.Size() > 0 ? FallBigNotePool.Take() : FallNotePool.Take(), row);
+            break;
+        default:
+            engine::Log::Warning(UndefinedKindLog);
+            return nullptr;
+    }
+    if (note == nullptr) {
+        engine::Log::Warning("NOTE不足");
+        return nullptr;
+    }
+    MGControlSystem::Instance().ActiveFallNoteList.push_back(note);
+    return note;
+}
+
+void BRIMMainGame::AddBgNote(GameNoteData& row) {
+    const float hold = row.Type == static_cast<int>(NoteType::HoldNote) ? row.NoteValue : 0.0f;
+    if (BgNotePool.empty()) {
+        engine::Log::Warning("Note_WordBg不足");
+        return;
+    }
+    if (BgNotePoolID >= static_cast<int>(BgNotePool.size()))
+        BgNotePoolID = 0;
+    Note_WordBg* word = BgNotePool[static_cast<size_t>(BgNotePoolID)];
+    if (word->GetGameObject().ActiveSelf()) {
+        engine::Log::Warning("Note_WordBg不足");
+        return;
+    }
+    word->GetTransform().SetPosition(OriginPosition + row.Pos);
+    word->ShowWord(row.word, hold);
+    BgNotePoolID = (BgNotePoolID + 1) % static_cast<int>(BgNotePool.size());
+    MGControlSystem::Instance().ActiveBgNoteList.push_back(word);
+}
+
+DoubleLine* BRIMMainGame::CreationDoubleLine(engine::Vector3 first, engine::Vector3 second, Note_Word2& newer,
+                                             Note_Word2& older) {
+    if (DoubleLinePool.empty())
+        return nullptr;
+    if (DoubleLineID >= static_cast<int>(DoubleLinePool.size()))
+        DoubleLineID = 0;
+    const int index = DoubleLineID;
+    DoubleLine* line = DoubleLinePool[static_cast<size_t>(index)];
+    DoubleLineID = (DoubleLineID + 1) % static_cast<int>(DoubleLinePool.size());
+    if (line->MyState != DoubleLine::State::Ready)
+        return nullptr;
+    line->Show(first, second);
+    // Small enough to be kept without an allocation; the pool lives as long as the stage.
+    auto close = [this, index] { DoubleLinePool[static_cast<size_t>(index)]->Close(); };
+    newer.OnEndEvent = close;
+    older.OnEndEvent = close;
+    return line;
+}
