@@ -13,6 +13,7 @@
 #include "tools/artgen/AtlasPainter.h"
 #include "tools/artgen/GamePainter.h"
 #include "tools/artgen/PlaceholderPainter.h"
+#include "tools/artgen/SongScreenPainter.h"
 
 namespace {
 
@@ -42,6 +43,12 @@ int main(int argc, char** argv) {
         const std::string base = std::string(artgen::ArtList::AtlasFolder) + atlas.name;
         ok &= writer.WritePicture(base + ".png", painted.picture);
         ok &= writer.WriteText(base + ".json", painted.list);
+    }
+    {
+        artgen::PaintedAtlas songScreens = artgen::SongScreenPainter::Paint();
+        const std::string base = std::string(artgen::ArtList::AtlasFolder) + artgen::SongScreenPainter::AtlasName;
+        ok &= writer.WritePicture(base + ".png", songScreens.picture);
+        ok &= writer.WriteText(base + ".json", songScreens.list);
     }
     for (const artgen::GamePicture& picture : artgen::GamePainter::Paint())
         ok &= writer.WritePicture(std::string(artgen::GamePainter::Folder) + picture.name + ".png",

@@ -1,0 +1,307 @@
+// The start button of the song selection: a play through the intro card, the game tutorial before a
+// first play, and the purchase of a chart locked behind music coins.
+#include <exception>
+#include <memory>
+#include <utility>
+
+#include "core/localization/LocalizationManager.h"
+#include "core/settings/PreferenceSystem.h"
+#include "core/sound/ComBGMPlayer.h"
+#include "core/sound/SoundManager.h"
+#include "core/scenes/BRIMSceneManager.h"
+#include "data/profile/LocalSaveDataSystem.h"
+#include "data/profile/services/ProfileServices.h"
+#include "data/save/SaveDataSystem.h"
+#include "data/save/model/ItemValueStateData.h"
+#include "engine/base/Log.h"
+#include "engine/tasks/Awaitables.h"
+#include "engine/tasks/RunOwned.h"
+#include "net/api/APIManager.h"
+#include "rhythm/MGSESystem.h"
+#include "rhythm/MGSysteam.h"
+#include "screens/lobby/services/LobbyScreenServices.h"
+#include "screens/widgets/services/ScreenWidgetServices.h"
+#include "songs/SongData.h"
+#include "songs/SongLib.h"
+#include "songs/SongRecordManager.h"
+#include "songs/screens/ElementSongMain.h"
+#include "songs/screens/MainUI_ChooseMusic.h"
+#include "songs/screens/MainUI_SongInfo.h"
+#include "songs/screens/SongScrollView.h"
+#include "ui/analytics/AnalyticsManager.h"
+#include "ui/app/AppStateManager.h"
+#include "ui/popups/PopupUI_Message.h"
+#include "ui/popups/PopupUI_OptionsWindow.h"
+#include "ui/popups/PopupUI_TutorialGame.h"
+#include "ui/station/UIStation.h"
+#include "widgets/MessageManager.h"
+
+namespace {
+
+constexpr const char* Label = "MainUI_ChooseMusic:";
+constexpr int MusicCoinItem = 100004;
+
+void Sound(eSound sound) {
+    SoundManager::Instance().PlaySound(sound);
+}
+
+}  // namespace
+
+void MainUI_ChooseMusic::ClickStart() {
+    if (!IsShow() || !elementSongMain)
+        return;
+    const SongPtr song = elementSongMain->songData;
+    if (!song)
+        return;
+    const int diff = MGSysteam::Difficulty;
+    if (!song->isUnlocked()) {
+        Sound(eSound::SE_Error);
+        return;
+    }
+    if (song->isChartUnlocked(diff)) {
+        if (SongRecordManager::TotalScore[0] > 0 || PreferenceSystem::PlayTutorialGame()) {
+            input_.Take();
+            Sound(eSound::SE_Click1);
+            ToGame();
+        } else {
+            TutorialToGame();
+        }
+        return;
+    }
+    if (!SaveDataSystem::IsLogged() || !ProfileServices::Network().IsReachable()) {
+        const bool signedIn = SaveDataSystem::IsLogged();
+        const int flow = input_.Take();
+        Sound(eSound::SE_Error);
+        engine::RunOwned(Lifetime(), [this, flow, signedIn]() -> engine::Task<void> {
+            if (signedIn)
+                co_await MessageManager::Error_NotConnected();
+            else
+                co_await MessageManager::Error_NotLoginAccount();
+            input_.Release(flow);
+        }).Forget();
+        return;
+    }
+    if (song->GetChartUnlockCoin(diff) < 1) {
+        const int flow = input_.Take();
+        Sound(eSound::SE_Click1);
+        engine::RunOwned(Lifetime(), [this, flow]() -> engine::Task<void> {
+            PopupUI_Message* message = co_await UIStation::Instance().CallPopup<PopupUI_Message>();
+            if (message == nullptr) {
+                input_.Release(flow);
+                co_return;
+            }
+            message->Show("", LocalizationManager::GetTranslation(LocalizationTable::MainGame, "ChartNotOpen"),
+                          [this, flow] { input_.Release(flow); });
+            co_await input_.ReleaseWhenPopupsClosed(flow);
+        }).Forget();
+        return;
+    }
+    const int flow = input_.Take();
+    Sound(eSound::SE_Click1);
+    if (CheckBuyChart()) {
+        ShowBuyChart(song, diff, [this, flow](bool) { input_.Release(flow); });
+        return;
+    }
+    AddMusicCoin([this, flow](bool bought) {
+        if (bought && elementSongMain)
+            elementSongMain->UpdateBuyChartColor();
+        input_.Release(flow);
+    });
+    // However the top-up closes (also without its callback), the screen takes input again.
+    engine::RunOwned(Lifetime(), [this, flow] { return input_.ReleaseWhenPopupsClosed(flow); }).Forget();
+}
+
+// ---- playing
+
+void MainUI_ChooseMusic::ToGame() {
+    const int flow = input_.Latest();
+    engine::RunOwned(Lifetime(), [this, flow] { return RunToGame(flow); }).Forget();
+}
+
+engine::Task<void> MainUI_ChooseMusic::RunToGame(int flow) {
+    const SongPtr song = elementSongMain ? elementSongMain->songData : nullptr;
+    if (!song) {
+        input_.Release(flow);
+        co_return;
+    }
+    SongMainInfoUpdate(song, true);
+    MGSysteam::SetSongID(song->SongID);
+    MGSysteam::SaveDifficulty();
+    const AppStateManager::PlayMode mode = AppStateManager::Instance().NowPlayMode;
+    if (mode == AppStateManager::PlayMode::Song)
+        MGSysteam::TasksMode = MGSysteam::GameTasksMode::None;
+    else if (mode == AppStateManager::PlayMode::Map)
+        MGSysteam::TasksMode = MGSysteam::GameTasksMode::TimePush;
+    ComBGMPlayer::Instance().FadeOut(0.5f);
+    input_.Drop(flow);
+    HideAction();
+    AnalyticsManager::AnalyticsSingingMode(song->SongID, MGSysteam::Difficulty, MGSysteam::WordSpeedLv(),
+                                           MGSysteam::FallSpeedLv(), MGSESystem::Instance().SEClip1_ID);
+    co_await engine::Delay(500);
+    MainUI_SongInfo* card = co_await UIStation::Instance().CallMainUI<MainUI_SongInfo>();
+    if (card == nullptr) {
+        engine::Log::Error(std::string(Label) + " no song intro card");
+        co_return;
+    }
+    card->ShowAction();
+}
+
+void MainUI_ChooseMusic::TutorialToGame() {
+    if (!IsShow())
+        return;
+    const int flow = input_.Take();
+    Sound(eSound::SE_Click1);
+    TempHideAction();
+    ComBGMPlayer::Instance().FadeTo(0.8f, 0.0f);
+    engine::RunOwned(Lifetime(), [this, flow]() -> engine::Task<void> {
+        co_await engine::Delay(800);
+        ComBGMPlayer::Instance().PlayTutorialBGM();
+        PopupUI_TutorialGame* tutorial = co_await UIStation::Instance().CallPopup<PopupUI_TutorialGame>();
+        if (tutorial == nullptr) {
+            BackToGame();
+            co_return;
+        }
+        auto continued = std::make_shared<bool>(false);
+        tutorial->Show(TutorialId, [this, continued] {
+            *continued = true;
+            BackToGame();
+        });
+        // The popup records the tutorial as seen however it closes; closed without its callback the
+        // play starts all the same.
+        engine::ObjRef<PopupUI_TutorialGame> watched = tutorial;
+        co_await engine::WaitUntil([watched] { return !watched || watched->IsHide(); });
+        co_await engine::NextFrame();
+        if (!*continued && input_.Holds(flow))
+            BackToGame();
+    }).Forget();
+}
+
+void MainUI_ChooseMusic::BackToGame() {
+    const int flow = input_.Latest();
+    engine::RunOwned(Lifetime(), [this, flow] { return RunBackToGame(flow); }).Forget();
+}
+
+engine::Task<void> MainUI_ChooseMusic::RunBackToGame(int flow) {
+    const SongPtr song = elementSongMain ? elementSongMain->songData : nullptr;
+    if (!song || !input_.Holds(flow)) {
+        co_return;
+    }
+    input_.Drop(flow);
+    SongMainInfoUpdate(song, true);
+    MGSysteam::SetSongID(song->SongID);
+    MGSysteam::SaveDifficulty();
+    const AppStateManager::PlayMode mode = AppStateManager::Instance().NowPlayMode;
+    if (mode == AppStateManager::PlayMode::Song)
+        MGSysteam::TasksMode = MGSysteam::GameTasksMode::None;
+    else if (mode == AppStateManager::PlayMode::Map)
+        MGSysteam::TasksMode = MGSysteam::GameTasksMode::TimePush;
+    ComBGMPlayer::Instance().FadeOut(0.5f);
+    MainView::Hide();
+    MainUI_SongInfo* card = co_await UIStation::Instance().CallMainUI<MainUI_SongInfo>();
+    if (card != nullptr)
+        card->ShowAction();
+}
+
+// ---- buying a chart
+
+bool MainUI_ChooseMusic::CheckBuyChart() const {
+    return elementSongMain && elementSongMain->CheckBuyChart();
+}
+
+void MainUI_ChooseMusic::ShowBuyChart(const SongPtr& song, int diff, std::function<void(bool)> callback) {
+    engine::RunOwned(Lifetime(), [this, song, diff, callback = std::move(callback)]() -> engine::Task<void> {
+        PopupUI_OptionsWindow* prompt = co_await UIStation::Instance().CallPopup<PopupUI_OptionsWindow>();
+        if (prompt == nullptr || !song) {
+            if (callback)
+                callback(false);
+            co_return;
+        }
+        auto answered = std::make_shared<bool>(false);
+        prompt->ShowBuyChart(diff, 1, song->GetChartUnlockCoin(diff), [this, song, diff, callback, answered](int32_t answer) {
+            *answered = true;
+            if (answer == 1)
+                BuyChart(song, diff, callback);
+            else if (callback)
+                callback(false);
+        });
+        // Closed without its callback: answered as a refusal.
+        engine::ObjRef<PopupUI_OptionsWindow> watched = prompt;
+        co_await engine::WaitUntil([watched] { return !watched || watched->IsHide(); });
+        co_await engine::NextFrame();
+        if (!*answered && callback)
+            callback(false);
+    }).Forget();
+}
+
+void MainUI_ChooseMusic::BuyChart(const SongPtr& song, int diff, std::function<void(bool)> callback) {
+    DoBuyChartUnlock(song, diff, std::move(callback), false);
+}
+
+void MainUI_ChooseMusic::DoBuyChartUnlock(const SongPtr& song, int diff, std::function<void(bool)> callback,
+                                          bool isRepeatApi) {
+    engine::RunOwned(Lifetime(), [this, song, diff, callback = std::move(callback), isRepeatApi] {
+        return RunDoBuyChartUnlock(song, diff, callback, isRepeatApi);
+    }).Forget();
+}
+
+engine::Task<void> MainUI_ChooseMusic::RunDoBuyChartUnlock(SongPtr song, int diff, std::function<void(bool)> callback,
+                                                           bool isRepeatApi) {
+    std::shared_ptr<IPlayerInfoManager> manager = APIManager::GameAPI().PlayerInfoManager;
+    if (!song || !manager) {
+        engine::Log::Warning(std::string(Label) + " no chart purchase available");
+        if (callback)
+            callback(false);
+        co_return;
+    }
+    const int flow = input_.Latest();
+    ServerAPIResultOf<bool> result =
+        co_await manager->BuyChartUnlock(song->SongID, diff, song->GetChartUnlockLv(diff), isRepeatApi);
+    if (result.IsSuccess) {
+        DoBuyChartUnlock_End(song, diff, callback, result.ResultData);
+        co_return;
+    }
+    auto repeat = [this, song, diff, callback] { DoBuyChartUnlock(song, diff, callback, true); };
+    auto giveUp = [this, flow] {
+        input_.Drop(flow);
+        LocalSaveDataSystem::IsNeedReFetchData = true;
+        UIStation::Instance().HideAllPopup_NoCallBack();
+        MGSysteam::SaveDifficulty();
+        HideAction_GridOut([] { BRIMSceneManager::ToScene(BRIMSceneManager::Scene::MainLobby); });
+    };
+    ScreenWidgetServices::Failures()->DoError(result.FailCode, result.FailMessage, repeat, giveUp);
+    // A handler that only shows a notice runs neither: the screen takes input once its notice is gone.
+    co_await input_.ReleaseWhenPopupsClosed(flow);
+}
+
+void MainUI_ChooseMusic::DoBuyChartUnlock_End(const SongPtr& song, int diff, std::function<void(bool)> callback,
+                                              bool unlocked) {
+    if (!unlocked) {
+        Sound(eSound::SE_Error);
+        if (callback)
+            callback(false);
+        return;
+    }
+    LocalSaveDataSystem::PlayerInfoDataUpdate(true);
+    if (elementSongMain)
+        elementSongMain->UpdateContent();
+    Sound(eSound::RewardGem);
+    SongLib::ShowChartUnlock(song ? song->SongID : 0, diff, [callback] {
+        if (callback)
+            callback(true);
+    });
+}
+
+void MainUI_ChooseMusic::AddMusicCoin(std::function<void(bool)> callback) {
+    const SongPtr song = elementSongMain ? elementSongMain->songData : nullptr;
+    const int price = song ? song->GetChartUnlockCoin(MGSysteam::Difficulty) : 0;
+    const int need = price - SaveDataSystem::Instance().Get_MusicCoin();
+    if (need < 1) {
+        if (callback)
+            callback(false);
+        return;
+    }
+    ItemValueStateData coins;
+    coins.ID = MusicCoinItem;
+    coins.Cnt = price;
+    LobbyScreenServices::ItemShortage()->Show({coins}, false, std::move(callback));
+}

@@ -1,0 +1,19 @@
+#include "songs/screens/SongScreenArt.h"
+
+#include "screens/widgets/ScreenLayout.h"
+
+std::string SongScreenArt::Tab(int difficulty) {
+    return "Tab_" + std::to_string(difficulty);
+}
+
+std::string SongScreenArt::Rank(int rank) {
+    return "Rank_" + std::to_string(rank);
+}
+
+std::string SongScreenArt::Mark(int index) {
+    return "Mark_" + std::to_string(index);
+}
+
+void SongScreenArt::Put(engine::ui::Image& image, const std::string& sprite) {
+    ScreenLayout::AtlasSprite(image, Atlas, sprite);
+}
