@@ -27,10 +27,8 @@ std::vector<std::pair<std::shared_ptr<IPendingGameApiSlot>, std::string>> Pendin
     return {{api.AreaManager, "AreaManager"},
             {api.BuildingManager, "BuildingManager"},
             {api.BuildingMakeManager, "BuildingMakeManager"},
-            {api.BuildingStorageManager, "BuildingStorageManager"},
             {api.BuildingWorkPlaceManager, "BuildingWorkPlaceManager"},
             {api.CampfireQuestCreator, "CampfireQuestCreator"},
-            {api.CharacterManager, "CharacterManager"},
             {api.FestivalManager, "FestivalManager"},
             {api.HuntAreaManager, "HuntAreaManager"},
             {api.MissionPointManager, "MissionPointManager"},
@@ -38,9 +36,18 @@ std::vector<std::pair<std::shared_ptr<IPendingGameApiSlot>, std::string>> Pendin
             {api.ActivityTaskManager, "ActivityTaskManager"},
             {api.IAPManager, "IAPManager"},
             {api.DialogueManager, "DialogueManager"},
-            {api.WorkManager, "WorkManager"},
             {api.RewardCodeManager, "RewardCodeManager"},
             {api.AchievementManager, "AchievementManager"}};
+}
+
+// The player families' slots without their managers: one operation of each, and the message it fails with.
+std::vector<std::pair<engine::Task<ServerAPIResult>, std::string>> PlayerSlotOperations(const GameAPI& api) {
+    std::vector<std::pair<engine::Task<ServerAPIResult>, std::string>> operations;
+    operations.emplace_back(api.BuildingStorageManager->SellItem(0, 200001, 1, false),
+                            "BuildingStorageManager");
+    operations.emplace_back(api.CharacterManager->SetupEquipage(0, 1, "", false), "CharacterManager");
+    operations.emplace_back(api.WorkManager->DoSPChallengeResult(1, true, false), "WorkManager");
+    return operations;
 }
 
 class GameApiChoiceTest : public net_test::NetFixture {
@@ -87,6 +94,8 @@ TEST_F(GameApiChoiceTest, LocalModeFillsEverySlotOpensNoChannelAndDrawsNoToken) 
         EXPECT_EQ(slot->Availability().FailMessage, name + " is not available");
     }
     EXPECT_EQ(api.SongLibRecordManager, nullptr) << "the songs module registers the song-record slot";
+    for (auto& [operation, name] : PlayerSlotOperations(api))
+        EXPECT_EQ(Await(operation).FailMessage, name + " is not available");
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(APIManager::ServiceRequestToken(), "");
     EXPECT_FALSE(Log().Contains("Server: "));
@@ -110,6 +119,11 @@ TEST_F(GameApiChoiceTest, ServerModeMakesTheServerManagersForTheChosenEndpoint) 
         EXPECT_EQ(availability.FailMessage, name + " is not available");
     }
     EXPECT_EQ(api.SongLibRecordManager, nullptr) << "the songs module registers the song-record slot";
+    for (auto& [operation, name] : PlayerSlotOperations(api)) {
+        const ServerAPIResult refused = Await(operation);
+        EXPECT_EQ(refused.FailCode, 0) << name;
+        EXPECT_EQ(refused.FailMessage, name + " is not available");
+    }
     engine::Task<ServerAPIResult> nickName = api.PlayerInfoManager->SetNickName("Wren", false);
     const ServerAPIResult refused = Await(nickName);
     EXPECT_EQ(refused.FailMessage, "PlayerInfoManager is not available");
