@@ -9,7 +9,7 @@
 #include "songs/ISongOwnership.h"
 #include "songs/SongData.h"
 #include "songs/SongLib.h"
-#include "songs/services/SongServices.h"
+#include "songs/SongServices.h"
 
 namespace {
 
