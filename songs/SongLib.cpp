@@ -24,7 +24,8 @@ const SongLib::SongList& EmptyList() {
 }
 
 bool Contains(const SongLib::SongList& list, const SongData* song) {
-    return std::any_of(list.begin(), list.end(), [song](const SongLib::SongPtr& entry) { return entry.get() == song; });
+    return std::any_of(list.begin(), list.end(),
+                       [song](const SongLib::SongPtr& entry) { return entry.get() == song; });
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ public:
     static constexpr const char* NoDataLog = "無資料";
     static constexpr const char* DuplicateSongWarning = "資料錯誤，歌曲ID重複";
     static constexpr const char* SongCountLog = "SongCount:";
-    static constexpr const char* DuplicateEventWarning = "The event id unlocks a second song or chart; the first is kept: ";
+    static constexpr const char* DuplicateEventWarning =
+        "The event id unlocks a second song or chart; the first is kept: ";
     static constexpr int NoSong = -1;
 
     static inline bool isInitialized = false;
@@ -90,7 +91,8 @@ public:
     static void UnlockEventReset();
     static void UnlockEventReplace();
     static bool CheckDisableEvents(const std::string& eventId);
-    static void ClearUnlockEvent(const std::string& eventId, bool isShowUnlock, std::function<void()> callback);
+    static void ClearUnlockEvent(const std::string& eventId, bool isShowUnlock,
+                                 std::function<void()> callback);
     static void ShowSongUnlock(int songId, std::function<void()> callback);
     static void ShowChartUnlock(int songId, int difficulty, std::function<void()> callback);
 

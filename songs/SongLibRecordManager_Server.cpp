@@ -26,10 +26,12 @@ std::span<const uint8_t> AsBytes(const wire::Bytes& bytes) {
 SongLibRecordManager_Server::SongLibRecordManager_Server(const std::string& serverUrl, int serverPort)
     : mServiceClient(std::make_unique<Service::SongLibRecordServiceClient>(serverUrl, serverPort)) {}
 
-SongLibRecordManager_Server::SongLibRecordManager_Server(std::unique_ptr<Service::SongLibRecordServiceClient> client)
+SongLibRecordManager_Server::SongLibRecordManager_Server(
+    std::unique_ptr<Service::SongLibRecordServiceClient> client)
     : mServiceClient(std::move(client)) {}
 
-ISongLibRecordManager::PullResult SongLibRecordManager_Server::ReadPayload(const wire::NullableBytes& payload) {
+ISongLibRecordManager::PullResult SongLibRecordManager_Server::ReadPayload(
+    const wire::NullableBytes& payload) {
     // The development server answers nothing for a player who never uploaded.
     if (!payload)
         return PullResult::Success(std::nullopt);

@@ -14,23 +14,23 @@ class SongData;
 class SongStart {
 public:
     enum class StartDecision {
-        SongLocked,      // error sound, nothing else
-        Play,            // start the play
-        Tutorial,        // the game tutorial first, then the play
-        NotLoggedIn,     // chart locked, no signed-in account
-        NotConnected,    // chart locked, no network
-        ChartNotOpen,    // chart locked and not for sale
-        BuyChart,        // enough music coins: ask whether to buy
-        AddMusicCoin,    // too few music coins: offer the missing ones
+        SongLocked,    // error sound, nothing else
+        Play,          // start the play
+        Tutorial,      // the game tutorial first, then the play
+        NotLoggedIn,   // chart locked, no signed-in account
+        NotConnected,  // chart locked, no network
+        ChartNotOpen,  // chart locked and not for sale
+        BuyChart,      // enough music coins: ask whether to buy
+        AddMusicCoin,  // too few music coins: offer the missing ones
     };
 
     enum class PlayMode { Song = 0, Map = 1 };
 
     // The purchase's outcome.
     enum class BuyOutcome {
-        Unlocked,        // the chart is unlocked and the profile stored
-        NotUnlocked,     // the call succeeded without unlocking (too few coins, already unlocked)
-        Failed,          // the call failed: Result holds the code and message for the failure handler
+        Unlocked,     // the chart is unlocked and the profile stored
+        NotUnlocked,  // the call succeeded without unlocking (too few coins, already unlocked)
+        Failed,       // the call failed: Result holds the code and message for the failure handler
     };
     struct BuyResult {
         BuyOutcome Outcome = BuyOutcome::Failed;
