@@ -227,6 +227,19 @@ void SongLib::SetSortSelect(eSongSort value) {
     SortingSet();
 }
 
+int SongLib::PositionOf(int difficulty, int songId) {
+    const SongList& list = List(difficulty);
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i]->SongID == songId)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void SongLib::SetSortKeepingSelection(eSongSort value) {
+    SetSortSelect(value);
+    MGSysteam::SortingID = std::max(0, PositionOf(MGSysteam::Difficulty, MGSysteam::SongID));
+}
+
 void SongLib::SetFilterSelect(eSongFilter value) {
     if (value == filterSelect_)
         return;

@@ -55,6 +55,11 @@ public:
     static void SortingSet();
     static eSongSort SortSelect() { return sortSelect_; }
     static void SetSortSelect(eSongSort value);
+    // The position of the song in list "Difficulty" + difficulty; -1 when it is not there.
+    static int PositionOf(int difficulty, int songId);
+    // Sets the sort mode and keeps the selected song (MGSysteam::SongID) selected: MGSysteam::SortingID
+    // becomes its new position in the list of MGSysteam::Difficulty (0 when it is not there).
+    static void SetSortKeepingSelection(eSongSort value);
     static eSongFilter FilterSelect() { return filterSelect_; }
     static void SetFilterSelect(eSongFilter value);
 

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "core/localization/LocalizationManager.h"
-#include "core/services/CoreServices.h"
 #include "engine/base/Log.h"
 #include "engine/tasks/TaskCancelled.h"
 #include "net/api/APIManager.h"
@@ -45,7 +44,8 @@ engine::Task<ISongLibRecordManager::PullResult> Fetch() {
 }  // namespace
 
 std::string SongRecordManager::SignedUserId() {
-    std::shared_ptr<IAuthUser> user = CoreServices::AccountManager().AuthUser();
+    const ::GameAPI api = APIManager::GameAPI();
+    std::shared_ptr<IAuthUser> user = api.AccountManager ? api.AccountManager->AuthUser() : nullptr;
     return user ? user->UserId() : std::string();
 }
 
