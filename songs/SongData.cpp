@@ -30,7 +30,8 @@ SongData::SongData(std::shared_ptr<const SongSheet> row) : Sdata(std::move(row))
     songRecord = SongRecord(SongID);
 }
 
-SongData::SongData(std::shared_ptr<const SongSheet> row, const std::array<const BRIMTrackData*, ChartCount>& charts)
+SongData::SongData(std::shared_ptr<const SongSheet> row,
+                   const std::array<const BRIMTrackData*, ChartCount>& charts)
     : Sdata(std::move(row)) {
     SongID = Sdata->Id;
     SetDifficulties(&charts);
@@ -38,7 +39,8 @@ SongData::SongData(std::shared_ptr<const SongSheet> row, const std::array<const 
 }
 
 void SongData::SetDifficulties(const std::array<const BRIMTrackData*, ChartCount>* charts) {
-    const std::array<float, ChartCount> values{Sdata->Diff1, Sdata->Diff2, Sdata->Diff3, Sdata->Diff4, Sdata->Diff5};
+    const std::array<float, ChartCount> values{Sdata->Diff1, Sdata->Diff2, Sdata->Diff3, Sdata->Diff4,
+                                               Sdata->Diff5};
     for (size_t i = 0; i < values.size(); ++i) {
         _DifficultyValue[i] = values[i];
         DifficultyPlus[i] = std::fmod(values[i], 1.0f) >= PlusFloat;
@@ -253,7 +255,8 @@ float SongData::GetRating(int Diff) const {
     const float value = _DifficultyValue[static_cast<size_t>(Diff - 1)];
     if (value < 0.0f)
         return 0.0f;
-    return MusicScore::CalRating(static_cast<float>(songRecord.Score()[static_cast<size_t>(Diff - 1)]), value);
+    return MusicScore::CalRating(static_cast<float>(songRecord.Score()[static_cast<size_t>(Diff - 1)]),
+                                 value);
 }
 
 bool SongData::ResultSave(MusicScore& musicScore, int diff) {

@@ -31,7 +31,8 @@ public:
     explicit SongData(std::shared_ptr<const SongSheet> row);
     // For a catalogue built from rows alone: charts of value 0 are estimated from `charts` (index
     // difficulty - 1; a missing one makes the chart not exist).
-    SongData(std::shared_ptr<const SongSheet> row, const std::array<const BRIMTrackData*, ChartCount>& charts);
+    SongData(std::shared_ptr<const SongSheet> row,
+             const std::array<const BRIMTrackData*, ChartCount>& charts);
 
     std::shared_ptr<const SongSheet> Sdata;
     int SongID = 0;

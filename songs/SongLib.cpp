@@ -24,7 +24,8 @@ const SongLib::SongList& EmptyList() {
 }
 
 bool Contains(const SongLib::SongList& list, const SongData* song) {
-    return std::any_of(list.begin(), list.end(), [song](const SongLib::SongPtr& entry) { return entry.get() == song; });
+    return std::any_of(list.begin(), list.end(),
+                       [song](const SongLib::SongPtr& entry) { return entry.get() == song; });
 }
 
 }  // namespace
@@ -224,6 +225,19 @@ void SongLib::SetSortSelect(eSongSort value) {
         return;
     sortSelect_ = value;
     SortingSet();
+}
+
+int SongLib::PositionOf(int difficulty, int songId) {
+    const SongList& list = List(difficulty);
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i]->SongID == songId)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void SongLib::SetSortKeepingSelection(eSongSort value) {
+    SetSortSelect(value);
+    MGSysteam::SortingID = std::max(0, PositionOf(MGSysteam::Difficulty, MGSysteam::SongID));
 }
 
 void SongLib::SetFilterSelect(eSongFilter value) {

@@ -27,7 +27,8 @@ public:
     static constexpr const char* NoDataLog = "無資料";
     static constexpr const char* DuplicateSongWarning = "資料錯誤，歌曲ID重複";
     static constexpr const char* SongCountLog = "SongCount:";
-    static constexpr const char* DuplicateEventWarning = "The event id unlocks a second song or chart; the first is kept: ";
+    static constexpr const char* DuplicateEventWarning =
+        "The event id unlocks a second song or chart; the first is kept: ";
     static constexpr int NoSong = -1;
 
     static inline bool isInitialized = false;
@@ -54,6 +55,11 @@ public:
     static void SortingSet();
     static eSongSort SortSelect() { return sortSelect_; }
     static void SetSortSelect(eSongSort value);
+    // The position of the song in list "Difficulty" + difficulty; -1 when it is not there.
+    static int PositionOf(int difficulty, int songId);
+    // Sets the sort mode and keeps the selected song (MGSysteam::SongID) selected: MGSysteam::SortingID
+    // becomes its new position in the list of MGSysteam::Difficulty (0 when it is not there).
+    static void SetSortKeepingSelection(eSongSort value);
     static eSongFilter FilterSelect() { return filterSelect_; }
     static void SetFilterSelect(eSongFilter value);
 
@@ -90,7 +96,8 @@ public:
     static void UnlockEventReset();
     static void UnlockEventReplace();
     static bool CheckDisableEvents(const std::string& eventId);
-    static void ClearUnlockEvent(const std::string& eventId, bool isShowUnlock, std::function<void()> callback);
+    static void ClearUnlockEvent(const std::string& eventId, bool isShowUnlock,
+                                 std::function<void()> callback);
     static void ShowSongUnlock(int songId, std::function<void()> callback);
     static void ShowChartUnlock(int songId, int difficulty, std::function<void()> callback);
 

@@ -59,9 +59,10 @@ private:
             return 0;
         }
         const long long value =
-            json.is_number_unsigned() ? static_cast<long long>(std::min<unsigned long long>(
-                                            json.get<unsigned long long>(), static_cast<unsigned long long>(INT64_MAX)))
-                                      : json.get<long long>();
+            json.is_number_unsigned()
+                ? static_cast<long long>(std::min<unsigned long long>(
+                      json.get<unsigned long long>(), static_cast<unsigned long long>(INT64_MAX)))
+                : json.get<long long>();
         if (value < low || value > high) {
             Problem(where, "out of range");
             return static_cast<int>(value < low ? low : high);
@@ -97,8 +98,8 @@ private:
         }
     }
 
-    void Chart(const Json& json, const std::string& where, std::array<int, SongRecordData::ChartCount>& values,
-               int low, int high) {
+    void Chart(const Json& json, const std::string& where,
+               std::array<int, SongRecordData::ChartCount>& values, int low, int high) {
         if (!json.is_array()) {
             Problem(where, "not an array");
             return;
@@ -179,7 +180,8 @@ std::string SongLibRecordJson::Write(const SongLibRecord& record) {
     engine::json_detail::AppendMember(document, "songRecordDatas", std::move(songs));
     engine::json_detail::AppendMember(document, "NewRatingTop", std::move(recent));
     engine::json_detail::AppendMember(document, "NewRatingIndex", record.NewRatingIndex);
-    engine::json_detail::AppendMember(document, "HighestRating", engine::FloatText::ToJsonNumber(record.HighestRating));
+    engine::json_detail::AppendMember(document, "HighestRating",
+                                      engine::FloatText::ToJsonNumber(record.HighestRating));
     return engine::JsonText::Dump(document, engine::JsonStyle::Indented);
 }
 

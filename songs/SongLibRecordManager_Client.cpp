@@ -2,7 +2,8 @@
 
 #include "engine/tasks/TaskCombinators.h"
 
-engine::Task<ISongLibRecordManager::PullResult> SongLibRecordManager_Client::AsnycRecord(bool /*isRepeatApi*/) {
+engine::Task<ISongLibRecordManager::PullResult> SongLibRecordManager_Client::AsnycRecord(
+    bool /*isRepeatApi*/) {
     return engine::FromResult(PullResult::Success(std::nullopt));
 }
 

@@ -6,7 +6,6 @@
 #include <span>
 #include <utility>
 
-#include "core/services/CoreServices.h"
 #include "core/util/StringZip.h"
 #include "engine/base/Log.h"
 #include "engine/tasks/TaskCancelled.h"
@@ -26,10 +25,12 @@ std::span<const uint8_t> AsBytes(const wire::Bytes& bytes) {
 SongLibRecordManager_Server::SongLibRecordManager_Server(const std::string& serverUrl, int serverPort)
     : mServiceClient(std::make_unique<Service::SongLibRecordServiceClient>(serverUrl, serverPort)) {}
 
-SongLibRecordManager_Server::SongLibRecordManager_Server(std::unique_ptr<Service::SongLibRecordServiceClient> client)
+SongLibRecordManager_Server::SongLibRecordManager_Server(
+    std::unique_ptr<Service::SongLibRecordServiceClient> client)
     : mServiceClient(std::move(client)) {}
 
-ISongLibRecordManager::PullResult SongLibRecordManager_Server::ReadPayload(const wire::NullableBytes& payload) {
+ISongLibRecordManager::PullResult SongLibRecordManager_Server::ReadPayload(
+    const wire::NullableBytes& payload) {
     // The development server answers nothing for a player who never uploaded.
     if (!payload)
         return PullResult::Success(std::nullopt);
@@ -51,8 +52,8 @@ ISongLibRecordManager::PullResult SongLibRecordManager_Server::ReadPayload(const
 engine::Task<ISongLibRecordManager::PullResult> SongLibRecordManager_Server::AsnycRecord(bool isRepeatApi) {
     const std::string requestToken =
         APIManager::RequestTokenFor(isRepeatApi, APIManager::RequestKeyOf(AsnycRecordPath));
-    std::shared_ptr<IGameApiChooser> api = CoreServices::GameApiChooser();
-    std::shared_ptr<IAuthUser> user = api->AccountManager().AuthUser();
+    const ::GameAPI api = APIManager::GameAPI();
+    std::shared_ptr<IAuthUser> user = api.AccountManager ? api.AccountManager->AuthUser() : nullptr;
     if (!user) {
         engine::Log::Error(std::string(Label) + "AsnycRecord: " + NotSignedIn);
         co_return PullResult::Fail(0, NotSignedIn);
@@ -94,8 +95,8 @@ engine::Task<ServerAPIResult> SongLibRecordManager_Server::SendNewRecord(std::st
         bytes[i] = static_cast<std::byte>(zipped[i]);
     const std::string requestToken =
         APIManager::RequestTokenFor(isRepeatApi, APIManager::RequestKeyOf(SendNewRecordPath, bytes));
-    std::shared_ptr<IGameApiChooser> api = CoreServices::GameApiChooser();
-    std::shared_ptr<IAuthUser> user = api->AccountManager().AuthUser();
+    const ::GameAPI api = APIManager::GameAPI();
+    std::shared_ptr<IAuthUser> user = api.AccountManager ? api.AccountManager->AuthUser() : nullptr;
     if (!user) {
         engine::Log::Error(std::string(Label) + "SendNewRecord: " + NotSignedIn);
         co_return ServerAPIResult::Fail(0, NotSignedIn);

@@ -9,7 +9,7 @@
 #include "songs/ISongOwnership.h"
 #include "songs/SongData.h"
 #include "songs/SongLib.h"
-#include "songs/services/SongServices.h"
+#include "songs/SongServices.h"
 
 namespace {
 
@@ -35,7 +35,8 @@ void SongLib::UnlockEventReset() {
             AddPending(UnlockSongEvent, song->UnlockValue(), song->SongID);
         for (int difficulty = 2; difficulty <= SongData::ChartCount; ++difficulty) {
             const std::string id = song->GetChartUnlockEvent(difficulty);
-            if (id.size() <= 3 || owner.Have_EventUnlock(id) || owner.Have_ChartUnlock(song->SongID, difficulty))
+            if (id.size() <= 3 || owner.Have_EventUnlock(id) ||
+                owner.Have_ChartUnlock(song->SongID, difficulty))
                 continue;
             if (unlocked)
                 AddPending(UnlockChartEvent, id, std::make_pair(song->SongID, difficulty));
@@ -75,7 +76,8 @@ bool SongLib::CheckDisableEvents(const std::string& eventId) {
     return DisableEvents_Chart.contains(eventId);
 }
 
-void SongLib::ClearUnlockEvent(const std::string& eventId, bool isShowUnlock, std::function<void()> callback) {
+void SongLib::ClearUnlockEvent(const std::string& eventId, bool isShowUnlock,
+                               std::function<void()> callback) {
     std::optional<int> song;
     std::optional<std::pair<int, int>> chart;
     if (const auto found = UnlockSongEvent.find(eventId); found != UnlockSongEvent.end()) {

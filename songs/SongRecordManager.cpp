@@ -61,7 +61,8 @@ void SongRecordManager::LoadSongLibRecord() {
         return;
     if (read.status == SongLibRecordJson::Status::Invalid) {
         const engine::KeptAsideResult kept = KeepAside(text);
-        engine::Log::Warning(std::string(BadStoreWarning) + ": " + read.error + "; a new document is started (" +
+        engine::Log::Warning(std::string(BadStoreWarning) + ": " + read.error +
+                             "; a new document is started (" +
                              (kept ? "the old text is kept as " + kept.path.string()
                                    : "the old text could not be kept aside: " + kept.error) +
                              ")");

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "core/localization/LocalizationManager.h"
-#include "core/services/CoreServices.h"
 #include "engine/base/Log.h"
 #include "engine/tasks/TaskCancelled.h"
 #include "net/api/APIManager.h"
@@ -45,7 +44,8 @@ engine::Task<ISongLibRecordManager::PullResult> Fetch() {
 }  // namespace
 
 std::string SongRecordManager::SignedUserId() {
-    std::shared_ptr<IAuthUser> user = CoreServices::AccountManager().AuthUser();
+    const ::GameAPI api = APIManager::GameAPI();
+    std::shared_ptr<IAuthUser> user = api.AccountManager ? api.AccountManager->AuthUser() : nullptr;
     return user ? user->UserId() : std::string();
 }
 
@@ -53,7 +53,8 @@ bool SongRecordManager::IsSynchronizedFinish() {
     return synchronizedUser_.has_value() && *synchronizedUser_ == SignedUserId();
 }
 
-bool SongRecordManager::MergeSongLibRecord(const std::optional<SongLibRecord>& server, const std::string& userId) {
+bool SongRecordManager::MergeSongLibRecord(const std::optional<SongLibRecord>& server,
+                                           const std::string& userId) {
     if (synchronizedUser_ && *synchronizedUser_ == userId)
         return true;
     initialization();
@@ -104,8 +105,8 @@ engine::Task<bool> SongRecordManager::PullAndMerge() {
     const std::string userId = SignedUserId();
     ISongLibRecordManager::PullResult result = co_await Fetch();
     if (!result.IsSuccess) {
-        engine::Log::Warning("The song records were not synchronised (" + std::to_string(result.FailCode) + ") " +
-                             result.FailMessage);
+        engine::Log::Warning("The song records were not synchronised (" + std::to_string(result.FailCode) +
+                             ") " + result.FailMessage);
         co_return false;
     }
     if (SignedUserId() != userId) {
@@ -127,8 +128,8 @@ engine::Task<void> SongRecordManager::PullSongLibRecord(ProgressCallback progres
     engine::Log::Message(SyncLog);
     Report(progress, "MusicRecordSync");
     if (!result.IsSuccess)
-        engine::Log::Warning("The song records were not synchronised (" + std::to_string(result.FailCode) + ") " +
-                             result.FailMessage);
+        engine::Log::Warning("The song records were not synchronised (" + std::to_string(result.FailCode) +
+                             ") " + result.FailMessage);
     else if (SignedUserId() != userId)
         engine::Log::Warning("The signed-in user changed during the song-record pull; nothing is merged");
     else
