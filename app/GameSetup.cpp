@@ -24,6 +24,7 @@
 #include "screens/lobby/LobbySetup.h"
 #include "screens/settings/SettingsSetup.h"
 #include "songs/SongsSetup.h"
+#include "songs/screens/SongScreensSetup.h"
 #include "ui/UiSetup.h"
 #include "ui/popup/PopupUIBase.h"
 #include "ui/screens/MainUIBase.h"
@@ -66,6 +67,7 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
     PlayerLobbyBindings::Register();
     // Before the rhythm set-up: the play state takes the song catalogue installed here.
     SongsSetup::Register();
+    SongScreensSetup::Register();
     RhythmSetup::Register();
     return firstScene;
 }

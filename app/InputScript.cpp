@@ -245,6 +245,7 @@ InputScriptParseResult InputScript::Parse(std::string_view text) {
             command.songTime = seconds;
             if (std::string why = ParseAction(words, 2, command); !why.empty())
                 return fail(why);
+            command.stage = static_cast<int>(script.waits.size());
             script.commands.push_back(command);
             continue;
         }

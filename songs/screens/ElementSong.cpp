@@ -23,7 +23,8 @@ using L = ScreenLayout;
 ElementSong& ElementSong::Build(engine::GameObject& container) {
     engine::GameObject& root = L::Node(container, "ElementSong", {0.0f, 0.0f}, {Width, Height});
     auto& group = root.AddComponent<engine::ui::CanvasGroup>();
-    engine::ui::Button& button = L::Button(root, "ButtonThis", {0.0f, 0.0f}, {Width, Height}, L::Panel, "", "");
+    engine::ui::Button& button =
+        L::Button(root, "ButtonThis", {0.0f, 0.0f}, {Width, Height}, L::Panel, "", "");
     engine::GameObject& face = button.GetGameObject();
     engine::ui::Image* back = face.GetComponent<engine::ui::Image>();
     if (back != nullptr)
@@ -31,14 +32,15 @@ ElementSong& ElementSong::Build(engine::GameObject& container) {
     engine::ui::Image& album = L::Box(face, "ImageAlbum", {-228.0f, 0.0f}, {96.0f, 96.0f}, L::PanelLight);
     engine::ui::Text& name = L::Label(face, "TextSongName", {10.0f, 18.0f}, {340.0f, 52.0f}, 34, L::Body,
                                       engine::TextAnchor::MiddleLeft);
-    engine::ui::Image& badge = L::Box(face, "ImageDifficultyBack", {-80.0f, -30.0f}, {96.0f, 44.0f},
-                                      DifficultyLook::Color(2));
+    engine::ui::Image& badge =
+        L::Box(face, "ImageDifficultyBack", {-80.0f, -30.0f}, {96.0f, 44.0f}, DifficultyLook::Color(2));
     engine::ui::Text& level = L::Label(badge.GetGameObject(), "TextDiffcultyNumber", {-6.0f, 0.0f},
                                        {60.0f, 40.0f}, 30, engine::Color::White());
     engine::ui::Text& plus = L::Label(badge.GetGameObject(), "TextPlus", {30.0f, 6.0f}, {24.0f, 30.0f}, 24,
                                       engine::Color::White());
     plus.SetText("+");
-    engine::ui::Image& mark = L::Box(face, "ImageAPMark", {230.0f, 0.0f}, {84.0f, 84.0f}, engine::Color::White());
+    engine::ui::Image& mark =
+        L::Box(face, "ImageAPMark", {230.0f, 0.0f}, {84.0f, 84.0f}, engine::Color::White());
     engine::ui::Image& lock = L::Box(face, "ImageLock", {-228.0f, 0.0f}, {56.0f, 56.0f}, L::Title);
     L::AtlasSprite(lock, ScreenArt::Atlas, ScreenArt::IconLock);
 
@@ -83,7 +85,8 @@ engine::Task<void> ElementSong::SetElement(bool isSelected) {
     if (TextDiffcultyNumber)
         TextDiffcultyNumber->SetText(song->DifficultyString(d - 1));
     if (TextPlus)
-        TextPlus->GetGameObject().SetActive(d >= 1 && d <= 5 && song->DifficultyPlus[static_cast<size_t>(d - 1)]);
+        TextPlus->GetGameObject().SetActive(d >= 1 && d <= 5 &&
+                                            song->DifficultyPlus[static_cast<size_t>(d - 1)]);
     if (ImageBack)
         SongScreenArt::Put(*ImageBack, isSelected ? SongScreenArt::CellSelected : SongScreenArt::Cell);
     SpritePtr album;

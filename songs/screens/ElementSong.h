@@ -5,11 +5,11 @@
 #include "engine/base/Color.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/ObjRef.h"
+#include "engine/tasks/Task.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/tasks/Task.h"
 
 class SongData;
 class ElementSongContext;

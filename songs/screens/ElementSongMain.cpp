@@ -43,9 +43,9 @@ engine::Task<void> ElementSongMain::SetElement() {
     // The look is decided at once, so the start button never acts on an old look.
     if (!song->isUnlocked()) {
         if (TextUnlockTip)
-            TextUnlockTip->SetText(song->Tag() < 0
-                                       ? LocalizationManager::GetTranslation(LocalizationTable::MainGame, "UnlockTipIsland")
-                                       : std::string());
+            TextUnlockTip->SetText(song->Tag() < 0 ? LocalizationManager::GetTranslation(
+                                                         LocalizationTable::MainGame, "UnlockTipIsland")
+                                                   : std::string());
         SetLook(Look::Locked);
     } else if (song->isChartUnlocked(d)) {
         if (TextUnlockTip)
@@ -68,7 +68,8 @@ engine::Task<void> ElementSongMain::SetElement() {
     if (TextDiffcultyNumber)
         TextDiffcultyNumber->SetText(song->DifficultyString(d - 1));
     if (TextPlus)
-        TextPlus->GetGameObject().SetActive(d >= 1 && d <= 5 && song->DifficultyPlus[static_cast<size_t>(d - 1)]);
+        TextPlus->GetGameObject().SetActive(d >= 1 && d <= 5 &&
+                                            song->DifficultyPlus[static_cast<size_t>(d - 1)]);
     const int mark = PlayMark::ForRecord(*song, d);
     if (ImageAPMark) {
         ImageAPMark->GetGameObject().SetActive(mark >= 0);
@@ -94,7 +95,8 @@ void ElementSongMain::SetLook(Look look) {
     if (GroupChartUnlock)
         GroupChartUnlock->SetActive(look == Look::ForSale);
     if (ImagePlay) {
-        SongScreenArt::Put(*ImagePlay, look == Look::Playable ? SongScreenArt::PlayButton : SongScreenArt::PlayButtonOff);
+        SongScreenArt::Put(*ImagePlay,
+                           look == Look::Playable ? SongScreenArt::PlayButton : SongScreenArt::PlayButtonOff);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "core/sound/SoundManager.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/RunOwned.h"
 #include "engine/tween/Tweens.h"
@@ -80,7 +81,8 @@ MainUI_ChooseMusic::SongPtr MainUI_ChooseMusic::SelectedSong() const {
 // ---- set-up
 
 void MainUI_ChooseMusic::Awake() {
-    auto wire = [this](const engine::ObjRef<engine::ui::Button>& button, void (MainUI_ChooseMusic::*click)()) {
+    auto wire = [this](const engine::ObjRef<engine::ui::Button>& button,
+                       void (MainUI_ChooseMusic::*click)()) {
         if (button)
             button->OnClick().Connect([this, click] { (this->*click)(); }, Lifetime());
     };
@@ -90,6 +92,21 @@ void MainUI_ChooseMusic::Awake() {
     wire(ButtonSetting, &MainUI_ChooseMusic::ClickSetting);
     wire(ButtonTutorial, &MainUI_ChooseMusic::ClickTutorial);
     wire(ButtonSongTip, &MainUI_ChooseMusic::ClickSongTip);
+}
+
+// The arrow keys step through the carousel like a click on the neighbouring cell; Return presses start.
+void MainUI_ChooseMusic::Update() {
+    if (!IsShow() || !songScrollView)
+        return;
+    int step = 0;
+    if (engine::Input::GetKeyDown(engine::KeyCode::UpArrow))
+        step = -1;
+    else if (engine::Input::GetKeyDown(engine::KeyCode::DownArrow))
+        step = 1;
+    else if (engine::Input::GetKeyDown(engine::KeyCode::Return))
+        ClickStart();
+    if (step != 0)
+        OnElementSongClick(songScrollView->NowSelectIndex() + step);
 }
 
 void MainUI_ChooseMusic::OnDestroy() {
@@ -310,7 +327,8 @@ void MainUI_ChooseMusic::SongMainInfoUpdate(const SongPtr& song, bool isAction) 
     for (size_t i = 0; i < DiffcultyElements.size(); ++i) {
         DiffcultyElement& tab = DiffcultyElements[i];
         const int index = static_cast<int>(i);
-        const bool shown = song->DifficultyValue(index) >= 0.0f && (index < 3 || song->isChartShow(index + 1, true));
+        const bool shown =
+            song->DifficultyValue(index) >= 0.0f && (index < 3 || song->isChartShow(index + 1, true));
         tab.SetEnable(shown);
         if (shown) {
             if (tab.TextDiffcultyNumber)
@@ -416,8 +434,10 @@ void MainUI_ChooseMusic::ClickSort() {
     if (!IsShow())
         return;
     TempSortSongData = SelectedSong();
-    engine::Log::Message(TempSortSongData ? "ClickSort:" + TempSortSongData->SongName() : "ClickSort Data = NULL");
-    SongLib::SetSortSelect(static_cast<eSongSort>((static_cast<int>(SongLib::SortSelect()) + 1) % eSongSortCount));
+    engine::Log::Message(TempSortSongData ? "ClickSort:" + TempSortSongData->SongName()
+                                          : "ClickSort Data = NULL");
+    SongLib::SetSortSelect(
+        static_cast<eSongSort>((static_cast<int>(SongLib::SortSelect()) + 1) % eSongSortCount));
     RefreshLabels();
     ChangeSort();
     Play(static_cast<int>(eSound::SE_Cutover));
@@ -537,9 +557,13 @@ void MainUI_ChooseMusic::ClickSongTip() {
 
 void MainUI_ChooseMusic::HideSongList() {
     if (elementSongMain)
-        engine::RunOwned(elementSongMain->Lifetime(), [main = elementSongMain] { return main->HideAction(); }).Forget();
+        engine::RunOwned(elementSongMain->Lifetime(), [main = elementSongMain] {
+            return main->HideAction();
+        }).Forget();
     if (songScrollView)
-        engine::RunOwned(songScrollView->Lifetime(), [view = songScrollView] { return view->HideAction(); }).Forget();
+        engine::RunOwned(songScrollView->Lifetime(), [view = songScrollView] {
+            return view->HideAction();
+        }).Forget();
 }
 
 void MainUI_ChooseMusic::ShowSongList(std::function<void()> callback) {

@@ -110,8 +110,10 @@ public:
     bool CheckBuyChart() const;
     void ShowBuyChart(const SongPtr& song, int diff, std::function<void(bool)> callback);
     void BuyChart(const SongPtr& song, int diff, std::function<void(bool)> callback);
-    void DoBuyChartUnlock(const SongPtr& song, int diff, std::function<void(bool)> callback, bool isRepeatApi);
-    void DoBuyChartUnlock_End(const SongPtr& song, int diff, std::function<void(bool)> callback, bool unlocked);
+    void DoBuyChartUnlock(const SongPtr& song, int diff, std::function<void(bool)> callback,
+                          bool isRepeatApi);
+    void DoBuyChartUnlock_End(const SongPtr& song, int diff, std::function<void(bool)> callback,
+                              bool unlocked);
     void AddMusicCoin(std::function<void(bool)> callback);
 
     // The input lock of the screen's flows.
@@ -121,6 +123,7 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:

@@ -29,8 +29,8 @@ using engine::TextAnchor;
 
 constexpr float RightX = 420.0f;
 
-engine::ui::Image& Art(engine::GameObject& parent, std::string name, engine::Vector2 position, engine::Vector2 size,
-                       const std::string& sprite, engine::Color until = L::PanelLight) {
+engine::ui::Image& Art(engine::GameObject& parent, std::string name, engine::Vector2 position,
+                       engine::Vector2 size, const std::string& sprite, engine::Color until = L::PanelLight) {
     engine::ui::Image& image = L::Box(parent, std::move(name), position, size, until);
     SongScreenArt::Put(image, sprite);
     return image;
@@ -57,7 +57,8 @@ void MainUI_ChooseMusic::RegisterTemplate() {
             engine::ui::CanvasGroup& content = L::Group(root, "Content");
             engine::GameObject& page = content.GetGameObject();
             // A dark veil over the blurred album keeps the texts readable.
-            L::Box(page, "ImageVeil", {0.0f, 0.0f}, {1920.0f, 1080.0f}, engine::Color{0.03f, 0.04f, 0.09f, 0.45f});
+            L::Box(page, "ImageVeil", {0.0f, 0.0f}, {1920.0f, 1080.0f},
+                   engine::Color{0.03f, 0.04f, 0.09f, 0.45f});
 
             // The carousel.
             engine::GameObject& strip = L::Node(page, "SongScrollView", {-560.0f, -40.0f}, {660.0f, 860.0f});
@@ -80,8 +81,10 @@ void MainUI_ChooseMusic::RegisterTemplate() {
             character.GetGameObject().SetActive(false);
 
             // The selected song's title lines.
-            engine::ui::Text& songName = L::Label(page, "TextSongName", {RightX, 380.0f}, {900.0f, 76.0f}, 60, L::Title);
-            engine::ui::Text& artist = L::Label(page, "TextArtistName", {RightX, 318.0f}, {900.0f, 46.0f}, 36, L::Body);
+            engine::ui::Text& songName =
+                L::Label(page, "TextSongName", {RightX, 380.0f}, {900.0f, 76.0f}, 60, L::Title);
+            engine::ui::Text& artist =
+                L::Label(page, "TextArtistName", {RightX, 318.0f}, {900.0f, 46.0f}, 36, L::Body);
             engine::ui::Text& bpm = L::Label(page, "TextBPM", {RightX, 274.0f}, {400.0f, 36.0f}, 28, L::Dim);
 
             // The difficulty tabs.
@@ -92,19 +95,22 @@ void MainUI_ChooseMusic::RegisterTemplate() {
             std::array<DiffcultyElement, 5> elements;
             for (int i = 0; i < 5; ++i) {
                 const float x = RightX + static_cast<float>(i - 2) * 196.0f;
-                engine::GameObject& slot = L::Node(tabs, "Diffculty" + std::to_string(i + 1), {x, 190.0f}, {190.0f, 96.0f});
-                engine::ui::Image& back = Art(slot, "ImageBg", {0.0f, 0.0f}, {190.0f, 96.0f}, SongScreenArt::Tab(i + 1),
-                                              DifficultyLook::Color(i + 1));
+                engine::GameObject& slot =
+                    L::Node(tabs, "Diffculty" + std::to_string(i + 1), {x, 190.0f}, {190.0f, 96.0f});
+                engine::ui::Image& back = Art(slot, "ImageBg", {0.0f, 0.0f}, {190.0f, 96.0f},
+                                              SongScreenArt::Tab(i + 1), DifficultyLook::Color(i + 1));
                 back.SetRaycastTarget(true);
                 auto& toggle = back.GetGameObject().AddComponent<engine::ui::Toggle>();
                 toggle.SetGroup(&toggleGroup);
                 engine::GameObject& tab = back.GetGameObject();
                 engine::ui::Image& marker = L::Box(tab, "ImageOn", {0.0f, -54.0f}, {120.0f, 8.0f}, L::Title);
-                engine::ui::Text& title = L::Caption(tab, "TextDiffcultyTitle", {0.0f, 22.0f}, {170.0f, 36.0f}, 24,
-                                                     "MainGame", "Diff" + std::to_string(i + 1), engine::Color::White());
-                engine::ui::Text& number = L::Label(tab, "TextDiffcultyNumber", {-6.0f, -14.0f}, {80.0f, 48.0f}, 42,
-                                                    engine::Color::White());
-                engine::ui::Text& plus = L::Label(tab, "TextPlus", {36.0f, -6.0f}, {30.0f, 36.0f}, 30, engine::Color::White());
+                engine::ui::Text& title =
+                    L::Caption(tab, "TextDiffcultyTitle", {0.0f, 22.0f}, {170.0f, 36.0f}, 24, "MainGame",
+                               "Diff" + std::to_string(i + 1), engine::Color::White());
+                engine::ui::Text& number = L::Label(tab, "TextDiffcultyNumber", {-6.0f, -14.0f},
+                                                    {80.0f, 48.0f}, 42, engine::Color::White());
+                engine::ui::Text& plus =
+                    L::Label(tab, "TextPlus", {36.0f, -6.0f}, {30.0f, 36.0f}, 30, engine::Color::White());
                 plus.SetText("+");
                 DiffcultyElement& element = elements[static_cast<size_t>(i)];
                 element.ToggleDiffculty = toggle;
@@ -116,50 +122,55 @@ void MainUI_ChooseMusic::RegisterTemplate() {
             }
 
             // The big element of the selected song.
-            engine::GameObject& mainObject = L::Node(page, "ElementSongMain", {RightX, -160.0f}, {760.0f, 560.0f});
+            engine::GameObject& mainObject =
+                L::Node(page, "ElementSongMain", {RightX, -160.0f}, {760.0f, 560.0f});
             auto& mainGroup = mainObject.AddComponent<engine::ui::CanvasGroup>();
             Art(mainObject, "ImagePanel", {0.0f, 0.0f}, {760.0f, 560.0f}, SongScreenArt::SongPanel, L::Panel);
-            engine::ui::Image& album = L::Box(mainObject, "ImageAlbum", {-190.0f, 60.0f}, {300.0f, 300.0f}, L::PanelLight);
+            engine::ui::Image& album =
+                L::Box(mainObject, "ImageAlbum", {-190.0f, 60.0f}, {300.0f, 300.0f}, L::PanelLight);
             engine::GameObject& lock = L::Node(mainObject, "GroupLock", {-190.0f, 60.0f}, {300.0f, 300.0f});
-            L::Box(lock, "ImageShade", {0.0f, 0.0f}, {300.0f, 300.0f}, engine::Color{0.0f, 0.0f, 0.0f, 0.45f});
+            L::Box(lock, "ImageShade", {0.0f, 0.0f}, {300.0f, 300.0f},
+                   engine::Color{0.0f, 0.0f, 0.0f, 0.45f});
             engine::ui::Image& lockIcon = L::Box(lock, "ImageLock", {0.0f, 0.0f}, {120.0f, 120.0f}, L::Title);
             L::AtlasSprite(lockIcon, ScreenArt::Atlas, ScreenArt::IconLock);
-            engine::ui::Text& tip = L::Label(mainObject, "TextUnlockTip", {-190.0f, -150.0f}, {320.0f, 80.0f}, 26, L::Title);
-            engine::ui::Text& mainName = L::Label(mainObject, "TextSongName", {150.0f, 190.0f}, {400.0f, 56.0f}, 36,
-                                                  L::Body, TextAnchor::MiddleLeft);
-            engine::ui::Image& badge = L::Box(mainObject, "ImageDifficultyBack", {10.0f, 120.0f}, {120.0f, 56.0f},
-                                              DifficultyLook::Color(2));
-            engine::ui::Text& mainLevel = L::Label(badge.GetGameObject(), "TextDiffcultyNumber", {-8.0f, 0.0f},
-                                                   {80.0f, 50.0f}, 40, engine::Color::White());
-            engine::ui::Text& mainPlus = L::Label(badge.GetGameObject(), "TextPlus", {40.0f, 8.0f}, {30.0f, 36.0f}, 30,
-                                                  engine::Color::White());
+            engine::ui::Text& tip =
+                L::Label(mainObject, "TextUnlockTip", {-190.0f, -150.0f}, {320.0f, 80.0f}, 26, L::Title);
+            engine::ui::Text& mainName = L::Label(mainObject, "TextSongName", {150.0f, 190.0f},
+                                                  {400.0f, 56.0f}, 36, L::Body, TextAnchor::MiddleLeft);
+            engine::ui::Image& badge = L::Box(mainObject, "ImageDifficultyBack", {10.0f, 120.0f},
+                                              {120.0f, 56.0f}, DifficultyLook::Color(2));
+            engine::ui::Text& mainLevel = L::Label(badge.GetGameObject(), "TextDiffcultyNumber",
+                                                   {-8.0f, 0.0f}, {80.0f, 50.0f}, 40, engine::Color::White());
+            engine::ui::Text& mainPlus = L::Label(badge.GetGameObject(), "TextPlus", {40.0f, 8.0f},
+                                                  {30.0f, 36.0f}, 30, engine::Color::White());
             mainPlus.SetText("+");
-            engine::ui::Image& mainMark = L::Box(mainObject, "ImageAPMark", {130.0f, 120.0f}, {80.0f, 80.0f},
-                                                 engine::Color::White());
+            engine::ui::Image& mainMark =
+                L::Box(mainObject, "ImageAPMark", {130.0f, 120.0f}, {80.0f, 80.0f}, engine::Color::White());
             mainMark.GetGameObject().SetActive(false);
 
             // The best result and the rank, read from the record of the chart.
-            L::Caption(mainObject, "TextBestTitle", {140.0f, 56.0f}, {380.0f, 36.0f}, 26, "MainGame", "BestScore", L::Dim,
-                       TextAnchor::MiddleLeft);
-            engine::ui::Text& best = L::Label(mainObject, "TextHighestScore", {116.0f, 8.0f}, {320.0f, 70.0f}, 58,
-                                              L::Body, TextAnchor::MiddleRight);
-            engine::ui::Text& bestPerfect = L::Label(mainObject, "TextHighestPerfect", {346.0f, 0.0f}, {140.0f, 50.0f},
-                                                     36, L::Title, TextAnchor::MiddleLeft);
-            engine::ui::Image& rank = L::Box(mainObject, "ImageRank", {290.0f, 140.0f}, {110.0f, 110.0f},
-                                             engine::Color::White());
+            L::Caption(mainObject, "TextBestTitle", {140.0f, 56.0f}, {380.0f, 36.0f}, 26, "MainGame",
+                       "BestScore", L::Dim, TextAnchor::MiddleLeft);
+            engine::ui::Text& best = L::Label(mainObject, "TextHighestScore", {116.0f, 8.0f}, {320.0f, 70.0f},
+                                              58, L::Body, TextAnchor::MiddleRight);
+            engine::ui::Text& bestPerfect = L::Label(mainObject, "TextHighestPerfect", {346.0f, 0.0f},
+                                                     {140.0f, 50.0f}, 36, L::Title, TextAnchor::MiddleLeft);
+            engine::ui::Image& rank =
+                L::Box(mainObject, "ImageRank", {290.0f, 140.0f}, {110.0f, 110.0f}, engine::Color::White());
 
-            engine::ui::Button& start = ArtButton(mainObject, "ButtonThis", {180.0f, -170.0f}, {300.0f, 110.0f},
-                                                  SongScreenArt::PlayButton);
+            engine::ui::Button& start = ArtButton(mainObject, "ButtonThis", {180.0f, -170.0f},
+                                                  {300.0f, 110.0f}, SongScreenArt::PlayButton);
             engine::ui::Image* play = start.GetGameObject().GetComponent<engine::ui::Image>();
-            engine::GameObject& forSale = L::Node(mainObject, "GroupChartUnlock", {180.0f, -84.0f}, {300.0f, 50.0f});
+            engine::GameObject& forSale =
+                L::Node(mainObject, "GroupChartUnlock", {180.0f, -84.0f}, {300.0f, 50.0f});
             engine::ui::Image& coin = L::Box(forSale, "ImageCoin", {-70.0f, 0.0f}, {44.0f, 44.0f}, L::Title);
             L::AtlasSprite(coin, "ItemAtlas", "Item_100004");
             engine::ui::Text& price = L::Label(forSale, "TextUnlockCoin", {30.0f, 0.0f}, {140.0f, 48.0f}, 36,
                                                engine::Color::White(), TextAnchor::MiddleLeft);
             forSale.SetActive(false);
 
-            engine::ui::Button& songTip = ArtButton(mainObject, "ButtonSongTip", {-190.0f, -200.0f}, {240.0f, 70.0f},
-                                                    SongScreenArt::Cell, "SongInfo", 30);
+            engine::ui::Button& songTip = ArtButton(mainObject, "ButtonSongTip", {-190.0f, -200.0f},
+                                                    {240.0f, 70.0f}, SongScreenArt::Cell, "SongInfo", 30);
 
             auto& element = mainObject.AddComponent<ElementSongMain>();
             element.ButtonThis = start;
@@ -179,14 +190,15 @@ void MainUI_ChooseMusic::RegisterTemplate() {
             // The song information panel, over the carousel's place.
             engine::GameObject& info = L::Node(page, "GroupSongInfo", {-340.0f, -60.0f}, {1100.0f, 760.0f});
             Art(info, "ImagePanel", {0.0f, 0.0f}, {1100.0f, 560.0f}, SongScreenArt::CardFrame, L::Panel);
-            engine::ui::Image& infoAlbum = L::Box(info, "ImageAlbum", {-330.0f, 40.0f}, {320.0f, 320.0f}, L::PanelLight);
-            engine::ui::Text& infoName = L::Label(info, "TextSongName", {200.0f, 200.0f}, {640.0f, 64.0f}, 48, L::Title,
-                                                  TextAnchor::MiddleLeft);
-            engine::ui::Text& infoArtist = L::Label(info, "TextArtistName", {200.0f, 140.0f}, {640.0f, 44.0f}, 32,
-                                                    L::Body, TextAnchor::MiddleLeft);
+            engine::ui::Image& infoAlbum =
+                L::Box(info, "ImageAlbum", {-330.0f, 40.0f}, {320.0f, 320.0f}, L::PanelLight);
+            engine::ui::Text& infoName = L::Label(info, "TextSongName", {200.0f, 200.0f}, {640.0f, 64.0f}, 48,
+                                                  L::Title, TextAnchor::MiddleLeft);
+            engine::ui::Text& infoArtist = L::Label(info, "TextArtistName", {200.0f, 140.0f}, {640.0f, 44.0f},
+                                                    32, L::Body, TextAnchor::MiddleLeft);
             engine::GameObject& lyricsBox = L::Node(info, "GroupLyrics", {200.0f, -60.0f}, {640.0f, 320.0f});
-            engine::ui::Text& lyrics = L::Label(lyricsBox, "TextLyrics", {0.0f, 0.0f}, {640.0f, 320.0f}, 26, L::Body,
-                                                TextAnchor::UpperLeft);
+            engine::ui::Text& lyrics = L::Label(lyricsBox, "TextLyrics", {0.0f, 0.0f}, {640.0f, 320.0f}, 26,
+                                                L::Body, TextAnchor::UpperLeft);
             engine::ui::Button& infoBack = ArtButton(info, "ButtonBack", {-500.0f, 230.0f}, {110.0f, 110.0f},
                                                      SongScreenArt::RoundButton);
             auto& songInfo = info.AddComponent<GroupSongInfo>();
@@ -201,19 +213,20 @@ void MainUI_ChooseMusic::RegisterTemplate() {
             // The bottom row.
             engine::ui::Button& back = ArtButton(page, "ButtonBack", {-880.0f, -480.0f}, {110.0f, 110.0f},
                                                  SongScreenArt::RoundButton);
-            engine::ui::Button& sort = L::Button(page, "ButtonSort", {-660.0f, -480.0f}, {280.0f, 84.0f}, L::PanelLight,
-                                                 "", "", 32);
-            engine::ui::Text& sortText = L::Label(sort.GetGameObject(), "TextSort", {0.0f, 0.0f}, {260.0f, 80.0f}, 32);
+            engine::ui::Button& sort =
+                L::Button(page, "ButtonSort", {-660.0f, -480.0f}, {280.0f, 84.0f}, L::PanelLight, "", "", 32);
+            engine::ui::Text& sortText =
+                L::Label(sort.GetGameObject(), "TextSort", {0.0f, 0.0f}, {260.0f, 80.0f}, 32);
             engine::ui::Button& folder = L::Button(page, "ButtonFolder", {-360.0f, -480.0f}, {280.0f, 84.0f},
                                                    L::PanelLight, "", "", 32);
             engine::ui::Text& folderText =
                 L::Label(folder.GetGameObject(), "TextFolder", {0.0f, 0.0f}, {260.0f, 80.0f}, 32);
-            engine::ui::Button& tutorial = L::Button(page, "ButtonTutorial", {-100.0f, -480.0f}, {200.0f, 84.0f},
-                                                     L::Step, "MainGame", "Tutorial", 32);
-            engine::ui::Button& setting = L::Button(page, "ButtonSetting", {880.0f, 390.0f}, {110.0f, 110.0f},
-                                                    L::PanelLight, "", "");
-            engine::ui::Image& gear = L::Box(setting.GetGameObject(), "ImageIcon", {0.0f, 0.0f}, {90.0f, 90.0f},
-                                             engine::Color{1.0f, 1.0f, 1.0f, 0.3f});
+            engine::ui::Button& tutorial = L::Button(page, "ButtonTutorial", {-100.0f, -480.0f},
+                                                     {200.0f, 84.0f}, L::Step, "MainGame", "Tutorial", 32);
+            engine::ui::Button& setting =
+                L::Button(page, "ButtonSetting", {880.0f, 390.0f}, {110.0f, 110.0f}, L::PanelLight, "", "");
+            engine::ui::Image& gear = L::Box(setting.GetGameObject(), "ImageIcon", {0.0f, 0.0f},
+                                             {90.0f, 90.0f}, engine::Color{1.0f, 1.0f, 1.0f, 0.3f});
             L::AtlasSprite(gear, ScreenArt::Atlas, ScreenArt::IconSettings);
 
             GroupAccountTop& top = WidgetTemplates::AccountTop(page);

@@ -5,18 +5,16 @@
 #include <utility>
 
 #include "core/localization/LocalizationManager.h"
+#include "core/scenes/BRIMSceneManager.h"
 #include "core/settings/PreferenceSystem.h"
 #include "core/sound/ComBGMPlayer.h"
 #include "core/sound/SoundManager.h"
-#include "core/scenes/BRIMSceneManager.h"
 #include "data/profile/LocalSaveDataSystem.h"
-#include "data/profile/services/ProfileServices.h"
 #include "data/save/SaveDataSystem.h"
 #include "data/save/model/ItemValueStateData.h"
 #include "engine/base/Log.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/RunOwned.h"
-#include "net/api/APIManager.h"
 #include "rhythm/MGSESystem.h"
 #include "rhythm/MGSysteam.h"
 #include "screens/lobby/services/LobbyScreenServices.h"
@@ -24,6 +22,7 @@
 #include "songs/SongData.h"
 #include "songs/SongLib.h"
 #include "songs/SongRecordManager.h"
+#include "songs/SongStart.h"
 #include "songs/screens/ElementSongMain.h"
 #include "songs/screens/MainUI_ChooseMusic.h"
 #include "songs/screens/MainUI_SongInfo.h"
@@ -45,6 +44,12 @@ void Sound(eSound sound) {
     SoundManager::Instance().PlaySound(sound);
 }
 
+SongStart::PlayMode PlayModeNow() {
+    return AppStateManager::Instance().NowPlayMode == AppStateManager::PlayMode::Map
+               ? SongStart::PlayMode::Map
+               : SongStart::PlayMode::Song;
+}
+
 }  // namespace
 
 void MainUI_ChooseMusic::ClickStart() {
@@ -54,51 +59,57 @@ void MainUI_ChooseMusic::ClickStart() {
     if (!song)
         return;
     const int diff = MGSysteam::Difficulty;
-    if (!song->isUnlocked()) {
-        Sound(eSound::SE_Error);
-        return;
-    }
-    if (song->isChartUnlocked(diff)) {
-        if (SongRecordManager::TotalScore[0] > 0 || PreferenceSystem::PlayTutorialGame()) {
+    const SongStart::StartDecision decision = SongStart::ClickStart(*song, diff);
+    switch (decision) {
+        case SongStart::StartDecision::SongLocked:
+            Sound(eSound::SE_Error);
+            return;
+        case SongStart::StartDecision::Play:
             input_.Take();
             Sound(eSound::SE_Click1);
             ToGame();
-        } else {
+            return;
+        case SongStart::StartDecision::Tutorial:
             TutorialToGame();
-        }
-        return;
-    }
-    if (!SaveDataSystem::IsLogged() || !ProfileServices::Network().IsReachable()) {
-        const bool signedIn = SaveDataSystem::IsLogged();
-        const int flow = input_.Take();
-        Sound(eSound::SE_Error);
-        engine::RunOwned(Lifetime(), [this, flow, signedIn]() -> engine::Task<void> {
-            if (signedIn)
-                co_await MessageManager::Error_NotConnected();
-            else
-                co_await MessageManager::Error_NotLoginAccount();
-            input_.Release(flow);
-        }).Forget();
-        return;
-    }
-    if (song->GetChartUnlockCoin(diff) < 1) {
-        const int flow = input_.Take();
-        Sound(eSound::SE_Click1);
-        engine::RunOwned(Lifetime(), [this, flow]() -> engine::Task<void> {
-            PopupUI_Message* message = co_await UIStation::Instance().CallPopup<PopupUI_Message>();
-            if (message == nullptr) {
+            return;
+        case SongStart::StartDecision::NotLoggedIn:
+        case SongStart::StartDecision::NotConnected: {
+            const int flow = input_.Take();
+            Sound(eSound::SE_Error);
+            const bool signedIn = decision == SongStart::StartDecision::NotConnected;
+            engine::RunOwned(Lifetime(), [this, flow, signedIn]() -> engine::Task<void> {
+                if (signedIn)
+                    co_await MessageManager::Error_NotConnected();
+                else
+                    co_await MessageManager::Error_NotLoginAccount();
                 input_.Release(flow);
-                co_return;
-            }
-            message->Show("", LocalizationManager::GetTranslation(LocalizationTable::MainGame, "ChartNotOpen"),
-                          [this, flow] { input_.Release(flow); });
-            co_await input_.ReleaseWhenPopupsClosed(flow);
-        }).Forget();
-        return;
+            }).Forget();
+            return;
+        }
+        case SongStart::StartDecision::ChartNotOpen: {
+            const int flow = input_.Take();
+            Sound(eSound::SE_Click1);
+            engine::RunOwned(Lifetime(), [this, flow]() -> engine::Task<void> {
+                PopupUI_Message* message = co_await UIStation::Instance().CallPopup<PopupUI_Message>();
+                if (message == nullptr) {
+                    input_.Release(flow);
+                    co_return;
+                }
+                message->Show(
+                    "", LocalizationManager::GetTranslation(LocalizationTable::MainGame, "ChartNotOpen"),
+                    [this, flow] { input_.Release(flow); });
+                // Closed without its callback: the screen takes input again all the same.
+                co_await input_.ReleaseWhenPopupsClosed(flow);
+            }).Forget();
+            return;
+        }
+        case SongStart::StartDecision::BuyChart:
+        case SongStart::StartDecision::AddMusicCoin:
+            break;
     }
     const int flow = input_.Take();
     Sound(eSound::SE_Click1);
-    if (CheckBuyChart()) {
+    if (decision == SongStart::StartDecision::BuyChart) {
         ShowBuyChart(song, diff, [this, flow](bool) { input_.Release(flow); });
         return;
     }
@@ -125,13 +136,7 @@ engine::Task<void> MainUI_ChooseMusic::RunToGame(int flow) {
         co_return;
     }
     SongMainInfoUpdate(song, true);
-    MGSysteam::SetSongID(song->SongID);
-    MGSysteam::SaveDifficulty();
-    const AppStateManager::PlayMode mode = AppStateManager::Instance().NowPlayMode;
-    if (mode == AppStateManager::PlayMode::Song)
-        MGSysteam::TasksMode = MGSysteam::GameTasksMode::None;
-    else if (mode == AppStateManager::PlayMode::Map)
-        MGSysteam::TasksMode = MGSysteam::GameTasksMode::TimePush;
+    SongStart::ToGame(*song, PlayModeNow());
     ComBGMPlayer::Instance().FadeOut(0.5f);
     input_.Drop(flow);
     HideAction();
@@ -188,13 +193,7 @@ engine::Task<void> MainUI_ChooseMusic::RunBackToGame(int flow) {
     }
     input_.Drop(flow);
     SongMainInfoUpdate(song, true);
-    MGSysteam::SetSongID(song->SongID);
-    MGSysteam::SaveDifficulty();
-    const AppStateManager::PlayMode mode = AppStateManager::Instance().NowPlayMode;
-    if (mode == AppStateManager::PlayMode::Song)
-        MGSysteam::TasksMode = MGSysteam::GameTasksMode::None;
-    else if (mode == AppStateManager::PlayMode::Map)
-        MGSysteam::TasksMode = MGSysteam::GameTasksMode::TimePush;
+    SongStart::ToGame(*song, PlayModeNow());
     ComBGMPlayer::Instance().FadeOut(0.5f);
     MainView::Hide();
     MainUI_SongInfo* card = co_await UIStation::Instance().CallMainUI<MainUI_SongInfo>();
@@ -217,13 +216,14 @@ void MainUI_ChooseMusic::ShowBuyChart(const SongPtr& song, int diff, std::functi
             co_return;
         }
         auto answered = std::make_shared<bool>(false);
-        prompt->ShowBuyChart(diff, 1, song->GetChartUnlockCoin(diff), [this, song, diff, callback, answered](int32_t answer) {
-            *answered = true;
-            if (answer == 1)
-                BuyChart(song, diff, callback);
-            else if (callback)
-                callback(false);
-        });
+        prompt->ShowBuyChart(diff, 1, song->GetChartUnlockCoin(diff),
+                             [this, song, diff, callback, answered](int32_t answer) {
+                                 *answered = true;
+                                 if (answer == 1)
+                                     BuyChart(song, diff, callback);
+                                 else if (callback)
+                                     callback(false);
+                             });
         // Closed without its callback: answered as a refusal.
         engine::ObjRef<PopupUI_OptionsWindow> watched = prompt;
         co_await engine::WaitUntil([watched] { return !watched || watched->IsHide(); });
@@ -244,44 +244,36 @@ void MainUI_ChooseMusic::DoBuyChartUnlock(const SongPtr& song, int diff, std::fu
     }).Forget();
 }
 
-engine::Task<void> MainUI_ChooseMusic::RunDoBuyChartUnlock(SongPtr song, int diff, std::function<void(bool)> callback,
+engine::Task<void> MainUI_ChooseMusic::RunDoBuyChartUnlock(SongPtr song, int diff,
+                                                           std::function<void(bool)> callback,
                                                            bool isRepeatApi) {
-    std::shared_ptr<IPlayerInfoManager> manager = APIManager::GameAPI().PlayerInfoManager;
-    if (!song || !manager) {
-        engine::Log::Warning(std::string(Label) + " no chart purchase available");
-        if (callback)
-            callback(false);
-        co_return;
-    }
     const int flow = input_.Latest();
-    ServerAPIResultOf<bool> result =
-        co_await manager->BuyChartUnlock(song->SongID, diff, song->GetChartUnlockLv(diff), isRepeatApi);
-    if (result.IsSuccess) {
-        DoBuyChartUnlock_End(song, diff, callback, result.ResultData);
+    const SongStart::BuyResult bought = co_await SongStart::DoBuyChartUnlock(song, diff, isRepeatApi);
+    if (bought.Outcome != SongStart::BuyOutcome::Failed) {
+        DoBuyChartUnlock_End(song, diff, callback, bought.Outcome == SongStart::BuyOutcome::Unlocked);
         co_return;
     }
     auto repeat = [this, song, diff, callback] { DoBuyChartUnlock(song, diff, callback, true); };
     auto giveUp = [this, flow] {
         input_.Drop(flow);
-        LocalSaveDataSystem::IsNeedReFetchData = true;
+        SongStart::GiveUpPurchase();
         UIStation::Instance().HideAllPopup_NoCallBack();
-        MGSysteam::SaveDifficulty();
         HideAction_GridOut([] { BRIMSceneManager::ToScene(BRIMSceneManager::Scene::MainLobby); });
     };
-    ScreenWidgetServices::Failures()->DoError(result.FailCode, result.FailMessage, repeat, giveUp);
+    ScreenWidgetServices::Failures()->DoError(bought.Result.FailCode, bought.Result.FailMessage, repeat,
+                                              giveUp);
     // A handler that only shows a notice runs neither: the screen takes input once its notice is gone.
     co_await input_.ReleaseWhenPopupsClosed(flow);
 }
 
-void MainUI_ChooseMusic::DoBuyChartUnlock_End(const SongPtr& song, int diff, std::function<void(bool)> callback,
-                                              bool unlocked) {
+void MainUI_ChooseMusic::DoBuyChartUnlock_End(const SongPtr& song, int diff,
+                                              std::function<void(bool)> callback, bool unlocked) {
     if (!unlocked) {
         Sound(eSound::SE_Error);
         if (callback)
             callback(false);
         return;
     }
-    LocalSaveDataSystem::PlayerInfoDataUpdate(true);
     if (elementSongMain)
         elementSongMain->UpdateContent();
     Sound(eSound::RewardGem);
@@ -294,8 +286,7 @@ void MainUI_ChooseMusic::DoBuyChartUnlock_End(const SongPtr& song, int diff, std
 void MainUI_ChooseMusic::AddMusicCoin(std::function<void(bool)> callback) {
     const SongPtr song = elementSongMain ? elementSongMain->songData : nullptr;
     const int price = song ? song->GetChartUnlockCoin(MGSysteam::Difficulty) : 0;
-    const int need = price - SaveDataSystem::Instance().Get_MusicCoin();
-    if (need < 1) {
+    if (!song || SongStart::MissingMusicCoin(*song, MGSysteam::Difficulty) < 1) {
         if (callback)
             callback(false);
         return;

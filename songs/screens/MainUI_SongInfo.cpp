@@ -46,11 +46,13 @@ engine::Task<void> MainUI_SongInfo::Show(std::shared_ptr<SongData> song) {
     if (TextLevelDesignName)
         TextLevelDesignName->SetText(song->LevelDesignName(d));
     if (TextDifficulty)
-        TextDifficulty->SetText(LocalizationManager::GetTranslation(LocalizationTable::MainGame, "Diff" + std::to_string(d)));
+        TextDifficulty->SetText(
+            LocalizationManager::GetTranslation(LocalizationTable::MainGame, "Diff" + std::to_string(d)));
     if (TextDifficultyNumber)
         TextDifficultyNumber->SetText(song->NowDifficultyString());
     if (TextPlus)
-        TextPlus->GetGameObject().SetActive(d >= 1 && d <= 5 && song->DifficultyPlus[static_cast<size_t>(d - 1)]);
+        TextPlus->GetGameObject().SetActive(d >= 1 && d <= 5 &&
+                                            song->DifficultyPlus[static_cast<size_t>(d - 1)]);
     if (ImageDifficulty && d >= 1 && d <= 5)
         SongScreenArt::Put(*ImageDifficulty, SongScreenArt::Tab(d));
     try {

@@ -33,6 +33,7 @@ public:
     static void RegisterTemplate();
 
     void show_Action() override;
+    using MainUIBase::Show;
     engine::Task<void> Show(std::shared_ptr<SongData> song);
     void DoNext();
 

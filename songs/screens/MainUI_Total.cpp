@@ -30,6 +30,7 @@
 #include "songs/SongData.h"
 #include "songs/SongLib.h"
 #include "songs/SongRecordManager.h"
+#include "songs/SongResults.h"
 #include "songs/screens/PlayMark.h"
 #include "songs/screens/ResultServices.h"
 #include "songs/screens/SongScreenArt.h"
@@ -129,7 +130,8 @@ void MainUI_Total::InfoReset() {
     TempHighScore = 0;
     TempHighPerfect = 0;
     const int d = MGSysteam::Difficulty;
-    if (std::shared_ptr<SongData> song = SongLib::NowSongData(); song && d >= 1 && d <= SongData::ChartCount) {
+    if (std::shared_ptr<SongData> song = SongLib::NowSongData();
+        song && d >= 1 && d <= SongData::ChartCount) {
         TempHighScore = song->songRecord.Score()[static_cast<size_t>(d - 1)];
         TempHighPerfect = song->songRecord.Perfect_P()[static_cast<size_t>(d - 1)];
     }
@@ -197,7 +199,8 @@ engine::Task<void> MainUI_Total::RunPresentation() {
     background.BlurTo(SceneBgObj::BlurStrength, 1.0f, BlurTint);
     co_await engine::Delay(500);
 
-    const int counts[5] = {score.Perfect_P + score.Perfect, score.Great, score.Good, score.Miss, score.MaxCombo};
+    const int counts[5] = {score.Perfect_P + score.Perfect, score.Great, score.Good, score.Miss,
+                           score.MaxCombo};
     for (int i = 0; i < 5; ++i) {
         CountUp(TextHitTimes[static_cast<size_t>(i)].Get(), counts[i], Timer, false);
         if (i < 4)
@@ -212,7 +215,8 @@ engine::Task<void> MainUI_Total::RunPresentation() {
     co_await engine::Delay(static_cast<int>(Timer * 100.0f));
 
     const int played = static_cast<int>(total);
-    const bool newRecord = played > TempHighScore || (played == TempHighScore && score.Perfect_P > TempHighPerfect);
+    const bool newRecord =
+        played > TempHighScore || (played == TempHighScore && score.Perfect_P > TempHighPerfect);
     if (ImageNewRecord)
         ImageNewRecord->SetActive(newRecord);
     const int grade = score.IsFullCombo();
@@ -254,7 +258,8 @@ engine::Task<void> MainUI_Total::ShowSet() {
         if (TextDifficultyNumber)
             TextDifficultyNumber->SetText(song->NowDifficultyString());
         if (TextPlus)
-            TextPlus->GetGameObject().SetActive(d >= 1 && d <= 5 && song->DifficultyPlus[static_cast<size_t>(d - 1)]);
+            TextPlus->GetGameObject().SetActive(d >= 1 && d <= 5 &&
+                                                song->DifficultyPlus[static_cast<size_t>(d - 1)]);
     }
     if (groupAccountTop)
         groupAccountTop->ShowTotal();
@@ -301,7 +306,8 @@ void MainUI_Total::TotalShowFinish() {
     if (ButtonNext)
         ButtonNext->GetGameObject().SetActive(true);
     if (ButtonMap)
-        ButtonMap->GetGameObject().SetActive(AppStateManager::Instance().NowPlayMode == AppStateManager::PlayMode::Map);
+        ButtonMap->GetGameObject().SetActive(AppStateManager::Instance().NowPlayMode ==
+                                             AppStateManager::PlayMode::Map);
     if (ButtonWorkInfo)
         ButtonWorkInfo->GetGameObject().SetActive(HaveWork);
     if (groupAccountTop) {
@@ -317,11 +323,10 @@ void MainUI_Total::TotalShowFinish() {
 }
 
 void MainUI_Total::RequestReview() {
-    const int times = PreferenceSystem::GamePlayTimes() + 1;
-    PreferenceSystem::SetGamePlayTimes(times);
-    if (times != ReviewOnResult)
+    if (!SongResults::RequestReview())
         return;
-    ReviewPromptController::RequestReview(Ui("CommentTitle"), Ui("CommentText"), Ui("GiveComment"), Ui("Close"),
+    ReviewPromptController::RequestReview(Ui("CommentTitle"), Ui("CommentText"), Ui("GiveComment"),
+                                          Ui("Close"),
                                           StorePageSetting::Instance().For(engine::Platform::Kind()));
 }
 

@@ -31,8 +31,6 @@ public:
     static constexpr const char* MusicChallengePopup = "PopupUI_MusicChallenge";
     static constexpr const char* ResultLog = "MainUI_Total: result of song ";
     static constexpr float Timer = 0.3f;
-    static constexpr int WalletMax = 9999;
-    static constexpr int ReviewOnResult = 3;
 
     enum HitCount { Perfect = 0, Great, Good, Miss, MaxCombo };
 
@@ -72,7 +70,6 @@ public:
     bool ChallengeClear = false;
     // What the music-coin grant added this showing (0 when nothing was granted).
     int GrantedMusicCoin = 0;
-    static inline bool isInitUploadAchievement = false;
 
     static void RegisterTemplate();
     // "." and at least four digits.

@@ -21,72 +21,82 @@ void MainUI_Total::RegisterTemplate() {
         std::string(BundleName(eBundle::MainUI)), TemplateName, [](engine::GameObject& root) {
             L::Stretch(root);
             root.AddComponent<engine::ui::CanvasGroup>();
-            L::Box(root, "ImageVeil", {0.0f, 0.0f}, {1920.0f, 1080.0f}, engine::Color{0.02f, 0.03f, 0.08f, 0.5f});
+            L::Box(root, "ImageVeil", {0.0f, 0.0f}, {1920.0f, 1080.0f},
+                   engine::Color{0.02f, 0.03f, 0.08f, 0.5f});
 
             // The song.
-            engine::ui::Image& album = L::Box(root, "ImageMusicPicture", {-700.0f, 110.0f}, {360.0f, 360.0f}, L::PanelLight);
-            engine::ui::Text& name = L::Label(root, "TextSongName", {-700.0f, -120.0f}, {460.0f, 70.0f}, 48, L::Title);
-            engine::ui::Image& badge = L::Box(root, "ImageDifficulty", {-700.0f, -220.0f}, {230.0f, 116.0f}, L::Step);
+            engine::ui::Image& album =
+                L::Box(root, "ImageMusicPicture", {-700.0f, 110.0f}, {360.0f, 360.0f}, L::PanelLight);
+            engine::ui::Text& name =
+                L::Label(root, "TextSongName", {-700.0f, -120.0f}, {460.0f, 70.0f}, 48, L::Title);
+            engine::ui::Image& badge =
+                L::Box(root, "ImageDifficulty", {-700.0f, -220.0f}, {230.0f, 116.0f}, L::Step);
             engine::ui::Text& difficulty = L::Label(badge.GetGameObject(), "TextDifficulty", {0.0f, 28.0f},
                                                     {200.0f, 36.0f}, 28, engine::Color::White());
             engine::ui::Text& level = L::Label(badge.GetGameObject(), "TextDifficultyNumber", {-8.0f, -16.0f},
                                                {100.0f, 56.0f}, 50, engine::Color::White());
-            engine::ui::Text& plus = L::Label(badge.GetGameObject(), "TextPlus", {46.0f, -8.0f}, {40.0f, 44.0f}, 36,
-                                              engine::Color::White());
+            engine::ui::Text& plus = L::Label(badge.GetGameObject(), "TextPlus", {46.0f, -8.0f},
+                                              {40.0f, 44.0f}, 36, engine::Color::White());
             plus.SetText("+");
 
             // The score.
-            engine::ui::Image& panel = L::Box(root, "ImageScorePanel", {-20.0f, 160.0f}, {880.0f, 300.0f}, L::Panel);
+            engine::ui::Image& panel =
+                L::Box(root, "ImageScorePanel", {-20.0f, 160.0f}, {880.0f, 300.0f}, L::Panel);
             SongScreenArt::Put(panel, SongScreenArt::ScorePanel);
             engine::GameObject& scoreObject = panel.GetGameObject();
-            L::Caption(scoreObject, "TextScoreTitle", {-300.0f, 110.0f}, {240.0f, 40.0f}, 30, "MainGame", "Score", L::Dim,
-                       TextAnchor::MiddleLeft);
-            engine::ui::Text& score = L::Label(scoreObject, "TextScore", {-40.0f, 20.0f}, {560.0f, 120.0f}, 110,
-                                               L::Body, TextAnchor::MiddleRight);
-            engine::ui::Text& perfect = L::Label(scoreObject, "TextPerfect", {350.0f, 4.0f}, {200.0f, 70.0f}, 56,
-                                                 L::Title, TextAnchor::MiddleLeft);
-            L::Caption(scoreObject, "TextBestTitle", {-300.0f, -90.0f}, {240.0f, 40.0f}, 28, "MainGame", "BestScore",
-                       L::Dim, TextAnchor::MiddleLeft);
-            engine::ui::Text& high = L::Label(scoreObject, "TextHighScore", {60.0f, -90.0f}, {240.0f, 50.0f}, 40,
-                                              L::Body, TextAnchor::MiddleRight);
-            engine::ui::Text& highPerfect = L::Label(scoreObject, "TextHighPerfect", {250.0f, -94.0f}, {140.0f, 40.0f},
-                                                     30, L::Title, TextAnchor::MiddleLeft);
-            engine::ui::Image& record = L::Box(scoreObject, "ImageNewRecord", {-330.0f, 150.0f}, {240.0f, 84.0f},
-                                               engine::Color{0.9f, 0.3f, 0.3f, 1.0f});
+            L::Caption(scoreObject, "TextScoreTitle", {-300.0f, 110.0f}, {240.0f, 40.0f}, 30, "MainGame",
+                       "Score", L::Dim, TextAnchor::MiddleLeft);
+            engine::ui::Text& score = L::Label(scoreObject, "TextScore", {-40.0f, 20.0f}, {560.0f, 120.0f},
+                                               110, L::Body, TextAnchor::MiddleRight);
+            engine::ui::Text& perfect = L::Label(scoreObject, "TextPerfect", {350.0f, 4.0f}, {200.0f, 70.0f},
+                                                 56, L::Title, TextAnchor::MiddleLeft);
+            L::Caption(scoreObject, "TextBestTitle", {-300.0f, -90.0f}, {240.0f, 40.0f}, 28, "MainGame",
+                       "BestScore", L::Dim, TextAnchor::MiddleLeft);
+            engine::ui::Text& high = L::Label(scoreObject, "TextHighScore", {60.0f, -90.0f}, {240.0f, 50.0f},
+                                              40, L::Body, TextAnchor::MiddleRight);
+            engine::ui::Text& highPerfect = L::Label(scoreObject, "TextHighPerfect", {250.0f, -94.0f},
+                                                     {140.0f, 40.0f}, 30, L::Title, TextAnchor::MiddleLeft);
+            engine::ui::Image& record = L::Box(scoreObject, "ImageNewRecord", {-330.0f, 150.0f},
+                                               {240.0f, 84.0f}, engine::Color{0.9f, 0.3f, 0.3f, 1.0f});
             SongScreenArt::Put(record, SongScreenArt::NewRecord);
-            engine::ui::Text& scorePus = L::Label(root, "TextScorePus", {-40.0f, 360.0f}, {500.0f, 60.0f}, 48, L::Title,
-                                                  TextAnchor::MiddleRight);
-            engine::ui::Text& perfectPus = L::Label(root, "TextPerfectPus", {300.0f, 356.0f}, {200.0f, 50.0f}, 38,
-                                                    L::Title, TextAnchor::MiddleLeft);
+            engine::ui::Text& scorePus = L::Label(root, "TextScorePus", {-40.0f, 360.0f}, {500.0f, 60.0f}, 48,
+                                                  L::Title, TextAnchor::MiddleRight);
+            engine::ui::Text& perfectPus = L::Label(root, "TextPerfectPus", {300.0f, 356.0f}, {200.0f, 50.0f},
+                                                    38, L::Title, TextAnchor::MiddleLeft);
             engine::ui::Image& effect = L::Box(root, "ObjectScoreEffect", {-20.0f, 160.0f}, {900.0f, 320.0f},
                                                engine::Color{1.0f, 0.9f, 0.5f, 0.12f});
 
-            engine::ui::Image& rank = L::Box(root, "ImageRank", {-210.0f, -170.0f}, {240.0f, 240.0f}, engine::Color::White());
-            engine::ui::Image& mark = L::Box(root, "ImageAPMark", {60.0f, -170.0f}, {140.0f, 140.0f}, engine::Color::White());
+            engine::ui::Image& rank =
+                L::Box(root, "ImageRank", {-210.0f, -170.0f}, {240.0f, 240.0f}, engine::Color::White());
+            engine::ui::Image& mark =
+                L::Box(root, "ImageAPMark", {60.0f, -170.0f}, {140.0f, 140.0f}, engine::Color::White());
 
             // The hit counts.
-            engine::ui::Image& counts = L::Box(root, "ImageCounts", {680.0f, 60.0f}, {560.0f, 440.0f}, L::Panel);
+            engine::ui::Image& counts =
+                L::Box(root, "ImageCounts", {680.0f, 60.0f}, {560.0f, 440.0f}, L::Panel);
             SongScreenArt::Put(counts, SongScreenArt::CountsPanel);
             std::array<engine::ObjRef<engine::ui::Text>, 5> hits;
             static const char* const keys[5] = {"Grade3", "Grade2", "Grade1", "Grade0", "MaxCombo"};
             for (int i = 0; i < 5; ++i) {
                 const float y = 220.0f - 62.0f - static_cast<float>(i) * 79.0f;
-                L::Caption(counts.GetGameObject(), std::string("TextHitTitle") + keys[i], {-80.0f, y}, {300.0f, 50.0f},
-                           32, "MainGame", keys[i], L::Body, TextAnchor::MiddleLeft);
-                hits[static_cast<size_t>(i)] = &L::Label(counts.GetGameObject(), std::string("TextHitTimes") + keys[i],
-                                                         {150.0f, y}, {200.0f, 50.0f}, 40, L::Title, TextAnchor::MiddleRight);
+                L::Caption(counts.GetGameObject(), std::string("TextHitTitle") + keys[i], {-80.0f, y},
+                           {300.0f, 50.0f}, 32, "MainGame", keys[i], L::Body, TextAnchor::MiddleLeft);
+                hits[static_cast<size_t>(i)] =
+                    &L::Label(counts.GetGameObject(), std::string("TextHitTimes") + keys[i], {150.0f, y},
+                              {200.0f, 50.0f}, 40, L::Title, TextAnchor::MiddleRight);
             }
 
             engine::GameObject& upload = L::Node(root, "GroupUpload", {680.0f, -220.0f}, {560.0f, 50.0f});
-            engine::ui::Text& uploadText = L::Label(upload, "TextUploadMessage", {0.0f, 0.0f}, {560.0f, 50.0f}, 26, L::Dim);
+            engine::ui::Text& uploadText =
+                L::Label(upload, "TextUploadMessage", {0.0f, 0.0f}, {560.0f, 50.0f}, 26, L::Dim);
 
             // The exits.
-            engine::ui::Button& work = L::Button(root, "ButtonWorkInfo", {-700.0f, -440.0f}, {300.0f, 96.0f}, L::Step,
-                                                 "MainGame", "WorkInfo", 34);
-            engine::ui::Button& map = L::Button(root, "ButtonMap", {240.0f, -440.0f}, {300.0f, 96.0f}, L::Island,
-                                                "MainGame", "ToIsland", 36);
-            engine::ui::Button& retry = L::Button(root, "ButtonRetry", {560.0f, -440.0f}, {300.0f, 96.0f}, L::Cancel,
-                                                  "MainGame", "Retry", 36);
+            engine::ui::Button& work = L::Button(root, "ButtonWorkInfo", {-700.0f, -440.0f}, {300.0f, 96.0f},
+                                                 L::Step, "MainGame", "WorkInfo", 34);
+            engine::ui::Button& map = L::Button(root, "ButtonMap", {240.0f, -440.0f}, {300.0f, 96.0f},
+                                                L::Island, "MainGame", "ToIsland", 36);
+            engine::ui::Button& retry = L::Button(root, "ButtonRetry", {560.0f, -440.0f}, {300.0f, 96.0f},
+                                                  L::Cancel, "MainGame", "Retry", 36);
             engine::ui::Button& next = L::Button(root, "ButtonNext", {860.0f - 150.0f + 150.0f, -440.0f},
                                                  {280.0f, 96.0f}, L::Confirm, "MainGame", "Next", 36);
 

@@ -8,137 +8,90 @@
 #include "core/scenes/SceneChangeData.h"
 #include "core/sound/SoundManager.h"
 #include "data/profile/LocalSaveDataSystem.h"
-#include "data/profile/services/ProfileServices.h"
 #include "data/save/SaveDataSystem.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/RunOwned.h"
-#include "net/api/APIManager.h"
 #include "rhythm/MGSysteam.h"
 #include "rhythm/MusicScore.h"
 #include "screens/widgets/GroupAccountTop.h"
 #include "songs/SongData.h"
 #include "songs/SongLib.h"
 #include "songs/SongRecordManager.h"
+#include "songs/SongResults.h"
 #include "songs/screens/MainUI_Total.h"
 #include "songs/screens/ResultServices.h"
 #include "ui/popup/PopupUIBase.h"
-
-namespace {
-
-bool Online() {
-    return ProfileServices::Network().IsReachable() && SaveDataSystem::IsLogged();
-}
-
-}  // namespace
 
 // ---- music coins
 
 int MainUI_Total::CalMusicCoinAdd() const {
     MusicScore score = playScore_ ? *playScore_ : MGSysteam::musicScore;
-    return MusicScore::CalMusicCoin(score);
+    return SongResults::CalMusicCoinAdd(score);
 }
 
 int MainUI_Total::DailyMusicCoinMax() {
-    return SaveDataSystem::Instance().Get_DailyMusicCoinMax();
+    return SongResults::DailyMusicCoinMax();
 }
 
 engine::Task<void> MainUI_Total::CollectMusicCoinSet() {
-    const int rank = playScore_ ? playScore_->Rank() : 0;
-    if (!Online() || rank < 2)
+    MusicScore score = playScore_ ? *playScore_ : MGSysteam::musicScore;
+    const SongResults::CoinGrant grant = co_await SongResults::CollectMusicCoinSet(score);
+    HaveCollectMusicCoin = grant.HaveCollectMusicCoin;
+    if (!grant.HaveCollectMusicCoin)
         co_return;
-    HaveCollectMusicCoin = true;
-    int amount = CalMusicCoinAdd();
-    SaveDataSystem& save = SaveDataSystem::Instance();
-    const int today = save.Get_DailyMusicCoin();
-    if (amount + today > DailyMusicCoinMax())
-        amount = DailyMusicCoinMax() - today;
-    const int wallet = save.Get_MusicCoin();
-    if (wallet + amount > WalletMax)
-        amount = WalletMax - wallet;
-    if (amount < 1) {
-        if (groupAccountTop)
-            groupAccountTop->SetMusicPointData(0);
-        co_return;
-    }
-    std::shared_ptr<IPlayerInfoManager> manager = APIManager::GameAPI().PlayerInfoManager;
-    if (!manager) {
-        engine::Log::Warning("MainUI_Total: no profile manager; no music coins granted");
+    // The top bar shows what the grant added, and nothing when it failed or nothing was asked for.
+    GrantedMusicCoin = grant.Granted.value_or(0);
+    if (grant.Requested >= 1 && !grant.Granted)
         HaveCollectMusicCoin = false;
-        co_return;
-    }
-    const ServerAPIResultOf<int> granted = co_await manager->AddDailyMusicCoin(amount, false);
-    // The top bar shows what was granted, and nothing when the grant failed.
-    if (!granted.IsSuccess) {
-        engine::Log::Warning("MainUI_Total: the music-coin grant failed: " + granted.FailMessage);
-        GrantedMusicCoin = 0;
-        HaveCollectMusicCoin = false;
-        if (groupAccountTop)
-            groupAccountTop->SetMusicPointData(0);
-        co_return;
-    }
-    GrantedMusicCoin = std::max(0, granted.ResultData);
     if (groupAccountTop)
         groupAccountTop->SetMusicPointData(GrantedMusicCoin);
 }
 
 void MainUI_Total::CheckChallenge() {
-    const MGSysteam::GameTasksMode mode = MGSysteam::TasksMode;
-    if (mode == MGSysteam::GameTasksMode::GameTasks || mode == MGSysteam::GameTasksMode::SPChallenge)
-        ChallengeClear = ResultServices::ChallengeVerdict()();
-    else
-        ChallengeClear = false;
+    const double score = playScore_ ? playScore_->TotolScore() : MGSysteam::musicScore.TotolScore();
+    ChallengeClear = SongResults::CheckChallenge(score);
 }
 
 // ---- record and rating
 
 engine::Task<void> MainUI_Total::ResultSave() {
-    std::shared_ptr<SongData> song = SongLib::NowSongData();
     const int d = MGSysteam::Difficulty;
     MusicScore score = playScore_ ? *playScore_ : MGSysteam::musicScore;
     const int played = static_cast<int>(score.TotolScore());
-    const int songId = song ? song->SongID : MGSysteam::SongID;
-    if (!song || MGSysteam::AutoPlayUsed()) {
-        engine::Log::Message(std::string(ResultLog) + std::to_string(songId) + " difficulty " + std::to_string(d) +
-                             ": score " + std::to_string(played) + ", rank " + std::to_string(score.Rank()) +
-                             ", not recorded");
+    const std::string line = std::string(ResultLog) + std::to_string(MGSysteam::SongID) + " difficulty " +
+                             std::to_string(d) + ": score " + std::to_string(played) + ", rank " +
+                             std::to_string(score.Rank());
+    if (MGSysteam::AutoPlayUsed()) {
+        engine::Log::Message(line + ", automatic play, not recorded");
         CheckMissionProgressStart();
         co_return;
     }
-    const float before = SongRecordManager::NowRating;
-    bool improved = song->ResultSave(score, d);
-    const float rating = MusicScore::CalRating(score.TotolScore(), song->NowDifficultyValue());
-    SongRecordManager::UploadHighestRatingTop(songId, d, rating, played);
+    const SongResults::RecordOutcome outcome = SongResults::ResultSave(score);
     if (groupAccountTop)
-        groupAccountTop->SetRatingAdd(SongRecordManager::NowRating - before);
-    if (rating > 0.0f)
-        improved = true;
-    engine::Log::Message(std::string(ResultLog) + std::to_string(songId) + " difficulty " + std::to_string(d) +
-                         ": score " + std::to_string(played) + ", rank " + std::to_string(score.Rank()) +
-                         (improved ? ", recorded" : ", no better than the record"));
-    if (improved) {
-        SongRecordManager::SaveSongLibRecord();
-        LocalSaveDataSystem::Save();
-        co_await UploadSongLibRecord();
-        co_await engine::Delay(100);
-    }
-    if (!isInitUploadAchievement)
-        isInitUploadAchievement = true;
+        groupAccountTop->SetRatingAdd(outcome.RatingAdd());
+    engine::Log::Message(line + (outcome.Improved ? ", recorded" : ", no better than the record"));
+    if (outcome.Improved && SongResults::IsOnlineAndSignedIn() && UploadPanel)
+        UploadPanel->SetActive(true);
+    engine::ObjRef<engine::ui::Text> text = TextUploadMessage;
+    co_await SongResults::FinishResultSave(d, score, outcome, [text](const std::string& progress) {
+        if (text)
+            text->SetText(progress);
+    });
     CheckMissionProgressStart();
 }
 
 engine::Task<void> MainUI_Total::UploadSongLibRecord() {
-    if (!Online())
+    if (!SongResults::IsOnlineAndSignedIn())
         co_return;
     if (UploadPanel)
         UploadPanel->SetActive(true);
     engine::ObjRef<engine::ui::Text> text = TextUploadMessage;
-    co_await SongRecordManager::UploadSongLibRecord([](bool) {},
-                                                    [text](const std::string& progress) {
-                                                        if (text)
-                                                            text->SetText(progress);
-                                                    });
+    co_await SongResults::UploadSongLibRecord([text](const std::string& progress) {
+        if (text)
+            text->SetText(progress);
+    });
 }
 
 // ---- the hand-over to the character's work

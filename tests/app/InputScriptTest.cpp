@@ -36,6 +36,24 @@ TEST(InputScriptTest, ReadsTapsKeysTheExpectedSceneAndSkipsComments) {
     EXPECT_EQ(script.commands[2].key, engine::KeyCode::F12);
 }
 
+// A song-anchored line belongs to the step it stands in, like any other line: one after a wait-line
+// waits for that step instead of being dropped when the first step ends.
+TEST(InputScriptTest, SongAnchoredLinesBelongToTheirStep) {
+    const auto parsed = InputScript::Parse(
+        "at-song 0.5 key Escape\n"
+        "wait-scene MGGame\n"
+        "at-song 1.984 down 0 474 429\n"
+        "wait-screen MainUI_Total\n"
+        "at-song 2.0 up 0 474 429\n");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    const InputScript& script = *parsed.script;
+    ASSERT_EQ(script.commands.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(script.commands[static_cast<size_t>(i)].songAnchored);
+        EXPECT_EQ(script.commands[static_cast<size_t>(i)].stage, i);
+    }
+}
+
 TEST(InputScriptTest, WaitLinesSplitTheScriptIntoStepsAndExpectLinesCollectTheGoals) {
     const auto parsed = InputScript::Parse(
         "every 50 from 100 to 2900 tap 960 800\n"

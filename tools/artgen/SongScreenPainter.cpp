@@ -35,7 +35,8 @@ public:
     int Height() const { return height_; }
 
     // Covers what `coverage` (0..1 per pixel centre) says with the paint of that point.
-    void Layer(const std::function<float(float, float)>& coverage, const std::function<Rgb(float, float)>& paint) {
+    void Layer(const std::function<float(float, float)>& coverage,
+               const std::function<Rgb(float, float)>& paint) {
         for (int y = 0; y < height_; ++y) {
             for (int x = 0; x < width_; ++x) {
                 const float px = static_cast<float>(x) + 0.5f;
@@ -49,8 +50,11 @@ public:
                 const float outA = source.a + target.a * (1.0f - source.a);
                 if (outA <= 0.0f)
                     continue;
-                auto blend = [&](float s, float t) { return (s * source.a + t * target.a * (1.0f - source.a)) / outA; };
-                target = {blend(source.r, target.r), blend(source.g, target.g), blend(source.b, target.b), outA};
+                auto blend = [&](float s, float t) {
+                    return (s * source.a + t * target.a * (1.0f - source.a)) / outA;
+                };
+                target = {blend(source.r, target.r), blend(source.g, target.g), blend(source.b, target.b),
+                          outA};
             }
         }
     }
@@ -63,7 +67,9 @@ public:
         for (int y = 0; y < height_; ++y) {
             for (int x = 0; x < width_; ++x) {
                 const Rgb& p = pixels_[size_t(y) * width_ + x];
-                auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+                auto byte = [](float v) {
+                    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+                };
                 image.Set(x, y, Color{byte(p.r), byte(p.g), byte(p.b), byte(p.a)});
             }
         }
@@ -105,15 +111,16 @@ std::function<Rgb(float, float)> Vertical(const Canvas& c, Rgb top, Rgb bottom) 
 }
 
 // Text of the 5 x 7 font drawn centred at (cx, cy) with an outline, straight into the picture.
-void Lettering(engine::Image& image, int cx, int cy, const std::string& text, int scale, Color fill, Color outline) {
+void Lettering(engine::Image& image, int cx, int cy, const std::string& text, int scale, Color fill,
+               Color outline) {
     const int width = BitmapFont::TextWidth(text, scale);
     const int x = cx - width / 2;
     const int y = cy - BitmapFont::GlyphHeight * scale / 2;
     for (int dy = -2; dy <= 2; ++dy)
         for (int dx = -2; dx <= 2; ++dx)
             if (dx != 0 || dy != 0)
-                BitmapFont::Draw(image, x + dx * std::max(1, scale / 3), y + dy * std::max(1, scale / 3), text, scale,
-                                 outline);
+                BitmapFont::Draw(image, x + dx * std::max(1, scale / 3), y + dy * std::max(1, scale / 3),
+                                 text, scale, outline);
     BitmapFont::Draw(image, x, y, text, scale, fill);
 }
 
@@ -124,10 +131,13 @@ engine::Image Cell(bool selected) {
     const Rgb bottom = selected ? Hex(0x1f2a52) : Hex(0x141c33);
     c.Layer(Inside(Box(c, 6, 26)), Hex(0x000000, 0.35f));
     c.Layer(Inside(Box(c, 8, 24)), Vertical(c, top, bottom));
-    c.Layer(Inside([](float x, float y) { return RoundBox(x, y, 300, 34, 270, 20, 18); }), Hex(0xffffff, 0.07f));
+    c.Layer(Inside([](float x, float y) { return RoundBox(x, y, 300, 34, 270, 20, 18); }),
+            Hex(0xffffff, 0.07f));
     c.Layer(Band(Box(c, 8, 24), selected ? 5.0f : 3.0f), selected ? Hex(0xffd86a) : Hex(0x7b8fc0, 0.9f));
-    c.Layer(Inside([](float x, float y) { return RoundBox(x, y, 72, 65, 50, 50, 10); }), Hex(0x0a0f1e, 0.85f));
-    c.Layer(Band([](float x, float y) { return RoundBox(x, y, 72, 65, 50, 50, 10); }, 2.0f), Hex(0x9fb2e0, 0.6f));
+    c.Layer(Inside([](float x, float y) { return RoundBox(x, y, 72, 65, 50, 50, 10); }),
+            Hex(0x0a0f1e, 0.85f));
+    c.Layer(Band([](float x, float y) { return RoundBox(x, y, 72, 65, 50, 50, 10); }, 2.0f),
+            Hex(0x9fb2e0, 0.6f));
     return c.Picture();
 }
 
@@ -136,7 +146,8 @@ engine::Image SongPanel() {
     Canvas c(760, 560);
     c.Layer(Inside(Box(c, 4, 40)), Hex(0x000000, 0.4f));
     c.Layer(Inside(Box(c, 10, 36)), Vertical(c, Hex(0x3a2c6e, 0.96f), Hex(0x151233, 0.96f)));
-    c.Layer(Inside([](float x, float y) { return RoundBox(x, y, 380, 60, 340, 40, 30); }), Hex(0xffffff, 0.06f));
+    c.Layer(Inside([](float x, float y) { return RoundBox(x, y, 380, 60, 340, 40, 30); }),
+            Hex(0xffffff, 0.06f));
     c.Layer(Band(Box(c, 10, 36), 4.0f), Hex(0xb9a6ff));
     c.Layer(Band(Box(c, 22, 26), 1.5f), Hex(0xb9a6ff, 0.35f));
     return c.Picture();
@@ -155,7 +166,8 @@ engine::Image Tab(int difficulty) {
         return RoundBox(x - skew, y, 95, 48, 82, 40, 14);
     };
     c.Layer(Inside(slanted), Vertical(c, light, dark));
-    c.Layer(Inside([slanted](float x, float y) { return y < 40 ? slanted(x, y) + 6.0f : 1.0f; }), Hex(0xffffff, 0.18f));
+    c.Layer(Inside([slanted](float x, float y) { return y < 40 ? slanted(x, y) + 6.0f : 1.0f; }),
+            Hex(0xffffff, 0.18f));
     c.Layer(Band(slanted, 3.0f), Mix(base, Hex(0xffffff), 0.6f));
     return c.Picture();
 }
@@ -227,8 +239,10 @@ engine::Image ScorePanel() {
     Canvas c(880, 300);
     c.Layer(Inside(Box(c, 4, 30)), Hex(0x000000, 0.4f));
     c.Layer(Inside(Box(c, 10, 26)), Vertical(c, Hex(0x1d2a4e, 0.95f), Hex(0x0d1328, 0.95f)));
-    c.Layer(Inside([](float x, float y) { return RoundBox(x, y, 440, 40, 410, 26, 20); }), Hex(0xffffff, 0.06f));
-    c.Layer(Inside([](float x, float y) { return RoundBox(x, y, 440, 196, 380, 3, 3); }), Hex(0xffd86a, 0.9f));
+    c.Layer(Inside([](float x, float y) { return RoundBox(x, y, 440, 40, 410, 26, 20); }),
+            Hex(0xffffff, 0.06f));
+    c.Layer(Inside([](float x, float y) { return RoundBox(x, y, 440, 196, 380, 3, 3); }),
+            Hex(0xffd86a, 0.9f));
     c.Layer(Band(Box(c, 10, 26), 3.0f), Hex(0x8fb0ff));
     return c.Picture();
 }
@@ -241,7 +255,8 @@ engine::Image CountsPanel() {
     const Rgb lanes[5] = {Hex(0xffd86a), Hex(0x7ad8ff), Hex(0x6fe08a), Hex(0xe06a6a), Hex(0xc9b8ff)};
     for (int i = 0; i < 5; ++i) {
         const float cy = 62.0f + static_cast<float>(i) * 79.0f;
-        c.Layer(Inside([cy](float x, float y) { return RoundBox(x, y, 280, cy, 244, 30, 14); }), Hex(0xffffff, 0.05f));
+        c.Layer(Inside([cy](float x, float y) { return RoundBox(x, y, 280, cy, 244, 30, 14); }),
+                Hex(0xffffff, 0.05f));
         c.Layer(Inside([cy](float x, float y) { return RoundBox(x, y, 48, cy, 6, 24, 4); }), lanes[i]);
     }
     c.Layer(Band(Box(c, 10, 24), 3.0f), Hex(0x8fb0ff));
@@ -252,8 +267,8 @@ engine::Image CountsPanel() {
 engine::Image PlayButton(bool enabled) {
     Canvas c(300, 110);
     c.Layer(Inside(Box(c, 4, 52)), Hex(0x000000, 0.4f));
-    c.Layer(Inside(Box(c, 8, 48)), enabled ? Vertical(c, Hex(0x6fe08a), Hex(0x1f8a44))
-                                           : Vertical(c, Hex(0x8a8f9c), Hex(0x4a4e58)));
+    c.Layer(Inside(Box(c, 8, 48)),
+            enabled ? Vertical(c, Hex(0x6fe08a), Hex(0x1f8a44)) : Vertical(c, Hex(0x8a8f9c), Hex(0x4a4e58)));
     c.Layer(Band(Box(c, 8, 48), 3.0f), Hex(0xffffff, 0.7f));
     auto triangle = [](float x, float y) {
         const float dx = x - 150.0f, dy = y - 55.0f;
@@ -285,7 +300,8 @@ engine::Image CardFrame() {
     Canvas c(1100, 560);
     c.Layer(Inside(Box(c, 4, 36)), Hex(0x000000, 0.45f));
     c.Layer(Inside(Box(c, 12, 30)), Vertical(c, Hex(0x20305a, 0.97f), Hex(0x0c1228, 0.97f)));
-    c.Layer(Inside([](float x, float y) { return RoundBox(x, y, 740, 170, 320, 70, 24); }), Hex(0xffffff, 0.06f));
+    c.Layer(Inside([](float x, float y) { return RoundBox(x, y, 740, 170, 320, 70, 24); }),
+            Hex(0xffffff, 0.06f));
     c.Layer(Band(Box(c, 12, 30), 4.0f), Hex(0xffd86a));
     c.Layer(Band(Box(c, 26, 20), 1.5f), Hex(0xffd86a, 0.45f));
     return c.Picture();
@@ -353,8 +369,8 @@ PaintedAtlas SongScreenPainter::Paint() {
     for (size_t i = 0; i < sprites.size(); ++i) {
         const auto [px, py] = places[i];
         painted.picture.Blit(sprites[i].picture, px, py);
-        list += std::string(i ? "," : "") + "\n    {\"name\": \"" + sprites[i].name + "\", \"x\": " +
-                std::to_string(px) + ", \"y\": " + std::to_string(py) +
+        list += std::string(i ? "," : "") + "\n    {\"name\": \"" + sprites[i].name +
+                "\", \"x\": " + std::to_string(px) + ", \"y\": " + std::to_string(py) +
                 ", \"w\": " + std::to_string(sprites[i].picture.Width()) +
                 ", \"h\": " + std::to_string(sprites[i].picture.Height()) + "}";
     }

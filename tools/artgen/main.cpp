@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
     }
     {
         artgen::PaintedAtlas songScreens = artgen::SongScreenPainter::Paint();
-        const std::string base = std::string(artgen::ArtList::AtlasFolder) + artgen::SongScreenPainter::AtlasName;
+        const std::string base =
+            std::string(artgen::ArtList::AtlasFolder) + artgen::SongScreenPainter::AtlasName;
         ok &= writer.WritePicture(base + ".png", songScreens.picture);
         ok &= writer.WriteText(base + ".json", songScreens.list);
     }
