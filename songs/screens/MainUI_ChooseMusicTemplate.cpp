@@ -61,8 +61,8 @@ void MainUI_ChooseMusic::RegisterTemplate() {
                    engine::Color{0.03f, 0.04f, 0.09f, 0.45f});
 
             // The carousel.
-            engine::GameObject& strip = L::Node(page, "SongScrollView", {-560.0f, -40.0f}, {660.0f, 860.0f});
-            engine::ui::Image& touch = L::Box(strip, "ImageTouch", {0.0f, 0.0f}, {660.0f, 860.0f},
+            engine::GameObject& strip = L::Node(page, "SongScrollView", {-560.0f, -10.0f}, {660.0f, 740.0f});
+            engine::ui::Image& touch = L::Box(strip, "ImageTouch", {0.0f, 0.0f}, {660.0f, 740.0f},
                                               engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
             touch.SetRaycastTarget(true);
             auto& stripGroup = strip.AddComponent<engine::ui::CanvasGroup>();

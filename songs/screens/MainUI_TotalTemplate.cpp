@@ -93,12 +93,12 @@ void MainUI_Total::RegisterTemplate() {
             // The exits.
             engine::ui::Button& work = L::Button(root, "ButtonWorkInfo", {-700.0f, -440.0f}, {300.0f, 96.0f},
                                                  L::Step, "MainGame", "WorkInfo", 34);
-            engine::ui::Button& map = L::Button(root, "ButtonMap", {240.0f, -440.0f}, {300.0f, 96.0f},
+            engine::ui::Button& map = L::Button(root, "ButtonMap", {160.0f, -440.0f}, {300.0f, 96.0f},
                                                 L::Island, "MainGame", "ToIsland", 36);
-            engine::ui::Button& retry = L::Button(root, "ButtonRetry", {560.0f, -440.0f}, {300.0f, 96.0f},
+            engine::ui::Button& retry = L::Button(root, "ButtonRetry", {470.0f, -440.0f}, {300.0f, 96.0f},
                                                   L::Cancel, "MainGame", "Retry", 36);
-            engine::ui::Button& next = L::Button(root, "ButtonNext", {860.0f - 150.0f + 150.0f, -440.0f},
-                                                 {280.0f, 96.0f}, L::Confirm, "MainGame", "Next", 36);
+            engine::ui::Button& next = L::Button(root, "ButtonNext", {780.0f, -440.0f}, {280.0f, 96.0f},
+                                                 L::Confirm, "MainGame", "Next", 36);
 
             GroupAccountTop& top = WidgetTemplates::AccountTop(root);
 

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/localization/LocalizationManager.h"
+#include "core/settings/PreferenceSystem.h"
+#include "data/save/SaveDataSystem.h"
+#include "data/tables/songs/SongSheet.h"
+#include "screens/lobby/services/LobbyScreenServices.h"
+#include "screens/widgets/services/ScreenWidgetServices.h"
+#include "songs/SongData.h"
+#include "songs/SongLib.h"
+#include "songs/screens/ElementSongMain.h"
+#include "songs/screens/MainUI_ChooseMusic.h"
+#include "songs/screens/MainUI_SongInfo.h"
+#include "songs/screens/SongScrollView.h"
+#include "tests/songs/screens/SongScreensFixture.h"
+#include "ui/popups/PopupUI_Message.h"
+#include "ui/popups/PopupUI_OptionsWindow.h"
+
+namespace songs_screens_test {
+namespace {
+
+using screens_test::ScreensFixture;
+
+SongSheet Row(int id, const std::string& name, std::array<std::string, 4> codes) {
+    SongSheet row;
+    row.Index = std::to_string(id);
+    row.Id = id;
+    row.Sort = id;
+    row.Sortsong = 100 - id;
+    row.Sortartist = id;
+    row.Songname = name;
+    row.Songartist = "Artist " + std::to_string(id);
+    row.Bpm = "120";
+    row.Diff1 = 2.0f;
+    row.Diff2 = 5.0f;
+    row.Diff3 = 8.0f;
+    row.Diff4 = 10.0f;
+    row.Diff5 = -1.0f;
+    row.D2unlock = codes[0];
+    row.D3unlock = codes[1];
+    row.D4unlock = codes[2];
+    row.D5unlock = codes[3];
+    row.Unlocktype = 0;
+    return row;
+}
+
+// Failure handlers that only note the failure: they run neither the repeat nor the give-up.
+class NoticeOnlyFailures : public IApiFailures {
+public:
+    void DoError(int code, const std::string&, Action, Action) override { codes.push_back(code); }
+    void DoError_IAP(int code, const std::string&, Action, Action) override { codes.push_back(code); }
+    std::vector<int> codes;
+};
+
+// A top-up popup that never answers.
+class SilentShortage : public IItemShortage {
+public:
+    void Show(std::vector<ItemValueStateData> needs, bool, std::function<void(bool)>) override {
+        shown.push_back(needs.empty() ? 0 : needs[0].Cnt);
+    }
+    std::vector<int> shown;
+};
+
+class MainUI_ChooseMusicTest : public SongScreens<ScreensFixture> {
+protected:
+    // The song selection opened on that song and difficulty, once it takes input.
+    MainUI_ChooseMusic* Open(int songId, int difficulty) {
+        MGSysteam::Difficulty = difficulty;
+        MGSysteam::SaveDifficulty();
+        MGSysteam::SetSongID(songId);
+        MainUI_ChooseMusic* screen = Screen<MainUI_ChooseMusic>();
+        EXPECT_NE(screen, nullptr);
+        if (screen == nullptr)
+            return nullptr;
+        screen->ShowAction();
+        EXPECT_TRUE(StepUntil([&] { return screen->IsShow() && !screen->IsBusy(); }, 300));
+        StepFrames(5);
+        return screen;
+    }
+    static std::shared_ptr<SongData> Selected(MainUI_ChooseMusic& screen) {
+        return screen.songScrollView->GetNowElementSongData();
+    }
+};
+
+// Each press of the sort button re-sorts the carousel and keeps the selected song selected; the
+// fifth press is back at the default order.
+TEST_F(MainUI_ChooseMusicTest, TheSelectionStaysAcrossEveryReSort) {
+    MainUI_ChooseMusic* screen = Open(3, 2);
+    ASSERT_NE(screen, nullptr);
+    const std::shared_ptr<SongData> chosen = Selected(*screen);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->SongID, 3);
+    const char* labels[] = {"Difficulty", "SongName", "SongArtist", "Score", "Default"};
+    for (int press = 0; press < 5; ++press) {
+        SCOPED_TRACE(labels[press]);
+        screen->ClickSort();
+        EXPECT_TRUE(StepUntil([&] { return !screen->IsBusy(); }, 60));
+        StepFrames(3);
+        EXPECT_EQ(static_cast<int>(SongLib::SortSelect()), (press + 1) % 5);
+        EXPECT_EQ(screen->TextSort->GetText(),
+                  LocalizationManager::GetTranslation(LocalizationTable::MainGame, labels[press]));
+        EXPECT_EQ(Selected(*screen), chosen);
+        EXPECT_EQ(screen->elementSongMain->songData, chosen);
+        EXPECT_EQ(MGSysteam::SongID, 3);
+        EXPECT_TRUE(screen->IsShow());
+    }
+}
+
+class StartFailuresTest : public MainUI_ChooseMusicTest {
+protected:
+    void SetUp() override {
+        MainUI_ChooseMusicTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        SongLib::Reset();
+        // Song 10: chart 2 for 80 music coins, chart 3 behind a price that does not exist.
+        SongLib::Build({Row(10, "Locked Tide", {"C2", "C99", "0", "-1"})}, {});
+        SongLib::isInitialized = true;
+        SongLib::ResetSorting();
+        failures = std::make_shared<NoticeOnlyFailures>();
+        ScreenWidgetServices::SetFailures(failures);
+        shortage = std::make_shared<SilentShortage>();
+        LobbyScreenServices::SetItemShortage(shortage);
+    }
+    std::shared_ptr<NoticeOnlyFailures> failures;
+    std::shared_ptr<SilentShortage> shortage;
+};
+
+// Every way a start of a locked chart can end gives the screen its input back, also when the popup
+// it waits on is closed without its callback or the failure handler runs neither repeat nor give-up.
+TEST_F(StartFailuresTest, EveryFailedStartGivesTheInputBack) {
+    struct Case {
+        const char* name;
+        int difficulty;
+        bool signedIn;
+        bool online;
+        int coins;
+        std::function<void()> after;
+        // The flow waits on a popup (the standard messages may give the input back at once).
+        bool waits = true;
+    };
+    auto closeAll = [this] { Station().HideAllPopup_NoCallBack(); };
+    auto refusedPurchase = [this] {
+        profile->purchase = ServerAPIResultOf<bool>::Fail(1001, "refused");
+        auto* prompt = Station().FindPopup<PopupUI_OptionsWindow>();
+        ASSERT_NE(prompt, nullptr);
+        prompt->ClickBuy();
+    };
+    auto unlocksNothing = [this] {
+        profile->purchase = ServerAPIResultOf<bool>::Success(false);
+        auto* prompt = Station().FindPopup<PopupUI_OptionsWindow>();
+        ASSERT_NE(prompt, nullptr);
+        prompt->ClickBuy();
+    };
+    const Case cases[] = {
+        {"nobody signed in", 2, false, true, 100, nullptr, false},
+        {"no network", 2, true, false, 100, nullptr, false},
+        {"a chart not for sale, its message closed without callbacks", 3, true, true, 100, closeAll},
+        {"the purchase prompt closed without callbacks", 2, true, true, 100, closeAll},
+        {"the purchase refused, the handler only notes it", 2, true, true, 100, refusedPurchase},
+        {"the purchase unlocks nothing", 2, true, true, 100, unlocksNothing},
+        {"a top-up that never answers", 2, true, true, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        network->reachable = c.online;
+        if (c.signedIn)
+            SignIn();
+        else
+            api->account.user = nullptr;
+        const int coins = SaveDataSystem::Instance().Get_MusicCoin();
+        SaveDataSystem::Instance().Add_ItemValueStateData(SaveDataSystem::MusicCoinID, c.coins - coins);
+        MainUI_ChooseMusic* screen = Open(10, c.difficulty);
+        ASSERT_NE(screen, nullptr);
+        ASSERT_EQ(Selected(*screen) ? Selected(*screen)->SongID : 0, 10);
+        screen->ClickStart();
+        if (c.waits)
+            EXPECT_TRUE(screen->IsWait()) << "the start takes the input";
+        StepSeconds(1.0);
+        if (c.after)
+            c.after();
+        StepSeconds(2.0);
+        EXPECT_TRUE(screen->IsShow()) << "the screen takes input again";
+        Station().HideAllPopup_NoCallBack();
+        StepSeconds(0.5);
+    }
+    EXPECT_EQ(shortage->shown, std::vector<int>{80}) << "the top-up asks for the full price";
+    EXPECT_EQ(failures->codes, std::vector<int>{1001});
+}
+
+// A start of an unlocked chart by a player who has played before leads to the intro card.
+TEST_F(MainUI_ChooseMusicTest, AStartShowsTheIntroCard) {
+    PreferenceSystem::SetPlayTutorialGame(true);
+    MainUI_ChooseMusic* screen = Open(1, 1);
+    ASSERT_NE(screen, nullptr);
+    screen->ClickStart();
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            MainUI_SongInfo* card = Station().FindMainUI<MainUI_SongInfo>();
+            return card != nullptr && card->IsShow();
+        },
+        120));
+    StepSeconds(0.5);
+    MainUI_SongInfo* card = Station().FindMainUI<MainUI_SongInfo>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->TextSongName->GetText(), SongLib::Find(1)->SongName());
+    EXPECT_TRUE(screen->IsHide());
+    EXPECT_EQ(MGSysteam::TasksMode, MGSysteam::GameTasksMode::None);
+}
+
+}  // namespace
+}  // namespace songs_screens_test

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/assets/eBundle.h"
+#include "core/settings/PreferenceSystem.h"
+#include "engine/core/Templates.h"
+#include "screens/widgets/GroupAccountTop.h"
+#include "songs/screens/MainUI_Total.h"
+#include "songs/screens/ResultServices.h"
+#include "tests/songs/screens/SongScreensFixture.h"
+#include "ui/popup/PopupUIBase.h"
+
+namespace songs_screens_test {
+namespace {
+
+using screens_test::ScreensFixture;
+
+class MainUI_TotalTest : public SongScreens<ScreensFixture> {
+protected:
+    MainUI_Total* Open() {
+        MainUI_Total* total = Screen<MainUI_Total>();
+        EXPECT_NE(total, nullptr);
+        if (total != nullptr)
+            total->ShowAction();
+        return total;
+    }
+    static bool Shown(const engine::GameObject* object) { return object != nullptr && object->ActiveSelf(); }
+    template <typename T>
+    static bool Shown(const engine::ObjRef<T>& ref) {
+        return ref && ref->GetGameObject().ActiveSelf();
+    }
+};
+
+// When each step of the presentation shows, counted from the entrance, for an all-Perfect+ play of
+// 100 notes with no record before: the hit counts, the marks, the rank, the all-Perfect+ score, the
+// exits and the input.
+TEST_F(MainUI_TotalTest, ThePresentationStepsComeAtTheirTimes) {
+    Played(1, 1, 100);
+    MainUI_Total* total = Open();
+    ASSERT_NE(total, nullptr);
+    struct Step {
+        const char* what;
+        double from;
+        double to;
+        std::function<bool()> reached;
+        double at = -1.0;
+    };
+    std::vector<Step> steps = {
+        {"the Perfect count is counted up", 1.25, 1.45,
+         [&] { return total->TextHitTimes[0]->GetText() == "100"; }},
+        {"the longest combo is counted up", 1.65, 1.85,
+         [&] { return total->TextHitTimes[4]->GetText() == "100"; }},
+        {"the new-record mark shows", 1.42, 1.58, [&] { return Shown(total->ImageNewRecord.Get()); }},
+        {"the play mark shows", 1.42, 1.58, [&] { return Shown(total->ImageAPMark); }},
+        {"the rank plate shows", 1.62, 1.80, [&] { return Shown(total->ImageRank); }},
+        {"the all-Perfect+ score shows", 2.12, 2.30, [&] { return Shown(total->TextScorePus); }},
+        {"the score is counted up", 2.20, 2.40, [&] { return total->TextScore->GetText() == "1000000"; }},
+        {"the Perfect+ count is counted up", 2.15, 2.40,
+         [&] { return total->TextPerfect->GetText() == ".0100"; }},
+        {"Next shows", 2.62, 2.80, [&] { return Shown(total->ButtonNext); }},
+        {"Retry shows", 2.62, 2.80, [&] { return Shown(total->ButtonRetry); }},
+        {"the screen takes input", 3.12, 3.30, [&] { return total->IsShow(); }},
+    };
+    double now = 0.0;
+    while (now < 4.0) {
+        StepFrame();
+        now += engine::HeadlessFixture::DefaultFrameDelta;
+        for (Step& step : steps)
+            if (step.at < 0.0 && step.reached())
+                step.at = now;
+    }
+    for (const Step& step : steps) {
+        EXPECT_GE(step.at, step.from) << step.what << " at " << step.at;
+        EXPECT_LE(step.at, step.to) << step.what << " at " << step.at;
+    }
+    EXPECT_FALSE(Shown(total->ButtonMap)) << "a song chosen from the lobby has no way to the island";
+    EXPECT_FALSE(Shown(total->ButtonWorkInfo));
+}
+
+// A score equal to the best with more Perfect+ hits is a new record; equal in both is not; a score of
+// 0 counts nothing up.
+TEST_F(MainUI_TotalTest, TheNewRecordMarkComparesScoreThenPerfectPlus) {
+    struct Counts {
+        int perfect = 0;
+        int great = 0;
+        int miss = 0;
+    };
+    struct Case {
+        const char* name;
+        int song;
+        Counts first;
+        Counts second;
+        bool newRecord;
+    };
+    const Case cases[] = {
+        {"the same play again", 1, {0, 10, 0}, {0, 10, 0}, false},
+        {"the same score with more Perfect+", 2, {10, 0, 0}, {0, 0, 0}, true},
+        {"all missed after a record", 6, {0, 0, 0}, {0, 0, 100}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Played(c.song, 1, 100, c.first.perfect, c.first.great, 0, c.first.miss);
+        MainUI_Total* total = Open();
+        StepSeconds(3.5);
+        Played(c.song, 1, 100, c.second.perfect, c.second.great, 0, c.second.miss);
+        total->ShowAction();
+        StepSeconds(3.5);
+        EXPECT_EQ(Shown(total->ImageNewRecord.Get()), c.newRecord);
+        if (c.second.miss == 100) {
+            EXPECT_EQ(total->TextScore->GetText(), "0");
+            EXPECT_EQ(total->TextPerfect->GetText(), ".0000");
+        }
+    }
+}
+
+// The music coins the top bar counts up are what the grant added, and nothing when it failed.
+TEST_F(MainUI_TotalTest, TheCoinAnimationShowsWhatTheGrantAdded) {
+    struct Case {
+        const char* name;
+        ServerAPIResultOf<int> grant;
+        int shown;
+        bool tip;
+    };
+    const Case cases[] = {
+        {"the grant adds less than asked", ServerAPIResultOf<int>::Success(7), 7, true},
+        {"the grant adds all", ServerAPIResultOf<int>::Success(50), 50, true},
+        {"the grant fails", ServerAPIResultOf<int>::Fail(408, "Server Timeout"), 0, false},
+    };
+    network->reachable = true;
+    SignIn();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        profile->grant = c.grant;
+        profile->asked.clear();
+        Played(3, 1, 100);
+        MainUI_Total* total = Open();
+        StepSeconds(4.0);
+        ASSERT_EQ(profile->asked.size(), 1u);
+        EXPECT_EQ(profile->asked[0], 50) << "rank 8, all Perfect+: 8 + 40 + 2";
+        EXPECT_EQ(total->GrantedMusicCoin, c.shown);
+        EXPECT_EQ(total->groupAccountTop->MusicPointAdd, c.shown);
+        EXPECT_EQ(total->HaveCollectMusicCoin, c.tip);
+        EXPECT_EQ(Log().Contains("AddPoint" + std::to_string(c.grant.ResultData)), c.tip);
+    }
+}
+
+// The store-rating prompt opens on the third finished result and never again.
+TEST_F(MainUI_TotalTest, TheRatingPromptOpensOnTheThirdResult) {
+    PreferenceSystem::SetGamePlayTimes(0);
+    for (int result = 1; result <= 5; ++result) {
+        SCOPED_TRACE(result);
+        Log().Clear();
+        Played(4, 1, 50, 0, 5);
+        MainUI_Total* total = Open();
+        StepSeconds(3.5);
+        ASSERT_TRUE(total->IsShow());
+        EXPECT_EQ(PreferenceSystem::GamePlayTimes(), result);
+        EXPECT_EQ(Log().Contains("RequestReview:"), result == 3);
+    }
+}
+
+// The mission-progress popup, made some frames after it was asked for.
+class SlowProgressPopup : public PopupUIBase, public IMissionProgressPopup {
+public:
+    engine::Task<void> Init(UIStation& station) override {
+        co_await engine::DelayFrames(240);
+        co_await PopupUIBase::Init(station);
+    }
+    void SetTotalData(int seconds, int) override { calls.push_back("total " + std::to_string(seconds)); }
+    void SetTotalData_GameTasks(bool, int) override { calls.push_back("game task"); }
+    void ShowProgressAction(int value, Handlers handlers) override {
+        calls.push_back("progress " + std::to_string(value));
+        if (handlers.close)
+            handlers.close();
+    }
+    void ShowResults(Handlers) override { calls.push_back("results"); }
+    static inline std::vector<std::string> calls;
+};
+
+// A timed work whose push succeeds at once.
+class QuickWork : public IResultWorkRules {
+public:
+    int MissionMode() override { return 0; }
+    int GetWorkPush() override { return 390; }
+    engine::Task<int> WorkPush(PushBack pushBack) override {
+        pushBack(true);
+        co_return 390;
+    }
+    void ProgressPush(int, bool, PushBack pushBack) override { pushBack(true); }
+    engine::Task<void> DoSPChallengeResult(bool, PushBack pushBack) override {
+        pushBack(true);
+        co_return;
+    }
+    bool IsWorkFinish() override { return false; }
+    void DoWorkResult(PushBack pushBack, bool, int) override { pushBack(true); }
+};
+
+// The hand-over of a play for a timed work waits for the progress popup that the screen is still
+// making, then fills it and plays its progress, instead of going on without it.
+TEST_F(MainUI_TotalTest, TheHandOverAwaitsTheProgressPopupStillBeingMade) {
+    engine::Templates::RegisterUI(std::string(BundleName(eBundle::PopupUI)),
+                                  MainUI_Total::MissionProgressPopup, [](engine::GameObject& root) {
+                                      root.AddComponent<engine::ui::CanvasGroup>();
+                                      engine::GameObject::CreateUI("PopupGroup", &root);
+                                      root.AddComponent<SlowProgressPopup>();
+                                  });
+    SlowProgressPopup::calls.clear();
+    ResultServices::SetWorkRules(std::make_shared<QuickWork>());
+    Played(5, 1, 100, 0, 50);
+    MGSysteam::TasksMode = MGSysteam::GameTasksMode::TimePush;
+    MainUI_Total* total = Open();
+    ASSERT_NE(total, nullptr);
+    StepSeconds(1.0);
+    EXPECT_TRUE(SlowProgressPopup::calls.empty()) << "the popup is not made yet";
+    StepSeconds(5.0);
+    EXPECT_EQ(SlowProgressPopup::calls, (std::vector<std::string>{"total 390", "progress 390"}));
+    EXPECT_EQ(total->PushUploadDone, 1);
+    EXPECT_TRUE(total->HaveWork);
+    EXPECT_TRUE(Shown(total->ButtonWorkInfo));
+    EXPECT_TRUE(total->IsShow());
+}
+
+}  // namespace
+}  // namespace songs_screens_test
