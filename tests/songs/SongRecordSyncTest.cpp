@@ -38,7 +38,8 @@ public:
     engine::Task<ServerAPIResult> SendNewRecord(std::string text, bool isRepeatApi) override {
         repeats.push_back(isRepeatApi);
         sent.push_back(std::move(text));
-        return engine::FromResult(sendFails ? ServerAPIResult::Fail(500, "refused") : ServerAPIResult::Success());
+        return engine::FromResult(sendFails ? ServerAPIResult::Fail(500, "refused")
+                                            : ServerAPIResult::Success());
     }
 
     std::deque<PullResult> answers;
@@ -56,7 +57,9 @@ protected:
         accounts->user = std::make_shared<net_test::FakeUser>("player-a", "token");
         service = std::make_shared<FakeRecordService>();
         GameApiFactories& factories = APIManager::Factories();
-        factories.AccountManager.local = [this] { return std::static_pointer_cast<IAccountManager>(accounts); };
+        factories.AccountManager.local = [this] {
+            return std::static_pointer_cast<IAccountManager>(accounts);
+        };
         factories.SongLibRecordManager.local = [this] {
             return slot ? slot : std::static_pointer_cast<ISongLibRecordManager>(service);
         };
@@ -79,12 +82,12 @@ protected:
     // The end callback's values.
     std::vector<bool> Upload(std::vector<std::string>* texts = nullptr) {
         std::vector<bool> ends;
-        engine::Task<void> upload = SongRecordManager::UploadSongLibRecord(
-            [&ends](bool sent) { ends.push_back(sent); },
-            [texts](const std::string& text) {
-                if (texts)
-                    texts->push_back(text);
-            });
+        engine::Task<void> upload =
+            SongRecordManager::UploadSongLibRecord([&ends](bool sent) { ends.push_back(sent); },
+                                                   [texts](const std::string& text) {
+                                                       if (texts)
+                                                           texts->push_back(text);
+                                                   });
         Await(upload);
         return ends;
     }
@@ -184,17 +187,19 @@ TEST_F(SongRecordSyncTest, AFailedSendReachesTheEndCallbackOnceAndTheTextsStillF
     std::vector<std::string> texts;
     EXPECT_EQ(Upload(&texts), std::vector<bool>{false});
     ASSERT_FALSE(texts.empty());
-    EXPECT_EQ(texts.back(), LocalizationManager::GetTranslation(LocalizationTable::UI, "MusicRecordUploadingFinish"));
+    EXPECT_EQ(texts.back(),
+              LocalizationManager::GetTranslation(LocalizationTable::UI, "MusicRecordUploadingFinish"));
 }
 
 // A sync with nobody signed in is no sync: nothing is marked, and the mark belongs to its user.
 TEST_F(SongRecordSyncTest, ASyncWithoutASignedInUserFailsAndTheMarkBelongsToItsUser) {
-    Choose(std::make_shared<SongLibRecordManager_Server>(std::make_unique<Service::SongLibRecordServiceClient>(
-        std::make_shared<net_test::RecordingChannel>([](const net::RpcCall&) {
-            wire::ResponseResult_SongLibRecord reply;
-            reply.IsSuccess = true;
-            return wire::Encode(reply);
-        }))));
+    Choose(
+        std::make_shared<SongLibRecordManager_Server>(std::make_unique<Service::SongLibRecordServiceClient>(
+            std::make_shared<net_test::RecordingChannel>([](const net::RpcCall&) {
+                wire::ResponseResult_SongLibRecord reply;
+                reply.IsSuccess = true;
+                return wire::Encode(reply);
+            }))));
     accounts->user.reset();
     Pull();
     EXPECT_FALSE(SongRecordManager::IsSynchronizedFinish());
@@ -245,8 +250,10 @@ TEST_F(SongRecordSyncTest, ABadServerDocumentIsRefusedWithoutTouchingTheLocalRec
     for (const auto& [name, text] : cases) {
         SCOPED_TRACE(name);
         const std::vector<std::byte> reply = Reply(text);
-        Choose(std::make_shared<SongLibRecordManager_Server>(std::make_unique<Service::SongLibRecordServiceClient>(
-            std::make_shared<net_test::RecordingChannel>([reply](const net::RpcCall&) { return reply; }))));
+        Choose(std::make_shared<SongLibRecordManager_Server>(
+            std::make_unique<Service::SongLibRecordServiceClient>(
+                std::make_shared<net_test::RecordingChannel>(
+                    [reply](const net::RpcCall&) { return reply; }))));
         Pull();
         EXPECT_FALSE(SongRecordManager::IsSynchronizedFinish());
         EXPECT_EQ(local.Score(), (SongRecord::Charts{10, 20, 30, 40, 50}));
