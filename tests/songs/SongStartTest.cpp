@@ -29,7 +29,8 @@ public:
     engine::Task<ServerAPIResult> SetNickName(std::string, bool) override {
         return engine::FromResult(ServerAPIResult::Fail(0, "no"));
     }
-    engine::Task<ServerAPIResultOf<bool>> BuyChartUnlock(int SID, int Diff, int CoinLv, bool isRepeatApi) override {
+    engine::Task<ServerAPIResultOf<bool>> BuyChartUnlock(int SID, int Diff, int CoinLv,
+                                                         bool isRepeatApi) override {
         calls.push_back({SID, Diff, CoinLv, isRepeatApi ? 1 : 0});
         return engine::FromResult(ServerAPIResultOf<bool>::Fail(408, "Server Timeout"));
     }
@@ -53,7 +54,8 @@ protected:
         NetWaiting::TearDown();
     }
     SongStart::BuyResult Buy(int difficulty, bool repeat = false) {
-        engine::Task<SongStart::BuyResult> task = SongStart::DoBuyChartUnlock(SongLib::Find(1), difficulty, repeat);
+        engine::Task<SongStart::BuyResult> task =
+            SongStart::DoBuyChartUnlock(SongLib::Find(1), difficulty, repeat);
         return Await(task);
     }
 
@@ -86,7 +88,8 @@ TEST_F(SongStartTest, WhatAStartPressDoes) {
     };
     for (const StartCase& c : cases) {
         SCOPED_TRACE(c.name);
-        chooser->accounts.user = c.signedIn ? std::make_shared<net_test::FakeUser>("player-a", "token") : nullptr;
+        chooser->accounts.user =
+            c.signedIn ? std::make_shared<net_test::FakeUser>("player-a", "token") : nullptr;
         SetNetworkReachable(c.online);
         Hold(0, SaveDataSystem::MusicCoinID, c.coins);
         SongLib::Find(2)->songRecord.SetScore({c.bestScore, 0, 0, 0, 0});
