@@ -11,6 +11,7 @@
 #include "data/tables/songs/SongSheet.h"
 #include "rhythm/MGSysteam.h"
 #include "songs/ISongOwnership.h"
+#include "songs/SongData.h"
 #include "songs/SongLib.h"
 #include "songs/SongRecordManager.h"
 #include "songs/SongsSetup.h"
