@@ -1,13 +1,18 @@
 #include "songs/screens/SongScreensSetup.h"
 
+#include <memory>
+
 #include "rhythm/MainUI_BrimGame.h"
+#include "screens/lobby/services/LobbyScreenServices.h"
 #include "songs/screens/MainUI_ChooseMusic.h"
 #include "songs/screens/MainUI_SongInfo.h"
 #include "songs/screens/MainUI_Total.h"
+#include "songs/screens/SongSelectExits.h"
 
 void SongScreensSetup::Register() {
     MainUI_ChooseMusic::RegisterTemplate();
     MainUI_SongInfo::RegisterTemplate();
     MainUI_Total::RegisterTemplate();
     MainUI_BrimGame::ResultScreenReady = true;
+    LobbyScreenServices::SetSceneExits(std::make_shared<SongSelectExits>(LobbyScreenServices::SceneExits()));
 }
