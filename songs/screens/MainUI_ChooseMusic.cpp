@@ -264,7 +264,10 @@ void MainUI_ChooseMusic::ChangeSort() {
 
 engine::Task<void> MainUI_ChooseMusic::RunChangeSort() {
     SortingChanging = true;
-    const std::string key = SongLib::keyDiff(MGSysteam::Difficulty);
+    // The Unlocked filter narrows the carousel to the songs the player has unlocked.
+    const std::string key = SongLib::FilterSelect() == eSongFilter::Unlocked
+                                ? SongLib::keyDiffUL(MGSysteam::Difficulty)
+                                : SongLib::keyDiff(MGSysteam::Difficulty);
     auto& lists = SongLib::SongDataLibSort();
     const auto found = lists.find(key);
     if (found != lists.end() && songScrollView)

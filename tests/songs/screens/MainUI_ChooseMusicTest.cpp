@@ -113,6 +113,23 @@ TEST_F(MainUI_ChooseMusicTest, TheSelectionStaysAcrossEveryReSort) {
     }
 }
 
+// The filter narrows the carousel to the unlocked songs and back, relabelling its button.
+TEST_F(MainUI_ChooseMusicTest, TheFilterNarrowsTheCarouselToUnlockedSongs) {
+    MainUI_ChooseMusic* screen = Open(1, 2);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->songScrollView->Count(), static_cast<int>(SongLib::List(2).size()));
+    screen->ClickFolder();
+    EXPECT_TRUE(StepUntil([&] { return !screen->IsBusy(); }, 60));
+    EXPECT_EQ(screen->songScrollView->Count(), static_cast<int>(SongLib::UnlockedList(2).size()));
+    EXPECT_EQ(screen->TextFolder->GetText(),
+              LocalizationManager::GetTranslation(LocalizationTable::MainGame, "Unlock"));
+    screen->ClickFolder();
+    EXPECT_TRUE(StepUntil([&] { return !screen->IsBusy(); }, 60));
+    EXPECT_EQ(screen->songScrollView->Count(), static_cast<int>(SongLib::List(2).size()));
+    EXPECT_EQ(screen->TextFolder->GetText(),
+              LocalizationManager::GetTranslation(LocalizationTable::MainGame, "NONE"));
+}
+
 class StartFailuresTest : public MainUI_ChooseMusicTest {
 protected:
     void SetUp() override {
