@@ -15,7 +15,7 @@ bool ParseWhole(std::string_view text, int& value) {
 
 const char* AppOptions::Usage() {
     return "usage: brim [--headless] [--frames N] [--content DIR] [--script FILE] [--server URL]\n"
-           "            [--dev-identity FILE] [--play S:D [--autoplay]]\n"
+           "            [--dev-settings FILE] [--connectivity URL] [--play S:D [--autoplay]]\n"
            "  --headless     run without a window or audio device\n"
            "  --frames N     stop after N frames (default: run until quit)\n"
            "  --content DIR  the game content folder\n"
@@ -23,7 +23,9 @@ const char* AppOptions::Usage() {
            "                 code is 0 once that scene ran, 3 when the run ended before\n"
            "  --server URL   server mode against this game server (https://host:port, or\n"
            "                 http://127.0.0.1:port for a development server)\n"
-           "  --dev-identity FILE  in server mode, sign in with this development identity\n"
+           "  --dev-settings FILE  development settings: the key the identity tokens are signed with\n"
+           "  --connectivity URL   the page the connectivity check fetches (https, or http to loopback);\n"
+           "                       without it a headless run is offline\n"
            "  --play S:D     development builds: after the start-up, play song S at difficulty D (1 to 5),\n"
            "                 print the result counts, score, rank and result code when it ends, and quit\n"
            "  --autoplay     with --play: notes are judged by automatic play (never recorded)\n";
@@ -79,10 +81,14 @@ AppOptionsParseResult AppOptions::Parse(int argc, const char* const* argv,
             if (!hasValue)
                 return {std::nullopt, "--server needs an address"};
             options.serverAddress = argv[++i];
-        } else if (argument == "--dev-identity") {
+        } else if (argument == "--dev-settings") {
             if (!hasValue)
-                return {std::nullopt, "--dev-identity needs a file"};
-            options.developmentIdentityFile = argv[++i];
+                return {std::nullopt, "--dev-settings needs a file"};
+            options.developmentSettingsFile = argv[++i];
+        } else if (argument == "--connectivity") {
+            if (!hasValue)
+                return {std::nullopt, "--connectivity needs an address"};
+            options.connectivityUrl = argv[++i];
         } else {
             return {std::nullopt, "unknown argument " + std::string(argument)};
         }

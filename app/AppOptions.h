@@ -17,8 +17,11 @@ struct AppOptions {
     std::string scriptPath;
     // A game server to run in server mode against (empty: the settings decide).
     std::string serverAddress;
-    // A development identity file to sign in with in server mode (empty: none).
-    std::string developmentIdentityFile;
+    // The development settings file with the identity tokens' signing key (empty: none).
+    std::string developmentSettingsFile;
+    // The page the connectivity check fetches instead of the configured one (empty: the setting's;
+    // headless runs are offline without one).
+    std::string connectivityUrl;
     bool showHelp = false;
     // Development: start the rhythm play of this song and difficulty (--play S:D) after the start-up,
     // print its result when it ends and quit; with automatic play (--autoplay).

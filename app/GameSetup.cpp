@@ -3,7 +3,9 @@
 #include <cmath>
 #include <limits>
 
+#include "account/AccountSetup.h"
 #include "anim/AnimSetup.h"
+#include "app/PlayerLobbyBindings.h"
 #include "core/settings/PreferenceSystem.h"
 #include "core/startup/CoreSetup.h"
 #include "data/DataSetup.h"
@@ -17,10 +19,12 @@
 #include "engine/storage/Resources.h"
 #include "engine/text/FloatText.h"
 #include "net/NetSetup.h"
+#include "player/PlayerSetup.h"
 #include "rhythm/RhythmSetup.h"
 #include "screens/lobby/LobbySetup.h"
 #include "screens/settings/SettingsSetup.h"
 #include "ui/UiSetup.h"
+#include "ui/popup/PopupUIBase.h"
 #include "ui/screens/MainUIBase.h"
 #include "ui/station/UIStation.h"
 #include "widgets/WidgetsSetup.h"
@@ -47,11 +51,18 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
     NetOptions net;
     if (!options.serverAddress.empty())
         net.serverAddress = options.serverAddress;
-    if (!options.developmentIdentityFile.empty())
-        net.developmentIdentityFile = options.developmentIdentityFile;
     NetSetup::Register(net);
+    PlayerSetup::Register();
+    AccountOptions account;
+    account.headless = options.headless;
+    if (!options.developmentSettingsFile.empty())
+        account.developmentSettingsFile = options.developmentSettingsFile;
+    if (!options.connectivityUrl.empty())
+        account.connectivityUrl = options.connectivityUrl;
+    AccountSetup::Register(account);
     SettingsSetup::Register();
     LobbySetup::Register();
+    PlayerLobbyBindings::Register();
     RhythmSetup::Register();
     return firstScene;
 }
@@ -70,6 +81,11 @@ ScriptProbes GameSetup::Probes() {
     probes.screenShown = [](std::string_view screen) {
         UIStation* station = UIStation::ExistingInstance();
         MainUIBase* found = station != nullptr ? station->FindMainUI(screen) : nullptr;
+        return found != nullptr && found->IsShow();
+    };
+    probes.popupShown = [](std::string_view popup) {
+        UIStation* station = UIStation::ExistingInstance();
+        PopupUIBase* found = station != nullptr ? station->FindPopup(popup) : nullptr;
         return found != nullptr && found->IsShow();
     };
     probes.preference = [](std::string_view key) -> std::optional<std::string> {

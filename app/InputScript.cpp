@@ -133,6 +133,8 @@ std::string InputScript::Check::Describe() const {
             return "screen " + name;
         case Kind::Preference:
             return "preference " + name + " = " + value;
+        case Kind::Popup:
+            return "popup " + name;
     }
     return name;
 }
@@ -188,13 +190,16 @@ InputScriptParseResult InputScript::Parse(std::string_view text) {
             continue;
         }
         const bool isWait = words.front().starts_with("wait-");
-        if (isWait || words.front() == "expect-screen" || words.front() == "expect-pref") {
+        if (isWait || words.front() == "expect-screen" || words.front() == "expect-pref" ||
+            words.front() == "expect-popup") {
             const std::string_view what = words.front().substr(isWait ? 5 : 7);
             Check check;
-            if (what == "scene" || what == "screen") {
+            if (what == "scene" || what == "screen" || what == "popup") {
                 if (words.size() != 2)
                     return fail(std::string(words.front()) + " needs one name");
-                check.kind = what == "scene" ? Check::Kind::Scene : Check::Kind::Screen;
+                check.kind = what == "scene"    ? Check::Kind::Scene
+                             : what == "screen" ? Check::Kind::Screen
+                                                : Check::Kind::Popup;
                 check.name = std::string(words[1]);
             } else if (what == "pref") {
                 if (words.size() != 3)
@@ -251,8 +256,21 @@ InputScriptParseResult InputScript::Parse(std::string_view text) {
             return fail(TooLargeFrame());
         if (read != FrameRead::Ok)
             return fail("at needs a frame number of at least 1 and an action");
-        if (std::string why = ParseAction(words, 2, command); !why.empty())
+        if (words[2] == "type") {
+            // The text is the rest of the line after "type" and one space, spaces kept.
+            const size_t typeAt = static_cast<size_t>(words[2].data() - line.data());
+            std::string_view typed = line.substr(typeAt + words[2].size());
+            if (!typed.empty() && (typed.front() == ' ' || typed.front() == '\t'))
+                typed.remove_prefix(1);
+            if (!typed.empty() && typed.back() == '\r')
+                typed.remove_suffix(1);
+            if (typed.empty())
+                return fail("type needs the text to type");
+            command.kind = Command::Kind::Type;
+            command.text = std::string(typed);
+        } else if (std::string why = ParseAction(words, 2, command); !why.empty()) {
             return fail(why);
+        }
         command.last = command.frame;
         command.stage = static_cast<int>(script.waits.size());
         script.commands.push_back(command);

@@ -17,6 +17,7 @@ struct InputScriptParseResult;
 //   at <frame> tap <x> <y>   press and release the left mouse button there (screen pixels, x from the
 //                            left, y from the TOP edge); down in frame <frame>, up in the next
 //   at <frame> key <name>    press and release a key (Escape, Return, Space, A..Z, KeypadPlus, ...)
+//   at <frame> type <text>   type the rest of the line (after one space) into the focused input field
 //   at <frame> down <finger> <x> <y>
 //   at <frame> move <finger> <x> <y>
 //   at <frame> up <finger> <x> <y>
@@ -31,9 +32,10 @@ struct InputScriptParseResult;
 //                            the action (tap or key as above) at frames first, first + step, ... <= last
 //   expect-scene <name>      the run succeeds once that scene is loaded and its first frame ran
 //   expect-screen <name>     ... once that full screen is shown (and takes input)
+//   expect-popup <name>      ... once that popup is shown (and takes input)
 //   expect-pref <key> <value> ... once that preference holds the value (numbers to 1e-4)
 //                            (every expect-line must hold at the end of one frame, after the last wait)
-//   wait-scene <name>, wait-screen <name>, wait-pref <key> <value>
+//   wait-scene <name>, wait-screen <name>, wait-popup <name>, wait-pref <key> <value>
 //                            a step of the run: the lines below it wait until it holds; their frames
 //                            count from the frame after that (frame 1), and what was left of the lines
 //                            above is dropped
@@ -51,11 +53,12 @@ struct InputScript {
     // One line's action: once (step 0) or repeated every `step` frames from `frame` up to `last`.
     // A repeat stays one command; its frames are counted out as the run reaches them.
     struct Command {
-        enum class Kind { Tap, Key, FingerDown, FingerMove, FingerUp };
+        enum class Kind { Tap, Key, Type, FingerDown, FingerMove, FingerUp };
         long long frame = 1;
         Kind kind = Kind::Tap;
         engine::Vector2 position;  // Tap and fingers: pixels, y from the top
         engine::KeyCode key = engine::KeyCode::None;
+        std::string text = {};  // Type
         long long step = 0;
         long long last = 0;
         int finger = 0;
@@ -72,7 +75,7 @@ struct InputScript {
 
     // A state of the run that an expect- or wait-line asks for.
     struct Check {
-        enum class Kind { Scene, Screen, Preference };
+        enum class Kind { Scene, Screen, Preference, Popup };
         Kind kind = Kind::Scene;
         std::string name;
         std::string value;  // Preference: the value as written
@@ -83,7 +86,7 @@ struct InputScript {
 
     std::vector<Command> commands;
     std::optional<std::string> expectScene;
-    // expect-screen and expect-pref lines.
+    // expect-screen, expect-popup and expect-pref lines.
     std::vector<Check> expectations;
     // wait-lines in order: step k + 1 begins once waits[k] holds.
     std::vector<Check> waits;

@@ -10,6 +10,7 @@
 #include "engine/base/Platform.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/TextInput.h"
 
 namespace brim {
 namespace {
@@ -93,6 +94,8 @@ bool ScriptRunner::Holds(const InputScript::Check& check) const {
             return engine::SceneManager::ActiveSceneName() == check.name;
         case Kind::Screen:
             return probes_.screenShown && probes_.screenShown(check.name);
+        case Kind::Popup:
+            return probes_.popupShown && probes_.popupShown(check.name);
         case Kind::Preference: {
             if (!probes_.preference)
                 return false;
@@ -140,6 +143,10 @@ void ScriptRunner::Press(size_t index) {
         case Kind::Key:
             engine::Input::InjectKeyDown(command.key);
             pressed_.push_back(index);
+            break;
+        case Kind::Type:
+            // Taken by the focused input field in the next frame; never logged.
+            engine::ui::TextInput::Inject(command.text);
             break;
         case Kind::FingerDown:
             engine::Input::Inject(engine::InputEvent::TouchBegan(command.finger, position));

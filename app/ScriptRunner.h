@@ -15,12 +15,14 @@ namespace brim {
 struct ScriptProbes {
     // Whether the full screen is shown and takes input.
     std::function<bool(std::string_view screen)> screenShown;
+    // Whether the popup is shown and takes input.
+    std::function<bool(std::string_view popup)> popupShown;
     // The preference's value as text, or nothing when it is not stored.
     std::function<std::optional<std::string>(std::string_view key)> preference;
 };
 
-// Plays an input script into a run: injects its taps, fingers and keys at their frames (or at their
-// song times once a rhythm play runs), steps on at each
+// Plays an input script into a run: injects its taps, fingers, keys and typed text at their frames (or at
+// their song times once a rhythm play runs), steps on at each
 // wait-line once it holds, and ends the run once every expectation holds after the last step (and
 // the expected scene, if any, ran its first frame). Each frame's input is queued at the end of the
 // frame before, so a repeat of any length holds no more than one frame's events.

@@ -8,12 +8,10 @@ struct NetOptions {
     // A server address ("https://host:port"; "http://" for a loopback development server) that
     // replaces the settings' endpoints and turns server mode on.
     std::optional<std::string> serverAddress;
-    // A development identity file (DevelopmentIdentity) to sign in with in server mode.
-    std::optional<std::string> developmentIdentityFile;
 };
 
 // Registers the API layer: the gRPC channel provider, the game-API choice in CoreServices, the table
-// sync's transport, and the command line's server and development identity. Call once at start-up,
+// sync's transport, and the command line's server. Call once at start-up,
 // after the engine started and before the first scene. False (logged) when an option is unusable.
 class NetSetup {
 public:

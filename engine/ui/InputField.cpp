@@ -64,9 +64,25 @@ void InputField::SetPlaceholder(Graphic* placeholder) {
     Show();
 }
 
+void InputField::SetContentType(ContentType type) {
+    contentType_ = type;
+    Show();
+}
+
+std::string InputField::ShownText() const {
+    if (contentType_ == ContentType::Standard)
+        return text_;
+    std::string masked;
+    for (size_t index = 0; index < text_.size();) {
+        RichText::DecodeUtf8(text_, index);
+        masked.push_back('*');
+    }
+    return masked;
+}
+
 void InputField::Show() {
     if (Text* text = textComponent_.Get())
-        text->SetText(text_);
+        text->SetText(ShownText());
     if (Graphic* placeholder = placeholder_.Get())
         placeholder->SetEnabled(text_.empty());
 }

@@ -106,11 +106,13 @@ void APIManager::ChooseAPI(bool useServerAPI) {
     api.AreaManager = Pending(f.AreaManager, s, url, port, "AreaManager");
     api.BuildingManager = Pending(f.BuildingManager, s, url, port, "BuildingManager");
     api.BuildingMakeManager = Pending(f.BuildingMakeManager, s, url, port, "BuildingMakeManager");
-    api.BuildingStorageManager = Pending(f.BuildingStorageManager, s, url, port, "BuildingStorageManager");
+    api.BuildingStorageManager = Make(f.BuildingStorageManager, s, url, port,
+                                      [] { return std::make_shared<UnavailableBuildingStorageManager>(); });
     api.BuildingWorkPlaceManager =
         Pending(f.BuildingWorkPlaceManager, s, url, port, "BuildingWorkPlaceManager");
     api.CampfireQuestCreator = Pending(f.CampfireQuestCreator, s, url, port, "CampfireQuestCreator");
-    api.CharacterManager = Pending(f.CharacterManager, s, url, port, "CharacterManager");
+    api.CharacterManager = Make(f.CharacterManager, s, url, port,
+                                [] { return std::make_shared<UnavailableCharacterManager>(); });
     api.FestivalManager = Pending(f.FestivalManager, s, url, port, "FestivalManager");
     api.HuntAreaManager = Pending(f.HuntAreaManager, s, url, port, "HuntAreaManager");
     api.MissionPointManager = Pending(f.MissionPointManager, s, url, port, "MissionPointManager");
@@ -124,7 +126,8 @@ void APIManager::ChooseAPI(bool useServerAPI) {
     api.ActivityTaskManager = Pending(f.ActivityTaskManager, s, url, port, "ActivityTaskManager");
     api.IAPManager = Pending(f.IAPManager, s, url, port, "IAPManager");
     api.DialogueManager = Pending(f.DialogueManager, s, url, port, "DialogueManager");
-    api.WorkManager = Pending(f.WorkManager, s, url, port, "WorkManager");
+    api.WorkManager =
+        Make(f.WorkManager, s, url, port, [] { return std::make_shared<UnavailableWorkManager>(); });
     api.RewardCodeManager = Pending(f.RewardCodeManager, s, url, port, "RewardCodeManager");
     api.AchievementManager = Pending(f.AchievementManager, s, url, port, "AchievementManager");
     api.SongLibRecordManager = Pending(f.SongLibRecordManager, s, url, port, "SongLibRecordManager");

@@ -33,6 +33,10 @@ void NetWaitPopup::Hide() {
         popup->Hide();
 }
 
+bool NetWaitPopup::IsWaiting() {
+    return Waiting() > 0;
+}
+
 engine::Task<void> NetWaitPopup::Open() {
     PopupUI_NetLoading2* popup = co_await UIStation::Instance().CallPopup<PopupUI_NetLoading2>();
     if (Waiting() > 0 && popup->IsHide())

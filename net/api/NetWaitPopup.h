@@ -11,6 +11,8 @@ class NetWaitPopup {
 public:
     static void Show();
     static void Hide();
+    // Whether some call still holds the popup up.
+    static bool IsWaiting();
 
 private:
     static engine::Task<void> Open();

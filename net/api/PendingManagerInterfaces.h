@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/services/ServerAPIResult.h"
+#include "player/interfaces/IBuildingStorageManager.h"
+#include "player/interfaces/ICharacterManager.h"
+#include "player/interfaces/IWorkManager.h"
 
 // The slots of the game-API set whose rules are not built yet. Each interface moves to its own
 // subsystem, with its operations, when that subsystem is built; until then a slot only tells whether
-// its manager can serve.
+// its manager can serve. The player families' (storage, character, work) have moved to player/.
 class IPendingGameApiSlot {
 public:
     virtual ~IPendingGameApiSlot() = default;
@@ -15,10 +18,8 @@ public:
 class IAreaManager : public IPendingGameApiSlot {};
 class IBuildingManager : public IPendingGameApiSlot {};
 class IBuildingMakeManager : public IPendingGameApiSlot {};
-class IBuildingStorageManager : public IPendingGameApiSlot {};
 class IBuildingWorkPlaceManager : public IPendingGameApiSlot {};
 class ICampfireQuestCreator : public IPendingGameApiSlot {};
-class ICharacterManager : public IPendingGameApiSlot {};
 class IFestivalManager : public IPendingGameApiSlot {};
 class IHuntAreaManager : public IPendingGameApiSlot {};
 class IMissionPointManager : public IPendingGameApiSlot {};
@@ -26,7 +27,6 @@ class IGameTaskManager : public IPendingGameApiSlot {};
 class IActivityTaskManager : public IPendingGameApiSlot {};
 class IIAPManager : public IPendingGameApiSlot {};
 class IDialogueManager : public IPendingGameApiSlot {};
-class IWorkManager : public IPendingGameApiSlot {};
 class IRewardCodeManager : public IPendingGameApiSlot {};
 class IAchievementManager : public IPendingGameApiSlot {};
 class ISongLibRecordManager : public IPendingGameApiSlot {};

@@ -1,9 +1,65 @@
 #include "net/api/UnavailableManagers.h"
 
 #include "engine/base/Log.h"
+#include "player/interfaces/CharacterManager_Getter_Client.h"
+#include "player/interfaces/IBuildingStorageManager_Getter_Client.h"
+#include "player/interfaces/WorkManager_Getter_Client.h"
+
+namespace {
+
+ServerAPIResult NotAvailable(const char* slot, const char* operation) {
+    const std::string text = std::string(slot) + " is not available";
+    engine::Log::Warning(std::string(slot) + "." + operation + ": " + text);
+    return ServerAPIResult::Fail(0, text);
+}
+
+}  // namespace
 
 engine::Task<ServerAPIResult> UnavailablePlayerInfoManager::SetNickName(std::string /*nickName*/,
                                                                         bool /*isRepeatApi*/) {
     engine::Log::Warning("PlayerInfoManager.SetNickName: PlayerInfoManager is not available");
     co_return ServerAPIResult::Fail(0, "PlayerInfoManager is not available");
+}
+
+IBuildingStorageManager_Getter& UnavailableBuildingStorageManager::BuildingStorageManager_Getter() {
+    static IBuildingStorageManager_Getter_Client getter;
+    return getter;
+}
+
+engine::Task<ServerAPIResult> UnavailableBuildingStorageManager::SellItem(int, int, int, bool) {
+    co_return NotAvailable("BuildingStorageManager", "SellItem");
+}
+
+engine::Task<ServerAPIResult> UnavailableBuildingStorageManager::SellEquipage(int, std::string, bool) {
+    co_return NotAvailable("BuildingStorageManager", "SellEquipage");
+}
+
+ICharacterManager_Getter& UnavailableCharacterManager::CharacterManager_Getter() {
+    static CharacterManager_Getter_Client getter;
+    return getter;
+}
+
+engine::Task<ServerAPIResult> UnavailableCharacterManager::ExpGemAddExp(int, int, int, int, int, bool) {
+    co_return NotAvailable("CharacterManager", "ExpGemAddExp");
+}
+
+engine::Task<ServerAPIResult> UnavailableCharacterManager::SetupEquipage(int, int, std::string, bool) {
+    co_return NotAvailable("CharacterManager", "SetupEquipage");
+}
+
+void UnavailableCharacterManager::SetupEquipage_Fake(int, int, const std::string&) {
+    NotAvailable("CharacterManager", "SetupEquipage_Fake");
+}
+
+IWorkManager_Getter& UnavailableWorkManager::WorkManager_Getter() {
+    static WorkManager_Getter_Client getter;
+    return getter;
+}
+
+engine::Task<ServerAPIResult> UnavailableWorkManager::DoSPChallengeResult(int, bool, bool) {
+    co_return NotAvailable("WorkManager", "DoSPChallengeResult");
+}
+
+engine::Task<ServerAPIResult> UnavailableWorkManager::DoSPEventResult(int, int, bool) {
+    co_return NotAvailable("WorkManager", "DoSPEventResult");
 }

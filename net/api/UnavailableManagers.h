@@ -25,3 +25,29 @@ class UnavailablePlayerInfoManager final : public IPlayerInfoManager {
 public:
     engine::Task<ServerAPIResult> SetNickName(std::string nickName, bool isRepeatApi) override;
 };
+
+// The player families' slots without their managers: every operation fails with code 0 and
+// "<slot> is not available"; the reads go to the live save.
+class UnavailableBuildingStorageManager final : public IBuildingStorageManager {
+public:
+    IBuildingStorageManager_Getter& BuildingStorageManager_Getter() override;
+    engine::Task<ServerAPIResult> SellItem(int mapID, int itemID, int sellCount, bool isRepeatApi) override;
+    engine::Task<ServerAPIResult> SellEquipage(int mapID, std::string equipageID, bool isRepeatApi) override;
+};
+
+class UnavailableCharacterManager final : public ICharacterManager {
+public:
+    ICharacterManager_Getter& CharacterManager_Getter() override;
+    engine::Task<ServerAPIResult> ExpGemAddExp(int mapID, int CharID, int sCount, int mCount, int lCount,
+                                               bool isRepeatApi) override;
+    engine::Task<ServerAPIResult> SetupEquipage(int mapID, int CharID, std::string equipItemID,
+                                                bool isRepeatApi) override;
+    void SetupEquipage_Fake(int mapID, int CharID, const std::string& equipItemID) override;
+};
+
+class UnavailableWorkManager final : public IWorkManager {
+public:
+    IWorkManager_Getter& WorkManager_Getter() override;
+    engine::Task<ServerAPIResult> DoSPChallengeResult(int CharID, bool isClear, bool isRepeatApi) override;
+    engine::Task<ServerAPIResult> DoSPEventResult(int CharID, int isResult, bool isRepeatApi) override;
+};

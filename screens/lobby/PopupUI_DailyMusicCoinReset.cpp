@@ -12,7 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/tasks/RunOwned.h"
-#include "screens/lobby/DailyMusicCoinRules.h"
+#include "player/profile/DailyMusicCoinRules.h"
 #include "screens/lobby/services/LobbyScreenServices.h"
 #include "screens/widgets/ScreenLayout.h"
 #include "screens/widgets/services/ScreenWidgetServices.h"

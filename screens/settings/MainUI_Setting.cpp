@@ -170,6 +170,7 @@ void MainUI_Setting::InitSet() {
     wire(ButtonCursorDisplay, [this] { OnCursorDisplaySet(); });
     wire(ButtonTouchEffects, [this] { OnTouchEffectsSet(); });
     wire(ButtonDspBuffer, [this] { DspBufferSet(); });
+    wire(ButtonAccount, [this] { AccountSet(); });
     wire(ButtonStaff, [this] { OnStaffSet(); });
     wire(ButtonStaffBack, [this] { OnStaffBack(); });
     wire(ButtonRedemptionCode, [this] { ClickRedemptionCode(); });
@@ -264,6 +265,8 @@ void MainUI_Setting::ETCOptionInit() {
     const bool iOS = engine::Platform::Kind() == engine::PlatformKind::IPhone;
     if (RewardCodeObj)
         RewardCodeObj->SetActive(RemoteConfigSyetem::data().UseCuponCode_iOS || !iOS);
+    if (AccountObj)
+        AccountObj->SetActive(UIStation::HasMainUITemplate(AccountScreen));
 }
 
 // ---- game page
@@ -592,6 +595,28 @@ engine::Task<void> MainUI_Setting::OpenDspBuffer() {
     co_await std::move(aside);
     MainUI_DspBufferPage* page = co_await UIStation::Instance().CallMainUI<MainUI_DspBufferPage>();
     page->Show([this] { engine::RunOwned(Lifetime(), [this] { return StepBackIn(); }).Forget(); });
+}
+
+void MainUI_Setting::AccountSet() {
+    if (!IsShow() || !UIStation::HasMainUITemplate(AccountScreen))
+        return;
+    Click();
+    engine::RunOwned(Lifetime(), [this] { return OpenAccount(); }).Forget();
+}
+
+engine::Task<void> MainUI_Setting::OpenAccount() {
+    engine::Task<void> aside = StepAside();
+    co_await std::move(aside);
+    MainUIBase* screen = co_await UIStation::Instance().CallMainUI(AccountScreen);
+    auto* view = dynamic_cast<MainView*>(screen);
+    if (view == nullptr || !view->IsHide()) {
+        engine::RunOwned(Lifetime(), [this] { return StepBackIn(); }).Forget();
+        co_return;
+    }
+    view->CloseAfterEvent = [this] {
+        engine::RunOwned(Lifetime(), [this] { return StepBackIn(); }).Forget();
+    };
+    view->ShowAction();
 }
 
 void MainUI_Setting::ClickBack() {

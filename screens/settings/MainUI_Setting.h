@@ -22,11 +22,13 @@ class GroupPageSideArea;
 
 // The settings screen: hit-sound type, note speeds, timing offset (through the calibration page),
 // cursor and touch-effect switches, four volumes, language, the frame rate of rhythm play and the audio
-// buffer size (through its page); staff credits and reward codes. Every value is stored the moment it
-// changes; there is no save or cancel step. Its controls act only while the screen is shown.
+// buffer size (through its page); staff credits, reward codes and the account screen. Every value is stored
+// the moment it changes; there is no save or cancel step. Its controls act only while the screen is shown.
 class MainUI_Setting : public MainView {
 public:
     static constexpr const char* TemplateName = "MainUI_Setting";
+    // The account screen's template (built by the account subsystem).
+    static constexpr const char* AccountScreen = "MainUI_Account";
     static constexpr const char* StaffResource = "StaffList";
     static constexpr size_t MaxStaffBytes = 64 * 1024;
     static constexpr int HitSoundTypes = 5;
@@ -71,6 +73,9 @@ public:
     engine::ObjRef<engine::ui::Button> ButtonRedemptionCode;
     engine::ObjRef<engine::ui::InputField> InputFieldRewardCode;
     engine::ObjRef<engine::ui::Button> ButtonDebugTool;
+    // Opens the account screen (its row shows only when that screen exists).
+    engine::ObjRef<engine::ui::Button> ButtonAccount;
+    engine::ObjRef<engine::GameObject> AccountObj;
     engine::ObjRef<engine::ui::CanvasGroup> Content;
 
     // The plus, minus and preview buttons of the game and system pages.
@@ -127,6 +132,7 @@ public:
     void OnStaffBack();
     void CorrectionSet();
     void DspBufferSet();
+    void AccountSet();
     void ClickBack();
     void ClickRedemptionCode();
     void ShowDebugTool();
@@ -151,6 +157,7 @@ private:
     engine::Task<void> StepBackIn();
     engine::Task<void> OpenCorrection();
     engine::Task<void> OpenDspBuffer();
+    engine::Task<void> OpenAccount();
     engine::Task<void> SendRewardCode(std::string code, bool isRepeatApi);
     void LoadStaff();
     void PollConsoleGesture();

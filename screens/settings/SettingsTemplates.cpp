@@ -179,6 +179,10 @@ void BuildOtherPage(engine::GameObject& page, MainUI_Setting& screen) {
     engine::GameObject& holder = L::Node(tool, "Holder", {260.0f, 0.0f}, {420.0f, 86.0f});
     screen.ButtonDebugTool = L::Button(holder, "ButtonDebugTool", {0.0f, 0.0f}, {420.0f, 86.0f}, L::Cancel,
                                        Table, "DeveloperTool", 36);
+    engine::GameObject& account = Row(list, "Account", -55.0f, "Account");
+    screen.ButtonAccount = L::Button(account, "ButtonAccount", {260.0f, 0.0f}, {420.0f, 86.0f}, L::Step,
+                                     Table, "AccountOpen", 38);
+    screen.AccountObj = account;
     screen.ETCListObj = list;
 
     engine::GameObject& credits = L::Node(page, "StaffObj", {0.0f, -20.0f}, {RowWidth, 900.0f});

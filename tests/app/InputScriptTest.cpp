@@ -169,6 +169,10 @@ TEST(InputScriptTest, BadLinesAreRefusedWithTheirLineNumber) {
         {"at-song 1e9 key A", "line 1: at-song needs a song time in seconds and an action"},
         {"at-song nan key A", "line 1: at-song needs a song time in seconds and an action"},
         {"at-song 2", "line 1: at-song needs a song time in seconds and an action"},
+        {"at 3 type", "line 1: type needs the text to type"},
+        {"at 3 type ", "line 1: type needs the text to type"},
+        {"wait-popup", "line 1: wait-popup needs one name"},
+        {"expect-popup A B", "line 1: expect-popup needs one name"},
     };
     for (const Case& entry : cases) {
         const auto parsed = InputScript::Parse(entry.text);
@@ -241,6 +245,24 @@ TEST(InputScriptTest, AMissingFileIsReported) {
     const auto loaded = InputScript::Load("/nonexistent/brim.script");
     EXPECT_FALSE(loaded.script);
     EXPECT_NE(loaded.error.find("cannot read"), std::string::npos);
+}
+
+TEST(InputScriptTest, TypeTakesTheRestOfTheLineAndPopupsAreWaitedForAndExpected) {
+    const auto parsed = InputScript::Parse(
+        "wait-popup PopupUI_AccountLogin\nat 4 type  wren@isle.example  two  spaces\r\nexpect-popup "
+        "PopupUI_Message");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    ASSERT_EQ(parsed.script->commands.size(), 1u);
+    const InputScript::Command& typed = parsed.script->commands[0];
+    EXPECT_EQ(typed.kind, InputScript::Command::Kind::Type);
+    EXPECT_EQ(typed.frame, 4);
+    EXPECT_EQ(typed.stage, 1);
+    EXPECT_EQ(typed.text, " wren@isle.example  two  spaces") << "one space after the word is dropped";
+    ASSERT_EQ(parsed.script->waits.size(), 1u);
+    EXPECT_EQ(parsed.script->waits[0].kind, InputScript::Check::Kind::Popup);
+    EXPECT_EQ(parsed.script->waits[0].Describe(), "popup PopupUI_AccountLogin");
+    ASSERT_EQ(parsed.script->expectations.size(), 1u);
+    EXPECT_EQ(parsed.script->expectations[0].name, "PopupUI_Message");
 }
 
 }  // namespace

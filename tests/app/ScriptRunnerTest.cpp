@@ -10,6 +10,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/testing/HeadlessFixture.h"
+#include "engine/ui/TextInput.h"
 
 namespace {
 
@@ -163,6 +164,26 @@ TEST_F(ScriptRunnerTest, ARunThatEndsBeforeItsExpectationsFailsNamingThem) {
     EXPECT_EQ(runner.ExitCode(), ScriptRunner::SceneNotReached);
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "Script: screen Lobby was not reached"));
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "Script: preference BgDelay = 0.03 was not reached"));
+}
+
+TEST_F(ScriptRunnerTest, TypedTextArrivesInItsFrameAfterTheWaitedPopupShowsAndIsNeverLogged) {
+    auto parsed = InputScript::Parse("wait-popup PopupUI_AccountLogin\nat 2 type pass word 123\n");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    bool shown = false;
+    brim::ScriptProbes probes;
+    probes.popupShown = [&shown](std::string_view popup) { return shown && popup == "PopupUI_AccountLogin"; };
+    ScriptRunner runner(std::move(*parsed.script), probes);
+    runner.Install(1080);
+    StepFrames(3);
+    EXPECT_FALSE(engine::ui::TextInput::HasPending()) << "nothing before the popup shows";
+    shown = true;
+    StepFrame();
+    EXPECT_EQ(runner.StepsPassed(), 1);
+    EXPECT_FALSE(engine::ui::TextInput::HasPending()) << "frame 2 of the step is queued after frame 1";
+    StepFrame();
+    EXPECT_EQ(engine::ui::TextInput::Take(), "pass word 123") << "ready for the fields of frame 2";
+    EXPECT_EQ(runner.ExitCode(), ScriptRunner::Succeeded);
+    EXPECT_FALSE(Log().Contains("pass word"));
 }
 
 }  // namespace

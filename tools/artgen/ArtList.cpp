@@ -123,6 +123,10 @@ std::vector<AtlasSpec> ArtList::Atlases() {
          128,
          {"Rating_0", "Rating_1", "Rating_2", "Rating_3", "Icon_Island", "Icon_Shop", "Icon_Music",
           "Icon_Settings", "Icon_Lock", "Icon_Announce", "Note_Correction", "Hit_Ring"}},
+        {"AccountAtlas",
+         128,
+         {"ShowPW_Masked", "ShowPW_Visible", "Bind_Off", "Bind_On", "Icon_Email", "Icon_Apple", "Icon_Guest",
+          "Icon_Account"}},
     };
 }
 

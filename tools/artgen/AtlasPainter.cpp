@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "tools/artgen/AccountIconPainter.h"
 #include "tools/artgen/CurrencyPainter.h"
 #include "tools/artgen/PlaceholderPainter.h"
 #include "tools/artgen/ScreenIconPainter.h"
@@ -24,6 +25,8 @@ PaintedAtlas AtlasPainter::Paint(const AtlasSpec& atlas) {
             CurrencyPainter::PaintInto(painted.picture, x, y, atlas.cell, *currency);
         } else if (std::optional<ScreenIcon> icon = ScreenIconPainter::ForSprite(name)) {
             ScreenIconPainter::PaintInto(painted.picture, x, y, atlas.cell, *icon);
+        } else if (std::optional<AccountIcon> account = AccountIconPainter::ForSprite(name)) {
+            AccountIconPainter::PaintInto(painted.picture, x, y, atlas.cell, *account);
         } else {
             Placeholder placeholder{name, atlas.cell, atlas.cell, PlaceholderPainter::ColorFor(name),
                                     shapes[i % 5]};

@@ -7,10 +7,13 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "account/identity/IdentityToken.h"
+#include "data/tables/manager/TableManager.h"
 #include "engine/text/Gzip.h"
 #include "net/api/RequestToken.h"
 #include "net/rpc/RequestBody.h"
 #include "net/wire/WireCodec.h"
+#include "tools/devserver/PlayerFamilyRules.h"
 #include "tools/devserver/PlayerInfoRules.h"
 
 namespace {
@@ -39,16 +42,6 @@ const std::string* Header(const DevCall& call, std::string_view key) {
     return nullptr;
 }
 
-// Compares without stopping at the first difference.
-bool SameSecret(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    unsigned char difference = 0;
-    for (size_t i = 0; i < a.size(); ++i)
-        difference |= static_cast<unsigned char>(a[i] ^ b[i]);
-    return difference == 0;
-}
-
 wire::UtcTime Now() {
     const auto since = std::chrono::system_clock::now().time_since_epoch();
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(since).count();
@@ -73,6 +66,14 @@ template <class... Ts>
 bool ReadList(const std::vector<std::byte>& body, std::tuple<Ts...>& values) {
     wire::MessagePackReader reader(body);
     return net::ReadArgumentList(reader, values) && reader.AtEnd();
+}
+
+// The storage, character and work methods the player families' rules answer.
+bool IsPlayerFamilyMethod(std::string_view path) {
+    return path == "IBuildingStorageServiceApi/SellItem" ||
+           path == "IBuildingStorageServiceApi/SellEquipage" || path == "ICharacterServiceApi/ExpGemAddExp" ||
+           path == "ICharacterServiceApi/SetupEquipage" || path == "IWorkServiceApi/DoSPChallengeResult" ||
+           path == "IWorkServiceApi/DoSPEventResult";
 }
 
 bool IsNil(const std::vector<std::byte>& body) {
@@ -163,17 +164,14 @@ std::optional<DevAnswer> DevRequestHandler::Identify(const DevCall& call, const 
     if (authorization == nullptr || !authorization->starts_with(Bearer))
         return Refuse(DevAnswer::Unauthenticated, "no identity token");
     const std::string_view token = std::string_view(*authorization).substr(Bearer.size());
-    const DevelopmentIdentity* identity = nullptr;
-    for (const DevelopmentIdentity& user : settings_.users) {
-        if (SameSecret(user.Token, token))
-            identity = &user;
-    }
-    if (identity == nullptr)
+    const std::optional<IdentityToken::Claims> claims =
+        IdentityToken::Verify(token, settings_.identityKey, IdentityToken::Now());
+    if (!claims || !DevServerSettings::IsValidUserId(claims->userId))
         return Refuse(DevAnswer::Unauthenticated, "the identity token is not accepted");
     const std::string* userId = Header(call, "user-id");
-    if (userId == nullptr || *userId != identity->UserId)
+    if (userId == nullptr || *userId != claims->userId)
         return Refuse(DevAnswer::PermissionDenied, "the user-id header does not name the signed-in user");
-    caller.userId = identity->UserId;
+    caller.userId = claims->userId;
     if (method.headers == ServiceMethod::Headers::AllThree) {
         const std::string* requestToken = Header(call, "request-token");
         if (requestToken == nullptr)
@@ -193,15 +191,20 @@ DevAnswer DevRequestHandler::Dispatch(const DevCall& call, const ServiceMethod& 
                                 : Refuse(DevAnswer::InvalidArgument, "the request does not read");
     if (path == "ITableSyncServiceApi/SyncActivityTaskTable")
         return TableSync();
+    if (path == "IAccountServiceApi/DeleteUser")
+        return DeleteUser(call, caller);
     const bool playerInfo = path.starts_with("IPlayerInfoServiceApi/");
+    const bool playerFamily = IsPlayerFamilyMethod(path);
     const bool songRecord = path.starts_with("ISongLibRecordServiceApi/");
-    if (!playerInfo && !songRecord)
+    if (!playerInfo && !playerFamily && !songRecord)
         return Refuse(DevAnswer::Unimplemented, NotSupported);
     if (path != "ISongLibRecordServiceApi/AsnycRecord") {
         if (std::optional<DevAnswer> first = Remembered(call, method, caller))
             return std::move(*first);
     }
-    DevAnswer answer = playerInfo ? PlayerInfo(call, caller) : SongRecord(call, caller);
+    DevAnswer answer = playerInfo     ? PlayerInfo(call, caller)
+                       : playerFamily ? PlayerFamily(call, caller)
+                                      : SongRecord(call, caller);
     if (answer.status == DevAnswer::Ok && path != "ISongLibRecordServiceApi/AsnycRecord") {
         // The change and its reply are written together: a repeat never applies it again.
         Remember(call, caller, answer.body);
@@ -229,7 +232,29 @@ DevAnswer DevRequestHandler::FetchAllSaveData(const DevCall& call, const Caller&
     return Answer(SaveOf(caller.userId));
 }
 
-// The new user has no development token, so nothing can sign in as it until the settings list it.
+// The user's state goes, with its song records and remembered replies; a repeat deletes nothing more
+// and succeeds again.
+DevAnswer DevRequestHandler::DeleteUser(const DevCall& call, const Caller& caller) {
+    wire::NullableString requested;
+    if (!ReadOne(call.body, requested) || !requested)
+        return Refuse(DevAnswer::InvalidArgument, "the request is not a user id");
+    wire::ResponseResult reply;
+    if (*requested != caller.userId) {
+        reply.IsSuccess = false;
+        reply.FailCode = 403;
+        reply.FailMessage = "only the signed-in user's own account can be deleted";
+        return Answer(reply);
+    }
+    if (!store_.Remove(caller.userId)) {
+        reply.IsSuccess = false;
+        reply.FailMessage = "the user's state could not be deleted";
+        return Answer(reply);
+    }
+    reply.IsSuccess = true;
+    return Answer(reply);
+}
+
+// Nothing can sign in as the new user: identity tokens come from the identity service.
 DevAnswer DevRequestHandler::CreateUser() {
     const std::string userId = "dev-" + RequestToken::New();
     wire::CreateUserResponse created;
@@ -277,6 +302,68 @@ DevAnswer DevRequestHandler::PlayerInfo(const DevCall& call, const Caller& calle
     wire::ResponseResult reply;
     if (refusal) {
         reply.IsSuccess = false;
+        reply.FailCode = refusal->code;
+        reply.FailMessage = refusal->message;
+        return Answer(reply);
+    }
+    SaveOf(caller.userId) = changed;
+    reply.IsSuccess = true;
+    reply.ResultData = changed;
+    return Answer(reply);
+}
+
+DevAnswer DevRequestHandler::PlayerFamily(const DevCall& call, const Caller& caller) {
+    const std::string_view path = call.path;
+    wire::ResponseResult reply;
+    if (!TableManager::IsInit()) {
+        reply.FailMessage = "the development server has no data tables (set Content in its settings)";
+        return Answer(reply);
+    }
+    wire::ApiSaveData changed = SaveOf(caller.userId);
+    std::optional<PlayerFamilyRules::Refusal> refusal;
+    bool readable = true;
+    if (path == "IBuildingStorageServiceApi/SellItem") {
+        std::tuple<int32_t, int32_t, int32_t> arguments{};
+        readable = ReadList(call.body, arguments);
+        if (readable)
+            refusal = PlayerFamilyRules::SellItem(changed, std::get<0>(arguments), std::get<1>(arguments),
+                                                  std::get<2>(arguments));
+    } else if (path == "IBuildingStorageServiceApi/SellEquipage") {
+        std::tuple<int32_t, wire::NullableString> arguments{};
+        readable = ReadList(call.body, arguments) && std::get<1>(arguments).has_value();
+        if (readable)
+            refusal =
+                PlayerFamilyRules::SellEquipage(changed, std::get<0>(arguments), *std::get<1>(arguments));
+    } else if (path == "ICharacterServiceApi/ExpGemAddExp") {
+        std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t> arguments{};
+        readable = ReadList(call.body, arguments);
+        if (readable)
+            refusal = PlayerFamilyRules::ExpGemAddExp(changed, std::get<0>(arguments), std::get<1>(arguments),
+                                                      std::get<2>(arguments), std::get<3>(arguments),
+                                                      std::get<4>(arguments));
+    } else if (path == "ICharacterServiceApi/SetupEquipage") {
+        std::tuple<int32_t, int32_t, wire::NullableString> arguments{};
+        readable = ReadList(call.body, arguments);
+        if (readable)
+            refusal =
+                PlayerFamilyRules::SetupEquipage(changed, std::get<0>(arguments), std::get<1>(arguments),
+                                                 std::get<2>(arguments).value_or(std::string()));
+    } else if (path == "IWorkServiceApi/DoSPChallengeResult") {
+        std::tuple<int32_t, bool> arguments{};
+        readable = ReadList(call.body, arguments);
+        if (readable)
+            refusal = PlayerFamilyRules::DoSPChallengeResult(changed, std::get<0>(arguments),
+                                                             std::get<1>(arguments));
+    } else if (path == "IWorkServiceApi/DoSPEventResult") {
+        std::tuple<int32_t, int32_t> arguments{};
+        readable = ReadList(call.body, arguments);
+        if (readable)
+            refusal =
+                PlayerFamilyRules::DoSPEventResult(changed, std::get<0>(arguments), std::get<1>(arguments));
+    }
+    if (!readable)
+        return Refuse(DevAnswer::InvalidArgument, "the request does not read");
+    if (refusal) {
         reply.FailCode = refusal->code;
         reply.FailMessage = refusal->message;
         return Answer(reply);

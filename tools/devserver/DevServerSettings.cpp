@@ -2,10 +2,10 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <sstream>
 #include <system_error>
 
+#include "account/identity/DevelopmentSettings.h"
 #include "net/rpc/ChannelTarget.h"
 
 namespace {
@@ -22,6 +22,18 @@ std::filesystem::path Resolved(const std::filesystem::path& base, const std::str
 }
 
 }  // namespace
+
+bool DevServerSettings::IsValidUserId(const std::string& userId) {
+    if (userId.empty() || userId.size() > 128)
+        return false;
+    for (char c : userId) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        c == '-' || c == '_';
+        if (!ok)
+            return false;
+    }
+    return true;
+}
 
 std::optional<DevServerSettings> DevServerSettings::Parse(const std::string& text,
                                                           const std::filesystem::path& base,
@@ -65,26 +77,20 @@ std::optional<DevServerSettings> DevServerSettings::Parse(const std::string& tex
         }
         settings.activityTaskTable = Resolved(base, table->get<std::string>());
     }
-    const auto users = document.find("Users");
-    if (users == document.end() || !users->is_array() || users->empty()) {
-        Fail(error, "Users must list at least one user with its development token");
+    if (auto content = document.find("Content"); content != document.end()) {
+        if (!content->is_string() || content->get<std::string>().empty()) {
+            Fail(error, "Content must be a folder");
+            return std::nullopt;
+        }
+        settings.content = Resolved(base, content->get<std::string>());
+    }
+    const auto key = document.find("IdentityKey");
+    if (key == document.end() || !key->is_string() ||
+        !DevelopmentSettings::IsUsableKey(key->get<std::string>())) {
+        Fail(error, "IdentityKey must be the development signing key: 32 to 4096 printable ASCII characters");
         return std::nullopt;
     }
-    std::set<std::string> ids;
-    std::set<std::string> tokens;
-    for (const nlohmann::json& user : *users) {
-        std::string userError;
-        std::optional<DevelopmentIdentity> identity = DevelopmentIdentity::Parse(user.dump(), &userError);
-        if (!identity) {
-            Fail(error, "a user is not usable: " + userError);
-            return std::nullopt;
-        }
-        if (!ids.insert(identity->UserId).second || !tokens.insert(identity->Token).second) {
-            Fail(error, "two users share an id or a token");
-            return std::nullopt;
-        }
-        settings.users.push_back(std::move(*identity));
-    }
+    settings.identityKey = key->get<std::string>();
     return settings;
 }
 

@@ -102,21 +102,21 @@ std::optional<PlayerInfoRules::Refusal> PlayerInfoRules::AddDailyMusicCoin(wire:
 
 std::optional<PlayerInfoRules::Refusal> PlayerInfoRules::ResetDailyMusicCoin_Ads(wire::ApiSaveData& state) {
     wire::PlayerInfoData& profile = Profile(state);
-    if (profile.Ads_DMCReset < AdsResetMax) {
-        profile.DailyMusicCoin = 0;
-        ++profile.Ads_DMCReset;
-    }
+    if (profile.Ads_DMCReset >= AdsResetMax)
+        return Refused(DailyMusicCoinRules::LimitReachedCode, DailyMusicCoinRules::LimitReachedMessage);
+    profile.DailyMusicCoin = 0;
+    ++profile.Ads_DMCReset;
     return std::nullopt;
 }
 
 std::optional<PlayerInfoRules::Refusal> PlayerInfoRules::ResetDailyMusicCoin_Money(wire::ApiSaveData& state) {
     wire::PlayerInfoData& profile = Profile(state);
-    if (profile.M_DMCReset < MoneyResetMax) {
-        if (ItemCount(state, MoneyID) < MoneyResetPrice)
-            return Refused(103, "Money Not Enough");
-        profile.DailyMusicCoin = 0;
-        ++profile.M_DMCReset;
-        AddItem(state, MoneyID, -MoneyResetPrice);
-    }
+    if (profile.M_DMCReset >= MoneyResetMax)
+        return Refused(DailyMusicCoinRules::LimitReachedCode, DailyMusicCoinRules::LimitReachedMessage);
+    if (ItemCount(state, MoneyID) < MoneyResetPrice)
+        return Refused(DailyMusicCoinRules::MoneyShortCode, "Money Not Enough");
+    profile.DailyMusicCoin = 0;
+    ++profile.M_DMCReset;
+    AddItem(state, MoneyID, -MoneyResetPrice);
     return std::nullopt;
 }

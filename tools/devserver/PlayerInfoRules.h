@@ -5,6 +5,7 @@
 #include <string>
 
 #include "net/wire/SaveRecords.h"
+#include "player/profile/DailyMusicCoinRules.h"
 
 // The player-info rules as the device applies them in local mode, applied to a user's server state.
 // Each answers nothing when the change took effect (or had nothing to do) and the failure (code and
@@ -17,9 +18,10 @@ public:
     };
     static constexpr int32_t MusicCoinID = 100004;
     static constexpr int32_t MoneyID = 100000;
-    static constexpr int32_t AdsResetMax = 1;
-    static constexpr int32_t MoneyResetMax = 2;
-    static constexpr int32_t MoneyResetPrice = 3000;
+    // The limits the reset popup shows: past them a reset is refused (DailyMusicCoinRules::LimitReachedCode).
+    static constexpr int32_t AdsResetMax = DailyMusicCoinRules::Ads_DailyMusicCoinResetTime_Max;
+    static constexpr int32_t MoneyResetMax = DailyMusicCoinRules::Money_DailyMusicCoinResetTime_Max;
+    static constexpr int32_t MoneyResetPrice = DailyMusicCoinRules::MoneyPrice;
     static constexpr size_t MaxNickNameBytes = 256;
 
     static std::optional<Refusal> SetNickName(wire::ApiSaveData& state, const wire::NullableString& nickName);

@@ -98,3 +98,15 @@ bool UserStore::Store(const std::string& userId) {
         std::cerr << "devserver: the state of " << userId << " could not be written\n";
     return written;
 }
+
+bool UserStore::Remove(const std::string& userId) {
+    users_.erase(userId);
+    notWritable_.erase(userId);
+    std::error_code code;
+    std::filesystem::remove_all(dataFolder_ / "users" / userId, code);
+    if (code) {
+        std::cerr << "devserver: the state of " << userId << " could not be deleted\n";
+        return false;
+    }
+    return true;
+}

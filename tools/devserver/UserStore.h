@@ -23,6 +23,8 @@ public:
     DevUserState& State(const std::string& userId);
     // Writes the user's state; false (logged) when it could not be written.
     bool Store(const std::string& userId);
+    // Forgets the user and deletes its folder; true when nothing of it is left.
+    bool Remove(const std::string& userId);
 
     std::filesystem::path StateFile(const std::string& userId) const;
     // Writes a state for a user directly (seeding a user before the server starts).

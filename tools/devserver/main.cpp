@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/tables/manager/TableManager.h"
+#include "engine/storage/Resources.h"
 #include "engine/storage/TextFile.h"
 #include "tools/devserver/DevGameServer.h"
 #include "tools/devserver/DevRequestHandler.h"
@@ -20,7 +22,7 @@ namespace {
 
 constexpr const char* Usage =
     "usage: brim_devserver --settings FILE [--port N] [--port-file FILE] [--data DIR]\n"
-    "  --settings FILE   the server's settings (host, port, data folder, users and their tokens)\n"
+    "  --settings FILE   the server's settings (host, port, data folder, identity key)\n"
     "  --port N          listen on this port instead (0: any free port)\n"
     "  --port-file FILE  write the port listened on into FILE once the server takes calls\n"
     "  --data DIR        keep the users' states in DIR instead\n";
@@ -71,8 +73,8 @@ int main(int argc, char** argv) {
         return Fail(error);
     struct stat info {};
     if (::stat(settingsFile.c_str(), &info) == 0 && (info.st_mode & 077) != 0)
-        std::cerr
-            << "brim_devserver: the settings file holds tokens and can be read by others; chmod 600 it\n";
+        std::cerr << "brim_devserver: the settings file holds the identity key and can be read by others; "
+                     "chmod 600 it\n";
     if (port)
         settings->port = *port;
     if (!dataFolder.empty())
@@ -84,6 +86,14 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    // The rules of items, characters and works read the game's data tables.
+    if (settings->content) {
+        engine::Resources::SetRoot(*settings->content);
+        if (!TableManager::Init())
+            std::cerr << "brim_devserver: the data tables of " << settings->content->string()
+                      << " do not load; the item, character and work calls are refused\n";
+    }
 
     UserStore store(settings->dataFolder);
     const std::string host = settings->host;

@@ -15,7 +15,7 @@
 #include "data/tables/manager/TableManager.h"
 #include "engine/base/Log.h"
 #include "engine/tasks/Awaitables.h"
-#include "screens/lobby/DailyMusicCoinRules.h"
+#include "player/profile/DailyMusicCoinRules.h"
 #include "screens/widgets/ElementIAP_ButtonBuy.h"
 #include "ui/services/UiServices.h"
 #include "widgets/MessageManager.h"

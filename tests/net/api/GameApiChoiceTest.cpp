@@ -27,10 +27,8 @@ std::vector<std::pair<std::shared_ptr<IPendingGameApiSlot>, std::string>> Pendin
     return {{api.AreaManager, "AreaManager"},
             {api.BuildingManager, "BuildingManager"},
             {api.BuildingMakeManager, "BuildingMakeManager"},
-            {api.BuildingStorageManager, "BuildingStorageManager"},
             {api.BuildingWorkPlaceManager, "BuildingWorkPlaceManager"},
             {api.CampfireQuestCreator, "CampfireQuestCreator"},
-            {api.CharacterManager, "CharacterManager"},
             {api.FestivalManager, "FestivalManager"},
             {api.HuntAreaManager, "HuntAreaManager"},
             {api.MissionPointManager, "MissionPointManager"},
@@ -38,10 +36,19 @@ std::vector<std::pair<std::shared_ptr<IPendingGameApiSlot>, std::string>> Pendin
             {api.ActivityTaskManager, "ActivityTaskManager"},
             {api.IAPManager, "IAPManager"},
             {api.DialogueManager, "DialogueManager"},
-            {api.WorkManager, "WorkManager"},
             {api.RewardCodeManager, "RewardCodeManager"},
             {api.AchievementManager, "AchievementManager"},
             {api.SongLibRecordManager, "SongLibRecordManager"}};
+}
+
+// The player families' slots without their managers: one operation of each, and the message it fails with.
+std::vector<std::pair<engine::Task<ServerAPIResult>, std::string>> PlayerSlotOperations(const GameAPI& api) {
+    std::vector<std::pair<engine::Task<ServerAPIResult>, std::string>> operations;
+    operations.emplace_back(api.BuildingStorageManager->SellItem(0, 200001, 1, false),
+                            "BuildingStorageManager");
+    operations.emplace_back(api.CharacterManager->SetupEquipage(0, 1, "", false), "CharacterManager");
+    operations.emplace_back(api.WorkManager->DoSPChallengeResult(1, true, false), "WorkManager");
+    return operations;
 }
 
 class GameApiChoiceTest : public net_test::NetFixture {
@@ -87,6 +94,8 @@ TEST_F(GameApiChoiceTest, LocalModeFillsEverySlotOpensNoChannelAndDrawsNoToken) 
         ASSERT_NE(slot, nullptr) << name;
         EXPECT_EQ(slot->Availability().FailMessage, name + " is not available");
     }
+    for (auto& [operation, name] : PlayerSlotOperations(api))
+        EXPECT_EQ(Await(operation).FailMessage, name + " is not available");
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(APIManager::ServiceRequestToken(), "");
     EXPECT_FALSE(Log().Contains("Server: "));
@@ -108,6 +117,11 @@ TEST_F(GameApiChoiceTest, ServerModeMakesTheServerManagersForTheChosenEndpoint) 
         EXPECT_FALSE(availability.IsSuccess) << name;
         EXPECT_EQ(availability.FailCode, 0);
         EXPECT_EQ(availability.FailMessage, name + " is not available");
+    }
+    for (auto& [operation, name] : PlayerSlotOperations(api)) {
+        const ServerAPIResult refused = Await(operation);
+        EXPECT_EQ(refused.FailCode, 0) << name;
+        EXPECT_EQ(refused.FailMessage, name + " is not available");
     }
     engine::Task<ServerAPIResult> nickName = api.PlayerInfoManager->SetNickName("Wren", false);
     const ServerAPIResult refused = Await(nickName);

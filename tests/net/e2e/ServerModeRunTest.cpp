@@ -1,6 +1,8 @@
 // The game in server mode against the development server, both started as programs: the first run
-// signs in with the development identity and reaches the lobby with the whole-save fetch, and a
-// restart fetches the same state back over a local save that was changed in between.
+// registers an e-mail account through the title's sign-in popup and reaches the lobby with the
+// whole-save fetch (the server checks the identity tokens the game's local identity service signs with
+// the shared development key), and a restart signs the same account in again by itself and fetches its
+// state from the server over a local save that was changed in between.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -15,13 +17,15 @@
 #include "engine/storage/TextFile.h"
 #include "engine/testing/TestFolder.h"
 #include "net/api/RequestToken.h"
+#include "tests/engine/net/LoopbackHttpServer.h"
 #include "tests/net/e2e/ChildProcess.h"
 #include "tools/devserver/UserStore.h"
 
 namespace {
 
-constexpr const char* kUser = "dev-player";
 constexpr auto kRunLimit = std::chrono::minutes(4);
+// The encoded header every identity token starts with.
+constexpr const char* kTokenStart = "eyJhbGciOiJIUzI1NiIsInR5cCI6IkpXVCJ9";
 
 std::string Slurp(const std::filesystem::path& file) {
     return engine::TextFile::ReadText(file).value_or(std::string());
@@ -39,10 +43,18 @@ void WriteOwnerOnly(const std::filesystem::path& file, const std::string& text) 
     ASSERT_TRUE(engine::TextFile::WriteText(file, text, 0600));
 }
 
-// What the server holds of the player before the game first runs.
-DevUserState SeededState() {
+std::string UserIdIn(const std::string& log) {
+    const size_t at = log.rfind("UserID:");
+    if (at == std::string::npos)
+        return {};
+    const size_t end = log.find('\n', at);
+    return log.substr(at + 7, end - at - 7);
+}
+
+// What the server comes to hold of the player between the two runs.
+DevUserState SeededState(const std::string& user) {
     wire::ApiSaveData save;
-    save.SID = kUser;
+    save.SID = user;
     save.AppVer = "1.0.0f1";
     save.PlayerInfoData->NickName = "Wren";
     save.PlayerInfoData->PlayerHeadId = 2;
@@ -62,25 +74,26 @@ class ServerModeRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = engine::testing::FreshFolderFor(BRIM_TEST_OUTPUT_DIR, "net-e2e");
-        token = RequestToken::New() + RequestToken::New();
-        const nlohmann::json users = nlohmann::json::array({{{"UserId", kUser}, {"Token", token}}});
+        key = RequestToken::New() + RequestToken::New();
         const nlohmann::json settings = {
             {"Host", "127.0.0.1"},
             {"Port", 0},
             {"DataFolder", (folder / "server").string()},
             {"ActivityTaskTable", std::string(BRIM_CONTENT_DIR) + "/GData/ActivityTaskDataGroup.json"},
-            {"Users", users}};
+            {"IdentityKey", key}};
         WriteOwnerOnly(folder / "devserver.json", settings.dump(2));
-        WriteOwnerOnly(folder / "identity.json", nlohmann::json{{"UserId", kUser}, {"Token", token}}.dump());
-        ASSERT_TRUE(UserStore::Write(folder / "server", kUser, SeededState()));
+        WriteOwnerOnly(folder / "dev-settings.json", nlohmann::json{{"IdentityKey", key}}.dump());
+        page = std::make_unique<net_test::LoopbackHttpServer>(
+            [](const std::string&) { return net_test::LoopbackHttpServer::Respond(204, ""); });
     }
 
     // Starts the server on a free port and waits until it takes calls.
-    void StartServer() {
+    void StartServer(const std::string& log) {
+        std::filesystem::remove(folder / "port");
         server = std::make_unique<net_test::ChildProcess>(
             std::vector<std::string>{BRIM_DEVSERVER_PATH, "--settings", (folder / "devserver.json").string(),
                                      "--port-file", (folder / "port").string()},
-            std::vector<std::pair<std::string, std::string>>{}, folder / "server.log");
+            std::vector<std::pair<std::string, std::string>>{}, folder / log);
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (std::chrono::steady_clock::now() < end) {
             const std::string text = Slurp(folder / "port");
@@ -88,18 +101,18 @@ protected:
                 port = std::stoi(text);
                 return;
             }
-            ASSERT_TRUE(server->Running()) << "the server ended: " << Slurp(folder / "server.log");
+            ASSERT_TRUE(server->Running()) << "the server ended: " << Slurp(folder / log);
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        FAIL() << "the server did not start: " << Slurp(folder / "server.log");
+        FAIL() << "the server did not start: " << Slurp(folder / log);
     }
 
     // One run of the game to the lobby; its exit code.
-    int RunGame(const std::string& name) {
+    int RunGame(const std::string& name, const std::string& script) {
         net_test::ChildProcess game(
-            {BRIM_GAME_PATH, "--headless", "--frames", "3000", "--content", BRIM_CONTENT_DIR, "--script",
-             BRIM_LOBBY_SCRIPT, "--server", "http://127.0.0.1:" + std::to_string(port), "--dev-identity",
-             (folder / "identity.json").string()},
+            {BRIM_GAME_PATH, "--headless", "--frames", "200000", "--content", BRIM_CONTENT_DIR, "--script",
+             script, "--server", "http://127.0.0.1:" + std::to_string(port), "--dev-settings",
+             (folder / "dev-settings.json").string(), "--connectivity", page->Url("/generate_204")},
             {{"XDG_DATA_HOME", (folder / "game-data").string()}}, folder / (name + ".log"));
         const std::optional<int> code = game.WaitFor(kRunLimit);
         return code ? *code : game.Stop();
@@ -111,44 +124,61 @@ protected:
         return save;
     }
     std::filesystem::path SaveFile() const { return folder / "game-data" / "brim" / "BRIM_Save.json"; }
-    std::string Fetches() const {
-        return "call ITavrinGenealServiceApi/FetchAllSaveDataAsync user=dev-player status=0";
+    static std::string Fetches(const std::string& user) {
+        return "call ITavrinGenealServiceApi/FetchAllSaveDataAsync user=" + user + " status=0";
+    }
+    // No token in a file of the game's data folder or in any output.
+    void ExpectNoTokenKept(const std::vector<std::string>& logs) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / "game-data")) {
+            if (entry.is_regular_file())
+                EXPECT_EQ(Slurp(entry.path()).find(kTokenStart), std::string::npos) << entry.path();
+        }
+        for (const std::string& log : logs) {
+            EXPECT_EQ(Slurp(folder / log).find(kTokenStart), std::string::npos) << log;
+            EXPECT_EQ(Slurp(folder / log).find(key), std::string::npos) << "the key is never logged: " << log;
+        }
     }
 
     std::filesystem::path folder;
-    std::string token;
+    std::string key;
+    std::unique_ptr<net_test::LoopbackHttpServer> page;
     std::unique_ptr<net_test::ChildProcess> server;
     int port = 0;
 };
 
-TEST_F(ServerModeRunTest, TheGameReachesTheLobbyWithTheServersStateAndARestartFetchesItAgain) {
-    StartServer();
+TEST_F(ServerModeRunTest, TheGameReachesTheLobbyWithTheServersStateAndARestartFetchesTheSameAccountsSave) {
+    StartServer("server-1.log");
     ASSERT_GT(port, 0);
 
-    ASSERT_EQ(RunGame("first-run"), 0) << Slurp(folder / "first-run.log");
-    EXPECT_EQ(CountLines(Slurp(folder / "server.log"), Fetches()), 1) << Slurp(folder / "server.log");
-    nlohmann::json save = LocalSave();
-    EXPECT_EQ(save["SID"], kUser);
-    EXPECT_EQ(save["PlayerInfoData"]["NickName"], "Wren");
-    EXPECT_EQ(save["PlayerInfoData"]["PlayerHeadId"], 2);
-    const std::string firstLog = Slurp(folder / "first-run.log");
-    EXPECT_NE(firstLog.find("NetSetup: signing in as the development user dev-player"), std::string::npos);
-    EXPECT_EQ(firstLog.find(token), std::string::npos) << "the token is never logged";
+    ASSERT_EQ(RunGame("first-run", BRIM_REGISTER_SCRIPT), 0) << Slurp(folder / "first-run.log");
+    const std::string user = UserIdIn(Slurp(folder / "first-run.log"));
+    ASSERT_FALSE(user.empty());
+    EXPECT_EQ(CountLines(Slurp(folder / "server-1.log"), Fetches(user)), 1) << Slurp(folder / "server-1.log");
+    EXPECT_EQ(LocalSave()["SID"], user);
+    EXPECT_EQ(CountLines(Slurp(folder / "server-1.log"), "status=16"), 0) << "every call was signed in";
+    EXPECT_EQ(server->Stop(), 0) << "the server ends cleanly on SIGTERM";
 
-    // The device's copy drifts; the restart signs in again and takes the server's state back.
+    // The server comes to hold more of the account; the device's copy drifts.
+    ASSERT_TRUE(UserStore::Write(folder / "server", user, SeededState(user)));
+    nlohmann::json save = LocalSave();
     save["PlayerInfoData"]["NickName"] = "Tampered";
     save["PlayerInfoData"]["PlayerHeadId"] = 0;
     WriteOwnerOnly(SaveFile(), save.dump(2));
-    const std::string serverStateBefore = Slurp(folder / "server" / "users" / kUser / "state.msgpack");
+    StartServer("server-2.log");
+    const std::string serverStateBefore = Slurp(folder / "server" / "users" / user / "state.msgpack");
 
-    ASSERT_EQ(RunGame("second-run"), 0) << Slurp(folder / "second-run.log");
-    EXPECT_EQ(CountLines(Slurp(folder / "server.log"), Fetches()), 2);
+    ASSERT_EQ(RunGame("second-run", BRIM_RESTART_SCRIPT), 0) << Slurp(folder / "second-run.log");
+    EXPECT_NE(Slurp(folder / "second-run.log").find("AutoLogin LoginPlatform Email"), std::string::npos);
+    EXPECT_EQ(UserIdIn(Slurp(folder / "second-run.log")), user);
+    EXPECT_EQ(CountLines(Slurp(folder / "server-2.log"), Fetches(user)), 1) << Slurp(folder / "server-2.log");
     const nlohmann::json again = LocalSave();
+    EXPECT_EQ(again["SID"], user);
     EXPECT_EQ(again["PlayerInfoData"]["NickName"], "Wren");
     EXPECT_EQ(again["PlayerInfoData"]["PlayerHeadId"], 2);
-    EXPECT_EQ(Slurp(folder / "server" / "users" / kUser / "state.msgpack"), serverStateBefore)
+    EXPECT_EQ(Slurp(folder / "server" / "users" / user / "state.msgpack"), serverStateBefore)
         << "fetching changes nothing on the server";
-    EXPECT_EQ(CountLines(Slurp(folder / "server.log"), "status=16"), 0) << "every call was signed in";
+    EXPECT_EQ(CountLines(Slurp(folder / "server-2.log"), "status=16"), 0) << "every call was signed in";
+    ExpectNoTokenKept({"first-run.log", "second-run.log", "server-1.log", "server-2.log"});
 
     EXPECT_EQ(server->Stop(), 0) << "the server ends cleanly on SIGTERM";
 }

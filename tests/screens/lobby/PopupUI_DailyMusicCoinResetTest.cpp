@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/scenes/BRIMSceneManager.h"
-#include "screens/lobby/DailyMusicCoinRules.h"
+#include "player/profile/DailyMusicCoinRules.h"
 #include "screens/lobby/PopupUI_DailyMusicCoinReset.h"
 #include "tests/screens/ScreensFixture.h"
 #include "tests/screens/lobby/LobbyFakes.h"

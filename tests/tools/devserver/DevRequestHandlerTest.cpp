@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "account/identity/IdentityToken.h"
 #include "engine/testing/TestFolder.h"
 #include "engine/text/Gzip.h"
 #include "net/rpc/RequestBody.h"
@@ -20,16 +21,29 @@
 namespace {
 
 constexpr const char* kUser = "dev-player";
-constexpr const char* kToken = "development-token-0001";
 constexpr const char* kOtherUser = "dev-other";
-constexpr const char* kOtherToken = "development-token-0002";
+constexpr const char* kKey = "development-signing-key-0123456789abcdef";
+
+// An identity token of the user, signed with `key`, issued now and valid for an hour (or as given).
+std::string TokenOf(const std::string& user, const std::string& key = kKey, int64_t validFor = 3600,
+                    int64_t issuedAgo = 0) {
+    IdentityToken::Claims claims;
+    claims.userId = user;
+    claims.provider = "password";
+    claims.issuedAt = IdentityToken::Now() - issuedAgo;
+    claims.expiresAt = claims.issuedAt + validFor;
+    return IdentityToken::Issue(claims, key);
+}
+
+const std::string kToken = TokenOf(kUser);
+const std::string kOtherToken = TokenOf(kOtherUser);
 
 class DevRequestHandlerTest : public ::testing::Test {
 public:
     void SetUp() override {
         folder = engine::testing::FreshFolderFor(BRIM_TEST_OUTPUT_DIR, "devserver");
         settings.dataFolder = folder / "data";
-        settings.users = {{kUser, kToken}, {kOtherUser, kOtherToken}};
+        settings.identityKey = kKey;
         Restart();
     }
 
@@ -74,7 +88,9 @@ public:
     std::unique_ptr<DevRequestHandler> handler;
 };
 
-TEST_F(DevRequestHandlerTest, OnlyAKnownTokenWhoseUserTheHeaderNamesIsServed) {
+TEST_F(DevRequestHandlerTest, OnlyAValidIdentityTokenWhoseUserTheHeaderNamesIsServed) {
+    std::string tampered = kToken;
+    tampered[tampered.find('.') + 3] ^= 1;
     struct Case {
         const char* what;
         std::vector<std::pair<std::string, std::string>> metadata;
@@ -86,6 +102,10 @@ TEST_F(DevRequestHandlerTest, OnlyAKnownTokenWhoseUserTheHeaderNamesIsServed) {
          {{"user-id", kUser}, {"authorization", kToken}, {"request-token", "r"}},
          DevAnswer::Unauthenticated},
         {"unknown token", Headers("r", kUser, "development-token-9999"), DevAnswer::Unauthenticated},
+        {"another key's token", Headers("r", kUser, TokenOf(kUser, "another-signing-key-0123456789abcdef")),
+         DevAnswer::Unauthenticated},
+        {"expired token", Headers("r", kUser, TokenOf(kUser, kKey, 3600, 7200)), DevAnswer::Unauthenticated},
+        {"changed claims", Headers("r", kUser, tampered), DevAnswer::Unauthenticated},
         {"another user's id", Headers("r", kOtherUser, kToken), DevAnswer::PermissionDenied},
         {"no user id",
          {{"authorization", std::string("Bearer ") + kToken}, {"request-token", "r"}},
@@ -315,21 +335,24 @@ TEST_F(DevRequestHandlerTest, AnUnreadableStateIsKeptAsideAndTheUserStartsAfresh
 }
 
 TEST(DevServerSettingsTest, TheSettingsAreCheckedBeforeTheServerStarts) {
-    const std::string user = R"({"UserId": "dev-player", "Token": "development-token-0001"})";
+    const std::string key = R"("IdentityKey": "development-signing-key-0123456789abcdef")";
     struct Case {
         std::string text;
         bool usable;
     };
     const std::vector<Case> cases = {
-        {R"({"Users": [)" + user + "]}", true},
-        {R"({"Host": "localhost", "Port": 0, "Users": [)" + user + "]}", true},
-        {R"({"Host": "0.0.0.0", "Users": [)" + user + "]}", false},
-        {R"({"Host": "192.168.1.4", "Users": [)" + user + "]}", false},
-        {R"({"Port": 70000, "Users": [)" + user + "]}", false},
-        {R"({"Users": []})", false},
-        {R"({"Users": [{"UserId": "dev-player", "Token": "short"}]})", false},
-        {R"({"Users": [{"UserId": "../escape", "Token": "development-token-0001"}]})", false},
-        {R"({"Users": [)" + user + "," + user + "]}", false},
+        {"{" + key + "}", true},
+        {R"({"Host": "localhost", "Port": 0, )" + key + "}", true},
+        {R"({"Host": "0.0.0.0", )" + key + "}", false},
+        {R"({"Host": "192.168.1.4", )" + key + "}", false},
+        {R"({"Port": 70000, )" + key + "}", false},
+        {R"({})", false},
+        {R"({"IdentityKey": "too-short-a-key"})", false},
+        {R"({"IdentityKey": "a key with spaces is not printable ascii only"})", false},
+        {R"({"IdentityKey": 12345})", false},
+        {R"({"Content": "content", )" + key + "}", true},
+        {R"({"Content": "", )" + key + "}", false},
+        {R"({"Content": 3, )" + key + "}", false},
         {"[1, 2]", false},
         {"{", false},
     };
@@ -339,6 +362,30 @@ TEST(DevServerSettingsTest, TheSettingsAreCheckedBeforeTheServerStarts) {
         EXPECT_EQ(settings.has_value(), example.usable) << example.text << ": " << error;
         if (settings)
             EXPECT_EQ(settings->dataFolder, std::filesystem::path("/base/devserver-data"));
+    }
+    std::string error;
+    const auto withContent =
+        DevServerSettings::Parse(R"({"Content": "content", )" + key + "}", "/base", &error);
+    ASSERT_TRUE(withContent.has_value()) << error;
+    EXPECT_EQ(withContent->content, std::filesystem::path("/base/content"));
+}
+
+TEST_F(DevRequestHandlerTest, ItemCharacterAndWorkCallsNeedTheDataTables) {
+    const DevAnswer answer = Call("IBuildingStorageServiceApi/SellItem", Headers("sale-1"), int32_t{0},
+                                  int32_t{200001}, int32_t{1});
+    const auto reply = Read<wire::ResponseResult>(answer);
+    EXPECT_FALSE(reply.IsSuccess);
+    EXPECT_NE(reply.FailMessage.value_or("").find("Content"), std::string::npos);
+}
+
+TEST_F(DevRequestHandlerTest, ResetsPastThePopupsLimitsAreRefused) {
+    for (const char* method : {"IPlayerInfoServiceApi/ResetDailyMusicCoin_Ads"}) {
+        for (int reset = 1; reset <= 3; ++reset)
+            EXPECT_TRUE(
+                Read<wire::ResponseResult>(Call(method, Headers("r" + std::to_string(reset)))).IsSuccess);
+        const auto refused = Read<wire::ResponseResult>(Call(method, Headers("r4")));
+        EXPECT_FALSE(refused.IsSuccess);
+        EXPECT_EQ(refused.FailCode, DailyMusicCoinRules::LimitReachedCode);
     }
 }
 

@@ -1,0 +1,61 @@
+#include <memory>
+#include <utility>
+
+#include "account/page/AccountPageServices.h"
+#include "engine/base/FrameHooks.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+std::string& Clipboard() {
+    static std::string text;
+    return text;
+}
+
+class DefaultAccountPageServices final : public IAccountPageServices {
+public:
+    engine::Task<int> ChoosePlayerHead(int currentHeadId) override {
+        engine::Log::Message("[default] PopupUI_ChoosePlayerHead.Show");
+        co_return currentHeadId;
+    }
+    engine::Task<ServerAPIResult> SetPlayerHead(int, bool) override {
+        engine::Log::Message("[default] PlayerInfoManager.SetPlayerHead");
+        co_return ServerAPIResult::Fail(0, "the avatar cannot be changed yet");
+    }
+    void ShowLeaderboardUI() override { engine::Log::Message("[default] SocialManager.ShowLeaderboardUI"); }
+    void ShowAchievementsUI() override { engine::Log::Message("[default] SocialManager.ShowAchievementsUI"); }
+    void SetClipboardText(const std::string& text) override {
+        Clipboard() = text;
+        engine::Log::Message("AccountPage: the player id is on the clipboard");
+    }
+};
+
+std::shared_ptr<IAccountPageServices>& Slot() {
+    static std::shared_ptr<IAccountPageServices> services;
+    static const bool registered = [] {
+        engine::FrameHooks::AddResetHook([] {
+            services.reset();
+            Clipboard().clear();
+        });
+        return true;
+    }();
+    (void)registered;
+    return services;
+}
+
+}  // namespace
+
+IAccountPageServices& AccountPageServices::Current() {
+    std::shared_ptr<IAccountPageServices>& services = Slot();
+    if (!services)
+        services = std::make_shared<DefaultAccountPageServices>();
+    return *services;
+}
+
+void AccountPageServices::Set(std::shared_ptr<IAccountPageServices> services) {
+    Slot() = std::move(services);
+}
+
+std::string AccountPageServices::DefaultClipboardText() {
+    return Clipboard();
+}

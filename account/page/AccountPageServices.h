@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "account/page/IAccountPageServices.h"
+
+// Where the account page finds its services.
+class AccountPageServices {
+public:
+    static IAccountPageServices& Current();
+    // Null puts the default back; so does an engine reset.
+    static void Set(std::shared_ptr<IAccountPageServices> services);
+    // What the default clipboard holds.
+    static std::string DefaultClipboardText();
+};

@@ -1,0 +1,46 @@
+#include "app/PlayerLobbyBindings.h"
+
+#include <memory>
+
+#include "player/items/ItemManager.h"
+#include "player/map/MapManager.h"
+#include "player/profile/PlayerInfoManager.h"
+#include "screens/lobby/services/LobbyScreenServices.h"
+#include "ui/services/UiServices.h"
+
+namespace brim {
+namespace {
+
+class PlayerMapManager final : public IMapManager {
+public:
+    int NowMapID() override { return MapManager::NowMapID(); }
+    void SetNowMapID(int mapID) override { MapManager::SetNowMapID(mapID); }
+};
+
+// The resets through the chosen profile manager, the counters of the profile and the wallet's money.
+class PlayerDailyMusicCoin final : public IDailyMusicCoinRules {
+public:
+    engine::Task<ServerAPIResult> ResetDailyMusicCoin_Ads(bool isRepeatApi) override {
+        std::shared_ptr<IPlayerInfoManager> manager = UiServices::PlayerInfoManager();
+        co_return co_await manager->ResetDailyMusicCoin_Ads(isRepeatApi);
+    }
+    engine::Task<ServerAPIResult> ResetDailyMusicCoin_Money(bool isRepeatApi) override {
+        std::shared_ptr<IPlayerInfoManager> manager = UiServices::PlayerInfoManager();
+        co_return co_await manager->ResetDailyMusicCoin_Money(isRepeatApi);
+    }
+    int Ads_DailyMusicCoinResetTimes() override { return PlayerInfoManager::Ads_DailyMusicCoinResetTimes(); }
+    int Money_DailyMusicCoinResetTimes() override {
+        return PlayerInfoManager::Money_DailyMusicCoinResetTimes();
+    }
+    int MoneyCount() override { return ItemManager::MoneyCount(); }
+    engine::Event<int>& OnMoneyCountChange() override { return ItemManager::OnMoneyCountChange(); }
+};
+
+}  // namespace
+
+void PlayerLobbyBindings::Register() {
+    LobbyScreenServices::SetMapManager(std::make_shared<PlayerMapManager>());
+    LobbyScreenServices::SetDailyMusicCoin(std::make_shared<PlayerDailyMusicCoin>());
+}
+
+}  // namespace brim

@@ -1,0 +1,21 @@
+#include "player/PlayerSetup.h"
+
+#include <memory>
+
+#include "core/localization/GameTextSources.h"
+#include "data/merge/services/ApiMergeServices.h"
+#include "data/save/services/SaveDataServices.h"
+#include "player/api/PlayerGameAPI.h"
+#include "player/setup/PlayerBindings.h"
+#include "ui/services/UiServices.h"
+
+void PlayerSetup::Register() {
+    SaveDataServices::SetItemManager(std::make_shared<PlayerSaveItemManager>());
+    SaveDataServices::SetStaminaRule(std::make_shared<PlayerStaminaRule>());
+    ApiMergeServices::SetItemCountEvents(std::make_shared<PlayerItemCountEvents>());
+    GameTextSources::SetAttributeText(std::make_unique<PlayerEquipageAttributeText>());
+    UiServices::SetItemCounts(std::make_shared<PlayerItemCounts>());
+    UiServices::SetPlayerInfoManager(PlayerGameAPI::MakeLocalPlayerInfoManager());
+    PlayerGameAPI::RegisterFactories();
+    UiServices::SetLobbyServices(std::make_shared<PlayerLobbyServices>(UiServices::LobbyServices()));
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "player/effects/IEffectStrategy.h"
+
+class EffectStrategy_None : public IEffectStrategy {};

@@ -1,0 +1,64 @@
+#include "player/services/DefaultMissionRules.h"
+
+#include "data/save/SaveDataSystem.h"
+#include "data/tables/manager/TableManager.h"
+#include "player/effects/IEffectStrategy.h"
+#include "player/items/ItemManager.h"
+
+namespace {
+
+const BuffData* BuffOf(int festivalID) {
+    const FestivalData* festival = TableManager::FestivalTable.GetData(festivalID);
+    return festival != nullptr ? TableManager::BuffTable.GetData(festival->Buff_Id) : nullptr;
+}
+
+const FestivalValueStateData* FestivalOf(int mapID) {
+    const MapValueStateData* map = SaveDataSystem::Instance().SaveData.MapValueStateDatas.Find(mapID);
+    return map != nullptr ? &map->FestivalStateData : nullptr;
+}
+
+}  // namespace
+
+int DefaultMissionRules::AddExp(int costStamina) {
+    return static_cast<int>(ItemManager::RoundHalfEven(static_cast<double>(costStamina) * 2.0));
+}
+
+int DefaultMissionRules::AddExp_GameTask(const GameTaskData& row) {
+    return AddExp(row.Coststamina);
+}
+
+int DefaultMissionRules::AddExp_ActivityTask(const ActivityTaskData& row) {
+    return AddExp(row.Coststamina);
+}
+
+int DefaultMissionRules::MissionPointCostStamina(const HuntAreaSetting& setting) {
+    return (setting.CostStamina - 5) / 10 * 5;
+}
+
+bool DefaultMissionRules::IsFestivalWorking(int mapID) {
+    const FestivalValueStateData* festival = FestivalOf(mapID);
+    return festival != nullptr && festival->ID != 0 && engine::DateTime::UtcNow() < festival->EndTime;
+}
+
+int DefaultMissionRules::GetNowWorkingFestivalID(int mapID) {
+    const FestivalValueStateData* festival = FestivalOf(mapID);
+    return festival != nullptr ? festival->ID : 0;
+}
+
+void DefaultMissionRules::DoFestivalEffect_OnStartMission(int festivalID, EffectMathData& data) {
+    if (const BuffData* buff = BuffOf(festivalID)) {
+        IEffectStrategy::GetEffectStrategy(buff->Effecttypea)
+            ->OnMissionStart(buff->Work, buff->Valuea1, buff->Valuea2, data);
+        IEffectStrategy::GetEffectStrategy(buff->Effecttypeb)
+            ->OnMissionStart(buff->Work, buff->Valueb1, buff->Valueb2, data);
+    }
+}
+
+void DefaultMissionRules::DoFestivalEffect_OnFinishMission(int festivalID, EffectMathData& data) {
+    if (const BuffData* buff = BuffOf(festivalID)) {
+        IEffectStrategy::GetEffectStrategy(buff->Effecttypea)
+            ->OnMissionFinish(buff->Work, buff->Valuea1, buff->Valuea2, data);
+        IEffectStrategy::GetEffectStrategy(buff->Effecttypeb)
+            ->OnMissionFinish(buff->Work, buff->Valueb1, buff->Valueb2, data);
+    }
+}

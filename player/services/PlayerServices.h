@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "player/services/IIslandRules.h"
+#include "player/services/IMissionRules.h"
+#include "player/services/IPlayerPopups.h"
+#include "player/services/IWorkFamilyOperations.h"
+
+// Where the player rules find the subsystems built on top of them (the island base, missions, the map
+// scene, the popups). Each slot holds a default until the owning subsystem registers at start-up:
+// the rules that can run on the save here do, the others log "[default] <operation>". Null puts the
+// default back; so does an engine reset. Getters hand out shared ownership.
+class PlayerServices {
+public:
+    static std::shared_ptr<IIslandRules> Island();
+    static void SetIsland(std::shared_ptr<IIslandRules> service);
+
+    static std::shared_ptr<IMissionRules> Missions();
+    static void SetMissions(std::shared_ptr<IMissionRules> service);
+
+    static std::shared_ptr<IWorkFamilyOperations> WorkFamilies();
+    static void SetWorkFamilies(std::shared_ptr<IWorkFamilyOperations> service);
+
+    static std::shared_ptr<IPlayerPopups> Popups();
+    static void SetPopups(std::shared_ptr<IPlayerPopups> service);
+
+    static void ResetToDefaults();
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "net/services/BuildingStorageServiceClient.h"
+#include "player/interfaces/IBuildingStorageManager.h"
+#include "player/storage/IBuildingStorageManager_Getter_Server.h"
+
+// The storage sale in server mode: the server sells; the reply's items are merged (and a sold piece is
+// removed here, since the merge does not touch pieces).
+class BuildingStorageManager_Server : public IBuildingStorageManager {
+public:
+    BuildingStorageManager_Server(std::shared_ptr<IBuildingStorageManager_Getter_Server> getter,
+                                  const std::string& serverUrl, int port);
+    BuildingStorageManager_Server(std::shared_ptr<IBuildingStorageManager_Getter_Server> getter,
+                                  std::unique_ptr<Service::BuildingStorageServiceClient> client);
+
+    IBuildingStorageManager_Getter& BuildingStorageManager_Getter() override { return *getter_; }
+
+    engine::Task<ServerAPIResult> SellItem(int mapID, int itemID, int sellCount, bool isRepeatApi) override;
+    engine::Task<ServerAPIResult> SellEquipage(int mapID, std::string equipageID, bool isRepeatApi) override;
+
+    std::unique_ptr<Service::BuildingStorageServiceClient> mServiceClient;
+
+private:
+    std::shared_ptr<IBuildingStorageManager_Getter_Server> getter_;
+};

@@ -1,0 +1,127 @@
+// The game run as a program three times on one data folder: the first start registers an e-mail
+// account through the title's sign-in popup and reaches the lobby, the restart signs in again by itself,
+// and the third run signs out from the account screen. After each run the password is only in the
+// owner-only credential file, and no identity token is in any file or in the game's output.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/storage/TextFile.h"
+#include "engine/testing/TestFolder.h"
+#include "tests/engine/net/LoopbackHttpServer.h"
+#include "tests/net/e2e/ChildProcess.h"
+
+namespace {
+
+constexpr const char* kPassword = "SecretPass-7";
+constexpr const char* kEmail = "wren@isle.example";
+// The encoded header every identity token starts with.
+constexpr const char* kTokenStart = "eyJhbGciOiJIUzI1NiIsInR5cCI6IkpXVCJ9";
+constexpr auto kRunLimit = std::chrono::minutes(4);
+
+std::string Slurp(const std::filesystem::path& file) {
+    return engine::TextFile::ReadText(file).value_or(std::string());
+}
+
+// The files under `folder` whose bytes hold `text`.
+std::vector<std::string> FilesHolding(const std::filesystem::path& folder, const std::string& text) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file() && Slurp(entry.path()).find(text) != std::string::npos)
+            found.push_back(std::filesystem::relative(entry.path(), folder).string());
+    }
+    return found;
+}
+
+std::string UserIdIn(const std::string& log) {
+    const size_t at = log.rfind("UserID:");
+    if (at == std::string::npos)
+        return {};
+    const size_t end = log.find('\n', at);
+    return log.substr(at + 7, end - at - 7);
+}
+
+class AccountRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = engine::testing::FreshFolderFor(BRIM_TEST_OUTPUT_DIR, "account-e2e");
+        page = std::make_unique<net_test::LoopbackHttpServer>(
+            [](const std::string&) { return net_test::LoopbackHttpServer::Respond(204, ""); });
+    }
+
+    int Run(const std::string& name, const std::string& script) {
+        net_test::ChildProcess game(
+            {BRIM_GAME_PATH, "--headless", "--frames", "200000", "--content", BRIM_CONTENT_DIR, "--script",
+             script, "--connectivity", page->Url("/generate_204")},
+            {{"XDG_DATA_HOME", (folder / "game-data").string()}}, folder / (name + ".log"));
+        const std::optional<int> code = game.WaitFor(kRunLimit);
+        return code ? *code : game.Stop();
+    }
+    std::filesystem::path Data() const { return folder / "game-data" / "brim"; }
+    std::string Log(const std::string& name) const { return Slurp(folder / (name + ".log")); }
+
+    // The password only in the credential file (or nowhere), no token anywhere.
+    void ExpectSecretsKept(const std::string& run, bool passwordStored) {
+        SCOPED_TRACE(run);
+        const std::vector<std::string> holding = FilesHolding(Data(), kPassword);
+        EXPECT_EQ(holding,
+                  passwordStored ? std::vector<std::string>{"Credentials.json"} : std::vector<std::string>{});
+        EXPECT_TRUE(FilesHolding(Data(), kTokenStart).empty());
+        EXPECT_EQ(Log(run).find(kPassword), std::string::npos) << "the password is never logged";
+        EXPECT_EQ(Log(run).find(kTokenStart), std::string::npos) << "no token is logged";
+        struct stat info {};
+        if (::stat((Data() / "Credentials.json").c_str(), &info) == 0)
+            EXPECT_EQ(info.st_mode & 0777, 0600u);
+    }
+    nlohmann::json Profile() {
+        const nlohmann::json preferences =
+            nlohmann::json::parse(Slurp(Data() / "Preferences.json"), nullptr, false);
+        if (!preferences.is_object() || !preferences.contains("LocalSaveFile"))
+            return nullptr;
+        const nlohmann::json& entry = preferences["LocalSaveFile"];
+        const std::string text = entry.is_object() && entry.contains("string")
+                                     ? entry["string"].get<std::string>()
+                                 : entry.is_string() ? entry.get<std::string>()
+                                                     : std::string();
+        return nlohmann::json::parse(text, nullptr, false);
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<net_test::LoopbackHttpServer> page;
+};
+
+TEST_F(AccountRunTest,
+       AnEmailAccountIsRegisteredSignedInAgainAndSignedOutWithThePasswordOnlyInTheCredentialFile) {
+    ASSERT_EQ(Run("register", BRIM_REGISTER_SCRIPT), 0) << Log("register");
+    const std::string user = UserIdIn(Log("register"));
+    ASSERT_EQ(user.size(), 28u) << Log("register");
+    EXPECT_NE(Log("register").find("Script: popup PopupUI_AccountLogin reached"), std::string::npos);
+    const nlohmann::json profile = Profile();
+    ASSERT_TRUE(profile.is_object()) << Slurp(Data() / "Preferences.json");
+    EXPECT_EQ(profile.dump().find(user) != std::string::npos, true);
+    EXPECT_NE(profile.dump().find(kEmail), std::string::npos);
+    EXPECT_EQ(
+        nlohmann::json::parse(Slurp(Data() / "Credentials.json")).value("LocalSaveData.EmailPassword", ""),
+        kPassword);
+    ExpectSecretsKept("register", true);
+    EXPECT_GT(page->Connections(), 0) << "the connectivity check asked the page";
+
+    ASSERT_EQ(Run("restart", BRIM_RESTART_SCRIPT), 0) << Log("restart");
+    EXPECT_NE(Log("restart").find("AutoLogin LoginPlatform Email"), std::string::npos);
+    EXPECT_EQ(UserIdIn(Log("restart")), user) << "the same account";
+    EXPECT_EQ(Log("restart").find("popup PopupUI_AccountLogin"), std::string::npos);
+    ExpectSecretsKept("restart", true);
+
+    ASSERT_EQ(Run("sign-out", BRIM_SIGN_OUT_SCRIPT), 0) << Log("sign-out");
+    EXPECT_NE(Log("sign-out").find("PagePlayerAccount: signed out; the game ends"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(Data() / "BRIM_Save.json")) << "the save went with the sign-out";
+    EXPECT_TRUE(Profile().is_discarded() || Profile().is_null()) << "so did the profile";
+    ExpectSecretsKept("sign-out", false);
+}
+
+}  // namespace

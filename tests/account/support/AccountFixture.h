@@ -1,0 +1,104 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "account/AccountSetup.h"
+#include "account/identity/IdentityClient.h"
+#include "account/managers/AccountManager_Client.h"
+#include "core/services/CoreServices.h"
+#include "core/services/defaults/DefaultBaseManager.h"
+#include "data/credentials/CredentialStore.h"
+#include "data/credentials/MemoryCredentialStore.h"
+#include "data/profile/LocalSaveDataSystem.h"
+#include "data/profile/services/ProfileServices.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/testing/TestFolder.h"
+#include "tests/account/support/ScriptedIdentityClient.h"
+#include "tests/ui/popups/PopupsFixture.h"
+#include "ui/popups/PopupUI_Message.h"
+#include "ui/popups/PopupUI_NetLoading1.h"
+
+namespace account_test {
+
+// A game-API set whose account slot the test chooses (a local-mode manager by default).
+class AccountChooser final : public IGameApiChooser {
+public:
+    void ChooseAPI(bool) override {}
+    IAccountManager& AccountManager() override { return *accounts; }
+    IBaseManager& BaseManager() override { return base; }
+
+    std::shared_ptr<IAccountManager> accounts = std::make_shared<AccountManager_Client>();
+    DefaultBaseManager base;
+};
+
+class SwitchNetwork final : public INetworkReachability {
+public:
+    bool IsReachable() const override { return reachable; }
+    bool reachable = true;
+};
+
+// The UI root with the system and account popups, the content's string tables in English, a data
+// folder, a preference store and a credential store of this test alone, the device-local profile
+// loaded, a scripted identity client and a reachable network.
+class AccountFixture : public popups_test::PopupsFixture {
+protected:
+    void SetUp() override {
+        PopupsFixture::SetUp();
+        folder_ = engine::testing::FreshFolderFor(BRIM_TEST_OUTPUT_DIR, "account");
+        engine::DataFolder::SetOverride(folder_);
+        credentials = std::make_shared<MemoryCredentialStore>();
+        CredentialStore::Install(credentials);
+        identity = std::make_shared<ScriptedIdentityClient>();
+        IdentityClient::Install(identity);
+        chooser = std::make_shared<AccountChooser>();
+        CoreServices::SetGameApiChooser(chooser);
+        network = std::make_shared<SwitchNetwork>();
+        ProfileServices::SetNetwork(network);
+        AccountSetup::RegisterTemplates();
+        LocalSaveDataSystem::initialization();
+    }
+    void TearDown() override {
+        PopupsFixture::TearDown();
+        engine::DataFolder::ClearOverride();
+    }
+
+    IAccountManager& Accounts() { return *chooser->accounts; }
+    const std::filesystem::path& Folder() const { return folder_; }
+
+    // Steps frames (in real time) until every identity answer that is not held arrived, then lets the
+    // popups settle.
+    void Settle(double seconds = 0.5) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (identity->InFlight() > static_cast<int>(identity->Held()) &&
+               std::chrono::steady_clock::now() < end) {
+            StepFrame();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        EXPECT_EQ(identity->InFlight(), static_cast<int>(identity->Held()))
+            << "an identity answer did not arrive";
+        StepSeconds(seconds);
+    }
+    template <class T>
+    bool Shown() {
+        T* popup = Station().FindPopup<T>();
+        return popup != nullptr && popup->IsShowOrWait();
+    }
+    std::string MessageText() {
+        PopupUI_Message* message = Station().FindPopup<PopupUI_Message>();
+        return message != nullptr && message->TextContent ? message->TextContent->GetText() : std::string();
+    }
+
+    std::shared_ptr<MemoryCredentialStore> credentials;
+    std::shared_ptr<ScriptedIdentityClient> identity;
+    std::shared_ptr<AccountChooser> chooser;
+    std::shared_ptr<SwitchNetwork> network;
+
+private:
+    std::filesystem::path folder_;
+};
+
+}  // namespace account_test

@@ -1,0 +1,66 @@
+// Off-screen screenshots of the sign-in choice and the account screen with the generated art.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "account/AccountSetup.h"
+#include "account/page/MainUI_Account.h"
+#include "account/ui/PopupUI_AccountLogin.h"
+#include "data/credentials/CredentialStore.h"
+#include "data/credentials/MemoryCredentialStore.h"
+#include "screens/widgets/ScreenLayout.h"
+#include "tests/screens/ScreenshotFixture.h"
+#include "ui/popups/PopupLayout.h"
+
+namespace screens_test {
+namespace {
+
+class AccountScreenshotTest : public ScreenshotFixture {
+protected:
+    void SetUp() override {
+        ScreenshotFixture::SetUp();
+        AccountSetup::RegisterTemplates();
+        CredentialStore::Install(std::make_shared<MemoryCredentialStore>());
+    }
+};
+
+TEST_F(AccountScreenshotTest, TheSignInChoiceShowsItsPanelAndItsButtons) {
+    PopupUI_AccountLogin* popup = Popup<PopupUI_AccountLogin>();
+    popup->Show(nullptr, nullptr);
+    StepSeconds(0.6);
+    ASSERT_TRUE(popup->IsShow());
+    engine::Image pixels = Capture("account_sign_in");
+    const engine::Color32 panel = At(pixels, -440.0f, 260.0f);
+    EXPECT_TRUE(Near(panel, PopupLayout::Panel, 20)) << Rgb(panel);
+    const engine::Color32 email = At(pixels, 250.0f, 170.0f);
+    EXPECT_TRUE(Near(email, PopupLayout::ConfirmColor)) << Rgb(email);
+    const engine::Color32 guest = At(pixels, 250.0f, -190.0f);
+    EXPECT_TRUE(Near(guest, {0.38f, 0.42f, 0.62f, 1.0f})) << Rgb(guest);
+    // The envelope of the e-mail button's icon (generated art).
+    const engine::Color32 envelope = At(pixels, -310.0f - 20.0f, 170.0f - 10.0f);
+    EXPECT_GT(envelope.r, 200) << Rgb(envelope);
+    EXPECT_GT(envelope.g, 180) << Rgb(envelope);
+}
+
+TEST_F(AccountScreenshotTest, TheAccountScreenShowsTheBoundEmailRowAndTheActions) {
+    SignIn();
+    LocalSaveDataSystem::SetEmail("wren@isle.example");
+    LocalSaveDataSystem::SetEmailPassword("Tide-Pass-42");
+    MainUI_Account* screen = Screen<MainUI_Account>();
+    screen->Page->CheckEmailBind();
+    screen->Show([] {});
+    StepSeconds(0.8);
+    ASSERT_TRUE(screen->IsShow());
+    engine::Image pixels = Capture("account_screen");
+    const engine::Color32 row = At(pixels, -250.0f + 250.0f, -40.0f + 60.0f + 30.0f);
+    EXPECT_TRUE(Near(row, ScreenLayout::PanelLight, 20)) << Rgb(row);
+    const engine::Color32 signOut = At(pixels, 570.0f + 120.0f, -40.0f + 30.0f);
+    EXPECT_TRUE(Near(signOut, ScreenLayout::Shop)) << Rgb(signOut);
+    // The green tick of a bound e-mail, off its white stroke.
+    const engine::Color32 bound = At(pixels, -250.0f + 190.0f - 12.0f, -40.0f + 60.0f + 12.0f);
+    EXPECT_GT(bound.g, 140) << Rgb(bound);
+    EXPECT_LT(bound.r, 110) << Rgb(bound);
+}
+
+}  // namespace
+}  // namespace screens_test
