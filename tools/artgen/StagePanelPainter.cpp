@@ -38,7 +38,8 @@ C::Paint GoldPaint(float left, float top, float right, float bottom) {
 
 // A small four-pointed sparkle with a soft halo.
 void Sparkle(PanelCanvas& canvas, P at, float radius, Color color) {
-    canvas.Fill(C::Circle(at, radius * 0.7f), C::Radial(at, radius * 0.7f, Faded(color, 0.5f), Faded(color, 0.0f)));
+    canvas.Fill(C::Circle(at, radius * 0.7f),
+                C::Radial(at, radius * 0.7f, Faded(color, 0.5f), Faded(color, 0.0f)));
     canvas.Fill(C::Polygon(C::Star(at, 4, radius, radius * 0.18f)), color);
 }
 
@@ -60,19 +61,20 @@ engine::Image ReadyBand() {
     canvas.Fill(whole, [=](P p) {
         const float across = std::fabs(p.y - h / 2) / (h / 2);
         const float along = std::fabs(p.x - w / 2) / (w / 2);
-        const float alpha = 225.0f * (1.0f - std::pow(across, 4.0f)) * (1.0f - 0.85f * Smooth(0.7f, 1.0f, along));
+        const float alpha =
+            225.0f * (1.0f - std::pow(across, 4.0f)) * (1.0f - 0.85f * Smooth(0.7f, 1.0f, along));
         const Color tone = C::Mix(Color{40, 34, 100, 255}, Color{8, 12, 36, 255}, across);
         return C::WithAlpha(tone, static_cast<int>(alpha));
     });
     // Speed streaks.
-    const float streaks[][3] = {{30, 120, 0.16f}, {52, 300, 0.3f}, {108, 180, 0.22f}, {126, 420, 0.26f},
+    const float streaks[][3] = {{30, 120, 0.16f}, {52, 300, 0.3f},  {108, 180, 0.22f}, {126, 420, 0.26f},
                                 {40, 470, 0.2f},  {118, 60, 0.14f}, {70, 540, 0.18f}};
     for (const auto& streak : streaks) {
         const float y = streak[0], x = streak[1], length = w * streak[2];
-        canvas.Fill(C::Line({{x, y}, {x + length, y}}, 2.0f),
-                    C::Stops({x, y}, {x + length, y},
-                             {{0.0f, Color{150, 190, 255, 0}}, {0.5f, Color{170, 210, 255, 90}},
-                              {1.0f, Color{150, 190, 255, 0}}}));
+        canvas.Fill(C::Line({{x, y}, {x + length, y}}, 2.0f), C::Stops({x, y}, {x + length, y},
+                                                                       {{0.0f, Color{150, 190, 255, 0}},
+                                                                        {0.5f, Color{170, 210, 255, 90}},
+                                                                        {1.0f, Color{150, 190, 255, 0}}}));
     }
     // The glow behind the word.
     canvas.Fill(whole, [=](P p) {
@@ -95,7 +97,8 @@ engine::Image ReadyBar() {
         const float flare = std::max(0.0f, 1.0f - along * 6.0f);
         const float glow = std::pow(std::max(0.0f, 1.0f - d / (h / 2)), 2.0f) * (0.75f + 0.25f * flare);
         const float core = 1.0f - Smooth(1.5f, 3.5f, d);
-        const Color tone = C::Mix(Color{255, 188, 60, 255}, Color{255, 250, 225, 255}, std::max(core, flare * 0.6f));
+        const Color tone =
+            C::Mix(Color{255, 188, 60, 255}, Color{255, 250, 225, 255}, std::max(core, flare * 0.6f));
         return C::WithAlpha(tone, static_cast<int>(255.0f * std::max(core, glow) * ends));
     });
     return image;
@@ -104,8 +107,8 @@ engine::Image ReadyBar() {
 // An elongated hexagon with its points `point` in from the ends.
 std::vector<P> Lozenge(float left, float top, float right, float bottom, float point) {
     const float midY = (top + bottom) / 2;
-    return {{left, midY},          {left + point, top},     {right - point, top},
-            {right, midY},         {right - point, bottom}, {left + point, bottom}};
+    return {{left, midY},  {left + point, top},     {right - point, top},
+            {right, midY}, {right - point, bottom}, {left + point, bottom}};
 }
 
 // The plate the count's word turns in on: a royal blue lozenge with a gold rim and a glow.
@@ -138,15 +141,16 @@ engine::Image PauseFrame() {
     const auto outer = C::Box(10, 10, s - 10, s - 10, 40);
     canvas.Glow(C::Shifted(outer, {0, 3}), 9.0f, kShadow);
     canvas.Fill(outer, GoldPaint(10, 10, s - 10, s - 10));
-    canvas.Fill(C::Box(15, 15, s - 15, s - 15, 35),
-                C::Stops({0, 15}, {0, s - 15},
-                         {{0.0f, Color{44, 62, 120, 246}},
-                          {0.3f, Color{20, 28, 66, 246}},
-                          {0.7f, Color{20, 28, 66, 246}},
-                          {1.0f, Color{12, 16, 44, 246}}}));
+    canvas.Fill(C::Box(15, 15, s - 15, s - 15, 35), C::Stops({0, 15}, {0, s - 15},
+                                                             {{0.0f, Color{44, 62, 120, 246}},
+                                                              {0.3f, Color{20, 28, 66, 246}},
+                                                              {0.7f, Color{20, 28, 66, 246}},
+                                                              {1.0f, Color{12, 16, 44, 246}}}));
     canvas.Fill(C::Outline(C::Box(24, 24, s - 24, s - 24, 27), 2.0f), Color{130, 170, 255, 110});
     for (const P corner : {P{36, 36}, P{s - 36, 36}, P{36, s - 36}, P{s - 36, s - 36}}) {
-        const std::vector<P> diamond{{corner.x, corner.y - 7}, {corner.x + 7, corner.y}, {corner.x, corner.y + 7},
+        const std::vector<P> diamond{{corner.x, corner.y - 7},
+                                     {corner.x + 7, corner.y},
+                                     {corner.x, corner.y + 7},
                                      {corner.x - 7, corner.y}};
         canvas.Fill(C::Polygon(diamond), GoldPaint(corner.x - 7, corner.y - 7, corner.x + 7, corner.y + 7));
     }
@@ -160,10 +164,12 @@ engine::Image TitleTrim() {
     PanelCanvas canvas(image);
     const float y = h / 2;
     auto diamond = [&](float x, float r) {
-        canvas.Fill(C::Polygon({{x, y - r}, {x + r, y}, {x, y + r}, {x - r, y}}), GoldPaint(x - r, y - r, x + r, y + r));
+        canvas.Fill(C::Polygon({{x, y - r}, {x + r, y}, {x, y + r}, {x - r, y}}),
+                    GoldPaint(x - r, y - r, x + r, y + r));
     };
     for (const auto& [from, to] : {std::pair{24.0f, 160.0f}, std::pair{w - 24.0f, w - 160.0f}}) {
-        canvas.Fill(C::Line({{from, y}, {to, y}}, 3.0f), C::Linear({from, y}, Faded(kGold, 0.2f), {to, y}, kGoldLight));
+        canvas.Fill(C::Line({{from, y}, {to, y}}, 3.0f),
+                    C::Linear({from, y}, Faded(kGold, 0.2f), {to, y}, kGoldLight));
         diamond(to + (to > from ? 12.0f : -12.0f), 9.0f);
         diamond(from, 4.0f);
     }
@@ -194,7 +200,8 @@ engine::Image ButtonPlate() {
 void IconDisc(PanelCanvas& canvas) {
     canvas.Glow(C::Circle({64, 66}, 56), 6.0f, Color{0, 0, 30, 90});
     canvas.Fill(C::Circle({64, 64}, 58), Color{20, 36, 90, 255});
-    canvas.Fill(C::Circle({64, 64}, 53), C::Radial({50, 44}, 80, Color{110, 160, 250, 255}, Color{26, 54, 150, 255}));
+    canvas.Fill(C::Circle({64, 64}, 53),
+                C::Radial({50, 44}, 80, Color{110, 160, 250, 255}, Color{26, 54, 150, 255}));
     canvas.Fill(C::Both(C::Circle({64, 64}, 53), C::Box(0, 0, 128, 60)),
                 C::Linear({0, 11}, Color{255, 255, 255, 80}, {0, 60}, Color{255, 255, 255, 0}));
 }
@@ -209,7 +216,8 @@ engine::Image ResumeIcon() {
     engine::Image image(128, 128, kClear);
     PanelCanvas canvas(image);
     IconDisc(canvas);
-    Glyph(canvas, C::Grown(C::Polygon({{52, 40}, {52, 88}, {92, 64}}), 4.0f), C::Paint([](P) { return kWhite; }));
+    Glyph(canvas, C::Grown(C::Polygon({{52, 40}, {52, 88}, {92, 64}}), 4.0f),
+          C::Paint([](P) { return kWhite; }));
     return image;
 }
 
@@ -293,8 +301,8 @@ engine::Image PictureFallback() {
         const float shine = std::pow(std::fabs(std::cos(a + 0.75f)), 14.0f);
         return C::WithAlpha(Color{200, 210, 255, 255}, static_cast<int>(90.0f * shine));
     });
-    canvas.Fill(C::Circle(centre, 54), C::Radial({centre.x - 16, centre.y - 18}, 76, Color{255, 196, 110, 255},
-                                                 Color{226, 60, 120, 255}));
+    canvas.Fill(C::Circle(centre, 54), C::Radial({centre.x - 16, centre.y - 18}, 76,
+                                                 Color{255, 196, 110, 255}, Color{226, 60, 120, 255}));
     canvas.Fill(C::Outline(C::Circle(centre, 46), 2.0f), Color{255, 255, 255, 110});
     canvas.Fill(C::Polygon(C::Star({centre.x, centre.y - 26}, 5, 11, 5)), Color{255, 250, 220, 230});
     canvas.Fill(C::Circle(centre, 7), Color{14, 20, 64, 255});
@@ -302,8 +310,11 @@ engine::Image PictureFallback() {
     const Color ink{255, 196, 236, 235};
     const float nx = w / 2 - 30, ny = 432;
     canvas.Fill(C::Either(C::Circle({nx, ny + 28}, 12), C::Circle({nx + 52, ny + 20}, 12)), ink);
-    canvas.Fill(C::Either(C::Box(nx + 7, ny - 22, nx + 12, ny + 28), C::Box(nx + 59, ny - 30, nx + 64, ny + 20)), ink);
-    canvas.Fill(C::Polygon({{nx + 7, ny - 22}, {nx + 64, ny - 32}, {nx + 64, ny - 22}, {nx + 7, ny - 12}}), ink);
+    canvas.Fill(
+        C::Either(C::Box(nx + 7, ny - 22, nx + 12, ny + 28), C::Box(nx + 59, ny - 30, nx + 64, ny + 20)),
+        ink);
+    canvas.Fill(C::Polygon({{nx + 7, ny - 22}, {nx + 64, ny - 32}, {nx + 64, ny - 22}, {nx + 7, ny - 12}}),
+                ink);
     // Title lines.
     canvas.Fill(C::Box(w / 2 - 100, 482, w / 2 + 100, 496, 7), Color{255, 255, 255, 120});
     canvas.Fill(C::Box(w / 2 - 64, 506, w / 2 + 64, 516, 5), Color{255, 255, 255, 70});
@@ -336,7 +347,8 @@ engine::Image ComboPlate() {
     edge(h - 34);
     for (const float x : {16.0f, w - 16.0f}) {
         const float y = h / 2;
-        canvas.Fill(C::Polygon({{x, y - 12}, {x + 9, y}, {x, y + 12}, {x - 9, y}}), GoldPaint(x - 9, y - 12, x + 9, y + 12));
+        canvas.Fill(C::Polygon({{x, y - 12}, {x + 9, y}, {x, y + 12}, {x - 9, y}}),
+                    GoldPaint(x - 9, y - 12, x + 9, y + 12));
     }
     return image;
 }
@@ -409,9 +421,11 @@ engine::Image FullComboRibbon() {
         const float outer = end + side * 110.0f;
         const float y0 = top(end) + 24.0f, y1 = y0 + depth - 8.0f;
         const float inner = end - side * 34.0f;
-        const std::vector<P> tail{{inner, y0}, {outer, y0}, {outer + side * -34.0f, (y0 + y1) / 2}, {outer, y1}, {inner, y1}};
+        const std::vector<P> tail{
+            {inner, y0}, {outer, y0}, {outer + side * -34.0f, (y0 + y1) / 2}, {outer, y1}, {inner, y1}};
         canvas.Fill(C::Grown(C::Polygon(tail), 3.0f), Color{250, 214, 120, 255});
-        canvas.Fill(C::Polygon(tail), C::Linear({0, y0}, Color{40, 110, 220, 255}, {0, y1}, Color{14, 46, 130, 255}));
+        canvas.Fill(C::Polygon(tail),
+                    C::Linear({0, y0}, Color{40, 110, 220, 255}, {0, y1}, Color{14, 46, 130, 255}));
         canvas.Fill(C::Polygon({{end, y1 - 10}, {inner, y1}, {end, y1 + 2}}), Color{8, 26, 80, 255});
     }
     const auto body = C::Polygon(band(0));
@@ -419,7 +433,7 @@ engine::Image FullComboRibbon() {
     canvas.Fill(C::Grown(body, 3.0f), Color{250, 214, 120, 255});
     canvas.Fill(body, [=](P p) {
         const float t = std::clamp((p.y - top(p.x)) / depth, 0.0f, 1.0f);
-        const Color a{150, 222, 255, 255}, b{56, 146, 242, 255}, c{24, 84, 206, 255}, d{16, 52, 150, 255};
+        const Color a{84, 168, 246, 255}, b{36, 114, 226, 255}, c{20, 72, 192, 255}, d{12, 42, 132, 255};
         if (t < 0.45f)
             return C::Mix(a, b, t / 0.45f);
         if (t < 0.55f)
@@ -432,8 +446,8 @@ engine::Image FullComboRibbon() {
     canvas.Fill(C::Line({trim.begin() + 33, trim.end()}, 3.0f), Color{255, 214, 110, 230});
     GoldStar(canvas, {left + 8, top(left) + depth / 2}, 34);
     GoldStar(canvas, {right - 8, top(right) + depth / 2}, 34);
-    const float sparkles[][3] = {{300, 30, 14}, {980, 26, 12}, {420, 212, 10}, {860, 214, 14},
-                                 {1190, 40, 10}, {86, 44, 12}, {560, 22, 8},  {720, 222, 8}};
+    const float sparkles[][3] = {{300, 30, 14},  {980, 26, 12}, {420, 212, 10}, {860, 214, 14},
+                                 {1190, 40, 10}, {86, 44, 12},  {560, 22, 8},   {720, 222, 8}};
     for (const auto& s : sparkles)
         Sparkle(canvas, {s[0], s[1]}, s[2], s[1] < h / 2 ? kWhite : Color{255, 236, 170, 255});
     return image;
@@ -445,18 +459,19 @@ engine::Image AllPerfectPlate() {
     engine::Image image(static_cast<int>(w), static_cast<int>(h), kClear);
     PanelCanvas canvas(image);
     const P centre{w / 2, h / 2};
-    canvas.Fill(C::Polygon(C::Star(centre, 16, 78, 34)),
+    canvas.Fill(C::Polygon(C::Star(centre, 16, 80, 40)),
                 C::Radial(centre, 80, Color{255, 236, 150, 230}, Color{255, 190, 60, 0}));
-    const auto rim = C::Grown(C::Polygon(Lozenge(28, 44, w - 28, h - 44, 26)), 6.0f);
+    const auto rim = C::Grown(C::Polygon(Lozenge(16, 34, w - 16, h - 34, 24)), 6.0f);
     canvas.Glow(rim, 10.0f, Color{255, 220, 110, 160});
-    canvas.Fill(rim, C::Stops({0, 38}, {0, h - 38},
-                              {{0.0f, Color{255, 250, 210, 255}}, {0.5f, Color{255, 206, 70, 255}},
+    canvas.Fill(rim, C::Stops({0, 28}, {0, h - 28},
+                              {{0.0f, Color{255, 250, 210, 255}},
+                               {0.5f, Color{255, 206, 70, 255}},
                                {1.0f, Color{200, 130, 20, 255}}}));
     const auto body = C::Grown(rim, -6.0f);
-    canvas.Fill(body, C::Linear({0, 44}, Color{190, 108, 16, 255}, {0, h - 44}, Color{104, 46, 0, 255}));
+    canvas.Fill(body, C::Linear({0, 34}, Color{120, 62, 6, 255}, {0, h - 34}, Color{62, 24, 0, 255}));
     canvas.Fill(C::Both(body, C::Box(0, 0, w, h / 2)),
-                C::Linear({0, 44}, Color{255, 240, 200, 80}, {0, h / 2}, Color{255, 240, 200, 0}));
-    Sparkle(canvas, {w - 40, 46}, 14, kWhite);
+                C::Linear({0, 34}, Color{255, 240, 200, 70}, {0, h / 2}, Color{255, 240, 200, 0}));
+    Sparkle(canvas, {w - 34, 36}, 14, kWhite);
     return image;
 }
 
@@ -466,8 +481,10 @@ engine::Image AllPerfectSpark() {
     engine::Image image(static_cast<int>(s), static_cast<int>(s), kClear);
     PanelCanvas canvas(image);
     const P centre{s / 2, s / 2};
-    canvas.Fill(C::Circle(centre, 46), C::Radial(centre, 46, Color{255, 250, 220, 220}, Color{255, 200, 80, 0}));
-    canvas.Fill(C::Polygon(C::Star(centre, 8, 46, 9)), C::Radial(centre, 46, kWhite, Color{255, 200, 60, 120}));
+    canvas.Fill(C::Circle(centre, 46),
+                C::Radial(centre, 46, Color{255, 250, 220, 220}, Color{255, 200, 80, 0}));
+    canvas.Fill(C::Polygon(C::Star(centre, 8, 46, 9)),
+                C::Radial(centre, 46, kWhite, Color{255, 200, 60, 120}));
     canvas.Fill(C::Circle(centre, 9), kWhite);
     return image;
 }
@@ -484,9 +501,11 @@ engine::Image ConditionFrame() {
                                  {0.36f, Color{12, 18, 46, 226}},
                                  {0.64f, Color{12, 18, 46, 226}},
                                  {1.0f, Color{6, 10, 30, 232}}}));
-    canvas.Fill(C::Outline(outer, 3.0f), C::Linear({0, 4}, Color{150, 220, 255, 240}, {0, h - 4}, Color{50, 130, 230, 240}));
+    canvas.Fill(C::Outline(outer, 3.0f),
+                C::Linear({0, 4}, Color{150, 220, 255, 240}, {0, h - 4}, Color{50, 130, 230, 240}));
     canvas.Fill(C::Outline(C::Box(10, 10, w - 10, h - 10, 16), 1.5f), Color{100, 190, 255, 70});
-    canvas.Fill(C::Box(14, 26, 20, h - 26, 3), C::Linear({0, 26}, Color{140, 230, 255, 255}, {0, h - 26}, Color{40, 120, 230, 255}));
+    canvas.Fill(C::Box(14, 26, 20, h - 26, 3),
+                C::Linear({0, 26}, Color{140, 230, 255, 255}, {0, h - 26}, Color{40, 120, 230, 255}));
     return image;
 }
 
@@ -497,7 +516,8 @@ engine::Image GaugeTrack() {
     PanelCanvas canvas(image);
     const auto track = C::Box(1, 2, w - 1, h - 2, 13);
     canvas.Fill(track, Color{4, 8, 22, 235});
-    canvas.Fill(C::Both(track, C::Box(0, 0, w, 11)), C::Linear({0, 2}, Color{0, 0, 0, 140}, {0, 11}, Color{0, 0, 0, 0}));
+    canvas.Fill(C::Both(track, C::Box(0, 0, w, 11)),
+                C::Linear({0, 2}, Color{0, 0, 0, 140}, {0, 11}, Color{0, 0, 0, 0}));
     canvas.Fill(C::Outline(track, 2.0f), Color{110, 136, 190, 210});
     return image;
 }
@@ -536,7 +556,8 @@ engine::Image Badge(Color light, Color dark, const PanelShape& mark) {
 }
 
 engine::Image ClearMark() {
-    return Badge(Color{160, 255, 176, 255}, Color{24, 150, 64, 255}, C::Line({{40, 66}, {57, 83}, {89, 46}}, 12.0f));
+    return Badge(Color{160, 255, 176, 255}, Color{24, 150, 64, 255},
+                 C::Line({{40, 66}, {57, 83}, {89, 46}}, 12.0f));
 }
 
 engine::Image FailMark() {
