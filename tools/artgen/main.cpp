@@ -13,6 +13,7 @@
 #include "tools/artgen/AtlasPainter.h"
 #include "tools/artgen/GamePainter.h"
 #include "tools/artgen/PlaceholderPainter.h"
+#include "tools/artgen/StagePanelPainter.h"
 
 namespace {
 
@@ -44,6 +45,9 @@ int main(int argc, char** argv) {
         ok &= writer.WriteText(base + ".json", painted.list);
     }
     for (const artgen::GamePicture& picture : artgen::GamePainter::Paint())
+        ok &= writer.WritePicture(std::string(artgen::GamePainter::Folder) + picture.name + ".png",
+                                  picture.image);
+    for (const artgen::GamePicture& picture : artgen::StagePanelPainter::Paint())
         ok &= writer.WritePicture(std::string(artgen::GamePainter::Folder) + picture.name + ".png",
                                   picture.image);
     ok &= writer.WriteText(
