@@ -5,6 +5,7 @@
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/Routines.h"
 #include "engine/tween/ScriptEase.h"
+#include "rhythm/NoteArt.h"
 #include "ui/flow/FlowLayout.h"
 
 namespace {
@@ -83,6 +84,9 @@ FullComboObjA& FullComboObjA::Build(engine::GameObject& parent, const char* name
                                     const std::array<const char*, 4>& words, engine::Color color) {
     engine::GameObject& root = FlowLayout::Node(name, parent, {0, 60}, {1920, 360});
     engine::ui::Image& band = FlowLayout::Panel("MainFXObj", root, {0, 0}, {1920, 260}, color);
+    // The ribbon on its star burst; without the picture the band is a plain strip of `color`.
+    if (NoteArt::Dress(band, "StageFullComboRibbon"))
+        band.GetRectTransform().SetSizeDelta({1920, 360});
     Tool_Tween& bandTween = band.GetGameObject().AddComponent<Tool_Tween>();
     bandTween.ResetForAuthoring();
     std::array<engine::ObjRef<Tool_Tween>, 4> pieces;

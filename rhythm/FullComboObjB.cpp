@@ -12,6 +12,7 @@
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/Routines.h"
 #include "engine/tween/ScriptEase.h"
+#include "rhythm/NoteArt.h"
 
 namespace {
 
@@ -176,6 +177,12 @@ FullComboObjB& FullComboObjB::Build(engine::GameObject& parent, const char* name
     auto& spark = pointLook.AddComponent<engine::QuadRenderer>();
     spark.SetSize({14.0f, 14.0f});
     spark.SetTintColor(engine::Color{1.0f, 1.0f, 0.8f, 1.0f});
+    if (auto picture = NoteArt::Sprite("StageAllPerfectSpark", 24.0f)) {
+        spark.SetSprite(std::move(picture));
+        spark.SetSize({24.0f, 24.0f});
+        spark.SetTintColor(engine::Color::White());
+        spark.SetSubdivisions(1);  // small enough not to warp; a grid would show seams in the picture
+    }
     point.SetActive(false);
 
     std::array<engine::ObjRef<Tool_Tween>, 4> pieces;
@@ -186,6 +193,12 @@ FullComboObjB& FullComboObjB::Build(engine::GameObject& parent, const char* name
         auto& quad = backing.AddComponent<engine::QuadRenderer>();
         quad.SetSize({44.0f, 36.0f});
         quad.SetTintColor(engine::Color{0.05f, 0.05f, 0.12f, 0.85f});
+        if (auto plate = NoteArt::Sprite("StageAllPerfectPlate", 48.0f)) {
+            quad.SetSprite(std::move(plate));
+            quad.SetSize({48.0f, 40.0f});
+            quad.SetTintColor(engine::Color::White());
+            quad.SetSubdivisions(1);
+        }
         Tool_Tween& backingTween = backing.AddComponent<Tool_Tween>();
         backingTween.MyRendererMode = Tool_Tween::RendererMode::Mesh;
         backingTween.ColorSetMode.MaterialType = "_TintColor";

@@ -12,6 +12,7 @@
 #include "engine/ui/UiTweens.h"
 #include "rhythm/MGSysteam.h"
 #include "rhythm/MusicScore.h"
+#include "rhythm/NoteArt.h"
 #include "ui/flow/FlowLayout.h"
 
 namespace {
@@ -272,20 +273,29 @@ void GroupConditionRateGame::PopIn(engine::ui::Image& mark) {
 GroupConditionRateGame& GroupConditionRateGame::Build(engine::GameObject& parent) {
     engine::GameObject& root = FlowLayout::Node("groupConditionRate", parent, {-620, 400}, {640, 170});
     root.AddComponent<engine::ui::CanvasGroup>();
-    FlowLayout::Panel("Back", root, {0, 0}, {640, 170}, PanelColor);
-    engine::ui::Text& condition = FlowLayout::Label("TextCondition", root, {-20, 45}, {560, 60}, "", 32,
+    NoteArt::Dress(FlowLayout::Panel("Back", root, {0, 0}, {640, 170}, PanelColor), "StageConditionFrame",
+                   {48, 48, 48, 48});
+    engine::ui::Text& condition = FlowLayout::Label("TextCondition", root, {-6, 45}, {540, 60}, "", 32,
                                                     engine::Color::White(), engine::TextAnchor::MiddleLeft);
     condition.SetRichText(true);
-    FlowLayout::Panel("BarBack", root, {-40, -20}, {520, 22}, engine::Color{1, 1, 1, 0.2f});
-    engine::ui::Image& bar = FlowLayout::Panel("ImagePointBar", root, {-40, -20}, {520, 22}, GaugeColor);
+    engine::ui::Image& track =
+        FlowLayout::Panel("BarBack", root, {-34, -20}, {508, 22}, engine::Color{1, 1, 1, 0.2f});
+    if (NoteArt::Dress(track, "StageGaugeTrack", {16, 0, 16, 0}))
+        track.GetRectTransform().SetSizeDelta({520, 32});
+    engine::ui::Image& bar = FlowLayout::Panel("ImagePointBar", root, {-34, -20}, {508, 22}, GaugeColor);
+    NoteArt::Dress(bar, "StageGaugeFill");
     bar.SetType(engine::ui::Image::Type::Filled);
     bar.SetFillMethod(engine::FillMethod::Horizontal);
     bar.SetFillAmount(1.0f);
-    engine::ui::Text& point = FlowLayout::Label("TextNowPoint", root, {-40, -60}, {520, 44}, "", 30,
+    engine::ui::Text& point = FlowLayout::Label("TextNowPoint", root, {-34, -60}, {508, 44}, "", 30,
                                                 engine::Color::White(), engine::TextAnchor::MiddleLeft);
     point.SetRichText(true);
     engine::ui::Image& clear = FlowLayout::Panel("ImageClear", root, {270, 0}, {70, 70}, ClearColor);
     engine::ui::Image& fail = FlowLayout::Panel("ImageFail", root, {270, 0}, {70, 70}, FailColor);
+    if (NoteArt::Dress(clear, "StageMarkClear"))
+        clear.GetRectTransform().SetSizeDelta({84, 84});
+    if (NoteArt::Dress(fail, "StageMarkFail"))
+        fail.GetRectTransform().SetSizeDelta({84, 84});
     clear.GetGameObject().SetActive(false);
     fail.GetGameObject().SetActive(false);
     GroupConditionRateGame& panel = root.AddComponent<GroupConditionRateGame>();

@@ -7,6 +7,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "engine/base/Time.h"
 #include "rhythm/MGSysteam.h"
+#include "rhythm/NoteArt.h"
 #include "ui/flow/FlowLayout.h"
 
 namespace {
@@ -138,9 +139,13 @@ void UICombo::Update() {
 UICombo& UICombo::Build(engine::GameObject& parent) {
     engine::GameObject& root = FlowLayout::Node("UI_Combo", parent, {0, 330}, {600, 260});
     engine::GameObject& counter = FlowLayout::Node("ComboObj", root, {0, 0}, {600, 260});
+    const engine::Color none{0, 0, 0, 0};
+    NoteArt::Dress(FlowLayout::Panel("Plate", counter, {0, 20}, {560, 194}, none), "StageComboPlate");
+    NoteArt::Dress(FlowLayout::Panel("LabelStrip", counter, {0, -90}, {460, 76}, none), "StageComboLabel");
     engine::ui::Text& number = FlowLayout::Label("ComboText", counter, {0, 20}, {600, 170}, "0", 150, White);
     engine::ui::Text& grade = FlowLayout::Label("UI_GradeText", counter, {0, -90}, {600, 70}, "", 48, White);
     engine::ui::Image& burst = FlowLayout::Panel("FX_Particle_Break", root, {0, 0}, {260, 260}, BreakColor);
+    NoteArt::Dress(burst, "StageComboBreak", {}, BreakColor);
     counter.SetActive(false);
     burst.GetGameObject().SetActive(false);
     UICombo& combo = root.AddComponent<UICombo>();

@@ -7,6 +7,7 @@
 #include "engine/tasks/RunOwned.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "rhythm/NoteArt.h"
 #include "ui/flow/FlowLayout.h"
 
 namespace {
@@ -41,6 +42,8 @@ void UIPauseOptionObj::Init(int CharID) {
     if (!ImageCharacter)
         return;
     ImageCharacter->GetGameObject().SetActive(false);
+    if (ImageFallback)
+        ImageFallback->GetGameObject().SetActive(true);
     const unsigned request = ++pictureRequest_;
     engine::RunOwned(Lifetime(), [this, CharID, request]() -> engine::Task<> {
         SpritePtr picture = co_await AtlasStation::GetCharacterAtlas(CharID);
@@ -48,6 +51,8 @@ void UIPauseOptionObj::Init(int CharID) {
             co_return;
         ImageCharacter->SetSprite(picture);
         ImageCharacter->GetGameObject().SetActive(true);
+        if (ImageFallback)
+            ImageFallback->GetGameObject().SetActive(false);
     }).Forget();
 }
 
@@ -113,23 +118,38 @@ UIPauseOptionObj& UIPauseOptionObj::Build(engine::GameObject& parent) {
     rootAnimation.FromScale = {1.0f, 1.0f, 1.0f};
 
     engine::ui::Image& frame = FlowLayout::Panel("Frame", panel, {200, 0}, {820, 640}, PanelColor);
+    NoteArt::Dress(frame, "StagePauseFrame", {64, 64, 64, 64});
+    engine::ui::Image& trim =
+        FlowLayout::Panel("TitleTrim", frame.GetGameObject(), {0, 250}, {700, 90}, engine::Color{0, 0, 0, 0});
+    NoteArt::Dress(trim, "StagePauseTitle");
     FlowLayout::Label("Title", frame.GetGameObject(), {0, 250}, {700, 90},
                       LocalizationManager::GetTranslation(LocalizationTable::MainGame, "Pause"), 64,
                       TitleColor);
 
     engine::GameObject& character = FlowLayout::Node("Character", panel, {-560, -40}, {560, 900});
     UIShowAnimation& characterAnimation = Animated(character, 0.05f);
+    // The stand-in cover shows until the character's picture arrives; the frame lies over both.
+    engine::ui::Image& fallback =
+        FlowLayout::Panel("ImageFallback", character, {0, 0}, {560, 900}, engine::Color{0, 0, 0, 0});
+    NoteArt::Dress(fallback, "StagePictureFallback");
     engine::ui::Image& picture =
         FlowLayout::Panel("ImageCharacter", character, {0, 0}, {560, 900}, engine::Color::White());
+    engine::ui::Image& pictureFrame =
+        FlowLayout::Panel("PictureFrame", character, {0, 0}, {612, 952}, engine::Color{0, 0, 0, 0});
+    NoteArt::Dress(pictureFrame, "StagePictureFrame", {44, 44, 44, 44});
 
-    auto button = [&frame](const char* name, float y, const char* key, float delay) {
+    auto button = [&frame](const char* name, float y, const char* key, const char* icon, float delay) {
         engine::GameObject& holder = FlowLayout::Node(name, frame.GetGameObject(), {0, y}, {560, 110});
         UIShowAnimation& animation = Animated(holder, delay);
         engine::ui::Image& background = FlowLayout::Panel("Bg", holder, {0, 0}, {560, 110}, ButtonColor);
+        NoteArt::Dress(background, "StageButtonPlate", {44, 40, 44, 40});
         background.SetRaycastTarget(true);
         engine::ui::Button& pressed = background.GetGameObject().AddComponent<engine::ui::Button>();
+        engine::ui::Image& mark =
+            FlowLayout::Panel("Icon", holder, {-196, 0}, {84, 84}, engine::Color{0, 0, 0, 0});
+        NoteArt::Dress(mark, icon);
         engine::ui::Text& label = FlowLayout::Label(
-            "Text", holder, {0, 0}, {560, 110},
+            "Text", holder, {30, 0}, {440, 110},
             LocalizationManager::GetTranslation(LocalizationTable::MainGame, key), 54, ButtonText);
         struct Parts {
             UIShowAnimation* animation;
@@ -139,9 +159,9 @@ UIPauseOptionObj& UIPauseOptionObj::Build(engine::GameObject& parent) {
         };
         return Parts{&animation, &background, &pressed, &label};
     };
-    auto resume = button("Resume", 90, "Resume", 0.10f);
-    auto retry = button("Retry", -50, "Retry", 0.15f);
-    auto quit = button("Quit", -190, "Quit", 0.20f);
+    auto resume = button("Resume", 90, "Resume", "StageIconResume", 0.10f);
+    auto retry = button("Retry", -50, "Retry", "StageIconRetry", 0.15f);
+    auto quit = button("Quit", -190, "Quit", "StageIconQuit", 0.20f);
 
     root.SetActive(false);
     UIPauseOptionObj& pause = root.AddComponent<UIPauseOptionObj>();
@@ -151,6 +171,7 @@ UIPauseOptionObj& UIPauseOptionObj::Build(engine::GameObject& parent) {
     pause.AnimationRetry = *retry.animation;
     pause.AnimationQuit = *quit.animation;
     pause.ImageCharacter = picture;
+    pause.ImageFallback = fallback;
     pause.RetryText = *retry.label;
     pause.RetryBg = *retry.background;
     pause.ResumeButton = *resume.button;

@@ -29,6 +29,8 @@ public:
     engine::ObjRef<UIShowAnimation> AnimationRetry;
     engine::ObjRef<UIShowAnimation> AnimationQuit;
     engine::ObjRef<engine::ui::Image> ImageCharacter;
+    // The stand-in cover shown in the picture's place until a picture arrives.
+    engine::ObjRef<engine::ui::Image> ImageFallback;
     engine::ObjRef<engine::ui::Text> RetryText;
     engine::ObjRef<engine::ui::Image> RetryBg;
     bool isLockRetry = false;

@@ -9,6 +9,7 @@
 #include "engine/tween/TransformTween.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiTweens.h"
+#include "rhythm/NoteArt.h"
 #include "ui/flow/FlowLayout.h"
 
 namespace {
@@ -168,8 +169,15 @@ void UIReadyObj::Close() {
 UIReadyObj& UIReadyObj::Build(engine::GameObject& parent) {
     engine::GameObject& root = FlowLayout::Stretched("UI_ReadyObj", parent);
     engine::ui::Image& band = FlowLayout::Panel("Band", root, {0, 0}, {1920, 300}, BandColor);
-    engine::ui::Image& top = FlowLayout::Panel("BarTop", root, {0, 150}, {1920, 10}, BarColor);
-    engine::ui::Image& bottom = FlowLayout::Panel("BarBottom", root, {0, -150}, {1920, 10}, BarColor);
+    NoteArt::Dress(band, "StageReadyBand");
+    // The plate the word turns in on; it fades out with the band.
+    engine::ui::Image& plate =
+        FlowLayout::Panel("Plate", root, {0, 0}, {720, 270}, engine::Color{0, 0, 0, 0});
+    NoteArt::Dress(plate, "StageReadyPlate");
+    engine::ui::Image& top = FlowLayout::Panel("BarTop", root, {0, 150}, {1920, 30}, BarColor);
+    engine::ui::Image& bottom = FlowLayout::Panel("BarBottom", root, {0, -150}, {1920, 30}, BarColor);
+    NoteArt::Dress(top, "StageReadyBar");
+    NoteArt::Dress(bottom, "StageReadyBar");
     top.GetGameObject().GetTransform().SetLocalScale({1, 0, 1});
     bottom.GetGameObject().GetTransform().SetLocalScale({1, 0, 1});
     engine::ui::Text& count =
@@ -177,7 +185,7 @@ UIReadyObj& UIReadyObj::Build(engine::GameObject& parent) {
     engine::ui::Text& go = FlowLayout::Label("TextProGo", root, {0, 0}, {1200, 260}, "", 180, CountColor);
     count.SetRichText(true);
     UIReadyObj& ready = root.AddComponent<UIReadyObj>();
-    ready.UIBgTweenGroup = {band};
+    ready.UIBgTweenGroup = {band, plate};
     ready.UIPointTweenGroup = {top.GetGameObject(), bottom.GetGameObject()};
     ready.TextProReady = count;
     ready.TextProGo = go;

@@ -167,6 +167,36 @@ void SongLib::ResetSorting() {
     SortingSet();
 }
 
+namespace {
+
+// One list entry with what the sort rule reads of it, taken once per sort.
+struct SortEntry {
+    SongLib::SongPtr song;
+    bool unlocked = false;
+    float key = 0.0f;  // the mode's value (difficulty, sort key or best score)
+    int tag = 0;       // the play tag (Rank mode)
+};
+
+// The rule of the mode: true when b moves ahead of a.
+bool MovesAhead(eSongSort mode, const SortEntry& a, const SortEntry& b) {
+    switch (mode) {
+        case eSongSort::Default:
+            if (a.unlocked != b.unlocked)
+                return !a.unlocked && b.unlocked;
+            return a.key > b.key;
+        case eSongSort::Rank:
+            if (a.unlocked != b.unlocked)
+                return !a.unlocked && b.unlocked;
+            if (a.key != b.key)
+                return a.key > b.key;
+            return a.tag == b.tag;
+        default:
+            return a.key > b.key;
+    }
+}
+
+}  // namespace
+
 void SongLib::SortingSet() {
     EnsureKeys();
     // The unlock state of each song, taken once for the whole sort.
@@ -174,48 +204,54 @@ void SongLib::SortingSet() {
     unlocked.reserve(songs_.size());
     for (const SongPtr& song : songs_)
         unlocked.emplace(song.get(), song->isUnlocked());
-    auto isUnlocked = [&unlocked](const SongData& song) {
-        const auto found = unlocked.find(&song);
-        return found != unlocked.end() && found->second;
-    };
+    std::vector<SortEntry> entries;
     for (int n = 1; n <= 5; ++n) {
         const size_t chart = static_cast<size_t>(n - 1);
-        auto rule = [&](const SongData& a, const SongData& b) {
-            switch (sortSelect_) {
-                case eSongSort::Default: {
-                    const bool ua = isUnlocked(a);
-                    const bool ub = isUnlocked(b);
-                    if (ua != ub)
-                        return !ua && ub;
-                    return a.Sort() > b.Sort();
-                }
-                case eSongSort::SongName:
-                    return a.SortSongName() > b.SortSongName();
-                case eSongSort::Artist:
-                    return a.SortArtist() > b.SortArtist();
-                case eSongSort::Rank: {
-                    const bool ua = isUnlocked(a);
-                    const bool ub = isUnlocked(b);
-                    if (ua != ub)
-                        return !ua && ub;
-                    const int sa = a.songRecord.Score()[chart];
-                    const int sb = b.songRecord.Score()[chart];
-                    if (sa != sb)
-                        return sa > sb;
-                    return a.songRecord.PlayTag()[chart] == b.songRecord.PlayTag()[chart];
-                }
-                case eSongSort::Difficulty:
-                default:
-                    return a.DifficultyValue(n - 1) > b.DifficultyValue(n - 1);
-            }
-        };
         for (const std::string& key : {keyDiff(n), keyDiffUL(n)}) {
             SongList& list = sorted_[key];
-            // Insertion by neighbour swaps: equal entries keep their order (Rank's equal runs excepted).
-            for (size_t i = 1; i < list.size(); ++i) {
-                for (size_t j = i; j > 0 && rule(*list[j - 1], *list[j]); --j)
-                    std::swap(list[j - 1], list[j]);
+            entries.clear();
+            entries.reserve(list.size());
+            for (SongPtr& song : list) {
+                SortEntry entry;
+                const auto found = unlocked.find(song.get());
+                entry.unlocked = found != unlocked.end() && found->second;
+                switch (sortSelect_) {
+                    case eSongSort::Default:
+                        entry.key = static_cast<float>(song->Sort());
+                        break;
+                    case eSongSort::SongName:
+                        entry.key = static_cast<float>(song->SortSongName());
+                        break;
+                    case eSongSort::Artist:
+                        entry.key = static_cast<float>(song->SortArtist());
+                        break;
+                    case eSongSort::Rank:
+                        entry.key = static_cast<float>(song->songRecord.Score()[chart]);
+                        entry.tag = song->songRecord.PlayTag()[chart];
+                        break;
+                    case eSongSort::Difficulty:
+                    default:
+                        entry.key = song->DifficultyValue(n - 1);
+                        break;
+                }
+                entry.song = std::move(song);
+                entries.push_back(std::move(entry));
             }
+            if (sortSelect_ == eSongSort::Rank) {
+                // Insertion by neighbour swaps: equal scores with equal tags trade places, as the rule says.
+                for (size_t i = 1; i < entries.size(); ++i) {
+                    for (size_t j = i; j > 0 && MovesAhead(sortSelect_, entries[j - 1], entries[j]); --j)
+                        std::swap(entries[j - 1], entries[j]);
+                }
+            } else {
+                // The other rules order strictly: the neighbour-swap insertion is a stable sort.
+                const eSongSort mode = sortSelect_;
+                std::stable_sort(
+                    entries.begin(), entries.end(),
+                    [mode](const SortEntry& x, const SortEntry& y) { return MovesAhead(mode, y, x); });
+            }
+            for (size_t i = 0; i < entries.size(); ++i)
+                list[i] = std::move(entries[i].song);
         }
     }
 }

@@ -1,9 +1,12 @@
 #include "player/services/DefaultPlayerPopups.h"
 
+#include <utility>
+
 #include "core/scenes/BRIMSceneManager.h"
 #include "core/services/defaults/DefaultServiceLog.h"
 #include "data/profile/LocalSaveDataSystem.h"
 #include "engine/base/Log.h"
+#include "net/errors/IAPIErrorStrategy.h"
 
 engine::Task<void> DefaultPlayerPopups::ShowMapLevelUp(int newLevel, Action hideCallBack) {
     LogDefaultService("PopupUI_MapLevelUp.Show " + std::to_string(newLevel));
@@ -12,11 +15,11 @@ engine::Task<void> DefaultPlayerPopups::ShowMapLevelUp(int newLevel, Action hide
     co_return;
 }
 
-void DefaultPlayerPopups::DoError(int failCode, const std::string& failMessage, Action /*repeat*/,
+void DefaultPlayerPopups::DoError(int failCode, const std::string& failMessage, Action repeat,
                                   Action continuation) {
-    LogDefaultService("IAPIErrorStrategy.DoError " + std::to_string(failCode) + " " + failMessage);
-    if (continuation)
-        continuation();
+    // The failure handlers of the server layer show their message (a repeat offer for a time-out).
+    IAPIErrorStrategy::GetAPIErrorStrategy(failCode)->DoError(failCode, failMessage, std::move(repeat),
+                                                              std::move(continuation));
 }
 
 void DefaultPlayerPopups::ForceBackToLobby() {

@@ -2,8 +2,9 @@
 
 #include "player/services/IPlayerPopups.h"
 
-// Until the popups exist: the level-up popup counts as closed at once, a failure runs its
-// continuation, the lobby is loaded as the island would leave for it. Each logs "[default] ...".
+// A failure goes to the server layer's failure handler. Until their owners register them, the
+// level-up popup counts as closed at once and the lobby is loaded as the island would leave for it,
+// each logging "[default] ...".
 class DefaultPlayerPopups final : public IPlayerPopups {
 public:
     engine::Task<void> ShowMapLevelUp(int newLevel, Action hideCallBack) override;

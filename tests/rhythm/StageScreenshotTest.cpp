@@ -13,10 +13,14 @@
 #include "engine/ui/UiRenderer.h"
 #include "rhythm/DoubleLine.h"
 #include "rhythm/FullComboObj.h"
+#include "rhythm/FullComboObjB.h"
+#include "rhythm/GroupConditionRateGame.h"
 #include "rhythm/MainTipPiontObj.h"
+#include "rhythm/MusicScore.h"
 #include "rhythm/UICombo.h"
 #include "rhythm/UIPauseOptionObj.h"
 #include "tests/rhythm/StageFixture.h"
+#include "ui/flow/FlowLayout.h"
 #include "ui/station/UiStationSetup.h"
 
 namespace rhythm_test {
@@ -126,6 +130,7 @@ TEST_F(StageScreenshotTest, ThePausePanel) {
     stage->StartGame();
     ASSERT_TRUE(StepUntilMusic());
     stage->PauseGame();
+    stage->UI_PauseOption->Init(999);  // a character without a picture
     stage->UI_PauseOption->Play();
     StepSeconds(0.6);
     const engine::Image shot = Capture("stage_pause_panel");
@@ -134,6 +139,75 @@ TEST_F(StageScreenshotTest, ThePausePanel) {
     EXPECT_GT(frame.b, 40) << "the panel's frame";
     const engine::Color32 button = CanvasPixel(shot, {-50, 90});
     EXPECT_GT(button.r, 200) << "the resume button";
+    const engine::Color32 icon = CanvasPixel(shot, {-22, 90});
+    EXPECT_GT(icon.b, icon.r + 60) << "the resume button's icon";
+    const engine::Color32 rim = CanvasPixel(shot, {-560, 421});
+    EXPECT_GT(rim.r, 180);
+    EXPECT_GT(rim.g, 120);
+    EXPECT_LT(rim.b, 120) << "the gold frame around the character's picture";
+    EXPECT_TRUE(stage->UI_PauseOption->ImageCharacter->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(stage->UI_PauseOption->ImageFallback->GetGameObject().ActiveSelf())
+        << "the stand-in gives way to the picture";
+}
+
+TEST_F(StageScreenshotTest, ThePausePanelShowsTheStandInCoverUntilAPictureArrives) {
+    LoadRows({Row(NoTipLane, 3.0f)}, 1, 6.0);
+    stage->StartGame();
+    ASSERT_TRUE(StepUntilMusic());
+    stage->PauseGame();
+    UIPauseOptionObj& pause = *stage->UI_PauseOption;
+    pause.Play();
+    pause.ImageCharacter->GetGameObject().SetActive(false);  // as while the picture is still asked for
+    StepSeconds(0.6);
+    const engine::Image shot = Capture("stage_pause_stand_in");
+    EXPECT_TRUE(pause.ImageFallback->GetGameObject().ActiveSelf());
+    // The cover's disc: dark grooves around a warm label.
+    const engine::Color32 groove = CanvasPixel(shot, {-560, -40 + 450 - 232 * 900.0f / 540 + 110});
+    EXPECT_LT(groove.r, 70);
+    EXPECT_LT(groove.g, 70);
+    const engine::Color32 label = CanvasPixel(shot, {-560 - 40, -40 + 450 - 232 * 900.0f / 540});
+    EXPECT_GT(label.r, 200) << "the disc's label";
+    const engine::Color32 sleeve = CanvasPixel(shot, {-560, -40 - 400});
+    EXPECT_GT(sleeve.b, sleeve.r) << "the sleeve below the disc";
+}
+
+TEST_F(StageScreenshotTest, TheAllPerfectBannerOnTheField) {
+    LoadRows({Row(NoTipLane, 3.0f)}, 1, 6.0);
+    stage->StartGame();
+    ASSERT_TRUE(StepUntilMusic());
+    auto* banner = dynamic_cast<FullComboObjB*>(stage->fullComboObjAP.Get());
+    ASSERT_NE(banner, nullptr);
+    banner->ShowFX();
+    StepSeconds(1.0);
+    const engine::Image shot = Capture("stage_all_perfect_banner");
+    for (size_t i = 0; i < 4; ++i) {
+        const engine::Vector3 at = banner->WordObjBg[i]->GetTransform().Position();
+        const engine::Vector3 screen = stage->MainCamera->WorldToScreenPoint(at);
+        const engine::Color32 plate =
+            shot.At(static_cast<int>(screen.x), ShotHeight - 1 - static_cast<int>(screen.y));
+        EXPECT_GT(plate.r, plate.b + 50) << "the golden plate behind word " << i;
+    }
+}
+
+TEST_F(StageScreenshotTest, TheChallengePanel) {
+    LoadRows({Row(NoTipLane, 3.0f)}, 1, 6.0);
+    GroupConditionRateGame& panel = GroupConditionRateGame::Build(FlowLayout::Canvas("Challenge", 0));
+    panel.Show(MusicConditionData{4, 4, 1});  // at most four misses
+    MusicScore score(100);
+    score.Miss = 2;
+    panel.ProgressUpdate(score);
+    StepSeconds(0.5);
+    const engine::Image shot = Capture("stage_challenge_panel");
+    ASSERT_TRUE(panel.ImageClear->GetGameObject().ActiveSelf());
+    const engine::Color32 body = CanvasPixel(shot, {-620, 400 + 66});
+    EXPECT_LT(body.r, 60);
+    EXPECT_GT(body.b, body.r) << "the panel's glass";
+    const engine::Color32 full = CanvasPixel(shot, {-620 - 40 - 200, 400 - 20});
+    EXPECT_GT(full.g, 150) << "the gauge's fill, half left";
+    const engine::Color32 empty = CanvasPixel(shot, {-620 - 40 + 200, 400 - 20});
+    EXPECT_LT(empty.g, 60) << "the gauge's empty track";
+    const engine::Color32 mark = CanvasPixel(shot, {-620 + 270 - 20, 400 - 20});
+    EXPECT_GT(mark.g, mark.r + 40) << "the green clear badge";
 }
 
 TEST_F(StageScreenshotTest, ADenseMomentOfASampleChart) {

@@ -38,8 +38,8 @@ TEST_F(SampleCatalogueTest, EverySampleSongHasItsCoverPreviewAndCharts) {
         EXPECT_TRUE(Exists(Padded("Music/SongPreview/MusicPreview_%03d.mp3", song->SongID)));
         for (int d = 1; d <= SongData::ChartCount; ++d) {
             if (song->isChartOpen(d))
-                EXPECT_TRUE(Exists(Padded("BRIMTrack/BRIMTrack%02d", song->SongID) + "_Ch1_D" + std::to_string(d) +
-                                   ".txt"))
+                EXPECT_TRUE(Exists(Padded("BRIMTrack/BRIMTrack%02d", song->SongID) + "_Ch1_D" +
+                                   std::to_string(d) + ".txt"))
                     << d;
         }
     }

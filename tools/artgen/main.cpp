@@ -15,6 +15,7 @@
 #include "tools/artgen/GamePainter.h"
 #include "tools/artgen/PlaceholderPainter.h"
 #include "tools/artgen/SongScreenPainter.h"
+#include "tools/artgen/StagePanelPainter.h"
 
 namespace {
 
@@ -55,6 +56,9 @@ int main(int argc, char** argv) {
     for (const artgen::AlbumCover& cover : artgen::AlbumCoverPainter::Paint())
         ok &= writer.WritePicture(cover.path, cover.image);
     for (const artgen::GamePicture& picture : artgen::GamePainter::Paint())
+        ok &= writer.WritePicture(std::string(artgen::GamePainter::Folder) + picture.name + ".png",
+                                  picture.image);
+    for (const artgen::GamePicture& picture : artgen::StagePanelPainter::Paint())
         ok &= writer.WritePicture(std::string(artgen::GamePainter::Folder) + picture.name + ".png",
                                   picture.image);
     ok &= writer.WriteText(

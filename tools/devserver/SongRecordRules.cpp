@@ -13,8 +13,10 @@ std::optional<std::string> SongRecordRules::CheckUpload(const wire::NullableByte
     engine::GzipTextResult text = engine::Gzip::DecompressText(bytes, SongLibRecordJson::MaxTextBytes);
     if (!text.Ok())
         return "the song records do not unzip: " + text.error;
-    const SongLibRecordJson::ReadResult read = SongLibRecordJson::Read(*text.text, SongLibRecordJson::Mode::Strict);
+    const SongLibRecordJson::ReadResult read =
+        SongLibRecordJson::Read(*text.text, SongLibRecordJson::Mode::Strict);
     if (read.status != SongLibRecordJson::Status::Ok)
-        return "the song records are no record document" + (read.error.empty() ? std::string() : ": " + read.error);
+        return "the song records are no record document" +
+               (read.error.empty() ? std::string() : ": " + read.error);
     return std::nullopt;
 }

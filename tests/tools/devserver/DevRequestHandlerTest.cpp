@@ -309,10 +309,11 @@ TEST_F(DevRequestHandlerTest, SongRecordsThatDoNotReadAsARecordDocumentAreRefuse
         return wire::Bytes(reinterpret_cast<const std::byte*>(zipped.data()),
                            reinterpret_cast<const std::byte*>(zipped.data()) + zipped.size());
     };
-    const wire::Bytes good = zip(R"({"songRecordDatas": {"3": {"Score": [1, 2, 3, 4, 5]}}, "NewRatingIndex": 1})");
-    ASSERT_TRUE(
-        Read<wire::ResponseResult_SongLibRecord>(Call("ISongLibRecordServiceApi/SendNewRecord", Headers("g1"), good))
-            .IsSuccess);
+    const wire::Bytes good =
+        zip(R"({"songRecordDatas": {"3": {"Score": [1, 2, 3, 4, 5]}}, "NewRatingIndex": 1})");
+    ASSERT_TRUE(Read<wire::ResponseResult_SongLibRecord>(
+                    Call("ISongLibRecordServiceApi/SendNewRecord", Headers("g1"), good))
+                    .IsSuccess);
     const std::vector<std::string> refused = {
         R"({"songRecordDatas": {"3": {"Score": [1, 2, 3]}}})",
         R"({"songRecordDatas": {"3": {"Score": [1, 2, 3, 4, 5000000]}}})",
