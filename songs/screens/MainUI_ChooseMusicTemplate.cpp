@@ -76,7 +76,7 @@ void MainUI_ChooseMusic::RegisterTemplate() {
             view.ContentRoot = stripGroup;
 
             engine::ui::Image& character =
-                L::Box(page, "ImageCharacter", {-110.0f, -200.0f}, {280.0f, 520.0f}, engine::Color::White());
+                L::Box(page, "ImageCharacter", {-120.0f, -170.0f}, {240.0f, 460.0f}, engine::Color::White());
             character.SetPreserveAspect(true);
             character.GetGameObject().SetActive(false);
 

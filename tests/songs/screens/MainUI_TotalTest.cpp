@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "core/assets/eBundle.h"
+#include "core/scenes/BRIMSceneManager.h"
 #include "core/settings/PreferenceSystem.h"
+#include "data/profile/LocalSaveDataSystem.h"
 #include "engine/core/Templates.h"
 #include "screens/widgets/GroupAccountTop.h"
 #include "songs/screens/MainUI_Total.h"
 #include "songs/screens/ResultServices.h"
 #include "tests/songs/screens/SongScreensFixture.h"
+#include "ui/app/AppStateManager.h"
 #include "ui/popup/PopupUIBase.h"
 
 namespace songs_screens_test {
@@ -222,6 +225,61 @@ TEST_F(MainUI_TotalTest, TheHandOverAwaitsTheProgressPopupStillBeingMade) {
     EXPECT_TRUE(total->HaveWork);
     EXPECT_TRUE(Shown(total->ButtonWorkInfo));
     EXPECT_TRUE(total->IsShow());
+}
+
+// A timed work whose push the work rules refuse.
+class RefusedWork : public QuickWork {
+public:
+    engine::Task<int> WorkPush(PushBack pushBack) override {
+        pushBack(false);
+        co_return 0;
+    }
+};
+
+// Which exits the finishing step shows, and where Retry leads after a refused hand-over.
+TEST_F(MainUI_TotalTest, TheExitsFollowThePlay) {
+    struct Case {
+        const char* name;
+        MGSysteam::GameTasksMode reason;
+        AppStateManager::PlayMode mode;
+        bool refused;
+        bool retry;
+        bool map;
+    };
+    const Case cases[] = {
+        {"a song from the lobby", MGSysteam::GameTasksMode::None, AppStateManager::PlayMode::Song, false,
+         true, false},
+        {"a song from the island", MGSysteam::GameTasksMode::None, AppStateManager::PlayMode::Map, false,
+         true, true},
+        {"a game-task challenge", MGSysteam::GameTasksMode::GameTasks, AppStateManager::PlayMode::Map, false,
+         false, true},
+        {"a refused work push", MGSysteam::GameTasksMode::TimePush, AppStateManager::PlayMode::Map, true,
+         true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResultServices::SetWorkRules(c.refused ? std::make_shared<RefusedWork>() : nullptr);
+        AppStateManager::Instance().NowPlayMode = c.mode;
+        LocalSaveDataSystem::IsNeedReFetchData = false;
+        Played(1, 1, 100, 0, 20);
+        MGSysteam::TasksMode = c.reason;
+        MainUI_Total* total = Open();
+        StepSeconds(3.5);
+        ASSERT_TRUE(total->IsShow());
+        EXPECT_EQ(Shown(total->ButtonRetry), c.retry);
+        EXPECT_EQ(Shown(total->ButtonMap), c.map);
+        EXPECT_EQ(total->PushUploadDone, c.refused ? -2 : -1);
+        if (c.refused) {
+            total->DoRetry();
+            StepFrames(2);
+            EXPECT_TRUE(total->IsWait());
+            StepSeconds(0.6);
+            EXPECT_TRUE(LocalSaveDataSystem::IsNeedReFetchData)
+                << "Retry after a refused hand-over goes to the lobby";
+            EXPECT_EQ(BRIMSceneManager::NowScene(), BRIMSceneManager::Scene::MainLobby);
+            StepSeconds(1.0);
+        }
+    }
 }
 
 }  // namespace
