@@ -234,3 +234,42 @@ TEST_F(MainUI_ChooseMusicTest, AStartShowsTheIntroCard) {
 
 }  // namespace
 }  // namespace songs_screens_test
+
+namespace songs_screens_test {
+namespace {
+
+// The big element's three looks, and the price white exactly when the coins cover it.
+TEST_F(StartFailuresTest, TheBigElementShowsPlayableLockedOrForSale) {
+    struct Case {
+        const char* name;
+        int difficulty;
+        int coins;
+        ElementSongMain::Look look;
+        bool whitePrice;
+    };
+    const Case cases[] = {
+        {"an open chart", 1, 0, ElementSongMain::Look::Playable, false},
+        {"a chart for the coins the player has", 2, 80, ElementSongMain::Look::ForSale, true},
+        {"a chart one coin short", 2, 79, ElementSongMain::Look::ForSale, false},
+        {"a chart not for sale", 3, 500, ElementSongMain::Look::Locked, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int coins = SaveDataSystem::Instance().Get_MusicCoin();
+        SaveDataSystem::Instance().Add_ItemValueStateData(SaveDataSystem::MusicCoinID, c.coins - coins);
+        MainUI_ChooseMusic* screen = Open(10, c.difficulty);
+        ASSERT_NE(screen, nullptr);
+        ElementSongMain& main = *screen->elementSongMain;
+        EXPECT_EQ(main.CurrentLook(), c.look);
+        EXPECT_EQ(main.GroupChartUnlock->ActiveSelf(), c.look == ElementSongMain::Look::ForSale);
+        EXPECT_EQ(main.GroupLock->ActiveSelf(), c.look == ElementSongMain::Look::Locked);
+        if (c.look == ElementSongMain::Look::ForSale) {
+            EXPECT_EQ(main.TextUnlockCoin->GetText(), "80");
+            const engine::Color color = main.TextUnlockCoin->GetColor();
+            EXPECT_EQ(color.g == 1.0f, c.whitePrice) << color.g;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace songs_screens_test
