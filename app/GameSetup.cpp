@@ -23,6 +23,7 @@
 #include "rhythm/RhythmSetup.h"
 #include "screens/lobby/LobbySetup.h"
 #include "screens/settings/SettingsSetup.h"
+#include "songs/SongsSetup.h"
 #include "ui/UiSetup.h"
 #include "ui/popup/PopupUIBase.h"
 #include "ui/screens/MainUIBase.h"
@@ -63,6 +64,8 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
     SettingsSetup::Register();
     LobbySetup::Register();
     PlayerLobbyBindings::Register();
+    // Before the rhythm set-up: the play state takes the song catalogue installed here.
+    SongsSetup::Register();
     RhythmSetup::Register();
     return firstScene;
 }

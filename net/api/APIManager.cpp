@@ -130,7 +130,9 @@ void APIManager::ChooseAPI(bool useServerAPI) {
         Make(f.WorkManager, s, url, port, [] { return std::make_shared<UnavailableWorkManager>(); });
     api.RewardCodeManager = Pending(f.RewardCodeManager, s, url, port, "RewardCodeManager");
     api.AchievementManager = Pending(f.AchievementManager, s, url, port, "AchievementManager");
-    api.SongLibRecordManager = Pending(f.SongLibRecordManager, s, url, port, "SongLibRecordManager");
+    // Empty until the songs module registers its managers.
+    api.SongLibRecordManager =
+        Make(f.SongLibRecordManager, s, url, port, [] { return std::shared_ptr<ISongLibRecordManager>(); });
     api.TableSyncManager =
         Make(f.TableSyncManager, s, url, port, [s, url, port]() -> std::shared_ptr<ITableSyncManager> {
             if (s)

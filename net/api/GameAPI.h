@@ -8,6 +8,9 @@
 #include "net/api/PendingManagerInterfaces.h"
 #include "ui/services/IPlayerInfoManager.h"
 
+// The song-record slot belongs to the songs module (songs/ISongLibRecordManager.h), which registers it.
+class ISongLibRecordManager;
+
 // The 22 managers of the game rules, one per area, chosen once at start-up between the device's rules
 // and the server's. A copy shares the managers.
 struct GameAPI {

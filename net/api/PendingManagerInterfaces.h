@@ -29,4 +29,3 @@ class IIAPManager : public IPendingGameApiSlot {};
 class IDialogueManager : public IPendingGameApiSlot {};
 class IRewardCodeManager : public IPendingGameApiSlot {};
 class IAchievementManager : public IPendingGameApiSlot {};
-class ISongLibRecordManager : public IPendingGameApiSlot {};

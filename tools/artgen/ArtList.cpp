@@ -37,9 +37,8 @@ std::string Padded(int value, int digits) {
 std::vector<PictureSpec> ArtList::Pictures() {
     std::vector<PictureSpec> list;
     const Kind album{"Art/AlbumAtlas/", 256, 256, Shape::Circle};
+    // The songs' own covers come from AlbumCoverPainter.
     Add(list, album, "AlbumAtlasDef", ".jpg", true);
-    for (int id = 1; id <= 6; ++id)
-        Add(list, album, "AlbumAtlas" + Padded(id, 2), ".jpg");
 
     const Kind artist{"Art/ArtistAtlas/", 256, 256, Shape::Ring};
     Add(list, artist, "ArtistAtlasDef", ".png", true);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "tools/artgen/AlbumCoverPainter.h"
 #include "tools/artgen/ArtList.h"
 #include "tools/artgen/ArtWriter.h"
 #include "tools/artgen/AtlasPainter.h"
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
         ok &= writer.WriteText(base + ".json", painted.list);
     }
     ok &= artgen::WidgetAtlasPainter::Write(writer);
+    for (const artgen::AlbumCover& cover : artgen::AlbumCoverPainter::Paint())
+        ok &= writer.WritePicture(cover.path, cover.image);
     for (const artgen::GamePicture& picture : artgen::GamePainter::Paint())
         ok &= writer.WritePicture(std::string(artgen::GamePainter::Folder) + picture.name + ".png",
                                   picture.image);

@@ -15,6 +15,7 @@
 #include "net/wire/WireCodec.h"
 #include "tools/devserver/PlayerFamilyRules.h"
 #include "tools/devserver/PlayerInfoRules.h"
+#include "tools/devserver/SongRecordRules.h"
 
 namespace {
 
@@ -391,6 +392,10 @@ DevAnswer DevRequestHandler::SongRecord(const DevCall& call, const Caller& calle
         record && record->size() >= 2 && (*record)[0] == std::byte{0x1F} && (*record)[1] == std::byte{0x8B};
     if (!gzip || record->size() > MaxSongRecordBytes) {
         reply.FailMessage = "the song records are no gzip stream of at most 4 MiB";
+        return Answer(reply);
+    }
+    if (std::optional<std::string> refused = SongRecordRules::CheckUpload(record)) {
+        reply.FailMessage = *refused;
         return Answer(reply);
     }
     state.SongLibRecord = std::move(record);

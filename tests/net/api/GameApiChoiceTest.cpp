@@ -37,8 +37,7 @@ std::vector<std::pair<std::shared_ptr<IPendingGameApiSlot>, std::string>> Pendin
             {api.IAPManager, "IAPManager"},
             {api.DialogueManager, "DialogueManager"},
             {api.RewardCodeManager, "RewardCodeManager"},
-            {api.AchievementManager, "AchievementManager"},
-            {api.SongLibRecordManager, "SongLibRecordManager"}};
+            {api.AchievementManager, "AchievementManager"}};
 }
 
 // The player families' slots without their managers: one operation of each, and the message it fails with.
@@ -94,6 +93,7 @@ TEST_F(GameApiChoiceTest, LocalModeFillsEverySlotOpensNoChannelAndDrawsNoToken) 
         ASSERT_NE(slot, nullptr) << name;
         EXPECT_EQ(slot->Availability().FailMessage, name + " is not available");
     }
+    EXPECT_EQ(api.SongLibRecordManager, nullptr) << "the songs module registers the song-record slot";
     for (auto& [operation, name] : PlayerSlotOperations(api))
         EXPECT_EQ(Await(operation).FailMessage, name + " is not available");
     EXPECT_TRUE(opened.empty());
@@ -118,6 +118,7 @@ TEST_F(GameApiChoiceTest, ServerModeMakesTheServerManagersForTheChosenEndpoint) 
         EXPECT_EQ(availability.FailCode, 0);
         EXPECT_EQ(availability.FailMessage, name + " is not available");
     }
+    EXPECT_EQ(api.SongLibRecordManager, nullptr) << "the songs module registers the song-record slot";
     for (auto& [operation, name] : PlayerSlotOperations(api)) {
         const ServerAPIResult refused = Await(operation);
         EXPECT_EQ(refused.FailCode, 0) << name;

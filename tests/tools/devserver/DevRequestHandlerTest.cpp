@@ -303,6 +303,35 @@ TEST_F(DevRequestHandlerTest, SongRecordsAreKeptAsSentAndOnlyAsGzip) {
     EXPECT_EQ(kept.ResultData, record);
 }
 
+TEST_F(DevRequestHandlerTest, SongRecordsThatDoNotReadAsARecordDocumentAreRefusedAndTheKeptCopyStays) {
+    auto zip = [](const std::string& text) {
+        const std::vector<uint8_t> zipped = engine::Gzip::CompressText(text);
+        return wire::Bytes(reinterpret_cast<const std::byte*>(zipped.data()),
+                           reinterpret_cast<const std::byte*>(zipped.data()) + zipped.size());
+    };
+    const wire::Bytes good =
+        zip(R"({"songRecordDatas": {"3": {"Score": [1, 2, 3, 4, 5]}}, "NewRatingIndex": 1})");
+    ASSERT_TRUE(Read<wire::ResponseResult_SongLibRecord>(
+                    Call("ISongLibRecordServiceApi/SendNewRecord", Headers("g1"), good))
+                    .IsSuccess);
+    const std::vector<std::string> refused = {
+        R"({"songRecordDatas": {"3": {"Score": [1, 2, 3]}}})",
+        R"({"songRecordDatas": {"3": {"Score": [1, 2, 3, 4, 5000000]}}})",
+        "[1]",
+        "{",
+    };
+    int n = 0;
+    for (const std::string& text : refused) {
+        SCOPED_TRACE(text);
+        const auto reply = Read<wire::ResponseResult_SongLibRecord>(
+            Call("ISongLibRecordServiceApi/SendNewRecord", Headers("b" + std::to_string(++n)), zip(text)));
+        EXPECT_FALSE(reply.IsSuccess);
+    }
+    const auto kept =
+        Read<wire::ResponseResult_SongLibRecord>(Call("ISongLibRecordServiceApi/AsnycRecord", Headers("")));
+    EXPECT_EQ(kept.ResultData, good);
+}
+
 TEST_F(DevRequestHandlerTest, TheActivityTaskTableIsServedAsGzipOfTheRowsById) {
     const auto missing =
         Read<wire::ResponseResult_TableData>(Call("ITableSyncServiceApi/SyncActivityTaskTable", Headers("")));

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/tasks/Task.h"
+
+// The hand-over of a finished play to the work it was played for: the time push of a timed work, the
+// outcome of a special-point challenge, or the progress of a game task; the outcome says what the
+// result screen shows next. Main thread only.
+class SongHandOver {
+public:
+    // States of the result screen's PushUploadDone.
+    static constexpr int Running = 0;
+    static constexpr int Progress = 1;
+    static constexpr int Nothing = -1;
+    static constexpr int Failed = -2;
+
+    struct Outcome {
+        int PushUploadDone = Nothing;
+        bool HaveWork = false;
+        bool isMissionFinish = false;
+        // Seconds taken off a timed work, or 1 / 0 for a cleared / failed game task.
+        int WorkPushValue = 0;
+    };
+
+    // How the progress popup is prepared before the work rules answer.
+    struct Preparation {
+        std::function<void(int seconds)> SetTotalData;
+        std::function<void(bool challengeClear)> SetTotalData_GameTasks;
+    };
+
+    // Hands the play of MGSysteam's chart (its score in MGSysteam::musicScore, its reason in
+    // MGSysteam::TasksMode) to the work of the current character. Completes once the work rules have
+    // answered, or at once when there is nothing to hand over; never faults.
+    static engine::Task<Outcome> CheckMissionProgressStart(bool challengeClear, Preparation prepare);
+};

@@ -1,0 +1,50 @@
+#include "songs/SongsSetup.h"
+
+#include <memory>
+#include <string>
+
+#include "core/services/CoreServices.h"
+#include "net/api/APIManager.h"
+#include "net/api/GameApiFactories.h"
+#include "rhythm/MGSysteam.h"
+#include "rhythm/MusicScore.h"
+#include "screens/widgets/services/ScreenWidgetServices.h"
+#include "songs/SongCatalogue.h"
+#include "songs/SongLibRecordManager_Client.h"
+#include "songs/SongLibRecordManager_Server.h"
+#include "songs/SongLibrary.h"
+#include "songs/SongRecordManager.h"
+
+namespace {
+
+class RecordsForWidgets final : public ISongRecords {
+public:
+    float NowRating() override { return SongRecordManager::NowRating; }
+};
+
+// The breakdown of the last play; the music-skill condition belongs to the missions.
+class LastPlayCoins final : public IMusicCoinScore {
+public:
+    std::array<int, 5> CalMusicCoinDetails() override {
+        return MusicScore::CalMusicCoinDetails(MGSysteam::musicScore);
+    }
+    std::optional<std::string> MusicSkillCondition() override { return std::nullopt; }
+    bool CheckMusicSkill() override { return false; }
+};
+
+}  // namespace
+
+void SongsSetup::Register() {
+    CoreServices::SetSongLibrary(std::make_shared<SongLibrary>());
+    static SongCatalogue catalogue;
+    MGSysteam::SetSongCatalogue(&catalogue);
+    RegisterProfileServices();
+    ScreenWidgetServices::SetSongRecords(std::make_shared<RecordsForWidgets>());
+    ScreenWidgetServices::SetMusicCoinScore(std::make_shared<LastPlayCoins>());
+    GameApiFactories& factories = APIManager::Factories();
+    factories.SongLibRecordManager.local = [] { return std::make_shared<SongLibRecordManager_Client>(); };
+    factories.SongLibRecordManager.server = [](const std::string& url,
+                                               int port) -> std::shared_ptr<ISongLibRecordManager> {
+        return std::make_shared<SongLibRecordManager_Server>(url, port);
+    };
+}

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "songs/SongData.h"
+#include "songs/SongLib.h"
+#include "tests/songs/SongsFixture.h"
+
+namespace songs_test {
+namespace {
+
+class SampleCatalogueTest : public SongsFixture {
+protected:
+    void SetUp() override {
+        SongsFixture::SetUp();
+        SongLib::SetOwnership(nullptr);
+        SongLib::DataInitialize();
+    }
+    static bool Exists(const std::string& relative) {
+        return std::filesystem::exists(std::filesystem::path(BRIM_CONTENT_DIR) / relative);
+    }
+    static std::string Padded(const char* format, int value) {
+        char text[64];
+        std::snprintf(text, sizeof text, format, value);
+        return text;
+    }
+};
+
+TEST_F(SampleCatalogueTest, EverySampleSongHasItsCoverPreviewAndCharts) {
+    ASSERT_GE(SongLib::Songs().size(), 6u);
+    for (const SongLib::SongPtr& song : SongLib::Songs()) {
+        if (song->UnlockType() == SongData::UnlockType_NotOpen)
+            continue;
+        SCOPED_TRACE(song->SongName());
+        EXPECT_TRUE(Exists(Padded("Art/AlbumAtlas/AlbumAtlas%02d.jpg", song->Pictureid())));
+        EXPECT_TRUE(Exists(Padded("Music/SongPreview/MusicPreview_%03d.mp3", song->SongID)));
+        for (int d = 1; d <= SongData::ChartCount; ++d) {
+            if (song->isChartOpen(d))
+                EXPECT_TRUE(Exists(Padded("BRIMTrack/BRIMTrack%02d", song->SongID) + "_Ch1_D" +
+                                   std::to_string(d) + ".txt"))
+                    << d;
+        }
+    }
+}
+
+TEST_F(SampleCatalogueTest, ANewPlayerMeetsLockedSongsAndAChartForSale) {
+    int lockedSongs = 0;
+    int chartsForSale = 0;
+    for (const SongLib::SongPtr& song : SongLib::Songs()) {
+        if (song->UnlockType() == SongData::UnlockType_NotOpen)
+            continue;
+        if (!song->isUnlocked())
+            ++lockedSongs;
+        for (int d = 2; d <= 3; ++d)
+            if (song->isUnlocked() && !song->isChartUnlocked(d) && song->GetChartUnlockCoin(d) > 0 &&
+                song->isChartShow(d, false))
+                ++chartsForSale;
+    }
+    EXPECT_GE(lockedSongs, 1);
+    EXPECT_GE(chartsForSale, 1);
+    // The songs of the play tests stay open.
+    EXPECT_TRUE(SongLib::Find(1)->isChartUnlocked(1));
+    EXPECT_TRUE(SongLib::Find(6)->isChartUnlocked(2));
+}
+
+}  // namespace
+}  // namespace songs_test

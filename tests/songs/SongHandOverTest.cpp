@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/scenes/SceneChangeData.h"
+#include "player/services/PlayerServices.h"
+#include "player/work/CharacterWorkManager.h"
+#include "rhythm/MGSysteam.h"
+#include "songs/SongHandOver.h"
+#include "tests/player/work/WorkFakes.h"
+#include "tests/songs/SongsFixture.h"
+
+namespace songs_test {
+namespace {
+
+class SongHandOverTest : public SongsFixture {
+protected:
+    static constexpr int Hero = 6;
+
+    void SetUp() override {
+        SongsFixture::SetUp();
+        families = std::make_shared<player_test::RecordingFamilies>();
+        PlayerServices::SetWorkFamilies(families);
+        PlayerServices::SetPopups(std::make_shared<player_test::RecordingPlayerPopups>());
+        CharacterWorkManager::SetCharacterID(Hero);
+        SceneChangeData::CharID = Hero;
+    }
+    static void Working(eWorkType type) {
+        WorkValueStateData work(Hero);
+        work.WorkType = type;
+        work.MissionID = "m";
+        Save().Set_WorkValueStateData(Hero, work);
+    }
+    static void Played(int difficulty, int perfect, int miss, MGSysteam::GameTasksMode reason) {
+        MGSysteam::Difficulty = difficulty;
+        MGSysteam::TasksMode = reason;
+        MGSysteam::musicScore = MusicScore{};
+        MGSysteam::musicScore.Perfect_P = perfect;
+        MGSysteam::musicScore.Miss = miss;
+    }
+    SongHandOver::Outcome HandOver(bool clear) {
+        SongHandOver::Preparation prepare;
+        prepare.SetTotalData = [this](int seconds) {
+            prepared.push_back("SetTotalData " + std::to_string(seconds));
+        };
+        prepare.SetTotalData_GameTasks = [this](bool isClear) {
+            prepared.push_back(std::string("SetTotalData_GameTasks ") + (isClear ? "1" : "0"));
+        };
+        engine::Task<SongHandOver::Outcome> task = SongHandOver::CheckMissionProgressStart(clear, prepare);
+        EXPECT_TRUE(StepUntil([&task] { return task.IsCompleted(); }));
+        return std::move(task).Result();
+    }
+
+    std::shared_ptr<player_test::RecordingFamilies> families;
+    std::vector<std::string> prepared;
+};
+
+TEST_F(SongHandOverTest, ATimedWorkIsPushedByTheScoreOfThePlay) {
+    struct Case {
+        int perfect, miss;
+        int seconds;
+    };
+    for (const Case& c : {Case{100, 0, 780}, Case{50, 50, 390}}) {
+        Working(eWorkType::AreaExplore);
+        families->calls.clear();
+        prepared.clear();
+        Played(3, c.perfect, c.miss, MGSysteam::GameTasksMode::TimePush);
+        const SongHandOver::Outcome outcome = HandOver(false);
+        EXPECT_EQ(outcome.PushUploadDone, SongHandOver::Progress);
+        EXPECT_TRUE(outcome.HaveWork);
+        EXPECT_EQ(outcome.WorkPushValue, c.seconds);
+        EXPECT_EQ(prepared, std::vector<std::string>{"SetTotalData " + std::to_string(c.seconds)});
+        EXPECT_EQ(families->calls, std::vector<std::string>{"SkipExplore 6 -" + std::to_string(c.seconds)});
+    }
+    EXPECT_TRUE(Log().Contains("PushUploadDone:1"));
+}
+
+TEST_F(SongHandOverTest, PlaysNotMadeForTheirWorkHandNothingOver) {
+    struct Case {
+        const char* name;
+        eWorkType work;
+        MGSysteam::GameTasksMode reason;
+    };
+    const std::vector<Case> cases = {
+        {"no work", eWorkType::None, MGSysteam::GameTasksMode::TimePush},
+        {"a lobby song", eWorkType::AreaExplore, MGSysteam::GameTasksMode::None},
+        {"a game task over a timed work", eWorkType::AreaExplore, MGSysteam::GameTasksMode::GameTasks},
+        {"a time push over a progress work", eWorkType::Festival, MGSysteam::GameTasksMode::TimePush},
+        {"a challenge over a progress work", eWorkType::MissionPoint, MGSysteam::GameTasksMode::SPChallenge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Working(c.work);
+        families->calls.clear();
+        Played(3, 100, 0, c.reason);
+        const SongHandOver::Outcome outcome = HandOver(true);
+        EXPECT_EQ(outcome.PushUploadDone, SongHandOver::Nothing);
+        EXPECT_FALSE(outcome.HaveWork);
+        EXPECT_EQ(outcome.WorkPushValue, 0);
+        EXPECT_TRUE(families->calls.empty());
+    }
+    EXPECT_TRUE(Log().Contains("PushUploadDone:-1"));
+}
+
+TEST_F(SongHandOverTest, AGameTaskSendsItsProgressWithTheVerdict) {
+    for (bool clear : {true, false}) {
+        Working(eWorkType::Festival);
+        families->calls.clear();
+        prepared.clear();
+        Played(2, 100, 0, MGSysteam::GameTasksMode::GameTasks);
+        const SongHandOver::Outcome outcome = HandOver(clear);
+        EXPECT_EQ(outcome.WorkPushValue, clear ? 1 : 0);
+        EXPECT_EQ(outcome.PushUploadDone, SongHandOver::Progress);
+        EXPECT_EQ(prepared,
+                  std::vector<std::string>{std::string("SetTotalData_GameTasks ") + (clear ? "1" : "0")});
+        ASSERT_EQ(families->calls.size(), 1u);
+        EXPECT_EQ(families->calls[0].rfind("WorkProgressPush", 0), 0u);
+    }
+}
+
+}  // namespace
+}  // namespace songs_test

@@ -1,0 +1,143 @@
+// The game in server mode against the development server, both started as programs: a first run
+// registers an account; the server then comes to hold song records for it (as another device would
+// have uploaded them); a restart signs in by itself, pulls the records and keeps them on the device.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/storage/Preferences.h"
+#include "engine/storage/TextFile.h"
+#include "engine/testing/TestFolder.h"
+#include "engine/text/Gzip.h"
+#include "net/api/RequestToken.h"
+#include "tests/engine/net/LoopbackHttpServer.h"
+#include "tests/net/e2e/ChildProcess.h"
+#include "tools/devserver/UserStore.h"
+
+namespace {
+
+constexpr auto kRunLimit = std::chrono::minutes(4);
+
+std::string Slurp(const std::filesystem::path& file) {
+    return engine::TextFile::ReadText(file).value_or(std::string());
+}
+
+std::string UserIdIn(const std::string& log) {
+    const size_t at = log.rfind("UserID:");
+    if (at == std::string::npos)
+        return {};
+    const size_t end = log.find('\n', at);
+    return log.substr(at + 7, end - at - 7);
+}
+
+// A record document another device uploaded: song 2 scored 987,654 on chart 3.
+constexpr const char* ServerRecords = R"({
+  "songRecordDatas": {
+    "2": {
+      "Score": [0, 0, 987654, 0, 0],
+      "PlayTag": [0, 0, 2, 0, 0],
+      "Perfect_P": [0, 0, 321, 0, 0]
+    }
+  },
+  "NewRatingTop": [11.5],
+  "NewRatingIndex": 1,
+  "HighestRating": 0.575
+})";
+
+class SongRecordRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = engine::testing::FreshFolderFor(BRIM_TEST_OUTPUT_DIR, "songs-e2e");
+        key = RequestToken::New() + RequestToken::New();
+        const nlohmann::json settings = {
+            {"Host", "127.0.0.1"},
+            {"Port", 0},
+            {"DataFolder", (folder / "server").string()},
+            {"ActivityTaskTable", std::string(BRIM_CONTENT_DIR) + "/GData/ActivityTaskDataGroup.json"},
+            {"IdentityKey", key}};
+        ASSERT_TRUE(engine::TextFile::WriteText(folder / "devserver.json", settings.dump(2), 0600));
+        ASSERT_TRUE(engine::TextFile::WriteText(folder / "dev-settings.json",
+                                                nlohmann::json{{"IdentityKey", key}}.dump(), 0600));
+        page = std::make_unique<net_test::LoopbackHttpServer>(
+            [](const std::string&) { return net_test::LoopbackHttpServer::Respond(204, ""); });
+    }
+
+    void StartServer(const std::string& log) {
+        std::filesystem::remove(folder / "port");
+        server = std::make_unique<net_test::ChildProcess>(
+            std::vector<std::string>{BRIM_DEVSERVER_PATH, "--settings", (folder / "devserver.json").string(),
+                                     "--port-file", (folder / "port").string()},
+            std::vector<std::pair<std::string, std::string>>{}, folder / log);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < end) {
+            const std::string text = Slurp(folder / "port");
+            if (!text.empty() && text.back() == '\n') {
+                port = std::stoi(text);
+                return;
+            }
+            ASSERT_TRUE(server->Running()) << "the server ended: " << Slurp(folder / log);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        FAIL() << "the server did not start: " << Slurp(folder / log);
+    }
+
+    int RunGame(const std::string& name, const std::string& script) {
+        net_test::ChildProcess game(
+            {BRIM_GAME_PATH, "--headless", "--frames", "200000", "--content", BRIM_CONTENT_DIR, "--script",
+             script, "--server", "http://127.0.0.1:" + std::to_string(port), "--dev-settings",
+             (folder / "dev-settings.json").string(), "--connectivity", page->Url("/generate_204")},
+            {{"XDG_DATA_HOME", (folder / "game-data").string()}}, folder / (name + ".log"));
+        const std::optional<int> code = game.WaitFor(kRunLimit);
+        return code ? *code : game.Stop();
+    }
+
+    // The song records the game keeps on the device.
+    nlohmann::json DeviceRecords() {
+        engine::Preferences store(folder / "game-data" / "brim" / engine::Preferences::FileName);
+        return nlohmann::json::parse(store.GetString("SongLibRecord"), nullptr, false);
+    }
+
+    std::filesystem::path folder;
+    std::string key;
+    std::unique_ptr<net_test::LoopbackHttpServer> page;
+    std::unique_ptr<net_test::ChildProcess> server;
+    int port = 0;
+};
+
+TEST_F(SongRecordRunTest, ARestartPullsTheServersSongRecordsOntoTheDevice) {
+    StartServer("server-1.log");
+    ASSERT_EQ(RunGame("first-run", BRIM_REGISTER_SCRIPT), 0) << Slurp(folder / "first-run.log");
+    const std::string user = UserIdIn(Slurp(folder / "first-run.log"));
+    ASSERT_FALSE(user.empty());
+    EXPECT_NE(Slurp(folder / "first-run.log").find("音游紀錄同步完成"), std::string::npos)
+        << "the first run pulled the (empty) server copy";
+    EXPECT_EQ(server->Stop(), 0);
+
+    std::optional<DevUserState> state = UserStore::Read(folder / "server", user);
+    ASSERT_TRUE(state.has_value());
+    const std::vector<uint8_t> zipped = engine::Gzip::CompressText(ServerRecords);
+    state->SongLibRecord = wire::Bytes(reinterpret_cast<const std::byte*>(zipped.data()),
+                                       reinterpret_cast<const std::byte*>(zipped.data()) + zipped.size());
+    ASSERT_TRUE(UserStore::Write(folder / "server", user, *state));
+
+    StartServer("server-2.log");
+    ASSERT_EQ(RunGame("second-run", BRIM_RESTART_SCRIPT), 0) << Slurp(folder / "second-run.log");
+    EXPECT_NE(Slurp(folder / "second-run.log").find("Finish Async Song Lib Record"), std::string::npos)
+        << Slurp(folder / "second-run.log");
+    const nlohmann::json records = DeviceRecords();
+    ASSERT_TRUE(records.is_object()) << "the device keeps the merged records";
+    EXPECT_EQ(records["songRecordDatas"]["2"]["Score"][2], 987654);
+    EXPECT_EQ(records["songRecordDatas"]["2"]["Perfect_P"][2], 321);
+    EXPECT_EQ(records["NewRatingIndex"], 1);
+    // Every catalogue song has its entry next to the pulled one.
+    EXPECT_TRUE(records["songRecordDatas"].contains("6"));
+    EXPECT_EQ(server->Stop(), 0);
+}
+
+}  // namespace
