@@ -10,6 +10,7 @@
 #include "ui/services/IMessageCatalogue.h"
 #include "ui/services/UiServices.h"
 #include "widgets/MessageManager.h"
+#include "widgets/popups/RewardPopupsSetup.h"
 
 namespace {
 
@@ -35,4 +36,5 @@ public:
 void WidgetsSetup::Register() {
     UiServices::SetMessages(std::make_shared<MessageCatalogue>());
     ProfileServices::SetMessageManager(std::make_shared<ProfileMessages>());
+    RewardPopupsSetup::Register();
 }
