@@ -1,7 +1,9 @@
 #include "widgets/popups/RewardPopupLayout.h"
 
+#include "core/assets/AtlasStation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/tasks/RunOwned.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/popups/PopupLayout.h"
@@ -54,4 +56,15 @@ engine::ui::Image& RewardPopupLayout::AlbumFrame(engine::GameObject& picture, fl
     frame.SetRaycastTarget(false);
     PopupArt::Apply(frame, "AlbumFrame");
     return frame;
+}
+
+void RewardPopupLayout::ItemSprite(engine::ui::Image& image, int itemID) {
+    engine::ObjRef<engine::ui::Image> target = &image;
+    engine::RunOwned(image.GetGameObject().Lifetime(), [target, itemID]() -> engine::Task<void> {
+        SpritePtr sprite = co_await AtlasStation::GetItemAtlas(itemID);
+        if (target && sprite) {
+            target->SetSprite(sprite);
+            target->SetColor(engine::Color::White());
+        }
+    }).Forget();
 }

@@ -31,6 +31,8 @@ public:
     static engine::ui::Image& Rays(engine::GameObject& parent, engine::Vector2 position, float size);
     // A golden frame over an album picture of that size (the frame picture's centre is clear).
     static engine::ui::Image& AlbumFrame(engine::GameObject& picture, float size);
+    // Puts the item's icon on the image once it has loaded.
+    static void ItemSprite(engine::ui::Image& image, int itemID);
     // A transparent stretched image that takes the taps.
     static engine::GameObject& Block(engine::GameObject& parent);
 };
