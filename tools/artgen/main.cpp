@@ -13,6 +13,7 @@
 #include "tools/artgen/AtlasPainter.h"
 #include "tools/artgen/GamePainter.h"
 #include "tools/artgen/PlaceholderPainter.h"
+#include "tools/artgen/PopupArtPainter.h"
 
 namespace {
 
@@ -45,6 +46,9 @@ int main(int argc, char** argv) {
     }
     for (const artgen::GamePicture& picture : artgen::GamePainter::Paint())
         ok &= writer.WritePicture(std::string(artgen::GamePainter::Folder) + picture.name + ".png",
+                                  picture.image);
+    for (const artgen::PopupPicture& picture : artgen::PopupArtPainter::Paint())
+        ok &= writer.WritePicture(std::string(artgen::PopupArtPainter::Folder) + picture.name + ".png",
                                   picture.image);
     ok &= writer.WriteText(
         "Material/Default.mat",
