@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/assets/eBundle.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/pool/RoutineManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/core/GameObject.h"
@@ -113,7 +114,7 @@ void PopupUI_Reward::RegisterTemplate() {
             const engine::Vector2 size{1240.0f, 720.0f};
             engine::GameObject& group = RewardPopupLayout::Panel(root, size);
             engine::ui::Text& title = RewardPopupLayout::Ribbon(group, {0.0f, 330.0f}, 760.0f);
-            title.SetText("Rewards");
+            title.SetText(LocalizationManager::GetTranslation(LocalizationTable::UI, "RewardTitle"));
             RewardPopupLayout::Rays(group, {0.0f, 40.0f}, 620.0f);
             engine::GameObject& rows = engine::GameObject::CreateUI("RectTransformRewardGroup", &group);
             rows.GetRectTransform()->SetAnchoredPosition({0.0f, 40.0f});
@@ -125,7 +126,7 @@ void PopupUI_Reward::RegisterTemplate() {
             grid.SetConstraintCount(5);
             grid.SetChildAlignment(engine::TextAnchor::MiddleCenter);
             auto& confirm = PopupLayout::TextButton(group, "ButtonConfirm", {0.0f, -280.0f}, {320.0f, 96.0f},
-                                                    PopupLayout::ConfirmColor, "OK");
+                                                    PopupLayout::ConfirmColor, LocalizationManager::GetTranslation(LocalizationTable::UI, "Confirm"));
             auto& close = PopupLayout::CloseButton(group, size);
             auto& popup = root.AddComponent<PopupUI_Reward>();
             popup.ButtonX = close;
