@@ -9,8 +9,8 @@
 namespace {
 
 // The currency's `point`, or nothing (logged) when it cannot divide.
-std::optional<float> CurrencyPoint(int id) {
-    const ItemData* row = TableManager::ItemTable.GetData(id);
+std::optional<float> CurrencyPoint(int id, const ItemShortagePrice::RowLookup& rows) {
+    const ItemData* row = rows(id);
     if (row == nullptr || row->Point <= 0) {
         engine::Log::Warning("Item shortage price: item " + std::to_string(id) +
                              " has no usable point; the purchase with it is disabled");
@@ -26,16 +26,19 @@ int RoundUp(float value) {
 
 }  // namespace
 
-ItemShortagePrice ItemShortagePrice::Of(const std::vector<ItemValueStateData>& shortfall) {
+ItemShortagePrice ItemShortagePrice::Of(const std::vector<ItemValueStateData>& shortfall,
+                                        const RowLookup& lookup) {
+    const RowLookup rows =
+        lookup ? lookup : RowLookup([](int id) { return TableManager::ItemTable.GetData(id); });
     ItemShortagePrice price;
-    const std::optional<float> gemPoint = CurrencyPoint(GemID);
-    const std::optional<float> whitePoint = CurrencyPoint(WhiteStoneID);
+    const std::optional<float> gemPoint = CurrencyPoint(GemID, rows);
+    const std::optional<float> whitePoint = CurrencyPoint(WhiteStoneID, rows);
     price.GemAvailable = gemPoint.has_value();
     price.WhiteAvailable = whitePoint.has_value();
     float gems = 0.0f;
     float stones = 0.0f;
     for (const ItemValueStateData& entry : shortfall) {
-        const ItemData* row = TableManager::ItemTable.GetData(entry.ID);
+        const ItemData* row = rows(entry.ID);
         if (row == nullptr)
             continue;
         if (row->Point <= 0) {

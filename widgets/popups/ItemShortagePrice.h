@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "data/save/model/ItemValueStateData.h"
+#include "data/tables/items/ItemData.h"
 
 // The price of a shortfall in gems and in white stones: each missing count is worth its item's
 // `point` over the currency's `point`, twice that for anything but special items, summed in single
@@ -17,5 +19,8 @@ struct ItemShortagePrice {
     bool GemAvailable = true;
     bool WhiteAvailable = true;
 
-    static ItemShortagePrice Of(const std::vector<ItemValueStateData>& shortfall);
+    using RowLookup = std::function<const ItemData*(int)>;
+
+    // Rows from the item table unless `rows` is given.
+    static ItemShortagePrice Of(const std::vector<ItemValueStateData>& shortfall, const RowLookup& rows = {});
 };
