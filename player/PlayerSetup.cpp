@@ -7,7 +7,9 @@
 #include "data/save/services/SaveDataServices.h"
 #include "player/api/PlayerGameAPI.h"
 #include "player/setup/PlayerBindings.h"
+#include "player/setup/PlayerWidgetBindings.h"
 #include "ui/services/UiServices.h"
+#include "widgets/services/WidgetServices.h"
 
 void PlayerSetup::Register() {
     SaveDataServices::SetItemManager(std::make_shared<PlayerSaveItemManager>());
@@ -18,4 +20,6 @@ void PlayerSetup::Register() {
     UiServices::SetPlayerInfoManager(PlayerGameAPI::MakeLocalPlayerInfoManager());
     PlayerGameAPI::RegisterFactories();
     UiServices::SetLobbyServices(std::make_shared<PlayerLobbyServices>(UiServices::LobbyServices()));
+    WidgetServices::SetInventory(std::make_shared<PlayerWidgetInventory>());
+    WidgetServices::SetEquipment(std::make_shared<PlayerWidgetEquipment>());
 }

@@ -178,17 +178,6 @@ engine::Image ChartGlow() {
     return image;
 }
 
-// A shield badge of a difficulty colour with a white rim and a shine.
-engine::Image DifficultyBadge(Color light, Color dark) {
-    engine::Image image(300, 150, kClear);
-    RoundRect(image, 0.0f, 30.0f, [](float, float) { return Color{255, 255, 255, 255}; });
-    RoundRect(image, 7.0f, 24.0f, [&](float, float v) { return Mix(light, dark, v); });
-    RoundRect(image, 14.0f, 18.0f, [&](float, float v) {
-        return v < 0.4f ? Color{255, 255, 255, 60} : Color{255, 255, 255, 0};
-    });
-    return image;
-}
-
 // The level-up burst: a gold star of sixteen points over a warm glow.
 engine::Image LevelUpBurst() {
     const int size = 512;
@@ -221,41 +210,6 @@ engine::Image LevelUpTitle() {
     return image;
 }
 
-// A seven-segment digit: bevelled gold segments with a dark outline.
-engine::Image Digit(int digit) {
-    const int size = 300;
-    engine::Image image(size, size, kClear);
-    C canvas(image, 0, 0, size);
-    static constexpr std::array<uint8_t, 10> kSegments{0x3F, 0x06, 0x5B, 0x4F, 0x66,
-                                                       0x6D, 0x7D, 0x07, 0x7F, 0x6F};
-    const float t = 0.11f;  // half thickness
-    const float x0 = -0.42f;
-    const float x1 = 0.42f;
-    const float yTop = 0.82f;
-    const float yMid = 0.0f;
-    const float yBottom = -0.82f;
-    auto horizontal = [&](float y) {
-        return std::vector<P>{{x0 + t, y}, {x0 + 2 * t, y + t}, {x1 - 2 * t, y + t},
-                              {x1 - t, y}, {x1 - 2 * t, y - t}, {x0 + 2 * t, y - t}};
-    };
-    auto vertical = [&](float x, float ya, float yb) {
-        return std::vector<P>{{x, ya - t}, {x + t, ya - 2 * t}, {x + t, yb + 2 * t},
-                              {x, yb + t}, {x - t, yb + 2 * t}, {x - t, ya - 2 * t}};
-    };
-    const std::array<std::vector<P>, 7> segments{
-        horizontal(yTop),    vertical(x1, yTop, yMid),    vertical(x1, yMid, yBottom),
-        horizontal(yBottom), vertical(x0, yMid, yBottom), vertical(x0, yTop, yMid),
-        horizontal(yMid)};
-    const uint8_t lit = kSegments[static_cast<size_t>(digit)];
-    for (size_t s = 0; s < segments.size(); ++s)
-        if (lit & (1u << s))
-            canvas.Fill(C::Grown(segments[s], 0.05f), Color{70, 36, 4, 255});
-    for (size_t s = 0; s < segments.size(); ++s)
-        if (lit & (1u << s))
-            canvas.Fill(C::Polygon(segments[s]), C::Linear({0, 1}, kGoldLight, {0, -1}, {220, 120, 20, 255}));
-    return image;
-}
-
 // The dark card behind the work result's character, with a gold hairline.
 engine::Image ResultCard() {
     engine::Image image(650, 170, kClear);
@@ -275,18 +229,8 @@ std::vector<PopupPicture> PopupArtPainter::Paint() {
     pictures.push_back({"Rays", Rays()});
     pictures.push_back({"AlbumFrame", AlbumFrame()});
     pictures.push_back({"ChartGlow", ChartGlow()});
-    const std::array<std::pair<Color, Color>, 5> badges{{{{120, 220, 120, 255}, {30, 130, 50, 255}},
-                                                         {{120, 190, 255, 255}, {30, 90, 200, 255}},
-                                                         {{255, 200, 110, 255}, {210, 110, 20, 255}},
-                                                         {{255, 120, 120, 255}, {190, 30, 40, 255}},
-                                                         {{210, 150, 255, 255}, {110, 40, 190, 255}}}};
-    for (size_t i = 0; i < badges.size(); ++i)
-        pictures.push_back(
-            {"DifficultyBadge" + std::to_string(i + 1), DifficultyBadge(badges[i].first, badges[i].second)});
     pictures.push_back({"LevelUpBurst", LevelUpBurst()});
     pictures.push_back({"LevelUpTitle", LevelUpTitle()});
-    for (int d = 0; d <= 9; ++d)
-        pictures.push_back({"LevelDigit" + std::to_string(d), Digit(d)});
     pictures.push_back({"ResultCard", ResultCard()});
     return pictures;
 }

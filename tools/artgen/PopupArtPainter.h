@@ -15,8 +15,7 @@ struct PopupPicture {
 
 // The pictures of the reward and result popups, drawn as what they are: a gilded popup frame, a red
 // title ribbon with folded tails, soft golden rays, a gold album frame, a violet glow behind a chart,
-// five difficulty badges (green, blue, orange, red, violet shields), the level-up burst and its
-// "LEVEL UP" banner, ten gold digits and the dark card behind the work result's character.
+// the level-up burst and its "LEVEL UP" banner, and the dark card behind the work result's character.
 class PopupArtPainter {
 public:
     static constexpr const char* Folder = "Art/Popup/";

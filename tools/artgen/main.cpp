@@ -13,6 +13,7 @@
 #include "tools/artgen/AtlasPainter.h"
 #include "tools/artgen/GamePainter.h"
 #include "tools/artgen/PlaceholderPainter.h"
+#include "tools/artgen/WidgetAtlasPainter.h"
 #include "tools/artgen/PopupArtPainter.h"
 
 namespace {
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
         ok &= writer.WritePicture(base + ".png", painted.picture);
         ok &= writer.WriteText(base + ".json", painted.list);
     }
+    ok &= artgen::WidgetAtlasPainter::Write(writer);
     for (const artgen::GamePicture& picture : artgen::GamePainter::Paint())
         ok &= writer.WritePicture(std::string(artgen::GamePainter::Folder) + picture.name + ".png",
                                   picture.image);

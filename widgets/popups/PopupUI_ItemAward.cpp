@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "ui/popups/PopupLayout.h"
+#include "widgets/popups/PopupCells.h"
 #include "widgets/popups/RewardPopupLayout.h"
 
 int PopupUI_ItemAward::CellCount(int stacks) {
@@ -32,7 +33,7 @@ void PopupUI_ItemAward::Show(std::vector<ItemValueStateData> awardList) {
 engine::Task<void> PopupUI_ItemAward::SetupScreen() {
     const int generation = ++generation_;
     for (auto& cell : ElementMissionAwards)
-        PopupCell::Give(cell.Get());
+        PopupCells::Give(cell.Get());
     ElementMissionAwards.clear();
     const std::vector<ItemValueStateData> awards = AwardList;
     const int cells = CellCount(static_cast<int>(awards.size()));
@@ -45,7 +46,7 @@ engine::Task<void> PopupUI_ItemAward::SetupScreen() {
         }
     }
     for (int i = 0; i < cells; ++i) {
-        PopupCell* cell = nullptr;
+        ElementMissionAward2* cell = nullptr;
         try {
             cell = co_await CloneElementMissionAward();
         } catch (const std::exception& error) {
@@ -69,11 +70,10 @@ engine::Task<void> PopupUI_ItemAward::SetupScreen() {
     }
 }
 
-engine::Task<PopupCell*> PopupUI_ItemAward::CloneElementMissionAward() {
+engine::Task<ElementMissionAward2*> PopupUI_ItemAward::CloneElementMissionAward() {
     engine::ui::ScrollRect* scroll = ScrollRectAward.Get();
-    PopupCell* cell =
-        co_await PopupCell::Take(PopupCell::Award2, scroll != nullptr ? scroll->Content() : nullptr);
-    cell->GetGameObject().SetAsLastSibling();
+    auto* cell = co_await PopupCells::Take<ElementMissionAward2>(
+        "ElementMissionAward2", scroll != nullptr ? scroll->Content() : nullptr);
     ElementMissionAwards.push_back(cell);
     co_return cell;
 }

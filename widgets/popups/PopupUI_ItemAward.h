@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/popup/PopupUIBase.h"
-#include "widgets/popups/PopupCell.h"
+#include "widgets/cells/ElementMissionAward2.h"
 
 // The items and experience a finished order pays, in a scrolling grid of five cells a line; blank
 // cells complete the last line. The view is one line high, two from six items on.
@@ -20,7 +20,7 @@ public:
     static constexpr float LinePitch = 186.0f;
 
     engine::ObjRef<engine::ui::ScrollRect> ScrollRectAward;
-    std::vector<engine::ObjRef<PopupCell>> ElementMissionAwards;
+    std::vector<engine::ObjRef<ElementMissionAward2>> ElementMissionAwards;
     engine::ObjRef<engine::ui::Button> ButtonX;
     std::vector<ItemValueStateData> AwardList;
 
@@ -31,7 +31,7 @@ public:
     using PopupUIBase::Show;
 
     engine::Task<void> SetupScreen();
-    engine::Task<PopupCell*> CloneElementMissionAward();
+    engine::Task<ElementMissionAward2*> CloneElementMissionAward();
     void ClickX();
     void EscapeDo() override { ClickX(); }
 

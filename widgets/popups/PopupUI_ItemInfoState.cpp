@@ -10,21 +10,7 @@
 #include "ui/popups/PopupLayout.h"
 #include "widgets/popups/PopupServices.h"
 #include "widgets/popups/RewardPopupLayout.h"
-
-const char* PopupUI_ItemInfoState::TypeKey(int typeID) {
-    switch (typeID) {
-        case 0:
-            return "ItemType_Specail";
-        case 1:
-            return "ItemType_Material";
-        case 2:
-            return "ItemType_Props";
-        case 3:
-            return "ItemType_Equipage";
-        default:
-            return "";
-    }
-}
+#include "widgets/templates/CellTemplates.h"
 
 void PopupUI_ItemInfoState::Show(int itemID, bool isShowHave) {
     PopupUIBase::Show();
@@ -38,18 +24,18 @@ void PopupUI_ItemInfoState::Show(int itemID, bool isShowHave) {
     if (row == nullptr) {
         set(TextName, "");
         set(TextInfo, "");
-        set(ElementItemType, "");
         set(TextEffect, "");
         set(TextHold, "");
         if (ElementItemFrame1)
-            ElementItemFrame1->SetSprite(nullptr);
+            ElementItemFrame1->SetEmpty();
         return;
     }
     set(TextName, "◈" + LocalizationManager::GetTranslation(LocalizationTable::Item, row->Localname) + " ◈");
     set(TextInfo, LocalizationManager::GetTranslation(LocalizationTable::Item, row->Localdesc));
-    set(ElementItemType, LocalizationManager::GetTranslation(LocalizationTable::UI, TypeKey(row->Typeid)));
+    if (ElementItemType)
+        ElementItemType->SetData(row->Typeid);
     if (ElementItemFrame1)
-        RewardPopupLayout::ItemSprite(*ElementItemFrame1, itemID);
+        ElementItemFrame1->SetItem(itemID);
     std::shared_ptr<IPopupRules> rules = PopupServices::Rules();
     set(TextEffect, rules->GetEffectText(itemID, 0));
     if (IsShowHave && row->Typeid != 3)
@@ -79,18 +65,17 @@ void PopupUI_ItemInfoState::RegisterTemplate() {
             engine::GameObject& group = RewardPopupLayout::Panel(root, size);
             auto& popup = root.AddComponent<PopupUI_ItemInfoState>();
             popup.TextName = RewardPopupLayout::Ribbon(group, {0.0f, 320.0f}, 760.0f, "TextName");
-            PopupLayout::Box(group, "ImageIconFrame", {-330.0f, 60.0f}, {300.0f, 300.0f},
-                             RewardPopupLayout::Gold);
-            PopupLayout::Box(group, "ImageIconBg", {-330.0f, 60.0f}, {284.0f, 284.0f},
-                             {0.2f, 0.25f, 0.36f, 1.0f});
-            auto& icon = PopupLayout::Box(group, "ElementItemFrame1", {-330.0f, 60.0f}, {240.0f, 240.0f},
-                                          {1.0f, 1.0f, 1.0f, 0.0f});
-            icon.SetPreserveAspect(true);
-            popup.ElementItemFrame1 = icon;
-            auto& tag = PopupLayout::Box(group, "ImageItemType", {-330.0f, -150.0f}, {240.0f, 60.0f},
+            RewardPopupLayout::Rays(group, {-330.0f, 60.0f}, 420.0f);
+            popup.ElementItemFrame1 =
+                &CellTemplates::ItemFrame1(group, "ElementItemFrame1", {-330.0f, 60.0f}, 260.0f);
+            auto& tag = PopupLayout::Box(group, "ElementItemType", {-330.0f, -150.0f}, {240.0f, 60.0f},
                                          PopupLayout::AccentColor);
-            popup.ElementItemType =
-                PopupLayout::Label(tag.GetGameObject(), "ElementItemType", {0.0f, 0.0f}, {230.0f, 56.0f}, 32);
+            tag.SetRaycastTarget(false);
+            auto& type = tag.GetGameObject().AddComponent<::ElementItemType>();
+            type.ImageThis = tag;
+            type.TextType =
+                PopupLayout::Label(tag.GetGameObject(), "TextType", {0.0f, 0.0f}, {230.0f, 56.0f}, 32);
+            popup.ElementItemType = &type;
             popup.TextEffect = PopupLayout::Label(group, "TextEffect", {170.0f, 150.0f}, {620.0f, 120.0f}, 34,
                                                   {0.55f, 0.95f, 0.60f, 1.0f}, engine::TextAnchor::UpperLeft);
             popup.TextInfo = PopupLayout::Label(group, "TextInfo", {170.0f, -20.0f}, {620.0f, 200.0f}, 32,

@@ -6,14 +6,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/popup/PopupUIBase.h"
+#include "widgets/cells/ElementItemType.h"
+#include "widgets/frames/ElementItemFrame1.h"
 
 // One item, read-only: framed name, icon, type tag, effect, description and, when asked, how many
 // the player holds (never for equipment). An id outside the item table shows an empty card.
 class PopupUI_ItemInfoState : public PopupUIBase {
 public:
     engine::ObjRef<engine::ui::Text> TextName;
-    engine::ObjRef<engine::ui::Image> ElementItemFrame1;
-    engine::ObjRef<engine::ui::Text> ElementItemType;
+    engine::ObjRef<::ElementItemFrame1> ElementItemFrame1;
+    engine::ObjRef<::ElementItemType> ElementItemType;
     engine::ObjRef<engine::ui::Text> TextEffect;
     engine::ObjRef<engine::ui::Text> TextInfo;
     engine::ObjRef<engine::ui::Text> TextHold;
@@ -27,9 +29,6 @@ public:
     void Hide() override { PopupUIBase::Hide(); }
     void EscapeDo() override { ClickX(); }
     void ClickX();
-
-    // The "UI" key of the type tag of an item type.
-    static const char* TypeKey(int typeID);
 
     static void RegisterTemplate();
 

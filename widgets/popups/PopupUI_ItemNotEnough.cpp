@@ -37,10 +37,10 @@ void PopupUI_ItemNotEnough::ClickFullNow() {
 }
 
 void PopupUI_ItemNotEnough::ClickFullNowWhiteGem() {
-    if (!IsShow() || purchasing_ || !Price.WhiteAvailable)
+    if (!IsShow() || purchasing_ || !Price.WhiteGemAvailable)
         return;
     std::shared_ptr<IPopupRules> rules = PopupServices::Rules();
-    if (rules->GetItemCount(rules->NowMapID(), ItemShortagePrice::WhiteStoneID) >= CostGemWhite) {
+    if (rules->GetItemCount(rules->NowMapID(), ItemShortagePrice::WhiteGemID) >= CostGemWhite) {
         SoundManager::Instance().PlaySound(eSound::FullItem);
         engine::RunOwned(Lifetime(), [this] { return DoExchangeNotEnoughItemWhiteGem(false); }).Forget();
         return;

@@ -7,7 +7,9 @@
 #include "engine/tasks/RunOwned.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "ui/popups/PopupLayout.h"
+#include "widgets/popups/PopupCells.h"
 #include "widgets/popups/RewardPopupLayout.h"
+#include "widgets/templates/CellTemplates.h"
 
 void PopupUI_ItemNotEnoughBase::Fill(std::vector<ItemValueStateData> needs,
                                      std::vector<ItemValueStateData> shortfall) {
@@ -17,7 +19,7 @@ void PopupUI_ItemNotEnoughBase::Fill(std::vector<ItemValueStateData> needs,
     engine::RunOwned(Lifetime(), [this, rows = NotEhoughItems, generation]() mutable {
         return SetupRows(std::move(rows), generation);
     }).Forget();
-    Price = ItemShortagePrice::Of(NotEhoughItems);
+    Price = ItemShortagePrice::Math(NotEhoughItems);
     CostGem = Price.CostGem;
     CostGemWhite = Price.CostGemWhite;
     if (ElementGem)
@@ -30,18 +32,17 @@ void PopupUI_ItemNotEnoughBase::Fill(std::vector<ItemValueStateData> needs,
 engine::Task<void> PopupUI_ItemNotEnoughBase::SetupRows(std::vector<ItemValueStateData> shortfall,
                                                         int generation) {
     for (auto& row : ElementNotEnoughs)
-        PopupCell::Give(row.Get());
+        PopupCells::Give(row.Get());
     ElementNotEnoughs.clear();
     for (const ItemValueStateData& entry : shortfall) {
-        PopupCell* row =
-            co_await PopupCell::Take(PopupCell::NotEnough, RectTransformElementNotEnoughGroup.Get());
+        auto* row = co_await PopupCells::Take<ElementNotEnough>("ElementNotEnough",
+                                                                RectTransformElementNotEnoughGroup.Get());
         // A later Show rebuilds the rows: this one goes back.
         if (generation != generation_) {
-            PopupCell::Give(row);
+            PopupCells::Give(row);
             co_return;
         }
-        row->SetNotEnough(entry);
-        row->GetGameObject().SetAsLastSibling();
+        row->SetData(entry);
         ElementNotEnoughs.push_back(row);
     }
 }
@@ -54,7 +55,7 @@ void PopupUI_ItemNotEnoughBase::SetBusy(bool busy) {
     if (ButtonFullNow)
         ButtonFullNow->SetInteractable(!busy && Price.GemAvailable);
     if (ButtonFullNow2)
-        ButtonFullNow2->SetInteractable(!busy && Price.WhiteAvailable);
+        ButtonFullNow2->SetInteractable(!busy && Price.WhiteGemAvailable);
     if (ButtonX)
         ButtonX->SetInteractable(!busy);
 }
@@ -67,24 +68,6 @@ void PopupUI_ItemNotEnoughBase::Awake() {
     if (ButtonX)
         clicks_.push_back(ButtonX->OnClick().Connect([this] { ClickX(); }, Lifetime()));
 }
-
-namespace {
-
-::ElementGem& PriceLabel(engine::GameObject& parent, const char* name, engine::Vector2 position, int item) {
-    engine::GameObject& object = engine::GameObject::CreateUI(name, &parent);
-    object.GetRectTransform()->SetAnchoredPosition(position);
-    object.GetRectTransform()->SetSizeDelta({200.0f, 60.0f});
-    auto& picture =
-        PopupLayout::Box(object, "ImageGem", {-60.0f, 0.0f}, {56.0f, 56.0f}, {1.0f, 1.0f, 1.0f, 0.0f});
-    picture.SetRaycastTarget(false);
-    RewardPopupLayout::ItemSprite(picture, item);
-    auto& gem = object.AddComponent<::ElementGem>();
-    gem.TextGem = &PopupLayout::Label(object, "TextGem", {30.0f, 0.0f}, {120.0f, 56.0f}, 40,
-                                      engine::Color::White(), engine::TextAnchor::MiddleLeft);
-    return gem;
-}
-
-}  // namespace
 
 void PopupUI_ItemNotEnoughBase::BuildTemplate(engine::GameObject& root, PopupUI_ItemNotEnoughBase& popup) {
     const engine::Vector2 size{1240.0f, 760.0f};
@@ -114,10 +97,9 @@ void PopupUI_ItemNotEnoughBase::BuildTemplate(engine::GameObject& root, PopupUI_
                 LocalizationManager::GetTranslation(LocalizationTable::UI, "FullNow"));
         }
     }
-    popup.ElementGem =
-        &PriceLabel(buyGem.GetGameObject(), "ElementGem", {0.0f, -32.0f}, ItemShortagePrice::GemID);
-    popup.ElementGemWhite = &PriceLabel(buyWhite.GetGameObject(), "ElementGemWhite", {0.0f, -32.0f},
-                                        ItemShortagePrice::WhiteStoneID);
+    popup.ElementGem = &CellTemplates::Gem(buyGem.GetGameObject(), "ElementGem", {0.0f, -32.0f});
+    popup.ElementGemWhite =
+        &CellTemplates::Gem(buyWhite.GetGameObject(), "ElementGemWhite", {0.0f, -32.0f}, true);
     popup.ButtonFullNow = buyGem;
     popup.ButtonFullNow2 = buyWhite;
     popup.ButtonX = PopupLayout::CloseButton(group, size);

@@ -9,15 +9,15 @@
 #include "engine/ui/Button.h"
 #include "ui/popup/PopupUIBase.h"
 #include "ui/popups/ElementGem.h"
-#include "widgets/popups/ItemShortagePrice.h"
-#include "widgets/popups/PopupCell.h"
+#include "widgets/cells/ElementNotEnough.h"
+#include "widgets/prices/ItemShortagePrice.h"
 
 // What the two item-shortage popups share: the shortage rows, the gem and white-stone prices and
 // their buttons.
 class PopupUI_ItemNotEnoughBase : public PopupUIBase {
 public:
     engine::ObjRef<engine::RectTransform> RectTransformElementNotEnoughGroup;
-    std::vector<engine::ObjRef<PopupCell>> ElementNotEnoughs;
+    std::vector<engine::ObjRef<ElementNotEnough>> ElementNotEnoughs;
     engine::ObjRef<ElementGem> ElementGem;
     engine::ObjRef<::ElementGem> ElementGemWhite;
     engine::ObjRef<engine::ui::Button> ButtonFullNow;

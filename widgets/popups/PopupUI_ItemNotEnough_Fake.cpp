@@ -37,10 +37,10 @@ void PopupUI_ItemNotEnough_Fake::ClickFullNow() {
 }
 
 void PopupUI_ItemNotEnough_Fake::ClickFullNowWhiteGem() {
-    if (!IsShow() || !Price.WhiteAvailable)
+    if (!IsShow() || !Price.WhiteGemAvailable)
         return;
     std::shared_ptr<IPopupRules> rules = PopupServices::Rules();
-    if (rules->FakeItemCount(ItemShortagePrice::WhiteStoneID) < CostGemWhite) {
+    if (rules->FakeItemCount(ItemShortagePrice::WhiteGemID) < CostGemWhite) {
         SoundManager::Instance().PlaySound(eSound::SE_Error);
         MessageManager::Error_WhiteGemNotEnough().Forget();
         return;

@@ -15,6 +15,7 @@
 #include "widgets/popups/PopupArt.h"
 #include "widgets/popups/PopupServices.h"
 #include "widgets/popups/RewardPopupLayout.h"
+#include "widgets/templates/CellLayout.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ void PopupUI_MapLevelUp::Show(int newLevel, std::function<void()> hideCallBack) 
 }
 
 void PopupUI_MapLevelUp::SpriteLvSet(int newLevel) {
+    level_ = newLevel;
     // Two digits at most: levels stop well below 100.
     const int level = newLevel < 0 ? 0 : newLevel % 100;
     auto put = [this](engine::ui::Image* image, int digit) {
@@ -70,6 +72,8 @@ engine::Task<void> PopupUI_MapLevelUp::ShowAction() {
     if (RectTransformLevel)
         RectTransformLevel->SetLocalScale({0.0f, 0.0f, 0.0f});
     co_await engine::DelaySeconds(kOpenSeconds);
+    // The digit sprites of a first opening may have arrived only now.
+    SpriteLvSet(level_);
     if (ImageTitle)
         engine::TransformTween::Scale(ImageTitle->GetGameObject(), 1.0f, kGrowSeconds)
             .SetEase(AnimationCurve);
@@ -138,8 +142,7 @@ void PopupUI_MapLevelUp::RegisterTemplate() {
             popup.RectTransformLevel = level.GetRectTransform();
             popup.ImageLevelA = digit("ImageLevelA", -115.0f);
             popup.ImageLevelB = digit("ImageLevelB", 115.0f);
-            for (int d = 0; d <= 9; ++d)
-                popup.SpriteLv[static_cast<size_t>(d)] = PopupArt::Sprite("LevelDigit" + std::to_string(d));
+            CellLayout::AtlasSprites(popup.Lifetime(), popup.SpriteLv, "Digit_");
             // An overshooting grow: past full size, then back.
             popup.AnimationCurve = engine::AnimationCurve(
                 {{0.0f, 0.0f, 0.0f, 3.0f}, {0.7f, 1.15f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});

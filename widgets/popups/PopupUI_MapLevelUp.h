@@ -38,4 +38,7 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    int level_ = 0;
 };

@@ -14,6 +14,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/UiTweens.h"
 #include "ui/popups/PopupLayout.h"
+#include "widgets/popups/PopupCells.h"
 #include "widgets/popups/RewardPopupLayout.h"
 
 namespace {
@@ -42,24 +43,31 @@ engine::Task<void> PopupUI_Reward::Open() {
 
 engine::Task<void> PopupUI_Reward::SetupElementAward() {
     for (auto& row : ElementMissionAward3s)
-        PopupCell::Give(row.Get());
+        PopupCells::Give(row.Get());
     for (auto& row : ElementMissionAward2s)
-        PopupCell::Give(row.Get());
+        PopupCells::Give(row.Get());
     ElementMissionAward3s.clear();
     ElementMissionAward2s.clear();
     const float scale = RewardList.size() == 1 ? 1.5f : 1.0f;
+    const engine::Vector3 size{scale, scale, scale};
     const std::vector<ItemValueStateData> rewards = RewardList;
     for (const ItemValueStateData& reward : rewards) {
-        const bool nameRow = reward.ID == 3;
-        PopupCell* row = co_await PopupCell::Take(nameRow ? PopupCell::Award2 : PopupCell::Award3,
-                                                  RectTransformRewardGroup.Get());
-        if (nameRow)
+        if (reward.ID == 3) {
+            auto* row = co_await PopupCells::Take<ElementMissionAward2>("ElementMissionAward2",
+                                                                        RectTransformRewardGroup.Get());
             row->SetData_Item(reward);
-        else
+            // The name row fades in with the others.
+            if (row->CanvasGroupThis)
+                row->CanvasGroupThis->SetAlpha(0.0f);
+            row->GetGameObject().GetTransform().SetLocalScale(size);
+            ElementMissionAward2s.push_back(row);
+        } else {
+            auto* row = co_await PopupCells::Take<ElementMissionAward3>("ElementMissionAward3",
+                                                                        RectTransformRewardGroup.Get());
             row->SetData(reward.ID, reward.Cnt);
-        row->GetGameObject().GetTransform().SetLocalScale({scale, scale, scale});
-        row->GetGameObject().SetAsLastSibling();
-        (nameRow ? ElementMissionAward2s : ElementMissionAward3s).push_back(row);
+            row->GetGameObject().GetTransform().SetLocalScale(size);
+            ElementMissionAward3s.push_back(row);
+        }
     }
 }
 
@@ -74,13 +82,17 @@ engine::Task<void> PopupUI_Reward::ShowAction() {
         engine::TransformTween::Scale(content->GetGameObject(), ToScale(), kOpenSeconds);
     }
     co_await engine::DelaySeconds(kOpenSeconds);
-    for (auto* rows : {&ElementMissionAward3s, &ElementMissionAward2s}) {
-        const std::vector<engine::ObjRef<PopupCell>> shown = *rows;
-        for (const auto& row : shown) {
-            if (PopupCell* cell = row.Get())
-                cell->Show();
-            co_await engine::DelaySeconds(kRowSeconds);
-        }
+    const std::vector<engine::ObjRef<ElementMissionAward3>> countRows = ElementMissionAward3s;
+    for (const auto& row : countRows) {
+        if (ElementMissionAward3* cell = row.Get())
+            cell->Show();
+        co_await engine::DelaySeconds(kRowSeconds);
+    }
+    const std::vector<engine::ObjRef<ElementMissionAward2>> nameRows = ElementMissionAward2s;
+    for (const auto& row : nameRows) {
+        if (ElementMissionAward2* cell = row.Get())
+            cell->Show();
+        co_await engine::DelaySeconds(kRowSeconds);
     }
     co_await engine::DelaySeconds(kHoldSeconds);
     SetStatus(eUIStatus::Show);

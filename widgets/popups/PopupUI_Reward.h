@@ -9,7 +9,8 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "ui/popup/PopupUIBase.h"
-#include "widgets/popups/PopupCell.h"
+#include "widgets/cells/ElementMissionAward2.h"
+#include "widgets/cells/ElementMissionAward3.h"
 
 // The rewards just received, as rows revealed one by one: count rows first, then the player-head
 // name rows. The close callback runs after the closing, on every close.
@@ -18,8 +19,8 @@ public:
     engine::ObjRef<engine::ui::Button> ButtonX;
     engine::ObjRef<engine::ui::Button> ButtonConfirm;
     engine::ObjRef<engine::RectTransform> RectTransformRewardGroup;
-    std::vector<engine::ObjRef<PopupCell>> ElementMissionAward3s;
-    std::vector<engine::ObjRef<PopupCell>> ElementMissionAward2s;
+    std::vector<engine::ObjRef<ElementMissionAward3>> ElementMissionAward3s;
+    std::vector<engine::ObjRef<ElementMissionAward2>> ElementMissionAward2s;
     std::vector<ItemValueStateData> RewardList;
     std::function<void()> HideCallBack;
 

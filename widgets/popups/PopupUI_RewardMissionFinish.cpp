@@ -21,6 +21,7 @@
 #include "engine/text/TimeSpan.h"
 #include "ui/buttons/EventTriggerListener.h"
 #include "ui/station/UIStation.h"
+#include "widgets/popups/PopupCells.h"
 #include "widgets/popups/PopupServices.h"
 #include "widgets/popups/PopupUI_RewardCharacter.h"
 #include "widgets/popups/PopupUI_RewardSong.h"
@@ -256,12 +257,12 @@ void PopupUI_RewardMissionFinish::SetupElementUpgradeContent(int mapID,
 engine::Task<void> PopupUI_RewardMissionFinish::SetupMissionPointReward(
     std::vector<ItemValueStateData> rewards) {
     for (auto& row : ElementMissionAward3s)
-        PopupCell::Give(row.Get());
+        PopupCells::Give(row.Get());
     ElementMissionAward3s.clear();
     for (const ItemValueStateData& reward : rewards) {
-        PopupCell* row = co_await PopupCell::Take(PopupCell::Award3, RectTransformMissionRewardGroup.Get());
+        auto* row = co_await PopupCells::Take<ElementMissionAward3>("ElementMissionAward3",
+                                                                    RectTransformMissionRewardGroup.Get());
         row->SetData(reward.ID, reward.Cnt);
-        row->GetGameObject().SetAsLastSibling();
         ElementMissionAward3s.push_back(row);
     }
 }
@@ -418,11 +419,11 @@ engine::Task<void> PopupUI_RewardMissionFinish::ShowRewardAction_Festival() {
 }
 
 engine::Task<void> PopupUI_RewardMissionFinish::ShowRewardAction_MissionPoint() {
-    const std::vector<engine::ObjRef<PopupCell>> rows = ElementMissionAward3s;
+    const std::vector<engine::ObjRef<ElementMissionAward3>> rows = ElementMissionAward3s;
     for (const auto& row : rows) {
-        if (PopupCell* cell = row.Get())
+        if (ElementMissionAward3* cell = row.Get())
             cell->Show();
-        co_await engine::DelaySeconds(PopupCell::ShowSeconds);
+        co_await engine::DelaySeconds(ElementMissionAward3::ShowSeconds);
     }
     co_await engine::DelaySeconds(0.5);
 }

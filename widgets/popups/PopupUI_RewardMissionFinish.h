@@ -17,7 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/popup/PopupUIBase.h"
-#include "widgets/popups/PopupCell.h"
+#include "widgets/cells/ElementMissionAward3.h"
 #include "widgets/popups/RewardShowNewStateContext.h"
 #include "widgets/popups/WorkResultExpBar.h"
 #include "widgets/popups/WorkResultUpgradeContent.h"
@@ -54,7 +54,7 @@ public:
     engine::ObjRef<WorkResultUpgradeContent> ElementUpgradeContent;
     engine::ObjRef<engine::GameObject> ObjMissionGroup;
     engine::ObjRef<engine::RectTransform> RectTransformMissionRewardGroup;
-    std::vector<engine::ObjRef<PopupCell>> ElementMissionAward3s;
+    std::vector<engine::ObjRef<ElementMissionAward3>> ElementMissionAward3s;
     engine::ObjRef<engine::GameObject> ObjFestivalGroup;
     engine::ObjRef<engine::ui::Text> TextFestivalEffect;
     engine::ObjRef<engine::ui::Text> TextFestivalEffectTime;

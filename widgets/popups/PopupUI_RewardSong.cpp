@@ -14,6 +14,7 @@
 #include "widgets/popups/PopupArt.h"
 #include "widgets/popups/PopupServices.h"
 #include "widgets/popups/RewardPopupLayout.h"
+#include "widgets/templates/CellLayout.h"
 
 void PopupUI_RewardSong::ShowSongUnlock(int SID, std::function<void()> hideCallBack) {
     SetStatus(eUIStatus::Wait);
@@ -143,9 +144,7 @@ void PopupUI_RewardSong::RegisterTemplate() {
             popup.TextDifficultyNumber = number;
             popup.ObjTextPlus = &plus.GetGameObject();
             popup.ImageDifficulty = badge;
-            for (int d = 1; d <= 5; ++d)
-                popup.SpriteDifficulty[static_cast<size_t>(d - 1)] =
-                    PopupArt::Sprite("DifficultyBadge" + std::to_string(d));
+            CellLayout::AtlasSprites(popup.Lifetime(), popup.SpriteDifficulty, "Difficulty_", 1);
             popup.ObjPatternSong = &patternSong.GetGameObject();
             popup.ObjPatternChart = &patternChart.GetGameObject();
         });

@@ -1,6 +1,5 @@
 #include "widgets/popups/RewardPopupsSetup.h"
 
-#include "widgets/popups/PopupCell.h"
 #include "widgets/popups/PopupUI_ItemAward.h"
 #include "widgets/popups/PopupUI_ItemInfoState.h"
 #include "widgets/popups/PopupUI_ItemNotEnough.h"
@@ -13,7 +12,6 @@
 #include "widgets/popups/PopupUI_RewardSongPack.h"
 
 void RewardPopupsSetup::Register() {
-    PopupCell::RegisterTemplates();
     PopupUI_Reward::RegisterTemplate();
     PopupUI_RewardCharacter::RegisterTemplate();
     PopupUI_RewardSong::RegisterTemplate();

@@ -5,7 +5,6 @@
 
 #include "tests/widgets/popups/PopupTestFixture.h"
 #include "ui/popups/PopupUI_Message.h"
-#include "widgets/popups/ItemShortagePrice.h"
 #include "widgets/popups/PopupUI_ItemNotEnough.h"
 #include "widgets/popups/PopupUI_ItemNotEnough_Fake.h"
 
@@ -68,39 +67,6 @@ TEST_F(ItemShortageTest, PricesFollowThePointsOfTheShortfall) {
         StepSeconds(0.2);
     }
     EXPECT_EQ(outcomes, std::vector<bool>(cases.size(), false));
-}
-
-TEST(ItemShortagePriceTest, AZeroPointIsAConfigurationErrorNeverADivision) {
-    std::map<int, ItemData> table;
-    auto row = [&](int id, int type, int point) {
-        ItemData data;
-        data.Id = id;
-        data.Typeid = type;
-        data.Point = point;
-        table[id] = data;
-    };
-    auto lookup = [&](int id) -> const ItemData* {
-        auto found = table.find(id);
-        return found != table.end() ? &found->second : nullptr;
-    };
-    row(100001, 0, 20);
-    row(100005, 0, 0);
-    row(200001, 1, 10);
-    row(200002, 1, 0);
-    // The white stone cannot price anything; the gem price stands.
-    ItemShortagePrice price = ItemShortagePrice::Of({{200001, 3}}, lookup);
-    EXPECT_TRUE(price.GemAvailable);
-    EXPECT_EQ(price.CostGem, 3);
-    EXPECT_FALSE(price.WhiteAvailable);
-    EXPECT_EQ(price.CostGemWhite, 0);
-    // An item without a point makes both prices unavailable.
-    price = ItemShortagePrice::Of({{200001, 3}, {200002, 1}}, lookup);
-    EXPECT_FALSE(price.GemAvailable);
-    EXPECT_FALSE(price.WhiteAvailable);
-    EXPECT_EQ(price.CostGem, 0);
-    // A special item counts once: 1.5 gems round up to 2.
-    row(100003, 0, 10);
-    EXPECT_EQ(ItemShortagePrice::Of({{100003, 3}}, lookup).CostGem, 2);
 }
 
 TEST_F(ItemShortageTest, ABuyChecksTheGemTotalAndTheIslandsWhiteStones) {

@@ -98,7 +98,7 @@ TEST_F(WorkResultPhasesTest, PhasesRunCharacterRewardIdleEndAndOnlyIdleTakesTheT
     StepSeconds(0.6);
     EXPECT_EQ(popup->State(), eRewardShowNewState::Reward);
     ASSERT_EQ(popup->ElementMissionAward3s.size(), 3u);
-    EXPECT_FLOAT_EQ(popup->ElementMissionAward3s[0]->Alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(popup->ElementMissionAward3s[0]->CanvasGroupThis->Alpha(), 0.0f);
     popup->ClickBlock(nullptr);
     EXPECT_EQ(popup->State(), eRewardShowNewState::Reward);
     StepSeconds(0.6);
@@ -108,7 +108,7 @@ TEST_F(WorkResultPhasesTest, PhasesRunCharacterRewardIdleEndAndOnlyIdleTakesTheT
     StepSeconds(1.5);
     EXPECT_EQ(popup->State(), eRewardShowNewState::Idle);
     for (const auto& row : popup->ElementMissionAward3s)
-        EXPECT_FLOAT_EQ(row->Alpha(), 1.0f);
+        EXPECT_FLOAT_EQ(row->CanvasGroupThis->Alpha(), 1.0f);
     popup->ClickBlock(nullptr);
     EXPECT_EQ(popup->State(), eRewardShowNewState::None);
     EXPECT_EQ(closed, 0);
