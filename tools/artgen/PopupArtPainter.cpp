@@ -190,8 +190,9 @@ engine::Image LevelUpBurst() {
         const float r = i % 2 == 0 ? 0.92f : 0.55f;
         star.push_back({r * std::cos(angle), r * std::sin(angle)});
     }
-    canvas.Fill(C::Polygon(star), C::Radial({0, 0}, 0.92f, {255, 250, 200, 230}, {240, 160, 40, 120}));
-    canvas.Fill(C::Circle({0, 0}, 0.5f), C::Radial({0, 0}, 0.5f, {255, 255, 240, 200}, {255, 220, 120, 0}));
+    canvas.Fill(C::Polygon(star), C::Radial({0, 0}, 0.92f, {236, 150, 40, 235}, {170, 80, 10, 150}));
+    // A darker heart, so that the digits in front stand out.
+    canvas.Fill(C::Circle({0, 0}, 0.5f), C::Radial({0, 0}, 0.5f, {90, 40, 10, 220}, {170, 80, 10, 0}));
     return image;
 }
 

@@ -98,7 +98,9 @@ void PopupUI_ItemAward::RegisterTemplate() {
             RewardPopupLayout::Ribbon(group, {0.0f, 290.0f}, 760.0f)
                 .SetText(LocalizationManager::GetTranslation(LocalizationTable::UI, "ItemAwardTitle"));
             engine::GameObject& view = engine::GameObject::CreateUI("ScrollRectAward", &group);
-            view.GetRectTransform()->SetAnchoredPosition({0.0f, 0.0f});
+            // Grows downwards from under the ribbon.
+            view.GetRectTransform()->SetPivot({0.5f, 1.0f});
+            view.GetRectTransform()->SetAnchoredPosition({0.0f, 190.0f});
             view.GetRectTransform()->SetSizeDelta({960.0f, OneLineHeight});
             view.AddComponent<engine::ui::Image>().SetColor({0.06f, 0.08f, 0.13f, 0.6f});
             view.AddComponent<engine::ui::RectMask2D>();

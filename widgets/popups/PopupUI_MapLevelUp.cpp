@@ -119,7 +119,7 @@ void PopupUI_MapLevelUp::RegisterTemplate() {
             PopupLayout::Backdrop(root, {0.0f, 0.0f, 0.0f, 0.72f});
             engine::GameObject& group = engine::GameObject::CreateUI("PopupGroup", &root);
             group.GetRectTransform()->SetSizeDelta({1200.0f, 900.0f});
-            auto& burst = PopupLayout::Box(group, "ImageBurst", {0.0f, -40.0f}, {900.0f, 900.0f},
+            auto& burst = PopupLayout::Box(group, "ImageBurst", {0.0f, -80.0f}, {900.0f, 900.0f},
                                            {1.0f, 1.0f, 1.0f, 0.0f});
             burst.SetRaycastTarget(false);
             PopupArt::Apply(burst, "LevelUpBurst");

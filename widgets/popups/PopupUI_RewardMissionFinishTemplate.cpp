@@ -1,6 +1,7 @@
 #include <string>
 
 #include "core/assets/eBundle.h"
+#include "core/localization/LocalizationManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
@@ -75,7 +76,7 @@ void PopupUI_RewardMissionFinish::RegisterTemplate() {
                                        RewardPopupLayout::Gold, engine::TextAnchor::MiddleLeft);
             L::Label(character, "TextStaminaTitle", {-110.0f, 30.0f}, {200.0f, 50.0f}, 32, L::BodyColor,
                      engine::TextAnchor::MiddleLeft)
-                .SetText("STA");
+                .SetText(LocalizationManager::GetTranslation(LocalizationTable::UI, "Attribute_Stamina"));
             popup.TextStamina = &L::Label(character, "TextStamina", {60.0f, 30.0f}, {200.0f, 50.0f}, 32,
                                           L::BodyColor, engine::TextAnchor::MiddleLeft);
             popup.ElementExpBar = &ExpBar(character, {90.0f, -50.0f});
@@ -83,7 +84,8 @@ void PopupUI_RewardMissionFinish::RegisterTemplate() {
                                          {0.55f, 0.95f, 0.60f, 1.0f});
             popup.TextLevelUp = &L::Label(character, "TextLevelUp", {470.0f, 40.0f}, {300.0f, 90.0f}, 56,
                                           PopupUI_RewardMissionFinish::LevelUpColor);
-            popup.TextLevelUp->SetText("LEVEL UP!");
+            popup.TextLevelUp->SetText(
+                LocalizationManager::GetTranslation(LocalizationTable::UI, "LevelUpText"));
             popup.RectTransformCharacterGroup = character.GetRectTransform();
             popup.CanvasGroupCharacterGroup = character.GetComponent<engine::ui::CanvasGroup>();
 

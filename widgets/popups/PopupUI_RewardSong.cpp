@@ -109,30 +109,30 @@ void PopupUI_RewardSong::Awake() {
 void PopupUI_RewardSong::RegisterTemplate() {
     engine::Templates::RegisterUI(
         std::string(BundleName(eBundle::PopupUI)), "PopupUI_RewardSong", [](engine::GameObject& root) {
-            const engine::Vector2 size{1100.0f, 760.0f};
+            const engine::Vector2 size{1100.0f, 640.0f};
             engine::GameObject& group = RewardPopupLayout::Panel(root, size);
-            engine::ui::Text& title = RewardPopupLayout::Ribbon(group, {0.0f, 350.0f}, 760.0f);
-            auto& patternSong = RewardPopupLayout::Rays(group, {-200.0f, 20.0f}, 560.0f);
+            engine::ui::Text& title = RewardPopupLayout::Ribbon(group, {0.0f, 300.0f}, 760.0f);
+            auto& patternSong = RewardPopupLayout::Rays(group, {-200.0f, -30.0f}, 560.0f);
             patternSong.GetGameObject().SetName("ObjPatternSong");
-            auto& patternChart = PopupLayout::Box(group, "ObjPatternChart", {-200.0f, 20.0f},
-                                                  {520.0f, 520.0f}, {1.0f, 1.0f, 1.0f, 0.0f});
+            auto& patternChart = PopupLayout::Box(group, "ObjPatternChart", {-200.0f, -30.0f},
+                                                  {560.0f, 560.0f}, {1.0f, 1.0f, 1.0f, 0.0f});
             patternChart.SetRaycastTarget(false);
             PopupArt::Apply(patternChart, "ChartGlow");
-            auto& album = PopupLayout::Box(group, "ImageMusicPicture", {-200.0f, 20.0f}, {400.0f, 400.0f},
+            auto& album = PopupLayout::Box(group, "ImageMusicPicture", {-200.0f, -30.0f}, {400.0f, 400.0f},
                                            {0.3f, 0.3f, 0.36f, 1.0f});
             album.SetRaycastTarget(false);
             RewardPopupLayout::AlbumFrame(album.GetGameObject(), 400.0f);
-            auto& name = PopupLayout::Label(group, "TextSongName", {250.0f, 120.0f}, {480.0f, 110.0f}, 48,
+            auto& name = PopupLayout::Label(group, "TextSongName", {250.0f, 110.0f}, {480.0f, 110.0f}, 48,
                                             RewardPopupLayout::Gold);
-            auto& badge = PopupLayout::Box(group, "ImageDifficulty", {250.0f, -60.0f}, {300.0f, 150.0f},
+            auto& badge = PopupLayout::Box(group, "ImageDifficulty", {250.0f, -50.0f}, {180.0f, 180.0f},
                                            {0.4f, 0.4f, 0.5f, 1.0f});
             badge.SetRaycastTarget(false);
-            auto& diff = PopupLayout::Label(badge.GetGameObject(), "TextDifficulty", {-40.0f, 0.0f},
-                                            {200.0f, 60.0f}, 36, engine::Color::White());
-            auto& number = PopupLayout::Label(badge.GetGameObject(), "TextDifficultyNumber", {90.0f, 0.0f},
-                                              {80.0f, 80.0f}, 60, engine::Color::White());
-            auto& plus = PopupLayout::Label(badge.GetGameObject(), "ObjTextPlus", {132.0f, 24.0f},
-                                            {40.0f, 40.0f}, 36, engine::Color::White());
+            auto& diff = PopupLayout::Label(badge.GetGameObject(), "TextDifficulty", {0.0f, -115.0f},
+                                            {300.0f, 50.0f}, 36, engine::Color::White());
+            auto& number = PopupLayout::Label(badge.GetGameObject(), "TextDifficultyNumber", {0.0f, 0.0f},
+                                              {120.0f, 90.0f}, 64, engine::Color::White());
+            auto& plus = PopupLayout::Label(badge.GetGameObject(), "ObjTextPlus", {52.0f, 34.0f},
+                                            {40.0f, 40.0f}, 40, engine::Color::White());
             plus.SetText("+");
             auto& close = PopupLayout::CloseButton(group, size);
             auto& popup = root.AddComponent<PopupUI_RewardSong>();

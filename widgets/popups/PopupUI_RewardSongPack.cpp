@@ -14,6 +14,7 @@
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/RunOwned.h"
 #include "engine/tween/TransformTween.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/UiTweens.h"
 #include "ui/buttons/EventTriggerListener.h"
 #include "ui/popups/PopupLayout.h"
@@ -124,9 +125,19 @@ void PopupUI_RewardSongPack::RegisterTemplate() {
             engine::GameObject& group = RewardPopupLayout::Panel(root, size);
             RewardPopupLayout::Rays(group, {0.0f, 40.0f}, 900.0f);
             auto& popup = root.AddComponent<PopupUI_RewardSongPack>();
+            // The shown slots stand side by side in the middle.
+            engine::GameObject& songs = engine::GameObject::CreateUI("SongGroup", &group);
+            songs.GetRectTransform()->SetAnchoredPosition({0.0f, 50.0f});
+            songs.GetRectTransform()->SetSizeDelta({1400.0f, 320.0f});
+            auto& row = songs.AddComponent<engine::ui::HorizontalLayoutGroup>();
+            row.SetSpacing(44.0f);
+            row.SetControlChildWidth(false);
+            row.SetControlChildHeight(false);
+            row.SetChildForceExpandWidth(false);
+            row.SetChildForceExpandHeight(false);
+            row.SetChildAlignment(engine::TextAnchor::MiddleCenter);
             for (size_t i = 0; i < popup.ImageSong.size(); ++i) {
-                const float x = -510.0f + 340.0f * static_cast<float>(i);
-                auto& slot = PopupLayout::Box(group, "ImageSong" + std::to_string(i + 1), {x, 50.0f},
+                auto& slot = PopupLayout::Box(songs, "ImageSong" + std::to_string(i + 1), {0.0f, 0.0f},
                                               {296.0f, 296.0f}, {0.22f, 0.24f, 0.30f, 1.0f});
                 slot.SetRaycastTarget(false);
                 RewardPopupLayout::AlbumFrame(slot.GetGameObject(), 296.0f);

@@ -1,10 +1,12 @@
 #include "widgets/popups/WorkResultUpgradeContent.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/assets/AtlasStation.h"
 #include "core/localization/LocalizationManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/tasks/RunOwned.h"
 
 void WorkResultUpgradeContent::SetDataCampfire() {
@@ -53,6 +55,10 @@ void WorkResultUpgradeContent::SetProduction(const std::vector<int>& productIDs)
         if (icon == nullptr)
             continue;
         icon->GetGameObject().SetActive(true);
+        // Centred by their number.
+        const float shown = static_cast<float>(std::min(productIDs.size(), ImageProducts.size()));
+        icon->GetGameObject().GetRectTransform()->SetAnchoredPosition(
+            {(static_cast<float>(i) - (shown - 1.0f) / 2.0f) * ProductSpacing, 0.0f});
         engine::ObjRef<engine::ui::Image> target = icon;
         const int id = productIDs[i];
         engine::RunOwned(Lifetime(), [this, target, id, generation]() -> engine::Task<void> {

@@ -12,6 +12,8 @@
 // icons of up to five new products.
 class WorkResultUpgradeContent : public engine::Behaviour {
 public:
+    static constexpr float ProductSpacing = 200.0f;
+
     engine::ObjRef<engine::ui::Text> TextContent;
     engine::ObjRef<engine::ui::Image> ImageFestival;
     std::array<engine::ObjRef<engine::ui::Image>, 5> ImageProducts;
