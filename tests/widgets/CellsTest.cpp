@@ -239,6 +239,20 @@ TEST_F(CellsTest, AReusedFlyingItemClearsItsTrail) {
     StepFrames(2);
     EXPECT_EQ(Text(cell->TextFlyCount), "30");
     EXPECT_EQ(SpriteName(cell->ImageIcon.Get()), "item:100000");
+    // A flight leaves a streak behind the icon.
+    for (int i = 0; i < 6; ++i) {
+        cell->RectTransformThis()->SetAnchoredPosition({40.0f * static_cast<float>(i), 0.0f});
+        StepFrame();
+    }
+    ASSERT_GT(cell->TrailRendererThis->PointCount(), 2);
+    icons->hold = true;
+    cell->SetData(100001, 5);
+    StepFrame();
+    EXPECT_GT(cell->TrailRendererThis->PointCount(), 2) << "cleared only once the icon is in place";
+    icons->Deliver(0);
+    StepFrame();
+    EXPECT_LE(cell->TrailRendererThis->PointCount(), 1);
+    EXPECT_EQ(Text(cell->TextFlyCount), "5");
 }
 
 TEST_F(CellsTest, MaterialCellsFillTheirFrames) {
