@@ -132,7 +132,7 @@ void PopupUI_MapLevelUp::RegisterTemplate() {
             level.GetRectTransform()->SetSizeDelta({480.0f, 320.0f});
             auto digit = [&](const char* name, float x) {
                 auto& image =
-                    PopupLayout::Box(level, name, {x, 0.0f}, {220.0f, 300.0f}, engine::Color::White());
+                    PopupLayout::Box(level, name, {x, 0.0f}, {300.0f, 340.0f}, engine::Color::White());
                 image.SetRaycastTarget(false);
                 image.SetPreserveAspect(true);
                 return &image;
@@ -140,8 +140,8 @@ void PopupUI_MapLevelUp::RegisterTemplate() {
             auto& popup = root.AddComponent<PopupUI_MapLevelUp>();
             popup.ImageTitle = title;
             popup.RectTransformLevel = level.GetRectTransform();
-            popup.ImageLevelA = digit("ImageLevelA", -115.0f);
-            popup.ImageLevelB = digit("ImageLevelB", 115.0f);
+            popup.ImageLevelA = digit("ImageLevelA", -120.0f);
+            popup.ImageLevelB = digit("ImageLevelB", 120.0f);
             CellLayout::AtlasSprites(popup.Lifetime(), popup.SpriteLv, "Digit_");
             // An overshooting grow: past full size, then back.
             popup.AnimationCurve = engine::AnimationCurve(

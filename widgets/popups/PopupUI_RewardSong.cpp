@@ -124,15 +124,15 @@ void PopupUI_RewardSong::RegisterTemplate() {
             RewardPopupLayout::AlbumFrame(album.GetGameObject(), 400.0f);
             auto& name = PopupLayout::Label(group, "TextSongName", {250.0f, 110.0f}, {480.0f, 110.0f}, 48,
                                             RewardPopupLayout::Gold);
-            auto& badge = PopupLayout::Box(group, "ImageDifficulty", {250.0f, -50.0f}, {180.0f, 180.0f},
+            auto& badge = PopupLayout::Box(group, "ImageDifficulty", {180.0f, -50.0f}, {170.0f, 170.0f},
                                            {0.4f, 0.4f, 0.5f, 1.0f});
             badge.SetRaycastTarget(false);
             auto& diff = PopupLayout::Label(badge.GetGameObject(), "TextDifficulty", {0.0f, -115.0f},
                                             {300.0f, 50.0f}, 36, engine::Color::White());
-            auto& number = PopupLayout::Label(badge.GetGameObject(), "TextDifficultyNumber", {0.0f, 0.0f},
-                                              {120.0f, 90.0f}, 64, engine::Color::White());
-            auto& plus = PopupLayout::Label(badge.GetGameObject(), "ObjTextPlus", {52.0f, 34.0f},
-                                            {40.0f, 40.0f}, 40, engine::Color::White());
+            auto& number = PopupLayout::Label(badge.GetGameObject(), "TextDifficultyNumber", {170.0f, 0.0f},
+                                              {140.0f, 110.0f}, 84, RewardPopupLayout::Gold);
+            auto& plus = PopupLayout::Label(badge.GetGameObject(), "ObjTextPlus", {250.0f, 36.0f},
+                                            {50.0f, 50.0f}, 56, RewardPopupLayout::Gold);
             plus.SetText("+");
             auto& close = PopupLayout::CloseButton(group, size);
             auto& popup = root.AddComponent<PopupUI_RewardSong>();

@@ -107,7 +107,7 @@ TEST_F(PopupScreenshotTest, RewardSongAndChart) {
     engine::Image pixels = Capture("popup_reward_chart");
     ExpectRibbon(pixels, -200.0f, 305.0f);
     // The fifth badge is violet.
-    const engine::Color32 badge = At(pixels, 250.0f - 50.0f, -50.0f - 30.0f);
+    const engine::Color32 badge = At(pixels, 180.0f - 45.0f, -50.0f - 25.0f);
     EXPECT_GT(badge.b, badge.g + 30) << Rgb(badge);
 }
 
