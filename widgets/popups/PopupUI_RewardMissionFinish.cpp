@@ -392,18 +392,25 @@ engine::Task<void> PopupUI_RewardMissionFinish::ShowExtraRewardInfo() {
             engine::RunOwned(popup->Lifetime(), [popup] { return popup->ShowExtraRewardInfo(); }).Forget();
     };
     UIStation* station = Station();
-    if (station == nullptr)
-        co_return;
-    if (reward.ID == 9) {
-        PopupUI_RewardCharacter* popup = co_await station->CallPopup<PopupUI_RewardCharacter>();
-        popup->Show(reward.Cnt, next);
-    } else {
-        PopupUI_RewardSong* popup = co_await station->CallPopup<PopupUI_RewardSong>();
-        if (reward.ID == 4)
-            popup->ShowSongUnlock(reward.Cnt, next);
-        else
-            popup->ShowChartUnlock(reward.Cnt, reward.ID - 3, next);
+    PopupUI_RewardCharacter* character = nullptr;
+    PopupUI_RewardSong* song = nullptr;
+    try {
+        if (station != nullptr && reward.ID == 9)
+            character = co_await station->CallPopup<PopupUI_RewardCharacter>();
+        else if (station != nullptr)
+            song = co_await station->CallPopup<PopupUI_RewardSong>();
+    } catch (const std::exception& error) {
+        engine::Log::Warning(std::string("PopupUI_RewardMissionFinish: ") + error.what());
     }
+    // Without its popup the unlock is passed over, so the chain still ends with the caller's callback.
+    if (character != nullptr)
+        character->Show(reward.Cnt, next);
+    else if (song != nullptr && reward.ID == 4)
+        song->ShowSongUnlock(reward.Cnt, next);
+    else if (song != nullptr)
+        song->ShowChartUnlock(reward.Cnt, reward.ID - 3, next);
+    else
+        next();
 }
 
 engine::Task<void> PopupUI_RewardMissionFinish::ShowRewardAction_AreaExplore() {

@@ -17,6 +17,7 @@
 #include "widgets/templates/CellLayout.h"
 
 void PopupUI_RewardSong::ShowSongUnlock(int SID, std::function<void()> hideCallBack) {
+    statusBefore_ = Status();
     SetStatus(eUIStatus::Wait);
     if (TextTitle)
         TextTitle->SetText(LocalizationManager::GetTranslation(LocalizationTable::MainGame, "SongUnlocked"));
@@ -30,6 +31,7 @@ void PopupUI_RewardSong::ShowSongUnlock(int SID, std::function<void()> hideCallB
 }
 
 void PopupUI_RewardSong::ShowChartUnlock(int SID, int Diff, std::function<void()> hideCallBack) {
+    statusBefore_ = Status();
     SetStatus(eUIStatus::Wait);
     if (TextTitle)
         TextTitle->SetText(LocalizationManager::GetTranslation(LocalizationTable::MainGame, "ChartUnlocked"));
@@ -47,7 +49,7 @@ engine::Task<void> PopupUI_RewardSong::Open(int SID, int Diff, std::function<voi
     if (!song) {
         // Nothing to show: the caller's flow goes on at once.
         engine::Log::Warning(std::string(UnknownSongLog) + std::to_string(SID));
-        SetStatus(eUIStatus::Hide);
+        SetStatus(statusBefore_);
         if (hideCallBack)
             hideCallBack();
         co_return;

@@ -50,4 +50,5 @@ protected:
 private:
     engine::Task<void> Open(int SID, int Diff, std::function<void()> hideCallBack);
     engine::ScopedConnection clickX_;
+    eUIStatus statusBefore_ = eUIStatus::Hide;
 };

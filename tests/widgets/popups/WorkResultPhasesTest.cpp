@@ -216,5 +216,57 @@ TEST_F(WorkResultPhasesTest, ANewResultWhileAPhaseRunsStartsAgainAtCharacter) {
     ASSERT_TRUE(StepUntil([&] { return popup->State() == eRewardShowNewState::Idle; }, 400));
 }
 
+struct BuildingCase {
+    int type;
+    int level;
+    std::string subtitle;
+    std::vector<int> products;
+    bool festival;
+    bool background;
+};
+
+TEST_F(WorkResultPhasesTest, ABuildingUpgradeShowsWhatTheLevelJustReachedBrings) {
+    auto festivalName = [](int id) {
+        const FestivalData* row = TableManager::FestivalTable.GetData(id);
+        return LocalizationManager::GetTranslation(LocalizationTable::Festival, row->Localname);
+    };
+    const std::string feature = Text("UI", "BuildingUpgrade_NewFeature");
+    const std::vector<BuildingCase> cases = {
+        {BuildingSetting::Type_MeetingPlace,
+         1,
+         LocalizationManager::GetTranslation(LocalizationTable::UI, "BuildingUpgrade_NewFestival",
+                                             {festivalName(400001)}),
+         {},
+         true,
+         false},
+        {BuildingSetting::Type_Farmland,
+         1,
+         Text("UI", "BuildingUpgrade_NewProduct"),
+         {30401, 30402},
+         false,
+         true},
+        {BuildingSetting::Type_Institute, 1, feature, {}, false, true},
+        {BuildingSetting::Type_Campfire, 1, feature, {}, false, true},
+    };
+    PopupUI_RewardMissionFinish* popup = Result();
+    for (const BuildingCase& c : cases) {
+        BuildingValueStateData building;
+        building.Level = c.level;
+        building.CharID = 0;
+        BuildingSetting setting;
+        setting.BuildingType = c.type;
+        popup->Show_BuildingUpgrade(building, setting, Exp(5, 0, 5, 10), Mission({}), nullptr);
+        EXPECT_TRUE(popup->ObjBuildingGroup->ActiveSelf()) << c.type;
+        EXPECT_EQ(popup->TextBuildingSubTitle->GetText(), c.subtitle) << c.type;
+        EXPECT_EQ(popup->ElementUpgradeContent->Products(), c.products) << c.type;
+        EXPECT_EQ(popup->ElementUpgradeContent->ImageFestival->GetGameObject().ActiveSelf(), c.festival)
+            << c.type;
+        EXPECT_EQ(popup->BuildingGroupBg->Enabled(), c.background) << c.type;
+        ASSERT_TRUE(StepUntil([&] { return popup->State() == eRewardShowNewState::Idle; }, 400)) << c.type;
+        popup->ClickBlock(nullptr);
+        StepFrames(3);
+    }
+}
+
 }  // namespace
 }  // namespace popups_test
