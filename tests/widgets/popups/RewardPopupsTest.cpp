@@ -11,6 +11,7 @@
 #include "widgets/popups/PopupUI_RewardCharacter.h"
 #include "widgets/popups/PopupUI_RewardSong.h"
 #include "widgets/popups/PopupUI_RewardSongPack.h"
+#include "widgets/services/WidgetServices.h"
 
 namespace popups_test {
 namespace {
@@ -191,6 +192,19 @@ TEST_F(RewardPopupsTest, TheItemInformationShowsTheHeldCountExceptForEquipment) 
     popup->EscapeDo();
     StepSeconds(0.2);
     EXPECT_TRUE(popup->IsHide());
+}
+
+TEST_F(RewardPopupsTest, AFramesLongPressOpensTheItemInformationWithTheHeldCount) {
+    rules->counts[200002] = 5;
+    WidgetServices::InfoPopups()->ShowItemInfoState(200002);
+    PopupUI_ItemInfoState* popup = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        popup = Station().FindPopup<PopupUI_ItemInfoState>();
+        return popup != nullptr && popup->IsShowOrWait();
+    }));
+    EXPECT_EQ(popup->ItemID, 200002);
+    EXPECT_EQ(popup->TextHold->GetText(),
+              LocalizationManager::GetTranslation(LocalizationTable::UI, "ItemHave", {"5"}));
 }
 
 }  // namespace
