@@ -13,6 +13,11 @@
 #include "engine/storage/AssetCatalogue.h"
 #include "engine/ui/UiRenderer.h"
 #include "tests/widgets/WidgetsFixture.h"
+#include "widgets/cells/ElementItemEffectType.h"
+#include "widgets/cells/ElementItemType.h"
+#include "widgets/cells/ElementMissionAward2.h"
+#include "widgets/cells/ElementNeedMaterials.h"
+#include "widgets/cells/ElementTime.h"
 #include "widgets/frames/ElementItemFrame.h"
 #include "widgets/frames/ElementItemFrame1.h"
 #include "widgets/frames/ElementItemFrame6.h"
@@ -120,6 +125,44 @@ TEST_F(ItemFramesScreenshotTest, AGridOfFramesShowsTheFourQualities) {
         ASSERT_TRUE(tinted[q]->ImageIcon->GetSprite());
         EXPECT_EQ(tinted[q]->ImageIcon->GetSprite()->Name(), "Item_" + std::to_string(items[q]));
     }
+}
+
+TEST_F(ItemFramesScreenshotTest, RewardMaterialTagAndAttributeCellsDrawTheirParts) {
+    CellLayout::Box(Canvas(), "Backdrop", {0.0f, 0.0f}, {1920.0f, 1080.0f}, CellLayout::Plate);
+    auto place = [&](engine::Component* cell, engine::Vector2 at) {
+        cell->GetGameObject().GetRectTransform()->SetAnchoredPosition(at);
+    };
+    auto* reward = Make<ElementMissionAward2>("ElementMissionAward2");
+    auto* material = Make<ElementNeedMaterials>("ElementNeedMaterials");
+    auto* tag = Make<ElementItemType>("ElementItemType");
+    auto* attribute = Make<ElementItemEffectType>("ElementItemEffectType");
+    auto* time = Make<ElementTime>("ElementTime");
+    place(reward, {-600.0f, 200.0f});
+    place(material, {-300.0f, 200.0f});
+    place(tag, {100.0f, 250.0f});
+    place(attribute, {100.0f, 120.0f});
+    place(time, {500.0f, 200.0f});
+    StepFrames(3);
+    reward->SetData_Item(100000, 250);
+    inventory->counts[{0, 200001}] = 3;
+    material->SetData(200001, 5);
+    tag->SetData(3);
+    attribute->SetData(300001);  // a prop of work type 0: all
+    time->SetData(3725);
+    StepFrames(3);
+    engine::Image pixels = Capture("cells");
+    EXPECT_EQ(Text(reward->TextCount), "X250");
+    EXPECT_EQ(Text(material->ElementItemFrame2->TextNeedCount), "<color=#FF0000>3</color>/5");
+    // The equipment tag in its colour; the bright star on its violet badge.
+    const engine::Color32 tagPixel = At(pixels, 100.0f - 80.0f, 250.0f);
+    EXPECT_GT(tagPixel.b, tagPixel.g + 40) << Rgb(tagPixel);
+    EXPECT_GT(tagPixel.r, tagPixel.g + 40) << Rgb(tagPixel);
+    const engine::Color32 star = At(pixels, 100.0f - 90.0f, 120.0f);
+    EXPECT_GT(star.r, 200) << Rgb(star);
+    EXPECT_GT(star.g, 190) << Rgb(star);
+    const engine::Color32 badge = At(pixels, 100.0f - 90.0f + 13.0f, 120.0f + 13.0f);
+    EXPECT_GT(badge.b, badge.g + 30) << Rgb(badge);
+    EXPECT_EQ(Text(attribute->TextEffectType), Text("Item", "Attribute_All"));
 }
 
 }  // namespace

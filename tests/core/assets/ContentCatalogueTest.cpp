@@ -56,7 +56,7 @@ TEST_F(ContentCatalogueTest, StartUpGroupsPreloadWithoutWarnings) {
         Preload<engine::Texture>(bundle);
     Preload<MaterialAsset>(eBundle::Material);
 
-    EXPECT_EQ(ResourceStation::PoolCount(AssetType::SpriteAtlas), 9u);
+    EXPECT_EQ(ResourceStation::PoolCount(AssetType::SpriteAtlas), 10u);
     EXPECT_GE(ResourceStation::PoolCount(AssetType::Texture), 60u);
     EXPECT_EQ(ResourceStation::PoolCount(AssetType::Material), 1u);
     EXPECT_TRUE(ResourceStation::PoolHasObject(AssetType::Texture, "Tutorial_T1_1_en"));
