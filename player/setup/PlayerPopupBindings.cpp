@@ -1,8 +1,12 @@
 #include "player/setup/PlayerPopupBindings.h"
 
+#include <optional>
+#include <string>
 #include <utility>
 
+#include "core/settings/BaseSetting.h"
 #include "data/map/eCharacterAttributeType.h"
+#include "engine/base/Log.h"
 #include "net/errors/IAPIErrorStrategy.h"
 #include "player/character/CharacterManager.h"
 #include "player/character/CharacterStaminaSystem.h"
@@ -13,6 +17,19 @@
 #include "ui/station/UIStation.h"
 #include "widgets/popups/PopupUI_MapLevelUp.h"
 #include "widgets/prices/ItemShortagePrice.h"
+
+namespace {
+
+// The server's exchange belongs to the island base rules; until they exist a purchase in server
+// mode is refused rather than made on the device alone, where the next fetch would undo it.
+std::optional<ServerAPIResult> RefusedInServerMode(const char* operation) {
+    if (!BaseSetting::Instance().UseServerAPI())
+        return std::nullopt;
+    engine::Log::Warning(std::string("[default] BaseManager.") + operation + ": no server exchange yet");
+    return ServerAPIResult::Fail(100, "the exchange is not available in server mode");
+}
+
+}  // namespace
 
 int PlayerPopupRules::NowMapID() {
     return MapManager::NowMapID();
@@ -71,6 +88,8 @@ int PlayerPopupRules::MaxStamina(int charID) {
 engine::Task<ServerAPIResult> PlayerPopupRules::ExchangeNotEnoughItem(int mapID,
                                                                       std::vector<ItemValueStateData> needs,
                                                                       int /*costGem*/, bool /*isRepeatApi*/) {
+    if (std::optional<ServerAPIResult> refused = RefusedInServerMode("ExchangeNotEnoughItem"))
+        co_return *refused;
     const std::vector<ItemValueStateData> shortfall = ItemManager::MathItemNotEnough(mapID, needs);
     const ItemShortagePrice price = ItemShortagePrice::Math(shortfall);
     if (!price.GemAvailable || !ItemManager::ReduceGem(price.CostGem))
@@ -82,6 +101,8 @@ engine::Task<ServerAPIResult> PlayerPopupRules::ExchangeNotEnoughItem(int mapID,
 
 engine::Task<ServerAPIResult> PlayerPopupRules::ExchangeNotEnoughItemWhiteGem(
     int mapID, std::vector<ItemValueStateData> needs, int /*costGem*/, bool /*isRepeatApi*/) {
+    if (std::optional<ServerAPIResult> refused = RefusedInServerMode("ExchangeNotEnoughItemWhiteGem"))
+        co_return *refused;
     const std::vector<ItemValueStateData> shortfall = ItemManager::MathItemNotEnough(mapID, needs);
     const ItemShortagePrice price = ItemShortagePrice::Math(shortfall);
     if (!price.WhiteGemAvailable ||

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/settings/BaseSetting.h"
 #include "player/items/ItemManager.h"
 #include "player/map/MapManager.h"
 #include "player/setup/PlayerPopupBindings.h"
@@ -48,6 +49,15 @@ TEST_F(PlayerPopupBindingsTest, WhiteStonesPayOnTheIsland) {
     EXPECT_EQ(ItemManager::GetItemCount(Map, ItemManager::WhiteStone), 4);
     EXPECT_FALSE(Buy(true, {{Material, 10}}).IsSuccess);
     EXPECT_EQ(ItemManager::GetItemCount(Map, ItemManager::WhiteStone), 4);
+}
+
+TEST_F(PlayerPopupBindingsTest, InServerModeThePurchaseIsRefusedNotMadeOnTheDeviceAlone) {
+    BaseSetting::Instance().useServerAPI = true;
+    Hold(Map, ItemManager::FreeGem, 50);
+    const std::string before = Snapshot();
+    EXPECT_FALSE(Buy(false, {{Material, 3}}).IsSuccess);
+    EXPECT_FALSE(Buy(true, {{Material, 3}}).IsSuccess);
+    EXPECT_EQ(Snapshot(), before);
 }
 
 }  // namespace
