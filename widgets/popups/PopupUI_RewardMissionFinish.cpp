@@ -101,7 +101,8 @@ void PopupUI_RewardMissionFinish::Begin(const MissionValueStateData& mission, bo
             each->SetActive(each == group);
     }
     AddExpResult = expResult;
-    CloseEvent = std::move(closeCallBack);
+    // Armed even without a callback: a close without callbacks (Hide_NoCallBack) clears it.
+    CloseEvent = closeCallBack ? std::move(closeCallBack) : [] {};
 }
 
 void PopupUI_RewardMissionFinish::StartPhases(eWorkType type) {
@@ -336,9 +337,11 @@ engine::Task<void> PopupUI_RewardMissionFinish::ShowAction() {
 }
 
 void PopupUI_RewardMissionFinish::Hide() {
-    const bool extra = TempExtraRewardListSet();
+    // Closed without callbacks (the scene is being left): no unlocks and no level-up follow.
+    const bool withCallbacks = static_cast<bool>(CloseEvent);
+    const bool extra = withCallbacks && TempExtraRewardListSet();
     PopupUIBase::Hide();
-    if (!extra && BRIMSceneManager::NowScene() == BRIMSceneManager::Scene::Map) {
+    if (withCallbacks && !extra && BRIMSceneManager::NowScene() == BRIMSceneManager::Scene::Map) {
         std::shared_ptr<IPopupRules> rules = PopupServices::Rules();
         rules->CheckShowLevelUp(rules->NowMapID(), nullptr).Forget();
     }

@@ -216,6 +216,24 @@ TEST_F(WorkResultPhasesTest, ANewResultWhileAPhaseRunsStartsAgainAtCharacter) {
     ASSERT_TRUE(StepUntil([&] { return popup->State() == eRewardShowNewState::Idle; }, 400));
 }
 
+TEST_F(WorkResultPhasesTest, ClosedWithoutCallbacksNoUnlockOrLevelUpFollows) {
+    BRIMSceneManager::SetNowScene(BRIMSceneManager::Scene::Map);
+    rules->songs[12] = RewardSongData{12, "Song Twelve", 12, {"1", "3", "5", "7", "9"}, {}};
+    PopupUI_RewardMissionFinish* popup = Result();
+    MissionValueStateData mission = Mission({});
+    mission.TasksFinish = 1;
+    mission.ExtraReward = {{4, 12}};
+    int closed = 0;
+    popup->Show_MissionPoint(mission, Exp(4, 0, 4, 10), [&] { ++closed; });
+    ASSERT_TRUE(StepUntil([&] { return popup->State() == eRewardShowNewState::Idle; }, 400));
+    Station().HideAllPopup_NoCallBack();
+    StepSeconds(0.5);
+    EXPECT_TRUE(popup->IsHide());
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(Station().FindPopup<PopupUI_RewardSong>(), nullptr);
+    EXPECT_TRUE(rules->calls.empty());
+}
+
 struct BuildingCase {
     int type;
     int level;
