@@ -47,7 +47,8 @@ TEST_F(RewardLabelTest, IdsThreeToNineShowTheNameTenKeepsTheLabelOthersTheCount)
         const std::string count = std::to_string(c.count);
         if (c.name) {
             const std::string name = LocalizationGameManager::GetItemName(c.id);
-            EXPECT_NE(name, "") << where;
+            EXPECT_EQ(name, Text("Item", "ItemName_" + std::to_string(c.id))) << where;
+            EXPECT_NE(name, std::to_string(c.id)) << where;
             EXPECT_EQ(Text(award->TextCount), name) << where;
             EXPECT_EQ(award->TextCount->Alignment(), engine::TextAnchor::MiddleCenter) << where;
             EXPECT_EQ(Text(award2->TextCount), name) << where;

@@ -6,8 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/localization/GameTextSources.h"
 #include "core/settings/PreferenceSystem.h"
 #include "data/tables/manager/TableManager.h"
+#include "data/tables/texts/GameTextTables.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
@@ -145,6 +147,7 @@ protected:
     void SetUp() override {
         PopupsFixture::SetUp();
         ASSERT_TRUE(TableManager::Init());
+        GameTextTables::Register();
         CellTemplates::Register();
         WidgetServices::SetInventory(inventory);
         WidgetServices::SetEquipment(equipment);
@@ -161,6 +164,7 @@ protected:
     }
     void TearDown() override {
         WidgetServices::ResetToDefaults();
+        GameTextSources::SetTables(nullptr);
         PopupsFixture::TearDown();
     }
 
