@@ -6,9 +6,12 @@
 #include "data/merge/services/ApiMergeServices.h"
 #include "data/save/services/SaveDataServices.h"
 #include "player/api/PlayerGameAPI.h"
+#include "player/services/PlayerServices.h"
 #include "player/setup/PlayerBindings.h"
+#include "player/setup/PlayerPopupBindings.h"
 #include "player/setup/PlayerWidgetBindings.h"
 #include "ui/services/UiServices.h"
+#include "widgets/popups/PopupServices.h"
 #include "widgets/services/WidgetServices.h"
 
 void PlayerSetup::Register() {
@@ -22,4 +25,6 @@ void PlayerSetup::Register() {
     UiServices::SetLobbyServices(std::make_shared<PlayerLobbyServices>(UiServices::LobbyServices()));
     WidgetServices::SetInventory(std::make_shared<PlayerWidgetInventory>());
     WidgetServices::SetEquipment(std::make_shared<PlayerWidgetEquipment>());
+    PopupServices::SetRules(std::make_shared<PlayerPopupRules>());
+    PlayerServices::SetPopups(std::make_shared<PlayerPopupsWithLevelUp>());
 }

@@ -11,6 +11,7 @@
 #include "ui/services/UiServices.h"
 #include "widgets/MessageManager.h"
 #include "widgets/templates/CellTemplates.h"
+#include "widgets/popups/RewardPopupsSetup.h"
 
 namespace {
 
@@ -37,4 +38,5 @@ void WidgetsSetup::Register() {
     UiServices::SetMessages(std::make_shared<MessageCatalogue>());
     ProfileServices::SetMessageManager(std::make_shared<ProfileMessages>());
     CellTemplates::Register();
+    RewardPopupsSetup::Register();
 }

@@ -14,6 +14,7 @@
 #include "tools/artgen/AtlasPainter.h"
 #include "tools/artgen/GamePainter.h"
 #include "tools/artgen/PlaceholderPainter.h"
+#include "tools/artgen/PopupArtPainter.h"
 #include "tools/artgen/StagePanelPainter.h"
 #include "tools/artgen/WidgetAtlasPainter.h"
 
@@ -54,6 +55,9 @@ int main(int argc, char** argv) {
                                   picture.image);
     for (const artgen::GamePicture& picture : artgen::StagePanelPainter::Paint())
         ok &= writer.WritePicture(std::string(artgen::GamePainter::Folder) + picture.name + ".png",
+                                  picture.image);
+    for (const artgen::PopupPicture& picture : artgen::PopupArtPainter::Paint())
+        ok &= writer.WritePicture(std::string(artgen::PopupArtPainter::Folder) + picture.name + ".png",
                                   picture.image);
     ok &= writer.WriteText(
         "Material/Default.mat",
