@@ -5,6 +5,7 @@
 #include "core/services/defaults/DefaultServiceLog.h"
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
+#include "widgets/popups/PopupServices.h"
 
 namespace {
 
@@ -34,6 +35,8 @@ std::vector<ItemValueStateData> DefaultPopupRules::Shortfall(const std::vector<I
 }
 
 std::optional<RewardSongData> DefaultPopupRules::Song(int songID) {
+    if (const PopupServices::SongLookup& songs = PopupServices::Songs())
+        return songs(songID);
     LogDefaultService("SongLib.SongDataLib " + std::to_string(songID));
     return std::nullopt;
 }

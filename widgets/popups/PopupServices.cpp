@@ -9,6 +9,7 @@ namespace {
 
 struct Slots {
     std::shared_ptr<IPopupRules> rules;
+    PopupServices::SongLookup songs;
 };
 
 Slots& Registry() {
@@ -23,4 +24,12 @@ std::shared_ptr<IPopupRules> PopupServices::Rules() {
 
 void PopupServices::SetRules(std::shared_ptr<IPopupRules> service) {
     Registry().rules = std::move(service);
+}
+
+const PopupServices::SongLookup& PopupServices::Songs() {
+    return Registry().songs;
+}
+
+void PopupServices::SetSongs(SongLookup lookup) {
+    Registry().songs = std::move(lookup);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "widgets/popups/IPopupRules.h"
 
@@ -11,4 +13,10 @@ class PopupServices {
 public:
     static std::shared_ptr<IPopupRules> Rules();
     static void SetRules(std::shared_ptr<IPopupRules> service);
+
+    // The song catalogue's answer for the unlock popups, whoever holds the rules (the default rules
+    // ask it); empty until the catalogue registers.
+    using SongLookup = std::function<std::optional<RewardSongData>(int songID)>;
+    static const SongLookup& Songs();
+    static void SetSongs(SongLookup lookup);
 };
