@@ -7,6 +7,8 @@
 #include "player/profile/PlayerInfoManager.h"
 #include "screens/lobby/services/LobbyScreenServices.h"
 #include "ui/services/UiServices.h"
+#include "ui/station/UIStation.h"
+#include "widgets/popups/PopupUI_ItemNotEnough.h"
 
 namespace brim {
 namespace {
@@ -36,9 +38,32 @@ public:
     engine::Event<int>& OnMoneyCountChange() override { return ItemManager::OnMoneyCountChange(); }
 };
 
+// The item-shortage popup of the common widgets.
+class WidgetItemShortage final : public IItemShortage {
+public:
+    void Show(std::vector<ItemValueStateData> needs, bool whiteStoneMayPay,
+              std::function<void(bool)> callback) override {
+        Open(std::move(needs), whiteStoneMayPay, std::move(callback)).Forget();
+    }
+
+private:
+    static engine::Task<void> Open(std::vector<ItemValueStateData> needs, bool whiteStoneMayPay,
+                                   std::function<void(bool)> callback) {
+        UIStation* station = UIStation::ExistingInstance();
+        if (station == nullptr) {
+            if (callback)
+                callback(false);
+            co_return;
+        }
+        PopupUI_ItemNotEnough* popup = co_await station->CallPopup<PopupUI_ItemNotEnough>();
+        popup->Show(std::move(needs), whiteStoneMayPay, std::move(callback));
+    }
+};
+
 }  // namespace
 
 void PlayerLobbyBindings::Register() {
+    LobbyScreenServices::SetItemShortage(std::make_shared<WidgetItemShortage>());
     LobbyScreenServices::SetMapManager(std::make_shared<PlayerMapManager>());
     LobbyScreenServices::SetDailyMusicCoin(std::make_shared<PlayerDailyMusicCoin>());
 }

@@ -6,8 +6,13 @@
 #include "data/merge/services/ApiMergeServices.h"
 #include "data/save/services/SaveDataServices.h"
 #include "player/api/PlayerGameAPI.h"
+#include "player/services/PlayerServices.h"
 #include "player/setup/PlayerBindings.h"
+#include "player/setup/PlayerPopupBindings.h"
+#include "player/setup/PlayerWidgetBindings.h"
 #include "ui/services/UiServices.h"
+#include "widgets/popups/PopupServices.h"
+#include "widgets/services/WidgetServices.h"
 
 void PlayerSetup::Register() {
     SaveDataServices::SetItemManager(std::make_shared<PlayerSaveItemManager>());
@@ -18,4 +23,8 @@ void PlayerSetup::Register() {
     UiServices::SetPlayerInfoManager(PlayerGameAPI::MakeLocalPlayerInfoManager());
     PlayerGameAPI::RegisterFactories();
     UiServices::SetLobbyServices(std::make_shared<PlayerLobbyServices>(UiServices::LobbyServices()));
+    WidgetServices::SetInventory(std::make_shared<PlayerWidgetInventory>());
+    WidgetServices::SetEquipment(std::make_shared<PlayerWidgetEquipment>());
+    PopupServices::SetRules(std::make_shared<PlayerPopupRules>());
+    PlayerServices::SetPopups(std::make_shared<PlayerPopupsWithLevelUp>());
 }

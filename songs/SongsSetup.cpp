@@ -14,6 +14,8 @@
 #include "songs/SongLibRecordManager_Server.h"
 #include "songs/SongLibrary.h"
 #include "songs/SongRecordManager.h"
+#include "songs/SongRewardLookup.h"
+#include "widgets/popups/PopupServices.h"
 
 namespace {
 
@@ -38,6 +40,7 @@ void SongsSetup::Register() {
     CoreServices::SetSongLibrary(std::make_shared<SongLibrary>());
     static SongCatalogue catalogue;
     MGSysteam::SetSongCatalogue(&catalogue);
+    PopupServices::SetSongs(&SongRewardLookup::Find);
     RegisterProfileServices();
     ScreenWidgetServices::SetSongRecords(std::make_shared<RecordsForWidgets>());
     ScreenWidgetServices::SetMusicCoinScore(std::make_shared<LastPlayCoins>());

@@ -176,3 +176,7 @@ void MessageManager::GameUpdateInfo(Callback callback) {
 void MessageManager::Error_NotOpenContent(Callback callback) {
     ShowMessage({UI, "MessageTitle"}, {UI, "Error_NotOpenContent"}, std::move(callback)).Forget();
 }
+
+engine::Task<void> MessageManager::Error_IAP_ResendEnd() {
+    return ShowMessage({UI, "MessageTitle"}, {UI, "IAP_ResendEnd"}, nullptr);
+}

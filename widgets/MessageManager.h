@@ -60,6 +60,8 @@ public:
     static void NoticeMessage(LocalizationTable table, const std::string& key, Callback callback);
     static void GameUpdateInfo(Callback callback);
     static void Error_NotOpenContent(Callback callback);
+    // A purchase re-delivered after an interrupted payment ("UI" entry "IAP_ResendEnd").
+    static engine::Task<void> Error_IAP_ResendEnd();
 
 private:
     struct Entry {

@@ -10,6 +10,8 @@
 #include "ui/services/IMessageCatalogue.h"
 #include "ui/services/UiServices.h"
 #include "widgets/MessageManager.h"
+#include "widgets/templates/CellTemplates.h"
+#include "widgets/popups/RewardPopupsSetup.h"
 
 namespace {
 
@@ -35,4 +37,6 @@ public:
 void WidgetsSetup::Register() {
     UiServices::SetMessages(std::make_shared<MessageCatalogue>());
     ProfileServices::SetMessageManager(std::make_shared<ProfileMessages>());
+    CellTemplates::Register();
+    RewardPopupsSetup::Register();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // Registers the message catalogue as UiServices' IMessageCatalogue and ProfileServices'
-// IMessageManager.
+// IMessageManager, and the templates of the item frames and list cells.
 struct WidgetsSetup {
     static void Register();
 };

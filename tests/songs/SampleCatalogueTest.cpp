@@ -6,7 +6,10 @@
 
 #include "songs/SongData.h"
 #include "songs/SongLib.h"
+#include "songs/SongRewardLookup.h"
 #include "tests/songs/SongsFixture.h"
+#include "widgets/popups/DefaultPopupRules.h"
+#include "widgets/popups/PopupServices.h"
 
 namespace songs_test {
 namespace {
@@ -63,6 +66,22 @@ TEST_F(SampleCatalogueTest, ANewPlayerMeetsLockedSongsAndAChartForSale) {
     // The songs of the play tests stay open.
     EXPECT_TRUE(SongLib::Find(1)->isChartUnlocked(1));
     EXPECT_TRUE(SongLib::Find(6)->isChartUnlocked(2));
+}
+
+TEST_F(SampleCatalogueTest, TheUnlockPopupsFindCatalogueSongsOnceTheLookupIsRegistered) {
+    DefaultPopupRules rules;
+    PopupServices::SetSongs({});
+    EXPECT_FALSE(rules.Song(1).has_value()) << "nothing before the catalogue registers";
+    PopupServices::SetSongs(&SongRewardLookup::Find);
+    const SongLib::SongPtr song = SongLib::Find(1);
+    ASSERT_NE(song, nullptr);
+    const std::optional<RewardSongData> shown = rules.Song(1);
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->SongName, song->SongName());
+    EXPECT_EQ(shown->Pictureid, song->Pictureid());
+    EXPECT_EQ(shown->DifficultyString(0), song->DifficultyString(0));
+    EXPECT_FALSE(rules.Song(999).has_value());
+    PopupServices::SetSongs({});
 }
 
 }  // namespace

@@ -15,7 +15,9 @@
 #include "tools/artgen/GamePainter.h"
 #include "tools/artgen/PlaceholderPainter.h"
 #include "tools/artgen/SongScreenPainter.h"
+#include "tools/artgen/PopupArtPainter.h"
 #include "tools/artgen/StagePanelPainter.h"
+#include "tools/artgen/WidgetAtlasPainter.h"
 
 namespace {
 
@@ -53,6 +55,7 @@ int main(int argc, char** argv) {
         ok &= writer.WritePicture(base + ".png", songScreens.picture);
         ok &= writer.WriteText(base + ".json", songScreens.list);
     }
+    ok &= artgen::WidgetAtlasPainter::Write(writer);
     for (const artgen::AlbumCover& cover : artgen::AlbumCoverPainter::Paint())
         ok &= writer.WritePicture(cover.path, cover.image);
     for (const artgen::GamePicture& picture : artgen::GamePainter::Paint())
@@ -60,6 +63,9 @@ int main(int argc, char** argv) {
                                   picture.image);
     for (const artgen::GamePicture& picture : artgen::StagePanelPainter::Paint())
         ok &= writer.WritePicture(std::string(artgen::GamePainter::Folder) + picture.name + ".png",
+                                  picture.image);
+    for (const artgen::PopupPicture& picture : artgen::PopupArtPainter::Paint())
+        ok &= writer.WritePicture(std::string(artgen::PopupArtPainter::Folder) + picture.name + ".png",
                                   picture.image);
     ok &= writer.WriteText(
         "Material/Default.mat",

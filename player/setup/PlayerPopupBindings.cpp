@@ -1,0 +1,145 @@
+#include "player/setup/PlayerPopupBindings.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "core/settings/BaseSetting.h"
+#include "data/map/eCharacterAttributeType.h"
+#include "engine/base/Log.h"
+#include "net/errors/IAPIErrorStrategy.h"
+#include "player/character/CharacterManager.h"
+#include "player/character/CharacterStaminaSystem.h"
+#include "player/items/ItemManager.h"
+#include "player/items/ItemManager_Fake.h"
+#include "player/map/MapManager.h"
+#include "player/services/PlayerServices.h"
+#include "ui/station/UIStation.h"
+#include "widgets/popups/PopupUI_MapLevelUp.h"
+#include "widgets/prices/ItemShortagePrice.h"
+
+namespace {
+
+// The server's exchange belongs to the island base rules; until they exist a purchase in server
+// mode is refused rather than made on the device alone, where the next fetch would undo it.
+std::optional<ServerAPIResult> RefusedInServerMode(const char* operation) {
+    if (!BaseSetting::Instance().UseServerAPI())
+        return std::nullopt;
+    engine::Log::Warning(std::string("[default] BaseManager.") + operation + ": no server exchange yet");
+    return ServerAPIResult::Fail(100, "the exchange is not available in server mode");
+}
+
+}  // namespace
+
+int PlayerPopupRules::NowMapID() {
+    return MapManager::NowMapID();
+}
+
+int PlayerPopupRules::GetItemCount(int mapID, int itemID) {
+    return ItemManager::GetItemCount(mapID, itemID);
+}
+
+int PlayerPopupRules::TotalGemCount() {
+    return ItemManager::TotalGemCount();
+}
+
+std::vector<ItemValueStateData> PlayerPopupRules::MathItemNotEnough(
+    int mapID, const std::vector<ItemValueStateData>& needs) {
+    return ItemManager::MathItemNotEnough(mapID, needs);
+}
+
+std::string PlayerPopupRules::GetEffectText(int itemID, int quality) {
+    return ItemManager::GetEffectText(itemID, quality);
+}
+
+int PlayerPopupRules::FakeTotalGemCount() {
+    return ItemManager_Fake::TotalGemCount();
+}
+
+int PlayerPopupRules::FakeItemCount(int itemID) {
+    return ItemManager_Fake::GetFakeItemCount(itemID);
+}
+
+std::vector<ItemValueStateData> PlayerPopupRules::FakeMathItemNotEnough(
+    const std::vector<ItemValueStateData>& needs) {
+    return ItemManager_Fake::MathItemNotEnough(needs);
+}
+
+void PlayerPopupRules::FakeAddItems(const std::vector<ItemValueStateData>& items) {
+    ItemManager_Fake::AddItems(items);
+}
+
+void PlayerPopupRules::FakeReduceGem(int count) {
+    ItemManager_Fake::ReduceGem(count);
+}
+
+void PlayerPopupRules::FakeReduceWhiteGem(int count) {
+    ItemManager_Fake::ReduceWhiteGem(count);
+}
+
+int PlayerPopupRules::GetRealStamina(int charID) {
+    return CharacterStaminaSystem::GetRealStamina(charID);
+}
+
+int PlayerPopupRules::MaxStamina(int charID) {
+    return CharacterManager::GetAttribute(charID, eCharacterAttributeType::Stamina);
+}
+
+engine::Task<ServerAPIResult> PlayerPopupRules::ExchangeNotEnoughItem(int mapID,
+                                                                      std::vector<ItemValueStateData> needs,
+                                                                      int /*costGem*/, bool /*isRepeatApi*/) {
+    if (std::optional<ServerAPIResult> refused = RefusedInServerMode("ExchangeNotEnoughItem"))
+        co_return *refused;
+    const std::vector<ItemValueStateData> shortfall = ItemManager::MathItemNotEnough(mapID, needs);
+    const ItemShortagePrice price = ItemShortagePrice::Math(shortfall);
+    if (!price.GemAvailable || !ItemManager::ReduceGem(price.CostGem))
+        co_return ServerAPIResult::Fail(101, "gems not enough");
+    for (const ItemValueStateData& item : shortfall)
+        ItemManager::AddItem(mapID, item);
+    co_return ServerAPIResult::Success();
+}
+
+engine::Task<ServerAPIResult> PlayerPopupRules::ExchangeNotEnoughItemWhiteGem(
+    int mapID, std::vector<ItemValueStateData> needs, int /*costGem*/, bool /*isRepeatApi*/) {
+    if (std::optional<ServerAPIResult> refused = RefusedInServerMode("ExchangeNotEnoughItemWhiteGem"))
+        co_return *refused;
+    const std::vector<ItemValueStateData> shortfall = ItemManager::MathItemNotEnough(mapID, needs);
+    const ItemShortagePrice price = ItemShortagePrice::Math(shortfall);
+    if (!price.WhiteGemAvailable ||
+        (price.CostGemWhite > 0 &&
+         !ItemManager::ReduceItem(mapID, ItemShortagePrice::WhiteGemID, price.CostGemWhite)))
+        co_return ServerAPIResult::Fail(100, "white stones not enough");
+    for (const ItemValueStateData& item : shortfall)
+        ItemManager::AddItem(mapID, item);
+    co_return ServerAPIResult::Success();
+}
+
+void PlayerPopupRules::DoError(int failCode, const std::string& failMessage, Action repeat,
+                               Action continuation) {
+    IAPIErrorStrategy::GetAPIErrorStrategy(failCode)->DoError(failCode, failMessage, std::move(repeat),
+                                                              std::move(continuation));
+}
+
+engine::Task<void> PlayerPopupRules::CheckShowLevelUp(int mapID, Action hideCallBack) {
+    co_await MapManager::CheckShowLevelUp(mapID, std::move(hideCallBack));
+}
+
+void PlayerPopupRules::ForceBackToLobby() {
+    PlayerServices::Popups()->ForceBackToLobby();
+}
+
+engine::Task<void> PlayerPopupsWithLevelUp::ShowMapLevelUp(int newLevel, Action hideCallBack) {
+    UIStation* station = UIStation::ExistingInstance();
+    if (station == nullptr) {
+        co_await fallback_.ShowMapLevelUp(newLevel, std::move(hideCallBack));
+        co_return;
+    }
+    PopupUI_MapLevelUp* popup = co_await station->CallPopup<PopupUI_MapLevelUp>();
+    popup->Show(newLevel, std::move(hideCallBack));
+}
+
+void PlayerPopupsWithLevelUp::DoError(int failCode, const std::string& failMessage, Action repeat,
+                                      Action continuation) {
+    IAPIErrorStrategy::GetAPIErrorStrategy(failCode)->DoError(failCode, failMessage, std::move(repeat),
+                                                              std::move(continuation));
+}

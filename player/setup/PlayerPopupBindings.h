@@ -1,0 +1,47 @@
+#pragma once
+
+#include "player/services/DefaultPlayerPopups.h"
+#include "widgets/popups/DefaultPopupRules.h"
+
+// The player rules behind the reward, result and item popups: counts, prices and purchases over
+// the inventory and wallet, characters' stamina, the island level-up check, the failure strategies.
+// The song catalogue and the story check keep their defaults until their subsystems exist.
+class PlayerPopupRules final : public DefaultPopupRules {
+public:
+    int NowMapID() override;
+    int GetItemCount(int mapID, int itemID) override;
+    int TotalGemCount() override;
+    std::vector<ItemValueStateData> MathItemNotEnough(int mapID,
+                                                      const std::vector<ItemValueStateData>& needs) override;
+    std::string GetEffectText(int itemID, int quality) override;
+    int FakeTotalGemCount() override;
+    int FakeItemCount(int itemID) override;
+    std::vector<ItemValueStateData> FakeMathItemNotEnough(
+        const std::vector<ItemValueStateData>& needs) override;
+    void FakeAddItems(const std::vector<ItemValueStateData>& items) override;
+    void FakeReduceGem(int count) override;
+    void FakeReduceWhiteGem(int count) override;
+    int GetRealStamina(int charID) override;
+    int MaxStamina(int charID) override;
+    // The purchase as the device rule: the shortfall added on the island, its price taken.
+    engine::Task<ServerAPIResult> ExchangeNotEnoughItem(int mapID, std::vector<ItemValueStateData> needs,
+                                                        int costGem, bool isRepeatApi) override;
+    engine::Task<ServerAPIResult> ExchangeNotEnoughItemWhiteGem(int mapID,
+                                                                std::vector<ItemValueStateData> needs,
+                                                                int costGem, bool isRepeatApi) override;
+    void DoError(int failCode, const std::string& failMessage, Action repeat, Action continuation) override;
+    engine::Task<void> CheckShowLevelUp(int mapID, Action hideCallBack) override;
+    void ForceBackToLobby() override;
+};
+
+// The island rules' popups: the widgets' level-up popup, the failure strategies; the lobby exit as
+// the default does it.
+class PlayerPopupsWithLevelUp final : public IPlayerPopups {
+public:
+    engine::Task<void> ShowMapLevelUp(int newLevel, Action hideCallBack) override;
+    void DoError(int failCode, const std::string& failMessage, Action repeat, Action continuation) override;
+    void ForceBackToLobby() override { fallback_.ForceBackToLobby(); }
+
+private:
+    DefaultPlayerPopups fallback_;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/ObjRef.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/Text.h"
+#include "widgets/frames/ItemIconSlot.h"
+#include "widgets/frames/ItemInfoLongPress.h"
+
+// An item with its count, or the reward's name, under the icon.
+class ElementItemFrame1_2 : public engine::Behaviour,
+                            public engine::ui::IPointerDownHandler,
+                            public engine::ui::IPointerUpHandler {
+public:
+    engine::ObjRef<engine::ui::Image> ImageItem;
+    engine::ObjRef<engine::ui::Text> TextCount;
+
+    int32_t ItemID() const { return itemID_; }
+
+    void SetItem(int itemID, int itemCount);
+
+    void OnPointerDown(engine::ui::PointerEventData& event) override;
+    void OnPointerUp(engine::ui::PointerEventData& event) override;
+
+private:
+    int32_t itemID_ = 0;
+    ItemIconSlot icon_;
+    ItemInfoLongPress longPress_{[this] { return itemID_; }};
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+// Registers the templates of the reward, work result, item and level-up popups.
+struct RewardPopupsSetup {
+    static void Register();
+};
