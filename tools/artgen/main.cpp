@@ -14,8 +14,8 @@
 #include "tools/artgen/AtlasPainter.h"
 #include "tools/artgen/GamePainter.h"
 #include "tools/artgen/PlaceholderPainter.h"
-#include "tools/artgen/SongScreenPainter.h"
 #include "tools/artgen/PopupArtPainter.h"
+#include "tools/artgen/SongScreenPainter.h"
 #include "tools/artgen/StagePanelPainter.h"
 #include "tools/artgen/WidgetAtlasPainter.h"
 
