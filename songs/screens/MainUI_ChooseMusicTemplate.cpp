@@ -137,7 +137,7 @@ void MainUI_ChooseMusic::RegisterTemplate() {
                 L::Label(mainObject, "TextUnlockTip", {-190.0f, -150.0f}, {320.0f, 80.0f}, 26, L::Title);
             engine::ui::Text& mainName = L::Label(mainObject, "TextSongName", {150.0f, 190.0f},
                                                   {400.0f, 56.0f}, 36, L::Body, TextAnchor::MiddleLeft);
-            engine::ui::Image& badge = L::Box(mainObject, "ImageDifficultyBack", {10.0f, 120.0f},
+            engine::ui::Image& badge = L::Box(mainObject, "ImageDifficultyBack", {60.0f, 120.0f},
                                               {120.0f, 56.0f}, DifficultyLook::Color(2));
             engine::ui::Text& mainLevel = L::Label(badge.GetGameObject(), "TextDiffcultyNumber",
                                                    {-8.0f, 0.0f}, {80.0f, 50.0f}, 40, engine::Color::White());
@@ -145,7 +145,7 @@ void MainUI_ChooseMusic::RegisterTemplate() {
                                                   {30.0f, 36.0f}, 30, engine::Color::White());
             mainPlus.SetText("+");
             engine::ui::Image& mainMark =
-                L::Box(mainObject, "ImageAPMark", {130.0f, 120.0f}, {80.0f, 80.0f}, engine::Color::White());
+                L::Box(mainObject, "ImageAPMark", {180.0f, 120.0f}, {80.0f, 80.0f}, engine::Color::White());
             mainMark.GetGameObject().SetActive(false);
 
             // The best result and the rank, read from the record of the chart.
