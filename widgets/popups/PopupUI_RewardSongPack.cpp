@@ -6,25 +6,13 @@
 #include "core/assets/AtlasStation.h"
 #include "core/assets/eBundle.h"
 #include "core/localization/LocalizationManager.h"
-#include "core/pool/RoutineManager.h"
-#include "core/sound/SoundManager.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/base/Log.h"
 #include "engine/core/Templates.h"
-#include "engine/tasks/Awaitables.h"
 #include "engine/tasks/RunOwned.h"
-#include "engine/tween/TransformTween.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
-#include "engine/ui/UiTweens.h"
-#include "ui/buttons/EventTriggerListener.h"
 #include "ui/popups/PopupLayout.h"
 #include "widgets/popups/RewardPopupLayout.h"
-
-namespace {
-
-constexpr float kOpenSeconds = 0.15f;
-
-}  // namespace
 
 std::string PopupUI_RewardSongPack::ProductID(int packageId) {
     char digits[16];
@@ -75,47 +63,11 @@ engine::Task<void> PopupUI_RewardSongPack::Open(std::string productID, std::func
     PopupUIBase::Show();
 }
 
-engine::Task<void> PopupUI_RewardSongPack::ShowAction() {
-    SetStatus(eUIStatus::Wait);
-    if (engine::ui::CanvasGroup* group = CanvasGroupThis()) {
-        group->SetAlpha(0.0f);
-        engine::ui::UiTweens::FadeTo(*group, 1.0f, kOpenSeconds);
-    }
-    if (engine::RectTransform* content = RectTransformPopupGroup()) {
-        content->SetLocalScale(StartScale());
-        engine::TransformTween::Scale(content->GetGameObject(), ToScale(), kOpenSeconds);
-    }
-    co_await engine::DelaySeconds(HoldSeconds);
-    SetStatus(eUIStatus::Show);
-    RoutineManager::RemoveRoutine(ShowActionRoutine);
-}
-
 void PopupUI_RewardSongPack::Hide() {
     PopupUIBase::Hide();
     std::function<void()> callback = HideCallBack;
     if (callback)
         callback();
-}
-
-void PopupUI_RewardSongPack::EscapeDo() {
-    ClickBlock(ObjBlock.Get());
-}
-
-void PopupUI_RewardSongPack::ClickBlock(engine::GameObject* /*tapped*/) {
-    if (!IsShow())
-        return;
-    SoundManager::Instance().PlaySound(eSound::SE_Click1);
-    Hide();
-}
-
-void PopupUI_RewardSongPack::Awake() {
-    if (engine::GameObject* block = ObjBlock.Get()) {
-        engine::ObjRef<PopupUI_RewardSongPack> self = this;
-        EventTriggerListener::Get(*block).onClick += [self](engine::GameObject& tapped) {
-            if (PopupUI_RewardSongPack* popup = self.Get())
-                popup->ClickBlock(&tapped);
-        };
-    }
 }
 
 void PopupUI_RewardSongPack::RegisterTemplate() {

@@ -8,17 +8,16 @@
 #include "engine/core/ObjRef.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/popup/PopupUIBase.h"
+#include "widgets/popups/RewardHoldPopup.h"
 
 // A bought song pack with the album pictures of its songs; a tap closes it once it has been shown
 // for 1 s, and the close callback runs at the tap. A product id without a pack row is logged and the
 // callback runs at once, without opening.
-class PopupUI_RewardSongPack : public PopupUIBase {
+class PopupUI_RewardSongPack : public RewardHoldPopup {
 public:
     static constexpr float HoldSeconds = 1.0f;
     static constexpr const char* UnknownPackLog = "PopupUI_RewardSongPack: no song pack ";
 
-    engine::ObjRef<engine::GameObject> ObjBlock;
     engine::ObjRef<engine::ui::Text> TextUnlock;
     std::array<engine::ObjRef<engine::ui::Image>, 4> ImageSong;
     std::function<void()> HideCallBack;
@@ -28,18 +27,15 @@ public:
 
     void Show(int packageId, std::function<void()> hideCallBack);
     void Show(const std::string& productID, std::function<void()> hideCallBack);
-    using PopupUIBase::Show;
+    using RewardHoldPopup::Show;
 
-    engine::Task<void> ShowAction() override;
     // The base closing, and the callback at once.
     void Hide() override;
-    void EscapeDo() override;
-    void ClickBlock(engine::GameObject* tapped);
 
     static void RegisterTemplate();
 
 protected:
-    void Awake() override;
+    float HoldTime() const override { return HoldSeconds; }
 
 private:
     engine::Task<void> Open(std::string productID, std::function<void()> hideCallBack);
