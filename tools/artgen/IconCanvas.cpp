@@ -4,54 +4,23 @@
 #include <cmath>
 #include <numbers>
 
+#include "tools/artgen/CanvasMath.h"
+
 namespace artgen {
 namespace {
 
-constexpr int kSamples = 4;
+using canvas::Clamp01;
+using canvas::DistanceToSegment;
+using canvas::InsidePolygon;
+using canvas::Over;
 
-float Clamp01(float value) {
-    return std::clamp(value, 0.0f, 1.0f);
-}
+constexpr int kSamples = 4;
 
 engine::Color32 Mix(engine::Color32 a, engine::Color32 b, float t) {
     auto channel = [t](uint8_t x, uint8_t y) {
         return static_cast<uint8_t>(std::lround(static_cast<float>(x) + (static_cast<float>(y) - x) * t));
     };
     return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
-}
-
-// `source` with the opacity `coverage` over `target`.
-engine::Color32 Over(engine::Color32 target, engine::Color32 source, float coverage) {
-    const float sa = static_cast<float>(source.a) / 255.0f * coverage;
-    const float ta = static_cast<float>(target.a) / 255.0f;
-    const float outA = sa + ta * (1.0f - sa);
-    if (outA <= 0.0f)
-        return {0, 0, 0, 0};
-    auto channel = [&](uint8_t s, uint8_t t) {
-        const float value = (static_cast<float>(s) * sa + static_cast<float>(t) * ta * (1.0f - sa)) / outA;
-        return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 255.0f)));
-    };
-    return {channel(source.r, target.r), channel(source.g, target.g), channel(source.b, target.b),
-            static_cast<uint8_t>(std::lround(outA * 255.0f))};
-}
-
-float DistanceToSegment(IconPoint p, IconPoint a, IconPoint b) {
-    const float dx = b.x - a.x;
-    const float dy = b.y - a.y;
-    const float length = dx * dx + dy * dy;
-    const float t = length > 0.0f ? Clamp01(((p.x - a.x) * dx + (p.y - a.y) * dy) / length) : 0.0f;
-    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
-}
-
-bool InsidePolygon(const std::vector<IconPoint>& points, IconPoint p) {
-    bool inside = false;
-    for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
-        const IconPoint a = points[i];
-        const IconPoint b = points[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
-            inside = !inside;
-    }
-    return inside;
 }
 
 }  // namespace
