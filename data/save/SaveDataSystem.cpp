@@ -11,21 +11,6 @@
 
 namespace {
 
-std::vector<int>* ChartUnlockList(PlayerInfoData& profile, int diff) {
-    switch (diff) {
-        case 2:
-            return &profile.ChartNUnlockList;
-        case 3:
-            return &profile.ChartHUnlockList;
-        case 4:
-            return &profile.ChartMUnlockList;
-        case 5:
-            return &profile.ChartSPUnlockList;
-        default:
-            return nullptr;
-    }
-}
-
 bool Contains(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
@@ -131,7 +116,7 @@ bool SaveDataSystem::Have_SongUnlock(int ID) const {
 }
 
 bool SaveDataSystem::Have_ChartUnlock(int sid, int Diff) const {
-    const std::vector<int>* list = ChartUnlockList(*SaveData.PlayerInfoData, Diff);
+    const std::vector<int>* list = SaveData.PlayerInfoData->ChartUnlockList(Diff);
     return list != nullptr && Contains(*list, sid);
 }
 
@@ -163,7 +148,7 @@ int SaveDataSystem::Add_DailyMusicCoin(int add) {
 engine::Task<bool> SaveDataSystem::Buy_ChartUnlock(int SID, int Diff, int CoinLv) {
     if (CoinLv < 0 || CoinLv >= static_cast<int>(ChartUnlockValue.size()))
         co_return false;
-    std::vector<int>* list = ChartUnlockList(Get_PlayerInfoData(), Diff);
+    std::vector<int>* list = Get_PlayerInfoData().ChartUnlockList(Diff);
     if (list == nullptr) {
         engine::Log::Warning("SaveDataSystem: no chart unlock list for difficulty " + std::to_string(Diff));
         co_return false;

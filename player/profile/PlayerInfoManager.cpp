@@ -43,21 +43,6 @@ bool AddOnce(std::vector<T>& list, const T& id) {
     return true;
 }
 
-std::vector<int>* ChartList(PlayerInfoData& profile, int difficulty) {
-    switch (difficulty) {
-        case 2:
-            return &profile.ChartNUnlockList;
-        case 3:
-            return &profile.ChartHUnlockList;
-        case 4:
-            return &profile.ChartMUnlockList;
-        case 5:
-            return &profile.ChartSPUnlockList;
-        default:
-            return nullptr;
-    }
-}
-
 void CountUpTo(int& counter, int cap) {
     if (counter < cap) {
         ++counter;
@@ -109,12 +94,12 @@ void PlayerInfoManager::AddSongUnlock(int songID) {
 bool PlayerInfoManager::HaveChartUnlock(int songID, int difficulty) {
     if (difficulty == 1)
         return HaveSongUnlock(songID);
-    const std::vector<int>* list = ChartList(Profile(), difficulty);
+    const std::vector<int>* list = Profile().ChartUnlockList(difficulty);
     return list != nullptr && Holds(*list, songID);
 }
 
 void PlayerInfoManager::AddChartUnlock(int songID, int difficulty) {
-    std::vector<int>* list = ChartList(Profile(), difficulty);
+    std::vector<int>* list = Profile().ChartUnlockList(difficulty);
     if (list == nullptr) {
         StoreBack();
         return;

@@ -34,6 +34,22 @@ struct PlayerInfoData {
     int Ads_DMCReset = 0;
     int M_DMCReset = 0;
 
+    // The unlock list of the chart difficulty (2 to 5); null for any other.
+    std::vector<int>* ChartUnlockList(int difficulty) {
+        switch (difficulty) {
+            case 2:
+                return &ChartNUnlockList;
+            case 3:
+                return &ChartHUnlockList;
+            case 4:
+                return &ChartMUnlockList;
+            case 5:
+                return &ChartSPUnlockList;
+            default:
+                return nullptr;
+        }
+    }
+
     bool operator==(const PlayerInfoData&) const = default;
 
     BRIM_JSON_FIELDS(PlayerInfoData, NickName, PlayerHeadId, PurchasedIDList, PlayerHeadList, SongUnlockList,
