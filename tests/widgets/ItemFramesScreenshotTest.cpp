@@ -8,10 +8,8 @@
 #include "core/assets/CatalogueAssetSource.h"
 #include "core/assets/ResourceStation.h"
 #include "engine/render/FontLibrary.h"
-#include "engine/render/SceneRenderer.h"
-#include "engine/render/SdlRenderDevice.h"
 #include "engine/storage/AssetCatalogue.h"
-#include "engine/ui/UiRenderer.h"
+#include "engine/testing/OffscreenScreen.h"
 #include "tests/widgets/WidgetsFixture.h"
 #include "widgets/cells/ElementItemEffectType.h"
 #include "widgets/cells/ElementItemType.h"
@@ -29,8 +27,8 @@ namespace {
 // The frames drawn off-screen at half the reference size with the generated art.
 class ItemFramesScreenshotTest : public WidgetsFixture {
 protected:
-    static constexpr int Width = 960;
-    static constexpr int Height = 540;
+    static constexpr int Width = engine::testing::OffscreenScreen::Width;
+    static constexpr int Height = engine::testing::OffscreenScreen::Height;
 
     void SetUp() override {
         WidgetsFixture::SetUp();
@@ -39,39 +37,24 @@ protected:
         ResourceStation::SetSource(std::make_unique<CatalogueAssetSource>());
         WidgetServices::SetIcons(nullptr);  // the item atlas itself
         Backend().SetScreen({Width, Height});
-        device = engine::SdlRenderDevice::CreateOffscreen(Width, Height);
-        ASSERT_NE(device, nullptr);
-        engine::SceneRenderer::Install(*device);
-        renderer = std::make_unique<engine::ui::UiRenderer>(*device);
-        renderer->AttachAfterWorld();
+        ASSERT_TRUE(screen.Open());
         StepFrame();
     }
     void TearDown() override {
-        renderer.reset();
-        engine::SceneRenderer::Uninstall();
+        screen.Close();
         engine::AssetCatalogue::ResetMain();
         WidgetsFixture::TearDown();
-        device.reset();
     }
 
-    engine::Color32 At(const engine::Image& pixels, float x, float y) const {
-        const float scale = static_cast<float>(Width) / 1920.0f;
-        return pixels.At(static_cast<int>(Width / 2.0f + x * scale),
-                         static_cast<int>(Height / 2.0f - y * scale));
+    static engine::Color32 At(const engine::Image& pixels, float x, float y) {
+        return engine::testing::OffscreenScreen::At(pixels, x, y);
     }
     engine::Image Capture(const std::string& name) {
-        engine::Image pixels = device->ReadPixels();
-        const std::string folder = std::string(BRIM_TEST_OUTPUT_DIR) + "/widgets";
-        std::filesystem::create_directories(folder);
-        EXPECT_TRUE(pixels.SavePng(folder + "/" + name + ".png"));
-        return pixels;
+        return screen.Capture(BRIM_TEST_OUTPUT_DIR, "widgets", name);
     }
-    static std::string Rgb(engine::Color32 c) {
-        return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
-    }
+    static std::string Rgb(engine::Color32 c) { return engine::testing::OffscreenScreen::Rgb(c); }
 
-    std::unique_ptr<engine::SdlRenderDevice> device;
-    std::unique_ptr<engine::ui::UiRenderer> renderer;
+    engine::testing::OffscreenScreen screen;
 };
 
 // Which colour a quality stands for, read from one pixel.

@@ -7,9 +7,7 @@
 #include "core/assets/CatalogueAssetSource.h"
 #include "core/assets/ResourceStation.h"
 #include "engine/render/FontLibrary.h"
-#include "engine/render/SceneRenderer.h"
-#include "engine/render/SdlRenderDevice.h"
-#include "engine/ui/UiRenderer.h"
+#include "engine/testing/OffscreenScreen.h"
 #include "tests/widgets/popups/PopupTestFixture.h"
 #include "widgets/popups/PopupUI_ItemAward.h"
 #include "widgets/popups/PopupUI_ItemInfoState.h"
@@ -28,53 +26,38 @@ namespace {
 // The popups drawn off-screen at half the reference size with the generated art and sample rewards.
 class PopupScreenshotTest : public PopupTestFixture {
 protected:
-    static constexpr int Width = 960;
-    static constexpr int Height = 540;
+    static constexpr int Width = engine::testing::OffscreenScreen::Width;
+    static constexpr int Height = engine::testing::OffscreenScreen::Height;
 
     void SetUp() override {
         PopupTestFixture::SetUp();
         engine::FontLibrary::Reset();
         Backend().SetScreen({Width, Height});
-        device = engine::SdlRenderDevice::CreateOffscreen(Width, Height);
-        ASSERT_NE(device, nullptr);
-        engine::SceneRenderer::Install(*device);
-        renderer = std::make_unique<engine::ui::UiRenderer>(*device);
-        renderer->AttachAfterWorld();
+        ASSERT_TRUE(screen.Open());
         StepFrame();
         rules->songs[4] = RewardSongData{
             4, "Harbour Lights", 4, {"2", "4", "7", "9", "11"}, {false, false, true, false, true}};
     }
     void TearDown() override {
-        renderer.reset();
-        engine::SceneRenderer::Uninstall();
+        screen.Close();
         PopupTestFixture::TearDown();
-        device.reset();
     }
 
-    engine::Color32 At(const engine::Image& pixels, float x, float y) const {
-        const float scale = static_cast<float>(Width) / 1920.0f;
-        return pixels.At(static_cast<int>(Width / 2.0f + x * scale),
-                         static_cast<int>(Height / 2.0f - y * scale));
+    static engine::Color32 At(const engine::Image& pixels, float x, float y) {
+        return engine::testing::OffscreenScreen::At(pixels, x, y);
     }
     engine::Image Capture(const std::string& name) {
         StepFrame();
-        engine::Image pixels = device->ReadPixels();
-        const std::string folder = std::string(BRIM_TEST_OUTPUT_DIR) + "/widgets";
-        std::filesystem::create_directories(folder);
-        EXPECT_TRUE(pixels.SavePng(folder + "/" + name + ".png"));
-        return pixels;
+        return screen.Capture(BRIM_TEST_OUTPUT_DIR, "widgets", name);
     }
-    static std::string Rgb(engine::Color32 c) {
-        return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
-    }
+    static std::string Rgb(engine::Color32 c) { return engine::testing::OffscreenScreen::Rgb(c); }
     // The ribbon's red band at a point of the reference canvas.
     void ExpectRibbon(const engine::Image& pixels, float x, float y) {
         const engine::Color32 c = At(pixels, x, y);
         EXPECT_GT(c.r, c.g + 60) << Rgb(c);
     }
 
-    std::unique_ptr<engine::SdlRenderDevice> device;
-    std::unique_ptr<engine::ui::UiRenderer> renderer;
+    engine::testing::OffscreenScreen screen;
 };
 
 TEST_F(PopupScreenshotTest, RewardList) {
