@@ -1,12 +1,16 @@
-// The game in server mode against the development server, both started as programs: a first run
-// registers an account; the server then comes to hold song records for it (as another device would
+// The game in server mode against the development server, both started as programs. One test: a first
+// run registers an account; the server then comes to hold song records for it (as another device would
 // have uploaded them); a restart signs in by itself, pulls the records and keeps them on the device.
+// The other: a first run registers and plays a song, whose record the result screen uploads; another
+// device signs in to the same account and pulls that record.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,6 +20,7 @@
 #include "engine/testing/TestFolder.h"
 #include "engine/text/Gzip.h"
 #include "net/api/RequestToken.h"
+#include "rhythm/MusicScore.h"
 #include "tests/engine/net/LoopbackHttpServer.h"
 #include "tests/net/e2e/ChildProcess.h"
 #include "tools/devserver/UserStore.h"
@@ -87,20 +92,34 @@ protected:
         FAIL() << "the server did not start: " << Slurp(folder / log);
     }
 
-    int RunGame(const std::string& name, const std::string& script) {
+    // One run of the game with the device's data in `device` (a folder of the test's folder).
+    int RunGame(const std::string& name, const std::string& script, const std::string& device = "game-data") {
         net_test::ChildProcess game(
             {BRIM_GAME_PATH, "--headless", "--frames", "200000", "--content", BRIM_CONTENT_DIR, "--script",
              script, "--server", "http://127.0.0.1:" + std::to_string(port), "--dev-settings",
              (folder / "dev-settings.json").string(), "--connectivity", page->Url("/generate_204")},
-            {{"XDG_DATA_HOME", (folder / "game-data").string()}}, folder / (name + ".log"));
+            {{"XDG_DATA_HOME", (folder / device).string()}}, folder / (name + ".log"));
         const std::optional<int> code = game.WaitFor(kRunLimit);
         return code ? *code : game.Stop();
     }
 
     // The song records the game keeps on the device.
-    nlohmann::json DeviceRecords() {
-        engine::Preferences store(folder / "game-data" / "brim" / engine::Preferences::FileName);
+    nlohmann::json DeviceRecords(const std::string& device = "game-data") {
+        engine::Preferences store(folder / device / "brim" / engine::Preferences::FileName);
         return nlohmann::json::parse(store.GetString("SongLibRecord"), nullptr, false);
+    }
+
+    // The song-record document the server holds for the user (null when it holds none or it does not read).
+    nlohmann::json UploadedRecords(const std::string& user) {
+        const std::optional<DevUserState> state = UserStore::Read(folder / "server", user);
+        if (!state || !state->SongLibRecord)
+            return nullptr;
+        const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(state->SongLibRecord->data()),
+                                             state->SongLibRecord->size());
+        const engine::GzipTextResult text = engine::Gzip::DecompressText(bytes);
+        if (!text.Ok())
+            return nullptr;
+        return nlohmann::json::parse(*text.text, nullptr, false);
     }
 
     std::filesystem::path folder;
@@ -138,6 +157,66 @@ TEST_F(SongRecordRunTest, ARestartPullsTheServersSongRecordsOntoTheDevice) {
     // Every catalogue song has its entry next to the pulled one.
     EXPECT_TRUE(records["songRecordDatas"].contains("6"));
     EXPECT_EQ(server->Stop(), 0);
+}
+
+// The score and rank a play ended with, as the game logs them (-1 when the log holds no play).
+struct PlayedScore {
+    int score = -1;
+    int rank = -1;
+};
+
+PlayedScore PlayIn(const std::string& log) {
+    static const std::regex line(R"(Play ended: result -?[0-9]+, score ([0-9]+), rank ([0-9]+))");
+    std::smatch match;
+    if (!std::regex_search(log, match, line))
+        return {};
+    return {std::stoi(match[1].str()), std::stoi(match[2].str())};
+}
+
+TEST_F(SongRecordRunTest, APlayedSongsRecordReachesTheServerAndAnotherDevicePullsItBack) {
+    StartServer("server-1.log");
+    ASSERT_EQ(RunGame("first-run", BRIM_PLAY_SCRIPT), 0) << Slurp(folder / "first-run.log");
+    const std::string log = Slurp(folder / "first-run.log");
+    const std::string user = UserIdIn(log);
+    ASSERT_FALSE(user.empty()) << log;
+    const PlayedScore played = PlayIn(log);
+    ASSERT_GT(played.score, 0) << log;
+    const std::string shown = "MainUI_Total: result of song 1 difficulty 1: score " +
+                              std::to_string(played.score) + ", rank " + std::to_string(played.rank) +
+                              ", recorded";
+    EXPECT_NE(log.find(shown), std::string::npos) << log;
+    EXPECT_EQ(log.find("The song records were not uploaded"), std::string::npos) << log;
+    EXPECT_EQ(server->Stop(), 0);
+
+    // The server holds the play's record: its score (whose rank is the one the play ended with) on
+    // song 1's first chart.
+    nlohmann::json uploaded = UploadedRecords(user);
+    ASSERT_TRUE(uploaded.is_object()) << "the server holds a record document for the user";
+    nlohmann::json song = uploaded["songRecordDatas"]["1"];
+    ASSERT_TRUE(song.is_object() && song["Score"].is_array() && song["PlayTag"].is_array())
+        << uploaded.dump();
+    EXPECT_EQ(song["Score"][0], played.score);
+    EXPECT_EQ(MusicScore::CalRank(song["Score"][0].get<float>()), played.rank);
+    EXPECT_GE(song["PlayTag"][0].get<int>(), 0) << "the chart counts as played";
+    EXPECT_EQ(DeviceRecords()["songRecordDatas"]["1"], song) << "the server holds what the device keeps";
+
+    // Another device: a data folder of its own, with only the identity service's accounts (which stand
+    // in for the hosted service every device reaches), signs in to the same account and pulls the record.
+    std::filesystem::create_directories(folder / "second-device" / "brim");
+    std::filesystem::copy(folder / "game-data" / "brim" / "Identity",
+                          folder / "second-device" / "brim" / "Identity",
+                          std::filesystem::copy_options::recursive);
+    StartServer("server-2.log");
+    ASSERT_EQ(RunGame("second-device", BRIM_SIGN_IN_SCRIPT, "second-device"), 0)
+        << Slurp(folder / "second-device.log");
+    const std::string second = Slurp(folder / "second-device.log");
+    EXPECT_EQ(UserIdIn(second), user) << second;
+    EXPECT_NE(second.find("音游紀錄同步完成"), std::string::npos) << second;
+    EXPECT_EQ(server->Stop(), 0);
+    nlohmann::json pulled = DeviceRecords("second-device");
+    ASSERT_TRUE(pulled.is_object()) << "the new device keeps the pulled records";
+    EXPECT_EQ(pulled["songRecordDatas"]["1"]["Score"][0], played.score);
+    EXPECT_EQ(pulled["songRecordDatas"]["1"]["PlayTag"][0], song["PlayTag"][0]);
 }
 
 }  // namespace
