@@ -15,18 +15,18 @@
 #include "engine/testing/TestFolder.h"
 #include "tests/engine/net/LoopbackHttpServer.h"
 #include "tests/net/e2e/ChildProcess.h"
+#include "tests/net/e2e/RunLogs.h"
 
 namespace {
+
+using net_test::kRunLimit;
+using net_test::Slurp;
+using net_test::UserIdIn;
 
 constexpr const char* kPassword = "SecretPass-7";
 constexpr const char* kEmail = "wren@isle.example";
 // The encoded header every identity token starts with.
 constexpr const char* kTokenStart = "eyJhbGciOiJIUzI1NiIsInR5cCI6IkpXVCJ9";
-constexpr auto kRunLimit = std::chrono::minutes(4);
-
-std::string Slurp(const std::filesystem::path& file) {
-    return engine::TextFile::ReadText(file).value_or(std::string());
-}
 
 // The files under `folder` whose bytes hold `text`.
 std::vector<std::string> FilesHolding(const std::filesystem::path& folder, const std::string& text) {
@@ -36,14 +36,6 @@ std::vector<std::string> FilesHolding(const std::filesystem::path& folder, const
             found.push_back(std::filesystem::relative(entry.path(), folder).string());
     }
     return found;
-}
-
-std::string UserIdIn(const std::string& log) {
-    const size_t at = log.rfind("UserID:");
-    if (at == std::string::npos)
-        return {};
-    const size_t end = log.find('\n', at);
-    return log.substr(at + 7, end - at - 7);
 }
 
 class AccountRunTest : public ::testing::Test {

@@ -18,18 +18,16 @@
 #include "engine/testing/TestFolder.h"
 #include "net/api/RequestToken.h"
 #include "tests/engine/net/LoopbackHttpServer.h"
-#include "tests/net/e2e/ChildProcess.h"
+#include "tests/net/e2e/ServerModeFixture.h"
 #include "tools/devserver/UserStore.h"
 
 namespace {
 
-constexpr auto kRunLimit = std::chrono::minutes(4);
+using net_test::Slurp;
+using net_test::UserIdIn;
+
 // The encoded header every identity token starts with.
 constexpr const char* kTokenStart = "eyJhbGciOiJIUzI1NiIsInR5cCI6IkpXVCJ9";
-
-std::string Slurp(const std::filesystem::path& file) {
-    return engine::TextFile::ReadText(file).value_or(std::string());
-}
 
 int CountLines(const std::string& text, const std::string& part) {
     int count = 0;
@@ -41,14 +39,6 @@ int CountLines(const std::string& text, const std::string& part) {
 
 void WriteOwnerOnly(const std::filesystem::path& file, const std::string& text) {
     ASSERT_TRUE(engine::TextFile::WriteText(file, text, 0600));
-}
-
-std::string UserIdIn(const std::string& log) {
-    const size_t at = log.rfind("UserID:");
-    if (at == std::string::npos)
-        return {};
-    const size_t end = log.find('\n', at);
-    return log.substr(at + 7, end - at - 7);
 }
 
 // What the server comes to hold of the player between the two runs.
@@ -70,53 +60,9 @@ DevUserState SeededState(const std::string& user) {
     return state;
 }
 
-class ServerModeRunTest : public ::testing::Test {
+class ServerModeRunTest : public net_test::ServerModeFixture {
 protected:
-    void SetUp() override {
-        folder = engine::testing::FreshFolderFor(BRIM_TEST_OUTPUT_DIR, "net-e2e");
-        key = RequestToken::New() + RequestToken::New();
-        const nlohmann::json settings = {
-            {"Host", "127.0.0.1"},
-            {"Port", 0},
-            {"DataFolder", (folder / "server").string()},
-            {"ActivityTaskTable", std::string(BRIM_CONTENT_DIR) + "/GData/ActivityTaskDataGroup.json"},
-            {"IdentityKey", key}};
-        WriteOwnerOnly(folder / "devserver.json", settings.dump(2));
-        WriteOwnerOnly(folder / "dev-settings.json", nlohmann::json{{"IdentityKey", key}}.dump());
-        page = std::make_unique<net_test::LoopbackHttpServer>(
-            [](const std::string&) { return net_test::LoopbackHttpServer::Respond(204, ""); });
-    }
-
-    // Starts the server on a free port and waits until it takes calls.
-    void StartServer(const std::string& log) {
-        std::filesystem::remove(folder / "port");
-        server = std::make_unique<net_test::ChildProcess>(
-            std::vector<std::string>{BRIM_DEVSERVER_PATH, "--settings", (folder / "devserver.json").string(),
-                                     "--port-file", (folder / "port").string()},
-            std::vector<std::pair<std::string, std::string>>{}, folder / log);
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (std::chrono::steady_clock::now() < end) {
-            const std::string text = Slurp(folder / "port");
-            if (!text.empty() && text.back() == '\n') {
-                port = std::stoi(text);
-                return;
-            }
-            ASSERT_TRUE(server->Running()) << "the server ended: " << Slurp(folder / log);
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        FAIL() << "the server did not start: " << Slurp(folder / log);
-    }
-
-    // One run of the game to the lobby; its exit code.
-    int RunGame(const std::string& name, const std::string& script) {
-        net_test::ChildProcess game(
-            {BRIM_GAME_PATH, "--headless", "--frames", "200000", "--content", BRIM_CONTENT_DIR, "--script",
-             script, "--server", "http://127.0.0.1:" + std::to_string(port), "--dev-settings",
-             (folder / "dev-settings.json").string(), "--connectivity", page->Url("/generate_204")},
-            {{"XDG_DATA_HOME", (folder / "game-data").string()}}, folder / (name + ".log"));
-        const std::optional<int> code = game.WaitFor(kRunLimit);
-        return code ? *code : game.Stop();
-    }
+    void SetUp() override { SetUpIn("net-e2e"); }
 
     nlohmann::json LocalSave() {
         const nlohmann::json save = nlohmann::json::parse(Slurp(SaveFile()), nullptr, false);
@@ -138,12 +84,6 @@ protected:
             EXPECT_EQ(Slurp(folder / log).find(key), std::string::npos) << "the key is never logged: " << log;
         }
     }
-
-    std::filesystem::path folder;
-    std::string key;
-    std::unique_ptr<net_test::LoopbackHttpServer> page;
-    std::unique_ptr<net_test::ChildProcess> server;
-    int port = 0;
 };
 
 TEST_F(ServerModeRunTest, TheGameReachesTheLobbyWithTheServersStateAndARestartFetchesTheSameAccountsSave) {

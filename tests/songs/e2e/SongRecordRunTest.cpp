@@ -22,24 +22,13 @@
 #include "net/api/RequestToken.h"
 #include "rhythm/MusicScore.h"
 #include "tests/engine/net/LoopbackHttpServer.h"
-#include "tests/net/e2e/ChildProcess.h"
+#include "tests/net/e2e/ServerModeFixture.h"
 #include "tools/devserver/UserStore.h"
 
 namespace {
 
-constexpr auto kRunLimit = std::chrono::minutes(4);
-
-std::string Slurp(const std::filesystem::path& file) {
-    return engine::TextFile::ReadText(file).value_or(std::string());
-}
-
-std::string UserIdIn(const std::string& log) {
-    const size_t at = log.rfind("UserID:");
-    if (at == std::string::npos)
-        return {};
-    const size_t end = log.find('\n', at);
-    return log.substr(at + 7, end - at - 7);
-}
+using net_test::Slurp;
+using net_test::UserIdIn;
 
 // A record document another device uploaded: song 2 scored 987,654 on chart 3.
 constexpr const char* ServerRecords = R"({
@@ -55,53 +44,9 @@ constexpr const char* ServerRecords = R"({
   "HighestRating": 0.575
 })";
 
-class SongRecordRunTest : public ::testing::Test {
+class SongRecordRunTest : public net_test::ServerModeFixture {
 protected:
-    void SetUp() override {
-        folder = engine::testing::FreshFolderFor(BRIM_TEST_OUTPUT_DIR, "songs-e2e");
-        key = RequestToken::New() + RequestToken::New();
-        const nlohmann::json settings = {
-            {"Host", "127.0.0.1"},
-            {"Port", 0},
-            {"DataFolder", (folder / "server").string()},
-            {"ActivityTaskTable", std::string(BRIM_CONTENT_DIR) + "/GData/ActivityTaskDataGroup.json"},
-            {"IdentityKey", key}};
-        ASSERT_TRUE(engine::TextFile::WriteText(folder / "devserver.json", settings.dump(2), 0600));
-        ASSERT_TRUE(engine::TextFile::WriteText(folder / "dev-settings.json",
-                                                nlohmann::json{{"IdentityKey", key}}.dump(), 0600));
-        page = std::make_unique<net_test::LoopbackHttpServer>(
-            [](const std::string&) { return net_test::LoopbackHttpServer::Respond(204, ""); });
-    }
-
-    void StartServer(const std::string& log) {
-        std::filesystem::remove(folder / "port");
-        server = std::make_unique<net_test::ChildProcess>(
-            std::vector<std::string>{BRIM_DEVSERVER_PATH, "--settings", (folder / "devserver.json").string(),
-                                     "--port-file", (folder / "port").string()},
-            std::vector<std::pair<std::string, std::string>>{}, folder / log);
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (std::chrono::steady_clock::now() < end) {
-            const std::string text = Slurp(folder / "port");
-            if (!text.empty() && text.back() == '\n') {
-                port = std::stoi(text);
-                return;
-            }
-            ASSERT_TRUE(server->Running()) << "the server ended: " << Slurp(folder / log);
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        FAIL() << "the server did not start: " << Slurp(folder / log);
-    }
-
-    // One run of the game with the device's data in `device` (a folder of the test's folder).
-    int RunGame(const std::string& name, const std::string& script, const std::string& device = "game-data") {
-        net_test::ChildProcess game(
-            {BRIM_GAME_PATH, "--headless", "--frames", "200000", "--content", BRIM_CONTENT_DIR, "--script",
-             script, "--server", "http://127.0.0.1:" + std::to_string(port), "--dev-settings",
-             (folder / "dev-settings.json").string(), "--connectivity", page->Url("/generate_204")},
-            {{"XDG_DATA_HOME", (folder / device).string()}}, folder / (name + ".log"));
-        const std::optional<int> code = game.WaitFor(kRunLimit);
-        return code ? *code : game.Stop();
-    }
+    void SetUp() override { SetUpIn("songs-e2e"); }
 
     // The song records the game keeps on the device.
     nlohmann::json DeviceRecords(const std::string& device = "game-data") {
@@ -121,12 +66,6 @@ protected:
             return nullptr;
         return nlohmann::json::parse(*text.text, nullptr, false);
     }
-
-    std::filesystem::path folder;
-    std::string key;
-    std::unique_ptr<net_test::LoopbackHttpServer> page;
-    std::unique_ptr<net_test::ChildProcess> server;
-    int port = 0;
 };
 
 TEST_F(SongRecordRunTest, ARestartPullsTheServersSongRecordsOntoTheDevice) {

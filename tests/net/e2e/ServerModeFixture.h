@@ -1,0 +1,87 @@
+#pragma once
+
+// The game and the development server started as programs, for the end-to-end tests of server mode.
+// The including test target defines BRIM_GAME_PATH, BRIM_DEVSERVER_PATH, BRIM_CONTENT_DIR and
+// BRIM_TEST_OUTPUT_DIR.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "engine/storage/TextFile.h"
+#include "engine/testing/TestFolder.h"
+#include "net/api/RequestToken.h"
+#include "tests/engine/net/LoopbackHttpServer.h"
+#include "tests/net/e2e/ChildProcess.h"
+#include "tests/net/e2e/RunLogs.h"
+
+namespace net_test {
+
+// A folder of the test's own with the server's settings and the game's development settings (one
+// fresh identity key, owner-only files), and a loopback page for the connectivity check.
+class ServerModeFixture : public ::testing::Test {
+protected:
+    void SetUpIn(const std::string& area) {
+        folder = engine::testing::FreshFolderFor(BRIM_TEST_OUTPUT_DIR, area);
+        key = RequestToken::New() + RequestToken::New();
+        const nlohmann::json settings = {
+            {"Host", "127.0.0.1"},
+            {"Port", 0},
+            {"DataFolder", (folder / "server").string()},
+            {"ActivityTaskTable", std::string(BRIM_CONTENT_DIR) + "/GData/ActivityTaskDataGroup.json"},
+            {"IdentityKey", key}};
+        ASSERT_TRUE(engine::TextFile::WriteText(folder / "devserver.json", settings.dump(2), 0600));
+        ASSERT_TRUE(engine::TextFile::WriteText(folder / "dev-settings.json",
+                                                nlohmann::json{{"IdentityKey", key}}.dump(), 0600));
+        page = std::make_unique<LoopbackHttpServer>(
+            [](const std::string&) { return LoopbackHttpServer::Respond(204, ""); });
+    }
+
+    // Starts the server on a free port and waits until it takes calls.
+    void StartServer(const std::string& log) {
+        std::filesystem::remove(folder / "port");
+        server = std::make_unique<ChildProcess>(
+            std::vector<std::string>{BRIM_DEVSERVER_PATH, "--settings", (folder / "devserver.json").string(),
+                                     "--port-file", (folder / "port").string()},
+            std::vector<std::pair<std::string, std::string>>{}, folder / log);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < end) {
+            const std::string text = Slurp(folder / "port");
+            if (!text.empty() && text.back() == '\n') {
+                port = std::stoi(text);
+                return;
+            }
+            ASSERT_TRUE(server->Running()) << "the server ended: " << Slurp(folder / log);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        FAIL() << "the server did not start: " << Slurp(folder / log);
+    }
+
+    // One headless run of the game in server mode with its data in `device` (a folder of the test's
+    // folder); its exit code.
+    int RunGame(const std::string& name, const std::string& script, const std::string& device = "game-data") {
+        ChildProcess game(
+            {BRIM_GAME_PATH, "--headless", "--frames", "200000", "--content", BRIM_CONTENT_DIR, "--script",
+             script, "--server", "http://127.0.0.1:" + std::to_string(port), "--dev-settings",
+             (folder / "dev-settings.json").string(), "--connectivity", page->Url("/generate_204")},
+            {{"XDG_DATA_HOME", (folder / device).string()}}, folder / (name + ".log"));
+        const std::optional<int> code = game.WaitFor(kRunLimit);
+        return code ? *code : game.Stop();
+    }
+
+    std::filesystem::path folder;
+    std::string key;
+    std::unique_ptr<LoopbackHttpServer> page;
+    std::unique_ptr<ChildProcess> server;
+    int port = 0;
+};
+
+}  // namespace net_test
