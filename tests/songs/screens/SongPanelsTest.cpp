@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,10 @@ struct RatingChange {
     float to;
 };
 
+void PrintTo(const RatingChange& c, std::ostream* os) {
+    *os << c.from << " to " << c.to;
+}
+
 class GroupRatingChangeTest : public SongPanelsTest, public ::testing::WithParamInterface<RatingChange> {};
 
 TEST_P(GroupRatingChangeTest, CountsFromTheShownRatingToTheNewOne) {
@@ -130,6 +135,10 @@ struct ConditionCase {
     bool clear;
     const char* nowText;  // null: not checked
 };
+
+void PrintTo(const ConditionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class GroupConditionGaugeTest : public SongPanelsTest, public ::testing::WithParamInterface<ConditionCase> {};
 
@@ -241,6 +250,10 @@ struct CollectCase {
     int end;
     int add;
 };
+
+void PrintTo(const CollectCase& c, std::ostream* os) {
+    *os << c.start << " to " << c.end << " (+" << c.add << ")";
+}
 
 class GroupCollectCountTest : public SongPanelsTest, public ::testing::WithParamInterface<CollectCase> {};
 
