@@ -4,6 +4,9 @@
 
 #include "rhythm/MainUI_BrimGame.h"
 #include "screens/lobby/services/LobbyScreenServices.h"
+#include "songs/screens/GroupCollectRewards.h"
+#include "songs/screens/GroupConditionRate.h"
+#include "songs/screens/GroupRating.h"
 #include "songs/screens/MainUI_ChooseMusic.h"
 #include "songs/screens/MainUI_SongInfo.h"
 #include "songs/screens/MainUI_Total.h"
@@ -13,6 +16,9 @@ void SongScreensSetup::Register() {
     MainUI_ChooseMusic::RegisterTemplate();
     MainUI_SongInfo::RegisterTemplate();
     MainUI_Total::RegisterTemplate();
+    GroupRating::RegisterTemplate();
+    GroupConditionRate::RegisterTemplate();
+    GroupCollectRewards::RegisterTemplate();
     MainUI_BrimGame::ResultScreenReady = true;
     LobbyScreenServices::SetSceneExits(std::make_shared<SongSelectExits>(LobbyScreenServices::SceneExits()));
 }
