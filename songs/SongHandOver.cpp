@@ -9,7 +9,6 @@
 #include "engine/base/Log.h"
 #include "engine/tasks/TaskCancelled.h"
 #include "engine/tasks/TaskCompletionSource.h"
-#include "player/work/CharacterWorkManager.h"
 #include "rhythm/MGSysteam.h"
 
 namespace {
@@ -22,39 +21,41 @@ void LogState(int state) {
 
 }  // namespace
 
-engine::Task<SongHandOver::Outcome> SongHandOver::CheckMissionProgressStart(bool challengeClear,
-                                                                            Preparation prepare) {
+engine::Task<SongHandOver::Outcome> SongHandOver::CheckMissionProgressStart(
+    bool challengeClear, Preparation prepare, std::shared_ptr<IResultWorkRules> rules) {
+    if (!rules)
+        rules = IResultWorkRules::OfCurrentCharacter();
     Outcome outcome;
-    const int mode = CharacterWorkManager::Get_MissionMode(-1);
+    const int mode = rules->MissionMode();
     const MGSysteam::GameTasksMode reason = MGSysteam::TasksMode;
     // The work rules answer through their handler, once.
     engine::TaskCompletionSource<bool> answered;
     auto handler = [answered](bool success) mutable { answered.SetResult(success); };
     try {
         if (mode == 0 && reason == MGSysteam::GameTasksMode::TimePush) {
-            outcome.WorkPushValue = CharacterWorkManager::GetWorkPush(-1);
+            outcome.WorkPushValue = rules->GetWorkPush();
             if (prepare.SetTotalData)
-                prepare.SetTotalData(outcome.WorkPushValue);
-            outcome.WorkPushValue = co_await CharacterWorkManager::WorkPush(-1, handler);
+                co_await prepare.SetTotalData(outcome.WorkPushValue);
+            outcome.WorkPushValue = co_await rules->WorkPush(handler);
             const bool success = co_await answered.Task();
             outcome.HaveWork = success;
-            outcome.isMissionFinish = success && CharacterWorkManager::IsCharacterWorkFinish(-1);
+            outcome.isMissionFinish = success && rules->IsWorkFinish();
             outcome.PushUploadDone = success ? Progress : Failed;
         } else if (mode == 0 && reason == MGSysteam::GameTasksMode::SPChallenge) {
-            co_await CharacterWorkManager::DoSPChallengeResult(challengeClear, handler);
+            co_await rules->DoSPChallengeResult(challengeClear, handler);
             const bool success = co_await answered.Task();
             if (prepare.SetTotalData)
-                prepare.SetTotalData(0);
+                co_await prepare.SetTotalData(0);
             outcome.HaveWork = success;
             outcome.PushUploadDone = success ? Progress : Failed;
         } else if (mode == 1 && reason == MGSysteam::GameTasksMode::GameTasks) {
             if (prepare.SetTotalData_GameTasks)
-                prepare.SetTotalData_GameTasks(challengeClear);
+                co_await prepare.SetTotalData_GameTasks(challengeClear);
             outcome.WorkPushValue = challengeClear ? 1 : 0;
-            CharacterWorkManager::ProgressPush(SceneChangeData::CharID, challengeClear, handler);
+            rules->ProgressPush(SceneChangeData::CharID, challengeClear, handler);
             const bool success = co_await answered.Task();
             outcome.HaveWork = success;
-            outcome.isMissionFinish = success && CharacterWorkManager::IsCharacterWorkFinish(-1);
+            outcome.isMissionFinish = success && rules->IsWorkFinish();
             outcome.PushUploadDone = success ? Progress : Failed;
         }
     } catch (const engine::TaskCancelled&) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/tasks/Task.h"
+#include "songs/IResultWorkRules.h"
 
 // The hand-over of a finished play to the work it was played for: the time push of a timed work, the
 // outcome of a special-point challenge, or the progress of a game task; the outcome says what the
@@ -23,14 +25,15 @@ public:
         int WorkPushValue = 0;
     };
 
-    // How the progress popup is prepared before the work rules answer.
+    // How the progress popup is prepared (it may still be being made, so each step is awaited).
     struct Preparation {
-        std::function<void(int seconds)> SetTotalData;
-        std::function<void(bool challengeClear)> SetTotalData_GameTasks;
+        std::function<engine::Task<void>(int seconds)> SetTotalData;
+        std::function<engine::Task<void>(bool challengeClear)> SetTotalData_GameTasks;
     };
 
     // Hands the play of MGSysteam's chart (its score in MGSysteam::musicScore, its reason in
-    // MGSysteam::TasksMode) to the work of the current character. Completes once the work rules have
-    // answered, or at once when there is nothing to hand over; never faults.
-    static engine::Task<Outcome> CheckMissionProgressStart(bool challengeClear, Preparation prepare);
+    // MGSysteam::TasksMode) to the work of `rules` (the current character's when null). Completes
+    // once the work rules have answered, or at once when there is nothing to hand over; never faults.
+    static engine::Task<Outcome> CheckMissionProgressStart(bool challengeClear, Preparation prepare,
+                                                           std::shared_ptr<IResultWorkRules> rules = nullptr);
 };

@@ -90,7 +90,6 @@ public:
     void RequestReview();
 
     void CheckMissionProgressStart();
-    void PushUploadDoneSet(int state);
     void CheckMissionProgressEnd();
     void ToFinish();
     void ShowRewardPushBack(bool success);

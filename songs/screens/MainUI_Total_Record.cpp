@@ -17,6 +17,7 @@
 #include "rhythm/MusicScore.h"
 #include "screens/widgets/GroupAccountTop.h"
 #include "songs/SongData.h"
+#include "songs/SongHandOver.h"
 #include "songs/SongLib.h"
 #include "songs/SongRecordManager.h"
 #include "songs/SongResults.h"
@@ -101,47 +102,25 @@ void MainUI_Total::CheckMissionProgressStart() {
 }
 
 engine::Task<void> MainUI_Total::RunHandOver() {
-    PushUploadDone = 0;
-    std::shared_ptr<IResultWorkRules> rules = ResultServices::WorkRules();
-    const int mode = rules->MissionMode();
-    const MGSysteam::GameTasksMode reason = MGSysteam::TasksMode;
-    auto handlerA = [this, rules](bool success) {
-        HaveWork = success;
-        isMissionFinish = success && rules->IsWorkFinish();
-        PushUploadDoneSet(success ? 1 : -2);
+    PushUploadDone = SongHandOver::Running;
+    // The popup may not exist yet: it is awaited, not skipped.
+    SongHandOver::Preparation prepare;
+    prepare.SetTotalData = [this](int seconds) -> engine::Task<void> {
+        PopupUIBase* popup = co_await MissionProgress();
+        if (IMissionProgressPopup* progress = AsProgress(popup))
+            progress->SetTotalData(seconds, -1);
     };
-    if (mode == 0 && reason == MGSysteam::GameTasksMode::TimePush) {
-        WorkPushValue = rules->GetWorkPush();
-        // The popup may not exist yet: it is awaited, not skipped.
+    prepare.SetTotalData_GameTasks = [this](bool isClear) -> engine::Task<void> {
         PopupUIBase* popup = co_await MissionProgress();
         if (IMissionProgressPopup* progress = AsProgress(popup))
-            progress->SetTotalData(WorkPushValue, -1);
-        WorkPushValue = co_await rules->WorkPush(handlerA);
-    } else if (mode == 0 && reason == MGSysteam::GameTasksMode::SPChallenge) {
-        co_await rules->DoSPChallengeResult(ChallengeClear, [this](bool success) {
-            engine::RunOwned(Lifetime(), [this, success]() -> engine::Task<void> {
-                PopupUIBase* popup = co_await MissionProgress();
-                if (IMissionProgressPopup* progress = AsProgress(popup))
-                    progress->SetTotalData(0, -1);
-                HaveWork = success;
-                isMissionFinish = false;
-                PushUploadDoneSet(success ? 1 : -2);
-            }).Forget();
-        });
-    } else if (mode == 1 && reason == MGSysteam::GameTasksMode::GameTasks) {
-        PopupUIBase* popup = co_await MissionProgress();
-        if (IMissionProgressPopup* progress = AsProgress(popup))
-            progress->SetTotalData_GameTasks(ChallengeClear, -1);
-        WorkPushValue = ChallengeClear ? 1 : 0;
-        rules->ProgressPush(SceneChangeData::CharID, ChallengeClear, handlerA);
-    } else {
-        PushUploadDoneSet(-1);
-    }
-}
-
-void MainUI_Total::PushUploadDoneSet(int state) {
-    PushUploadDone = state;
-    engine::Log::Warning("PushUploadDone:" + std::to_string(state));
+            progress->SetTotalData_GameTasks(isClear, -1);
+    };
+    const SongHandOver::Outcome outcome = co_await SongHandOver::CheckMissionProgressStart(
+        ChallengeClear, std::move(prepare), ResultServices::WorkRules());
+    HaveWork = outcome.HaveWork;
+    isMissionFinish = outcome.isMissionFinish;
+    WorkPushValue = outcome.WorkPushValue;
+    PushUploadDone = outcome.PushUploadDone;
     CheckMissionProgressEnd();
 }
 

@@ -4,28 +4,8 @@
 
 #include "engine/base/FrameHooks.h"
 #include "engine/base/Log.h"
-#include "player/work/CharacterWorkManager.h"
 
 namespace {
-
-class CharacterWorkRules : public IResultWorkRules {
-public:
-    int MissionMode() override { return CharacterWorkManager::Get_MissionMode(-1); }
-    int GetWorkPush() override { return CharacterWorkManager::GetWorkPush(-1); }
-    engine::Task<int> WorkPush(PushBack pushBack) override {
-        co_return co_await CharacterWorkManager::WorkPush(-1, std::move(pushBack));
-    }
-    void ProgressPush(int charId, bool isClear, PushBack pushBack) override {
-        CharacterWorkManager::ProgressPush(charId, isClear, std::move(pushBack));
-    }
-    engine::Task<void> DoSPChallengeResult(bool isClear, PushBack pushBack) override {
-        co_await CharacterWorkManager::DoSPChallengeResult(isClear, std::move(pushBack));
-    }
-    bool IsWorkFinish() override { return CharacterWorkManager::IsCharacterWorkFinish(-1); }
-    void DoWorkResult(PushBack pushBack, bool isEndClear, int charId) override {
-        CharacterWorkManager::DoWorkResult(std::move(pushBack), isEndClear, charId);
-    }
-};
 
 struct Slots {
     std::shared_ptr<IResultWorkRules> rules;
@@ -47,7 +27,7 @@ Slots& TheSlots() {
 std::shared_ptr<IResultWorkRules> ResultServices::WorkRules() {
     Slots& slots = TheSlots();
     if (!slots.rules)
-        slots.rules = std::make_shared<CharacterWorkRules>();
+        slots.rules = IResultWorkRules::OfCurrentCharacter();
     return slots.rules;
 }
 

@@ -42,11 +42,13 @@ protected:
     }
     SongHandOver::Outcome HandOver(bool clear) {
         SongHandOver::Preparation prepare;
-        prepare.SetTotalData = [this](int seconds) {
+        prepare.SetTotalData = [this](int seconds) -> engine::Task<void> {
             prepared.push_back("SetTotalData " + std::to_string(seconds));
+            co_return;
         };
-        prepare.SetTotalData_GameTasks = [this](bool isClear) {
+        prepare.SetTotalData_GameTasks = [this](bool isClear) -> engine::Task<void> {
             prepared.push_back(std::string("SetTotalData_GameTasks ") + (isClear ? "1" : "0"));
+            co_return;
         };
         engine::Task<SongHandOver::Outcome> task = SongHandOver::CheckMissionProgressStart(clear, prepare);
         EXPECT_TRUE(StepUntil([&task] { return task.IsCompleted(); }));
