@@ -10,6 +10,7 @@
 #include "engine/tween/TransformTween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
+#include "rhythm/ConditionCount.h"
 #include "rhythm/MGSysteam.h"
 #include "rhythm/MusicScore.h"
 #include "rhythm/NoteArt.h"
@@ -97,32 +98,7 @@ engine::Task<> GroupConditionRateGame::HideAction() {
 
 bool GroupConditionRateGame::CountOf(MusicScore& score, float& count) const {
     const bool atMost = data.CondType == 4 || data.CondType == 6;
-    const int pp = score.Perfect_P, p = score.Perfect, gr = score.Great, go = score.Good, mi = score.Miss;
-    int value = 0;
-    switch (data.CondValue2) {
-        case 0:
-            value = score.MaxCombo;
-            break;
-        case 1:
-            value = atMost ? mi : score.NowNoteTotal();
-            break;
-        case 2:
-            value = atMost ? go + mi : pp + p + gr + go;
-            break;
-        case 3:
-            value = atMost ? gr + go + mi : pp + p + gr;
-            break;
-        case 4:
-            value = atMost ? p + gr + go + mi : pp + p;
-            break;
-        case 5:
-            value = atMost ? score.NowNoteTotal() : pp;
-            break;
-        default:
-            return false;
-    }
-    count = static_cast<float>(value);
-    return true;
+    return ConditionCount(data, score, atMost, count);
 }
 
 void GroupConditionRateGame::ProgressUpdate() {

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/text/FloatText.h"
+#include "rhythm/ConditionCount.h"
 #include "rhythm/MGSysteam.h"
 #include "rhythm/MusicScore.h"
 
@@ -107,32 +108,7 @@ void GroupConditionRate::SetDataGameMode(const MusicConditionData& condition) {
 }
 
 bool GroupConditionRate::CountOf(MusicScore& score, bool atMost, float& count) const {
-    const int pp = score.Perfect_P, p = score.Perfect, gr = score.Great, go = score.Good, mi = score.Miss;
-    int value = 0;
-    switch (data.CondValue2) {
-        case 0:
-            value = score.MaxCombo;
-            break;
-        case 1:
-            value = atMost ? mi : score.NowNoteTotal();
-            break;
-        case 2:
-            value = atMost ? go + mi : pp + p + gr + go;
-            break;
-        case 3:
-            value = atMost ? gr + go + mi : pp + p + gr;
-            break;
-        case 4:
-            value = atMost ? p + gr + go + mi : pp + p;
-            break;
-        case 5:
-            value = atMost ? score.NowNoteTotal() : pp;
-            break;
-        default:
-            return false;
-    }
-    count = static_cast<float>(value);
-    return true;
+    return ConditionCount(data, score, atMost, count);
 }
 
 void GroupConditionRate::Compute(MusicScore& score) {
