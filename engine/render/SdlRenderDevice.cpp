@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "engine/base/Log.h"
+#include "engine/render/TriangleClip.h"
 
 namespace engine {
 
@@ -214,6 +215,26 @@ void SdlRenderDevice::DrawTrianglesImpl(const Texture* texture, std::span<const 
 
 void SdlRenderDevice::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
                                    std::span<const int> indices) {
+    if (software_ && texture != nullptr) {
+        // The software renderer samples textured triangles that reach far off the target out of
+        // bounds; give it only the part inside (with a margin that keeps edges exact).
+        const PixelSize size = OutputSize();
+        constexpr float margin = 64.0f;
+        const float left = -margin, top = -margin;
+        const float right = static_cast<float>(size.width) + margin;
+        const float bottom = static_cast<float>(size.height) + margin;
+        if (AnyOutside(vertices, indices, left, top, right, bottom)) {
+            const ClippedTriangles inside = ClipTriangles(vertices, indices, left, top, right, bottom);
+            if (!inside.indices.empty())
+                SubmitGeometry(texture, inside.vertices, inside.indices);
+            return;
+        }
+    }
+    SubmitGeometry(texture, vertices, indices);
+}
+
+void SdlRenderDevice::SubmitGeometry(const Texture* texture, std::span<const Vertex> vertices,
+                                     std::span<const int> indices) {
     const Vertex* first = vertices.data();
     int result = SDL_RenderGeometryRaw(renderer_, HandleOf(texture), &first->position.x, sizeof(Vertex),
                                        reinterpret_cast<const SDL_Color*>(&first->color), sizeof(Vertex),

@@ -46,6 +46,8 @@ private:
     // The software renderer copies axis-aligned quads much faster than it fills triangles.
     bool DrawQuadAsRect(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> six);
     void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
+    void SubmitGeometry(const Texture* texture, std::span<const Vertex> vertices,
+                        std::span<const int> indices);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // owned with the renderer when off-screen
