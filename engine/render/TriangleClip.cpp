@@ -1,6 +1,8 @@
 #include "engine/render/TriangleClip.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {
@@ -19,19 +21,25 @@ Vertex Mix(const Vertex& a, const Vertex& b, float t) {
     return v;
 }
 
+// A triangle cut by up to four edges has at most seven corners.
+struct Polygon {
+    std::array<Vertex, 8> corners;
+    size_t count = 0;
+};
+
 // One Sutherland–Hodgman pass: keeps the side where `distance` is not negative.
 template <typename Distance>
-std::vector<Vertex> ClipAgainst(const std::vector<Vertex>& polygon, Distance distance) {
-    std::vector<Vertex> kept;
-    for (size_t i = 0; i < polygon.size(); ++i) {
-        const Vertex& a = polygon[i];
-        const Vertex& b = polygon[(i + 1) % polygon.size()];
+Polygon ClipAgainst(const Polygon& polygon, Distance distance) {
+    Polygon kept;
+    for (size_t i = 0; i < polygon.count; ++i) {
+        const Vertex& a = polygon.corners[i];
+        const Vertex& b = polygon.corners[(i + 1) % polygon.count];
         const float da = distance(a);
         const float db = distance(b);
         if (da >= 0.0f)
-            kept.push_back(a);
+            kept.corners[kept.count++] = a;
         if ((da >= 0.0f) != (db >= 0.0f))
-            kept.push_back(Mix(a, b, da / (da - db)));
+            kept.corners[kept.count++] = Mix(a, b, da / (da - db));
     }
     return kept;
 }
@@ -52,12 +60,12 @@ ClippedTriangles ClipTriangles(std::span<const Vertex> vertices, std::span<const
                                float top, float right, float bottom) {
     ClippedTriangles out;
     for (size_t i = 0; i + 3 <= indices.size(); i += 3) {
-        std::vector<Vertex> polygon;
+        Polygon polygon;
         bool finite = true;
         for (size_t k = 0; k < 3; ++k) {
             const Vertex& v = vertices[static_cast<size_t>(indices[i + k])];
             finite &= std::isfinite(v.position.x) && std::isfinite(v.position.y);
-            polygon.push_back(v);
+            polygon.corners[polygon.count++] = v;
         }
         if (!finite)
             continue;
@@ -65,11 +73,12 @@ ClippedTriangles ClipTriangles(std::span<const Vertex> vertices, std::span<const
         polygon = ClipAgainst(polygon, [right](const Vertex& v) { return right - v.position.x; });
         polygon = ClipAgainst(polygon, [top](const Vertex& v) { return v.position.y - top; });
         polygon = ClipAgainst(polygon, [bottom](const Vertex& v) { return bottom - v.position.y; });
-        if (polygon.size() < 3)
+        if (polygon.count < 3)
             continue;
         const int first = static_cast<int>(out.vertices.size());
-        out.vertices.insert(out.vertices.end(), polygon.begin(), polygon.end());
-        for (int k = 1; k + 1 < static_cast<int>(polygon.size()); ++k) {
+        out.vertices.insert(out.vertices.end(), polygon.corners.begin(),
+                            polygon.corners.begin() + static_cast<std::ptrdiff_t>(polygon.count));
+        for (int k = 1; k + 1 < static_cast<int>(polygon.count); ++k) {
             out.indices.push_back(first);
             out.indices.push_back(first + k);
             out.indices.push_back(first + k + 1);
