@@ -7,7 +7,6 @@
 #include "core/settings/BaseSetting.h"
 #include "data/map/eCharacterAttributeType.h"
 #include "engine/base/Log.h"
-#include "net/errors/IAPIErrorStrategy.h"
 #include "player/character/CharacterManager.h"
 #include "player/character/CharacterStaminaSystem.h"
 #include "player/items/ItemManager.h"
@@ -116,8 +115,7 @@ engine::Task<ServerAPIResult> PlayerPopupRules::ExchangeNotEnoughItemWhiteGem(
 
 void PlayerPopupRules::DoError(int failCode, const std::string& failMessage, Action repeat,
                                Action continuation) {
-    IAPIErrorStrategy::GetAPIErrorStrategy(failCode)->DoError(failCode, failMessage, std::move(repeat),
-                                                              std::move(continuation));
+    PlayerServices::Popups()->DoError(failCode, failMessage, std::move(repeat), std::move(continuation));
 }
 
 engine::Task<void> PlayerPopupRules::CheckShowLevelUp(int mapID, Action hideCallBack) {
@@ -140,6 +138,5 @@ engine::Task<void> PlayerPopupsWithLevelUp::ShowMapLevelUp(int newLevel, Action 
 
 void PlayerPopupsWithLevelUp::DoError(int failCode, const std::string& failMessage, Action repeat,
                                       Action continuation) {
-    IAPIErrorStrategy::GetAPIErrorStrategy(failCode)->DoError(failCode, failMessage, std::move(repeat),
-                                                              std::move(continuation));
+    fallback_.DoError(failCode, failMessage, std::move(repeat), std::move(continuation));
 }
