@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <iostream>
 #include <system_error>
 
@@ -59,7 +61,22 @@ bool UserStore::Write(const std::filesystem::path& dataFolder, const std::string
     const std::filesystem::path file = FileOf(dataFolder, userId);
     if (!MakeFolder(dataFolder) || !MakeFolder(dataFolder / "users") || !MakeFolder(file.parent_path()))
         return false;
-    const wire::Bytes bytes = wire::Encode(state);
+    wire::Bytes bytes = wire::Encode(state);
+    if (bytes.size() > MaxStateBytes && state.Replies && !state.Replies->empty()) {
+        // The oldest remembered replies give way first, so that the file still reads back.
+        DevUserState trimmed = state;
+        while (bytes.size() > MaxStateBytes && !trimmed.Replies->empty()) {
+            const size_t drop = std::max<size_t>(1, trimmed.Replies->size() / 4);
+            trimmed.Replies->erase(trimmed.Replies->begin(),
+                                   trimmed.Replies->begin() + static_cast<std::ptrdiff_t>(drop));
+            bytes = wire::Encode(trimmed);
+        }
+        std::cerr << "devserver: the state of " << userId << " keeps its " << trimmed.Replies->size()
+                  << " newest replies to stay within " << MaxStateBytes << " bytes\n";
+    }
+    // A state that would not read back is never written over the one that does.
+    if (bytes.size() > MaxStateBytes)
+        return false;
     return static_cast<bool>(engine::TextFile::WriteBytes(
         file, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), FileMode));
 }
