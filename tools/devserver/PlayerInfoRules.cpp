@@ -4,9 +4,12 @@
 #include <array>
 #include <vector>
 
+#include "songs/SongData.h"
+
 namespace {
 
-constexpr std::array<int32_t, 10> ChartUnlockValue{30, 50, 80, 100, 150, 200, 300, 400, 500, 1000};
+// The chart prices by coin level are the catalogue's.
+constexpr const auto& ChartUnlockValue = SongData::ChartUnlockValue;
 
 wire::PlayerInfoData& Profile(wire::ApiSaveData& state) {
     if (!state.PlayerInfoData)

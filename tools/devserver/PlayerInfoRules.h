@@ -5,6 +5,7 @@
 #include <string>
 
 #include "net/wire/SaveRecords.h"
+#include "player/items/ItemManager.h"
 #include "player/profile/DailyMusicCoinRules.h"
 
 // The player-info rules as the device applies them in local mode, applied to a user's server state.
@@ -16,8 +17,8 @@ public:
         int32_t code = 0;
         std::string message;
     };
-    static constexpr int32_t MusicCoinID = 100004;
-    static constexpr int32_t MoneyID = 100000;
+    static constexpr int32_t MusicCoinID = ItemManager::MusicCoin;
+    static constexpr int32_t MoneyID = ItemManager::MoneyID;
     // The limits the reset popup shows: past them a reset is refused (DailyMusicCoinRules::LimitReachedCode).
     static constexpr int32_t AdsResetMax = DailyMusicCoinRules::Ads_DailyMusicCoinResetTime_Max;
     static constexpr int32_t MoneyResetMax = DailyMusicCoinRules::Money_DailyMusicCoinResetTime_Max;
