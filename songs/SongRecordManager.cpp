@@ -274,8 +274,6 @@ void SongRecordManager::Reset() {
     TotalTP = {};
     RankStats = {};
     TempLeaderboardTotalScore = {};
-    uploadTotalScoreAll_ = 0;
-    uploadTotalScore_ = {};
     isPullRecording = false;
     synchronizedUser_.reset();
 }

@@ -87,9 +87,6 @@ public:
     static inline std::array<std::array<int, 9>, 6> RankStats{};
     static inline ScorePerDifficulty TempLeaderboardTotalScore{};
     static void SongDataLibStats();
-    // True when the total score went above the one last seen by this check (which then takes it).
-    static bool UploadTotalScoreAll();
-    static bool UploadTotalScore(int difficulty);
 
     // ---- synchronisation with the server's copy
     static inline bool isPullRecording = false;
@@ -123,6 +120,4 @@ private:
     static inline SongLibRecord songLibRecord_;
     static inline std::vector<std::pair<std::string, float>> bestTable_;
     static inline std::optional<std::string> synchronizedUser_;
-    static inline long long uploadTotalScoreAll_ = 0;
-    static inline std::array<long long, 5> uploadTotalScore_{};
 };

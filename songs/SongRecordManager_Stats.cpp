@@ -51,22 +51,3 @@ void SongRecordManager::SongDataLibStats() {
     UnlockedTotalScore = static_cast<long long>(UnlockedChartCount[0]) * ChartMaxScore;
     UpdateHighestRating();
 }
-
-bool SongRecordManager::UploadTotalScoreAll() {
-    if (TotalScore[0] > uploadTotalScoreAll_) {
-        uploadTotalScoreAll_ = TotalScore[0];
-        return true;
-    }
-    return false;
-}
-
-bool SongRecordManager::UploadTotalScore(int difficulty) {
-    if (difficulty < 1 || difficulty > 5)
-        return false;
-    long long& last = uploadTotalScore_[static_cast<size_t>(difficulty - 1)];
-    if (TotalScore[static_cast<size_t>(difficulty)] > last) {
-        last = TotalScore[static_cast<size_t>(difficulty)];
-        return true;
-    }
-    return false;
-}

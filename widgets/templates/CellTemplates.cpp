@@ -306,46 +306,7 @@ ElementItemFrame6& CellTemplates::ItemFrame6(GameObject& parent, std::string nam
     return frame;
 }
 
-// ---- cells placed by their hosts
-
-ElementMissionAward2& CellTemplates::MissionAward2(GameObject& parent, std::string name, Vector2 position) {
-    GameObject& node = Holder(parent, std::move(name), position, {180.0f, 210.0f});
-    auto& group = node.AddComponent<ui::CanvasGroup>();
-    ElementItemFrame& frame = ItemFrame(node, "ElementItemFrame", {0.0f, 25.0f});
-    ui::Text& count = L::Label(node, "TextCount", {0.0f, -75.0f}, {220.0f, 44.0f}, 32);
-    auto& cell = node.AddComponent<ElementMissionAward2>();
-    cell.CanvasGroupThis = group;
-    cell.ElementItemFrame = frame;
-    cell.TextCount = count;
-    node.SetActive(true);
-    return cell;
-}
-
-ElementMissionAward3& CellTemplates::MissionAward3(GameObject& parent, std::string name, Vector2 position) {
-    GameObject& node = Holder(parent, std::move(name), position, {180.0f, 210.0f});
-    auto& group = node.AddComponent<ui::CanvasGroup>();
-    ElementItemFrame1& frame = ItemFrame1(node, "ElementItemFrame1", {0.0f, 25.0f});
-    ui::Text& count =
-        L::Label(node, "TextCount", {0.0f, -75.0f}, {170.0f, 44.0f}, 32, L::Body, TextAnchor::MiddleRight);
-    auto& cell = node.AddComponent<ElementMissionAward3>();
-    cell.CanvasGroupThis = group;
-    cell.ElementItemFrame1 = frame;
-    cell.TextCount = count;
-    node.SetActive(true);
-    return cell;
-}
-
-ElementNotEnough& CellTemplates::NotEnough(GameObject& parent, std::string name, Vector2 position) {
-    GameObject& node = Holder(parent, std::move(name), position, {160.0f, 200.0f});
-    ElementItemFrame& frame = ItemFrame(node, "ElementItemFrame", {0.0f, 25.0f}, 130.0f);
-    ui::Text& count = L::Label(node, "TextNotEnoughCount", {0.0f, -70.0f}, {180.0f, 44.0f}, 32,
-                               engine::Color{1.0f, 0.45f, 0.40f, 1.0f});
-    auto& cell = node.AddComponent<ElementNotEnough>();
-    cell.ElementItemFrame = frame;
-    cell.TextNotEnoughCount = count;
-    node.SetActive(true);
-    return cell;
-}
+// ---- the cell a host places itself
 
 ElementGem& CellTemplates::Gem(GameObject& parent, std::string name, Vector2 position, bool whiteStone) {
     GameObject& node = Holder(parent, std::move(name), position, {220.0f, 64.0f});
@@ -355,18 +316,6 @@ ElementGem& CellTemplates::Gem(GameObject& parent, std::string name, Vector2 pos
         L::Label(node, "TextGem", {40.0f, 0.0f}, {140.0f, 56.0f}, 36, L::Body, TextAnchor::MiddleLeft);
     auto& cell = node.AddComponent<ElementGem>();
     cell.TextGem = text;
-    node.SetActive(true);
-    return cell;
-}
-
-ElementMoney& CellTemplates::Money(GameObject& parent, std::string name, Vector2 position) {
-    GameObject& node = Holder(parent, std::move(name), position, {220.0f, 64.0f});
-    ItemAtlasSprite(L::Box(node, "ImageMoney", {-70.0f, 0.0f}, {56.0f, 56.0f}, engine::Color::White()),
-                    100000);
-    ui::Text& text =
-        L::Label(node, "TextMoney", {40.0f, 0.0f}, {140.0f, 56.0f}, 36, L::Body, TextAnchor::MiddleLeft);
-    auto& cell = node.AddComponent<ElementMoney>();
-    cell.TextMoney = text;
     node.SetActive(true);
     return cell;
 }

@@ -51,14 +51,7 @@ public:
     static ElementItemFrame6& ItemFrame6(engine::GameObject& parent, std::string name,
                                          engine::Vector2 position, float size = FrameSize);
 
-    // Cells that the popups place themselves (the pooled ones come from the templates).
-    static ElementMissionAward2& MissionAward2(engine::GameObject& parent, std::string name,
-                                               engine::Vector2 position);
-    static ElementMissionAward3& MissionAward3(engine::GameObject& parent, std::string name,
-                                               engine::Vector2 position);
-    static ElementNotEnough& NotEnough(engine::GameObject& parent, std::string name,
-                                       engine::Vector2 position);
+    // The cell that a host places itself (the pooled ones come from the templates).
     static ElementGem& Gem(engine::GameObject& parent, std::string name, engine::Vector2 position,
                            bool whiteStone = false);
-    static ElementMoney& Money(engine::GameObject& parent, std::string name, engine::Vector2 position);
 };
