@@ -11,10 +11,11 @@
 #include "app/InputScript.h"
 #include "app/QuitSignals.h"
 #include "app/ScriptRunner.h"
+#include "engine/base/DevelopmentBuild.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
-#include "engine/base/DevelopmentBuild.h"
+#include "net/rpc/ChannelTarget.h"
 
 #ifndef BRIM_DEFAULT_CONTENT_DIR
 #define BRIM_DEFAULT_CONTENT_DIR "content"
@@ -34,6 +35,12 @@ int main(int argc, char** argv) {
     }
     if (options.play && !engine::DevelopmentBuild) {
         std::fprintf(stderr, "brim: --play is a development option; this build has none\n");
+        return 2;
+    }
+    // An unusable server address never falls back to local mode.
+    if (std::string reason;
+        !options.serverAddress.empty() && !net::ChannelTarget::Parse(options.serverAddress, &reason)) {
+        std::fprintf(stderr, "brim: --server: %s\n", reason.c_str());
         return 2;
     }
     std::error_code error;

@@ -23,6 +23,8 @@ public:
     static constexpr int FreeGemID = 100001;
     static constexpr int SkipTicketID = 100003;
     static constexpr int MusicCoinID = 100004;
+    // The avatars every new save has.
+    static constexpr std::array<int, 3> NewSaveHeads{0, 1, 2};
     static constexpr const char* LocalReplaceLog = "本地Replace";
     static constexpr const char* CloudReplaceLog = "雲紀錄Replace";
 
