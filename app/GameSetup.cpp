@@ -22,6 +22,7 @@
 #include "rhythm/RhythmSetup.h"
 #include "screens/lobby/LobbySetup.h"
 #include "screens/settings/SettingsSetup.h"
+#include "screens/widgets/ScreenWidgetsSetup.h"
 #include "songs/SongsSetup.h"
 #include "songs/screens/SongScreensSetup.h"
 #include "ui/UiSetup.h"
@@ -61,6 +62,7 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
     if (!options.connectivityUrl.empty())
         account.connectivityUrl = options.connectivityUrl;
     AccountSetup::Register(account);
+    ScreenWidgetsSetup::Register();
     SettingsSetup::Register();
     LobbySetup::Register();
     // Before the rhythm set-up: the play state takes the song catalogue installed here.
