@@ -5,7 +5,6 @@
 
 #include "account/AccountSetup.h"
 #include "anim/AnimSetup.h"
-#include "app/PlayerLobbyBindings.h"
 #include "core/settings/PreferenceSystem.h"
 #include "core/startup/CoreSetup.h"
 #include "data/DataSetup.h"
@@ -23,6 +22,7 @@
 #include "rhythm/RhythmSetup.h"
 #include "screens/lobby/LobbySetup.h"
 #include "screens/settings/SettingsSetup.h"
+#include "screens/widgets/ScreenWidgetsSetup.h"
 #include "songs/SongsSetup.h"
 #include "songs/screens/SongScreensSetup.h"
 #include "ui/UiSetup.h"
@@ -62,9 +62,9 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
     if (!options.connectivityUrl.empty())
         account.connectivityUrl = options.connectivityUrl;
     AccountSetup::Register(account);
+    ScreenWidgetsSetup::Register();
     SettingsSetup::Register();
     LobbySetup::Register();
-    PlayerLobbyBindings::Register();
     // Before the rhythm set-up: the play state takes the song catalogue installed here.
     SongsSetup::Register();
     SongScreensSetup::Register();

@@ -1,9 +1,0 @@
-#pragma once
-
-// The table-sync slot of the game-API set.
-class ITableSyncManager {
-public:
-    virtual ~ITableSyncManager() = default;
-    // Fire and forget: returns at once; errors go to the log only.
-    virtual void SyncActivityTaskTable() = 0;
-};
