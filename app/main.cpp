@@ -11,14 +11,22 @@
 #include "app/InputScript.h"
 #include "app/QuitSignals.h"
 #include "app/ScriptRunner.h"
+#include "engine/base/DevelopmentBuild.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
-#include "engine/base/DevelopmentBuild.h"
+#include "engine/storage/StoreHealth.h"
 
 #ifndef BRIM_DEFAULT_CONTENT_DIR
 #define BRIM_DEFAULT_CONTENT_DIR "content"
 #endif
+
+namespace {
+
+// The run ended while the save or the preferences could not be written: progress was lost.
+constexpr int ProgressNotSavedExitCode = 4;
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using brim::AppOptions;
@@ -74,7 +82,7 @@ int main(int argc, char** argv) {
     brim::QuitSignals quitSignals;
     if (script) {
         script->SetSongClock(&brim::DevelopmentPlay::SongClock);
-        script->Install(engine.GetBackend().Screen().height);
+        script->Install();
     }
     engine.Run(options.frames);
     int exitCode = script ? script->ExitCode() : 0;
@@ -84,5 +92,10 @@ int main(int argc, char** argv) {
     script.reset();
     uiRenderer.reset();
     engine.Shutdown();
+    // Judged after the quit's own save.
+    for (const engine::StoreHealth::Failure& failure : engine::StoreHealth::Failing()) {
+        engine::Log::Error("Progress not saved: " + failure.document.string() + ": " + failure.reason);
+        exitCode = ProgressNotSavedExitCode;
+    }
     return exitCode;
 }
