@@ -39,15 +39,15 @@ SaveStrategy_Editor::SaveStrategy_Editor() : filePath_(engine::DataFolder::Path(
 
 engine::Task<LoadSaveDataResult> SaveStrategy_Editor::Load(std::string userID) {
     engine::TextFile::RemoveStaleTemporaries(filePath_);
-    const engine::FileReadResult read = engine::TextFile::Read(filePath_);
-    if (read.failure == engine::FileReadFailure::Missing) {
-        // Played on in memory; the save points try again and the failure is reported at once.
-        if (std::optional<FolderProblem> why = WhyFolderCannotHoldFiles(filePath_.parent_path())) {
-            engine::Log::Warning("SaveStrategy_Editor: the save file cannot be created: " + why->reason);
-            engine::StoreHealth::ReportFailed(filePath_, why->reason, why->errorNumber);
-        }
-        co_return LoadSaveDataResult{NewData(std::move(userID)), true};
+    // Played on in memory; the save points try again, and the player hears of it now rather than
+    // at the quit.
+    if (std::optional<FolderProblem> why = WhyFolderCannotHoldFiles(filePath_.parent_path())) {
+        engine::Log::Warning("SaveStrategy_Editor: the save cannot be written: " + why->reason);
+        engine::StoreHealth::ReportFailed(filePath_, why->reason, why->errorNumber);
     }
+    const engine::FileReadResult read = engine::TextFile::Read(filePath_);
+    if (read.failure == engine::FileReadFailure::Missing)
+        co_return LoadSaveDataResult{NewData(std::move(userID)), true};
     if (!read) {
         // Never written over: it goes aside whole, which needs no read permission.
         const engine::KeptAsideResult kept = KeepStoredAside(UnreadableKind);

@@ -16,8 +16,9 @@ public:
 
     const std::filesystem::path& FilePath() const { return filePath_; }
 
-    // A missing file reads as a fresh save and stays missing until the first Save; when the data
-    // folder cannot hold the file that is reported to engine::StoreHealth at once. A file that
+    // A missing file reads as a fresh save and stays missing until the first Save. A data folder
+    // that cannot take a new file (read-only, missing, no folder) is reported to engine::StoreHealth
+    // at once, whether a save was read or not. A file that
     // cannot be read (no permission, a read error, over the size bound, not a regular file) is
     // renamed aside and a fresh save given. A file found readable by others is narrowed.
     engine::Task<LoadSaveDataResult> Load(std::string userID) override;
