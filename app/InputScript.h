@@ -56,7 +56,7 @@ struct InputScript {
         enum class Kind { Tap, Key, Type, FingerDown, FingerMove, FingerUp };
         long long frame = 1;
         Kind kind = Kind::Tap;
-        engine::Vector2 position;  // Tap and fingers: pixels, y from the top
+        engine::Vector2 position;  // Tap and fingers: the 1920 x 1080 layout, y from the top
         engine::KeyCode key = engine::KeyCode::None;
         std::string text = {};  // Type
         long long step = 0;

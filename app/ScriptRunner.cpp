@@ -41,8 +41,13 @@ ScriptRunner::~ScriptRunner() {
         engine::FrameHooks::Remove(hookId_);
 }
 
-void ScriptRunner::Install(int screenHeight) {
-    screenHeight_ = screenHeight;
+engine::Vector2 ScriptRunner::ScreenPosition(engine::Vector2 layoutPosition) {
+    const float width = static_cast<float>(engine::Platform::ScreenWidth());
+    const float height = static_cast<float>(engine::Platform::ScreenHeight());
+    return {layoutPosition.x * width / LayoutWidth, height - layoutPosition.y * height / LayoutHeight};
+}
+
+void ScriptRunner::Install() {
     due_.clear();
     due_.reserve(script_.commands.size());
     offsets_.assign(script_.commands.size(), 0);
@@ -131,8 +136,7 @@ void ScriptRunner::CheckExpectations() {
 
 void ScriptRunner::Press(size_t index) {
     const InputScript::Command& command = script_.commands[index];
-    const engine::Vector2 position{command.position.x,
-                                   static_cast<float>(screenHeight_) - command.position.y};
+    const engine::Vector2 position = ScreenPosition(command.position);
     using Kind = InputScript::Command::Kind;
     switch (command.kind) {
         case Kind::Tap:
@@ -163,9 +167,7 @@ void ScriptRunner::Press(size_t index) {
 void ScriptRunner::Release(size_t index) {
     const InputScript::Command& command = script_.commands[index];
     if (command.kind == InputScript::Command::Kind::Tap) {
-        const engine::Vector2 position{command.position.x,
-                                       static_cast<float>(screenHeight_) - command.position.y};
-        engine::Input::Inject(engine::InputEvent::MouseButtonUp(0, position));
+        engine::Input::Inject(engine::InputEvent::MouseButtonUp(0, ScreenPosition(command.position)));
     } else if (command.kind == InputScript::Command::Kind::Key) {
         engine::Input::InjectKeyUp(command.key);
     }

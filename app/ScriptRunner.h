@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/InputScript.h"
+#include "engine/base/Vector2.h"
 
 namespace brim {
 
@@ -42,9 +43,15 @@ public:
     using SongClock = std::function<std::optional<double>()>;
     void SetSongClock(SongClock clock) { songClock_ = std::move(clock); }
 
-    // Before the first frame: queues the first frame's input (screen height in pixels, to count y
-    // from the bottom) and follows the run from then on.
-    void Install(int screenHeight);
+    // The space script positions are given in: the 1920 x 1080 layout, y from the top, stretched
+    // to the screen's size when a press is sent (so a script taps the same place in a window).
+    static constexpr float LayoutWidth = 1920.0f;
+    static constexpr float LayoutHeight = 1080.0f;
+
+    // Before the first frame: queues the first frame's input and follows the run from then on.
+    void Install();
+    // The screen position (pixels, y from the bottom) of a script position on the current screen.
+    static engine::Vector2 ScreenPosition(engine::Vector2 layoutPosition);
     // Every expectation held (named for the scene alone, which is what most scripts expect).
     bool SceneReached() const { return sceneReached_; }
     // The wait-lines passed so far.
@@ -73,7 +80,6 @@ private:
 
     InputScript script_;
     ScriptProbes probes_;
-    int screenHeight_ = 0;
     // A heap of the next frame of every command with one left, earliest (then first in the script) on top.
     std::vector<Due> due_;
     // Per command: the frame its step began after.

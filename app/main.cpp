@@ -15,11 +15,19 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/storage/StoreHealth.h"
 #include "net/rpc/ChannelTarget.h"
 
 #ifndef BRIM_DEFAULT_CONTENT_DIR
 #define BRIM_DEFAULT_CONTENT_DIR "content"
 #endif
+
+namespace {
+
+// The run ended while the save or the preferences could not be written: progress was lost.
+constexpr int ProgressNotSavedExitCode = 4;
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using brim::AppOptions;
@@ -81,7 +89,7 @@ int main(int argc, char** argv) {
     brim::QuitSignals quitSignals;
     if (script) {
         script->SetSongClock(&brim::DevelopmentPlay::SongClock);
-        script->Install(engine.GetBackend().Screen().height);
+        script->Install();
     }
     engine.Run(options.frames);
     int exitCode = script ? script->ExitCode() : 0;
@@ -91,5 +99,10 @@ int main(int argc, char** argv) {
     script.reset();
     uiRenderer.reset();
     engine.Shutdown();
+    // Judged after the quit's own save.
+    for (const engine::StoreHealth::Failure& failure : engine::StoreHealth::Failing()) {
+        engine::Log::Error("Progress not saved: " + failure.document.string() + ": " + failure.reason);
+        exitCode = ProgressNotSavedExitCode;
+    }
     return exitCode;
 }

@@ -24,7 +24,7 @@ TEST_F(ScriptRunnerTest, TapsArriveInTheirFrameWithYCountedFromTheTop) {
     script.commands.push_back({3, InputScript::Command::Kind::Tap, {100.0f, 30.0f}, engine::KeyCode::None});
     script.commands.push_back({5, InputScript::Command::Kind::Key, {}, engine::KeyCode::Escape});
     ScriptRunner runner(std::move(script));
-    runner.Install(1080);
+    runner.Install();
     StepFrames(2);
     EXPECT_FALSE(engine::Input::GetMouseButton(0));
     StepFrame();
@@ -38,11 +38,42 @@ TEST_F(ScriptRunnerTest, TapsArriveInTheirFrameWithYCountedFromTheTop) {
     EXPECT_EQ(runner.ExitCode(), ScriptRunner::Succeeded) << "nothing expected, nothing missed";
 }
 
+// Script positions are in the 1920 x 1080 layout: in a 1280 x 720 window the title's (960, 800) is
+// still on the title picture, not below the window.
+TEST_F(ScriptRunnerTest, PositionsAreInTheLayoutSpaceWhateverTheScreensSize) {
+    struct Case {
+        int width, height;
+        float x, y;
+    };
+    const Case cases[] = {{1920, 1080, 960.0f, 280.0f},
+                          {1280, 720, 640.0f, 720.0f - 800.0f * 720.0f / 1080.0f},
+                          {2560, 1440, 1280.0f, 1440.0f - 800.0f * 1440.0f / 1080.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        Backend().SetScreen({c.width, c.height});
+        StepFrame();
+        ASSERT_EQ(engine::Platform::ScreenWidth(), c.width);
+        auto parsed = InputScript::Parse("at 1 tap 960 800\nat 2 down 3 1920 0\nat 3 up 3 1920 0");
+        ASSERT_TRUE(parsed.script) << parsed.error;
+        ScriptRunner runner(std::move(*parsed.script));
+        runner.Install();
+        StepFrame();
+        EXPECT_TRUE(engine::Input::GetMouseButtonDown(0));
+        EXPECT_FLOAT_EQ(engine::Input::MousePosition().x, c.x);
+        EXPECT_FLOAT_EQ(engine::Input::MousePosition().y, c.y);
+        StepFrame();
+        ASSERT_EQ(engine::Input::TouchCount(), 1);
+        EXPECT_FLOAT_EQ(engine::Input::GetTouch(0).position.x, static_cast<float>(c.width));
+        EXPECT_FLOAT_EQ(engine::Input::GetTouch(0).position.y, static_cast<float>(c.height));
+        StepFrames(2);
+    }
+}
+
 TEST_F(ScriptRunnerTest, ARepeatQueuesEachFramesInputOnlyAtTheEndOfTheFrameBefore) {
     auto parsed = InputScript::Parse("every 2 from 1 to 200000 key Space\nat 2 tap 10 20\nat 4 key Escape");
     ASSERT_TRUE(parsed.script) << parsed.error;
     ScriptRunner runner(std::move(*parsed.script));
-    runner.Install(1080);
+    runner.Install();
     EXPECT_LE(engine::Input::PendingInjectedCount(), 1u) << "frame 1's press alone";
     for (int frame = 1; frame <= 8; ++frame) {
         StepFrame();
@@ -60,7 +91,7 @@ TEST_F(ScriptRunnerTest, FingersStayDownFromTheirDownToTheirUp) {
     auto parsed = InputScript::Parse("at 2 down 4 100 80\nat 4 move 4 120 80\nat 6 up 4 120 80");
     ASSERT_TRUE(parsed.script) << parsed.error;
     ScriptRunner runner(std::move(*parsed.script));
-    runner.Install(1080);
+    runner.Install();
     StepFrame();
     EXPECT_EQ(engine::Input::TouchCount(), 0);
     StepFrame();
@@ -85,7 +116,7 @@ TEST_F(ScriptRunnerTest, SongTimedActionsWaitForThePlayClock) {
     ScriptRunner runner(std::move(*parsed.script));
     std::optional<double> clock;
     runner.SetSongClock([&clock] { return clock; });
-    runner.Install(1080);
+    runner.Install();
     StepFrames(3);
     EXPECT_FALSE(engine::Input::GetMouseButton(0)) << "no play runs";
     clock = 0.4;
@@ -107,7 +138,7 @@ TEST_F(ScriptRunnerTest, TheRunEndsOnceTheExpectedSceneRanItsFirstFrame) {
     InputScript script;
     script.expectScene = "Goal";
     ScriptRunner runner(std::move(script));
-    runner.Install(1080);
+    runner.Install();
     StepFrames(3);
     EXPECT_EQ(runner.ExitCode(), ScriptRunner::SceneNotReached);
     EXPECT_FALSE(engine::Platform::QuitRequested());
@@ -134,7 +165,7 @@ TEST_F(ScriptRunnerTest, EachWaitStartsItsLinesFramesAfreshAndDropsWhatWasLeftBe
         "expect-pref BgDelay 0.03\n");
     ASSERT_TRUE(parsed.script) << parsed.error;
     ScriptRunner runner(std::move(*parsed.script), probes);
-    runner.Install(1080);
+    runner.Install();
     StepFrames(4);
     EXPECT_EQ(runner.StepsPassed(), 0);
     shown = true;
@@ -159,7 +190,7 @@ TEST_F(ScriptRunnerTest, ARunThatEndsBeforeItsExpectationsFailsNamingThem) {
     auto parsed = InputScript::Parse("wait-screen Lobby\nexpect-pref BgDelay 0.03\n");
     ASSERT_TRUE(parsed.script) << parsed.error;
     ScriptRunner runner(std::move(*parsed.script));
-    runner.Install(1080);
+    runner.Install();
     StepFrames(3);
     EXPECT_EQ(runner.ExitCode(), ScriptRunner::SceneNotReached);
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "Script: screen Lobby was not reached"));
@@ -173,7 +204,7 @@ TEST_F(ScriptRunnerTest, TypedTextArrivesInItsFrameAfterTheWaitedPopupShowsAndIs
     brim::ScriptProbes probes;
     probes.popupShown = [&shown](std::string_view popup) { return shown && popup == "PopupUI_AccountLogin"; };
     ScriptRunner runner(std::move(*parsed.script), probes);
-    runner.Install(1080);
+    runner.Install();
     StepFrames(3);
     EXPECT_FALSE(engine::ui::TextInput::HasPending()) << "nothing before the popup shows";
     shown = true;
