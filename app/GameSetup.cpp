@@ -25,6 +25,7 @@
 #include "screens/widgets/ScreenWidgetsSetup.h"
 #include "songs/SongsSetup.h"
 #include "songs/screens/SongScreensSetup.h"
+#include "story/StorySetup.h"
 #include "ui/UiSetup.h"
 #include "ui/popup/PopupUIBase.h"
 #include "ui/screens/MainUIBase.h"
@@ -55,6 +56,7 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
         net.serverAddress = options.serverAddress;
     NetSetup::Register(net);
     PlayerSetup::Register();
+    StorySetup::Register();
     AccountOptions account;
     account.headless = options.headless;
     if (!options.developmentSettingsFile.empty())

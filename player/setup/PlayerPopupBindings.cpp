@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/services/CoreServices.h"
 #include "core/settings/BaseSetting.h"
 #include "data/map/eCharacterAttributeType.h"
 #include "engine/base/Log.h"
@@ -120,6 +121,10 @@ void PlayerPopupRules::DoError(int failCode, const std::string& failMessage, Act
 
 engine::Task<void> PlayerPopupRules::CheckShowLevelUp(int mapID, Action hideCallBack) {
     co_await MapManager::CheckShowLevelUp(mapID, std::move(hideCallBack));
+}
+
+void PlayerPopupRules::CheckAllDailogue(int mapID) {
+    CoreServices::StoryPoints()->CheckAllDailogue(mapID);
 }
 
 void PlayerPopupRules::ForceBackToLobby() {

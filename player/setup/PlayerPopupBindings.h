@@ -5,7 +5,7 @@
 
 // The player rules behind the reward, result and item popups: counts, prices and purchases over
 // the inventory and wallet, characters' stamina, the island level-up check, the failure strategies.
-// The song catalogue and the story check keep their defaults until their subsystems exist.
+// The story check asks the story (CoreServices::StoryPoints); the song catalogue keeps its default.
 class PlayerPopupRules final : public DefaultPopupRules {
 public:
     int NowMapID() override;
@@ -31,6 +31,7 @@ public:
                                                                 int costGem, bool isRepeatApi) override;
     void DoError(int failCode, const std::string& failMessage, Action repeat, Action continuation) override;
     engine::Task<void> CheckShowLevelUp(int mapID, Action hideCallBack) override;
+    void CheckAllDailogue(int mapID) override;
     void ForceBackToLobby() override;
 };
 

@@ -57,10 +57,9 @@ std::vector<PictureSpec> ArtList::Pictures() {
     Add(list, character, "Character_Def", ".png", true);
     const Kind characterHead{"Art/CharacterHead/", 128, 128, Shape::Circle};
     Add(list, characterHead, "CharacterHead_Def", ".png", true);
-    for (int id = 0; id <= 1; ++id) {
-        Add(list, character, "Character_" + std::to_string(id), ".png");
+    // The portraits Character_<id> come from StoryArtPainter.
+    for (int id = 0; id <= 1; ++id)
         Add(list, characterHead, "CharacterHead_" + std::to_string(id), ".png");
-    }
 
     const Kind playerHead{"Art/PlayerHead/", 128, 128, Shape::Ring};
     Add(list, playerHead, "PlayerHead_Def", ".png", true);
