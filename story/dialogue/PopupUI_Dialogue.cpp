@@ -69,7 +69,16 @@ void PopupUI_Dialogue::Show(const std::string& dialogueID, bool isTest, bool isR
                             std::function<void()> hideCallBack) {
     Wire();
     engine::Log::Message("PopupUI_Dialogue: " + dialogueID);
-    // A dialogue shown over a running one (or one closing) takes the popup over from row 0.
+    // A dialogue shown over a running one (or one closing) takes the popup over from row 0; the close
+    // callback of the replaced run follows the new one's.
+    std::function<void()> replaced = std::exchange(HideCallBack, nullptr);
+    if (replaced) {
+        hideCallBack = [next = std::move(hideCallBack), replaced = std::move(replaced)] {
+            if (next)
+                next();
+            replaced();
+        };
+    }
     DialogueStateContext.SetState(nullptr);
     engine::Routines::Stop(HideActionRoutine);
     RoutineManager::RemoveRoutine(HideActionRoutine);

@@ -27,6 +27,8 @@ namespace {
 
 struct State {
     std::vector<std::string> waiting;
+    // The queued dialogue on screen; its close plays the next.
+    std::string playing;
 };
 
 State& TheState() {
@@ -217,7 +219,8 @@ void DialogueManagerBase::MainStoryCheck(int mapID, const std::string& dialogueI
     if (*step > current + 1)
         return;
     std::vector<std::string>& waiting = WaitDailogueList();
-    if (std::find(waiting.begin(), waiting.end(), dialogueID) != waiting.end())
+    if (std::find(waiting.begin(), waiting.end(), dialogueID) != waiting.end() ||
+        dialogueID == TheState().playing)
         return;
     if (*step == current + 1)
         MapManager::SetMainStoryProgress(mapID, *step);
@@ -226,7 +229,9 @@ void DialogueManagerBase::MainStoryCheck(int mapID, const std::string& dialogueI
 
 void DialogueManagerBase::RunWaitDialogue() {
     SortWaitDailogue();
-    PlayWaitDailogue();
+    // A queued dialogue on screen plays the next when it closes.
+    if (TheState().playing.empty())
+        PlayWaitDailogue();
 }
 
 bool DialogueManagerBase::ComesAfter(const std::string& earlier, const std::string& later) {
@@ -250,15 +255,21 @@ void DialogueManagerBase::SortWaitDailogue() {
 
 void DialogueManagerBase::PlayWaitDailogue() {
     std::vector<std::string>& waiting = WaitDailogueList();
+    TheState().playing.clear();
     while (!waiting.empty()) {
         const std::string id = waiting.front();
         waiting.erase(waiting.begin());
-        // Read while it waited (another check queued and played it first).
+        // Read while it waited (played elsewhere first).
         if (!IsWaitPlayDialogue(id))
             continue;
+        TheState().playing = id;
         ShowDialogue(id, false, false, [] { PlayWaitDailogue(); });
         return;
     }
+}
+
+const std::string& DialogueManagerBase::PlayingDialogue() {
+    return TheState().playing;
 }
 
 std::shared_ptr<IDialogueManager> DialogueManagerBase::Manager() {
@@ -446,4 +457,5 @@ void DialogueManagerBase::ShowReview(const std::string& dialogueID) {
 
 void DialogueManagerBase::Reset() {
     TheState().waiting.clear();
+    TheState().playing.clear();
 }

@@ -22,8 +22,9 @@ struct RandomChooseEventRule {
 // popup; records the close of a main-story dialogue (and reads a building's) through the dialogue
 // manager; plays drama points' and buildings' dialogues on demand; rolls the island's random dramas
 // at each point refresh; and replays dialogues for the story review and the developer tool. An id
-// is queued once, and a queued id read meanwhile is passed over when its turn comes. The queue lives
-// for the run. Main thread only.
+// is queued once (not again while it waits or plays), a queued id read meanwhile is passed over when
+// its turn comes, and a check while a queued dialogue plays leaves the next one to its close. The
+// queue lives for the run. Main thread only.
 class DialogueManagerBase {
 public:
     DialogueManagerBase() = delete;
@@ -68,6 +69,8 @@ public:
     static bool ComesAfter(const std::string& earlier, const std::string& later);
     // Plays the first waiting unread id; its close plays the next.
     static void PlayWaitDailogue();
+    // The queued dialogue on screen (empty when none).
+    static const std::string& PlayingDialogue();
 
     // The close of a dialogue played for real: a main-story id records the read, the step and its
     // rewards; a building id is marked read.
