@@ -33,12 +33,16 @@ protected:
             const fs::path into = root_ / "Localization" / language.path().filename();
             fs::create_directories(into);
             for (const auto& table : fs::directory_iterator(language.path())) {
-                if (table.path().filename() != "LocalDialogue.json" || language.path().filename() != "en")
+                const bool written = language.path().filename() == "en" &&
+                                     (table.path().filename() == "LocalDialogue.json" ||
+                                      table.path().filename() == "LocalEventDialogue.json");
+                if (!written)
                     fs::create_symlink(table.path(), into / table.path().filename());
             }
         }
         engine::Resources::SetRoot(root_.string());
         WriteLines({});
+        WriteLines({}, "LocalEventDialogue");
         ProfileServices::SetDialogueManager(manager);
     }
     void TearDown() override {
@@ -47,13 +51,15 @@ protected:
         std::filesystem::remove_all(root_);
     }
 
-    // The English dialogue lines: the content's and these.
-    void WriteLines(const std::map<std::string, std::string>& lines) {
-        nlohmann::json table = nlohmann::json::parse(
-            std::ifstream(std::filesystem::path(BRIM_CONTENT_DIR) / "Localization/en/LocalDialogue.json"));
+    // The English lines of a story table: the content's and these.
+    void WriteLines(const std::map<std::string, std::string>& lines,
+                    const std::string& name = "LocalDialogue") {
+        const std::string file = "Localization/en/" + name + ".json";
+        nlohmann::json table =
+            nlohmann::json::parse(std::ifstream(std::filesystem::path(BRIM_CONTENT_DIR) / file));
         for (const auto& [key, text] : lines)
             table[key] = text;
-        std::ofstream(root_ / "Localization/en/LocalDialogue.json") << table.dump(2);
+        std::ofstream(root_ / file) << table.dump(2);
         StringTables::ClearCache();
     }
 
@@ -64,7 +70,8 @@ protected:
         // A script that ends at once never reaches Show: it closes on its way in.
         EXPECT_TRUE(StepUntil([&] {
             popup = station->FindPopup<PopupUI_Dialogue>();
-            return popup != nullptr && popup->DialogueID == id && (popup->IsShowOrWait() || closed > closedBefore);
+            return popup != nullptr && popup->DialogueID == id &&
+                   (popup->IsShowOrWait() || closed > closedBefore);
         }));
         return popup;
     }
@@ -82,8 +89,8 @@ protected:
     }
     // Waits for the line of a box to have appeared.
     bool StepUntilRevealed(ElementDialogue* box, int frames = 600) {
-        return StepUntil([&] { return box != nullptr && box->GetGameObject().ActiveSelf() && box->Revealed(); },
-                         frames);
+        return StepUntil(
+            [&] { return box != nullptr && box->GetGameObject().ActiveSelf() && box->Revealed(); }, frames);
     }
 
     std::shared_ptr<RecordingDialogueManager> manager = std::make_shared<RecordingDialogueManager>();
