@@ -8,6 +8,7 @@
 #include "anim/UIAnimation.h"
 #include "core/assets/ResourceStation.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/localization/StringTables.h"
 #include "core/sound/ComBGMPlayer.h"
 #include "core/sound/SoundManager.h"
 #include "core/util/CommonMethod.h"
@@ -455,6 +456,19 @@ void DialogueState_RunDialogue::EndRow() {
 
 // ---- RunSelection
 
+std::string DialogueState_RunSelection::OptionLabel(const DialogueData& option) const {
+    // The option row's line of the dialogue table when it has one in the language (or in English),
+    // else its label as written.
+    const std::string key = Popup().DialogueID + "_" + std::to_string(option.Index);
+    if (std::optional<std::string> text =
+            StringTables::Find(StringTables::SelectedIndex(), "LocalDialogue", key))
+        return *text;
+    if (std::optional<std::string> text =
+            StringTables::Find(StringTables::FallbackIndex, "LocalDialogue", key))
+        return *text;
+    return option.Dialogue;
+}
+
 void DialogueState_RunSelection::StateStart() {
     ShowLine(
         DialogueLocalTextNow(), [this] { ShowChoices(); }, [this] { ShowChoices(); });
@@ -471,7 +485,8 @@ void DialogueState_RunSelection::ShowChoices() {
         if (choice.ButtonChoose)
             choice.ButtonChoose->GetGameObject().SetActive(true);
         if (choice.TextChoose)
-            choice.TextChoose->SetText(known ? rows[static_cast<size_t>(target)].Dialogue : std::string());
+            choice.TextChoose->SetText(known ? OptionLabel(rows[static_cast<size_t>(target)])
+                                             : std::string());
         choice.ChooseCallBack = Guard([this, k] { Choose(k); });
     }
 }

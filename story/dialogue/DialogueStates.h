@@ -98,6 +98,9 @@ public:
     void StateEnd() override {}
     eDialogueState State() const override { return eDialogueState::RunSelection; }
 
+    // The label of an option row.
+    std::string OptionLabel(const DialogueData& option) const;
+
 private:
     void ShowChoices();
     void Choose(int option);

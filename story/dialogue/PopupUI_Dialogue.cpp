@@ -193,6 +193,8 @@ void PopupUI_Dialogue::ClickSkip() {
     const std::vector<DialogueData>& rows = Rows();
     for (const DialogueData& row : rows) {
         if (row.Type == DialogueTable::Type_EndNode) {
+            engine::Log::Message("PopupUI_Dialogue: " + DialogueID + " skipped at row " +
+                                 std::to_string(NowIndex));
             HideBoxes();
             NowIndex = row.Index;
             SetState(eDialogueState::SetData);
@@ -206,8 +208,10 @@ void PopupUI_Dialogue::ClickChoose(int button) {
         return;
     SoundManager::Instance().PlaySound(eSound::SE_Click1);
     std::function<void()> choose = DialogueChooseDatas[static_cast<size_t>(button)].ChooseCallBack;
-    if (choose)
-        choose();
+    if (!choose)
+        return;
+    engine::Log::Message("PopupUI_Dialogue: " + DialogueID + " choice " + std::to_string(button + 1));
+    choose();
 }
 
 void PopupUI_Dialogue::TempHide() {

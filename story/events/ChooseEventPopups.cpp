@@ -100,8 +100,8 @@ void BuildCharacter(engine::GameObject& root) {
     engine::GameObject& back = engine::GameObject::CreateUI("ChooseBack", &chooseObject);
     PopupLayout::Stretch(back);
     popup.ChooseBack = &back;
-    popup.TextChooseDialogue = &PopupLayout::Label(chooseObject, "TextChooseDialogue", {0.0f, 200.0f},
-                                                   {880.0f, 150.0f}, 40, StoryLayout::Ink);
+    popup.TextChooseDialogue = &PopupLayout::Label(chooseObject, "TextChooseDialogue", {-20.0f, 200.0f},
+                                                   {800.0f, 150.0f}, 40, StoryLayout::Ink);
     popup.ElementChooseEventRequires = {
         &OptionRow(chooseObject, "ElementChooseEventRequire1", {0.0f, 30.0f}, {900.0f, 130.0f}),
         &OptionRow(chooseObject, "ElementChooseEventRequire2", {0.0f, -120.0f}, {900.0f, 130.0f})};

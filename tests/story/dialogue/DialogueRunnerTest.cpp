@@ -61,7 +61,10 @@ TEST_F(DialogueRunnerTest, APageWaitsForItsRevealThenATapAndTheLastTapGoesOn) {
 }
 
 TEST_F(DialogueRunnerTest, TheSameSpeakerAtTheSameSlotKeepsItsBoxAndAnOverrideFadesAgain) {
-    WriteLines({{"TST_same_1", "First"}, {"TST_same_2", "Second"}, {"TST_over_1", "Masked"}, {"TST_over_2", "Unmasked"}});
+    WriteLines({{"TST_same_1", "First"},
+                {"TST_same_2", "Second"},
+                {"TST_over_1", "Masked"},
+                {"TST_over_2", "Unmasked"}});
     struct Case {
         std::string id;
         std::string firstName;
@@ -114,7 +117,9 @@ TEST_F(DialogueRunnerTest, AnotherCharacterAtASlotEntersAgainAndTheSilentOnesGre
 
 TEST_F(DialogueRunnerTest, AHideRowWithoutALineGoesOnAndWithALineWaitsForATap) {
     WriteLines({{"TST_hide_1", "Bye"}});
-    Script("TST_hide", 0, {Line("0", "M"), Row{"Dialogue", "0", "Hide", "M", "", {}}, Row{"Dialogue", "0", "Hide", "M", "wait", {}}});
+    Script("TST_hide", 0,
+           {Line("0", "M"), Row{"Dialogue", "0", "Hide", "M", "", {}},
+            Row{"Dialogue", "0", "Hide", "M", "wait", {}}});
     Open("TST_hide");
     ASSERT_TRUE(StepUntilRevealed(popup->ElementDialogueM.Get()));
     TapScreen();
@@ -129,7 +134,11 @@ TEST_F(DialogueRunnerTest, AHideRowWithoutALineGoesOnAndWithALineWaitsForATap) {
 }
 
 TEST_F(DialogueRunnerTest, ASelectionShowsItsOptionsAndAChoiceGoesOnAtItsRow) {
-    WriteLines({{"TST_pick_1", "Which way?"}, {"TST_pick_5", "Left it is"}, {"TST_pick_6", "Right it is"},
+    // An option row with a line in the table shows it; one without shows its label as written.
+    WriteLines({{"TST_pick_1", "Which way?"},
+                {"TST_pick_4", "Straight ahead"},
+                {"TST_pick_5", "Left it is"},
+                {"TST_pick_6", "Right it is"},
                 {"TST_pick_7", "Straight on"}});
     Script("TST_pick", 0,
            {Row{"Selection", "1", "", "L", "question", {2, 3, 4}}, Row{"Option", "", "", "", "Left", {5}},
@@ -137,11 +146,14 @@ TEST_F(DialogueRunnerTest, ASelectionShowsItsOptionsAndAChoiceGoesOnAtItsRow) {
             Row{"Dialogue", "1", "", "L", "line", {8}}, Row{"Dialogue", "1", "", "L", "line", {8}},
             Row{"Dialogue", "1", "", "L", "line", {8}}});
     Open("TST_pick");
-    ASSERT_TRUE(StepUntil([&] { return popup->DialogueChooseDatas[0].ButtonChoose->GetGameObject().ActiveSelf(); }));
+    ASSERT_TRUE(
+        StepUntil([&] { return popup->DialogueChooseDatas[0].ButtonChoose->GetGameObject().ActiveSelf(); }));
     for (int k = 0; k < 3; ++k)
-        EXPECT_TRUE(popup->DialogueChooseDatas[static_cast<size_t>(k)].ButtonChoose->GetGameObject().ActiveSelf());
+        EXPECT_TRUE(
+            popup->DialogueChooseDatas[static_cast<size_t>(k)].ButtonChoose->GetGameObject().ActiveSelf());
     EXPECT_FALSE(popup->DialogueChooseDatas[3].ButtonChoose->GetGameObject().ActiveSelf());
     EXPECT_EQ(popup->DialogueChooseDatas[1].TextChoose->GetText(), "Right");
+    EXPECT_EQ(popup->DialogueChooseDatas[2].TextChoose->GetText(), "Straight ahead");
     popup->ClickSkip();
     EXPECT_EQ(State(), eDialogueState::RunSelection) << "no skip while the choices wait";
     popup->ClickChoose(1);
@@ -155,8 +167,8 @@ TEST_F(DialogueRunnerTest, ASelectionShowsItsOptionsAndAChoiceGoesOnAtItsRow) {
 TEST_F(DialogueRunnerTest, ASkipFromALinePassesEveryRemainingChoiceToTheEnd) {
     WriteLines({{"TST_skip_1", "Long story#and more"}, {"TST_skip_2", "Skipped question"}});
     Script("TST_skip", 2,
-           {Line("0", "L"), Row{"Selection", "0", "", "L", "question", {3, 4}}, Row{"Option", "", "", "", "A", {5}},
-            Row{"Option", "", "", "", "B", {5}}, Action("Wait", "100")});
+           {Line("0", "L"), Row{"Selection", "0", "", "L", "question", {3, 4}},
+            Row{"Option", "", "", "", "A", {5}}, Row{"Option", "", "", "", "B", {5}}, Action("Wait", "100")});
     Open("TST_skip");
     ASSERT_TRUE(StepUntil([&] { return State() == eDialogueState::RunDialogue && popup->IsShow(); }));
     popup->ClickSkip();
@@ -169,13 +181,28 @@ TEST_F(DialogueRunnerTest, ASkipFromALinePassesEveryRemainingChoiceToTheEnd) {
 TEST_F(DialogueRunnerTest, EveryCommandDoesItsWorkAndGoesOn) {
     engine::LogCapture log;
     Script("TST_cmd", 0,
-           {Action("Wait", "1000"), Action("Wait", "soon"), Action("PlaySE", "SE_Click1"), Action("PlaySE", "Nope"),
-            Action("ChangeBGM", "0"), Action("ChangeBGM", "99"), Action("ChangeBG", "Story_Beach"),
-            Action("ChangeBG", "Story_Grove"), Action("ChangeBG", "Hide"), Action("ShowImage", "Story_Map"),
-            Action("ShowImage", "Hide"), Action("ScreenShake"), Line("0", "R"), Action("CharacterShake", "", "R"),
-            Action("CharacterShake", "", "Q"), Action("GlobalEffect", "2"), Action("GlobalEffect", "0"),
-            Action("GlobalEffect", "fog"), Action("GlobalEffect", "9"), Action("AllCharacterHide"),
-            Action("AllCharacterHide"), Action("Dance")});
+           {Action("Wait", "1000"),
+            Action("Wait", "soon"),
+            Action("PlaySE", "SE_Click1"),
+            Action("PlaySE", "Nope"),
+            Action("ChangeBGM", "0"),
+            Action("ChangeBGM", "99"),
+            Action("ChangeBG", "Story_Beach"),
+            Action("ChangeBG", "Story_Grove"),
+            Action("ChangeBG", "Hide"),
+            Action("ShowImage", "Story_Map"),
+            Action("ShowImage", "Hide"),
+            Action("ScreenShake"),
+            Line("0", "R"),
+            Action("CharacterShake", "", "R"),
+            Action("CharacterShake", "", "Q"),
+            Action("GlobalEffect", "2"),
+            Action("GlobalEffect", "0"),
+            Action("GlobalEffect", "fog"),
+            Action("GlobalEffect", "9"),
+            Action("AllCharacterHide"),
+            Action("AllCharacterHide"),
+            Action("Dance")});
     WriteLines({{"TST_cmd_13", "Hold on"}});
     Open("TST_cmd");
     auto at = [&](int index) { return StepUntil([&] { return popup->NowIndex == index; }, 600); };
@@ -183,9 +210,11 @@ TEST_F(DialogueRunnerTest, EveryCommandDoesItsWorkAndGoesOn) {
     StepSeconds(0.5);
     EXPECT_EQ(popup->NowIndex, 1) << "Wait 1000 ms";
     ASSERT_TRUE(at(2));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Dialogue TST_cmd Action'Wait' Parameter2 soon Wrong Format"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "Dialogue TST_cmd Action'Wait' Parameter2 soon Wrong Format"));
     ASSERT_TRUE(at(7));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Dialogue TST_cmd Action'PlaySE' Parameter2 Nope Wrong Format"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "Dialogue TST_cmd Action'PlaySE' Parameter2 Nope Wrong Format"));
     EXPECT_EQ(ComBGMPlayer::Instance().NowBGMType(), ComBGMPlayer::BGMType::Null) << "99 stops the music";
     // From no background: the picture fades in from the dim veil.
     StepFrame();
@@ -274,7 +303,8 @@ TEST_F(DialogueRunnerTest, TheEndRowsFollowUpOpensATutorialAChainedDialogueOrANo
 
 TEST_F(DialogueRunnerTest, ATestOrReviewRunOnlyClosesAtItsEndAndRecordsNothing) {
     Script("M6_2_8", 2, {}, "T3");
-    for (const auto& [test, review] : {std::pair{true, false}, std::pair{true, true}, std::pair{false, true}}) {
+    for (const auto& [test, review] :
+         {std::pair{true, false}, std::pair{true, true}, std::pair{false, true}}) {
         Open("M6_2_8", test, review);
         EXPECT_TRUE(StepUntilClosed());
         StepFrame();
