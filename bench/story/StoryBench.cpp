@@ -3,13 +3,13 @@
 // scheduler's pass over an island at level 20 with every area unlocked and every building up.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <functional>
-#include <optional>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 
 #include "anim/UIAnimation.h"

@@ -1,6 +1,5 @@
 #include "story/dialogue/DialogueStates.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 #include <utility>
@@ -22,6 +21,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
 #include "songs/SongLib.h"
+#include "story/StoryText.h"
 #include "story/dialogue/PointerRelease.h"
 #include "story/dialogue/PopupUI_Dialogue.h"
 #include "story/operations/StoryPopups.h"
@@ -32,23 +32,8 @@ namespace {
 
 constexpr engine::Color White{1.0f, 1.0f, 1.0f, 1.0f};
 
-std::optional<int> Integer(const std::string& text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end)
-        return std::nullopt;
-    return value;
-}
-
-std::optional<double> Number(const std::string& text) {
-    double value = 0.0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end)
-        return std::nullopt;
-    return value;
-}
+using StoryText::Integer;
+using StoryText::Number;
 
 engine::Task<std::shared_ptr<const engine::Sprite>> LoadPicture(eBundle bundle, std::string name,
                                                                 const char* extension) {

@@ -6,6 +6,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "data/tables/story/DialogueTable.h"
 #include "engine/base/Log.h"
+#include "story/StoryText.h"
 #include "story/dialogue/PopupUI_Dialogue.h"
 
 namespace {
@@ -39,16 +40,7 @@ std::string IDialogueState::DialogueLocalTextNow() const {
 }
 
 std::vector<std::string> IDialogueState::DialogueLocalTextNowArray() const {
-    const std::string text = DialogueLocalTextNow();
-    std::vector<std::string> pages;
-    size_t start = 0;
-    while (true) {
-        const size_t end = text.find(PopupUI_Dialogue::DialogueSplitChar, start);
-        pages.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos)
-            return pages;
-        start = end + 1;
-    }
+    return StoryText::Split(DialogueLocalTextNow(), PopupUI_Dialogue::DialogueSplitChar);
 }
 
 std::string IDialogueState::NameKey() const {

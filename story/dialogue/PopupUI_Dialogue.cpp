@@ -80,9 +80,7 @@ void PopupUI_Dialogue::Show(const std::string& dialogueID, bool isTest, bool isR
         };
     }
     DialogueStateContext.SetState(nullptr);
-    engine::Routines::Stop(HideActionRoutine);
-    RoutineManager::RemoveRoutine(HideActionRoutine);
-    closing_ = false;
+    CancelClosing();
     reported_ = false;
     DialogueID = dialogueID;
     rows_ = TableManager::DialogueTable.GetData(dialogueID);
@@ -96,19 +94,6 @@ void PopupUI_Dialogue::Show(const std::string& dialogueID, bool isTest, bool isR
     PopupUIBase::Show();
     SetupDefaultScreen();
     SetState(eDialogueState::SetData);
-}
-
-engine::Task<void> PopupUI_Dialogue::ShowAction() {
-    SetStatus(eUIStatus::Wait);
-    if (engine::ui::CanvasGroup* group = CanvasGroupThis()) {
-        engine::Tweens::Kill(group);
-        group->SetAlpha(0.0f);
-        engine::ui::UiTweens::FadeTo(*group, 1.0f, OpenCloseSeconds);
-    }
-    co_await engine::DelaySeconds(OpenCloseSeconds);
-    if (!closing_)
-        SetStatus(eUIStatus::Show);
-    RoutineManager::RemoveRoutine(ShowActionRoutine);
 }
 
 void PopupUI_Dialogue::SetupDefaultScreen() {
@@ -223,28 +208,18 @@ void PopupUI_Dialogue::TempHide() {
 }
 
 void PopupUI_Dialogue::Hide() {
-    if (closing_ || IsHide())
+    if (IsClosing() || IsHide())
         return;
-    closing_ = true;
     const bool report = !IsReview && !IsTest && !reported_;
     reported_ = true;
-    HideActionRoutine = engine::Routines::Start({Lifetime(), this}, [this] { return Closing(); });
-    if (engine::Routines::IsRunning(HideActionRoutine))
-        RoutineManager::AddRoutine(HideActionRoutine);
+    StartClosing();
     if (report)
         DialogueManagerBase::CheckDramaPoint(DialogueID);
 }
 
-engine::Task<void> PopupUI_Dialogue::Closing() {
-    SetStatus(eUIStatus::Wait);
-    if (engine::ui::CanvasGroup* group = CanvasGroupThis()) {
-        engine::Tweens::Kill(group);
-        engine::ui::UiTweens::FadeTo(*group, 0.0f, OpenCloseSeconds);
-    }
-    co_await engine::DelaySeconds(OpenCloseSeconds);
+void PopupUI_Dialogue::Closed() {
     DialogueStateContext.SetState(nullptr);
     state = eDialogueState::None;
-    closing_ = false;
     FinishClosing();
     const std::string closed = DialogueID;
     std::function<void()> callback = std::exchange(HideCallBack, nullptr);

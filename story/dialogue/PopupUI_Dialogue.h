@@ -16,12 +16,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "story/StoryPopupBase.h"
 #include "story/dialogue/DialogueChooseData.h"
 #include "story/dialogue/DialogueLastRunDialogue.h"
 #include "story/dialogue/DialogueStateContext.h"
 #include "story/dialogue/ElementDialogue.h"
 #include "story/dialogue/ElementDialogueCharacter.h"
-#include "ui/popup/PopupUIBase.h"
 
 // Plays one dialogue script as a visual novel over whatever is open: a title banner, backgrounds, up
 // to three portraits with their speech boxes, a narration box, a picture overlay, full-screen effects,
@@ -30,9 +30,8 @@
 // earned, runs its follow-up (a tutorial, a chained dialogue or a notice), closes and reports the read
 // to the story scheduler. A test or review run only closes at its end and reports nothing. A chained
 // dialogue plays in the same popup; the first one's close callback waits for the chain's end.
-class PopupUI_Dialogue : public PopupUIBase, public IStateObject {
+class PopupUI_Dialogue : public StoryPopupBase, public IStateObject {
 public:
-    static constexpr float OpenCloseSeconds = 0.15f;
     static constexpr int ChainDelayMilliseconds = 150;
     static constexpr char DialogueSplitChar = '#';
 
@@ -68,7 +67,6 @@ public:
 
     void Show(const std::string& dialogueID, bool isTest, bool isReview, std::function<void()> hideCallBack);
     using PopupUIBase::Show;
-    engine::Task<void> ShowAction() override;
     // The close (0.15 s fade), then the close callback; a dialogue played for real reports its read.
     void Hide() override;
     // Invisible in place while the unlocks of the end are presented.
@@ -105,11 +103,10 @@ protected:
 
 private:
     void Wire();
-    engine::Task<void> Closing();
+    void Closed() override;
 
     const std::vector<DialogueData>* rows_ = nullptr;
     bool wired_ = false;
-    bool closing_ = false;
     bool reported_ = false;
     std::vector<engine::ScopedConnection> clicks_;
     engine::Event<const std::string&> onClosed_;

@@ -53,9 +53,7 @@ const OptionEventData* PopupUI_ChooseEventBase::OptionEventDataNow() const {
 void PopupUI_ChooseEventBase::Show(const std::string& dialogueID, int mapID, int charID, bool isBigMapEvent,
                                    ResultCallBack callback) {
     Wire();
-    engine::Routines::Stop(HideActionRoutine);
-    RoutineManager::RemoveRoutine(HideActionRoutine);
-    closing_ = false;
+    CancelClosing();
     DialogueID = dialogueID;
     MapID = mapID;
     CharID = charID;
@@ -69,19 +67,6 @@ void PopupUI_ChooseEventBase::Show(const std::string& dialogueID, int mapID, int
         return;
     }
     Enter();
-}
-
-engine::Task<void> PopupUI_ChooseEventBase::ShowAction() {
-    SetStatus(eUIStatus::Wait);
-    if (engine::ui::CanvasGroup* group = CanvasGroupThis()) {
-        engine::Tweens::Kill(group);
-        group->SetAlpha(0.0f);
-        engine::ui::UiTweens::FadeTo(*group, 1.0f, OpenCloseSeconds);
-    }
-    co_await engine::DelaySeconds(OpenCloseSeconds);
-    if (!closing_)
-        SetStatus(eUIStatus::Show);
-    RoutineManager::RemoveRoutine(ShowActionRoutine);
 }
 
 void PopupUI_ChooseEventBase::FillOptions(bool characterPopup,
@@ -153,34 +138,23 @@ void PopupUI_ChooseEventBase::ShowAwardPanel(const ::ChooseEventRequireData& rec
 void PopupUI_ChooseEventBase::ClickX() {
     if (!IsShow() && !InContent())
         return;
-    if (closing_ || IsHide())
+    if (IsClosing() || IsHide())
         return;
     SoundManager::Instance().PlaySound(eSound::SE_Cancel);
     Hide();
 }
 
 void PopupUI_ChooseEventBase::Hide() {
-    if (closing_ || IsHide())
+    if (!StartClosing())
         return;
-    closing_ = true;
     EnterIdle();
     ResultCallBack callback = HideCallBack;
     if (callback)
         callback(IsChoose, DialogueID, ChooseEventRequireData);
     SongLib::ClearUnlockEvent(DialogueID, true,
                               [] { MapManager::CheckShowLevelUp(MapManager::NowMapID(), nullptr).Forget(); });
-    HideActionRoutine = engine::Routines::Start({Lifetime(), this}, [this] { return Closing(); });
-    if (engine::Routines::IsRunning(HideActionRoutine))
-        RoutineManager::AddRoutine(HideActionRoutine);
 }
 
-engine::Task<void> PopupUI_ChooseEventBase::Closing() {
-    SetStatus(eUIStatus::Wait);
-    if (engine::ui::CanvasGroup* group = CanvasGroupThis()) {
-        engine::Tweens::Kill(group);
-        engine::ui::UiTweens::FadeTo(*group, 0.0f, OpenCloseSeconds);
-    }
-    co_await engine::DelaySeconds(OpenCloseSeconds);
-    closing_ = false;
+void PopupUI_ChooseEventBase::Closed() {
     FinishClosing();
 }

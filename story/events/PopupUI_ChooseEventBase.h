@@ -12,9 +12,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "story/StoryPopupBase.h"
 #include "story/events/ChooseEventRequireData.h"
 #include "story/events/ElementChooseEventRequire.h"
-#include "ui/popup/PopupUIBase.h"
 #include "widgets/frames/ElementItemFrame1.h"
 
 struct OptionEventData;
@@ -24,12 +24,11 @@ struct OptionEventData;
 // callback, run exactly once per closing with (chosen, event id, the chosen option). The popups apply
 // nothing: the caller applies the choice through the dialogue manager. Every close presents the
 // unlocks waiting on the event and then the island's level-up check.
-class PopupUI_ChooseEventBase : public PopupUIBase, public IStateObject {
+class PopupUI_ChooseEventBase : public StoryPopupBase, public IStateObject {
 public:
     using ResultCallBack = std::function<void(bool isChoose, const std::string& dialogueID,
                                               const ::ChooseEventRequireData& record)>;
 
-    static constexpr float OpenCloseSeconds = 0.15f;
     static constexpr float PanelFadeSeconds = 0.25f;
     static constexpr float OutcomeTypeSeconds = 1.0f;
 
@@ -54,7 +53,6 @@ public:
     void Show(const std::string& dialogueID, int mapID, int charID, bool isBigMapEvent,
               ResultCallBack callback);
     using PopupUIBase::Show;
-    engine::Task<void> ShowAction() override;
     void Hide() override;
     void ClickX();
     // The back key does nothing here.
@@ -88,8 +86,7 @@ protected:
 
 private:
     void Wire();
-    engine::Task<void> Closing();
+    void Closed() override;
     bool wired_ = false;
-    bool closing_ = false;
     engine::ScopedConnection clickX_;
 };

@@ -1,7 +1,6 @@
 #include "story/scheduler/DialogueManagerBase.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -19,6 +18,7 @@
 #include "player/map/MapManager.h"
 #include "player/profile/PlayerInfoManager.h"
 #include "player/services/PlayerServices.h"
+#include "story/StoryText.h"
 #include "story/events/ChooseEventPopups.h"
 #include "story/operations/StoryPopups.h"
 #include "ui/popups/PopupUI_Message.h"
@@ -41,26 +41,8 @@ State& TheState() {
     return state;
 }
 
-std::vector<std::string> Split(const std::string& text) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t end = text.find('_', start);
-        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos)
-            return parts;
-        start = end + 1;
-    }
-}
-
-std::optional<int> Integer(const std::string& text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end)
-        return std::nullopt;
-    return value;
-}
+using StoryText::Integer;
+using StoryText::Split;
 
 // The parts of a queued id: kind letter, sub-kind, number.
 struct IdParts {

@@ -80,7 +80,8 @@ struct RecordingDialogueManager : IDialogueManager {
         co_return;
     }
     engine::Task<void> SetMainStoryProgress(int mapID, int progress, std::string id, bool) override {
-        calls.push_back("SetMainStoryProgress " + std::to_string(mapID) + " " + std::to_string(progress) + " " + id);
+        calls.push_back("SetMainStoryProgress " + std::to_string(mapID) + " " + std::to_string(progress) +
+                        " " + id);
         co_return;
     }
 };
@@ -109,7 +110,8 @@ protected:
     }
 
     // Puts a script into the dialogue table: its start row (with the step), the rows, its end row.
-    static void Script(const std::string& id, int step, std::vector<Row> rows, const std::string& follow = "") {
+    static void Script(const std::string& id, int step, std::vector<Row> rows,
+                       const std::string& follow = "") {
         std::vector<DialogueData> script;
         rows.insert(rows.begin(), Row{"StartNode", id, std::to_string(step), "", "", {1}});
         rows.push_back(Row{"EndNode", follow, "", "", "", {}});

@@ -131,6 +131,25 @@ std::optional<std::vector<std::byte>> LoadActivityTasks(const std::filesystem::p
     return bytes;
 }
 
+// The end of a state-changing method: a request that does not read is refused, a rule's refusal is
+// answered without a change, and otherwise the changed state is kept and answered.
+DevAnswer Settled(wire::ApiSaveData& stored, const wire::ApiSaveData& changed, bool readable,
+                  const std::optional<PlayerInfoRules::Refusal>& refusal) {
+    if (!readable)
+        return Refuse(DevAnswer::InvalidArgument, "the request does not read");
+    wire::ResponseResult reply;
+    if (refusal) {
+        reply.IsSuccess = false;
+        reply.FailCode = refusal->code;
+        reply.FailMessage = refusal->message;
+        return Answer(reply);
+    }
+    stored = changed;
+    reply.IsSuccess = true;
+    reply.ResultData = changed;
+    return Answer(reply);
+}
+
 }  // namespace
 
 DevRequestHandler::DevRequestHandler(DevServerSettings settings, UserStore& store)
@@ -343,19 +362,7 @@ DevAnswer DevRequestHandler::PlayerInfo(const DevCall& call, const Caller& calle
                           ? PlayerInfoRules::ResetDailyMusicCoin_Ads(changed)
                           : PlayerInfoRules::ResetDailyMusicCoin_Money(changed);
     }
-    if (!readable)
-        return Refuse(DevAnswer::InvalidArgument, "the request does not read");
-    wire::ResponseResult reply;
-    if (refusal) {
-        reply.IsSuccess = false;
-        reply.FailCode = refusal->code;
-        reply.FailMessage = refusal->message;
-        return Answer(reply);
-    }
-    SaveOf(caller.userId) = changed;
-    reply.IsSuccess = true;
-    reply.ResultData = changed;
-    return Answer(reply);
+    return Settled(SaveOf(caller.userId), changed, readable, refusal);
 }
 
 DevAnswer DevRequestHandler::PlayerFamily(const DevCall& call, const Caller& caller) {
@@ -407,17 +414,7 @@ DevAnswer DevRequestHandler::PlayerFamily(const DevCall& call, const Caller& cal
             refusal =
                 PlayerFamilyRules::DoSPEventResult(changed, std::get<0>(arguments), std::get<1>(arguments));
     }
-    if (!readable)
-        return Refuse(DevAnswer::InvalidArgument, "the request does not read");
-    if (refusal) {
-        reply.FailCode = refusal->code;
-        reply.FailMessage = refusal->message;
-        return Answer(reply);
-    }
-    SaveOf(caller.userId) = changed;
-    reply.IsSuccess = true;
-    reply.ResultData = changed;
-    return Answer(reply);
+    return Settled(SaveOf(caller.userId), changed, readable, refusal);
 }
 
 DevAnswer DevRequestHandler::Dialogue(const DevCall& call, const Caller& caller) {
@@ -464,17 +461,7 @@ DevAnswer DevRequestHandler::Dialogue(const DevCall& call, const Caller& caller)
     } else {
         return Refuse(DevAnswer::Unimplemented, NotSupported);
     }
-    if (!readable)
-        return Refuse(DevAnswer::InvalidArgument, "the request does not read");
-    if (refusal) {
-        reply.FailCode = refusal->code;
-        reply.FailMessage = refusal->message;
-        return Answer(reply);
-    }
-    SaveOf(caller.userId) = changed;
-    reply.IsSuccess = true;
-    reply.ResultData = changed;
-    return Answer(reply);
+    return Settled(SaveOf(caller.userId), changed, readable, refusal);
 }
 
 DevAnswer DevRequestHandler::SongRecord(const DevCall& call, const Caller& caller) {

@@ -59,7 +59,8 @@ TEST_F(StoryRunTest, TheLobbysFirstMainStoryStepPlaysOnceAdvancesItsStepOnceAndP
     ASSERT_EQ(Run("lobby", BRIM_STORY_SCRIPT), 0) << Log("lobby");
     const std::string log = Log("lobby");
     EXPECT_NE(log.find("Script: popup PopupUI_Dialogue reached"), std::string::npos);
-    EXPECT_EQ(log.find("PopupUI_Dialogue: M0_2_0\n"), log.rfind("PopupUI_Dialogue: M0_2_0\n")) << "played once";
+    EXPECT_EQ(log.find("PopupUI_Dialogue: M0_2_0\n"), log.rfind("PopupUI_Dialogue: M0_2_0\n"))
+        << "played once";
     EXPECT_NE(log.find("PopupUI_Dialogue: M0_2_0 choice 1"), std::string::npos) << log;
     EXPECT_NE(log.find("PopupUI_Dialogue: M0_2_0 skipped at row"), std::string::npos) << log;
     EXPECT_EQ(log.find("[default] PopupUI_Dialogue"), std::string::npos);

@@ -34,10 +34,14 @@ OptionEventData Event(const std::string& id, int type, int count, std::vector<in
     row.Optionsid = std::move(presets);
     row.Picture = type == 0 ? "2" : "Event_Storm";
     row.Name = "2";
-    row.Require1 = options[0][0], row.Requirevalue1 = options[0][1], row.Award1 = options[0][2], row.Awardvalue1 = options[0][3];
-    row.Require2 = options[1][0], row.Requirevalue2 = options[1][1], row.Award2 = options[1][2], row.Awardvalue2 = options[1][3];
-    row.Require3 = options[2][0], row.Requirevalue3 = options[2][1], row.Award3 = options[2][2], row.Awardvalue3 = options[2][3];
-    row.Require4 = options[3][0], row.Requirevalue4 = options[3][1], row.Award4 = options[3][2], row.Awardvalue4 = options[3][3];
+    row.Require1 = options[0][0], row.Requirevalue1 = options[0][1], row.Award1 = options[0][2],
+    row.Awardvalue1 = options[0][3];
+    row.Require2 = options[1][0], row.Requirevalue2 = options[1][1], row.Award2 = options[1][2],
+    row.Awardvalue2 = options[1][3];
+    row.Require3 = options[2][0], row.Requirevalue3 = options[2][1], row.Award3 = options[2][2],
+    row.Awardvalue3 = options[2][3];
+    row.Require4 = options[3][0], row.Requirevalue4 = options[3][1], row.Award4 = options[3][2],
+    row.Awardvalue4 = options[3][3];
     return row;
 }
 
@@ -60,10 +64,11 @@ protected:
         results.clear();
         const OptionEventData* row = TableManager::OptionEventTable.GetData(id);
         EXPECT_NE(row, nullptr);
-        EXPECT_TRUE(ChooseEventPopups::Open(*row, Map, charID, bigMap,
-                                            [this](bool chosen, const std::string& event, const ChooseEventRequireData& record) {
-                                                results.push_back({chosen, event, record});
-                                            }));
+        EXPECT_TRUE(ChooseEventPopups::Open(
+            *row, Map, charID, bigMap,
+            [this](bool chosen, const std::string& event, const ChooseEventRequireData& record) {
+                results.push_back({chosen, event, record});
+            }));
         T* popup = nullptr;
         EXPECT_TRUE(StepUntil([&] {
             popup = station->FindPopup<T>();
@@ -80,7 +85,8 @@ protected:
 };
 
 TEST_F(ChooseEventTest, TheOfferedPairLeavesOutStaminaOnTheMapAndIsPickedWithTheSeed) {
-    const std::array<std::array<int, 4>, 4> kinds = {{{0, 0, 1, 10}, {Wood, 2, 100000, 50}, {2, 5, Wood, 1}, {Wood, 1, 2, 5}}};
+    const std::array<std::array<int, 4>, 4> kinds = {
+        {{0, 0, 1, 10}, {Wood, 2, 100000, 50}, {2, 5, Wood, 1}, {Wood, 1, 2, 5}}};
     struct Case {
         std::string what;
         int count;
@@ -133,9 +139,11 @@ TEST_F(ChooseEventTest, ACharacterEventSpeaksOffersChoosesTellsTheOutcomeAwardsA
     EXPECT_EQ(popup->State(), eChooseEvent_Character_State::AfterChoose);
     StepSeconds(1.2);
     EXPECT_EQ(popup->TextChooseDialogueEnd->GetText(), "Juno pays you in Money.");
-    ASSERT_TRUE(StepUntil([&] { return popup->ElementDialogue->Revealed() &&
-                                       popup->ElementDialogue->TextDialogue->GetText() ==
-                                           "A sledge of Wood! Here, take Money for your trouble."; }));
+    ASSERT_TRUE(StepUntil([&] {
+        return popup->ElementDialogue->Revealed() &&
+               popup->ElementDialogue->TextDialogue->GetText() ==
+                   "A sledge of Wood! Here, take Money for your trouble.";
+    }));
     TapScreen();
     EXPECT_EQ(popup->State(), eChooseEvent_Character_State::ShowAward);
     StepSeconds(0.3);
@@ -182,9 +190,11 @@ TEST_F(ChooseEventTest, ASituationEventShowsItsPictureThenTheOutcomeAndTheAward)
     EXPECT_EQ(popup->ElementChooseEventRequires[1]->ChooseEventRequireData.ChooseIndex, 2);
     popup->ElementChooseEventRequires[0]->ClickChooseRequire();
     TapScreen();
-    EXPECT_EQ(popup->State(), eChooseEvent_Situation_State::AfterChoose) << "a tap before the outcome stands does nothing";
+    EXPECT_EQ(popup->State(), eChooseEvent_Situation_State::AfterChoose)
+        << "a tap before the outcome stands does nothing";
     StepSeconds(1.1);
-    EXPECT_EQ(popup->TextChooseDialogueEnd->GetText(), "The storm passes, and the tide leaves Shell on the sand.");
+    EXPECT_EQ(popup->TextChooseDialogueEnd->GetText(),
+              "The storm passes, and the tide leaves Shell on the sand.");
     TapScreen();
     EXPECT_EQ(popup->State(), eChooseEvent_Situation_State::ShowAward);
     StepSeconds(0.3);

@@ -82,10 +82,8 @@ TEST_F(StoryOperationsTest, AGrantMovesTheStepToTheNextOnlyAndPaysAStepOnce) {
         int moneyPaid;
     };
     const std::vector<Case> cases = {
-        {"the next step", 1, 2, 2, 500},
-        {"the current step, first time", 2, 2, 2, 500},
-        {"two steps ahead", 0, 2, 0, 500},
-        {"a step without rewards", 3, 4, 4, 0},
+        {"the next step", 1, 2, 2, 500},   {"the current step, first time", 2, 2, 2, 500},
+        {"two steps ahead", 0, 2, 0, 500}, {"a step without rewards", 3, 4, 4, 0},
         {"a step behind", 5, 2, 5, 500},
     };
     for (const Case& c : cases) {
@@ -126,7 +124,8 @@ TEST_F(StoryOperationsTest, TheRewardsShowOneAfterAnotherPassingOverEntriesWitho
     auto shownWith = [&](int item) {
         return StepUntil([&] {
             popup = station->FindPopup<PopupUI_Reward>();
-            return popup != nullptr && popup->IsShow() && !popup->RewardList.empty() && popup->RewardList[0].ID == item;
+            return popup != nullptr && popup->IsShow() && !popup->RewardList.empty() &&
+                   popup->RewardList[0].ID == item;
         });
     };
     ASSERT_TRUE(shownWith(ItemManager::MoneyID)) << "island experience has no popup: the chain goes on";
@@ -164,7 +163,8 @@ TEST_F(StoryOperationsTest, AnOptionTakesItsRequirementAndGivesItsAwardByItsInde
         hero.RecoverTimeE = Now().AddMinutes(60);
         Hold(Map, Wood, 5);
         Save().Set_DramaRandomValueStateData(Map, "OE_test", DramaRandomValueStateData("OE_test"));
-        const ServerAPIResult result = Run(manager.FinishRandomDrama(Map, Hero, "OE_test", c.chooseIndex, false));
+        const ServerAPIResult result =
+            Run(manager.FinishRandomDrama(Map, Hero, "OE_test", c.chooseIndex, false));
         EXPECT_TRUE(result.IsSuccess) << result.FailMessage;
         EXPECT_EQ(ItemManager::GetItemCount(Map, Wood), c.woodAfter);
         EXPECT_EQ(Money(), c.moneyAfter);
@@ -196,7 +196,8 @@ TEST_F(StoryOperationsTest, ARequirementNotHeldOnTheIslandOfTheCallIsRefusedAndC
         Hold(Map, Wood, 2);
         Save().Set_DramaRandomValueStateData(Map, "OE_test", DramaRandomValueStateData("OE_test"));
         const std::string before = Snapshot();
-        const ServerAPIResult drama = Run(manager.FinishRandomDrama(Map, Hero, c.event, c.chooseIndex, false));
+        const ServerAPIResult drama =
+            Run(manager.FinishRandomDrama(Map, Hero, c.event, c.chooseIndex, false));
         EXPECT_FALSE(drama.IsSuccess);
         EXPECT_EQ(drama.FailCode, c.code);
         EXPECT_EQ(Snapshot(), before);

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include <set>
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "player/map/MapManager.h"
-#include <set>
 #include "story/events/PopupUI_ChooseEvent_Character.h"
 #include "tests/story/StoryFixture.h"
 #include "ui/popups/PopupUI_Message.h"
@@ -71,7 +71,15 @@ TEST_F(DialogueSchedulerTest, AnIslandsDueDialoguesQueueMainStoryFirstThenBuildi
         {"island levels 0 to 3", 3, 3, {}, 5, 5, {}, {"M7_0_0", "M7_0_1", "M7_0_2", "M7_0_3"}, 3},
         {"a building only at its level", 0, 0, {}, 2, 0, {}, {"M7_0_0", "T7_1_2"}, 0},
         {"read ones are not due", 1, 1, {}, 5, 1, {"M7_0_0", "T7_2_1"}, {"M7_0_1"}, 1},
-        {"the step moves on through the pass", 3, 0, {}, 5, 5, {}, {"M7_0_0", "M7_0_1", "M7_0_2", "M7_0_3"}, 3},
+        {"the step moves on through the pass",
+         3,
+         0,
+         {},
+         5,
+         5,
+         {},
+         {"M7_0_0", "M7_0_1", "M7_0_2", "M7_0_3"},
+         3},
         {"a step past the next is skipped",
          0,
          0,
@@ -119,7 +127,8 @@ TEST_F(DialogueSchedulerTest, AnIslandsDueDialoguesQueueMainStoryFirstThenBuildi
 }
 
 TEST_F(DialogueSchedulerTest, TheGateQueuesPassedAndNextStepsAndSkipsLaterOnes) {
-    for (const auto& [id, step] : std::map<std::string, int>{{"M7_9_4", 4}, {"M7_9_5", 5}, {"M7_9_6", 6}, {"M7_9_7", 7}})
+    for (const auto& [id, step] :
+         std::map<std::string, int>{{"M7_9_4", 4}, {"M7_9_5", 5}, {"M7_9_6", 6}, {"M7_9_7", 7}})
         Dialogue(id, step);
     Island(Isle).MainStoryProgress = 4;
     int changes = 0;
@@ -269,7 +278,8 @@ TEST_F(DialogueSchedulerTest, ABuildingsDialogueBeforeItsRepairPlaysUntilRead) {
             Save().Get_PlayerInfoData().DialogueUnlcokList.push_back("T7_1_0");
         int hidden = 0;
         DialogueManagerBase::Dialogue_BuildingBeforeFix(Isle, c.building, c.review, [&] { ++hidden; });
-        EXPECT_EQ(popup->shown, c.shown.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.shown});
+        EXPECT_EQ(popup->shown,
+                  c.shown.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.shown});
         if (!c.shown.empty())
             popup->Close();
         EXPECT_EQ(hidden, 1);
@@ -284,7 +294,7 @@ TEST_F(DialogueSchedulerTest, TheRandomDramaRollDrawsByTheUnlockedAreasAndPastTh
         size_t maxRecords;
     };
     const std::vector<Case> cases = {
-        {0, true, 0, 0},  {1, true, 1, 1}, {6, true, 1, 2}, {7, true, 2, 2},
+        {0, true, 0, 0},  {1, true, 1, 1},  {6, true, 1, 2},  {7, true, 2, 2},
         {7, false, 1, 1}, {19, true, 3, 3}, {36, true, 4, 4}, {40, true, 4, 4},
     };
     for (const Case& c : cases) {
@@ -295,7 +305,8 @@ TEST_F(DialogueSchedulerTest, TheRandomDramaRollDrawsByTheUnlockedAreasAndPastTh
             Layout(std::max(c.unlocked, 1), 0);
             MapData& layout = *MapDataSystem::Instance().MapDatas.Find(Map);
             for (int id = 1; id <= std::max(c.unlocked, 1); ++id)
-                layout.AreaSettings.Find(id)->RandomChooseEventIDList = {c.ownEvents ? "OE_" + std::to_string(id) : "OE_all"};
+                layout.AreaSettings.Find(id)->RandomChooseEventIDList = {
+                    c.ownEvents ? "OE_" + std::to_string(id) : "OE_all"};
             for (int id = 1; id <= c.unlocked; ++id)
                 Unlock(id);
             Save().Set_DramaRandomValueStateData(Map, "OE_old", DramaRandomValueStateData("OE_old"));
@@ -329,7 +340,8 @@ TEST_F(DialogueSchedulerTest, RandomDramaMarkersStayOffAndTheReviewAndThePreview
     Unlock(1);
     DialogueManagerBase::MathRandomChooseEvent(Map);
     ASSERT_FALSE(Island().DramaRandomStateDatas.empty());
-    EXPECT_TRUE(DialogueManagerBase::CloneDramaPoint_Random(Map).empty()) << "the random markers are switched off";
+    EXPECT_TRUE(DialogueManagerBase::CloneDramaPoint_Random(Map).empty())
+        << "the random markers are switched off";
 
     const std::string before = Snapshot();
     DialogueManagerBase::ShowReview("M7_0_1");

@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "data/merge/ApiResponseDataHelper.h"
+#include "data/save/model/eWorkType.h"
 #include "data/save/store/SaveDocument.h"
 #include "player/api/PlayerFailCodes.h"
 #include "player/items/ItemManager.h"
 #include "player/map/MapManager.h"
+#include "player/profile/PlayerInfoManager.h"
 #include "story/StorySetup.h"
 #include "story/operations/DialogueManager.h"
 #include "story/operations/DialogueManager_Client.h"
@@ -22,8 +24,6 @@
 #include "tools/devserver/DialogueRules.h"
 #include "widgets/WidgetsSetup.h"
 #include "widgets/popups/PopupUI_Reward.h"
-#include "player/profile/PlayerInfoManager.h"
-#include "data/save/model/eWorkType.h"
 
 namespace story_test {
 namespace {
@@ -56,10 +56,11 @@ protected:
         wire::PlayerInfoData profile;
         profile.NickName = "Ada";
         profile.MainProgress = 1;
-        profile.DialogueUnlcokList = std::vector<wire::NullableString>{std::string("M0_2_0"),
-                                                                       DialogueManager::RewardMark(Map, 1)};
+        profile.DialogueUnlcokList =
+            std::vector<wire::NullableString>{std::string("M0_2_0"), DialogueManager::RewardMark(Map, 1)};
         state.PlayerInfoData = profile;
-        state.ItemValueStateDatas->Set(std::to_string(ItemManager::MoneyID), Stack(ItemManager::MoneyID, 100));
+        state.ItemValueStateDatas->Set(std::to_string(ItemManager::MoneyID),
+                                       Stack(ItemManager::MoneyID, 100));
         wire::MapValueStateData island;
         island.ID = Map;
         island.Level = 1;
@@ -127,19 +128,20 @@ TEST_F(StoryBothModesTest, EveryStoryOperationLeavesTheSameSaveAndCodeInBothMode
     const std::vector<Case> cases = {
         {"a read", Fired([](IDialogueManager& m) { return m.AddDialogueUnlock("T0_1_0", false); }), 0},
         {"main progress up", Fired([](IDialogueManager& m) { return m.SetMainProgress(3, false); }), 0},
-        {"main progress never down", Fired([](IDialogueManager& m) { return m.SetMainProgress(0, false); }), 0},
-        {"the next step with its rewards", Fired([](IDialogueManager& m) { return m.FinishMainStory(Map, 2, false); }),
+        {"main progress never down", Fired([](IDialogueManager& m) { return m.SetMainProgress(0, false); }),
          0},
+        {"the next step with its rewards",
+         Fired([](IDialogueManager& m) { return m.FinishMainStory(Map, 2, false); }), 0},
         {"a later step: its rewards, the step stays",
          Fired([](IDialogueManager& m) { return m.FinishMainStory(Map, 3, false); }), 0},
         {"a dialogue of the next step",
          Fired([](IDialogueManager& m) { return m.SetMainStoryProgress(Map, 2, "M0_0_2", false); }), 0},
         {"a dialogue of a step already paid",
          Fired([](IDialogueManager& m) { return m.SetMainStoryProgress(Map, 1, "M0_0_1", false); }), 0},
-        {"a drama's free option", [](IDialogueManager& m) { return m.FinishRandomDrama(Map, 0, "OE_0_1", 0, false); },
-         0},
-        {"a drama's wood option", [](IDialogueManager& m) { return m.FinishRandomDrama(Map, 0, "OE_0_1", 1, false); },
-         0},
+        {"a drama's free option",
+         [](IDialogueManager& m) { return m.FinishRandomDrama(Map, 0, "OE_0_1", 0, false); }, 0},
+        {"a drama's wood option",
+         [](IDialogueManager& m) { return m.FinishRandomDrama(Map, 0, "OE_0_1", 1, false); }, 0},
         {"a drama's stamina option",
          [](IDialogueManager& m) { return m.FinishRandomDrama(Map, Hero, "OE_0_1", 2, false); }, 0},
         {"a drama's stamina option the character cannot pay",
@@ -148,7 +150,8 @@ TEST_F(StoryBothModesTest, EveryStoryOperationLeavesTheSameSaveAndCodeInBothMode
         {"a drama's item not held on the island",
          [](IDialogueManager& m) { return m.FinishRandomDrama(Map, 0, "OE_0_1", 3, false); },
          PlayerFailCodes::NotEnough},
-        {"a drama of no event", [](IDialogueManager& m) { return m.FinishRandomDrama(Map, 0, "OE_none", 0, false); },
+        {"a drama of no event",
+         [](IDialogueManager& m) { return m.FinishRandomDrama(Map, 0, "OE_none", 0, false); },
          PlayerFailCodes::NotAllowed},
         {"a special event's stamina option",
          [](IDialogueManager& m) { return m.FinishSPEvent(Map, Hero, "OE_0_3", 0, false); }, 0},
@@ -175,7 +178,8 @@ TEST_F(StoryBothModesTest, EveryStoryOperationLeavesTheSameSaveAndCodeInBothMode
         EXPECT_TRUE(onDevice == withServer) << "device:\n"
                                             << SaveDocument::Write(onDevice) << "\nserver:\n"
                                             << SaveDocument::Write(withServer);
-        SaveData untouched = ApiResponseDataHelper::MergeApiSaveData(std::optional<wire::ApiSaveData>(Start()));
+        SaveData untouched =
+            ApiResponseDataHelper::MergeApiSaveData(std::optional<wire::ApiSaveData>(Start()));
         untouched.AppVer.clear();
         const bool unchanged = onDevice == untouched;
         if (c.code != 0)
@@ -246,7 +250,8 @@ TEST_F(StoryBothModesTest, EveryFireAndForgetCallEndsAtTheTimeOutAndAFailedGrant
     ASSERT_TRUE(StepUntil(
         [&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            return std::all_of(fired.begin(), fired.end(), [](const engine::Task<void>& t) { return t.IsCompleted(); });
+            return std::all_of(fired.begin(), fired.end(),
+                               [](const engine::Task<void>& t) { return t.IsCompleted(); });
         },
         2000));
     // The read is marked on the device at once; the grants wait for the server and were not given.
@@ -275,7 +280,8 @@ TEST_F(StoryBothModesTest, AServerGrantNeverLowersTheStepAndShowsTheRewardsOnceG
         co_await std::move(fired);
         co_return ServerAPIResult::Success();
     }());
-    EXPECT_EQ(Save().Get_MapValueStateData(Map).MainStoryProgress, 4) << "the server's lower step is not taken";
+    EXPECT_EQ(Save().Get_MapValueStateData(Map).MainStoryProgress, 4)
+        << "the server's lower step is not taken";
     EXPECT_EQ(ItemManager::FreeGemCount(), 50) << "the merged gems only";
     EXPECT_TRUE(StepUntil([&] {
         auto* popup = station->FindPopup<PopupUI_Reward>();
@@ -285,7 +291,8 @@ TEST_F(StoryBothModesTest, AServerGrantNeverLowersTheStepAndShowsTheRewardsOnceG
     EXPECT_TRUE(server->Rewards().IsShowing());
 }
 
-TEST_F(StoryBothModesTest, AnOptionsSuccessRecordsTheIslandsExperienceChangeAndASpecialEventlessCallSendsNothing) {
+TEST_F(StoryBothModesTest,
+       AnOptionsSuccessRecordsTheIslandsExperienceChangeAndASpecialEventlessCallSendsNothing) {
     Save().Replace(ApiResponseDataHelper::MergeApiSaveData(std::optional<wire::ApiSaveData>(Start())));
     ServerSave() = Start();
     const size_t before = MapManager::PendingResults(Map).size();
