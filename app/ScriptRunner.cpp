@@ -74,6 +74,7 @@ void ScriptRunner::ScheduleStage(int stage, long long offset) {
 void ScriptRunner::EndOfFrame() {
     // The frame that just ended is the one queued last.
     const long long ended = queued_;
+    TakeScreenshots();
     if (stage_ < static_cast<int>(script_.waits.size()) &&
         Holds(script_.waits[static_cast<size_t>(stage_)])) {
         engine::Log::Message("Script: " + script_.waits[static_cast<size_t>(stage_)].Describe() + " reached");
@@ -129,6 +130,19 @@ void ScriptRunner::CheckExpectations() {
     engine::Platform::Quit();
 }
 
+void ScriptRunner::TakeScreenshots() {
+    for (size_t index : shots_) {
+        const std::string& file = script_.commands[index].text;
+        if (screenshot_ && screenshot_(file)) {
+            engine::Log::Message("Script: screenshot " + file + " written");
+        } else {
+            engine::Log::Error("Script: screenshot " + file + " could not be written");
+            ++failedShots_;
+        }
+    }
+    shots_.clear();
+}
+
 void ScriptRunner::Press(size_t index) {
     const InputScript::Command& command = script_.commands[index];
     const engine::Vector2 position{command.position.x,
@@ -156,6 +170,9 @@ void ScriptRunner::Press(size_t index) {
             break;
         case Kind::FingerUp:
             engine::Input::Inject(engine::InputEvent::TouchEnded(command.finger, position));
+            break;
+        case Kind::Screenshot:
+            shots_.push_back(index);
             break;
     }
 }
@@ -201,6 +218,8 @@ void ScriptRunner::QueueSong() {
 }
 
 int ScriptRunner::ExitCode() const {
+    if (failedShots_ > 0)
+        return ScreenshotFailed;
     if (!Expecting() && stage_ >= static_cast<int>(script_.waits.size()))
         return Succeeded;
     if (sceneReached_)

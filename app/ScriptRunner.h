@@ -31,6 +31,8 @@ public:
     static constexpr int Succeeded = 0;
     // The run ended (frames ran out, or the game quit) before the expectations held.
     static constexpr int SceneNotReached = 3;
+    // A screenshot line could not write its picture.
+    static constexpr int ScreenshotFailed = 4;
 
     explicit ScriptRunner(InputScript script, ScriptProbes probes = {});
     ~ScriptRunner();
@@ -41,6 +43,10 @@ public:
     // at-song commands wait for it. Without one they never come.
     using SongClock = std::function<std::optional<double>()>;
     void SetSongClock(SongClock clock) { songClock_ = std::move(clock); }
+    // Writes what the screen shows now to the PNG file; false when it could not. The screenshot
+    // lines call it at the end of their frame.
+    using Screenshot = std::function<bool(const std::string& file)>;
+    void SetScreenshot(Screenshot screenshot) { screenshot_ = std::move(screenshot); }
 
     // Before the first frame: queues the first frame's input (screen height in pixels, to count y
     // from the bottom) and follows the run from then on.
@@ -70,6 +76,7 @@ private:
     bool Holds(const InputScript::Check& check) const;
     bool Expecting() const { return script_.expectScene || !script_.expectations.empty(); }
     void CheckExpectations();
+    void TakeScreenshots();
 
     InputScript script_;
     ScriptProbes probes_;
@@ -82,6 +89,10 @@ private:
     std::vector<size_t> song_;
     size_t nextSong_ = 0;
     SongClock songClock_;
+    Screenshot screenshot_;
+    // The screenshot lines due at the end of the frame queued last.
+    std::vector<size_t> shots_;
+    int failedShots_ = 0;
     // The commands pressed in the frame queued last; they are released in the next one.
     std::vector<size_t> pressed_;
     long long queued_ = 0;

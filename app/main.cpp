@@ -11,6 +11,7 @@
 #include "app/InputScript.h"
 #include "app/QuitSignals.h"
 #include "app/ScriptRunner.h"
+#include "app/ScriptScreenshots.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -56,6 +57,13 @@ int main(int argc, char** argv) {
     engine::Engine engine;
     if (!brim::BackendChoice::StartEngine(engine, options))
         return 1;
+    // Screenshot lines draw off-screen; a headless run's device must exist before any picture loads.
+    std::unique_ptr<brim::ScriptScreenshots> screenshots;
+    if (loadedScript && loadedScript->TakesScreenshots()) {
+        screenshots = std::make_unique<brim::ScriptScreenshots>();
+        if (!screenshots->Prepare())
+            return 1;
+    }
     std::optional<std::string> firstScene = brim::GameSetup::Register(options);
     std::unique_ptr<engine::ui::UiRenderer> uiRenderer = brim::GameSetup::CreateUiRenderer();
     if (loadedScript)
@@ -74,6 +82,8 @@ int main(int argc, char** argv) {
     brim::QuitSignals quitSignals;
     if (script) {
         script->SetSongClock(&brim::DevelopmentPlay::SongClock);
+        if (screenshots)
+            script->SetScreenshot([&screenshots](const std::string& file) { return screenshots->Take(file); });
         script->Install(engine.GetBackend().Screen().height);
     }
     engine.Run(options.frames);
@@ -83,6 +93,8 @@ int main(int argc, char** argv) {
     play.reset();
     script.reset();
     uiRenderer.reset();
+    if (screenshots)
+        screenshots->Close();
     engine.Shutdown();
     return exitCode;
 }
