@@ -118,6 +118,12 @@ void ScriptRunner::CheckExpectations() {
         return;
     if (script_.expectScene && engine::SceneManager::ActiveSceneName() != *script_.expectScene)
         return;
+    // The last step's screenshots are taken before the run ends.
+    const bool shotsLeft = !shots_.empty() || std::any_of(due_.begin(), due_.end(), [this](const Due& due) {
+        return script_.commands[due.command].kind == InputScript::Command::Kind::Screenshot;
+    });
+    if (shotsLeft)
+        return;
     for (const InputScript::Check& check : script_.expectations) {
         if (!Holds(check))
             return;
@@ -220,6 +226,13 @@ void ScriptRunner::QueueSong() {
 int ScriptRunner::ExitCode() const {
     if (failedShots_ > 0)
         return ScreenshotFailed;
+    if (probes_.contentFaults) {
+        const std::vector<std::string> faults = probes_.contentFaults();
+        for (const std::string& fault : faults)
+            engine::Log::Error("Script: shown to the player: " + fault);
+        if (!faults.empty())
+            return ContentFault;
+    }
     if (!Expecting() && stage_ >= static_cast<int>(script_.waits.size()))
         return Succeeded;
     if (sceneReached_)

@@ -19,13 +19,16 @@ struct ScriptProbes {
     std::function<bool(std::string_view popup)> popupShown;
     // The preference's value as text, or nothing when it is not stored.
     std::function<std::optional<std::string>(std::string_view key)> preference;
+    // What the run showed that a player must never see (a string key without its text, a placeholder
+    // picture); the run fails on any.
+    std::function<std::vector<std::string>()> contentFaults;
 };
 
 // Plays an input script into a run: injects its taps, fingers, keys and typed text at their frames (or at
-// their song times once a rhythm play runs), steps on at each
-// wait-line once it holds, and ends the run once every expectation holds after the last step (and
-// the expected scene, if any, ran its first frame). Each frame's input is queued at the end of the
-// frame before, so a repeat of any length holds no more than one frame's events.
+// their song times once a rhythm play runs), takes its screenshots, steps on at each wait-line once it
+// holds, and ends the run once every expectation holds after the last step (and the expected scene, if
+// any, ran its first frame) and the last step's screenshots due at a frame are taken. Each frame's input is
+// queued at the end of the frame before, so a repeat of any length holds no more than one frame's events.
 class ScriptRunner {
 public:
     static constexpr int Succeeded = 0;
@@ -33,6 +36,8 @@ public:
     static constexpr int SceneNotReached = 3;
     // A screenshot line could not write its picture.
     static constexpr int ScreenshotFailed = 4;
+    // The run showed a content fault (ScriptProbes::contentFaults).
+    static constexpr int ContentFault = 5;
 
     explicit ScriptRunner(InputScript script, ScriptProbes probes = {});
     ~ScriptRunner();

@@ -12,10 +12,11 @@
 #include "app/QuitSignals.h"
 #include "app/ScriptRunner.h"
 #include "app/ScriptScreenshots.h"
+#include "core/localization/StringTables.h"
+#include "engine/base/DevelopmentBuild.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
-#include "engine/base/DevelopmentBuild.h"
 
 #ifndef BRIM_DEFAULT_CONTENT_DIR
 #define BRIM_DEFAULT_CONTENT_DIR "content"
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
             return 2;
         }
         loadedScript = std::move(*loaded.script);
+        // A scripted run fails on any string key that lacks its text in one of the languages.
+        StringTables::SetAudit(true);
     }
 
     engine::Engine engine;
@@ -83,7 +86,8 @@ int main(int argc, char** argv) {
     if (script) {
         script->SetSongClock(&brim::DevelopmentPlay::SongClock);
         if (screenshots)
-            script->SetScreenshot([&screenshots](const std::string& file) { return screenshots->Take(file); });
+            script->SetScreenshot(
+                [&screenshots](const std::string& file) { return screenshots->Take(file); });
         script->Install(engine.GetBackend().Screen().height);
     }
     engine.Run(options.frames);

@@ -195,7 +195,8 @@ TEST(InputScriptTest, BadLinesAreRefusedWithTheirLineNumber) {
         {"at 3 screenshot shot.jpg", "line 1: screenshot needs one file name ending in .png"},
         {"at 3 screenshot .png", "line 1: screenshot needs one file name ending in .png"},
         {"at 3 screenshot a b.png", "line 1: screenshot needs one file name ending in .png"},
-        {"every 5 from 1 to 9 screenshot a.png", "line 1: every repeats taps, keys and fingers, not screenshots"},
+        {"every 5 from 1 to 9 screenshot a.png",
+         "line 1: every repeats taps, keys and fingers, not screenshots"},
     };
     for (const Case& entry : cases) {
         const auto parsed = InputScript::Parse(entry.text);

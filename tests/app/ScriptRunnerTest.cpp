@@ -192,7 +192,8 @@ TEST_F(ScriptRunnerTest, TypedTextArrivesInItsFrameAfterTheWaitedPopupShowsAndIs
 
 TEST_F(ScriptRunnerTest, ScreenshotsAreTakenAtTheEndOfTheirFrameAndAFailedOneFailsTheRun) {
     auto parsed = InputScript::Parse(
-        "at 2 screenshot a.png\nat 3 key Space\nwait-scene Shots\nat 2 screenshot b.png\nat 3 screenshot c.png");
+        "at 2 screenshot a.png\nat 3 key Space\nwait-scene Shots\nat 2 screenshot b.png\nat 3 screenshot "
+        "c.png");
     ASSERT_TRUE(parsed.script) << parsed.error;
     std::vector<std::pair<std::string, int>> taken;
     ScriptRunner runner(std::move(*parsed.script));
@@ -227,6 +228,23 @@ TEST_F(ScriptRunnerTest, AScreenshotWithoutADrawingFailsTheRun) {
     StepFrame();
     EXPECT_EQ(runner.ExitCode(), ScriptRunner::ScreenshotFailed);
     EXPECT_TRUE(log.Contains("Script: screenshot a.png could not be written"));
+}
+
+TEST_F(ScriptRunnerTest, TheRunEndsOnlyOnceTheLastStepsScreenshotsAreTaken) {
+    engine::SceneManager::RegisterScene("Goal", [] {});
+    engine::SceneManager::LoadScene("Goal");
+    auto parsed = InputScript::Parse("expect-scene Goal\nat 4 screenshot late.png");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    ScriptRunner runner(std::move(*parsed.script));
+    int taken = 0;
+    runner.SetScreenshot([&taken](const std::string&) { return ++taken > 0; });
+    runner.Install(1080);
+    StepFrames(3);
+    EXPECT_FALSE(engine::Platform::QuitRequested()) << "the screenshot is still due";
+    StepFrame();
+    EXPECT_EQ(taken, 1);
+    EXPECT_TRUE(engine::Platform::QuitRequested());
+    EXPECT_EQ(runner.ExitCode(), ScriptRunner::Succeeded);
 }
 
 }  // namespace

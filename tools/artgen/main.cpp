@@ -28,6 +28,14 @@ std::string ListOf(const std::vector<std::string>& files) {
     return text + "\n  ]\n}\n";
 }
 
+// The pictures drawn as placeholders, for the game to tell them apart (core/assets/PlaceholderArt).
+std::string PlaceholderListOf(const std::vector<std::string>& placeholders) {
+    std::string text = "{\n  \"generatedBy\": \"artgen\",\n  \"placeholders\": [";
+    for (size_t i = 0; i < placeholders.size(); ++i)
+        text += std::string(i ? "," : "") + "\n    \"" + placeholders[i] + "\"";
+    return text + "\n  ]\n}\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -40,10 +48,15 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (const std::string& folder : artgen::ArtList::EmptyFolders())
         ok &= writer.CreateFolder(folder);
-    for (const artgen::PictureSpec& picture : artgen::ArtList::Pictures())
+    std::vector<std::string> placeholders;
+    for (const artgen::PictureSpec& picture : artgen::ArtList::Pictures()) {
         ok &= writer.WritePicture(picture.path, artgen::PlaceholderPainter::Paint(picture.placeholder));
+        placeholders.push_back(picture.path);
+    }
     for (const artgen::AtlasSpec& atlas : artgen::ArtList::Atlases()) {
         artgen::PaintedAtlas painted = artgen::AtlasPainter::Paint(atlas);
+        for (const std::string& sprite : painted.placeholders)
+            placeholders.push_back(atlas.name + "/" + sprite);
         const std::string base = std::string(artgen::ArtList::AtlasFolder) + atlas.name;
         ok &= writer.WritePicture(base + ".png", painted.picture);
         ok &= writer.WriteText(base + ".json", painted.list);
@@ -70,6 +83,7 @@ int main(int argc, char** argv) {
     ok &= writer.WriteText(
         "Material/Default.mat",
         "{\n  \"name\": \"Default\",\n  \"shader\": \"Sprite\",\n  \"color\": [1, 1, 1, 1]\n}\n");
+    ok &= writer.WriteText("Art/Placeholders.json", PlaceholderListOf(placeholders));
     // Written last: the build takes it as the sign that the art is complete.
     std::vector<std::string> files = writer.Written();
     ok &= writer.WriteText("Art/ArtList.json", ListOf(files));
