@@ -22,6 +22,7 @@
 #include "tests/songs/screens/SongScreensFixture.h"
 #include "ui/popups/PopupUI_Message.h"
 #include "ui/popups/PopupUI_OptionsWindow.h"
+#include "widgets/popups/PopupUI_RewardSong.h"
 
 namespace songs_screens_test {
 namespace {
@@ -210,6 +211,35 @@ TEST_F(StartFailuresTest, EveryFailedStartGivesTheInputBack) {
     }
     EXPECT_EQ(shortage->shown, std::vector<int>{80}) << "the top-up asks for the full price";
     EXPECT_EQ(failures->codes, std::vector<int>{1001});
+}
+
+// A bought chart is announced with the song's unlock popup; once it closes, the screen takes input
+// again.
+TEST_F(StartFailuresTest, ABoughtChartShowsItsUnlockPopupAndThenTheInputComesBack) {
+    network->reachable = true;
+    SignIn();
+    const int coins = SaveDataSystem::Instance().Get_MusicCoin();
+    SaveDataSystem::Instance().Add_ItemValueStateData(SaveDataSystem::MusicCoinID, 100 - coins);
+    MainUI_ChooseMusic* screen = Open(10, 2);
+    ASSERT_NE(screen, nullptr);
+    screen->ClickStart();
+    StepSeconds(1.0);
+    auto* prompt = Station().FindPopup<PopupUI_OptionsWindow>();
+    ASSERT_NE(prompt, nullptr);
+    prompt->ClickBuy();
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            PopupUI_RewardSong* popup = Station().FindPopup<PopupUI_RewardSong>();
+            return popup != nullptr && popup->IsShow();
+        },
+        180))
+        << "the chart's unlock popup";
+    PopupUI_RewardSong* popup = Station().FindPopup<PopupUI_RewardSong>();
+    EXPECT_TRUE(popup->ObjPatternChart->ActiveSelf());
+    EXPECT_EQ(popup->TextSongName->GetText(), "Locked Tide");
+    EXPECT_FALSE(screen->IsShow()) << "the input waits for the popup";
+    popup->ClickX();
+    EXPECT_TRUE(StepUntil([&] { return screen->IsShow(); }, 180));
 }
 
 // A start of an unlocked chart by a player who has played before leads to the intro card.
