@@ -331,10 +331,8 @@ void MainUI_Total::RequestReview() {
 }
 
 void MainUI_Total::EscapeDo() {
-    UIStation* station = Station();
-    if (station != nullptr && station->IsAnyPopupShow())
-        return;
-    DoNext();
+    if (!UnderPopup())
+        DoNext();
 }
 
 // ---- exits

@@ -11,6 +11,7 @@
 #include "core/settings/PreferenceSystem.h"
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/songs/SongSheet.h"
+#include "engine/core/Input.h"
 #include "screens/lobby/services/LobbyScreenServices.h"
 #include "screens/widgets/services/ScreenWidgetServices.h"
 #include "songs/SongData.h"
@@ -240,6 +241,31 @@ TEST_F(StartFailuresTest, ABoughtChartShowsItsUnlockPopupAndThenTheInputComesBac
     EXPECT_FALSE(screen->IsShow()) << "the input waits for the popup";
     popup->ClickX();
     EXPECT_TRUE(StepUntil([&] { return screen->IsShow(); }, 180));
+}
+
+// Escape while a message covers the song selection closes the message and nothing else: one press does
+// one thing, and the selection stays.
+TEST_F(MainUI_ChooseMusicTest, EscapeOnAMessageClosesOnlyTheMessage) {
+    MainUI_ChooseMusic* screen = Open(1, 1);
+    ASSERT_NE(screen, nullptr);
+    engine::Task<PopupUI_Message*> call = Station().CallPopup<PopupUI_Message>();
+    PopupUI_Message* message = Await(call);
+    ASSERT_NE(message, nullptr);
+    message->Show("", "A note", nullptr);
+    ASSERT_TRUE(StepUntil([&] { return message->IsShow(); }, 120));
+    engine::Input::InjectKeyDown(engine::KeyCode::Escape);
+    StepFrame();
+    engine::Input::InjectKeyUp(engine::KeyCode::Escape);
+    StepSeconds(1.5);
+    EXPECT_FALSE(message->IsShow());
+    EXPECT_TRUE(screen->IsShow()) << "the selection stays";
+    EXPECT_EQ(screen->songScrollView->GetGameObject().ActiveInHierarchy(), true);
+    // With nothing over it, the next Escape leaves.
+    engine::Input::InjectKeyDown(engine::KeyCode::Escape);
+    StepFrame();
+    engine::Input::InjectKeyUp(engine::KeyCode::Escape);
+    StepFrame();
+    EXPECT_FALSE(screen->IsShow());
 }
 
 // A start of an unlocked chart by a player who has played before leads to the intro card.
