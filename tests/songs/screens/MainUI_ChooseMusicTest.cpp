@@ -12,10 +12,12 @@
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/songs/SongSheet.h"
 #include "engine/core/Input.h"
+#include "engine/ui/RecyclingScroller.h"
 #include "screens/lobby/services/LobbyScreenServices.h"
 #include "screens/widgets/services/ScreenWidgetServices.h"
 #include "songs/SongData.h"
 #include "songs/SongLib.h"
+#include "songs/screens/ElementSong.h"
 #include "songs/screens/ElementSongMain.h"
 #include "songs/screens/MainUI_ChooseMusic.h"
 #include "songs/screens/MainUI_SongInfo.h"
@@ -241,6 +243,33 @@ TEST_F(StartFailuresTest, ABoughtChartShowsItsUnlockPopupAndThenTheInputComesBac
     EXPECT_FALSE(screen->IsShow()) << "the input waits for the popup";
     popup->ClickX();
     EXPECT_TRUE(StepUntil([&] { return screen->IsShow(); }, 180));
+}
+
+// A click on any cell beside the selected one scrolls the carousel to it: on the first visit (the
+// cells made while the screen is shown) and after a re-sort.
+TEST_F(MainUI_ChooseMusicTest, EveryNeighbourCellTakesAClick) {
+    MainUI_ChooseMusic* screen = Open(3, 2);
+    ASSERT_NE(screen, nullptr);
+    engine::ui::RecyclingScroller& scroller = *screen->songScrollView->Scroller;
+    auto clickEachNeighbour = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (int step : {+1, -1, +1, +1}) {
+            const int from = screen->songScrollView->NowSelectIndex();
+            // The neighbour on that side, or on the other at an end of the list.
+            const int to = scroller.CellAt(from + step) != nullptr ? from + step : from - step;
+            engine::GameObject* cell = scroller.CellAt(to);
+            ASSERT_NE(cell, nullptr) << "cell " << to << " is visible";
+            ElementSong* song = cell->GetComponent<ElementSong>();
+            ASSERT_NE(song, nullptr);
+            song->ButtonThis->Press();
+            StepSeconds(0.6);
+            EXPECT_EQ(screen->songScrollView->NowSelectIndex(), to) << "a click on cell " << to;
+        }
+    };
+    clickEachNeighbour("the first visit");
+    screen->ClickSort();
+    StepSeconds(1.0);
+    clickEachNeighbour("after sorting");
 }
 
 // Escape while a message covers the song selection closes the message and nothing else: one press does
