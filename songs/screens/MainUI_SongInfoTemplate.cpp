@@ -36,8 +36,8 @@ void MainUI_SongInfo::RegisterTemplate() {
                 L::Box(card, "ImageDifficulty", {0.0f, -150.0f}, {230.0f, 116.0f}, L::Step);
             engine::ui::Text& difficulty = L::Label(badge.GetGameObject(), "TextDifficulty", {0.0f, 28.0f},
                                                     {200.0f, 36.0f}, 28, engine::Color::White());
-            engine::ui::Text& level = L::Label(badge.GetGameObject(), "TextDifficultyNumber", {-8.0f, -16.0f},
-                                               {100.0f, 56.0f}, 50, engine::Color::White());
+            engine::ui::Text& level = L::Label(badge.GetGameObject(), "TextDifficultyNumber", {-8.0f, -20.0f},
+                                               {100.0f, 64.0f}, 50, engine::Color::White());
             engine::ui::Text& plus = L::Label(badge.GetGameObject(), "TextPlus", {46.0f, -8.0f},
                                               {40.0f, 44.0f}, 36, engine::Color::White());
             plus.SetText("+");

@@ -14,6 +14,7 @@
 #include "engine/core/Input.h"
 #include "engine/ui/RecyclingScroller.h"
 #include "screens/lobby/services/LobbyScreenServices.h"
+#include "screens/widgets/GroupAccountTop.h"
 #include "screens/widgets/services/ScreenWidgetServices.h"
 #include "songs/SongData.h"
 #include "songs/SongLib.h"
@@ -243,6 +244,50 @@ TEST_F(StartFailuresTest, ABoughtChartShowsItsUnlockPopupAndThenTheInputComesBac
     EXPECT_FALSE(screen->IsShow()) << "the input waits for the popup";
     popup->ClickX();
     EXPECT_TRUE(StepUntil([&] { return screen->IsShow(); }, 180));
+}
+
+// The header (title, artist, tempo) and the settings button sit clear of the top bar and of its slide
+// button once the bar is shown.
+TEST_F(MainUI_ChooseMusicTest, TheHeaderStaysClearOfTheTopBar) {
+    MainUI_ChooseMusic* screen = Open(2, 2);
+    ASSERT_NE(screen, nullptr);
+    StepSeconds(1.0);
+    engine::GameObject& bar = screen->groupAccountTop->GetGameObject();
+    ASSERT_TRUE(bar.ActiveInHierarchy());
+    struct Area {
+        float left, bottom, right, top;
+    };
+    auto areaOf = [](const engine::GameObject& object) {
+        Area area{1e9f, 1e9f, -1e9f, -1e9f};
+        for (const engine::Vector3& corner : object.GetRectTransform()->WorldCorners()) {
+            area.left = std::min(area.left, corner.x);
+            area.right = std::max(area.right, corner.x);
+            area.bottom = std::min(area.bottom, corner.y);
+            area.top = std::max(area.top, corner.y);
+        }
+        return area;
+    };
+    auto apart = [](const Area& a, const Area& b) {
+        return a.right <= b.left || b.right <= a.left || a.top <= b.bottom || b.top <= a.bottom;
+    };
+    std::vector<const engine::GameObject*> bars;
+    const engine::GameObject* body = bar.FindChild("Body");
+    ASSERT_NE(body, nullptr);
+    for (const char* part : {"ImageBar", "ButtonPanel"}) {
+        const engine::GameObject* found = body->FindChild(part);
+        ASSERT_NE(found, nullptr) << part;
+        bars.push_back(found);
+    }
+    const std::pair<const char*, const engine::GameObject*> header[] = {
+        {"the title", &screen->TextSongName->GetGameObject()},
+        {"the artist", &screen->TextArtistName->GetGameObject()},
+        {"the tempo", &screen->TextBPM->GetGameObject()},
+        {"the settings button", &screen->ButtonSetting->GetGameObject()},
+    };
+    for (const auto& [what, object] : header) {
+        for (const engine::GameObject* part : bars)
+            EXPECT_TRUE(apart(areaOf(*object), areaOf(*part))) << what << " and " << part->Name();
+    }
 }
 
 // A click on any cell beside the selected one scrolls the carousel to it: on the first visit (the

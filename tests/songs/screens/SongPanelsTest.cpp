@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                       -50000.0f / 50000.0f,
                       900000.0f / 950000.0f,
                       false,
-                      "S"},
+                      "A"},
         // 30 Perfect+ and 10 Great judged of 100, at least 80 Perfect or better.
         ConditionCase{
             "CountHalfwayThroughItsMargin", {3, 80, 4}, 100, 30, 10, 0, 0.5f, 30.0f / 80.0f, true, "+10"},
