@@ -1,6 +1,7 @@
 // Generates the placeholder art of the game's asset groups into a content folder:
 //   artgen <content folder>
-// Every picture is a coloured field with a shape, a border and its own name; default sprites are grey;
+// Pictures without a painter of their own are coloured fields with a shape, a border and their name
+// (listed in Art/Placeholders.json); default sprites are grey;
 // the currency items of the item atlas and the screens' icons and island views are drawn as what they are.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -15,8 +16,11 @@
 #include "tools/artgen/GamePainter.h"
 #include "tools/artgen/PlaceholderPainter.h"
 #include "tools/artgen/PopupArtPainter.h"
+#include "tools/artgen/PortraitPainter.h"
+#include "tools/artgen/SceneryPainter.h"
 #include "tools/artgen/SongScreenPainter.h"
 #include "tools/artgen/StagePanelPainter.h"
+#include "tools/artgen/TutorialPainter.h"
 #include "tools/artgen/WidgetAtlasPainter.h"
 
 namespace {
@@ -77,6 +81,12 @@ int main(int argc, char** argv) {
     for (const artgen::GamePicture& picture : artgen::StagePanelPainter::Paint())
         ok &= writer.WritePicture(std::string(artgen::GamePainter::Folder) + picture.name + ".png",
                                   picture.image);
+    for (const artgen::PortraitPicture& picture : artgen::PortraitPainter::Paint())
+        ok &= writer.WritePicture(picture.path, picture.image);
+    for (const artgen::PortraitPicture& picture : artgen::SceneryPainter::Paint())
+        ok &= writer.WritePicture(picture.path, picture.image);
+    for (const artgen::PortraitPicture& picture : artgen::TutorialPainter::Paint())
+        ok &= writer.WritePicture(picture.path, picture.image);
     for (const artgen::PopupPicture& picture : artgen::PopupArtPainter::Paint())
         ok &= writer.WritePicture(std::string(artgen::PopupArtPainter::Folder) + picture.name + ".png",
                                   picture.image);

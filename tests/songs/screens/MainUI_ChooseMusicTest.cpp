@@ -26,6 +26,7 @@
 #include "tests/songs/screens/SongScreensFixture.h"
 #include "ui/popups/PopupUI_Message.h"
 #include "ui/popups/PopupUI_OptionsWindow.h"
+#include "ui/popups/PopupUI_TutorialGame.h"
 #include "widgets/popups/PopupUI_RewardSong.h"
 
 namespace songs_screens_test {
@@ -315,6 +316,34 @@ TEST_F(MainUI_ChooseMusicTest, EveryNeighbourCellTakesAClick) {
     screen->ClickSort();
     StepSeconds(1.0);
     clickEachNeighbour("after sorting");
+}
+
+// "How to play" opens the game tutorial with its pages: a picture and a text for each, in the language.
+TEST_F(MainUI_ChooseMusicTest, HowToPlayOpensTheGameTutorialWithItsPages) {
+    MainUI_ChooseMusic* screen = Open(1, 1);
+    ASSERT_NE(screen, nullptr);
+    screen->ClickTutorial();
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            PopupUI_TutorialGame* popup = Station().FindPopup<PopupUI_TutorialGame>();
+            return popup != nullptr && popup->IsShow();
+        },
+        600))
+        << "the tutorial has pages to show";
+    PopupUI_TutorialGame* tutorial = Station().FindPopup<PopupUI_TutorialGame>();
+    EXPECT_EQ(tutorial->MaxPage, 3);
+    ASSERT_GE(tutorial->ImagesTutorial.size(), 3u);
+    for (int page = 1; page <= 3; ++page) {
+        SCOPED_TRACE(page);
+        tutorial->SetNowPage(page);
+        const std::string title = "Title_100_P" + std::to_string(page);
+        EXPECT_EQ(tutorial->TextTutorialTitle->GetText(),
+                  LocalizationManager::GetTranslation("Tutorial", title));
+        EXPECT_NE(tutorial->TextTutorialTitle->GetText(), title);
+        const auto& picture = tutorial->ImagesTutorial[static_cast<size_t>(page - 1)];
+        ASSERT_TRUE(picture);
+        EXPECT_NE(picture->GetSprite(), nullptr) << "the page's picture";
+    }
 }
 
 // Escape while a message covers the song selection closes the message and nothing else: one press does
