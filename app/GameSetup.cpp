@@ -5,6 +5,8 @@
 
 #include "account/AccountSetup.h"
 #include "anim/AnimSetup.h"
+#include "core/assets/PlaceholderArt.h"
+#include "core/localization/StringTables.h"
 #include "core/settings/PreferenceSystem.h"
 #include "core/startup/CoreSetup.h"
 #include "data/DataSetup.h"
@@ -105,6 +107,14 @@ ScriptProbes GameSetup::Probes() {
         if (whole != std::numeric_limits<int>::min())
             return std::to_string(whole);
         return store.GetString(key);
+    };
+    probes.contentFaults = [] {
+        std::vector<std::string> faults;
+        for (const std::string& key : StringTables::MissingKeys())
+            faults.push_back("string key " + key);
+        for (const std::string& picture : PlaceholderArt::Shown())
+            faults.push_back("placeholder picture " + picture);
+        return faults;
     };
     return probes;
 }

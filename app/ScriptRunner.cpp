@@ -79,6 +79,7 @@ void ScriptRunner::ScheduleStage(int stage, long long offset) {
 void ScriptRunner::EndOfFrame() {
     // The frame that just ended is the one queued last.
     const long long ended = queued_;
+    TakeScreenshots();
     if (stage_ < static_cast<int>(script_.waits.size()) &&
         Holds(script_.waits[static_cast<size_t>(stage_)])) {
         engine::Log::Message("Script: " + script_.waits[static_cast<size_t>(stage_)].Describe() + " reached");
@@ -122,6 +123,12 @@ void ScriptRunner::CheckExpectations() {
         return;
     if (script_.expectScene && engine::SceneManager::ActiveSceneName() != *script_.expectScene)
         return;
+    // The last step's screenshots are taken before the run ends.
+    const bool shotsLeft = !shots_.empty() || std::any_of(due_.begin(), due_.end(), [this](const Due& due) {
+        return script_.commands[due.command].kind == InputScript::Command::Kind::Screenshot;
+    });
+    if (shotsLeft)
+        return;
     for (const InputScript::Check& check : script_.expectations) {
         if (!Holds(check))
             return;
@@ -132,6 +139,19 @@ void ScriptRunner::CheckExpectations() {
     for (const InputScript::Check& check : script_.expectations)
         engine::Log::Message("Script: " + check.Describe() + " reached");
     engine::Platform::Quit();
+}
+
+void ScriptRunner::TakeScreenshots() {
+    for (size_t index : shots_) {
+        const std::string& file = script_.commands[index].text;
+        if (screenshot_ && screenshot_(file)) {
+            engine::Log::Message("Script: screenshot " + file + " written");
+        } else {
+            engine::Log::Error("Script: screenshot " + file + " could not be written");
+            ++failedShots_;
+        }
+    }
+    shots_.clear();
 }
 
 void ScriptRunner::Press(size_t index) {
@@ -160,6 +180,9 @@ void ScriptRunner::Press(size_t index) {
             break;
         case Kind::FingerUp:
             engine::Input::Inject(engine::InputEvent::TouchEnded(command.finger, position));
+            break;
+        case Kind::Screenshot:
+            shots_.push_back(index);
             break;
     }
 }
@@ -203,6 +226,15 @@ void ScriptRunner::QueueSong() {
 }
 
 int ScriptRunner::ExitCode() const {
+    if (failedShots_ > 0)
+        return ScreenshotFailed;
+    if (probes_.contentFaults) {
+        const std::vector<std::string> faults = probes_.contentFaults();
+        for (const std::string& fault : faults)
+            engine::Log::Error("Script: shown to the player: " + fault);
+        if (!faults.empty())
+            return ContentFault;
+    }
     if (!Expecting() && stage_ >= static_cast<int>(script_.waits.size()))
         return Succeeded;
     if (sceneReached_)

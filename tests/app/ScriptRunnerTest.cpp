@@ -5,8 +5,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/base/Platform.h"
+#include "engine/base/Time.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/testing/HeadlessFixture.h"
@@ -215,6 +219,63 @@ TEST_F(ScriptRunnerTest, TypedTextArrivesInItsFrameAfterTheWaitedPopupShowsAndIs
     EXPECT_EQ(engine::ui::TextInput::Take(), "pass word 123") << "ready for the fields of frame 2";
     EXPECT_EQ(runner.ExitCode(), ScriptRunner::Succeeded);
     EXPECT_FALSE(Log().Contains("pass word"));
+}
+
+TEST_F(ScriptRunnerTest, ScreenshotsAreTakenAtTheEndOfTheirFrameAndAFailedOneFailsTheRun) {
+    auto parsed = InputScript::Parse(
+        "at 2 screenshot a.png\nat 3 key Space\nwait-scene Shots\nat 2 screenshot b.png\nat 3 screenshot "
+        "c.png");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    std::vector<std::pair<std::string, int>> taken;
+    ScriptRunner runner(std::move(*parsed.script));
+    runner.SetScreenshot([&taken](const std::string& file) {
+        taken.emplace_back(file, static_cast<int>(engine::Time::FrameCount()));
+        return file != "c.png";
+    });
+    runner.Install(1080);
+    StepFrames(2);
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].first, "a.png");
+    const int second = static_cast<int>(engine::Time::FrameCount());
+    EXPECT_EQ(taken[0].second, second) << "taken in the frame's end, before the next frame";
+    engine::SceneManager::RegisterScene("Shots", [] {});
+    engine::SceneManager::LoadScene("Shots");
+    while (runner.StepsPassed() == 0)
+        StepFrame();
+    const int waited = static_cast<int>(engine::Time::FrameCount());
+    StepFrames(3);
+    ASSERT_EQ(taken.size(), 3u);
+    EXPECT_EQ(taken[1].first, "b.png");
+    EXPECT_EQ(taken[1].second, waited + 2) << "frames counted after the wait";
+    EXPECT_EQ(runner.ExitCode(), ScriptRunner::ScreenshotFailed) << "c.png could not be written";
+}
+
+TEST_F(ScriptRunnerTest, AScreenshotWithoutADrawingFailsTheRun) {
+    auto parsed = InputScript::Parse("at 1 screenshot a.png");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    ScriptRunner runner(std::move(*parsed.script));
+    runner.Install(1080);
+    engine::LogCapture log;
+    StepFrame();
+    EXPECT_EQ(runner.ExitCode(), ScriptRunner::ScreenshotFailed);
+    EXPECT_TRUE(log.Contains("Script: screenshot a.png could not be written"));
+}
+
+TEST_F(ScriptRunnerTest, TheRunEndsOnlyOnceTheLastStepsScreenshotsAreTaken) {
+    engine::SceneManager::RegisterScene("Goal", [] {});
+    engine::SceneManager::LoadScene("Goal");
+    auto parsed = InputScript::Parse("expect-scene Goal\nat 4 screenshot late.png");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    ScriptRunner runner(std::move(*parsed.script));
+    int taken = 0;
+    runner.SetScreenshot([&taken](const std::string&) { return ++taken > 0; });
+    runner.Install(1080);
+    StepFrames(3);
+    EXPECT_FALSE(engine::Platform::QuitRequested()) << "the screenshot is still due";
+    StepFrame();
+    EXPECT_EQ(taken, 1);
+    EXPECT_TRUE(engine::Platform::QuitRequested());
+    EXPECT_EQ(runner.ExitCode(), ScriptRunner::Succeeded);
 }
 
 }  // namespace

@@ -425,6 +425,12 @@ DevAnswer DevRequestHandler::SongRecord(const DevCall& call, const Caller& calle
             return Refuse(DevAnswer::InvalidArgument, "the request does not read");
         reply.IsSuccess = true;
         reply.ResultData = state.SongLibRecord;
+        // A player who never uploaded gets an empty document, never a success without one.
+        if (!reply.ResultData) {
+            const std::vector<uint8_t> empty = engine::Gzip::CompressText("");
+            reply.ResultData = wire::Bytes(reinterpret_cast<const std::byte*>(empty.data()),
+                                           reinterpret_cast<const std::byte*>(empty.data()) + empty.size());
+        }
         return Answer(reply);
     }
     wire::NullableBytes record;

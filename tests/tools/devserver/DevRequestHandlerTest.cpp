@@ -519,7 +519,13 @@ TEST_F(DevRequestHandlerTest, SongRecordsAreKeptAsSentAndOnlyAsGzip) {
     const auto none =
         Read<wire::ResponseResult_SongLibRecord>(Call("ISongLibRecordServiceApi/AsnycRecord", Headers("")));
     EXPECT_TRUE(none.IsSuccess);
-    EXPECT_FALSE(none.ResultData.has_value());
+    ASSERT_TRUE(none.ResultData.has_value()) << "an empty document, never a success without one";
+    const std::vector<uint8_t> noneBytes(
+        reinterpret_cast<const uint8_t*>(none.ResultData->data()),
+        reinterpret_cast<const uint8_t*>(none.ResultData->data()) + none.ResultData->size());
+    const engine::GzipTextResult noneText = engine::Gzip::DecompressText(noneBytes, 1024);
+    ASSERT_TRUE(noneText.Ok());
+    EXPECT_EQ(*noneText.text, "");
 
     const std::vector<uint8_t> zipped = engine::Gzip::CompressText("{\"records\":[]}");
     const wire::Bytes record(reinterpret_cast<const std::byte*>(zipped.data()),
