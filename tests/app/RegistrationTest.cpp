@@ -75,7 +75,6 @@ const std::map<std::string, std::string> WaitingSlots = {
     {"ResultServices.WorkRules", "character screens (18)"},
     {"CoreServices.SocialManager", "missions (14): the platform's achievements and leaderboards"},
     {"AccountPageServices.Current", "profile screens (16): the avatar picker"},
-    {"SongServices.UnlockPresentation", "song screens: the song and chart unlock popups"},
 };
 
 std::string Demangled(const std::type_info& type) {

@@ -232,7 +232,7 @@ TEST_F(ScriptRunnerTest, ScreenshotsAreTakenAtTheEndOfTheirFrameAndAFailedOneFai
         taken.emplace_back(file, static_cast<int>(engine::Time::FrameCount()));
         return file != "c.png";
     });
-    runner.Install(1080);
+    runner.Install();
     StepFrames(2);
     ASSERT_EQ(taken.size(), 1u);
     EXPECT_EQ(taken[0].first, "a.png");
@@ -254,7 +254,7 @@ TEST_F(ScriptRunnerTest, AScreenshotWithoutADrawingFailsTheRun) {
     auto parsed = InputScript::Parse("at 1 screenshot a.png");
     ASSERT_TRUE(parsed.script) << parsed.error;
     ScriptRunner runner(std::move(*parsed.script));
-    runner.Install(1080);
+    runner.Install();
     engine::LogCapture log;
     StepFrame();
     EXPECT_EQ(runner.ExitCode(), ScriptRunner::ScreenshotFailed);
@@ -269,7 +269,7 @@ TEST_F(ScriptRunnerTest, TheRunEndsOnlyOnceTheLastStepsScreenshotsAreTaken) {
     ScriptRunner runner(std::move(*parsed.script));
     int taken = 0;
     runner.SetScreenshot([&taken](const std::string&) { return ++taken > 0; });
-    runner.Install(1080);
+    runner.Install();
     StepFrames(3);
     EXPECT_FALSE(engine::Platform::QuitRequested()) << "the screenshot is still due";
     StepFrame();

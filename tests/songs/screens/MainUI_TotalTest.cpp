@@ -155,6 +155,8 @@ TEST_F(MainUI_TotalTest, TheCoinAnimationShowsWhatTheGrantAdded) {
 // A profile whose grant raises the wallet and today's count, as the device's own rule does.
 class WalletProfile final : public IPlayerInfoManager {
 public:
+    IPlayerInfoManager_Getter& PlayerInfoManager_Getter() override { return getter; }
+    PlayerInfoManager_Getter_Client getter;
     engine::Task<ServerAPIResult> SetNickName(std::string, bool) override {
         co_return ServerAPIResult::Fail(0, "not used");
     }
