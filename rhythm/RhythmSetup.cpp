@@ -1,6 +1,5 @@
 #include "rhythm/RhythmSetup.h"
 
-#include "core/sound/SelectedSong.h"
 #include "rhythm/GameScene.h"
 #include "rhythm/MGSysteam.h"
 #include "rhythm/NoteTemplates.h"
@@ -11,7 +10,6 @@ void RhythmSetup::Register() {
     NoteTemplates::Register();
     StageTemplates::Register();
     GameScene::Register();
-    SelectedSong::SetProvider([] { return MGSysteam::SongID; });
     if (MGSysteam::SongCatalogue() == nullptr) {
         static SampleSongCatalogue library;
         library.Load();

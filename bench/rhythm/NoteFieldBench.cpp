@@ -54,7 +54,7 @@ protected:
     void Update() override {
         auto& clock = MGControlSystem::Instance();
         clock.GameTimer = HeldAt;
-        clock.NoteDeltaTimeUpdate(clock.GameTimer, -1.0);
+        clock.NoteDeltaTimeUpdate(clock.GameTimer, std::nullopt);
         clock.NoteUpdate();
     }
 };

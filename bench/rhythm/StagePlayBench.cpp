@@ -113,8 +113,8 @@ void BM_StagePlayFrame(benchmark::State& state) {
         rows.push_back(Row(-40 + 20 * (i % 4), 10.3f + 0.02f * static_cast<float>(i), i % 5 == 4 ? 4 : 1, {},
                            i % 5 == 4 ? 1.0f : 0.0f));
     MGSysteam::GameNoteDatas = rows;
-    MGSysteam::SpeedNoteDatas.clear();
-    MGSysteam::BPMNoteDatas.clear();
+    MGSysteam::SpeedNoteDatas->clear();
+    MGSysteam::BPMNoteDatas->clear();
     MGSysteam::BaseScoreReset(1000);
     run.stage->PatternLoad();
     MGSysteam::Pause = false;

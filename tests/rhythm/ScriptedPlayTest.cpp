@@ -22,13 +22,17 @@ public:
     };
     std::vector<Entry> entries;
     std::function<BasisNote*(Entry&)> spawn;
+    NoteField* field = nullptr;
+    CheckArea_Word* area = nullptr;
 
 protected:
     void Update() override {
         if (MGSysteam::Pause)
             return;
         auto& clock = MGControlSystem::Instance();
-        clock.NoteDeltaTimeUpdate(clock.GameTimer, -1.0);
+        clock.NoteDeltaTimeUpdate(clock.GameTimer, std::nullopt);
+        area->HandleInput();
+        field->NoteUpdate();
         for (Entry& entry : entries) {
             if (entry.note != nullptr)
                 continue;
@@ -37,7 +41,6 @@ protected:
             if (due)
                 entry.note = spawn(entry);
         }
-        clock.NoteUpdate();
     }
 };
 
@@ -58,6 +61,8 @@ protected:
         SetFrameDelta(Frame);
         SetFrameTime(Frame);
         stage = &engine::GameObject::Create("FixtureStage").AddComponent<FixtureStage>();
+        stage->field = &Field();
+        stage->area = area;
         stage->spawn = [this](FixtureStage::Entry& entry) -> BasisNote* {
             if (entry.lane < 0)
                 return &SpawnWord(entry.row);
@@ -157,8 +162,8 @@ TEST_F(ScriptedPlayTest, TapsAtChosenOffsetsGiveTheGradesTheirWindowsImply) {
 
     EXPECT_EQ(Counts(), (std::vector<int>{5 + ticks, 2, 2, 2, 3}));
     EXPECT_EQ(result, 1) << "the play ended once every note was judged";
-    EXPECT_TRUE(Clock().ActiveNoteList.empty());
-    EXPECT_TRUE(Clock().ActiveFallNoteList.empty());
+    EXPECT_TRUE(Field().ActiveNoteList.empty());
+    EXPECT_TRUE(Field().ActiveFallNoteList.empty());
     EXPECT_EQ(area->Judgement().PendingHitCount(), 0u);
 }
 

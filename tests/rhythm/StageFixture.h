@@ -82,8 +82,8 @@ protected:
     void LoadRows(std::vector<GameNoteData> rows, int noteTotal, double musicSeconds) {
         MGTrackSetting::SetLayout(LaneLayout(Lanes()));
         MGSysteam::GameNoteDatas = std::move(rows);
-        MGSysteam::SpeedNoteDatas.clear();
-        MGSysteam::BPMNoteDatas.clear();
+        MGSysteam::SpeedNoteDatas->clear();
+        MGSysteam::BPMNoteDatas->clear();
         MGSysteam::NoteTotal = noteTotal;
         MGSysteam::BaseScoreReset(noteTotal);
         stage->PatternLoad();
@@ -133,10 +133,8 @@ protected:
         return StepUntil([this] { return !endResults.empty(); }, maxFrames);
     }
 
-    static size_t NotesOnScreen() {
-        auto& clock = MGControlSystem::Instance();
-        return clock.ActiveNoteList.size() + clock.ActiveFallNoteList.size();
-    }
+    size_t NotesOnScreen() { return Field().ActiveNoteList.size() + Field().ActiveFallNoteList.size(); }
+    NoteField& Field() { return stage->Field; }
 
     BRIMMainGame* stage = nullptr;
     std::unique_ptr<engine::AudioSource> music;

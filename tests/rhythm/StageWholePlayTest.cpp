@@ -28,9 +28,9 @@ TEST_F(StageWholePlayTest, AutomaticPlayOfEverySampleChartEndsAllPerfectPlusWith
                 << MGSysteam::Pause << " music " << stage->MusicStarted() << " on screen " << NotesOnScreen();
             EXPECT_EQ(endResults, std::vector<int>{3});
             EXPECT_EQ(MGSysteam::Perfect_P(), total);
-            EXPECT_EQ(MGSysteam::musicScore.MaxCombo, total);
+            EXPECT_EQ(MGSysteam::musicScore->MaxCombo, total);
             EXPECT_EQ(MGSysteam::Miss() + MGSysteam::Good() + MGSysteam::Great() + MGSysteam::Perfect(), 0);
-            EXPECT_EQ(MGSysteam::musicScore.IsFullCombo(), 3);
+            EXPECT_EQ(MGSysteam::musicScore->IsFullCombo(), 3);
             EXPECT_TRUE(stage->AllRowsReleased());
             // The next chart starts from a clean stage.
             stage->GameEnd(true);
