@@ -25,9 +25,10 @@ struct InputScriptParseResult;
 //                            stays down, or lifts there (pixels as for tap); a finger stays down from
 //                            its down to its up, so taps, holds, drags and flicks can be played
 //   at-song <seconds> <action>
-//                            the action (any of the above) in the first frame after the play clock of
-//                            a rhythm play reached that song time (seconds, decimals allowed; negative
-//                            for the lead-in); nothing happens while no play runs
+//                            the action (any of the above) at that song time of a rhythm play
+//                            (seconds, decimals allowed; negative for the lead-in): it is stamped with
+//                            the moment the play clock reaches the time and judged at it, between
+//                            frames; nothing happens while no play runs
 //   every <step> from <first> to <last> <action>
 //                            the action (tap or key as above) at frames first, first + step, ... <= last
 //   expect-scene <name>      the run succeeds once that scene is loaded and its first frame ran
