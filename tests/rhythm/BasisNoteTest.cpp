@@ -238,6 +238,41 @@ TEST_F(HoldTest, AutomaticPlayHoldsEveryTick) {
     EXPECT_EQ(tapSounds, 1);
 }
 
+TEST_F(HoldTest, AutomaticPlayTakesEveryTickDueInASlowFrameAndAHoldOfNoLength) {
+    MGSetting::AutoPlay = true;
+    // One frame a third of a second after the hold's time takes its head and its second tick; the
+    // frame past its end the last, before the end.
+    TestNote hold(NoteType::HoldNote);
+    SpawnHold(hold);
+    SetClock(10.3);
+    hold.NoteUpdate();
+    EXPECT_EQ(Counts(), (std::vector<int>{2, 0, 0, 0, 0}));
+    SetClock(11.2);
+    hold.NoteUpdate();
+    EXPECT_EQ(Counts(), (std::vector<int>{3, 0, 0, 0, 0}));
+    EXPECT_EQ(hold.endings, std::vector<int>{-1});
+    // A hold of length 0: its head, taken in the frame that reads it past its time, then its end.
+    MGSysteam::BaseScoreReset(100);
+    TestNote instant(NoteType::HoldNote);
+    instant.Spawn(12.0f, {}, 0.0f);
+    ASSERT_EQ(instant.HoldTimeList, std::vector<float>{0.0f});
+    SetClock(12.02);
+    instant.NoteUpdate();
+    EXPECT_EQ(Counts(), (std::vector<int>{1, 0, 0, 0, 0}));
+    EXPECT_EQ(instant.endings, std::vector<int>{-1});
+    EXPECT_EQ(MGSysteam::Combo(), 1);
+}
+
+TEST_F(HoldTest, AHeldHoldScoresEveryTickDueSinceTheLastFrameAndUntilItsLift) {
+    TestNote hold(NoteType::HoldNote);
+    SpawnHold(hold);
+    SetClock(10.0);
+    hold.HoldNoteHit();
+    // A slow frame: both ticks whose time came score.
+    hold.ScoreTicksUntil(hold.CheckTimeAt(10.6));
+    EXPECT_EQ(Counts(), (std::vector<int>{3, 0, 0, 0, 0}));
+}
+
 TEST_F(BasisNoteTest, ASpawnStartsANewLife) {
     TestNote hold(NoteType::HoldNote);
     hold.Spawn(10.0f, {}, 1.0f);

@@ -2,6 +2,7 @@
 
 #include "RhythmFixture.h"
 #include "core/settings/MGSetting.h"
+#include "engine/base/Time.h"
 #include "rhythm/BackgroundWord.h"
 #include "rhythm/MusicLock.h"
 
@@ -64,6 +65,33 @@ TEST_F(PlayClockTest, AFrameAdvancesTheClockAndTheTrackPosition) {
     EXPECT_FLOAT_EQ(Clock().gameDeltaTime, 0.25f);
     EXPECT_DOUBLE_EQ(Clock().GameTimer, 1.25);
     EXPECT_FLOAT_EQ(Clock().GameTimerPos, 125.0f);
+}
+
+// Input is judged at its own time: a moment of the backend's clock between the clock's last two
+// frames maps onto the song time between them.
+TEST_F(PlayClockTest, AMomentBetweenTwoFramesMapsOntoTheSongTimeBetweenThem) {
+    SetFrameTime(0.02);
+    SetClock(5.0);
+    EXPECT_EQ(Clock().SongTimeAt(engine::Time::RealtimeSinceStartup() - 1.0), 5.0) << "no frame yet";
+    StepFrame();
+    const double before = engine::Time::RealtimeSinceStartup();
+    Clock().NoteDeltaTimeUpdate(Clock().GameTimer, std::nullopt);
+    StepFrame();
+    const double after = engine::Time::RealtimeSinceStartup();
+    Clock().NoteDeltaTimeUpdate(Clock().GameTimer, std::nullopt);
+    EXPECT_NEAR(Clock().GameTimer, 5.04, 1e-12);
+    EXPECT_NEAR(Clock().SongTimeAt(before + 0.25 * (after - before)), 5.025, 1e-9);
+    EXPECT_NEAR(Clock().SongTimeAt(before - 1.0), 5.02, 1e-9) << "before the frames: the earlier one";
+    EXPECT_NEAR(Clock().SongTimeAt(after + 1.0), 5.04, 1e-9) << "after the last frame: the clock now";
+    // Where the clock will reach a song time, going on at its rate (0.02 s a frame of 1/60 s).
+    EXPECT_NEAR(Clock().RealtimeOfSongTime(5.14), after + 0.1 / (0.02 * 60.0), 1e-9);
+    // A paused frame holds the clock: the moments of that frame all map onto it.
+    StepFrame();
+    Clock().Hold();
+    EXPECT_NEAR(Clock().SongTimeAt(engine::Time::RealtimeSinceStartup() - 0.001), 5.04, 1e-9);
+    // A clock set (a seek) keeps the moments of its frame at the new time.
+    Clock().SetTime(9.0);
+    EXPECT_EQ(Clock().SongTimeAt(engine::Time::RealtimeSinceStartup() - 0.001), 9.0);
 }
 
 TEST_F(PlayClockTest, AWiderPlaySpeedToleranceAppliesUntilReset) {

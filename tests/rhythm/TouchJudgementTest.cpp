@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "RhythmFixture.h"
 #include "core/settings/MGSetting.h"
@@ -131,6 +133,93 @@ TEST_F(TouchJudgementTest, TapsAreGradedByTheWindowsOfTheirList) {
         const bool taken = c.counts != std::vector<int>{0, 0, 0, 0, 0};
         EXPECT_EQ(Counts(), c.counts) << c.early;
         EXPECT_EQ(note.MyStatus, taken ? NoteStatus::Death : NoteStatus::Normal) << c.early;
+    }
+}
+
+// Every judging path applies its grade the one way: the count and the combo step first, then the
+// effect request, then the note's end, then the combo event.
+TEST_F(TouchJudgementTest, EveryJudgingPathAppliesItsGradeInOneOrder) {
+    std::vector<std::string> steps;
+    BasisNote* judged = nullptr;
+    auto state = [&] {
+        return " hits " + std::to_string(MGSysteam::musicScore->NowNoteTotal()) +
+               (judged != nullptr && judged->MyStatus == NoteStatus::Death ? " ended" : " on");
+    };
+    engine::ScopedConnection effect = MGSysteam::HitNoteFX.Connect([&](int, BasisNote& note) {
+        judged = &note;
+        steps.push_back("effect" + state());
+    });
+    engine::ScopedConnection combo =
+        MGSysteam::ComboSetEvent.Connect([&](int) { steps.push_back("combo" + state()); });
+    const std::vector<std::string> ended{"effect hits 1 on", "combo hits 1 ended"};
+    const struct {
+        const char* path;
+        std::function<void()> judge;
+        std::vector<std::string> steps;
+    } cases[] = {
+        {"tap",
+         [&] {
+             Word(10.0f, {0, 0, 0});
+             Down({0, 0});
+         },
+         ended},
+        {"EX",
+         [&] {
+             Word(10.0f, {0, 0, 0}, NoteType::Double);
+             Down({0, 0});
+         },
+         ended},
+        {"drag",
+         [&] {
+             Word(10.0f, {0, 0, 0}, NoteType::DragNote);
+             Move({0, 0});
+         },
+         ended},
+        {"delayed drag",
+         [&] {
+             Word(10.1f, {0, 0, 0}, NoteType::DragNote);
+             Rest({0, 0});
+             SetClock(10.11);
+             touch.UpdatePendingHits();
+         },
+         ended},
+        {"flick",
+         [&] {
+             Word(10.0f, {0, 0, 0}, NoteType::ArrowNote);
+             Down({0, 0});
+             Up({0, 0});
+         },
+         ended},
+        {"hold tick",
+         [&] {
+             Word(10.0f, {0, 0, 0}, NoteType::HoldNote, 1.0f);
+             Down({0, 0});
+         },
+         {"effect hits 1 on", "combo hits 1 on"}},
+        {"late miss",
+         [&] {
+             TestNote& note = Word(9.7f, {0, 0, 0});
+             note.NoteUpdate();
+         },
+         ended},
+        {"automatic play",
+         [&] {
+             MGSetting::AutoPlay = true;
+             TestNote& note = Word(9.95f, {0, 0, 0});
+             note.NoteUpdate();
+             MGSetting::AutoPlay = false;
+         },
+         ended},
+    };
+    for (const auto& c : cases) {
+        MGSysteam::BaseScoreReset(100);
+        Field().Clear();
+        touch.Start(false);
+        SetClock(10.0);
+        steps.clear();
+        judged = nullptr;
+        c.judge();
+        EXPECT_EQ(steps, c.steps) << c.path;
     }
 }
 
