@@ -217,6 +217,8 @@ void BRIMMainGame::PatternLoad() {
     isLinkSet();
     TimeBarStartSet();
     MGControlSystem::Instance().SpeedTrackPosReset();
+    if (ShowObj)
+        ShowObj->PreloadChart(BgNoteDatas);
 }
 
 void BRIMMainGame::isLinkSet() {

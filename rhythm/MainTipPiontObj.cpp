@@ -20,19 +20,25 @@ void MainTipPiontObj::Awake() {
     MyTransform = &GetTransform();
     if (MyTrailRenderer == nullptr)
         MyTrailRenderer = GetGameObject().GetComponentInChildren<engine::TrailRenderer>(true);
+    // Subscribed once for the marker's life (markers come and go often during a play); a marker off
+    // the screen takes no part.
+    pauseConnection_ = MGSysteam::PauseEvent.Connect([this] {
+        if (IsActiveAndEnabled())
+            TipPause();
+    });
+    resumeConnection_ = MGSysteam::ResumeEvent.Connect([this] {
+        if (IsActiveAndEnabled())
+            TipResume();
+    });
 }
 
 void MainTipPiontObj::OnEnable() {
     // Shown at its full size again after a shrink.
     if (!shrink_.Running())
         GetTransform().SetLocalScale(engine::Vector3::One());
-    pauseConnection_ = MGSysteam::PauseEvent.Connect([this] { TipPause(); });
-    resumeConnection_ = MGSysteam::ResumeEvent.Connect([this] { TipResume(); });
 }
 
 void MainTipPiontObj::OnDisable() {
-    pauseConnection_.Disconnect();
-    resumeConnection_.Disconnect();
     shrink_.Kill();
     trailIn_ = -1.0f;
 }

@@ -20,18 +20,24 @@ void TipPiontObj::Awake() {
     MyTransform = &GetTransform();
     if (MyTrailRenderer == nullptr)
         MyTrailRenderer = GetGameObject().GetComponentInChildren<engine::TrailRenderer>(true);
+    // Subscribed once for the marker's life (markers come and go often during a play); a marker off
+    // the screen takes no part.
+    pauseConnection_ = MGSysteam::PauseEvent.Connect([this] {
+        if (IsActiveAndEnabled())
+            TipPause();
+    });
+    resumeConnection_ = MGSysteam::ResumeEvent.Connect([this] {
+        if (IsActiveAndEnabled())
+            TipResume();
+    });
 }
 
 void TipPiontObj::OnEnable() {
     if (!shrink_.Running())
         GetTransform().SetLocalScale(engine::Vector3::One());
-    pauseConnection_ = MGSysteam::PauseEvent.Connect([this] { TipPause(); });
-    resumeConnection_ = MGSysteam::ResumeEvent.Connect([this] { TipResume(); });
 }
 
 void TipPiontObj::OnDisable() {
-    pauseConnection_.Disconnect();
-    resumeConnection_.Disconnect();
     shrink_.Kill();
     trailIn_ = -1.0f;
 }
