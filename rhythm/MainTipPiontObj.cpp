@@ -7,6 +7,7 @@
 #include "rhythm/GameNoteData.h"
 #include "rhythm/MGControlSystem.h"
 #include "rhythm/MGSysteam.h"
+#include "rhythm/TipMarkerEvents.h"
 
 namespace {
 
@@ -20,16 +21,7 @@ void MainTipPiontObj::Awake() {
     MyTransform = &GetTransform();
     if (MyTrailRenderer == nullptr)
         MyTrailRenderer = GetGameObject().GetComponentInChildren<engine::TrailRenderer>(true);
-    // Subscribed once for the marker's life (markers come and go often during a play); a marker off
-    // the screen takes no part.
-    pauseConnection_ = MGSysteam::PauseEvent.Connect([this] {
-        if (IsActiveAndEnabled())
-            TipPause();
-    });
-    resumeConnection_ = MGSysteam::ResumeEvent.Connect([this] {
-        if (IsActiveAndEnabled())
-            TipResume();
-    });
+    SubscribeToPauseAndResume(*this, pauseConnection_, resumeConnection_);
 }
 
 void MainTipPiontObj::OnEnable() {

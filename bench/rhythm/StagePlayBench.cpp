@@ -1,6 +1,7 @@
 // The rhythm stage in a headless engine: one play frame with 60 notes on screen and fingers on the
-// field (its heap allocations counted), and a whole automatic play of the densest sample chart with
-// its game-logic frame rate, its worst frame and the process's peak memory.
+// field (its heap allocations counted), a whole automatic play of the densest sample chart and one of
+// a chart dense enough for 60 notes on screen: allocations per play frame, frame times, the game-logic
+// frame rate and the process's peak memory.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -156,66 +157,23 @@ void BM_StagePlayFrame(benchmark::State& state) {
     state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(frames);
 }
 
-// A whole automatic play of the densest sample chart at 144 frames a second of game time, with its
-// music: the allocations of every play frame after the first (from the lead-in's start to the end of
-// play), the mean frame time of the frames with 60 notes or more on screen and of every play frame,
-// the worst frame, and the process's peak memory. The slowest speed levels keep the most notes on
-// screen.
-void BM_WholeAutomaticPlayOfTheDensestChart(benchmark::State& state) {
-    for (auto _ : state) {
-        StageRun run;
-        static_cast<engine::HeadlessBackend&>(run.engine.GetBackend()).SetFrameDelta(1.0 / 144.0);
-        MGSetting::AutoPlay = true;
-        MGSysteam::SetWordSpeedLv(1.0f);
-        MGSysteam::SetFallSpeedLv(1.0f);
-        if (MGSysteam::LoadChart(3, 1, 5) != ChartLoadStatus::Loaded) {
-            state.SkipWithError("the chart of song 3 difficulty 5 is missing");
-            return;
-        }
-        run.stage->PatternLoad();
-        run.music->SetClip(
-            engine::AudioClip::LoadFile(std::string(BRIM_CONTENT_DIR) + "/Music/Song/Music_003.ogg"));
-        int results = -10;
-        engine::ScopedConnection ended = MGSysteam::GameEndEvent.Connect([&results](int r) { results = r; });
-        run.stage->StartGame();
-        long long frames = 0;
-        long long playFrames = 0;
-        long long allocated = 0;
-        long long framesAllocating = 0;
-        long long framesAt60 = 0;
-        double timeAt60 = 0.0;
-        double playTime = 0.0;
-        double worstPlaying = 0.0;
-        size_t mostNotes = 0;
-        const auto start = std::chrono::steady_clock::now();
-        while (results == -10 && frames < 200000) {
-            const bool playing = run.stage->LeadInRunning() || run.stage->MusicStarted();
-            const long long allocationsBefore = allocations.load();
-            const auto before = std::chrono::steady_clock::now();
-            run.engine.RunFrame();
-            const double took =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
-            const long long made = allocations.load() - allocationsBefore;
-            ++frames;
-            if (!playing)
-                continue;
-            // The first play frame starts the lead-in and the music.
-            if (++playFrames == 1)
-                continue;
-            allocated += made;
-            framesAllocating += made > 0 ? 1 : 0;
-            playTime += took;
-            worstPlaying = std::max(worstPlaying, took);
-            const size_t notes =
-                run.stage->Field.ActiveNoteList.size() + run.stage->Field.ActiveFallNoteList.size();
-            mostNotes = std::max(mostNotes, notes);
-            if (notes >= 60) {
-                ++framesAt60;
-                timeAt60 += took;
-            }
-        }
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+// What a whole automatic play measured: its play frames from the lead-in's start to the end of play,
+// the allocations of every play frame after the first (which starts the lead-in and the music), and
+// the frame times (all, the worst, and those of the frames with 60 notes or more on screen).
+struct PlayFigures {
+    long long frames = 0;
+    long long playFrames = 0;
+    long long allocated = 0;
+    long long framesAllocating = 0;
+    long long framesAt60 = 0;
+    double timeAt60 = 0.0;
+    double playTime = 0.0;
+    double worstPlaying = 0.0;
+    size_t mostNotes = 0;
+    int results = -10;
+    double seconds = 0.0;
+
+    void Report(benchmark::State& state) const {
         const double counted = static_cast<double>(std::max(playFrames - 1, 1LL));
         state.counters["frames"] = static_cast<double>(frames);
         state.counters["play_frames"] = static_cast<double>(playFrames);
@@ -233,20 +191,75 @@ void BM_WholeAutomaticPlayOfTheDensestChart(benchmark::State& state) {
         state.counters["perfect_plus"] = MGSysteam::Perfect_P();
         state.counters["peak_MB"] = PeakMegabytes();
     }
+};
+
+// Starts the stage's loaded chart by automatic play at 144 frames a second and runs it to its end.
+PlayFigures PlayToTheEnd(StageRun& run) {
+    PlayFigures figures;
+    engine::ScopedConnection ended =
+        MGSysteam::GameEndEvent.Connect([&figures](int r) { figures.results = r; });
+    run.stage->StartGame();
+    const auto start = std::chrono::steady_clock::now();
+    while (figures.results == -10 && figures.frames < 200000) {
+        const bool playing = run.stage->LeadInRunning() || run.stage->MusicStarted();
+        const long long allocationsBefore = allocations.load();
+        const auto before = std::chrono::steady_clock::now();
+        run.engine.RunFrame();
+        const double took =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
+        const long long made = allocations.load() - allocationsBefore;
+        ++figures.frames;
+        if (!playing || ++figures.playFrames == 1)
+            continue;
+        figures.allocated += made;
+        figures.framesAllocating += made > 0 ? 1 : 0;
+        figures.playTime += took;
+        figures.worstPlaying = std::max(figures.worstPlaying, took);
+        const size_t notes =
+            run.stage->Field.ActiveNoteList.size() + run.stage->Field.ActiveFallNoteList.size();
+        figures.mostNotes = std::max(figures.mostNotes, notes);
+        if (notes >= 60) {
+            ++figures.framesAt60;
+            figures.timeAt60 += took;
+        }
+    }
+    figures.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return figures;
+}
+
+// A run at 144 frames a second by automatic play with the slowest speed levels (the most notes on
+// screen).
+void PrepareAutomaticPlay(StageRun& run) {
+    static_cast<engine::HeadlessBackend&>(run.engine.GetBackend()).SetFrameDelta(1.0 / 144.0);
+    MGSetting::AutoPlay = true;
+    MGSysteam::SetWordSpeedLv(1.0f);
+    MGSysteam::SetFallSpeedLv(1.0f);
+}
+
+// A whole automatic play of the densest sample chart with its music: allocations per play frame,
+// frame times, the process's peak memory.
+void BM_WholeAutomaticPlayOfTheDensestChart(benchmark::State& state) {
+    for (auto _ : state) {
+        StageRun run;
+        PrepareAutomaticPlay(run);
+        if (MGSysteam::LoadChart(3, 1, 5) != ChartLoadStatus::Loaded) {
+            state.SkipWithError("the chart of song 3 difficulty 5 is missing");
+            return;
+        }
+        run.stage->PatternLoad();
+        run.music->SetClip(
+            engine::AudioClip::LoadFile(std::string(BRIM_CONTENT_DIR) + "/Music/Song/Music_003.ogg"));
+        PlayToTheEnd(run).Report(state);
+    }
 }
 
 // A whole automatic play of a chart made dense enough for 60 notes on screen and more: word notes of
-// every kind over the word plane and falling notes on the four lanes, 40 a second for 20 s, at 144
-// frames a second with its music. Every frame runs the clock, spawns, judgements, hit effects and the
-// notes' looks; the frame time is the mean of the frames with 60 notes or more on screen, and the
-// allocations are counted in every play frame after the first.
+// every kind over the word plane and falling notes on the four lanes, 40 a second for 20 s, with
+// music. Every frame runs the clock, spawns, judgements, hit effects and the notes' looks.
 void BM_DenseAutomaticPlayAt60Notes(benchmark::State& state) {
     for (auto _ : state) {
         StageRun run;
-        static_cast<engine::HeadlessBackend&>(run.engine.GetBackend()).SetFrameDelta(1.0 / 144.0);
-        MGSetting::AutoPlay = true;
-        MGSysteam::SetWordSpeedLv(1.0f);
-        MGSysteam::SetFallSpeedLv(1.0f);
+        PrepareAutomaticPlay(run);
         using T = TrackType;
         MGTrackSetting::SetLayout(
             LaneLayout({T::NoTip, T::MainTrack, T::Track, T::Fall, T::Fall, T::Fall, T::Fall}));
@@ -273,46 +286,7 @@ void BM_DenseAutomaticPlayAt60Notes(benchmark::State& state) {
         silence.frequency = 8000;
         silence.samples.assign(static_cast<size_t>(26 * silence.frequency), 0.0f);
         run.music->SetClip(engine::AudioClip::FromPcm("silence", std::move(silence)));
-        int results = -10;
-        engine::ScopedConnection ended = MGSysteam::GameEndEvent.Connect([&results](int r) { results = r; });
-        run.stage->StartGame();
-        long long playFrames = 0;
-        long long allocated = 0;
-        long long framesAllocating = 0;
-        long long framesAt60 = 0;
-        double timeAt60 = 0.0;
-        size_t mostNotes = 0;
-        for (long long frames = 0; results == -10 && frames < 20000; ++frames) {
-            const bool playing = run.stage->LeadInRunning() || run.stage->MusicStarted();
-            const long long allocationsBefore = allocations.load();
-            const auto before = std::chrono::steady_clock::now();
-            run.engine.RunFrame();
-            const double took =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
-            const long long made = allocations.load() - allocationsBefore;
-            if (!playing || ++playFrames == 1)
-                continue;
-            allocated += made;
-            framesAllocating += made > 0 ? 1 : 0;
-            const size_t notes =
-                run.stage->Field.ActiveNoteList.size() + run.stage->Field.ActiveFallNoteList.size();
-            mostNotes = std::max(mostNotes, notes);
-            if (notes >= 60) {
-                ++framesAt60;
-                timeAt60 += took;
-            }
-        }
-        const double counted = static_cast<double>(std::max(playFrames - 1, 1LL));
-        state.counters["play_frames"] = static_cast<double>(playFrames);
-        state.counters["allocs_per_play_frame"] = static_cast<double>(allocated) / counted;
-        state.counters["play_frames_allocating"] = static_cast<double>(framesAllocating);
-        state.counters["frames_with_60_notes"] = static_cast<double>(framesAt60);
-        state.counters["mean_frame_ms_at_60_notes"] =
-            framesAt60 > 0 ? timeAt60 / static_cast<double>(framesAt60) : 0.0;
-        state.counters["most_notes_on_screen"] = static_cast<double>(mostNotes);
-        state.counters["result"] = results;
-        state.counters["notes"] = static_cast<double>(MGSysteam::NoteTotal());
-        state.counters["perfect_plus"] = MGSysteam::Perfect_P();
+        PlayToTheEnd(run).Report(state);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/settings/MGSetting.h"
@@ -19,6 +20,18 @@
 #include "tests/rhythm/RhythmFixture.h"
 
 namespace rhythm_test {
+
+// How the frames of a play come: steady at a rate, or varying either way by a jitter (named for the
+// test's parameter).
+struct Frames {
+    const char* name;
+    double delta;
+    double jitter;
+};
+
+inline std::string FramesName(const ::testing::TestParamInfo<Frames>& info) {
+    return info.param.name;
+}
 
 // The game scene's stage without its play screen, with a music source of its own: the test plays
 // the host (loads a chart, starts, pauses, retries, ends) and steps frames. The play clock and the

@@ -7,12 +7,6 @@
 namespace rhythm_test {
 namespace {
 
-struct Frames {
-    const char* name;
-    double delta;
-    double jitter;
-};
-
 // Whole plays of the sample charts by automatic play, on slow frames and on slow frames that vary by
 // 8 ms either way: automatic play judges each note at its own time, so the frames do not matter.
 class StageWholePlayTest : public StageFixture, public ::testing::WithParamInterface<Frames> {};
@@ -57,9 +51,7 @@ TEST_P(StageWholePlayTest, AutomaticPlayOfEverySampleChartEndsAllPerfectPlusWith
 INSTANTIATE_TEST_SUITE_P(SlowFrames, StageWholePlayTest,
                          ::testing::Values(Frames{"At30", 1.0 / 30.0, 0.0},
                                            Frames{"At25Jittered", 0.04, 0.008}),
-                         [](const ::testing::TestParamInfo<Frames>& info) {
-                             return std::string(info.param.name);
-                         });
+                         FramesName);
 
 }  // namespace
 }  // namespace rhythm_test

@@ -14,13 +14,6 @@
 namespace rhythm_test {
 namespace {
 
-// How the frames of a play come: steady at a rate, or varying either way by a jitter.
-struct Frames {
-    const char* name;
-    double delta;
-    double jitter;
-};
-
 // Taps at exact song times between frames, on a whole play of the game scene's stage with its music,
 // its clock and its touch area: each note is tapped at an offset across one edge of its windows,
 // early or late. The judgement on paper of each offset (the windows alone) gives the counts, the
@@ -176,9 +169,7 @@ INSTANTIATE_TEST_SUITE_P(FrameRates, TimedTouchTest,
                          ::testing::Values(Frames{"30", 1.0 / 30.0, 0.0}, Frames{"60", 1.0 / 60.0, 0.0},
                                            Frames{"144", 1.0 / 144.0, 0.0},
                                            Frames{"60Jittered", 1.0 / 60.0, 0.008}),
-                         [](const ::testing::TestParamInfo<Frames>& info) {
-                             return std::string(info.param.name);
-                         });
+                         FramesName);
 
 }  // namespace
 }  // namespace rhythm_test
