@@ -11,8 +11,8 @@ namespace {
 
 constexpr double Frame = 0.01;
 
-// The stage's least part: releases the rows of a chart as notes when their leads come, steps the
-// clock and the notes each frame.
+// The stage's least part: steps the clock, hands the frame's touches to the touch area, steps the
+// notes and releases the rows of a chart as notes when their leads come, each frame.
 class FixtureStage : public engine::Behaviour {
 public:
     struct Entry {
@@ -85,8 +85,8 @@ protected:
         return ScreenOf(at + offset);
     }
 
-    // Plays the chart to `end` seconds with the fingers' plans. The touch area reads the fingers
-    // before this stage steps the clock, so an action lands in the frame that starts at its time.
+    // Plays the chart to `end` seconds with the fingers' plans. Each action comes in the frame whose
+    // clock first reached its time, stamped with that frame's time (so judged at the frame's clock).
     void Play(const std::vector<Finger>& fingers, float end) {
         Clock().SpeedTrackPosReset();
         const int lead = Clock().BeginLeadIn(MGSysteam::WordLead(), MGSysteam::FallLead());
