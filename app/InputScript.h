@@ -29,9 +29,10 @@ struct InputScriptParseResult;
 //                            (relative to the working folder; its folders are made), drawn off-screen
 //                            at the 1920 × 1080 layout size, in headless runs too
 //   at-song <seconds> <action>
-//                            the action (any of the above) in the first frame after the play clock of
-//                            a rhythm play reached that song time (seconds, decimals allowed; negative
-//                            for the lead-in); nothing happens while no play runs
+//                            the action (any of the above) at that song time of a rhythm play
+//                            (seconds, decimals allowed; negative for the lead-in): it is stamped with
+//                            the moment the play clock reaches the time and judged at it, between
+//                            frames; nothing happens while no play runs
 //   every <step> from <first> to <last> <action>
 //                            the action (tap, key or finger as above) at frames first, first + step,
 //                            ... <= last

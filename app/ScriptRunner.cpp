@@ -8,6 +8,7 @@
 #include "engine/base/FrameHooks.h"
 #include "engine/base/Log.h"
 #include "engine/base/Platform.h"
+#include "engine/base/Time.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/TextInput.h"
@@ -160,31 +161,44 @@ void ScriptRunner::Press(size_t index) {
     using Kind = InputScript::Command::Kind;
     switch (command.kind) {
         case Kind::Tap:
-            engine::Input::Inject(engine::InputEvent::MouseMove(position));
-            engine::Input::Inject(engine::InputEvent::MouseButtonDown(0, position));
-            pressed_.push_back(index);
+            Inject(engine::InputEvent::MouseMove(position));
+            Inject(engine::InputEvent::MouseButtonDown(0, position));
+            if (songStamp_)
+                songPressed_.push_back({index, *songStamp_});
+            else
+                pressed_.push_back(index);
             break;
         case Kind::Key:
-            engine::Input::InjectKeyDown(command.key);
-            pressed_.push_back(index);
+            Inject(engine::InputEvent::KeyDown(command.key));
+            if (songStamp_)
+                songPressed_.push_back({index, *songStamp_});
+            else
+                pressed_.push_back(index);
             break;
         case Kind::Type:
             // Taken by the focused input field in the next frame; never logged.
             engine::ui::TextInput::Inject(command.text);
             break;
         case Kind::FingerDown:
-            engine::Input::Inject(engine::InputEvent::TouchBegan(command.finger, position));
+            Inject(engine::InputEvent::TouchBegan(command.finger, position));
             break;
         case Kind::FingerMove:
-            engine::Input::Inject(engine::InputEvent::TouchMoved(command.finger, position));
+            Inject(engine::InputEvent::TouchMoved(command.finger, position));
             break;
         case Kind::FingerUp:
-            engine::Input::Inject(engine::InputEvent::TouchEnded(command.finger, position));
+            Inject(engine::InputEvent::TouchEnded(command.finger, position));
             break;
         case Kind::Screenshot:
             shots_.push_back(index);
             break;
     }
+}
+
+void ScriptRunner::Inject(const engine::InputEvent& event) {
+    if (songStamp_)
+        engine::Input::InjectAt(event, *songStamp_);
+    else
+        engine::Input::Inject(event);
 }
 
 void ScriptRunner::Release(size_t index) {
@@ -216,13 +230,28 @@ void ScriptRunner::QueueFrame(long long frame) {
 }
 
 void ScriptRunner::QueueSong() {
+    // A tap or key whose press came in the frame that just ended lifts in the next.
+    const double now = engine::Time::RealtimeSinceStartup();
+    std::erase_if(songPressed_, [this, now](const SongPress& press) {
+        if (press.stamp > now)
+            return false;
+        Release(press.command);
+        return true;
+    });
     if (nextSong_ >= song_.size() || !songClock_)
         return;
-    const std::optional<double> clock = songClock_();
-    if (!clock)
+    const std::optional<SongReading> clock = songClock_();
+    if (!clock || !(clock->rate > 0.0))
         return;
-    while (nextSong_ < song_.size() && script_.commands[song_[nextSong_]].songTime <= *clock)
+    while (nextSong_ < song_.size()) {
+        const double songTime = script_.commands[song_[nextSong_]].songTime;
+        if (songTime > clock->songTime + SongLookAhead * clock->rate)
+            break;
+        // A time the clock has passed already comes at once.
+        songStamp_ = std::max(clock->realtime + (songTime - clock->songTime) / clock->rate, now);
         Press(song_[nextSong_++]);
+        songStamp_.reset();
+    }
 }
 
 int ScriptRunner::ExitCode() const {

@@ -9,6 +9,7 @@
 
 #include "app/InputScript.h"
 #include "engine/base/Vector2.h"
+#include "engine/core/InputEvent.h"
 
 namespace brim {
 
@@ -45,9 +46,19 @@ public:
     ScriptRunner(const ScriptRunner&) = delete;
     ScriptRunner& operator=(const ScriptRunner&) = delete;
 
-    // The play clock of a rhythm play (seconds of song time), or nothing while no play runs; the
-    // at-song commands wait for it. Without one they never come.
-    using SongClock = std::function<std::optional<double>()>;
+    // The play clock of a rhythm play at its last frame: the song time, the backend time of that
+    // frame and the song seconds a second; nothing while no play runs.
+    struct SongReading {
+        double songTime = 0.0;
+        double realtime = 0.0;
+        double rate = 1.0;
+    };
+    // The at-song commands wait for it; each is injected stamped with the backend time at which the
+    // play clock reaches its song time, so that the play takes it at that exact song time (between
+    // frames). Without a clock they never come.
+    using SongClock = std::function<std::optional<SongReading>()>;
+    // How far ahead of the play clock the at-song commands are queued (each waits for its time).
+    static constexpr double SongLookAhead = 0.25;
     void SetSongClock(SongClock clock) { songClock_ = std::move(clock); }
     // Writes what the screen shows now to the PNG file; false when it could not. The screenshot
     // lines call it at the end of their frame.
@@ -81,10 +92,12 @@ private:
     void QueueFrame(long long frame);
     // Schedules the commands of a step with their frames counted after `offset`.
     void ScheduleStage(int stage, long long offset);
-    // Queues the at-song commands of the step whose time the play clock has reached.
+    // Queues the at-song commands of the step due within the look-ahead, stamped with their times.
     void QueueSong();
     void Press(size_t command);
     void Release(size_t command);
+    // Injects an event: into the next frame, or at the stamp of the at-song command being pressed.
+    void Inject(const engine::InputEvent& event);
     bool Holds(const InputScript::Check& check) const;
     bool Expecting() const { return script_.expectScene || !script_.expectations.empty(); }
     void CheckExpectations();
@@ -104,6 +117,14 @@ private:
     // The screenshot lines due at the end of the frame queued last.
     std::vector<size_t> shots_;
     int failedShots_ = 0;
+    // The backend time the at-song command being pressed happens at.
+    std::optional<double> songStamp_;
+    // At-song taps pressed, with their stamps: each is released in the frame after its press came.
+    struct SongPress {
+        size_t command;
+        double stamp;
+    };
+    std::vector<SongPress> songPressed_;
     // The commands pressed in the frame queued last; they are released in the next one.
     std::vector<size_t> pressed_;
     long long queued_ = 0;

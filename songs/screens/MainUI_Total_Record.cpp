@@ -57,7 +57,7 @@ engine::Task<void> MainUI_Total::CollectMusicCoinSet() {
 }
 
 void MainUI_Total::CheckChallenge() {
-    const double score = playScore_ ? playScore_->TotolScore() : MGSysteam::musicScore.TotolScore();
+    const double score = playScore_ ? playScore_->TotolScore() : MGSysteam::musicScore->TotolScore();
     ChallengeClear = SongResults::CheckChallenge(score);
 }
 

@@ -114,27 +114,44 @@ TEST_F(ScriptRunnerTest, FingersStayDownFromTheirDownToTheirUp) {
     EXPECT_EQ(engine::Input::TouchCount(), 0);
 }
 
-TEST_F(ScriptRunnerTest, SongTimedActionsWaitForThePlayClock) {
-    auto parsed = InputScript::Parse("at-song 1.5 key Space\nat-song 0.5 tap 10 10");
+TEST_F(ScriptRunnerTest, SongTimedActionsComeStampedWithTheMomentThePlayClockReachesThem) {
+    auto parsed =
+        InputScript::Parse("at-song 1.5 key Space\nat-song 0.51 tap 10 10\nat-song 0.52 down 3 5 5");
     ASSERT_TRUE(parsed.script) << parsed.error;
     ScriptRunner runner(std::move(*parsed.script));
-    std::optional<double> clock;
-    runner.SetSongClock([&clock] { return clock; });
+    // A play clock that runs with the backend's clock from a start the test chooses, at half speed.
+    std::optional<double> start;
+    runner.SetSongClock([&start]() -> std::optional<ScriptRunner::SongReading> {
+        if (!start)
+            return std::nullopt;
+        const double now = engine::Time::RealtimeSinceStartup();
+        return ScriptRunner::SongReading{(now - *start) * 0.5, now, 0.5};
+    });
     runner.Install();
     StepFrames(3);
     EXPECT_FALSE(engine::Input::GetMouseButton(0)) << "no play runs";
-    clock = 0.4;
-    StepFrame();
-    EXPECT_FALSE(engine::Input::GetMouseButton(0));
-    clock = 0.6;
-    StepFrame();
-    StepFrame();
-    EXPECT_TRUE(engine::Input::GetMouseButtonDown(0)) << "the frame after the clock reached 0.5";
+    start = engine::Time::RealtimeSinceStartup();
+    // Song time 0.51 is 1.02 s of the backend's clock after the start: in the frame that reaches it.
+    const double tapAt = *start + 1.02;
+    bool tapped = false;
+    for (int frame = 0; frame < 120 && !tapped; ++frame) {
+        StepFrame();
+        tapped = engine::Input::GetMouseButtonDown(0);
+        if (!tapped)
+            EXPECT_LT(engine::Time::RealtimeSinceStartup(), tapAt);
+    }
+    ASSERT_TRUE(tapped);
+    EXPECT_GE(engine::Time::RealtimeSinceStartup(), tapAt);
+    EXPECT_LT(engine::Time::RealtimeSinceStartup() - tapAt, 1.0 / 60.0);
+    EXPECT_NEAR(engine::Input::GetMouseButtonDownTime(0), tapAt, 1e-9);
     EXPECT_FALSE(engine::Input::GetKeyDown(engine::KeyCode::Space));
-    clock = 2.0;
     StepFrame();
-    StepFrame();
-    EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::Space));
+    EXPECT_TRUE(engine::Input::GetMouseButtonUp(0)) << "the tap lifts in the frame after its press came";
+    // The finger 0.02 s of song time later: 0.04 s later on the backend's clock.
+    ASSERT_TRUE(StepUntil([] { return engine::Input::TouchCount() > 0; }, 10));
+    EXPECT_NEAR(engine::Input::GetTouch(0).time, *start + 1.04, 1e-9);
+    ASSERT_TRUE(StepUntil([] { return engine::Input::GetKeyDown(engine::KeyCode::Space); }, 300));
+    EXPECT_NEAR(engine::Input::State().KeyTime(engine::KeyCode::Space), *start + 3.0, 1e-9);
 }
 
 TEST_F(ScriptRunnerTest, TheRunEndsOnceTheExpectedSceneRanItsFirstFrame) {
