@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// Registers the map editor with the engine: its scene "MapEditor" (the UI root, the map camera, the
+// background and the scene controller), its screens, popups and marker templates. The editor
+// executable calls it once after the engine started (tests after their fixture booted it).
+class MapEditorSetup {
+public:
+    static constexpr const char* SceneName = "MapEditor";
+    // The map camera's start: centred on the map origin at the smallest zoom.
+    static constexpr float CameraStartSize = 5.4f;
+
+    static void Register();
+    static void RegisterTemplates();
+    // Builds the editor's scene objects into the active scene (what loading the scene does).
+    static void BuildScene();
+};
