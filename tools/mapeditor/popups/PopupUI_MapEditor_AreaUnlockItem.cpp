@@ -1,6 +1,5 @@
 #include "tools/mapeditor/popups/PopupUI_MapEditor_AreaUnlockItem.h"
 
-#include "core/assets/AtlasStation.h"
 #include "core/assets/eBundle.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/pool/PoolSystem.h"
@@ -14,6 +13,7 @@
 #include "tools/mapeditor/store/MapEditorParse.h"
 #include "tools/mapeditor/store/MapEditorTables.h"
 #include "tools/mapeditor/store/MapEditorTexts.h"
+#include "tools/mapeditor/view/ItemIcons.h"
 #include "ui/station/UIStation.h"
 
 namespace {
@@ -42,7 +42,7 @@ void Element_MapEdit_AreaUnlockItem::SetData(PopupUI_MapEditor_AreaUnlockItem& p
     SetItemID(itemID);
     engine::ObjRef<engine::ui::Image> icon = ImageIcon;
     engine::RunOwned(Lifetime(), [icon, itemID]() -> engine::Task<void> {
-        std::shared_ptr<const engine::Sprite> sprite = co_await AtlasStation::GetItemAtlas(itemID);
+        std::shared_ptr<const engine::Sprite> sprite = co_await ItemIcons::Load(itemID);
         if (icon && sprite) {
             icon->SetSprite(sprite);
             icon->SetColor(engine::Color::White());

@@ -1,6 +1,5 @@
 #include "tools/mapeditor/view/Element_MapEdit_Area.h"
 
-#include "core/assets/AtlasStation.h"
 #include "core/assets/eBundle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectDestroyer.h"
@@ -10,6 +9,7 @@
 #include "tools/mapeditor/art/MapEditorArt.h"
 #include "tools/mapeditor/scene/EditorPointer.h"
 #include "tools/mapeditor/scene/MapEditorMainSystem.h"
+#include "tools/mapeditor/view/ItemIcons.h"
 #include "tools/mapeditor/view/MainUI_MapEdit_View.h"
 #include "tools/mapeditor/view/MarkerLayout.h"
 #include "ui/station/UIStation.h"
@@ -46,7 +46,7 @@ engine::Vector3 PointerWorld(engine::Vector2 screen) {
 void Element_MapEdit_Area_NeedItem::SetData(const ItemValueStateData& need) {
     engine::ObjRef<Element_MapEdit_Area_NeedItem> self = this;
     engine::RunOwned(Lifetime(), [self, need]() -> engine::Task<void> {
-        std::shared_ptr<const engine::Sprite> icon = co_await AtlasStation::GetItemAtlas(need.ID);
+        std::shared_ptr<const engine::Sprite> icon = co_await ItemIcons::Load(need.ID);
         if (!self)
             co_return;
         if (engine::ui::Image* image = self->ImageItemIcon.Get()) {
