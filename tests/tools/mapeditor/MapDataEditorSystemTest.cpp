@@ -153,6 +153,18 @@ TEST_F(MapDataEditorSystemTest, ATextThatIsNoLayoutKeepsTheDocumentHeldAndAnnoun
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "is not a layout document"));
 }
 
+TEST_F(MapDataEditorSystemTest, NumbersBeyondAFloatReadAsZeroAndTheDocumentStillSaves) {
+    WriteFile(Store::FilePath(2),
+              R"({"AreaSettings": {"1": {"Pos": {"x": 1e40, "y": 3}, "Size": {"x": -1e300}}}})");
+    ASSERT_TRUE(Store::Load(2));
+    const AreaSetting& area = *Store::Get_AreaSettings()->Find(1);
+    EXPECT_EQ(area.Pos, (engine::Vector2{0.0f, 3.0f}));
+    EXPECT_EQ(area.Size.x, 0.0f);
+    EXPECT_TRUE(Log().Contains(engine::LogLevel::Warning, "beyond any number"));
+    ASSERT_TRUE(Store::Save(2));
+    EXPECT_EQ(MapData::Parse(ReadFile(Store::FilePath(2)), 2, "").map->AreaSettings.Find(1)->Pos.y, 3.0f);
+}
+
 TEST_F(MapDataEditorSystemTest, SaveAsGivesTheCopyTheNumberItIsSavedUnder) {
     CopySample(0);
     ASSERT_TRUE(Store::Load(0));

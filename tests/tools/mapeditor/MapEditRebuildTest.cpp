@@ -27,7 +27,9 @@ public:
     std::shared_ptr<const TextAsset> LoadText(const std::string&) override { return nullptr; }
     std::shared_ptr<engine::Texture> LoadTexture(const std::string&) override { return nullptr; }
     std::shared_ptr<const engine::Sprite> LoadSprite(const std::string&) override { return nullptr; }
-    std::shared_ptr<const engine::SpriteAtlas> LoadSpriteAtlas(const std::string&) override { return nullptr; }
+    std::shared_ptr<const engine::SpriteAtlas> LoadSpriteAtlas(const std::string&) override {
+        return nullptr;
+    }
     std::shared_ptr<const engine::AudioClip> LoadAudioClip(const std::string&) override { return nullptr; }
     std::shared_ptr<const MaterialAsset> LoadMaterial(const std::string&) override { return nullptr; }
     std::shared_ptr<const TemplateAsset> LoadTemplate(const std::string& address) override {
@@ -36,8 +38,12 @@ public:
             return nullptr;
         return std::make_shared<const TemplateAsset>(std::move(*parsed));
     }
-    engine::Task<CatalogueUpdateCheck> CheckForCatalogueUpdates() override { co_return CatalogueUpdateCheck{}; }
-    engine::Task<void> UpdateCatalogues(std::vector<std::string>, std::function<void(float)>) override { co_return; }
+    engine::Task<CatalogueUpdateCheck> CheckForCatalogueUpdates() override {
+        co_return CatalogueUpdateCheck{};
+    }
+    engine::Task<void> UpdateCatalogues(std::vector<std::string>, std::function<void(float)>) override {
+        co_return;
+    }
     std::vector<ResourceLocator> ResourceLocators() override { return {}; }
 };
 
@@ -75,7 +81,8 @@ TEST_F(MapEditRebuildTest, ARebuildStartedWhileAnotherWaitsSupersedesItAndNoMark
     engine::GameObject& layer = view->Layer(eMapEditKind::Building)->GetGameObject();
     for (int i = 0; i < layer.ChildCount(); ++i)
         shown += layer.GetChild(i)->ActiveSelf() ? 1 : 0;
-    EXPECT_EQ(shown, static_cast<int>(Store::Get_BuildingSettings()->size())) << "no marker twice on the layer";
+    EXPECT_EQ(shown, static_cast<int>(Store::Get_BuildingSettings()->size()))
+        << "no marker twice on the layer";
 }
 
 }  // namespace

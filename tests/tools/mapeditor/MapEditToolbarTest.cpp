@@ -73,6 +73,7 @@ TEST_F(MapEditToolbarTest, BackgroundNumbersAreZeroToFour) {
     Toolbar().InputFieldMapBG->SetTextWithoutNotify("4");
     Toolbar().ClickSetBG();
     EXPECT_EQ(Store::Get_MapBackgroundID(), 4);
+    EXPECT_EQ(Controller().BackgroundShown(), 4);
 }
 
 TEST_F(MapEditToolbarTest, TheEditModesLayerIsShownAndLockedAndEveryChangeClearsTheSelections) {

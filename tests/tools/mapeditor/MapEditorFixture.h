@@ -71,7 +71,7 @@ class EditorFixture : public StoreFixture {
 protected:
     void SetUp() override {
         StoreFixture::SetUp();
-        engine::FontLibrary::SetDefault(std::make_unique<engine::FixedWidthFont>());
+        BeforeBoot();
         engine::AssetCatalogue::ResetMain();
         engine::DataFolder::SetOverride(folder / "data");
         engine::GameObject& events = engine::GameObject::Create("EventSystem");
@@ -89,6 +89,9 @@ protected:
         }));
         StepFrame();
     }
+    // Runs before the editor starts: fixed-width text for exact layouts.
+    virtual void BeforeBoot() { engine::FontLibrary::SetDefault(std::make_unique<engine::FixedWidthFont>()); }
+
     void TearDown() override {
         engine::HeadlessFixture::TearDown();
         engine::DataFolder::ClearOverride();

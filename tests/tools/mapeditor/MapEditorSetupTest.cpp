@@ -15,8 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 std::set<std::string> KeysOf(const std::string& language) {
-    const std::string text =
-        ReadFile(fs::path(BRIM_CONTENT_DIR) / "Localization" / language / (std::string(MapEditorTexts::Table) + ".json"));
+    const std::string text = ReadFile(fs::path(BRIM_CONTENT_DIR) / "Localization" / language /
+                                      (std::string(MapEditorTexts::Table) + ".json"));
     const auto json = engine::JsonText::Parse(text);
     std::set<std::string> keys;
     if (json && json->is_object()) {
@@ -47,8 +47,8 @@ TEST_F(StoreFixture, TipsAreMadeFromTheKindsLabel) {
 }
 
 TEST(MapEditorOptionsTest, TheCommandLineNamesTheLayoutFolderAndTheRunsShape) {
-    const char* argv[] = {"brim_mapeditor", "--layouts", "/tmp/islands", "--headless", "--frames", "40",
-                          "--script", "run.script", "--language", "ja"};
+    const char* argv[] = {"brim_mapeditor", "--layouts",  "/tmp/islands", "--headless", "--frames", "40",
+                          "--script",       "run.script", "--language",   "ja"};
     const auto parsed = MapEditorOptions::Parse(10, argv, "content");
     ASSERT_TRUE(parsed.options.has_value()) << parsed.error;
     EXPECT_EQ(parsed.options->layoutsDirectory, "/tmp/islands");
@@ -57,9 +57,12 @@ TEST(MapEditorOptionsTest, TheCommandLineNamesTheLayoutFolderAndTheRunsShape) {
     EXPECT_EQ(parsed.options->scriptPath, "run.script");
     EXPECT_EQ(parsed.options->contentDirectory, "content");
     EXPECT_EQ(MapEditorOptions::LanguageIndex(parsed.options->language), 3);
-    for (std::vector<const char*> bad : {std::vector<const char*>{"e", "--frames", "-1"}, {"e", "--layouts"},
-                                         {"e", "--language", "fr"}, {"e", "--what"}})
-        EXPECT_FALSE(MapEditorOptions::Parse(static_cast<int>(bad.size()), bad.data(), "c").options.has_value());
+    for (std::vector<const char*> bad : {std::vector<const char*>{"e", "--frames", "-1"},
+                                         {"e", "--layouts"},
+                                         {"e", "--language", "fr"},
+                                         {"e", "--what"}})
+        EXPECT_FALSE(
+            MapEditorOptions::Parse(static_cast<int>(bad.size()), bad.data(), "c").options.has_value());
 }
 
 class MapEditorLayoutFolderTest : public StoreFixture {

@@ -282,6 +282,10 @@ Vector2 IslandBackgroundPainter::PixelOfWorld(Vector2 world) {
     return {PixelWidth * 0.5f + world.x * unitPixels, PixelHeight * 0.5f - world.y * unitPixels};
 }
 
+engine::Color IslandBackgroundPainter::OpenSea(int id) {
+    return PlanOf(id).palette.deepSea;
+}
+
 engine::Image IslandBackgroundPainter::Paint(int id) {
     const IslandPlan plan = PlanOf(id);
     // The coastline on a coarse grid (it is smooth), read back between its points.
@@ -317,7 +321,11 @@ engine::Image IslandBackgroundPainter::Paint(int id) {
             const Vector2 pixel{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
             const Vector2 w = WorldOfPixel(pixel);
             const float grain = ArtNoise::Value(pixel.x * 0.4f, pixel.y * 0.4f, plan.seed + 21);
-            canvas.Blend(x, y, GroundAt(plan, w, landAt(pixel.x, pixel.y), grain), 1.0f);
+            Color ground = GroundAt(plan, w, landAt(pixel.x, pixel.y), grain);
+            // The last stretch to each edge fades into the open sea around the picture.
+            const float edge = std::min({pixel.x, pixel.y, PixelWidth - pixel.x, PixelHeight - pixel.y});
+            ground = Mixed(plan.palette.deepSea, ground, Smooth(0.0f, 90.0f, edge));
+            canvas.Blend(x, y, ground, 1.0f);
         }
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Color.h"
 #include "engine/base/Vector2.h"
 #include "engine/render/Image.h"
 
@@ -20,6 +21,8 @@ public:
 
     // Picture `id` (0 to Count - 1; others are painted as picture 0).
     static engine::Image Paint(int id);
+    // The open sea the picture fades into at its edges (the colour around it).
+    static engine::Color OpenSea(int id);
     // The map point of a picture's pixel and back.
     static engine::Vector2 WorldOfPixel(engine::Vector2 pixel);
     static engine::Vector2 PixelOfWorld(engine::Vector2 world);

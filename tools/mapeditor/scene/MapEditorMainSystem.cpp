@@ -73,6 +73,8 @@ void MapEditorMainSystem::SetBackground(int id) {
         return;
     }
     backgroundShown_ = id;
+    if (engine::Camera* camera = CameraMain.Get())
+        camera->SetBackgroundColor(IslandBackgroundPainter::OpenSea(id));
     if (engine::SpriteRenderer* renderer = SpriteRendererBackground.Get()) {
         if (auto sprite = MapEditorArt::Sprite(MapEditorArt::BackgroundName(id)))
             renderer->SetSprite(std::move(sprite));

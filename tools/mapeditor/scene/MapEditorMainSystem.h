@@ -72,6 +72,8 @@ public:
     void MathCameraSize();
     void CheckCameraLimit();
 
+    // The background picture shown last (-1 before the first).
+    int BackgroundShown() const { return backgroundShown_; }
     // The three screens are open (the start-up's last step).
     bool ScreensOpen() const { return screensOpen_; }
 

@@ -21,13 +21,6 @@
 #include "ui/station/UIStation.h"
 #include "ui/station/UiRoot.h"
 
-namespace {
-
-// The deep sea around every island.
-constexpr engine::Color Sea{0.04f, 0.16f, 0.34f, 1.0f};
-
-}  // namespace
-
 void MapEditorSetup::RegisterTemplates() {
     MainUI_MapEdit_View::RegisterTemplate();
     MainUI_MapEdit_MapBase::RegisterTemplate();
@@ -69,7 +62,7 @@ void MapEditorSetup::BuildScene() {
     camera.SetDepth(0.0f);
     camera.SetCullingMask(~(1u << UiRoot::UILayer));
     camera.SetClearMode(engine::CameraClear::SolidColor);
-    camera.SetBackgroundColor(Sea);
+    camera.SetBackgroundColor(IslandBackgroundPainter::OpenSea(0));
 
     engine::GameObject& backgroundObject = engine::GameObject::Create("Background");
     backgroundObject.GetTransform().SetLocalScale(

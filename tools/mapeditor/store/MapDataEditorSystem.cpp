@@ -1,6 +1,7 @@
 #include "tools/mapeditor/store/MapDataEditorSystem.h"
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -41,6 +42,39 @@ struct ReadResult {
     std::string error;
 };
 
+// Numbers beyond a float's range read as infinite and cannot be written back: they become 0.
+int ReplaceNonFinite(engine::Vector2& value) {
+    int replaced = 0;
+    for (float* part : {&value.x, &value.y}) {
+        if (!std::isfinite(*part)) {
+            *part = 0.0f;
+            ++replaced;
+        }
+    }
+    return replaced;
+}
+
+template <typename Table>
+int ReplaceNonFinitePositions(Table& table) {
+    int replaced = 0;
+    for (auto& [key, record] : table)
+        replaced += ReplaceNonFinite(record.Pos);
+    return replaced;
+}
+
+int ReplaceNonFinite(MapData& map) {
+    int replaced = 0;
+    for (auto& [key, area] : map.AreaSettings)
+        replaced += ReplaceNonFinite(area.Size);
+    replaced += ReplaceNonFinitePositions(map.AreaSettings);
+    replaced += ReplaceNonFinitePositions(map.BuildingSettings);
+    replaced += ReplaceNonFinitePositions(map.HuntAreaSetting);
+    replaced += ReplaceNonFinitePositions(map.DramaPointSettings);
+    replaced += ReplaceNonFinitePositions(map.AreaPointSettings);
+    replaced += ReplaceNonFinitePositions(map.GameTaskPointSettings);
+    return replaced;
+}
+
 // One document file through the game's own layout reader, within the size bound.
 ReadResult ReadDocument(const std::filesystem::path& path, int id) {
     ReadResult result;
@@ -70,6 +104,9 @@ ReadResult ReadDocument(const std::filesystem::path& path, int id) {
         result.error = parsed.error;
         return result;
     }
+    if (const int replaced = ReplaceNonFinite(*parsed.map); replaced > 0)
+        engine::Log::Warning("Map editor: " + path.string() + " has " + std::to_string(replaced) +
+                             " positions or sizes beyond any number; they read as 0");
     result.outcome = ReadOutcome::Document;
     result.map = std::move(parsed.map);
     return result;
