@@ -7,13 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/startup/CoreSetup.h"
-#include "data/DataSetup.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/HeadlessBackend.h"
 #include "engine/core/SceneManager.h"
-#include "engine/events/EventSystem.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/TextFile.h"
@@ -23,7 +19,6 @@
 #include "tools/mapeditor/scene/MapEditorSetup.h"
 #include "tools/mapeditor/store/MapDataEditorSystem.h"
 #include "tools/mapeditor/view/MainUI_MapEdit_View.h"
-#include "ui/UiSetup.h"
 #include "ui/station/UIStation.h"
 
 namespace {
@@ -43,13 +38,7 @@ public:
         engine::DataFolder::SetOverride(folder_ / "data");
         engine_.Init(std::make_unique<engine::HeadlessBackend>(1.0 / 60.0, engine::ScreenSize{1920, 1080}));
         MapDataEditorSystem::SetLayoutFolder(folder_ / "layouts");
-        engine::GameObject& events = engine::GameObject::Create("EventSystem");
-        events.AddComponent<engine::EventSystem>();
-        engine::SceneManager::DontDestroyOnLoad(events);
-        CoreSetup::Register();
-        DataSetup::Register();
-        UiSetup::Register();
-        MapEditorSetup::Register();
+        MapEditorSetup::RegisterWithGame();
         engine::TextFile::WriteText(MapDataEditorSystem::FilePath(0), engine::JsonText::Write(Layout()));
         engine::SceneManager::LoadScene(MapEditorSetup::SceneName);
         for (int i = 0; i < 120 && !Ready(); ++i)

@@ -74,13 +74,7 @@ protected:
         BeforeBoot();
         engine::AssetCatalogue::ResetMain();
         engine::DataFolder::SetOverride(folder / "data");
-        engine::GameObject& events = engine::GameObject::Create("EventSystem");
-        events.AddComponent<engine::EventSystem>();
-        engine::SceneManager::DontDestroyOnLoad(events);
-        CoreSetup::Register();
-        DataSetup::Register();
-        UiSetup::Register();
-        MapEditorSetup::Register();
+        MapEditorSetup::RegisterWithGame();
         CopySample(0);
         ASSERT_TRUE(engine::SceneManager::LoadScene(MapEditorSetup::SceneName));
         ASSERT_TRUE(StepUntil([] {

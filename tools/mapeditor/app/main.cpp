@@ -14,13 +14,9 @@
 #include "core/localization/StringTables.h"
 #include "core/settings/PreferenceKeys.h"
 #include "core/settings/PreferenceSystem.h"
-#include "core/startup/CoreSetup.h"
-#include "data/DataSetup.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/events/EventSystem.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/storage/Preferences.h"
@@ -32,7 +28,6 @@
 #include "tools/mapeditor/scene/MapEditorSetup.h"
 #include "tools/mapeditor/store/MapDataEditorSystem.h"
 #include "tools/mapeditor/store/MapEditorLayoutFolder.h"
-#include "ui/UiSetup.h"
 #include "ui/popup/PopupUIBase.h"
 #include "ui/screens/MainUIBase.h"
 #include "ui/station/UIStation.h"
@@ -113,13 +108,7 @@ int main(int argc, char** argv) {
     MapDataEditorSystem::SetLayoutFolder(*layouts);
     engine::Log::Message("Map editor: layouts in " + layouts->string());
 
-    engine::GameObject& events = engine::GameObject::Create("EventSystem");
-    events.AddComponent<engine::EventSystem>();
-    engine::SceneManager::DontDestroyOnLoad(events);
-    CoreSetup::Register();
-    DataSetup::Register();
-    UiSetup::Register();
-    MapEditorSetup::Register();
+    MapEditorSetup::RegisterWithGame();
     StringTables::Select(LanguageOf(options));
 
     if (auto* window = dynamic_cast<engine::SdlBackend*>(&engine.GetBackend()))

@@ -1,7 +1,10 @@
 #include "tools/mapeditor/scene/MapEditorSetup.h"
 
+#include "core/startup/CoreSetup.h"
+#include "data/DataSetup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/events/EventSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tools/mapeditor/art/IslandBackgroundPainter.h"
@@ -18,6 +21,7 @@
 #include "tools/mapeditor/view/Element_MapEdit_PointMarkers.h"
 #include "tools/mapeditor/view/Element_Mapedit_HuntArea.h"
 #include "tools/mapeditor/view/MainUI_MapEdit_View.h"
+#include "ui/UiSetup.h"
 #include "ui/station/UIStation.h"
 #include "ui/station/UiRoot.h"
 
@@ -48,6 +52,16 @@ void MapEditorSetup::RegisterTemplates() {
 void MapEditorSetup::Register() {
     RegisterTemplates();
     engine::SceneManager::RegisterScene(SceneName, [] { BuildScene(); });
+}
+
+void MapEditorSetup::RegisterWithGame() {
+    engine::GameObject& events = engine::GameObject::Create("EventSystem");
+    events.AddComponent<engine::EventSystem>();
+    engine::SceneManager::DontDestroyOnLoad(events);
+    CoreSetup::Register();
+    DataSetup::Register();
+    UiSetup::Register();
+    Register();
 }
 
 void MapEditorSetup::BuildScene() {

@@ -13,6 +13,9 @@ public:
     static constexpr float CameraStartSize = 5.4f;
 
     static void Register();
+    // What the editor runs on as well: a persistent event system for the pointer, and the
+    // registrations of the game's core, data and UI; then Register.
+    static void RegisterWithGame();
     static void RegisterTemplates();
     // Builds the editor's scene objects into the active scene (what loading the scene does).
     static void BuildScene();
