@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessBackend.h"
 #include "engine/core/SceneManager.h"
@@ -31,6 +32,7 @@ constexpr int Areas = 30;
 class EditorScope {
 public:
     EditorScope() {
+        engine::Log::SetEchoToStderr(false);
         folder_ =
             std::filesystem::temp_directory_path() / ("brim-mapeditor-bench-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder_);
@@ -39,6 +41,7 @@ public:
         engine_.Init(std::make_unique<engine::HeadlessBackend>(1.0 / 60.0, engine::ScreenSize{1920, 1080}));
         MapDataEditorSystem::SetLayoutFolder(folder_ / "layouts");
         MapEditorSetup::RegisterWithGame();
+        std::filesystem::create_directories(MapDataEditorSystem::LayoutFolder());
         engine::TextFile::WriteText(MapDataEditorSystem::FilePath(0), engine::JsonText::Write(Layout()));
         engine::SceneManager::LoadScene(MapEditorSetup::SceneName);
         for (int i = 0; i < 120 && !Ready(); ++i)
