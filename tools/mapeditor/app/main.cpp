@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
     engine::SceneManager::LoadScene(MapEditorSetup::SceneName);
     brim::QuitSignals quitSignals;
     if (script)
-        script->Install(engine.GetBackend().Screen().height);
+        script->Install();
     engine.Run(options.frames);
     const int exitCode = script ? script->ExitCode() : 0;
     script.reset();
