@@ -40,9 +40,10 @@ struct DevAnswer {
 // "authorization" header carries ("Bearer <token>", signed with the settings' IdentityKey and not
 // expired); a "user-id" header that names someone else is refused. It answers the whole-save fetch and
 // the user creation, the player-info calls, the storage sales, the experience gems and equipment of
-// characters, the special-point results of works, the song-record calls, the table sync and the
-// deletion of the caller's own account from the user's state; every other method of the services
-// fails with status Unimplemented and "not supported by the development server". A request token
+// characters, the special-point results of works, the island base (refreshes, exchanges, areas,
+// buildings, production and campfire batches, workplaces, the island purchase), the song-record calls,
+// the table sync and the deletion of the caller's own account from the user's state; every other method of
+// the services fails with status Unimplemented and "not supported by the development server". A request token
 // of a state-changing call is remembered per user: a repeat is answered with the first reply and
 // changes nothing again; the same token with another request is a conflict (409). Thread-safe.
 class DevRequestHandler {
@@ -73,6 +74,9 @@ private:
     DevAnswer PlayerInfo(const DevCall& call, const Caller& caller);
     DevAnswer PlayerFamily(const DevCall& call, const Caller& caller);
     DevAnswer SongRecord(const DevCall& call, const Caller& caller);
+    // The island base families (DevRequestHandler_Island.cpp).
+    static bool IsIslandFamilyMethod(std::string_view path);
+    DevAnswer IslandFamily(const DevCall& call, const Caller& caller);
     DevAnswer TableSync() const;
     // The first reply to a repeated token, or the conflict of a token used for another request.
     std::optional<DevAnswer> Remembered(const DevCall& call, const ServiceMethod& method,

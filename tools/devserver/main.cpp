@@ -16,6 +16,7 @@
 #include "tools/devserver/DevGameServer.h"
 #include "tools/devserver/DevRequestHandler.h"
 #include "tools/devserver/DevServerSettings.h"
+#include "tools/devserver/IslandLayouts.h"
 #include "tools/devserver/UserStore.h"
 
 namespace {
@@ -87,12 +88,13 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    // The rules of items, characters and works read the game's data tables.
+    // The rules of items, characters, works and islands read the game's data tables and island layouts.
     if (settings->content) {
         engine::Resources::SetRoot(*settings->content);
         if (!TableManager::Init())
             std::cerr << "brim_devserver: the data tables of " << settings->content->string()
-                      << " do not load; the item, character and work calls are refused\n";
+                      << " do not load; the item, character, work and island calls are refused\n";
+        IslandLayouts::Load(*settings->content);
     }
 
     UserStore store(settings->dataFolder);
