@@ -5,7 +5,6 @@
 
 #include "account/AccountSetup.h"
 #include "anim/AnimSetup.h"
-#include "app/PlayerLobbyBindings.h"
 #include "core/settings/PreferenceSystem.h"
 #include "core/startup/CoreSetup.h"
 #include "data/DataSetup.h"
@@ -64,7 +63,6 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
     AccountSetup::Register(account);
     SettingsSetup::Register();
     LobbySetup::Register();
-    PlayerLobbyBindings::Register();
     // Before the rhythm set-up: the play state takes the song catalogue installed here.
     SongsSetup::Register();
     SongScreensSetup::Register();

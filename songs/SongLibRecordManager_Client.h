@@ -1,6 +1,7 @@
 #pragma once
 
-#include "songs/ISongLibRecordManager.h"
+#include "core/gameapi/ISongLibRecordManager.h"
+#include "songs/SongLibRecord.h"
 
 // Local mode: the device's records are the only ones. A pull answers success without a record (so the
 // first pull marks the run synchronised) and every send succeeds without sending anything.

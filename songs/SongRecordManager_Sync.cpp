@@ -2,11 +2,12 @@
 #include <memory>
 #include <utility>
 
+#include "core/gameapi/ISongLibRecordManager.h"
+#include "songs/SongLibRecord.h"
 #include "core/localization/LocalizationManager.h"
 #include "engine/base/Log.h"
 #include "engine/tasks/TaskCancelled.h"
 #include "net/api/APIManager.h"
-#include "songs/ISongLibRecordManager.h"
 #include "songs/SongRecordManager.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "account/identity/IIdentityClient.h"
-#include "core/services/IAccountManager.h"
+#include "core/gameapi/IAccountManager.h"
 #include "core/services/eLoginPlatform.h"
 
 // What both account managers share: every operation but the deletion, on one pattern. The operation

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/services/IAccountManager.h"
-#include "core/services/IBaseManager.h"
+#include "core/gameapi/IAccountManager.h"
+#include "core/gameapi/IBaseManager.h"
 
 // Chooses, once at start-up, between the managers that apply the game rules on the device and
 // the ones that ask the game server, and hands out the chosen managers.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/sync/ITableSyncManager.h"
+#include "core/gameapi/ITableSyncManager.h"
 
 // Local mode: reloads the activity-task table from the cached copy or the built-in rows; no network.
 class TableSyncManager_Client : public ITableSyncManager {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "data/sync/ITableSyncManager.h"
+#include "core/gameapi/ITableSyncManager.h"
 #include "data/sync/ITableSyncServiceClient.h"
 #include "data/sync/TableDownloadResult.h"
 #include "engine/base/Lifetime.h"

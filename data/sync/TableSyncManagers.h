@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "data/sync/ITableSyncManager.h"
+#include "core/gameapi/ITableSyncManager.h"
 
 // The table-sync slot of the game-API set until the API chooser owns it: chosen once at start-up
 // by the build settings' server switch (local mode by default).

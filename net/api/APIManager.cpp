@@ -8,6 +8,7 @@
 #include "core/services/defaults/DefaultBaseManager.h"
 #include "core/settings/BaseSetting.h"
 #include "data/profile/LocalSaveDataSystem.h"
+#include "data/profile/services/ProfileServices.h"
 #include "data/sync/TableSyncManager_Client.h"
 #include "data/sync/TableSyncManager_Server.h"
 #include "data/sync/TableSyncManagers.h"
@@ -125,7 +126,8 @@ void APIManager::ChooseAPI(bool useServerAPI) {
     api.GameTaskManager = Pending(f.GameTaskManager, s, url, port, "GameTaskManager");
     api.ActivityTaskManager = Pending(f.ActivityTaskManager, s, url, port, "ActivityTaskManager");
     api.IAPManager = Pending(f.IAPManager, s, url, port, "IAPManager");
-    api.DialogueManager = Pending(f.DialogueManager, s, url, port, "DialogueManager");
+    api.DialogueManager =
+        Make(f.DialogueManager, s, url, port, [] { return std::make_shared<UnavailableDialogueManager>(); });
     api.WorkManager =
         Make(f.WorkManager, s, url, port, [] { return std::make_shared<UnavailableWorkManager>(); });
     api.RewardCodeManager = Pending(f.RewardCodeManager, s, url, port, "RewardCodeManager");
@@ -142,6 +144,9 @@ void APIManager::ChooseAPI(bool useServerAPI) {
     TheState().api = api;
     TableSyncManagers::Set(api.TableSyncManager);
     UiServices::SetPlayerInfoManager(api.PlayerInfoManager);
+    // The profile keeps its own main-progress rule until the story rules register theirs.
+    if (s ? static_cast<bool>(f.DialogueManager.server) : static_cast<bool>(f.DialogueManager.local))
+        ProfileServices::SetDialogueManager(api.DialogueManager);
 }
 
 std::string APIManager::ServerUrl() {

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/gameapi/GameAPI.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskCancelled.h"
 #include "engine/tasks/TaskCombinators.h"
-#include "net/api/GameAPI.h"
 #include "net/api/GameApiFactories.h"
 #include "net/rpc/RequestBody.h"
 #include "net/rpc/RpcError.h"
@@ -34,8 +34,10 @@ public:
     // manager. A slot without a registered factory gets what the device had before (the stand-in
     // account and base managers, the nickname manager of the UI, the local table sync) in local mode;
     // in server mode the whole-save fetch, the server table sync, and for every other slot a manager
-    // that fails with "<slot> is not available" (the song-record slot stays empty). The table-sync and player-info slots are handed to
-    // the places that reach them today (TableSyncManagers, UiServices).
+    // that fails with "<slot> is not available" (the song-record slot stays empty). The table-sync and
+    // player-info slots are handed to the places that reach them today (TableSyncManagers, UiServices),
+    // and the dialogue slot to the profile's main progress (ProfileServices) when the mode has dialogue
+    // rules registered.
     static void ChooseAPI(bool useServerAPI);
     // Where subsystems register their slots' managers before ChooseAPI.
     static GameApiFactories& Factories();

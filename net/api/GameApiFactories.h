@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "net/api/GameAPI.h"
+#include "core/gameapi/GameAPI.h"
 
 // How one slot's managers are made: the device's rules, and the server's for an address and port.
 template <class Interface>

@@ -1,9 +1,10 @@
 #include "net/api/UnavailableManagers.h"
 
+#include "data/save/getters/CharacterManager_Getter_Client.h"
+#include "data/save/getters/IBuildingStorageManager_Getter_Client.h"
+#include "data/save/getters/PlayerInfoManager_Getter_Client.h"
+#include "data/save/getters/WorkManager_Getter_Client.h"
 #include "engine/base/Log.h"
-#include "player/interfaces/CharacterManager_Getter_Client.h"
-#include "player/interfaces/IBuildingStorageManager_Getter_Client.h"
-#include "player/interfaces/WorkManager_Getter_Client.h"
 
 namespace {
 
@@ -14,6 +15,19 @@ ServerAPIResult NotAvailable(const char* slot, const char* operation) {
 }
 
 }  // namespace
+
+ServerAPIResult UnavailableDialogueManager::Availability() const {
+    return ServerAPIResult::Fail(0, "DialogueManager is not available");
+}
+
+void UnavailableDialogueManager::SetMainProgress(int, bool) {
+    NotAvailable("DialogueManager", "SetMainProgress");
+}
+
+IPlayerInfoManager_Getter& UnavailablePlayerInfoManager::PlayerInfoManager_Getter() {
+    static PlayerInfoManager_Getter_Client getter;
+    return getter;
+}
 
 engine::Task<ServerAPIResult> UnavailablePlayerInfoManager::SetNickName(std::string /*nickName*/,
                                                                         bool /*isRepeatApi*/) {

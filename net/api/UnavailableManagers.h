@@ -3,9 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "core/gameapi/GameAPI.h"
 #include "core/services/ServerAPIResult.h"
-#include "net/api/PendingManagerInterfaces.h"
-#include "ui/services/IPlayerInfoManager.h"
 
 // What a slot holds while the rules behind it are not built: every operation fails with code 0 and
 // "<slot> is not available".
@@ -21,8 +20,16 @@ private:
     std::string slotName_;
 };
 
+// The dialogue slot without the story rules: the main progress is not set (a warning says so).
+class UnavailableDialogueManager final : public IDialogueManager {
+public:
+    ServerAPIResult Availability() const override;
+    void SetMainProgress(int targetProgress, bool isRepeatApi) override;
+};
+
 class UnavailablePlayerInfoManager final : public IPlayerInfoManager {
 public:
+    IPlayerInfoManager_Getter& PlayerInfoManager_Getter() override;
     engine::Task<ServerAPIResult> SetNickName(std::string nickName, bool isRepeatApi) override;
 };
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/services/IBaseManager.h"
+#include "core/gameapi/IBaseManager.h"
 #include "engine/tasks/Task.h"
 #include "net/services/TavrinGeneralServiceClient.h"
 

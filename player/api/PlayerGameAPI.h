@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "player/interfaces/IBuildingStorageManager.h"
-#include "player/interfaces/ICharacterManager.h"
-#include "player/interfaces/IWorkManager.h"
-#include "ui/services/IPlayerInfoManager.h"
+#include "core/gameapi/IBuildingStorageManager.h"
+#include "core/gameapi/ICharacterManager.h"
+#include "core/gameapi/IPlayerInfoManager.h"
+#include "core/gameapi/IWorkManager.h"
 
 // The player families' managers, where the player rules reach them: the ones of the game-API record
 // once APIManager chose them, else the slot's own (the local manager unless a test sets another; null

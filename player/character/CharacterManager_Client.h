@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "player/interfaces/CharacterManager_Getter_Client.h"
+#include "data/save/getters/CharacterManager_Getter_Client.h"
 
 // The character family on the device. Feeding gems is refused (a code of PlayerFailCodes, nothing
 // changed) for a negative count, gems not held, a character not owned or one at the level cap;
@@ -30,11 +30,11 @@ public:
         int m = 0;
         int l = 0;
     };
-    static ServerAPIResult CheckExpGemAddExp(int CharID, bool owned, int level, int sCount, int mCount, int lCount,
-                                             GemsHeld held);
+    static ServerAPIResult CheckExpGemAddExp(int CharID, bool owned, int level, int sCount, int mCount,
+                                             int lCount, GemsHeld held);
     static ServerAPIResult CheckSetupEquipage(int mapID, int CharID, const std::string& equipItemID);
-    static ServerAPIResult CheckSetupEquipage(int CharID, bool owned, const std::string& equipItemID, bool held,
-                                              bool wornByAnother);
+    static ServerAPIResult CheckSetupEquipage(int CharID, bool owned, const std::string& equipItemID,
+                                              bool held, bool wornByAnother);
     // 500 a large, 100 a medium and 10 a small gem.
     static int ExpOfGems(int sCount, int mCount, int lCount);
 

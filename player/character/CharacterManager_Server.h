@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "core/gameapi/ICharacterManager.h"
 #include "net/services/CharacterServiceClient.h"
 #include "player/character/CharacterManager_Getter_Server.h"
-#include "player/interfaces/ICharacterManager.h"
 
 // The character family in server mode: the server applies the rule; the character (and the island's
 // items) of the reply are merged. Equipping the piece already worn succeeds without a call.

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "core/gameapi/IPlayerInfoManager.h"
+#include "data/save/getters/PlayerInfoManager_Getter_Client.h"
 #include "player/profile/DailyMusicCoinRules.h"
-#include "player/profile/PlayerInfoManager_Getter_Client.h"
-#include "ui/services/IPlayerInfoManager.h"
 
 // The profile family on the device: the rules applied to the live save. The resets keep the popup's
 // limits and fail past them (and the money reset without the money); everything else succeeds.

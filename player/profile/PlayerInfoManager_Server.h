@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "core/gameapi/IPlayerInfoManager.h"
 #include "net/services/PlayerInfoServiceClient.h"
 #include "player/profile/PlayerInfoManager_Getter_Server.h"
-#include "ui/services/IPlayerInfoManager.h"
 
 // The profile family in server mode: the server applies the rule and its profile (and items) are
 // merged into the save, then the profile's change event is raised with the merged record.

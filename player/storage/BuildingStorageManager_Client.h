@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "player/interfaces/IBuildingStorageManager_Getter_Client.h"
+#include "data/save/getters/IBuildingStorageManager_Getter_Client.h"
 
 // The storage sale on the device. A refused sale (see IBuildingStorageManager) fails with a code of
 // PlayerFailCodes and changes nothing; the item's event comes before the money event.

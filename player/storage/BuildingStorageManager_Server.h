@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "core/gameapi/IBuildingStorageManager.h"
 #include "net/services/BuildingStorageServiceClient.h"
-#include "player/interfaces/IBuildingStorageManager.h"
 #include "player/storage/IBuildingStorageManager_Getter_Server.h"
 
 // The storage sale in server mode: the server sells; the reply's items are merged (and a sold piece is

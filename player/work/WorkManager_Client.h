@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "player/interfaces/WorkManager_Getter_Client.h"
+#include "data/save/getters/WorkManager_Getter_Client.h"
 
 // The special-point results on the device; a character without a work or a mission without the point
 // changes nothing. Never fails.

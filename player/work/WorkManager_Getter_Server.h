@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/interfaces/WorkManager_Getter_Client.h"
+#include "data/save/getters/WorkManager_Getter_Client.h"
 
 // The work family's reads in server mode: the same live save.
 class WorkManager_Getter_Server : public WorkManager_Getter_Client {};

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "core/gameapi/IWorkManager.h"
 #include "net/services/WorkServiceClient.h"
-#include "player/interfaces/IWorkManager.h"
 #include "player/work/WorkManager_Getter_Server.h"
 
 // The special-point results in server mode: the server records them; the work's mission record of

@@ -2,6 +2,7 @@
 
 #include "screens/lobby/ElementSelectMap.h"
 #include "screens/lobby/MainUI_MainLobby.h"
+#include "screens/lobby/PlayerLobbyBindings.h"
 #include "screens/lobby/PopupUI_Announcement.h"
 #include "screens/lobby/PopupUI_DailyMusicCoinReset.h"
 
@@ -10,4 +11,5 @@ void LobbySetup::Register() {
     ElementSelectMap::RegisterTemplate();
     PopupUI_Announcement::RegisterTemplate();
     PopupUI_DailyMusicCoinReset::RegisterTemplate();
+    PlayerLobbyBindings::Register();
 }

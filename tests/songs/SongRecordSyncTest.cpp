@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "core/gameapi/ISongLibRecordManager.h"
 #include "core/util/StringZip.h"
 #include "engine/tasks/TaskCombinators.h"
 #include "net/api/APIManager.h"
 #include "net/api/GameApiFactories.h"
 #include "net/wire/WireCodec.h"
-#include "songs/ISongLibRecordManager.h"
 #include "songs/SongLibRecord.h"
 #include "songs/SongLibRecordManager_Server.h"
 #include "songs/SongRecordManager.h"

@@ -8,6 +8,7 @@
 #include "core/services/CoreServices.h"
 #include "core/settings/PreferenceSystem.h"
 #include "data/save/SaveDataSystem.h"
+#include "data/save/getters/PlayerInfoManager_Getter_Client.h"
 #include "engine/tasks/TaskCombinators.h"
 #include "net/api/APIManager.h"
 #include "net/api/GameApiFactories.h"
@@ -27,6 +28,8 @@ namespace {
 // A profile manager whose coin grant fails.
 class FailingGrant final : public IPlayerInfoManager {
 public:
+    IPlayerInfoManager_Getter& PlayerInfoManager_Getter() override { return getter; }
+    PlayerInfoManager_Getter_Client getter;
     engine::Task<ServerAPIResult> SetNickName(std::string, bool) override {
         return engine::FromResult(ServerAPIResult::Fail(0, "no"));
     }

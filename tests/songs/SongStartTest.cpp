@@ -9,6 +9,7 @@
 #include "core/settings/PreferenceSystem.h"
 #include "data/profile/LocalSaveDataSystem.h"
 #include "data/save/SaveDataSystem.h"
+#include "data/save/getters/PlayerInfoManager_Getter_Client.h"
 #include "engine/tasks/TaskCombinators.h"
 #include "net/api/APIManager.h"
 #include "net/api/GameApiFactories.h"
@@ -26,6 +27,8 @@ namespace {
 // A profile manager whose chart purchase fails, recording whether each call was a repeat.
 class FailingPurchase final : public IPlayerInfoManager {
 public:
+    IPlayerInfoManager_Getter& PlayerInfoManager_Getter() override { return getter; }
+    PlayerInfoManager_Getter_Client getter;
     engine::Task<ServerAPIResult> SetNickName(std::string, bool) override {
         return engine::FromResult(ServerAPIResult::Fail(0, "no"));
     }

@@ -5,6 +5,7 @@
 #include "core/services/ServiceSlots.h"
 #include "core/services/defaults/DefaultServiceLog.h"
 #include "data/save/SaveDataSystem.h"
+#include "data/save/getters/PlayerInfoManager_Getter_Client.h"
 
 namespace {
 
@@ -33,10 +34,14 @@ public:
 
 class DefaultPlayerInfoManager final : public IPlayerInfoManager {
 public:
+    IPlayerInfoManager_Getter& PlayerInfoManager_Getter() override { return getter_; }
     engine::Task<ServerAPIResult> SetNickName(std::string /*nickName*/, bool /*isRepeatApi*/) override {
         LogDefaultService("PlayerInfoManager.SetNickName");
         co_return ServerAPIResult::Success();
     }
+
+private:
+    PlayerInfoManager_Getter_Client getter_;
 };
 
 class DefaultItemCounts final : public IItemCounts {

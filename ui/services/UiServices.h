@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "core/gameapi/IPlayerInfoManager.h"
 #include "ui/services/IAccountLoginPopup.h"
 #include "ui/services/IItemCounts.h"
 #include "ui/services/ILobbyServices.h"
 #include "ui/services/IMessageCatalogue.h"
-#include "ui/services/IPlayerInfoManager.h"
 
 // Where the UI framework finds the services of the subsystems built on top of it. Each slot holds a
 // default that does the least (logs "[default] <operation>" and completes) until the owning

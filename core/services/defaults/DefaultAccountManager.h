@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/services/IAccountManager.h"
+#include "core/gameapi/IAccountManager.h"
 
 // Until the identity service exists: nobody is signed in and every sign-in fails.
 class DefaultAccountManager : public IAccountManager {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/services/IBaseManager.h"
+#include "core/gameapi/IBaseManager.h"
 
 // Until the island base rules exist: the local mode's fetch (the local save is loaded) and a
 // refresh that has nothing to reset.

@@ -12,6 +12,7 @@ namespace {
 
 class LocalDialogueManager : public IDialogueManager {
 public:
+    ServerAPIResult Availability() const override { return ServerAPIResult::Success(); }
     void SetMainProgress(int targetProgress, bool) override {
         SaveDataSystem::Instance().SetMainProgress(targetProgress).Forget();
     }

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "data/profile/services/IDialogueManager.h"
+#include "core/gameapi/IDialogueManager.h"
 #include "data/profile/services/IDialoguePopup.h"
 #include "data/profile/services/IMessageManager.h"
 #include "data/profile/services/INetworkReachability.h"

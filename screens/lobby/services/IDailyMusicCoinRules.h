@@ -6,7 +6,7 @@
 
 // Today's music-coin collection and its resets, by rewarded video or by money.
 // Implemented over player/ (IPlayerInfoManager.ResetDailyMusicCoin_Ads and _Money, PlayerInfoManager's
-// reset counters, ItemManager's money) once it exists; registered in LobbyScreenServices. Whatever
+// reset counters, ItemManager's money) by PlayerLobbyBindings; registered in LobbyScreenServices. Whatever
 // implements it keeps the limits of DailyMusicCoinRules: past a limit a reset fails with
 // DailyMusicCoinRules::LimitReachedCode and changes nothing.
 class IDailyMusicCoinRules {

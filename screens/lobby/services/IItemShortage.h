@@ -6,7 +6,8 @@
 #include "data/save/model/ItemValueStateData.h"
 
 // The item-shortage popup: the missing items and their gem price, bought on request.
-// Implemented over widgets/ (PopupUI_ItemNotEnough) once it exists; registered in LobbyScreenServices.
+// Implemented over the common widgets' PopupUI_ItemNotEnough (PlayerLobbyBindings); registered in
+// LobbyScreenServices.
 class IItemShortage {
 public:
     virtual ~IItemShortage() = default;

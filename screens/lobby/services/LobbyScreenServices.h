@@ -9,10 +9,11 @@
 #include "screens/lobby/services/IMapManager.h"
 #include "screens/lobby/services/ISceneExits.h"
 
-// Where the lobby's screens and popups find the services of subsystems built later. Each slot holds a
-// default until the owning subsystem registers its implementation at start-up: the rules that can run
-// on the device here do (the island purchase, the daily reset), the others log
-// "[default] <operation>" and complete. Null puts the default back; so does an engine reset.
+// Where the lobby's screens and popups find the services of other subsystems. Each slot holds a
+// default until the owning subsystem registers its implementation at start-up (PlayerLobbyBindings
+// the player rules' and the common widgets'): a default logs "[default] <operation>" and completes,
+// an operation that changes the save fails with "<operation> is not available". Null puts the default
+// back; so does an engine reset.
 class LobbyScreenServices {
 public:
     static std::shared_ptr<IIslandBaseOps> IslandBase();

@@ -14,6 +14,7 @@ namespace profile_test {
 struct FakeProfileServices {
     struct Dialogue : IDialogueManager {
         std::vector<int> targets;
+        ServerAPIResult Availability() const override { return ServerAPIResult::Success(); }
         void SetMainProgress(int target, bool isRepeatApi) override {
             targets.push_back(target);
             repeatApi = repeatApi || isRepeatApi;

@@ -8,6 +8,7 @@
 #include "core/services/defaults/DefaultAccountManager.h"
 #include "core/services/defaults/DefaultBaseManager.h"
 #include "core/settings/BaseSetting.h"
+#include "data/profile/services/ProfileServices.h"
 #include "data/sync/TableSyncManager_Client.h"
 #include "data/sync/TableSyncManager_Server.h"
 #include "data/sync/TableSyncManagers.h"
@@ -164,6 +165,30 @@ TEST_F(GameApiChoiceTest, ARegisteredSubsystemFillsItsOwnSlot) {
     APIManager::ChooseAPI(false);
     EXPECT_TRUE(dynamic_cast<UnavailableManager<IAreaManager>*>(APIManager::GameAPI().AreaManager.get()))
         << "no local rules were registered";
+}
+
+// The profile's main-progress slot and the game-API set's dialogue slot are one interface: the story
+// rules registered for the slot are what the profile reaches; without them the profile keeps its own.
+TEST_F(GameApiChoiceTest, TheDialogueSlotIsTheManagerTheProfileReaches) {
+    class Dialogues final : public IDialogueManager {
+    public:
+        ServerAPIResult Availability() const override { return ServerAPIResult::Success(); }
+        void SetMainProgress(int targetProgress, bool) override { targets.push_back(targetProgress); }
+        std::vector<int> targets;
+    };
+    APIManager::ChooseAPI(false);
+    EXPECT_FALSE(APIManager::GameAPI().DialogueManager->Availability().IsSuccess);
+    IDialogueManager* ownRule = &ProfileServices::DialogueManager();
+    EXPECT_NE(ownRule, APIManager::GameAPI().DialogueManager.get())
+        << "no story rules: the profile keeps its own";
+
+    auto story = std::make_shared<Dialogues>();
+    APIManager::Factories().DialogueManager.local = [story] { return story; };
+    APIManager::ChooseAPI(false);
+    EXPECT_EQ(APIManager::GameAPI().DialogueManager, story);
+    ProfileServices::DialogueManager().SetMainProgress(3, false);
+    EXPECT_EQ(story->targets, (std::vector<int>{3}));
+    ProfileServices::SetDialogueManager(nullptr);
 }
 
 TEST_F(GameApiChoiceTest, TheShippedEndpointsAreTlsOnPort443) {

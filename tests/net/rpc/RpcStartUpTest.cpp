@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "net/api/ServerAPIResultOf.h"
+#include "core/services/ServerAPIResultOf.h"
 #include "net/rpc/RequestBody.h"
 #include "net/rpc/RpcClientInitializer.h"
 #include "net/wire/EnvelopeRecords.h"

@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "core/scenes/BRIMSceneManager.h"
+#include "player/api/PlayerGameAPI.h"
 #include "player/profile/DailyMusicCoinRules.h"
 #include "screens/lobby/PopupUI_DailyMusicCoinReset.h"
 #include "tests/screens/ScreensFixture.h"
 #include "tests/screens/lobby/LobbyFakes.h"
 #include "ui/ads/AdsManager.h"
 #include "ui/popups/PopupUI_Message.h"
+#include "ui/services/UiServices.h"
+#include "widgets/popups/PopupUI_ItemNotEnough.h"
 
 namespace screens_test {
 namespace {
@@ -39,6 +42,12 @@ private:
 
 class PopupUI_DailyMusicCoinResetTest : public ScreensFixture {
 protected:
+    // The resets go through the profile manager the game-API choice hands out; local mode's here.
+    void SetUp() override {
+        ScreensFixture::SetUp();
+        UiServices::SetPlayerInfoManager(PlayerGameAPI::MakeLocalPlayerInfoManager());
+    }
+
     static PlayerInfoData& Profile() { return SaveDataSystem::Instance().Get_PlayerInfoData(); }
     static int& Money() { return SaveDataSystem::Instance().Get_ItemValueStateData(100000).Cnt; }
 
@@ -151,11 +160,13 @@ TEST_F(PopupUI_DailyMusicCoinResetTest, MoneyPaysTheResetOrOpensTheShortagePopup
     EXPECT_FLOAT_EQ(popup->TextMoney->GetColor().g, 0.0f) << "short: the price in red";
     popup->ClickMoneyReset();
     StepSeconds(0.3);
-    EXPECT_EQ(MessageText(), UI("Error_ItemNotEnough")) << "the item-shortage popup's stand-in";
+    auto* shortage = Station().FindPopup<PopupUI_ItemNotEnough>();
+    ASSERT_NE(shortage, nullptr) << "the common widgets' item-shortage popup";
+    EXPECT_TRUE(shortage->IsShow());
     EXPECT_EQ(Profile().DailyMusicCoin, 100);
     EXPECT_EQ(Money(), 2999);
 
-    Station().FindPopup<PopupUI_Message>()->ClickX();
+    shortage->ClickX();
     StepSeconds(0.3);
     Money() = 3000;
     LobbyScreenServices::DailyMusicCoin()->OnMoneyCountChange().Invoke(3000);

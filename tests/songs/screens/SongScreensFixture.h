@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/gameapi/IPlayerInfoManager.h"
+#include "data/save/getters/PlayerInfoManager_Getter_Client.h"
 #include "engine/tasks/Awaitables.h"
 #include "rhythm/MGSysteam.h"
 #include "songs/SongLib.h"
@@ -13,7 +15,6 @@
 #include "songs/SongsSetup.h"
 #include "songs/screens/SongScreensSetup.h"
 #include "tests/screens/ScreenshotFixture.h"
-#include "ui/services/IPlayerInfoManager.h"
 
 namespace songs_screens_test {
 
@@ -29,6 +30,8 @@ void InstallProfile(std::shared_ptr<IPlayerInfoManager> profile);
 // The profile manager with answers the test chooses; every call is counted.
 class ScriptedProfile final : public IPlayerInfoManager {
 public:
+    IPlayerInfoManager_Getter& PlayerInfoManager_Getter() override { return getter; }
+    PlayerInfoManager_Getter_Client getter;
     engine::Task<ServerAPIResult> SetNickName(std::string, bool) override {
         co_return ServerAPIResult::Fail(0, "not used");
     }

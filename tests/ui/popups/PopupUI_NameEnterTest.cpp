@@ -9,6 +9,7 @@
 #include "core/settings/PreferenceSystem.h"
 #include "data/profile/LocalSaveDataSystem.h"
 #include "data/profile/services/ProfileServices.h"
+#include "data/save/getters/PlayerInfoManager_Getter_Client.h"
 #include "engine/tasks/TaskCombinators.h"
 #include "tests/data/profile/FakeGameApi.h"
 #include "tests/ui/popups/PopupsFixture.h"
@@ -27,6 +28,8 @@ public:
 
 class RecordingPlayers : public IPlayerInfoManager {
 public:
+    IPlayerInfoManager_Getter& PlayerInfoManager_Getter() override { return getter; }
+    PlayerInfoManager_Getter_Client getter;
     engine::Task<ServerAPIResult> SetNickName(std::string nickName, bool isRepeatApi) override {
         names.push_back(nickName);
         repeats.push_back(isRepeatApi);

@@ -4,8 +4,9 @@
 
 #include "core/services/ServerAPIResult.h"
 #include "core/services/ServerAPIResultOf.h"
-#include "data/save/model/PlayerInfoData.h"
 #include "engine/tasks/Task.h"
+
+struct PlayerInfoData;
 
 // The profile reads of the player-profile family.
 class IPlayerInfoManager_Getter {
@@ -16,16 +17,16 @@ public:
 };
 
 // The player-profile slot of the game-API set: name, avatar, chart unlocks, the daily music coins and
-// their resets. Implemented by player/ (local and server managers), registered in UiServices at
-// start-up. Never throws for expected failures: a transport error or time-out is a failed result.
-// The operations besides SetNickName have bodies so that stand-ins need only what they serve: they
-// fail with code 0 and "PlayerInfoManager.<operation> is not available".
+// their resets. Implemented by player/ (local and server managers), chosen with the other managers at
+// start-up and handed to UiServices. Never throws for expected failures: a transport error or time-out is a
+// failed result. The operations besides SetNickName have bodies so that stand-ins need only what they serve:
+// they fail with code 0 and "PlayerInfoManager.<operation> is not available".
 class IPlayerInfoManager {
 public:
     virtual ~IPlayerInfoManager() = default;
 
-    // The family's reads; by default the live save's profile.
-    virtual IPlayerInfoManager_Getter& PlayerInfoManager_Getter();
+    // The family's reads (PlayerInfoManager_Getter_Client reads the live save).
+    virtual IPlayerInfoManager_Getter& PlayerInfoManager_Getter() = 0;
 
     virtual engine::Task<ServerAPIResult> SetNickName(std::string nickName, bool isRepeatApi) = 0;
     virtual engine::Task<ServerAPIResult> SetPlayerHead(int headID, bool isRepeatApi);

@@ -1,14 +1,8 @@
-#include "ui/services/IPlayerInfoManager.h"
+#include "core/gameapi/IPlayerInfoManager.h"
 
-#include "data/save/SaveDataSystem.h"
 #include "engine/base/Log.h"
 
 namespace {
-
-class SavePlayerInfoGetter final : public IPlayerInfoManager_Getter {
-public:
-    PlayerInfoData& GetPlayerInfoData() override { return SaveDataSystem::Instance().Get_PlayerInfoData(); }
-};
 
 std::string NotAvailable(const char* operation) {
     const std::string text = std::string("PlayerInfoManager.") + operation + " is not available";
@@ -17,11 +11,6 @@ std::string NotAvailable(const char* operation) {
 }
 
 }  // namespace
-
-IPlayerInfoManager_Getter& IPlayerInfoManager::PlayerInfoManager_Getter() {
-    static SavePlayerInfoGetter getter;
-    return getter;
-}
 
 engine::Task<ServerAPIResult> IPlayerInfoManager::SetPlayerHead(int /*headID*/, bool /*isRepeatApi*/) {
     co_return ServerAPIResult::Fail(0, NotAvailable("SetPlayerHead"));

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/gameapi/IBuildingStorageManager.h"
 #include "data/save/SaveDataSystem.h"
-#include "player/interfaces/IBuildingStorageManager.h"
 
 // The storage family's reads and its removal over the live save. Holds no state.
 class IBuildingStorageManager_Getter_Client : public IBuildingStorageManager_Getter {

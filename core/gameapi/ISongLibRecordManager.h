@@ -3,13 +3,14 @@
 #include <optional>
 #include <string>
 
+#include "core/services/ServerAPIResultOf.h"
 #include "engine/tasks/Task.h"
-#include "net/api/ServerAPIResultOf.h"
-#include "songs/SongLibRecord.h"
+
+struct SongLibRecord;  // songs/SongLibRecord.h
 
 // The song-record slot of the game-API set (slot 20): moves the song-record document between the
-// device and the game server. Its one caller is SongRecordManager. Failures only reach the caller as
-// the returned result.
+// device and the game server. Implemented and registered by songs/; its one caller is SongRecordManager.
+// Failures only reach the caller as the returned result.
 class ISongLibRecordManager {
 public:
     using PullResult = ServerAPIResultOf<std::optional<SongLibRecord>>;

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/gameapi/IWorkManager.h"
 #include "data/save/SaveDataSystem.h"
-#include "player/interfaces/IWorkManager.h"
 
 // The work family's reads and setter over the live save. Holds no state.
 class WorkManager_Getter_Client : public IWorkManager_Getter {

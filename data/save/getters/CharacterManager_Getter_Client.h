@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/gameapi/ICharacterManager.h"
 #include "data/save/SaveDataSystem.h"
-#include "player/interfaces/ICharacterManager.h"
 
 // The character family's reads and setter over the live save. Holds no state.
 class CharacterManager_Getter_Client : public ICharacterManager_Getter {

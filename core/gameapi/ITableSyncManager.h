@@ -1,6 +1,6 @@
 #pragma once
 
-// The table-sync slot of the game-API set.
+// The table-sync slot of the game-API set (slot 21); implemented by data/sync/.
 class ITableSyncManager {
 public:
     virtual ~ITableSyncManager() = default;

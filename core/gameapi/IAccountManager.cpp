@@ -1,4 +1,4 @@
-#include "core/services/IAccountManager.h"
+#include "core/gameapi/IAccountManager.h"
 
 #include <utility>
 

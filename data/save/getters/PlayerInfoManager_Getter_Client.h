@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ui/services/IPlayerInfoManager.h"
+#include "core/gameapi/IPlayerInfoManager.h"
+#include "data/save/model/PlayerInfoData.h"
 
 // The profile family's reads and its setter over the live save. Holds no state.
 class PlayerInfoManager_Getter_Client : public IPlayerInfoManager_Getter {

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "core/services/ServerAPIResult.h"
-#include "data/save/model/CharacterValueStateData.h"
 #include "engine/tasks/Task.h"
+
+struct CharacterValueStateData;
 
 // The character family's reads of the save.
 class ICharacterManager_Getter {

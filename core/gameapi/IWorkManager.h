@@ -1,9 +1,10 @@
 #pragma once
 
 #include "core/services/ServerAPIResult.h"
-#include "data/save/model/MissionValueStateData.h"
-#include "data/save/model/WorkValueStateData.h"
 #include "engine/tasks/Task.h"
+
+struct MissionValueStateData;
+struct WorkValueStateData;
 
 // The work family's reads of the save.
 class IWorkManager_Getter {

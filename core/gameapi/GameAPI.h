@@ -2,17 +2,32 @@
 
 #include <memory>
 
-#include "core/services/IAccountManager.h"
-#include "core/services/IBaseManager.h"
-#include "data/sync/ITableSyncManager.h"
-#include "net/api/PendingManagerInterfaces.h"
-#include "ui/services/IPlayerInfoManager.h"
-
-// The song-record slot belongs to the songs module (songs/ISongLibRecordManager.h), which registers it.
-class ISongLibRecordManager;
+#include "core/gameapi/IAccountManager.h"
+#include "core/gameapi/IAchievementManager.h"
+#include "core/gameapi/IActivityTaskManager.h"
+#include "core/gameapi/IAreaManager.h"
+#include "core/gameapi/IBaseManager.h"
+#include "core/gameapi/IBuildingMakeManager.h"
+#include "core/gameapi/IBuildingManager.h"
+#include "core/gameapi/IBuildingStorageManager.h"
+#include "core/gameapi/IBuildingWorkPlaceManager.h"
+#include "core/gameapi/ICampfireQuestCreator.h"
+#include "core/gameapi/ICharacterManager.h"
+#include "core/gameapi/IDialogueManager.h"
+#include "core/gameapi/IFestivalManager.h"
+#include "core/gameapi/IGameTaskManager.h"
+#include "core/gameapi/IHuntAreaManager.h"
+#include "core/gameapi/IIAPManager.h"
+#include "core/gameapi/IMissionPointManager.h"
+#include "core/gameapi/IPlayerInfoManager.h"
+#include "core/gameapi/IRewardCodeManager.h"
+#include "core/gameapi/ISongLibRecordManager.h"
+#include "core/gameapi/ITableSyncManager.h"
+#include "core/gameapi/IWorkManager.h"
 
 // The 22 managers of the game rules, one per area, chosen once at start-up between the device's rules
-// and the server's. A copy shares the managers.
+// and the server's. A copy shares the managers. The interfaces name the save records and the song
+// record they pass without including them; their implementers include what they use.
 struct GameAPI {
     static constexpr int SlotCount = 22;
 

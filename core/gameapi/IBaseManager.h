@@ -6,7 +6,7 @@
 #include "engine/tasks/Task.h"
 
 // The base slot of the game-API set: the whole-save fetch and the scheduled refreshes.
-// Implemented by island/base/ (local and server managers), registered in CoreServices at start-up.
+// Implemented by island/base/ (local and server managers), chosen with the other managers at start-up.
 class IBaseManager {
 public:
     virtual ~IBaseManager() = default;

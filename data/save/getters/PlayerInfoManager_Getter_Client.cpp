@@ -1,4 +1,4 @@
-#include "player/profile/PlayerInfoManager_Getter_Client.h"
+#include "data/save/getters/PlayerInfoManager_Getter_Client.h"
 
 #include "data/save/SaveDataSystem.h"
 #include "engine/base/Log.h"

@@ -3,9 +3,10 @@
 #include <string>
 
 #include "core/services/ServerAPIResult.h"
-#include "data/save/model/EquipageValueStateData.h"
-#include "data/save/model/ItemValueStateData.h"
 #include "engine/tasks/Task.h"
+
+struct EquipageValueStateData;
+struct ItemValueStateData;
 
 // The storage family's reads of the save.
 class IBuildingStorageManager_Getter {
