@@ -17,6 +17,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
 #include "engine/text/FloatText.h"
+#include "island/base/IslandBaseSetup.h"
 #include "net/NetSetup.h"
 #include "player/PlayerSetup.h"
 #include "rhythm/RhythmSetup.h"
@@ -54,6 +55,7 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
         net.serverAddress = options.serverAddress;
     NetSetup::Register(net);
     PlayerSetup::Register();
+    IslandBaseSetup::Register();
     AccountOptions account;
     account.headless = options.headless;
     if (!options.developmentSettingsFile.empty())

@@ -4,12 +4,22 @@
 #include <utility>
 
 #include "core/assets/AtlasStation.h"
-#include "data/tables/shop/IAP_MapTable.h"
 #include "engine/core/GameObject.h"
 #include "screens/widgets/ScreenLayout.h"
 
 int ElementIAP_ButtonBuy::CurrencyItem(int pay) {
-    return IAP_MapTable::CurrencyItem(pay);
+    switch (static_cast<IAPPay>(pay)) {
+        case IAPPay::Pay_Gem:
+            return 100001;
+        case IAPPay::Pay_MusicCoin:
+            return 100004;
+        case IAPPay::Pay_Money:
+            return 100000;
+        case IAPPay::Pay_Moonstone:
+            return 100009;
+        default:
+            return 0;
+    }
 }
 
 void ElementIAP_ButtonBuy::SetData(int pay, int price) {

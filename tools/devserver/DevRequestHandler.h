@@ -41,7 +41,7 @@ struct DevAnswer {
 // expired); a "user-id" header that names someone else is refused. It answers the whole-save fetch and
 // the user creation, the player-info calls, the storage sales, the experience gems and equipment of
 // characters, the special-point results of works, the island base (refreshes, exchanges, areas,
-// buildings, production and campfire batches, workplaces, the island purchase), the song-record calls,
+// buildings, production and campfire batches, workplaces), the song-record calls,
 // the table sync and the deletion of the caller's own account from the user's state; every other method of
 // the services fails with status Unimplemented and "not supported by the development server". A request token
 // of a state-changing call is remembered per user: a repeat is answered with the first reply and

@@ -13,7 +13,6 @@
 #include "island/base/building/BuildingUpgradeRules.h"
 #include "island/base/campfire/CampfireQuestCreatorBase.h"
 #include "island/base/make/BuildingMakeManagerBase.h"
-#include "island/base/purchase/IslandPurchaseRules.h"
 #include "island/base/work/IslandRecords.h"
 #include "island/base/workplace/WorkPlaceRules.h"
 #include "net/wire/RequestRecords.h"
@@ -101,8 +100,7 @@ std::optional<Outcome> UntimelyEvents(const DevUserState& user, const std::vecto
 bool DevRequestHandler::IsIslandFamilyMethod(std::string_view path) {
     return path.starts_with("IBaseServiceApi/") || path.starts_with("IAreaServiceApi/") ||
            path.starts_with("IBuildingServiceApi/") || path.starts_with("IBuildingMakeServiceApi/") ||
-           path.starts_with("ICampfireQuestServiceApi/") ||
-           path.starts_with("IBuildingWorkPlaceServiceApi/") || path == "IIAPServiceApi_v2_0/BuyMap";
+           path.starts_with("ICampfireQuestServiceApi/") || path.starts_with("IBuildingWorkPlaceServiceApi/");
 }
 
 DevAnswer DevRequestHandler::IslandFamily(const DevCall& call, const Caller& caller) {
@@ -318,13 +316,6 @@ DevAnswer DevRequestHandler::IslandFamily(const DevCall& call, const Caller& cal
             if (readable && check)
                 outcome = run(check, apply);
         }
-    } else if (path == "IIAPServiceApi_v2_0/BuyMap") {
-        std::optional<wire::IAP_TraData> purchase;
-        readable = ReadOne(call.body, purchase) && purchase && purchase->ProductID.has_value();
-        const std::string productID = readable ? *purchase->ProductID : std::string();
-        if (readable)
-            outcome = run([=] { return IslandPurchaseRules::CheckBuyMap(productID); },
-                          [=] { IslandPurchaseRules::BuyMap(productID); });
     }
     if (!readable)
         return Refuse(DevAnswer::InvalidArgument, "the request does not read");

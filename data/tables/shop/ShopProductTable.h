@@ -14,30 +14,7 @@ public:
     static constexpr int Platform_Google = 1;
     static constexpr int Platform_Apple = 2;
 
-    // The currencies a product's `pay` names: 0 cash, 1 gems, 2 music coins, 3 money, 4 moonstones.
-    static constexpr int Pay_Cash = 0;
-    static constexpr int Pay_Gem = 1;
-    static constexpr int Pay_MusicCoin = 2;
-    static constexpr int Pay_Money = 3;
-    static constexpr int Pay_Moonstone = 4;
-
     using StandardTable<Row, std::string>::StandardTable;
-
-    // The wallet item a product's `pay` takes (0 for cash and unknown currencies).
-    static constexpr int CurrencyItem(int pay) {
-        switch (pay) {
-            case Pay_Gem:
-                return 100001;
-            case Pay_MusicCoin:
-                return 100004;
-            case Pay_Money:
-                return 100000;
-            case Pay_Moonstone:
-                return 100009;
-            default:
-                return 0;
-        }
-    }
 
     // The store of this build: Apple on iPhones, Google everywhere else.
     static int BuildPlatform() {

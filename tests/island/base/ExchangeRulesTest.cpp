@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "island/base/base/ItemPurchaseRules.h"
-#include "island/base/purchase/IslandPurchaseRules.h"
 #include "player/api/PlayerFailCodes.h"
 #include "tests/island/base/IslandFixture.h"
 
@@ -133,27 +132,6 @@ TEST_F(ExchangeRulesTest, TheDailyMusicCoinLevelCostsTwentyGemsTimesTheNextLevel
         EXPECT_EQ(Save().Get_PlayerInfoData().DailyMusicCoinLv, c.level + 1);
         EXPECT_EQ(ItemManager::HeldCount(Map, ItemManager::FreeGem), 0);
     }
-}
-
-TEST_F(ExchangeRulesTest, TheSecondIslandIsBoughtWithItsPriceOnce) {
-    const std::string product = "map_1";
-    const IAP_MapData& row = *TableManager::IAP_MapTable.GetData(product);
-    const int currency = IAP_MapTable::CurrencyItem(row.Pay);
-    Hold(Map, currency, row.Price - 1);
-    const std::string before = Snapshot();
-    const ServerAPIResult short_ = IslandPurchaseRules::CheckBuyMap(product);
-    EXPECT_EQ(short_.FailCode, 100 + row.Pay);
-    EXPECT_EQ(Snapshot(), before);
-    Hold(Map, currency, row.Price + 7);
-    ASSERT_TRUE(IslandPurchaseRules::CheckBuyMap(product).IsSuccess);
-    IslandPurchaseRules::BuyMap(product);
-    EXPECT_EQ(ItemManager::HeldCount(Map, currency), 7);
-    EXPECT_TRUE(IslandPurchaseRules::IsBought(product));
-    // Bought before: success without a second price.
-    ASSERT_TRUE(IslandPurchaseRules::CheckBuyMap(product).IsSuccess);
-    IslandPurchaseRules::BuyMap(product);
-    EXPECT_EQ(ItemManager::HeldCount(Map, currency), 7);
-    EXPECT_EQ(IslandPurchaseRules::CheckBuyMap("map_9").FailCode, IslandPurchaseRules::PurchaseError);
 }
 
 }  // namespace
