@@ -52,6 +52,7 @@ std::vector<PictureSpec> ArtList::Pictures() {
 
     const Kind mapBackground{"Art/MapBg/", 1024, 768, Shape::Diamond};
     Add(list, mapBackground, "BG_0", ".jpg");
+    Add(list, mapBackground, "BG_1", ".jpg");
 
     const Kind character{"Art/Character/", 256, 512, Shape::Triangle};
     Add(list, character, "Character_Def", ".png", true);
