@@ -5,11 +5,13 @@
 
 #include "account/AccountSetup.h"
 #include "anim/AnimSetup.h"
+#include "app/IslandDevelopmentHook.h"
 #include "core/settings/PreferenceSystem.h"
 #include "core/startup/CoreSetup.h"
 #include "data/DataSetup.h"
 #include "data/remote/AnnouncementManager.h"
 #include "data/remote/DesktopHttpClient.h"
+#include "engine/base/DevelopmentBuild.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/events/EventSystem.h"
@@ -106,6 +108,11 @@ ScriptProbes GameSetup::Probes() {
             return std::to_string(whole);
         return store.GetString(key);
     };
+    // Development builds drive the island rules by script until the island's screens exist.
+    if (engine::DevelopmentBuild) {
+        probes.development = &IslandDevelopmentHook::Run;
+        probes.developmentHolds = &IslandDevelopmentHook::Holds;
+    }
     return probes;
 }
 

@@ -96,6 +96,8 @@ bool ScriptRunner::Holds(const InputScript::Check& check) const {
             return probes_.screenShown && probes_.screenShown(check.name);
         case Kind::Popup:
             return probes_.popupShown && probes_.popupShown(check.name);
+        case Kind::Development:
+            return probes_.developmentHolds && probes_.developmentHolds(check.name);
         case Kind::Preference: {
             if (!probes_.preference)
                 return false;
@@ -157,6 +159,13 @@ void ScriptRunner::Press(size_t index) {
         case Kind::FingerUp:
             engine::Input::Inject(engine::InputEvent::TouchEnded(command.finger, position));
             break;
+        case Kind::Development:
+            if (!probes_.development || !probes_.development(command.text)) {
+                engine::Log::Error("Script: the development command \"" + command.text + "\" was refused");
+                developmentRefused_ = true;
+                engine::Platform::Quit();
+            }
+            break;
     }
 }
 
@@ -201,6 +210,8 @@ void ScriptRunner::QueueSong() {
 }
 
 int ScriptRunner::ExitCode() const {
+    if (developmentRefused_)
+        return SceneNotReached;
     if (!Expecting() && stage_ >= static_cast<int>(script_.waits.size()))
         return Succeeded;
     if (sceneReached_)

@@ -19,6 +19,9 @@ struct ScriptProbes {
     std::function<bool(std::string_view popup)> popupShown;
     // The preference's value as text, or nothing when it is not stored.
     std::function<std::optional<std::string>(std::string_view key)> preference;
+    // A development hook's command (false when it refuses it) and its questions of the game's state.
+    std::function<bool(std::string_view command)> development;
+    std::function<bool(std::string_view question)> developmentHolds;
 };
 
 // Plays an input script into a run: injects its taps, fingers, keys and typed text at their frames (or at
@@ -88,6 +91,7 @@ private:
     int stage_ = 0;
     int hookId_ = -1;
     bool sceneReached_ = false;
+    bool developmentRefused_ = false;
 };
 
 }  // namespace brim

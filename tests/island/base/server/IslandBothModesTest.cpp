@@ -250,7 +250,7 @@ TEST_F(IslandBothModesTest, ProductionCampfireAndWorkplaceOperationsLeaveTheSame
     };
     const std::vector<Case> cases = {
         {"a production batch",
-         [this] {
+         [] {
              Workshops();
              Hold(Map, ItemManager::FreeGem, 100);
          },
@@ -285,14 +285,14 @@ TEST_F(IslandBothModesTest, ProductionCampfireAndWorkplaceOperationsLeaveTheSame
              true),
          0},
         {"a kitchen job",
-         [this] {
+         [] {
              Workshops();
              Hold(Map, 200007, 2);
              Hold(Map, 200008, 1);
          },
          [](Managers& m) { return m.workplaces->MakeItem(Map, Kitchen, 30901, false); }, 0},
         {"an equipment job",
-         [this] {
+         [] {
              Workshops();
              Hold(Map, 200001, 3);
          },
