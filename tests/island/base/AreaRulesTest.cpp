@@ -99,9 +99,9 @@ TEST_F(AreaRulesTest, AnExplorationTakesItsStaminaAndTimeAndPaysItsSearchPoint) 
     EXPECT_EQ(area.State, eAreaState::Exploring);
     EXPECT_EQ(area.CharID, Hero);
     EXPECT_EQ(area.StartTime, Now());
-    // 15 minutes, shortened by the explorer's agility.
-    EXPECT_LE(area.TotalSec, 15 * 60);
-    EXPECT_GT(area.TotalSec, 10 * 60);
+    // 5 minutes, shortened by the explorer's agility.
+    EXPECT_LE(area.TotalSec, 5 * 60);
+    EXPECT_GT(area.TotalSec, 4 * 60);
     EXPECT_EQ(area.EndTime, Now().AddSeconds(area.TotalSec));
     const WorkValueStateData& work = *IslandRecords::FindWork(Hero);
     EXPECT_EQ(work.WorkType, eWorkType::AreaExplore);
