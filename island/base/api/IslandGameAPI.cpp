@@ -14,6 +14,7 @@
 #include "island/base/workplace/BuildingWorkPlaceManager_Client.h"
 #include "island/base/workplace/BuildingWorkPlaceManager_Server.h"
 #include "net/api/APIManager.h"
+#include "player/api/ChosenOrLocal.h"
 
 namespace {
 
@@ -30,37 +31,29 @@ Slots& Registry() {
     return ResettableSlots<Slots>();
 }
 
-template <typename Interface, typename Make>
-std::shared_ptr<Interface> OrLocal(const std::shared_ptr<Interface>& chosen, std::shared_ptr<Interface>& slot,
-                                   Make make) {
-    if (chosen)
-        return chosen;
-    if (!slot)
-        slot = make();
-    return slot;
-}
-
 }  // namespace
 
 std::shared_ptr<IBaseManager> IslandGameAPI::BaseManager() {
-    return OrLocal(APIManager::GameAPI().BaseManager, Registry().base, MakeLocalBaseManager);
+    return ChosenOrLocal(APIManager::GameAPI().BaseManager, Registry().base, MakeLocalBaseManager);
 }
 std::shared_ptr<IAreaManager> IslandGameAPI::AreaManager() {
-    return OrLocal(APIManager::GameAPI().AreaManager, Registry().area, MakeLocalAreaManager);
+    return ChosenOrLocal(APIManager::GameAPI().AreaManager, Registry().area, MakeLocalAreaManager);
 }
 std::shared_ptr<IBuildingManager> IslandGameAPI::BuildingManager() {
-    return OrLocal(APIManager::GameAPI().BuildingManager, Registry().building, MakeLocalBuildingManager);
+    return ChosenOrLocal(APIManager::GameAPI().BuildingManager, Registry().building,
+                         MakeLocalBuildingManager);
 }
 std::shared_ptr<IBuildingMakeManager> IslandGameAPI::BuildingMakeManager() {
-    return OrLocal(APIManager::GameAPI().BuildingMakeManager, Registry().make, MakeLocalBuildingMakeManager);
+    return ChosenOrLocal(APIManager::GameAPI().BuildingMakeManager, Registry().make,
+                         MakeLocalBuildingMakeManager);
 }
 std::shared_ptr<IBuildingWorkPlaceManager> IslandGameAPI::BuildingWorkPlaceManager() {
-    return OrLocal(APIManager::GameAPI().BuildingWorkPlaceManager, Registry().workPlace,
-                   MakeLocalBuildingWorkPlaceManager);
+    return ChosenOrLocal(APIManager::GameAPI().BuildingWorkPlaceManager, Registry().workPlace,
+                         MakeLocalBuildingWorkPlaceManager);
 }
 std::shared_ptr<ICampfireQuestCreator> IslandGameAPI::CampfireQuestCreator() {
-    return OrLocal(APIManager::GameAPI().CampfireQuestCreator, Registry().campfire,
-                   MakeLocalCampfireQuestCreator);
+    return ChosenOrLocal(APIManager::GameAPI().CampfireQuestCreator, Registry().campfire,
+                         MakeLocalCampfireQuestCreator);
 }
 
 std::shared_ptr<IBaseManager> IslandGameAPI::MakeLocalBaseManager() {

@@ -5,7 +5,6 @@
 #include <string>
 #include <unordered_set>
 
-#include "core/services/ServiceSlots.h"
 #include "core/util/CommonMethod.h"
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
@@ -13,19 +12,14 @@
 #include "engine/base/Random.h"
 #include "island/base/area/AreaManager.h"
 #include "island/base/base/ItemPurchaseRules.h"
+#include "island/base/work/EventBatch.h"
 #include "island/base/work/IslandRecords.h"
 #include "player/items/ItemManager.h"
 #include "player/map/MapManager.h"
 
 namespace {
 
-struct Queue {
-    std::vector<CampfireEvent> events;
-};
-
-Queue& TheQueue() {
-    return ResettableSlots<Queue>();
-}
+using Batch = EventBatch<CampfireEvent>;
 
 constexpr const char* FlushLine = "=================";
 
@@ -71,21 +65,19 @@ const char* EventNameText(eCampfireEventName name) {
 }
 
 std::vector<CampfireEvent>& CampfireQuestCreatorBase::CampfireEvents() {
-    return TheQueue().events;
+    return Batch::Events();
 }
 
 void CampfireQuestCreatorBase::AddCampfireEvent(CampfireEvent event) {
-    TheQueue().events.push_back(std::move(event));
+    Batch::Add(std::move(event));
 }
 
 void CampfireQuestCreatorBase::ClearEventList() {
-    TheQueue().events.clear();
+    Batch::Clear();
 }
 
 void CampfireQuestCreatorBase::RemoveSentEvents(size_t count) {
-    std::vector<CampfireEvent>& events = TheQueue().events;
-    events.erase(events.begin(),
-                 events.begin() + static_cast<std::ptrdiff_t>(std::min(count, events.size())));
+    Batch::RemoveFirst(count);
 }
 
 BuildingValueStateData& CampfireQuestCreatorBase::GetBuildingValueStateData(int mapID, int buildingID) {
@@ -288,17 +280,7 @@ bool CampfireQuestCreatorBase::Apply(const CampfireEvent& event) {
 }
 
 int CampfireQuestCreatorBase::Replay(std::vector<CampfireEvent> events) {
-    const engine::DateTime now = engine::DateTime::UtcNow();
-    engine::DateTime previous = SaveTime::MinUtc();
-    int applied = 0;
-    for (CampfireEvent& event : events) {
-        event.DoEventTime = std::clamp(event.DoEventTime, previous, now);
-        previous = event.DoEventTime;
-        engine::Log::Message(EventNameText(event.EventName));
-        if (Apply(event))
-            ++applied;
-    }
-    return applied;
+    return Batch::Replay(std::move(events), [](const CampfireEvent& event) { return Apply(event); });
 }
 
 engine::Task<void> CampfireQuestCreatorBase::DoAllEventList() {

@@ -3,23 +3,17 @@
 #include <algorithm>
 #include <string>
 
-#include "core/services/ServiceSlots.h"
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/base/Log.h"
 #include "island/base/base/ItemPurchaseRules.h"
+#include "island/base/work/EventBatch.h"
 #include "island/base/work/IslandRecords.h"
 #include "player/items/ItemManager.h"
 
 namespace {
 
-struct Queue {
-    std::vector<BuildingMakeEvent> events;
-};
-
-Queue& TheQueue() {
-    return ResettableSlots<Queue>();
-}
+using Batch = EventBatch<BuildingMakeEvent>;
 
 constexpr const char* FlushLine = "=================";
 
@@ -76,21 +70,19 @@ const char* EventNameText(eBuildingMakeEventName name) {
 }
 
 std::vector<BuildingMakeEvent>& BuildingMakeManagerBase::BuildingMakeEvents() {
-    return TheQueue().events;
+    return Batch::Events();
 }
 
 void BuildingMakeManagerBase::AddMakeEvent(BuildingMakeEvent event) {
-    TheQueue().events.push_back(std::move(event));
+    Batch::Add(std::move(event));
 }
 
 void BuildingMakeManagerBase::ClearEventList() {
-    TheQueue().events.clear();
+    Batch::Clear();
 }
 
 void BuildingMakeManagerBase::RemoveSentEvents(size_t count) {
-    std::vector<BuildingMakeEvent>& events = TheQueue().events;
-    events.erase(events.begin(),
-                 events.begin() + static_cast<std::ptrdiff_t>(std::min(count, events.size())));
+    Batch::RemoveFirst(count);
 }
 
 BuildingValueStateData& BuildingMakeManagerBase::GetBuildingValueStateData(int mapID, int buildingID) {
@@ -316,17 +308,7 @@ bool BuildingMakeManagerBase::Apply(const BuildingMakeEvent& event) {
 }
 
 int BuildingMakeManagerBase::Replay(std::vector<BuildingMakeEvent> events) {
-    const engine::DateTime now = engine::DateTime::UtcNow();
-    engine::DateTime previous = SaveTime::MinUtc();
-    int applied = 0;
-    for (BuildingMakeEvent& event : events) {
-        event.DoEventTime = std::clamp(event.DoEventTime, previous, now);
-        previous = event.DoEventTime;
-        engine::Log::Message(EventNameText(event.EventName));
-        if (Apply(event))
-            ++applied;
-    }
-    return applied;
+    return Batch::Replay(std::move(events), [](const BuildingMakeEvent& event) { return Apply(event); });
 }
 
 engine::Task<void> BuildingMakeManagerBase::DoAllEventList() {

@@ -7,6 +7,22 @@
 #include "widgets/popups/PopupServices.h"
 #include "widgets/popups/PopupUI_RewardMissionFinish.h"
 
+namespace {
+
+// The work-finish reward popup; without a UI station nothing is shown and `close` runs at once.
+engine::Task<PopupUI_RewardMissionFinish*> RewardPopup(IIslandBaseHooks::Action& close) {
+    UIStation* station = UIStation::ExistingInstance();
+    if (station == nullptr) {
+        if (close)
+            close();
+        co_return nullptr;
+    }
+    PopupUI_RewardMissionFinish* popup = co_await station->CallPopup<PopupUI_RewardMissionFinish>();
+    co_return popup;
+}
+
+}  // namespace
+
 void DefaultIslandBaseHooks::PlayerMissionDailyRefresh() {
     LogDefaultService("PlayerMissionManager.DailyRefresh");
 }
@@ -32,16 +48,11 @@ engine::Task<void> DefaultIslandBaseHooks::ShowAreaExplore(int mapID, int areaID
                                                            const CharacterAddExpResult& expResult,
                                                            const MissionValueStateData& mission,
                                                            Action close) {
-    UIStation* station = UIStation::ExistingInstance();
-    if (station == nullptr) {
-        if (close)
-            close();
-        co_return;
-    }
     const CharacterAddExpResult exp = expResult;
     const MissionValueStateData record = mission;
-    PopupUI_RewardMissionFinish* popup = co_await station->CallPopup<PopupUI_RewardMissionFinish>();
-    popup->Show_AreaExplore(mapID, areaID, exp, record, std::move(close));
+    PopupUI_RewardMissionFinish* popup = co_await RewardPopup(close);
+    if (popup != nullptr)
+        popup->Show_AreaExplore(mapID, areaID, exp, record, std::move(close));
 }
 
 engine::Task<void> DefaultIslandBaseHooks::ShowBuildingUpgrade(const BuildingValueStateData& building,
@@ -49,16 +60,11 @@ engine::Task<void> DefaultIslandBaseHooks::ShowBuildingUpgrade(const BuildingVal
                                                                const CharacterAddExpResult& expResult,
                                                                const MissionValueStateData& mission,
                                                                Action close) {
-    UIStation* station = UIStation::ExistingInstance();
-    if (station == nullptr) {
-        if (close)
-            close();
-        co_return;
-    }
     const BuildingValueStateData old = building;
     const BuildingSetting site = setting;
     const CharacterAddExpResult exp = expResult;
     const MissionValueStateData record = mission;
-    PopupUI_RewardMissionFinish* popup = co_await station->CallPopup<PopupUI_RewardMissionFinish>();
-    popup->Show_BuildingUpgrade(old, site, exp, record, std::move(close));
+    PopupUI_RewardMissionFinish* popup = co_await RewardPopup(close);
+    if (popup != nullptr)
+        popup->Show_BuildingUpgrade(old, site, exp, record, std::move(close));
 }
