@@ -6,6 +6,8 @@
 #include "account/AccountSetup.h"
 #include "anim/AnimSetup.h"
 #include "app/IslandDevelopmentHook.h"
+#include "core/assets/PlaceholderArt.h"
+#include "core/localization/StringTables.h"
 #include "core/settings/PreferenceSystem.h"
 #include "core/startup/CoreSetup.h"
 #include "data/DataSetup.h"
@@ -25,6 +27,7 @@
 #include "rhythm/RhythmSetup.h"
 #include "screens/lobby/LobbySetup.h"
 #include "screens/settings/SettingsSetup.h"
+#include "screens/widgets/ScreenWidgetsSetup.h"
 #include "songs/SongsSetup.h"
 #include "songs/screens/SongScreensSetup.h"
 #include "ui/UiSetup.h"
@@ -65,6 +68,7 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
     if (!options.connectivityUrl.empty())
         account.connectivityUrl = options.connectivityUrl;
     AccountSetup::Register(account);
+    ScreenWidgetsSetup::Register();
     SettingsSetup::Register();
     LobbySetup::Register();
     // Before the rhythm set-up: the play state takes the song catalogue installed here.
@@ -107,6 +111,14 @@ ScriptProbes GameSetup::Probes() {
         if (whole != std::numeric_limits<int>::min())
             return std::to_string(whole);
         return store.GetString(key);
+    };
+    probes.contentFaults = [] {
+        std::vector<std::string> faults;
+        for (const std::string& key : StringTables::MissingKeys())
+            faults.push_back("string key " + key);
+        for (const std::string& picture : PlaceholderArt::Shown())
+            faults.push_back("placeholder picture " + picture);
+        return faults;
     };
     // Development builds drive the island rules by script until the island's screens exist.
     if (engine::DevelopmentBuild) {

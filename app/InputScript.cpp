@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -111,6 +112,13 @@ std::string ParseAction(const std::vector<std::string_view>& words, size_t at,
             return what + " needs a finger id (0 to 9) and x and y in pixels (y from the top)";
         return {};
     }
+    if (words[at] == "screenshot") {
+        command.kind = Kind::Screenshot;
+        if (words.size() != at + 2 || words[at + 1].size() <= 4 || !words[at + 1].ends_with(".png"))
+            return "screenshot needs one file name ending in .png";
+        command.text = std::string(words[at + 1]);
+        return {};
+    }
     if (words[at] == "key") {
         command.kind = Kind::Key;
         if (words.size() != at + 2)
@@ -150,6 +158,11 @@ std::string InputScript::Check::Describe() const {
             return "development " + name;
     }
     return name;
+}
+
+bool InputScript::TakesScreenshots() const {
+    return std::any_of(commands.begin(), commands.end(),
+                       [](const Command& command) { return command.kind == Command::Kind::Screenshot; });
 }
 
 std::optional<long long> InputScript::Command::NextAfter(long long current) const {
@@ -251,6 +264,8 @@ InputScriptParseResult InputScript::Parse(std::string_view text) {
                 return fail("every needs <step> from <first> to <last> and an action (frames of at least 1)");
             if (std::string why = ParseAction(words, 6, command); !why.empty())
                 return fail(why);
+            if (command.kind == Command::Kind::Screenshot)
+                return fail("every repeats taps, keys and fingers, not screenshots");
             command.stage = static_cast<int>(script.waits.size());
             script.commands.push_back(command);
             continue;

@@ -26,12 +26,17 @@ struct InputScriptParseResult;
 //                            a finger (id 0 to 9) touches the screen there, moves there while it
 //                            stays down, or lifts there (pixels as for tap); a finger stays down from
 //                            its down to its up, so taps, holds, drags and flicks can be played
+//   at <frame> screenshot <file.png>
+//                            writes what the screen shows at the end of that frame to the PNG file
+//                            (relative to the working folder; its folders are made), drawn off-screen
+//                            at the 1920 × 1080 layout size, in headless runs too
 //   at-song <seconds> <action>
 //                            the action (any of the above) in the first frame after the play clock of
 //                            a rhythm play reached that song time (seconds, decimals allowed; negative
 //                            for the lead-in); nothing happens while no play runs
 //   every <step> from <first> to <last> <action>
-//                            the action (tap or key as above) at frames first, first + step, ... <= last
+//                            the action (tap, key or finger as above) at frames first, first + step,
+//                            ... <= last
 //   expect-scene <name>      the run succeeds once that scene is loaded and its first frame ran
 //   expect-screen <name>     ... once that full screen is shown (and takes input)
 //   expect-popup <name>      ... once that popup is shown (and takes input)
@@ -56,12 +61,12 @@ struct InputScript {
     // One line's action: once (step 0) or repeated every `step` frames from `frame` up to `last`.
     // A repeat stays one command; its frames are counted out as the run reaches them.
     struct Command {
-        enum class Kind { Tap, Key, Type, FingerDown, FingerMove, FingerUp, Development };
+        enum class Kind { Tap, Key, Type, FingerDown, FingerMove, FingerUp, Screenshot, Development };
         long long frame = 1;
         Kind kind = Kind::Tap;
-        engine::Vector2 position;  // Tap and fingers: pixels, y from the top
+        engine::Vector2 position;  // Tap and fingers: the 1920 x 1080 layout, y from the top
         engine::KeyCode key = engine::KeyCode::None;
-        std::string text = {};  // Type, Development
+        std::string text = {};  // Type: the text; Screenshot: the file; Development: the command
         long long step = 0;
         long long last = 0;
         int finger = 0;
@@ -93,6 +98,9 @@ struct InputScript {
     std::vector<Check> expectations;
     // wait-lines in order: step k + 1 begins once waits[k] holds.
     std::vector<Check> waits;
+
+    // Whether any line takes a screenshot (the run then prepares its off-screen drawing).
+    bool TakesScreenshots() const;
 
     static InputScriptParseResult Parse(std::string_view text);
     // Reads a regular file of at most MaxBytes bytes (devices, pipes and folders are refused).

@@ -41,8 +41,13 @@ ScriptRunner::~ScriptRunner() {
         engine::FrameHooks::Remove(hookId_);
 }
 
-void ScriptRunner::Install(int screenHeight) {
-    screenHeight_ = screenHeight;
+engine::Vector2 ScriptRunner::ScreenPosition(engine::Vector2 layoutPosition) {
+    const float width = static_cast<float>(engine::Platform::ScreenWidth());
+    const float height = static_cast<float>(engine::Platform::ScreenHeight());
+    return {layoutPosition.x * width / LayoutWidth, height - layoutPosition.y * height / LayoutHeight};
+}
+
+void ScriptRunner::Install() {
     due_.clear();
     due_.reserve(script_.commands.size());
     offsets_.assign(script_.commands.size(), 0);
@@ -74,6 +79,7 @@ void ScriptRunner::ScheduleStage(int stage, long long offset) {
 void ScriptRunner::EndOfFrame() {
     // The frame that just ended is the one queued last.
     const long long ended = queued_;
+    TakeScreenshots();
     if (stage_ < static_cast<int>(script_.waits.size()) &&
         Holds(script_.waits[static_cast<size_t>(stage_)])) {
         engine::Log::Message("Script: " + script_.waits[static_cast<size_t>(stage_)].Describe() + " reached");
@@ -119,6 +125,12 @@ void ScriptRunner::CheckExpectations() {
         return;
     if (script_.expectScene && engine::SceneManager::ActiveSceneName() != *script_.expectScene)
         return;
+    // The last step's screenshots are taken before the run ends.
+    const bool shotsLeft = !shots_.empty() || std::any_of(due_.begin(), due_.end(), [this](const Due& due) {
+        return script_.commands[due.command].kind == InputScript::Command::Kind::Screenshot;
+    });
+    if (shotsLeft)
+        return;
     for (const InputScript::Check& check : script_.expectations) {
         if (!Holds(check))
             return;
@@ -131,10 +143,22 @@ void ScriptRunner::CheckExpectations() {
     engine::Platform::Quit();
 }
 
+void ScriptRunner::TakeScreenshots() {
+    for (size_t index : shots_) {
+        const std::string& file = script_.commands[index].text;
+        if (screenshot_ && screenshot_(file)) {
+            engine::Log::Message("Script: screenshot " + file + " written");
+        } else {
+            engine::Log::Error("Script: screenshot " + file + " could not be written");
+            ++failedShots_;
+        }
+    }
+    shots_.clear();
+}
+
 void ScriptRunner::Press(size_t index) {
     const InputScript::Command& command = script_.commands[index];
-    const engine::Vector2 position{command.position.x,
-                                   static_cast<float>(screenHeight_) - command.position.y};
+    const engine::Vector2 position = ScreenPosition(command.position);
     using Kind = InputScript::Command::Kind;
     switch (command.kind) {
         case Kind::Tap:
@@ -159,6 +183,9 @@ void ScriptRunner::Press(size_t index) {
         case Kind::FingerUp:
             engine::Input::Inject(engine::InputEvent::TouchEnded(command.finger, position));
             break;
+        case Kind::Screenshot:
+            shots_.push_back(index);
+            break;
         case Kind::Development:
             if (!probes_.development || !probes_.development(command.text)) {
                 engine::Log::Error("Script: the development command \"" + command.text + "\" was refused");
@@ -172,9 +199,7 @@ void ScriptRunner::Press(size_t index) {
 void ScriptRunner::Release(size_t index) {
     const InputScript::Command& command = script_.commands[index];
     if (command.kind == InputScript::Command::Kind::Tap) {
-        const engine::Vector2 position{command.position.x,
-                                       static_cast<float>(screenHeight_) - command.position.y};
-        engine::Input::Inject(engine::InputEvent::MouseButtonUp(0, position));
+        engine::Input::Inject(engine::InputEvent::MouseButtonUp(0, ScreenPosition(command.position)));
     } else if (command.kind == InputScript::Command::Kind::Key) {
         engine::Input::InjectKeyUp(command.key);
     }
@@ -212,6 +237,15 @@ void ScriptRunner::QueueSong() {
 int ScriptRunner::ExitCode() const {
     if (developmentRefused_)
         return SceneNotReached;
+    if (failedShots_ > 0)
+        return ScreenshotFailed;
+    if (probes_.contentFaults) {
+        const std::vector<std::string> faults = probes_.contentFaults();
+        for (const std::string& fault : faults)
+            engine::Log::Error("Script: shown to the player: " + fault);
+        if (!faults.empty())
+            return ContentFault;
+    }
     if (!Expecting() && stage_ >= static_cast<int>(script_.waits.size()))
         return Succeeded;
     if (sceneReached_)

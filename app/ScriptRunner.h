@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/InputScript.h"
+#include "engine/base/Vector2.h"
 
 namespace brim {
 
@@ -22,18 +23,25 @@ struct ScriptProbes {
     // A development hook's command (false when it refuses it) and its questions of the game's state.
     std::function<bool(std::string_view command)> development;
     std::function<bool(std::string_view question)> developmentHolds;
+    // What the run showed that a player must never see (a string key without its text, a placeholder
+    // picture); the run fails on any.
+    std::function<std::vector<std::string>()> contentFaults;
 };
 
 // Plays an input script into a run: injects its taps, fingers, keys and typed text at their frames (or at
-// their song times once a rhythm play runs), steps on at each
-// wait-line once it holds, and ends the run once every expectation holds after the last step (and
-// the expected scene, if any, ran its first frame). Each frame's input is queued at the end of the
-// frame before, so a repeat of any length holds no more than one frame's events.
+// their song times once a rhythm play runs), takes its screenshots, steps on at each wait-line once it
+// holds, and ends the run once every expectation holds after the last step (and the expected scene, if
+// any, ran its first frame) and the last step's screenshots due at a frame are taken. Each frame's input is
+// queued at the end of the frame before, so a repeat of any length holds no more than one frame's events.
 class ScriptRunner {
 public:
     static constexpr int Succeeded = 0;
     // The run ended (frames ran out, or the game quit) before the expectations held.
     static constexpr int SceneNotReached = 3;
+    // A screenshot line could not write its picture.
+    static constexpr int ScreenshotFailed = 4;
+    // The run showed a content fault (ScriptProbes::contentFaults).
+    static constexpr int ContentFault = 5;
 
     explicit ScriptRunner(InputScript script, ScriptProbes probes = {});
     ~ScriptRunner();
@@ -44,10 +52,20 @@ public:
     // at-song commands wait for it. Without one they never come.
     using SongClock = std::function<std::optional<double>()>;
     void SetSongClock(SongClock clock) { songClock_ = std::move(clock); }
+    // Writes what the screen shows now to the PNG file; false when it could not. The screenshot
+    // lines call it at the end of their frame.
+    using Screenshot = std::function<bool(const std::string& file)>;
+    void SetScreenshot(Screenshot screenshot) { screenshot_ = std::move(screenshot); }
 
-    // Before the first frame: queues the first frame's input (screen height in pixels, to count y
-    // from the bottom) and follows the run from then on.
-    void Install(int screenHeight);
+    // The space script positions are given in: the 1920 x 1080 layout, y from the top, stretched
+    // to the screen's size when a press is sent (so a script taps the same place in a window).
+    static constexpr float LayoutWidth = 1920.0f;
+    static constexpr float LayoutHeight = 1080.0f;
+
+    // Before the first frame: queues the first frame's input and follows the run from then on.
+    void Install();
+    // The screen position (pixels, y from the bottom) of a script position on the current screen.
+    static engine::Vector2 ScreenPosition(engine::Vector2 layoutPosition);
     // Every expectation held (named for the scene alone, which is what most scripts expect).
     bool SceneReached() const { return sceneReached_; }
     // The wait-lines passed so far.
@@ -73,10 +91,10 @@ private:
     bool Holds(const InputScript::Check& check) const;
     bool Expecting() const { return script_.expectScene || !script_.expectations.empty(); }
     void CheckExpectations();
+    void TakeScreenshots();
 
     InputScript script_;
     ScriptProbes probes_;
-    int screenHeight_ = 0;
     // A heap of the next frame of every command with one left, earliest (then first in the script) on top.
     std::vector<Due> due_;
     // Per command: the frame its step began after.
@@ -85,6 +103,10 @@ private:
     std::vector<size_t> song_;
     size_t nextSong_ = 0;
     SongClock songClock_;
+    Screenshot screenshot_;
+    // The screenshot lines due at the end of the frame queued last.
+    std::vector<size_t> shots_;
+    int failedShots_ = 0;
     // The commands pressed in the frame queued last; they are released in the next one.
     std::vector<size_t> pressed_;
     long long queued_ = 0;

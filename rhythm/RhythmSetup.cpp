@@ -1,10 +1,12 @@
 #include "rhythm/RhythmSetup.h"
 
+#include "core/services/CoreServices.h"
 #include "core/sound/SelectedSong.h"
 #include "rhythm/GameScene.h"
 #include "rhythm/MGSysteam.h"
 #include "rhythm/NoteTemplates.h"
 #include "rhythm/SampleSongCatalogue.h"
+#include "rhythm/SongLyricsLibService.h"
 #include "rhythm/StageTemplates.h"
 
 void RhythmSetup::Register() {
@@ -12,6 +14,7 @@ void RhythmSetup::Register() {
     StageTemplates::Register();
     GameScene::Register();
     SelectedSong::SetProvider([] { return MGSysteam::SongID; });
+    CoreServices::SetSongLyricsLib(std::make_shared<SongLyricsLibService>());
     if (MGSysteam::SongCatalogue() == nullptr) {
         static SampleSongCatalogue library;
         library.Load();

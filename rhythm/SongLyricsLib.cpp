@@ -62,7 +62,6 @@ void SongLyricsLib::ResetState() {
     lyricsData_.clear();
     lyricsDataB_.clear();
     source_ = nullptr;
-    languageConnection_.Disconnect();
 }
 
 void SongLyricsLib::SetTextSource(TextSource source) {
@@ -143,10 +142,6 @@ void SongLyricsLib::ReloadDatas() {
     lyricsData_.clear();
     lyricsDataB_.clear();
     LoadDatas();
-}
-
-void SongLyricsLib::FollowLanguageChanges() {
-    languageConnection_ = LocalizationManager::LanguageChangeEvent().Connect([] { ReloadDatas(); });
 }
 
 std::vector<std::string> SongLyricsLib::LyricsDecryption(std::string_view data, bool ExclusionSymbol) {

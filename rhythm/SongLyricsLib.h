@@ -7,8 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/Event.h"
-
 // The lyric token lists of the songs, loaded lazily from the built-in text resources and cached per
 // song: list A for the word lanes and the first background layer ("SongLyrics/SongLyricsNN"), list B
 // for the second background layer ("SongLyrics/SongLyricsNNB"); in Simplified Chinese the files
@@ -31,9 +29,9 @@ public:
     static bool LoadDataB_Resources(int id);
     // List A of every song of the catalogue, when no list A is loaded yet.
     static void LoadDatas();
+    // Drops every list and loads list A of every song again (a language change, through
+    // SongLyricsLibService).
     static void ReloadDatas();
-    // Reloads the lists whenever the language changes (once at start-up).
-    static void FollowLanguageChanges();
 
     // The tokens of a text: white space and byte-order marks removed; "," and the controls U+0007
     // and U+0008 skipped; "。" and "，" skipped when ExclusionSymbol, else tokens; "." skipped outside
@@ -58,5 +56,4 @@ private:
     static inline std::map<int, std::vector<std::string>> lyricsData_;
     static inline std::map<int, std::vector<std::string>> lyricsDataB_;
     static inline TextSource source_;
-    static inline engine::ScopedConnection languageConnection_;
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "core/gameapi/IAccountManager.h"
 #include "core/gameapi/IBaseManager.h"
 
@@ -13,4 +16,10 @@ public:
     virtual void ChooseAPI(bool useServerAPI) = 0;
     virtual IAccountManager& AccountManager() = 0;
     virtual IBaseManager& BaseManager() = 0;
+    // The failure strategy of the code for a failed operation: it logs the failure and shows its
+    // message; a time-out offers `repeat` (the same request with its first token), and giving up or
+    // closing runs `continuation`. Until the API layer registers its strategies: logged, then the
+    // continuation.
+    virtual void DoError(int failCode, const std::string& failMessage, std::function<void()> repeat,
+                         std::function<void()> continuation);
 };

@@ -1,7 +1,8 @@
 #pragma once
 
 // The lyric tokens of the songs.
-// Implemented by rhythm/ (SongLyricsLib), registered in CoreServices at start-up.
+// Implemented by rhythm/ (SongLyricsLibService over SongLyricsLib), registered in CoreServices by
+// RhythmSetup.
 class ISongLyricsLib {
 public:
     virtual ~ISongLyricsLib() = default;

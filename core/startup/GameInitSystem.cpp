@@ -15,6 +15,7 @@
 #include "engine/base/FrameHooks.h"
 #include "engine/base/Log.h"
 #include "engine/tasks/Awaitables.h"
+#include "engine/tasks/TaskCompletionSource.h"
 
 namespace engine {
 class SpriteAtlas;
@@ -252,14 +253,8 @@ engine::Task<void> GameInitSystem::FetchAfterSignIn() {
         co_await maps->InitMapData();
 
         ShowLoginStatus("帳號資料同步中");
-        const ServerAPIResult fetched = co_await api->BaseManager().FetchAllData(userId, false, false);
-        if (!fetched.IsSuccess) {
-            // The fetch left the save as it was, which at start-up is nothing loaded yet.
-            engine::Log::Warning("GameInitSystem: the account fetch failed (" +
-                                 std::to_string(fetched.FailCode) + "); the local save is used");
-            std::shared_ptr<ISaveDataSystem> save = CoreServices::SaveDataSystem();
-            co_await save->Load(userId);
-        }
+        engine::Task<ServerAPIResult> fetch = FetchAccountData(userId, false);
+        co_await std::move(fetch);
 
         if (user) {
             co_await engine::Delay(SongRecordPullDelayMilliseconds);
@@ -276,6 +271,33 @@ engine::Task<void> GameInitSystem::FetchAfterSignIn() {
     isFetchFinish_ = true;
     isFetching_ = false;
     engine::Log::Message("Fetch Data Finish");
+}
+
+engine::Task<ServerAPIResult> GameInitSystem::FetchAccountData(std::string userID, bool showLoading) {
+    std::shared_ptr<IGameApiChooser> api = CoreServices::GameApiChooser();
+    engine::Task<ServerAPIResult> first = api->BaseManager().FetchAllData(userID, showLoading, false);
+    ServerAPIResult fetched = co_await std::move(first);
+    while (!fetched.IsSuccess) {
+        engine::TaskCompletionSource<bool> choice;
+        api->DoError(
+            fetched.FailCode, fetched.FailMessage, [choice]() mutable { choice.SetResult(true); },
+            [choice]() mutable { choice.SetResult(false); });
+        engine::Task<bool> chosen = choice.Task();
+        const bool repeat = co_await std::move(chosen);
+        if (!repeat)
+            break;
+        engine::Task<ServerAPIResult> again = api->BaseManager().FetchAllData(userID, showLoading, true);
+        fetched = co_await std::move(again);
+    }
+    if (!fetched.IsSuccess) {
+        // The fetch left the save as it was, which at start-up is nothing loaded yet.
+        engine::Log::Warning("GameInitSystem: the account fetch failed (" + std::to_string(fetched.FailCode) +
+                             "); the local save is used");
+        std::shared_ptr<ISaveDataSystem> save = CoreServices::SaveDataSystem();
+        engine::Task<void> load = save->Load(userID);
+        co_await std::move(load);
+    }
+    co_return fetched;
 }
 
 engine::Task<void> GameInitSystem::LoadLocalSave(std::string userID) {

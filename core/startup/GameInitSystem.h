@@ -8,6 +8,7 @@
 #include "core/assets/ResourceStation.h"
 #include "core/assets/eBundle.h"
 #include "core/services/AuthResult.h"
+#include "core/services/ServerAPIResult.h"
 #include "engine/tasks/Task.h"
 
 // Everything that has to happen once before the title screen: the game-API choice, the screen
@@ -71,6 +72,10 @@ public:
     static void AutoLogin(bool isNetworkConnect);
     // Fire-and-forget: after an automatic sign-in, loads the layouts and fetches the account's data.
     static void LoginCallBack(const AuthResult& authResult);
+    // The whole-save fetch of the start-up (a new request). A failure shows the failure strategy's
+    // message; its repeat fetches again with the first request token, and giving up loads the user's
+    // local save. The last fetch's result.
+    static engine::Task<ServerAPIResult> FetchAccountData(std::string userID, bool showLoading);
 
     // The group order of the preload.
     static const std::array<eBundle, PreloadGroupCount>& PreloadGroups();

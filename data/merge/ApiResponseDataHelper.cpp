@@ -69,7 +69,7 @@ SaveData& ApiResponseDataHelper::MergeApiSaveData(SaveData& oldSaveData,
         return oldSaveData;
     const wire::ApiSaveData& server = *apiSaveData;
     oldSaveData.AppVer = Text(server.AppVer);
-    oldSaveData.SID = Text(server.SID);
+    // The user id stays the local one: the server's never names the save's owner.
     // The profile record stays the same object: whoever shares it sees the merged values.
     if (!oldSaveData.PlayerInfoData)
         oldSaveData.PlayerInfoData = std::make_shared<PlayerInfoData>();

@@ -26,8 +26,9 @@ public:
 
     // Merges the server's save into oldSaveData, then makes it the live save with
     // SaveDataSystem::Replace (its contents are moved there; pass the live save, as the whole-save
-    // fetch does). PauseTime, LeaveTime, the profile record object and the profile's local-only
-    // ItemInfoStateDatas entries stay. An absent state changes nothing, but Replace still runs.
+    // fetch does). The user id (SID), PauseTime, LeaveTime, the profile record object and the
+    // profile's local-only ItemInfoStateDatas entries stay. An absent state changes nothing, but Replace
+    // still runs.
     static bool Transform_All(const std::optional<wire::ApiSaveData>& apiSaveData, SaveData& oldSaveData);
     // Merges the server's profile into oldPlayerInfoData (the live profile record) and makes it
     // the save's profile.

@@ -131,7 +131,7 @@ bool SaveDataSystem::SeedIslandsFromLayouts() {
 void SaveDataSystem::NewDataManage() {
     std::vector<int>& heads = Get_PlayerInfoData().PlayerHeadList;
     // The record may be the profile's, carried on into a fresh save: its avatars stay once.
-    for (int head : {0, 1, 2}) {
+    for (int head : NewSaveHeads) {
         if (std::find(heads.begin(), heads.end(), head) == heads.end())
             heads.push_back(head);
     }

@@ -1,8 +1,11 @@
 #include "net/api/APIManagerChooser.h"
 
+#include <utility>
+
 #include "core/services/defaults/DefaultAccountManager.h"
 #include "core/services/defaults/DefaultBaseManager.h"
 #include "net/api/APIManager.h"
+#include "net/errors/IAPIErrorStrategy.h"
 
 void APIManagerChooser::ChooseAPI(bool useServerAPI) {
     APIManager::ChooseAPI(useServerAPI);
@@ -18,4 +21,10 @@ IBaseManager& APIManagerChooser::BaseManager() {
     static DefaultBaseManager beforeTheChoice;
     const GameAPI api = APIManager::GameAPI();
     return api.BaseManager ? *api.BaseManager : beforeTheChoice;
+}
+
+void APIManagerChooser::DoError(int failCode, const std::string& failMessage, std::function<void()> repeat,
+                                std::function<void()> continuation) {
+    IAPIErrorStrategy::GetAPIErrorStrategy(failCode)->DoError(failCode, failMessage, std::move(repeat),
+                                                              std::move(continuation));
 }

@@ -55,9 +55,14 @@ engine::Task<ServerAPIResult> SaveFetchManager_Server::Fetch(std::string userID)
     std::shared_ptr<IAuthUser> user = api->AccountManager().AuthUser();
     if (!user)
         co_return ServerAPIResult::Fail(0, "nobody is signed in");
+    // The signed-in user's save is asked for, whatever id the caller named.
+    const std::string signedIn = user->UserId();
+    if (signedIn != userID)
+        engine::Log::Warning(
+            "SaveFetchManager_Server: the fetch is for the signed-in user, not the one named");
     std::string idToken = co_await user->GetIdToken(false);
     engine::Task<std::optional<wire::ApiSaveData>> call =
-        mGeneralClient->FetchAllSaveDataAsync(userID, std::move(idToken));
+        mGeneralClient->FetchAllSaveDataAsync(signedIn, std::move(idToken));
     engine::Task<std::optional<std::optional<wire::ApiSaveData>>> bounded =
         APIManager::WithinTimeOut(std::move(call));
     std::optional<std::optional<wire::ApiSaveData>> reply = co_await std::move(bounded);
@@ -66,14 +71,21 @@ engine::Task<ServerAPIResult> SaveFetchManager_Server::Fetch(std::string userID)
     const std::optional<wire::ApiSaveData>& state = *reply;
     if (!state)
         co_return ServerAPIResult::Fail(0, "the server sent no save");
-    if (std::optional<wire::ResponseResult> refused = wire::RejectStateForMerge(*state))
+    std::optional<wire::ResponseResult> refused = wire::RejectStateOfAnotherUser(*state, signedIn);
+    if (!refused)
+        refused = wire::RejectStateForMerge(*state);
+    if (refused)
         co_return ServerAPIResult::Fail(refused->FailCode, refused->FailMessage.value_or(std::string()));
 
     SaveDataSystem& save = SaveDataSystem::Instance();
-    // Nothing is live yet at start-up: the user's local save first, so that its device-only parts
-    // (pause and leave times, local item notes) stay.
-    if (!save.CanWrite() && !save.IsDelete())
-        co_await save.Load(userID);
+    // Nothing is live yet at start-up, or the live save is another account's: the user's local save
+    // first, so that its device-only parts (pause and leave times, local item notes) stay.
+    const std::string liveOwner = save.Get_SID();
+    if ((!save.CanWrite() && !save.IsDelete()) || (!liveOwner.empty() && liveOwner != signedIn))
+        co_await save.Load(signedIn);
+    // The merge keeps the local user id; a local save that names nobody becomes the user's.
+    if (save.Get_SID().empty())
+        save.GetSaveData().SID = signedIn;
     if (!ApiSaveTranformer::Transform_All(state, save.GetSaveData()))
         co_return ServerAPIResult::Fail(0, "the server's save could not be merged");
     LocalSaveDataSystem::IsNeedReFetchData = false;

@@ -169,4 +169,22 @@ std::optional<ResponseResult> RejectStateForMerge(const ApiSaveData& state) {
     return std::nullopt;
 }
 
+std::optional<ResponseResult> RejectStateOfAnotherUser(const ApiSaveData& state, std::string_view userId) {
+    const char* reason = nullptr;
+    if (state.SID && !state.SID->empty()) {
+        if (*state.SID != userId)
+            reason = "the save belongs to another user";
+    } else {
+        // An empty map decodes to the default record: no save at all, not a new player's.
+        reason = state == ApiSaveData{} ? "the save is an empty record" : "the save names no user";
+    }
+    if (reason == nullptr)
+        return std::nullopt;
+    ResponseResult failed;
+    failed.IsSuccess = false;
+    failed.FailCode = 0;
+    failed.FailMessage = reason;
+    return failed;
+}
+
 }  // namespace wire

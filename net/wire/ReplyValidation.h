@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "net/wire/EnvelopeRecords.h"
 
@@ -27,5 +28,9 @@ ResponseResult ValidateReplyForMerge(ResponseResult reply);
 // For the whole-state fetch, which answers with a bare state: a failed result when the state is
 // not safe to convert, nothing when it is.
 std::optional<ResponseResult> RejectStateForMerge(const ApiSaveData& state);
+// For the whole-state fetch of one user: a failed result with FailCode 0 and the reason when the
+// state is an empty record, names no user or names another user than `userId`; nothing when it is
+// that user's.
+std::optional<ResponseResult> RejectStateOfAnotherUser(const ApiSaveData& state, std::string_view userId);
 
 }  // namespace wire

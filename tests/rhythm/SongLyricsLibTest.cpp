@@ -5,6 +5,8 @@
 
 #include "RhythmFixture.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/services/CoreServices.h"
+#include "rhythm/RhythmSetup.h"
 #include "rhythm/SongLyricsLib.h"
 
 namespace rhythm_test {
@@ -131,10 +133,11 @@ TEST_F(SongLyricsLibTest, ALanguageChangeReloads) {
     files["SongLyrics/SongLyrics01"] = "x";
     files["SongLyrics/CN/SongLyrics01"] = "y";
     LocalizationManager::LanguageSet(SystemLanguage::English);
-    SongLyricsLib::FollowLanguageChanges();
+    RhythmSetup::Register();
     EXPECT_EQ(SongLyricsLib::GetLyricsData(1), Tokens{"x"});
     LocalizationManager::LanguageSet(SystemLanguage::ChineseSimplified);
-    LocalizationManager::LanguageChangeEvent().Invoke();
+    // The start-up's language hook reaches the library through the core's slot.
+    CoreServices::SongLyricsLib()->ReloadDatas();
     EXPECT_EQ(SongLyricsLib::GetLyricsData(1), Tokens{"y"});
 }
 

@@ -16,6 +16,7 @@
 #include "engine/tasks/TaskCompletionSource.h"
 #include "screens/lobby/LobbySetup.h"
 #include "screens/settings/SettingsSetup.h"
+#include "screens/widgets/ScreenWidgetsSetup.h"
 #include "tests/ui/flow/FlowFixture.h"
 #include "ui/popup/PopupUIBase.h"
 #include "ui/screens/MainUIBase.h"
@@ -93,6 +94,7 @@ class ScreensFixture : public FlowFixture {
 protected:
     void SetUp() override {
         FlowFixture::SetUp();
+        ScreenWidgetsSetup::Register();
         SettingsSetup::Register();
         LobbySetup::Register();
         // Subscribed to the string tables, so a language change is announced as in the game.

@@ -84,6 +84,7 @@ TEST_F(MessageManagerTest, IslandMessagesNameTheIsland) {
     const std::string island = Text("Character", "Clan3");
     EXPECT_EQ(Body(), LocalizationManager::GetTranslation("UI", "Error_IslandNotUnlock", {island}));
     EXPECT_NE(Body().find(island), std::string::npos);
+    CloseByPlayer();
     auto unlocked = MessageManager::IslandUnlocked(3);
     Await(unlocked);
     EXPECT_EQ(Body(), LocalizationManager::GetTranslation("UI", "IslandUnlocked", {island}));
@@ -96,6 +97,7 @@ TEST_F(MessageManagerTest, AuthErrorsUseTheCodeInTheKey) {
         Await(task);
         EXPECT_EQ(Body(), Text("AuthError", "Error_" + std::to_string(code))) << code;
         EXPECT_EQ(Title(), Text("UI", "MessageTitle"));
+        CloseByPlayer();
     }
     EXPECT_NE(Text("AuthError", "Error_-1"), "Error_-1") << "a negative code has an entry";
 }
@@ -145,7 +147,7 @@ TEST_F(MessageManagerTest, DataTransmissionFailureGivesTheChoiceAfterTheClosingF
     }
 }
 
-TEST_F(MessageManagerTest, ASecondMessageReplacesTheFirstAndItsCallbackRuns) {
+TEST_F(MessageManagerTest, ASecondMessageWaitsForTheFirstAndEveryCallbackRuns) {
     int first = 0;
     int second = 0;
     auto a = MessageManager::Error_ConflictRequest([&] { ++first; });
@@ -153,9 +155,12 @@ TEST_F(MessageManagerTest, ASecondMessageReplacesTheFirstAndItsCallbackRuns) {
     StepSeconds(0.2);
     auto b = MessageManager::Error_PoorConnection([&] { ++second; });
     Await(b);
+    EXPECT_EQ(Body(), Text("Account", "ConflictRequest")) << "the first stays until it is closed";
+    CloseByPlayer();
+    EXPECT_EQ(first, 1);
     EXPECT_EQ(Body(), Text("Account", "PoorConnection"));
     CloseByPlayer();
-    EXPECT_EQ(first, 0);
+    EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
 }
 
@@ -202,6 +207,7 @@ TEST_F(MessageManagerTest, TheRegisteredAdaptersReachTheCatalogue) {
     auto task = UiServices::Messages()->Error_PoorConnection(nullptr);
     Await(task);
     EXPECT_EQ(Body(), Text("Account", "PoorConnection"));
+    CloseByPlayer();
     UiServices::Messages()->GameUpdateInfo([&] { ++closed; });
     EXPECT_EQ(Body(), Text("Com", "UpdateReminder"));
     CloseByPlayer();

@@ -8,10 +8,11 @@
 #include <sstream>
 
 #include "account/identity/IdentityToken.h"
+#include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/text/Gzip.h"
-#include "net/api/RequestToken.h"
 #include "net/rpc/RequestBody.h"
+#include "net/wire/ReplyValidation.h"
 #include "net/wire/WireCodec.h"
 #include "tools/devserver/DevCallReading.h"
 #include "tools/devserver/PlayerFamilyRules.h"
@@ -36,15 +37,31 @@ const std::string* Header(const DevCall& call, std::string_view key) {
     return nullptr;
 }
 
+int HeaderCount(const DevCall& call, std::string_view key) {
+    int count = 0;
+    for (const auto& entry : call.metadata)
+        count += entry.first == key ? 1 : 0;
+    return count;
+}
+
+// The calls the game sends with an empty request token: the two reads and the shop's purchases.
+bool TakesEmptyRequestToken(std::string_view path) {
+    return path == "ISongLibRecordServiceApi/AsnycRecord" ||
+           path == "ITableSyncServiceApi/SyncActivityTaskTable" || path.starts_with("IIAPServiceApi_v2_0/");
+}
+
 wire::UtcTime Now() {
     const auto since = std::chrono::system_clock::now().time_since_epoch();
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(since).count();
     return wire::UtcTime::FromUnix(seconds).value_or(wire::UtcTime::Min());
 }
 
+// A new player's state, with the avatars the device's new save has.
 wire::ApiSaveData FreshSave(const std::string& userId) {
     wire::ApiSaveData save;
     save.SID = userId;
+    save.PlayerInfoData->PlayerHeadList.emplace(SaveDataSystem::NewSaveHeads.begin(),
+                                                SaveDataSystem::NewSaveHeads.end());
     save.LoginTime = Now();
     save.RefreshPointTime = Now();
     return save;
@@ -123,6 +140,8 @@ DevAnswer DevRequestHandler::Handle(const DevCall& call) {
         answer = Refuse(DevAnswer::Unimplemented, "unknown method " + call.path);
     } else if (std::optional<DevAnswer> refused = Identify(call, *method, caller)) {
         answer = std::move(*refused);
+    } else if (std::optional<DevAnswer> damaged = CheckStoredState(caller)) {
+        answer = std::move(*damaged);
     } else {
         answer = Dispatch(call, *method, caller);
     }
@@ -133,10 +152,15 @@ DevAnswer DevRequestHandler::Handle(const DevCall& call) {
     return answer;
 }
 
+// Every call goes through here, whatever its method: the caller is verified before anything else.
 std::optional<DevAnswer> DevRequestHandler::Identify(const DevCall& call, const ServiceMethod& method,
                                                      Caller& caller) const {
-    if (method.headers == ServiceMethod::Headers::None)
-        return std::nullopt;
+    for (const char* key : {"user-id", "authorization", "request-token"}) {
+        if (HeaderCount(call, key) > 1)
+            return Refuse(DevAnswer::InvalidArgument,
+                          std::string("the ") + key + " header is sent more than once");
+    }
+    // Also the methods whose game wrapper sends no header: nobody unverified is served.
     constexpr std::string_view Bearer = "Bearer ";
     const std::string* authorization = Header(call, "authorization");
     if (authorization == nullptr || !authorization->starts_with(Bearer))
@@ -146,6 +170,8 @@ std::optional<DevAnswer> DevRequestHandler::Identify(const DevCall& call, const 
         IdentityToken::Verify(token, settings_.identityKey, IdentityToken::Now());
     if (!claims || !DevServerSettings::IsValidUserId(claims->userId))
         return Refuse(DevAnswer::Unauthenticated, "the identity token is not accepted");
+    if (claims->expiresAt - claims->issuedAt > MaxTokenLifetimeSeconds)
+        return Refuse(DevAnswer::Unauthenticated, "the identity token is valid for more than a day");
     const std::string* userId = Header(call, "user-id");
     if (userId == nullptr || *userId != claims->userId)
         return Refuse(DevAnswer::PermissionDenied, "the user-id header does not name the signed-in user");
@@ -154,9 +180,26 @@ std::optional<DevAnswer> DevRequestHandler::Identify(const DevCall& call, const 
         const std::string* requestToken = Header(call, "request-token");
         if (requestToken == nullptr)
             return Refuse(DevAnswer::InvalidArgument, "the request-token header is missing");
+        if (requestToken->empty() && !TakesEmptyRequestToken(method.path))
+            return Refuse(DevAnswer::InvalidArgument, "the request-token header is empty");
         caller.requestToken = *requestToken;
     }
     return std::nullopt;
+}
+
+// A stored state that is not the caller's (its user id damaged or written over) is served to no call.
+std::optional<DevAnswer> DevRequestHandler::CheckStoredState(const Caller& caller) {
+    const DevUserState& state = store_.State(caller.userId);
+    if (!state.Save)
+        return std::nullopt;
+    const std::optional<wire::ResponseResult> refused =
+        wire::RejectStateOfAnotherUser(*state.Save, caller.userId);
+    if (!refused)
+        return std::nullopt;
+    const std::string reason = refused->FailMessage.value_or(std::string());
+    std::cerr << "brim_devserver: the stored state of user " << caller.userId << " is not served: " << reason
+              << "\n";
+    return Refuse(DevAnswer::Internal, "the user's stored state is not served: " + reason);
 }
 
 DevAnswer DevRequestHandler::Dispatch(const DevCall& call, const ServiceMethod& method,
@@ -165,7 +208,7 @@ DevAnswer DevRequestHandler::Dispatch(const DevCall& call, const ServiceMethod& 
     if (path == "ITavrinGenealServiceApi/FetchAllSaveDataAsync")
         return FetchAllSaveData(call, caller);
     if (path == "ITavrinGenealServiceApi/CreateUserAsync")
-        return IsNil(call.body) ? CreateUser()
+        return IsNil(call.body) ? CreateUser(caller)
                                 : Refuse(DevAnswer::InvalidArgument, "the request does not read");
     if (path == "ITableSyncServiceApi/SyncActivityTaskTable")
         return TableSync();
@@ -234,12 +277,11 @@ DevAnswer DevRequestHandler::DeleteUser(const DevCall& call, const Caller& calle
     return Answer(reply);
 }
 
-// Nothing can sign in as the new user: identity tokens come from the identity service.
-DevAnswer DevRequestHandler::CreateUser() {
-    const std::string userId = "dev-" + RequestToken::New();
+// The verified caller's own user: its state, made when it has none (a repeat makes nothing more).
+DevAnswer DevRequestHandler::CreateUser(const Caller& caller) {
     wire::CreateUserResponse created;
-    created.UserId = userId;
-    created.SaveData = SaveOf(userId);
+    created.UserId = caller.userId;
+    created.SaveData = SaveOf(caller.userId);
     return Answer(std::optional<wire::CreateUserResponse>(created));
 }
 
@@ -296,7 +338,7 @@ DevAnswer DevRequestHandler::PlayerFamily(const DevCall& call, const Caller& cal
     const std::string_view path = call.path;
     wire::ResponseResult reply;
     if (!TableManager::IsInit()) {
-        reply.FailMessage = "the development server has no data tables (set Content in its settings)";
+        reply.FailMessage = PlayerInfoRules::NoTablesMessage;
         return Answer(reply);
     }
     wire::ApiSaveData changed = SaveOf(caller.userId);
@@ -362,6 +404,12 @@ DevAnswer DevRequestHandler::SongRecord(const DevCall& call, const Caller& calle
             return Refuse(DevAnswer::InvalidArgument, "the request does not read");
         reply.IsSuccess = true;
         reply.ResultData = state.SongLibRecord;
+        // A player who never uploaded gets an empty document, never a success without one.
+        if (!reply.ResultData) {
+            const std::vector<uint8_t> empty = engine::Gzip::CompressText("");
+            reply.ResultData = wire::Bytes(reinterpret_cast<const std::byte*>(empty.data()),
+                                           reinterpret_cast<const std::byte*>(empty.data()) + empty.size());
+        }
         return Answer(reply);
     }
     wire::NullableBytes record;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -36,21 +37,26 @@ struct DevAnswer {
     std::vector<std::byte> body;
 };
 
-// What the development server answers. The caller is the user of the identity token the
-// "authorization" header carries ("Bearer <token>", signed with the settings' IdentityKey and not
-// expired); a "user-id" header that names someone else is refused. It answers the whole-save fetch and
-// the user creation, the player-info calls, the storage sales, the experience gems and equipment of
+// What the development server answers. Every call, whatever its method, is checked first in one
+// place: the caller is the user of the identity token the "authorization" header carries ("Bearer
+// <token>", signed with the settings' IdentityKey, not expired and valid for at most a day), and the
+// "user-id" header names that user; a header sent twice is refused, and so is an empty
+// "request-token" on a method whose repeats it tells apart; a user whose stored state names another
+// user (or none) is served nothing. It answers the whole-save fetch and the caller's own user
+// creation, the player-info calls, the storage sales, the experience gems and equipment of
 // characters, the special-point results of works, the island base (refreshes, exchanges, areas,
-// buildings, production and campfire batches, workplaces), the song-record calls,
-// the table sync and the deletion of the caller's own account from the user's state; every other method of
-// the services fails with status Unimplemented and "not supported by the development server". A request token
-// of a state-changing call is remembered per user: a repeat is answered with the first reply and
-// changes nothing again; the same token with another request is a conflict (409). Thread-safe.
+// buildings, production and campfire batches, workplaces), the song-record calls, the table sync and the
+// deletion of the caller's own account from the user's state; prices, amounts and ids are checked
+// against the game's own tables and the user's state. Every other method of the services fails with
+// status Unimplemented and "not supported by the development server". A request token of a
+// state-changing call is remembered per user: a repeat is answered with the first reply and changes
+// nothing again; the same token with another request is a conflict (409). Thread-safe.
 class DevRequestHandler {
 public:
     static constexpr const char* NotSupported = "not supported by the development server";
     static constexpr size_t MaxSongRecordBytes = 4u * 1024u * 1024u;
     static constexpr size_t RememberedRepliesPerUser = 1000;
+    static constexpr int64_t MaxTokenLifetimeSeconds = 24 * 60 * 60;
 
     DevRequestHandler(DevServerSettings settings, UserStore& store);
 
@@ -67,9 +73,10 @@ private:
     };
 
     std::optional<DevAnswer> Identify(const DevCall& call, const ServiceMethod& method, Caller& caller) const;
+    std::optional<DevAnswer> CheckStoredState(const Caller& caller);
     DevAnswer Dispatch(const DevCall& call, const ServiceMethod& method, const Caller& caller);
     DevAnswer FetchAllSaveData(const DevCall& call, const Caller& caller);
-    DevAnswer CreateUser();
+    DevAnswer CreateUser(const Caller& caller);
     DevAnswer DeleteUser(const DevCall& call, const Caller& caller);
     DevAnswer PlayerInfo(const DevCall& call, const Caller& caller);
     DevAnswer PlayerFamily(const DevCall& call, const Caller& caller);

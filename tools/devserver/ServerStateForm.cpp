@@ -64,7 +64,10 @@ wire::UtcTime ServerStateForm::Time(engine::DateTime time) {
 }
 
 SaveData ServerStateForm::ToLocal(const wire::ApiSaveData& state) {
-    return ApiResponseDataHelper::MergeApiSaveData(std::optional<wire::ApiSaveData>(state));
+    SaveData save = ApiResponseDataHelper::MergeApiSaveData(std::optional<wire::ApiSaveData>(state));
+    // The device's merge keeps its own user id; the server's form is the user's state itself.
+    save.SID = state.SID.value_or(std::string());
+    return save;
 }
 
 wire::PlayerInfoData ServerStateForm::Profile(const PlayerInfoData& profile) {

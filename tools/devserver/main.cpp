@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "data/tables/manager/TableManager.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/TextFile.h"
 #include "tools/devserver/DevGameServer.h"
+#include "tools/devserver/DevGameTables.h"
 #include "tools/devserver/DevRequestHandler.h"
 #include "tools/devserver/DevServerSettings.h"
 #include "tools/devserver/IslandLayouts.h"
@@ -88,12 +88,13 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    // The rules of items, characters, works and islands read the game's data tables and island layouts.
+    // The rules check prices, amounts and ids against the game's data tables, song catalogue and island
+    // layouts.
     if (settings->content) {
         engine::Resources::SetRoot(*settings->content);
-        if (!TableManager::Init())
-            std::cerr << "brim_devserver: the data tables of " << settings->content->string()
-                      << " do not load; the item, character, work and island calls are refused\n";
+        if (std::string tables; !DevGameTables::Load(&tables))
+            std::cerr << "brim_devserver: " << settings->content->string() << ": " << tables
+                      << "; the calls that need them are refused\n";
         IslandLayouts::Load(*settings->content);
     }
 

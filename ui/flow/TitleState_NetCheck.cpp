@@ -6,6 +6,7 @@
 
 #include "core/localization/LocalizationManager.h"
 #include "core/services/CoreServices.h"
+#include "core/startup/GameInitSystem.h"
 #include "engine/base/Log.h"
 #include "engine/core/ObjRef.h"
 #include "engine/tasks/Awaitables.h"
@@ -99,7 +100,7 @@ engine::Task<void> TitleState_NetCheck::FetchSignedInData(::GameTitle& title) {
         title.SetWaitInfo(LocalizationManager::GetTranslation(LocalizationTable::UI, "AccountDataLoading"));
         // Each task is started into a variable before it is awaited: GCC 12 destroys temporaries of
         // a co_await expression twice.
-        engine::Task<ServerAPIResult> fetch = api->BaseManager().FetchAllData(user->UserId(), true, false);
+        engine::Task<ServerAPIResult> fetch = GameInitSystem::FetchAccountData(user->UserId(), true);
         co_await std::move(fetch);
         co_await engine::Delay(SongRecordPullDelayMilliseconds);
         std::shared_ptr<ISongLibrary> songs = CoreServices::SongLibrary();

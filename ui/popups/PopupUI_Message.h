@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 
@@ -11,7 +12,9 @@
 
 // The one-button message: a title, a text and a close button; a callback when the player closes it.
 // The callback runs once per Show, at the start of the closing, and not at all when the popup is
-// closed without callbacks (Hide_NoCallBack, UIStation::HideAllPopup_NoCallBack).
+// closed without callbacks (Hide_NoCallBack, UIStation::HideAllPopup_NoCallBack). A message asked for
+// while another is open waits for it to close and then shows with its own callback (the same message
+// again shows once and runs both callbacks); a close without callbacks drops the waiting ones too.
 class PopupUI_Message : public PopupUIBase {
 public:
     engine::ObjRef<engine::ui::Text> TextTitle;
@@ -19,8 +22,11 @@ public:
     engine::ObjRef<engine::ui::Button> ButtonX;
     std::function<void()> MessageCallBack;
 
-    // Opens, then fills in; an empty title becomes the "UI" text "Notice".
+    // Opens, then fills in; an empty title becomes the "UI" text "Notice". While another message is
+    // open (opening, shown or set aside) this one waits behind it.
     void Show(const std::string& title, const std::string& content, std::function<void()> messageCallBack);
+    // How many messages wait behind the open one.
+    size_t Waiting() const { return waiting_.size(); }
     using PopupUIBase::Show;
 
     // The close button and the back key: only while shown.
@@ -35,5 +41,15 @@ protected:
     void Awake() override;
 
 private:
+    struct Entry {
+        std::string title;
+        std::string content;
+        std::function<void()> callback;
+    };
+    bool IsOpen() const;
+    void Open(Entry entry);
+    void Wait(Entry entry);
+
     engine::ScopedConnection clickX_;
+    std::deque<Entry> waiting_;
 };

@@ -78,7 +78,8 @@ public:
     }
 };
 
-class DefaultIcons final : public IWidgetIcons {
+// The icons of the item and character atlases.
+class AtlasIcons final : public IWidgetIcons {
 public:
     engine::Task<SpritePtr> ItemIcon(int itemID) override { return AtlasStation::GetItemAtlas(itemID); }
     engine::Task<SpritePtr> ItemIcon(int itemID, int itemCount) override {
@@ -126,7 +127,7 @@ void WidgetServices::SetEquipment(std::shared_ptr<IWidgetEquipment> service) {
 }
 
 std::shared_ptr<IWidgetIcons> WidgetServices::Icons() {
-    return SlotOrDefault<DefaultIcons>(TheSlots().icons);
+    return SlotOrDefault<AtlasIcons>(TheSlots().icons);
 }
 void WidgetServices::SetIcons(std::shared_ptr<IWidgetIcons> service) {
     TheSlots().icons = std::move(service);

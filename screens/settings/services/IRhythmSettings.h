@@ -1,8 +1,8 @@
 #pragma once
 
 // The rhythm game's settings and hit-sound player as the settings screen changes them.
-// Implemented over rhythm/ (MGSysteam's speed levels, MGSESystem) once it exists; registered in
-// SettingsScreenServices at start-up. The speed levels are stored under "WordSpeedLv" and
+// Implemented over rhythm/ (MGSysteam's speed levels, MGSESystem) by RhythmPlaySettings; registered in
+// SettingsScreenServices by SettingsSetup. The speed levels are stored under "WordSpeedLv" and
 // "FallSpeedLv"; their setters wrap a level above 7 to 1 and below 1 to 7.
 class IRhythmSettings {
 public:

@@ -1,16 +1,14 @@
 #include "screens/settings/services/SettingsScreenServices.h"
 
-#include <array>
 #include <utility>
 
 #include "core/services/ServiceSlots.h"
 #include "core/services/defaults/DefaultServiceLog.h"
-#include "core/settings/MGSetting.h"
 #include "core/settings/PreferenceSystem.h"
-#include "core/sound/SoundManager.h"
 
 namespace {
 
+// Until the rhythm settings are registered: the stored levels and type, and no sound.
 class DefaultRhythmSettings final : public IRhythmSettings {
 public:
     float WordSpeedLv() override { return PreferenceSystem::WordSpeedLv(); }
@@ -20,14 +18,7 @@ public:
     int SEClip1_ID() override { return PreferenceSystem::SEClip1(); }
     void SetSEClip1_ID(int id) override { PreferenceSystem::SetSEClip1(id); }
     void AudioClipSet(bool /*reload*/) override { LogDefaultService("MGSESystem.AudioClipSet"); }
-    // Until the hit-sound player exists the five types sound like the short tones of the effects.
-    void HitNoteSE() override {
-        static constexpr std::array<const char*, 5> Clips{"SE1", "SE2", "SE3", "SE4", "SE_Click2"};
-        if (!MGSetting::HitSEShow)
-            return;
-        const int id = SEClip1_ID();
-        SoundManager::Instance().PlaySound(Clips[static_cast<size_t>(id >= 0 && id < 5 ? id : 0)]);
-    }
+    void HitNoteSE() override { LogDefaultService("MGSESystem.HitNoteSE"); }
 };
 
 class DefaultRewardCodes final : public IRewardCodes {

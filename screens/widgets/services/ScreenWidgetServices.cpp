@@ -5,8 +5,6 @@
 
 #include "core/services/ServiceSlots.h"
 #include "core/services/defaults/DefaultServiceLog.h"
-#include "engine/base/Log.h"
-#include "widgets/MessageManager.h"
 
 namespace {
 
@@ -28,60 +26,18 @@ public:
     bool CheckMusicSkill() override { return false; }
 };
 
-void Run(const IApiFailures::Action& action) {
-    if (action)
-        action();
-}
-
+// Until the failure strategies are registered: the failure is logged and the caller gives up.
 class DefaultFailures final : public IApiFailures {
 public:
-    void DoError(int code, const std::string& message, Action repeat, Action continuation) override {
-        LogDefaultService("IAPIErrorStrategy.DoError");
-        engine::Log::Message(std::to_string(code) + " " + message);
-        switch (code) {
-            case 408:
-                MessageManager::Error_DataTransmissionFailed([repeat, continuation](int choice) {
-                    Run(choice == 1 ? repeat : continuation);
-                }).Forget();
-                return;
-            case 409:
-                MessageManager::Error_ConflictRequest([continuation] { Run(continuation); }).Forget();
-                return;
-            case 1001:
-                MessageManager::NoticeMessage(LocalizationTable::GameSettings, "CodeUsed", {});
-                return;
-            case 1002:
-                MessageManager::NoticeMessage(LocalizationTable::GameSettings, "InvalidRewardCode", {});
-                return;
-            case 1101:
-                MessageManager::NoticeMessage("Error_Achievement", {});
-                return;
-            case 1102:
-                MessageManager::NoticeMessage("Error_MusicCoinFull", {});
-                return;
-            default:
-                Run(continuation);
-                return;
-        }
+    void DoError(int code, const std::string& message, Action /*repeat*/, Action continuation) override {
+        LogDefaultService("IAPIErrorStrategy.DoError " + std::to_string(code) + " " + message);
+        if (continuation)
+            continuation();
     }
-    void DoError_IAP(int code, const std::string& message, Action repeat, Action continuation) override {
-        LogDefaultService("IAPIErrorStrategy_IAP.DoError");
-        engine::Log::Message(std::to_string(code) + " " + message);
-        switch (code) {
-            case 408:
-                MessageManager::Error_DataTransmissionFailed([repeat, continuation](int choice) {
-                    Run(choice == 1 ? repeat : continuation);
-                }).Forget();
-                return;
-            case 101:
-                MessageManager::Error_GemNotEnough().Forget();
-                return;
-            case 104:
-                MessageManager::Error_MoonstoneNotEnough().Forget();
-                return;
-            default:
-                return;
-        }
+    void DoError_IAP(int code, const std::string& message, Action /*repeat*/, Action continuation) override {
+        LogDefaultService("IAPIErrorStrategy_IAP.DoError " + std::to_string(code) + " " + message);
+        if (continuation)
+            continuation();
     }
 };
 

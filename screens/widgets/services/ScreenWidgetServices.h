@@ -6,11 +6,10 @@
 #include "screens/widgets/services/IMusicCoinScore.h"
 #include "screens/widgets/services/ISongRecords.h"
 
-// Where the shared screen widgets find the services of subsystems built later. Each slot holds a
-// default that does the least (it logs "[default] <operation>" and answers nothing; the failure
-// handlers show the standard messages of their codes) until the owning
-// subsystem registers its implementation at start-up. Null puts the default back; so does an engine
-// reset.
+// Where the shared screen widgets find the services of other subsystems. Each slot holds a default
+// that does the least (it logs "[default] <operation>" and answers nothing; the failure handlers give
+// up at once) until the owning subsystem registers its implementation at start-up (ScreenWidgetsSetup
+// the server layer's failure strategies). Null puts the default back; so does an engine reset.
 class ScreenWidgetServices {
 public:
     static std::shared_ptr<ISongRecords> SongRecords();

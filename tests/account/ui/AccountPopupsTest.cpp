@@ -19,6 +19,7 @@
 #include "engine/render/Sprite.h"
 #include "tests/account/support/AccountFixture.h"
 #include "ui/buttons/EventTriggerListener.h"
+#include "widgets/MessageManager.h"
 
 namespace account_test {
 namespace {
@@ -105,6 +106,25 @@ TEST_F(AccountPopupsTest, AGuestSignInShowsTheTipWhoseCloseContinuesTheTitleAndC
     EXPECT_TRUE(titleResults[0].IsSuccess);
     EXPECT_TRUE(choice->IsHide());
     EXPECT_EQ(LocalSaveDataSystem::LoginPlatform(), eLoginPlatform::Anonymously);
+}
+
+// A message that arrives while the guest tip is open waits behind it: closing the tip still continues
+// the title.
+TEST_F(AccountPopupsTest, TheGuestSignInContinuesThoughAnotherMessageArrivesOverTheTip) {
+    PopupUI_AccountLogin* choice = OpenChoice();
+    choice->ButtonGuest->Press();
+    Settle();
+    ASSERT_EQ(MessageText(), Tip("GuestTips"));
+    int noticeClosed = 0;
+    MessageManager::Error_PoorConnection([&] { ++noticeClosed; }).Forget();
+    Settle();
+    EXPECT_EQ(MessageText(), Tip("GuestTips")) << "the tip stays until the player closes it";
+    CloseMessage();
+    ASSERT_EQ(titleResults.size(), 1u) << "the guest sign-in's next step";
+    EXPECT_TRUE(titleResults[0].IsSuccess);
+    EXPECT_EQ(MessageText(), Tip("PoorConnection"));
+    CloseMessage();
+    EXPECT_EQ(noticeClosed, 1);
 }
 
 TEST_F(AccountPopupsTest, TheEmailSignInChecksTheInputInOrderAndNothingIsSentUntilItPasses) {

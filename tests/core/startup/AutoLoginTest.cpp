@@ -200,16 +200,49 @@ TEST_F(AutoLoginTest, SignedInGuestPullsRecords300MillisecondsAfterTheFetch) {
     EXPECT_LT(pull->time - fetch->time, 0.3 + 2.0 / 60.0);
 }
 
-TEST_F(AutoLoginTest, FailedFetchFallsBackToTheLocalSaveAndStillFinishes) {
-    fakes.profile->accountId = "user-1";
-    fakes.api->base->fetchResult = ServerAPIResult::Fail(408, "Server Timeout");
+TEST_F(AutoLoginTest, AFailedFetchShowsItsFailureWithTheRepeatAndGivingUpLoadsTheLocalSave) {
+    struct Case {
+        const char* what;
+        std::vector<ServerAPIResult> results;
+        std::vector<bool> repeats;
+        std::vector<std::string> calls;
+    };
+    const ServerAPIResult timeout = ServerAPIResult::Fail(408, "Server Timeout");
+    const ServerAPIResult otherUser = ServerAPIResult::Fail(0, "the save belongs to another user");
+    const std::vector<Case> cases = {
+        {"a time-out given up",
+         {timeout},
+         {false},
+         {"guest sign-in", "maps", "fetch [user-1]", "failure 408", "load save [user-1]", "pull records"}},
+        {"a time-out repeated once",
+         {timeout, ServerAPIResult::Success()},
+         {true},
+         {"guest sign-in", "maps", "fetch [user-1]", "failure 408", "fetch [user-1] repeat", "pull records"}},
+        {"two time-outs, then given up",
+         {timeout, timeout},
+         {true, false},
+         {"guest sign-in", "maps", "fetch [user-1]", "failure 408", "fetch [user-1] repeat", "failure 408",
+          "load save [user-1]", "pull records"}},
+        {"another user's save",
+         {otherUser},
+         {},
+         {"guest sign-in", "maps", "fetch [user-1]", "failure 0", "load save [user-1]", "pull records"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameInitSystem::Reset();
+        GameInitSystem::LoginUpdateAction = nullptr;
+        fakes.journal->entries.clear();
+        fakes.profile->accountId = "user-1";
+        fakes.api->base->fetchResults = c.results;
+        fakes.api->repeats = c.repeats;
 
-    GameInitSystem::AutoLogin(true);
-    Settle();
+        GameInitSystem::AutoLogin(true);
+        Settle();
 
-    EXPECT_EQ(fakes.journal->Calls(), (std::vector<std::string>{"guest sign-in", "maps", "fetch [user-1]",
-                                                                "load save [user-1]", "pull records"}));
-    EXPECT_TRUE(GameInitSystem::IsFetchFinish());
+        EXPECT_EQ(fakes.journal->Calls(), c.calls);
+        EXPECT_TRUE(GameInitSystem::IsFetchFinish());
+    }
 }
 
 TEST_F(AutoLoginTest, AStepThatThrowsStillEndsTheFetch) {

@@ -103,14 +103,21 @@ class FakeBaseManager : public IBaseManager {
 public:
     explicit FakeBaseManager(JournalPtr journal) : journal_(std::move(journal)) {}
     ServerAPIResult fetchResult = ServerAPIResult::Success();
+    // Answered first, one per fetch, before fetchResult.
+    std::vector<ServerAPIResult> fetchResults;
     bool lastShowLoading = true;
     bool lastIsRepeatApi = true;
 
     engine::Task<ServerAPIResult> FetchAllData(std::string userID, bool showLoading,
                                                bool isRepeatApi) override {
-        journal_->Add("fetch [" + userID + "]");
+        journal_->Add("fetch [" + userID + "]" + (isRepeatApi ? " repeat" : ""));
         lastShowLoading = showLoading;
         lastIsRepeatApi = isRepeatApi;
+        if (!fetchResults.empty()) {
+            const ServerAPIResult next = fetchResults.front();
+            fetchResults.erase(fetchResults.begin());
+            return engine::FromResult(next);
+        }
         return engine::FromResult(fetchResult);
     }
     engine::Task<ServerAPIResult> DailyRefresh(bool, bool) override {
@@ -132,7 +139,19 @@ public:
     }
     IAccountManager& AccountManager() override { return *account; }
     IBaseManager& BaseManager() override { return *base; }
+    // The player's answers to the failure messages, in order: true repeats; none left gives up.
+    void DoError(int failCode, const std::string&, std::function<void()> repeat,
+                 std::function<void()> continuation) override {
+        journal_->Add("failure " + std::to_string(failCode));
+        const bool again = !repeats.empty() && repeats.front();
+        if (!repeats.empty())
+            repeats.erase(repeats.begin());
+        const std::function<void()>& chosen = again ? repeat : continuation;
+        if (chosen)
+            chosen();
+    }
 
+    std::vector<bool> repeats;
     JournalPtr journal_;
     std::shared_ptr<FakeAccountManager> account;
     std::shared_ptr<FakeBaseManager> base;

@@ -44,7 +44,7 @@ TEST_F(TransformAllTest, ReplacesTheCollectionsWithTheServersAndKeepsTheDevicesO
     ASSERT_TRUE(ApiSaveTranformer::Transform_All(FullState(), LiveSave()));
 
     const SaveData& save = LiveSave();
-    EXPECT_EQ(save.SID, "server-user");
+    EXPECT_EQ(save.SID, "local-user") << "the user id is never the server's";
     EXPECT_EQ(save.AppVer, "2.0.0f1");
     EXPECT_TRUE(
         save.LoginTime.IsIdentical(engine::DateTime(At(2026, 6, 1, 19).Ticks(), engine::DateTimeKind::Utc)));

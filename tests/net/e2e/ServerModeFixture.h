@@ -37,7 +37,7 @@ protected:
             {"Port", 0},
             {"DataFolder", (folder / "server").string()},
             {"ActivityTaskTable", std::string(BRIM_CONTENT_DIR) + "/GData/ActivityTaskDataGroup.json"},
-            {"Content", std::string(BRIM_CONTENT_DIR)},
+            {"Content", BRIM_CONTENT_DIR},
             {"IdentityKey", key}};
         ASSERT_TRUE(engine::TextFile::WriteText(folder / "devserver.json", settings.dump(2), 0600));
         ASSERT_TRUE(engine::TextFile::WriteText(folder / "dev-settings.json",

@@ -103,6 +103,29 @@ TEST_F(ErrorStrategyTest, EachGameFailureShowsItsMessageAndRunsItsActionOnceClos
     }
 }
 
+// A second failure while the conflict message is open waits behind it: the conflict's leave still runs
+// when its message closes, and the second failure's continuation when its own does.
+TEST_F(ErrorStrategyTest, TheConflictsLeaveRunsThoughAnotherFailureArrivesBeforeItCloses) {
+    std::vector<std::string> ran;
+    IAPIErrorStrategy::GetAPIErrorStrategy(409)->DoError(409, "conflict", nullptr,
+                                                         [&] { ran.push_back("leave"); });
+    StepSeconds(0.3);
+    IAPIErrorStrategy::GetAPIErrorStrategy(0)->DoError(0, "no route", nullptr,
+                                                       [&] { ran.push_back("other"); });
+    StepSeconds(0.3);
+    auto* message = Station().FindPopup<PopupUI_Message>();
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->TextContent->GetText(), Text("Account", "ConflictRequest"));
+    message->ButtonX->Press();
+    EXPECT_EQ(ran, std::vector<std::string>{"leave"});
+    StepSeconds(0.3);
+    EXPECT_EQ(message->TextContent->GetText(), Text("Account", "PoorConnection"));
+    message->ButtonX->Press();
+    StepSeconds(0.4);
+    EXPECT_EQ(ran, (std::vector<std::string>{"leave", "other"}));
+    EXPECT_TRUE(message->IsHide());
+}
+
 TEST_F(ErrorStrategyTest, TryingAgainWithoutARepeatRunsTheContinuation) {
     const StrategyCase example{
         408,       "TimeOut", true, "MessageTitle", "Account", "DataTransmissionFailed", Player::Confirm,

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/services/CoreServices.h"
 #include "core/settings/BaseSetting.h"
@@ -95,6 +96,50 @@ TEST_F(SaveFetchTest, AStateThatFailsValidationMergesNothing) {
         << result.FailMessage;
     EXPECT_EQ(LiveSave(), before);
     EXPECT_TRUE(LocalSaveDataSystem::IsNeedReFetchData) << "still to be fetched";
+}
+
+TEST_F(SaveFetchTest, AStateThatIsNotTheSignedInUsersMergesNothing) {
+    struct Case {
+        const char* what;
+        wire::Bytes reply;
+        const char* message;
+    };
+    wire::ApiSaveData other = server_states::FullState();
+    other.SID = "someone-else";
+    wire::ApiSaveData nobody = server_states::FullState();
+    nobody.SID = std::nullopt;
+    wire::ApiSaveData unnamed = server_states::FullState();
+    unnamed.SID = "";
+    const std::vector<Case> cases = {
+        {"another user's save", wire::Encode(std::optional<wire::ApiSaveData>(other)),
+         "the save belongs to another user"},
+        {"an empty map", wire::test::Wire("80"), "the save is an empty record"},
+        {"a save without a user id", wire::Encode(std::optional<wire::ApiSaveData>(nobody)),
+         "the save names no user"},
+        {"a save with an empty user id", wire::Encode(std::optional<wire::ApiSaveData>(unnamed)),
+         "the save names no user"},
+    };
+    const SaveData before = LiveSave();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        answer = ScriptedAnswer::Reply(c.reply);
+        const ServerAPIResult result = Fetch();
+        EXPECT_FALSE(result.IsSuccess);
+        EXPECT_EQ(result.FailCode, 0);
+        EXPECT_EQ(result.FailMessage, c.message);
+        EXPECT_EQ(LiveSave(), before) << "nothing merged";
+        EXPECT_TRUE(LocalSaveDataSystem::IsNeedReFetchData);
+    }
+}
+
+TEST_F(SaveFetchTest, ALiveSaveThatNamesNobodyBecomesTheSignedInUsers) {
+    answer =
+        ScriptedAnswer::Reply(wire::Encode(std::optional<wire::ApiSaveData>(server_states::FullState())));
+    Live().GetSaveData().SID = "";
+    const ServerAPIResult result = Fetch();
+    ASSERT_TRUE(result.IsSuccess) << result.FailMessage;
+    EXPECT_EQ(LiveSave().SID, "server-user");
+    EXPECT_EQ(LiveSave().PlayerInfoData->NickName, "ServerName");
 }
 
 TEST_F(SaveFetchTest, NoStateAndAnUnreadableReplyMergeNothing) {

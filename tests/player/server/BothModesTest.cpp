@@ -65,6 +65,7 @@ protected:
         profile.DailyMusicCoin = 300;
         profile.Ads_DMCReset = 2;
         profile.M_DMCReset = 1;
+        profile.PlayerHeadList = std::vector<int32_t>{0, 1, 2, 3};
         state.PlayerInfoData = profile;
         auto& account = *state.ItemValueStateDatas;
         for (const auto& item : {Stack(ItemManager::MoneyID, 20000), Stack(ItemManager::MusicCoin, 400),
@@ -179,8 +180,9 @@ TEST_F(BothModesTest, EachOperationLeavesTheSameSaveInBothModes) {
         {"the last ad reset", plain([](Managers& m) { return m.profile->ResetDailyMusicCoin_Ads(false); }),
          0},
         {"a money reset", plain([](Managers& m) { return m.profile->ResetDailyMusicCoin_Money(false); }), 0},
-        {"music coins", outcome([](Managers& m) { return m.profile->AddDailyMusicCoin(100, false); }), 0},
-        {"a chart", outcome([](Managers& m) { return m.profile->BuyChartUnlock(8, 3, 3, false); }), 0},
+        {"music coins", outcome([](Managers& m) { return m.profile->AddDailyMusicCoin(45, false); }), 0},
+        // Song 4's Master chart: price level 4, 150 music coins.
+        {"a chart", outcome([](Managers& m) { return m.profile->BuyChartUnlock(4, 4, 4, false); }), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

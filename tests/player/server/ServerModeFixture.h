@@ -17,8 +17,10 @@
 #include "net/rpc/ChannelProvider.h"
 #include "net/rpc/IRpcChannel.h"
 #include "net/rpc/RpcError.h"
+#include "songs/SongLib.h"
 #include "tests/net/support/FakeAccounts.h"
 #include "tests/player/PlayerFixture.h"
+#include "tools/devserver/DevGameTables.h"
 #include "tools/devserver/DevRequestHandler.h"
 #include "tools/devserver/UserStore.h"
 #include "ui/UiSetup.h"
@@ -87,6 +89,9 @@ protected:
         settings.identityKey = Key;
         store = std::make_unique<UserStore>(serverFolder_);
         handler = std::make_unique<DevRequestHandler>(settings, *store);
+        // The server checks against the game's own tables and song catalogue, as with Content set.
+        std::string tables;
+        ASSERT_TRUE(DevGameTables::Load(&tables)) << tables;
         accounts = std::make_shared<net_test::FakeAccountManager>();
         accounts->user = std::make_shared<net_test::FakeUser>(User, Token());
         ServerEndpointSetting::SetOverride(ServerEndpointSetting::Endpoint{"127.0.0.1", 50051, false});
@@ -104,6 +109,7 @@ protected:
         APIManager::Reset();
         handler.reset();
         store.reset();
+        SongLib::Reset();
         PlayerFixture::TearDown();
         engine::AssetCatalogue::ResetMain();
         engine::FontLibrary::Reset();
@@ -113,8 +119,10 @@ protected:
     // The server's state of the user.
     wire::ApiSaveData& ServerSave() {
         DevUserState& state = store->State(User);
-        if (!state.Save)
+        if (!state.Save) {
             state.Save.emplace();
+            state.Save->SID = User;
+        }
         return *state.Save;
     }
     // The request-token header of a recorded call.

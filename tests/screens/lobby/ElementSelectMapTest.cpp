@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "core/scenes/GameScenes.h"
 #include "core/settings/BaseSetting.h"
+#include "data/save/store/SaveStrategy_Editor.h"
 #include "engine/render/Sprite.h"
+#include "player/profile/PlayerInfoManager.h"
 #include "screens/lobby/ElementSelectMap.h"
 #include "screens/lobby/MainUI_MainLobby.h"
 #include "screens/widgets/ElementIAP_ButtonBuy.h"
@@ -14,6 +18,7 @@
 #include "tests/screens/lobby/LobbyFakes.h"
 #include "ui/popups/PopupUI_Message.h"
 #include "ui/popups/PopupUI_OptionsWindow.h"
+#include "widgets/popups/PopupUI_ItemNotEnough.h"
 
 namespace screens_test {
 namespace {
@@ -45,6 +50,18 @@ protected:
     std::string MessageText() {
         auto* message = Station().FindPopup<PopupUI_Message>();
         return message != nullptr && message->IsShowOrWait() ? message->TextContent->GetText() : "";
+    }
+
+    // Opens the selector, taps the island's cell and confirms the question.
+    void ConfirmPurchaseOf(int index) {
+        lobby->ClickSelectMap();
+        StepSeconds(0.6);
+        Cell(index).CheckIsBuy();
+        Cell(index).ClickThis();
+        StepSeconds(0.3);
+        ASSERT_NE(Question(), nullptr) << "a locked island asks first";
+        Question()->ClickConfirm();
+        StepSeconds(0.6);
     }
 
     MainUI_MainLobby* lobby = nullptr;
@@ -122,13 +139,7 @@ TEST_F(ElementSelectMapTest, APurchaseThatCannotBePaidIsHandedToThePurchaseFailu
     auto failures = std::make_shared<RecordingFailures>();
     ScreenWidgetServices::SetFailures(failures);
     SaveDataSystem::Instance().Get_ItemValueStateData(100001).Cnt = 499;
-    lobby->ClickSelectMap();
-    StepSeconds(0.6);
-    Cell(1).ClickThis();
-    StepSeconds(0.3);
-    ASSERT_NE(Question(), nullptr);
-    Question()->ClickConfirm();
-    StepSeconds(0.4);
+    ConfirmPurchaseOf(1);
     ASSERT_EQ(failures->purchaseCalls.size(), 1u);
     EXPECT_EQ(failures->purchaseCalls[0].code, 101) << "gems short";
     EXPECT_EQ(Gems(), 499);
@@ -137,6 +148,64 @@ TEST_F(ElementSelectMapTest, APurchaseThatCannotBePaidIsHandedToThePurchaseFailu
     // Giving up after a failure marks the save for the next fetch.
     failures->purchaseCalls[0].continuation();
     EXPECT_TRUE(LocalSaveDataSystem::IsNeedReFetchData);
+}
+
+// The purchase is the player rules': gems free ones first, the profile's change event, the save written;
+// server mode refuses it until the shop's server purchase exists, and nothing changes.
+TEST_F(ElementSelectMapTest, TheIslandPurchaseRunsThroughThePlayerRulesAndOnlyOnTheDevice) {
+    struct Case {
+        const char* name;
+        bool serverMode;
+        int freeGems;
+        int paidGems;
+        bool bought;
+        int freeLeft;
+        int paidLeft;
+    };
+    const Case cases[] = {
+        {"free gems first", false, 30, 500, true, 0, 30},
+        {"free gems only", false, 600, 0, true, 100, 0},
+        {"server mode", true, 600, 0, false, 600, 0},
+    };
+    for (const Case& c : cases) {
+        BaseSetting::Instance().useServerAPI = c.serverMode;
+        auto failures = std::make_shared<RecordingFailures>();
+        ScreenWidgetServices::SetFailures(failures);
+        SaveDataSystem::Instance().Get_PlayerInfoData().PurchasedIDList.clear();
+        SaveDataSystem::Instance().Get_ItemValueStateData(100001).Cnt = c.freeGems;
+        SaveDataSystem::Instance().Get_ItemValueStateData(100002).Cnt = c.paidGems;
+        int profileChanges = 0;
+        engine::ScopedConnection changes =
+            PlayerInfoManager::OnPlayerInfoChange().Connect([&](PlayerInfoData&) { ++profileChanges; });
+        ConfirmPurchaseOf(1);
+        EXPECT_EQ(Owns("map_1"), c.bought) << c.name;
+        EXPECT_EQ(SaveDataSystem::Instance().Get_ItemValueStateData(100001).Cnt, c.freeLeft) << c.name;
+        EXPECT_EQ(SaveDataSystem::Instance().Get_ItemValueStateData(100002).Cnt, c.paidLeft) << c.name;
+        EXPECT_EQ(profileChanges, c.bought ? 1 : 0) << c.name;
+        if (c.bought) {
+            std::ifstream file(DataFolder() / SaveStrategy_Editor::FileName);
+            std::stringstream text;
+            text << file.rdbuf();
+            EXPECT_NE(text.str().find("map_1"), std::string::npos) << c.name << ": the save is written";
+            EXPECT_TRUE(failures->purchaseCalls.empty()) << c.name;
+        } else {
+            ASSERT_EQ(failures->purchaseCalls.size(), 1u) << c.name;
+            EXPECT_EQ(failures->purchaseCalls[0].code, 100) << c.name;
+        }
+        Station().HideAllPopup_NoCallBack();
+        StepSeconds(0.4);
+    }
+    BaseSetting::Instance().useServerAPI = false;
+}
+
+TEST_F(ElementSelectMapTest, AShortBalanceShowsThePurchaseFailureMessageAndNoShortagePopup) {
+    SaveDataSystem::Instance().Get_ItemValueStateData(100001).Cnt = 499;
+    ConfirmPurchaseOf(1);
+    EXPECT_EQ(MessageText(), LocalizationManager::GetTranslation("UI", "Error_GemNotEnough"));
+    auto* shortage = Station().FindPopup<PopupUI_ItemNotEnough>();
+    EXPECT_TRUE(shortage == nullptr || !shortage->IsShowOrWait())
+        << "the device's purchase opens no popup itself";
+    EXPECT_EQ(Gems(), 499);
 }
 
 TEST_F(ElementSelectMapTest, AnUnlockedIslandEntersThroughTheLobby) {

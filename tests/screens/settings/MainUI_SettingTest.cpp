@@ -11,10 +11,13 @@
 #include "core/settings/SystemSetting.h"
 #include "core/sound/ComBGMPlayer.h"
 #include "data/remote/RemoteConfigSyetem.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/base/DevelopmentBuild.h"
 #include "engine/base/Platform.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/TextFile.h"
-#include "engine/base/DevelopmentBuild.h"
+#include "rhythm/MGSESystem.h"
+#include "rhythm/MGSysteam.h"
 #include "screens/settings/MainUI_CorrectionPage.h"
 #include "screens/settings/MainUI_DspBufferPage.h"
 #include "screens/settings/MainUI_Setting.h"
@@ -23,6 +26,7 @@
 #include "screens/widgets/services/ScreenWidgetServices.h"
 #include "tests/screens/ScreensFixture.h"
 #include "tests/screens/lobby/LobbyFakes.h"
+#include "ui/popups/PopupUI_Message.h"
 
 namespace screens_test {
 namespace {
@@ -56,10 +60,10 @@ TEST_F(MainUI_SettingTest, EverySettingIsStoredTheMomentItChangesAndReadsBackAft
     };
     auto store = [] { return &PreferenceSystem::Store(); };
     const std::vector<Case> cases = {
-        {"hit sound past the last", [&] { store()->SetInt("SEClip1", 4); },
+        {"hit sound past the last", [] { MGSESystem::Instance().SetClipId(4); },
          [](MainUI_Setting& s) { s.SETypeSet(true); }, "SEClip1", 0.0f,
          [](MainUI_Setting& s) { return s.TextSETypeValue->GetText(); }, "Tap"},
-        {"hit sound before the first", [&] { store()->SetInt("SEClip1", 0); },
+        {"hit sound before the first", [] { MGSESystem::Instance().SetClipId(0); },
          [](MainUI_Setting& s) { s.SETypeSet(false); }, "SEClip1", 4.0f,
          [](MainUI_Setting& s) { return s.TextSETypeValue->GetText(); }, "Click"},
         {"word speed past 7", [&] { store()->SetFloat("WordSpeedLv", 7.0f); },
@@ -85,7 +89,7 @@ TEST_F(MainUI_SettingTest, EverySettingIsStoredTheMomentItChangesAndReadsBackAft
          [](MainUI_Setting&) { return std::string(MGSetting::UseTipBall() ? "on" : "off"); }, "off"},
         {"touch effects off", [] {}, [](MainUI_Setting& s) { s.OnTouchEffectsSet(); }, "TouchEffects", 0.0f,
          [](MainUI_Setting&) { return std::string(PlayerSetting::TouchEffects() ? "on" : "off"); }, "off"},
-        {"language Japanese", [&] { store()->SetInt("SEClip1", 0); },
+        {"language Japanese", [] { MGSESystem::Instance().SetClipId(0); },
          [](MainUI_Setting& s) { s.DropdownLanguage->SetValue(3); }, "Language", 3.0f,
          [](MainUI_Setting& s) { return s.TextSETypeValue->GetText(); }, "タップ"},
     };
@@ -108,6 +112,29 @@ TEST_F(MainUI_SettingTest, EverySettingIsStoredTheMomentItChangesAndReadsBackAft
         EXPECT_EQ(c.shown(*settings), c.expectShown) << c.name;
         LocalizationManager::ChangeLanguage(LocalizationManager::EnglishIndex);
     }
+}
+
+// The hit sound and the speeds are the play's own: the type the play sounds, from the play's clip
+// files, and the speed levels the play reads.
+TEST_F(MainUI_SettingTest, TheHitSoundAndSpeedsAreThePlaysOwnSettings) {
+    MGSetting::HitSEShow = true;
+    MainUI_Setting* settings = Opened();
+    for (int step = 1; step <= 4; ++step) {
+        settings->SETypeSet(true);
+        settings->SEPreview();
+        const MGSESystem& play = MGSESystem::Instance();
+        EXPECT_EQ(play.SEClip1_ID, step) << "the play's hit sound follows the choice";
+        ASSERT_NE(play.SEClip, nullptr) << step;
+        EXPECT_EQ(play.SEClip->Name(), MGSESystem::ClipPath(step).substr(3)) << "the play's clip file";
+        EXPECT_EQ(PreferenceSystem::Store().GetInt("SEClip1", -1), step);
+    }
+    EXPECT_FALSE(Log().Contains("[default] MGSESystem")) << "no stand-in answers";
+    const float before = MGSysteam::WordSpeedLv();
+    settings->SpeedSet(true);
+    EXPECT_FLOAT_EQ(MGSysteam::WordSpeedLv(), before + 0.5f) << "the play's word speed";
+    const float fallBefore = MGSysteam::FallSpeedLv();
+    settings->FallSpeedSet(false);
+    EXPECT_FLOAT_EQ(MGSysteam::FallSpeedLv(), fallBefore - 0.5f);
 }
 
 TEST_F(MainUI_SettingTest, ReopeningShowsTheStoredValuesAndStoresNothing) {
@@ -281,6 +308,21 @@ TEST_F(MainUI_SettingTest, TheConsoleGestureExistsOnlyInDevelopmentBuilds) {
         StepFrames(2);
     }
     EXPECT_EQ(settings->ConsoleGesture().EnableDebugToolSingleton, engine::DevelopmentBuild);
+}
+
+// Escape while a message covers the settings closes the message and leaves the settings open.
+TEST_F(MainUI_SettingTest, EscapeOnAMessageClosesOnlyTheMessage) {
+    MainUI_Setting* settings = Opened();
+    ASSERT_NE(settings, nullptr);
+    engine::Task<PopupUI_Message*> call = Station().CallPopup<PopupUI_Message>();
+    PopupUI_Message* message = Await(call);
+    ASSERT_NE(message, nullptr);
+    message->Show("", "A note", nullptr);
+    ASSERT_TRUE(StepUntil([&] { return message->IsShow(); }, 120));
+    PressKey(engine::KeyCode::Escape);
+    StepSeconds(1.0);
+    EXPECT_FALSE(message->IsShow());
+    EXPECT_TRUE(settings->IsShow());
 }
 
 }  // namespace

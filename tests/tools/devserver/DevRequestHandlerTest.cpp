@@ -5,16 +5,22 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "account/identity/IdentityToken.h"
+#include "data/tables/manager/TableManager.h"
+#include "engine/storage/Resources.h"
 #include "engine/testing/TestFolder.h"
 #include "engine/text/Gzip.h"
 #include "net/rpc/RequestBody.h"
 #include "net/wire/ReplyValidation.h"
 #include "net/wire/WireCodec.h"
+#include "songs/SongLib.h"
 #include "tests/net/wire/WireTestSupport.h"
+#include "tools/devserver/DevGameTables.h"
 #include "tools/devserver/DevRequestHandler.h"
 #include "tools/devserver/PlayerInfoRules.h"
 
@@ -116,10 +122,11 @@ TEST_F(DevRequestHandlerTest, OnlyAValidIdentityTokenWhoseUserTheHeaderNamesIsSe
         {"all three", Headers("r"), DevAnswer::Ok},
     };
     for (const Case& example : cases) {
-        const DevAnswer answer = Call("IPlayerInfoServiceApi/SetPlayerHead", example.metadata, int32_t{4});
+        const DevAnswer answer =
+            Call("IPlayerInfoServiceApi/SetNickName", example.metadata, std::string(example.what));
         EXPECT_EQ(answer.status, example.status) << example.what << ": " << answer.message;
     }
-    EXPECT_EQ(Fetched().PlayerInfoData->PlayerHeadId, 4) << "only the accepted call changed the state";
+    EXPECT_EQ(Fetched().PlayerInfoData->NickName, "all three") << "only the accepted call changed the state";
 }
 
 TEST_F(DevRequestHandlerTest, TheFetchAnswersTheUsersOwnStateAndKeepsItAcrossARestart) {
@@ -145,24 +152,24 @@ TEST_F(DevRequestHandlerTest, TheFetchAnswersTheUsersOwnStateAndKeepsItAcrossARe
 }
 
 TEST_F(DevRequestHandlerTest, ARepeatedTokenGetsTheFirstReplyAndChangesNothingTwice) {
-    const DevAnswer first = Call("IPlayerInfoServiceApi/AddDailyMusicCoin", Headers("same"), int32_t{100});
-    const DevAnswer repeat = Call("IPlayerInfoServiceApi/AddDailyMusicCoin", Headers("same"), int32_t{100});
+    const DevAnswer first = Call("IPlayerInfoServiceApi/AddDailyMusicCoin", Headers("same"), int32_t{42});
+    const DevAnswer repeat = Call("IPlayerInfoServiceApi/AddDailyMusicCoin", Headers("same"), int32_t{42});
     EXPECT_EQ(wire::test::HexOf(repeat.body), wire::test::HexOf(first.body));
-    EXPECT_EQ(PlayerInfoRules::ItemCount(Fetched(), PlayerInfoRules::MusicCoinID), 100);
+    EXPECT_EQ(PlayerInfoRules::ItemCount(Fetched(), PlayerInfoRules::MusicCoinID), 42);
 
     Restart();
     const DevAnswer afterRestart =
-        Call("IPlayerInfoServiceApi/AddDailyMusicCoin", Headers("same"), int32_t{100});
+        Call("IPlayerInfoServiceApi/AddDailyMusicCoin", Headers("same"), int32_t{42});
     EXPECT_EQ(wire::test::HexOf(afterRestart.body), wire::test::HexOf(first.body));
-    EXPECT_EQ(PlayerInfoRules::ItemCount(Fetched(), PlayerInfoRules::MusicCoinID), 100);
+    EXPECT_EQ(PlayerInfoRules::ItemCount(Fetched(), PlayerInfoRules::MusicCoinID), 42);
 
     const auto conflict = Read<wire::ResponseResult>(
         Call("IPlayerInfoServiceApi/AddDailyMusicCoin", Headers("same"), int32_t{5}));
     EXPECT_FALSE(conflict.IsSuccess);
     EXPECT_EQ(conflict.FailCode, 409);
 
-    Call("IPlayerInfoServiceApi/AddDailyMusicCoin", Headers("another"), int32_t{100});
-    EXPECT_EQ(PlayerInfoRules::ItemCount(Fetched(), PlayerInfoRules::MusicCoinID), 200)
+    Call("IPlayerInfoServiceApi/AddDailyMusicCoin", Headers("another"), int32_t{42});
+    EXPECT_EQ(PlayerInfoRules::ItemCount(Fetched(), PlayerInfoRules::MusicCoinID), 84)
         << "a new token applies";
 }
 
@@ -170,7 +177,7 @@ TEST_F(DevRequestHandlerTest, MethodsLeftToLaterAndUnknownOnesAreRefusedWithThei
     const DevAnswer hunt = Call("IHuntAreaServiceApi/SkipHuntArea", Headers(), int32_t{1}, int32_t{-60});
     EXPECT_EQ(hunt.status, DevAnswer::Unimplemented);
     EXPECT_EQ(hunt.message, "not supported by the development server");
-    const DevAnswer item = Call("IItemServiceApi/TestItemData", {});
+    const DevAnswer item = Call("IItemServiceApi/TestItemData", Headers());
     EXPECT_EQ(item.status, DevAnswer::Unimplemented);
     EXPECT_EQ(item.message, "not supported by the development server");
     const DevAnswer unknown = Call("IAreaServiceApi/Teleport", Headers());
@@ -179,94 +186,174 @@ TEST_F(DevRequestHandlerTest, MethodsLeftToLaterAndUnknownOnesAreRefusedWithThei
     EXPECT_EQ(handler->CallCount("IHuntAreaServiceApi/SkipHuntArea"), 1);
 }
 
-TEST_F(DevRequestHandlerTest, UserCreationNeedsNoIdentityAndGivesANewUserWithASave) {
-    const auto created =
-        Read<std::optional<wire::CreateUserResponse>>(Call("ITavrinGenealServiceApi/CreateUserAsync", {}));
+TEST_F(DevRequestHandlerTest, UserCreationGivesTheVerifiedCallerItsOwnUserOnce) {
+    const auto created = Read<std::optional<wire::CreateUserResponse>>(
+        Call("ITavrinGenealServiceApi/CreateUserAsync", Headers()));
     ASSERT_TRUE(created.has_value());
-    ASSERT_TRUE(created->UserId.has_value());
-    EXPECT_TRUE(created->UserId->starts_with("dev-"));
+    EXPECT_EQ(created->UserId, kUser);
     ASSERT_TRUE(created->SaveData.has_value());
-    EXPECT_EQ(created->SaveData->SID, created->UserId);
+    EXPECT_EQ(created->SaveData->SID, kUser);
+    EXPECT_EQ(*created->SaveData->PlayerInfoData->PlayerHeadList, (std::vector<int32_t>{0, 1, 2}))
+        << "the avatars of the device's new save";
+    Call("IPlayerInfoServiceApi/SetNickName", Headers("n1"), std::string("Wren"));
+    const auto again = Read<std::optional<wire::CreateUserResponse>>(
+        Call("ITavrinGenealServiceApi/CreateUserAsync", Headers()));
+    ASSERT_TRUE(again.has_value() && again->SaveData.has_value());
+    EXPECT_EQ(again->SaveData->PlayerInfoData->NickName, "Wren") << "the same user, not a new one";
+    int users = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(settings.dataFolder / "users"))
+        users += entry.is_directory() ? 1 : 0;
+    EXPECT_EQ(users, 1);
 }
+
+// With the game's data tables and song catalogue, as the server runs with Content set.
+class DevRequestHandlerWithTablesTest : public DevRequestHandlerTest {
+public:
+    void SetUp() override {
+        DevRequestHandlerTest::SetUp();
+        engine::Resources::SetRoot(BRIM_CONTENT_DIR);
+        std::string error;
+        ASSERT_TRUE(DevGameTables::Load(&error)) << error;
+    }
+    void TearDown() override {
+        SongLib::Reset();
+        TableManager::Reset();
+        DevRequestHandlerTest::TearDown();
+    }
+
+    // Changes the user's stored state as if the server had come to hold it.
+    void Seed(const std::function<void(wire::ApiSaveData&)>& change) {
+        wire::ApiSaveData state = Fetched();
+        change(state);
+        store->State(kUser).Save = state;
+        ASSERT_TRUE(store->Store(kUser));
+    }
+    // The user's save as stored (the remembered replies aside).
+    wire::ApiSaveData StoredSave() const {
+        const std::optional<DevUserState> state = UserStore::Read(settings.dataFolder, kUser);
+        EXPECT_TRUE(state && state->Save);
+        return state && state->Save ? *state->Save : wire::ApiSaveData{};
+    }
+    // The user's state file as stored.
+    std::string StoredBytes() const {
+        std::ifstream in(store->StateFile(kUser), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+};
 
 struct RuleCase {
     const char* what;
-    std::function<DevAnswer(DevRequestHandlerTest&)> call;
+    std::function<void(DevRequestHandlerWithTablesTest&)> prepare;
+    std::function<DevAnswer(DevRequestHandlerWithTablesTest&)> call;
     bool success;
     int code;
     std::function<void(const wire::ApiSaveData&)> check;
 };
 
-TEST_F(DevRequestHandlerTest, ThePlayerInfoCallsApplyTheDevicesRules) {
+TEST_F(DevRequestHandlerWithTablesTest, ThePlayerInfoCallsApplyTheDevicesRules) {
     const auto coins = [](const wire::ApiSaveData& s) {
         return PlayerInfoRules::ItemCount(s, PlayerInfoRules::MusicCoinID);
     };
     int token = 0;
     const auto next = [&token] { return "t" + std::to_string(++token); };
+    const auto nothing = [](auto&) {};
+    // Song 4: its Hard chart costs 50 music coins (level 1), its Master chart 150 (level 4).
     const std::vector<RuleCase> cases = {
-        {"chart unlock without coins",
+        {"chart unlock without coins", nothing,
          [&](auto& t) {
-             return t.Call("IPlayerInfoServiceApi/BuyChartUnlock", Headers(next()), int32_t{5}, int32_t{3},
-                           int32_t{3});
+             return t.Call("IPlayerInfoServiceApi/BuyChartUnlock", Headers(next()), int32_t{4}, int32_t{3},
+                           int32_t{1});
          },
          false, 102, [&](const auto& s) { EXPECT_TRUE(s.PlayerInfoData->ChartHUnlockList->empty()); }},
-        {"coins within the allowance",
+        {"the coins of one play", nothing,
          [&](auto& t) {
-             return t.Call("IPlayerInfoServiceApi/AddDailyMusicCoin", Headers(next()), int32_t{450});
+             return t.Call("IPlayerInfoServiceApi/AddDailyMusicCoin", Headers(next()), int32_t{50});
          },
-         true, 0, [&](const auto& s) { EXPECT_EQ(coins(s), 450); }},
+         true, 0, [&](const auto& s) { EXPECT_EQ(coins(s), 50); }},
         {"coins cut to the allowance",
+         [](auto& t) { t.Seed([](wire::ApiSaveData& s) { s.PlayerInfoData->DailyMusicCoin = 480; }); },
          [&](auto& t) {
-             return t.Call("IPlayerInfoServiceApi/AddDailyMusicCoin", Headers(next()), int32_t{100});
+             return t.Call("IPlayerInfoServiceApi/AddDailyMusicCoin", Headers(next()), int32_t{50});
          },
          true, 0,
          [&](const auto& s) {
-             EXPECT_EQ(coins(s), 500);
+             EXPECT_EQ(coins(s), 70);
              EXPECT_EQ(s.PlayerInfoData->DailyMusicCoin, 500);
          }},
-        {"coins when the allowance is reached",
+        {"coins when the allowance is reached", nothing,
          [&](auto& t) {
              return t.Call("IPlayerInfoServiceApi/AddDailyMusicCoin", Headers(next()), int32_t{1});
          },
-         false, 1102, [&](const auto& s) { EXPECT_EQ(coins(s), 500); }},
-        {"chart unlock at price level 3",
+         false, 1102, [&](const auto& s) { EXPECT_EQ(coins(s), 70); }},
+        {"chart unlock at its price level", nothing,
          [&](auto& t) {
-             return t.Call("IPlayerInfoServiceApi/BuyChartUnlock", Headers(next()), int32_t{5}, int32_t{3},
-                           int32_t{3});
+             return t.Call("IPlayerInfoServiceApi/BuyChartUnlock", Headers(next()), int32_t{4}, int32_t{3},
+                           int32_t{1});
          },
          true, 0,
          [&](const auto& s) {
-             EXPECT_EQ(coins(s), 400);
-             EXPECT_EQ(*s.PlayerInfoData->ChartHUnlockList, std::vector<int32_t>{5});
+             EXPECT_EQ(coins(s), 20);
+             EXPECT_EQ(*s.PlayerInfoData->ChartHUnlockList, std::vector<int32_t>{4});
          }},
-        {"the same chart again",
+        {"the same chart again", nothing,
          [&](auto& t) {
-             return t.Call("IPlayerInfoServiceApi/BuyChartUnlock", Headers(next()), int32_t{5}, int32_t{3},
-                           int32_t{3});
+             return t.Call("IPlayerInfoServiceApi/BuyChartUnlock", Headers(next()), int32_t{4}, int32_t{3},
+                           int32_t{1});
          },
-         false, 0, [&](const auto& s) { EXPECT_EQ(coins(s), 400); }},
-        {"price level 10",
+         false, 0, [&](const auto& s) { EXPECT_EQ(coins(s), 20); }},
+        {"price level 10", nothing,
          [&](auto& t) {
-             return t.Call("IPlayerInfoServiceApi/BuyChartUnlock", Headers(next()), int32_t{6}, int32_t{3},
+             return t.Call("IPlayerInfoServiceApi/BuyChartUnlock", Headers(next()), int32_t{4}, int32_t{4},
                            int32_t{10});
          },
-         false, 0, [&](const auto& s) { EXPECT_EQ(coins(s), 400); }},
-        {"the ad reset",
+         false, 0, [&](const auto& s) { EXPECT_EQ(coins(s), 20); }},
+        {"coins cut to what one can hold",
+         [](auto& t) {
+             t.Seed([](wire::ApiSaveData& s) {
+                 s.PlayerInfoData->DailyMusicCoin = 0;
+                 s.ItemValueStateDatas->Set(std::to_string(PlayerInfoRules::MusicCoinID),
+                                            wire::ItemValueStateData{PlayerInfoRules::MusicCoinID, 9990});
+             });
+         },
+         [&](auto& t) {
+             return t.Call("IPlayerInfoServiceApi/AddDailyMusicCoin", Headers(next()), int32_t{50});
+         },
+         true, 0,
+         [&](const auto& s) {
+             EXPECT_EQ(coins(s), 9999);
+             EXPECT_EQ(s.PlayerInfoData->DailyMusicCoin, 9);
+         }},
+        {"coins when as many are held as one can", nothing,
+         [&](auto& t) {
+             return t.Call("IPlayerInfoServiceApi/AddDailyMusicCoin", Headers(next()), int32_t{50});
+         },
+         false, 1102, [&](const auto& s) { EXPECT_EQ(coins(s), 9999); }},
+        {"an avatar of the new save", nothing,
+         [&](auto& t) { return t.Call("IPlayerInfoServiceApi/SetPlayerHead", Headers(next()), int32_t{2}); },
+         true, 0, [&](const auto& s) { EXPECT_EQ(s.PlayerInfoData->PlayerHeadId, 2); }},
+        {"a bought avatar",
+         [](auto& t) {
+             t.Seed([](wire::ApiSaveData& s) { s.PlayerInfoData->PlayerHeadList->push_back(4); });
+         },
+         [&](auto& t) { return t.Call("IPlayerInfoServiceApi/SetPlayerHead", Headers(next()), int32_t{4}); },
+         true, 0, [&](const auto& s) { EXPECT_EQ(s.PlayerInfoData->PlayerHeadId, 4); }},
+        {"the ad reset", nothing,
          [&](auto& t) { return t.Call("IPlayerInfoServiceApi/ResetDailyMusicCoin_Ads", Headers(next())); },
          true, 0,
          [&](const auto& s) {
              EXPECT_EQ(s.PlayerInfoData->DailyMusicCoin, 0);
              EXPECT_EQ(s.PlayerInfoData->Ads_DMCReset, 1);
          }},
-        {"the money reset without money",
+        {"the money reset without money", nothing,
          [&](auto& t) { return t.Call("IPlayerInfoServiceApi/ResetDailyMusicCoin_Money", Headers(next())); },
          false, 103, [&](const auto& s) { EXPECT_EQ(s.PlayerInfoData->M_DMCReset, 0); }},
-        {"an empty nickname",
+        {"an empty nickname", nothing,
          [&](auto& t) { return t.Call("IPlayerInfoServiceApi/SetNickName", Headers(next()), std::string()); },
          false, 0, [&](const auto& s) { EXPECT_EQ(s.PlayerInfoData->NickName, ""); }},
     };
     for (const RuleCase& example : cases) {
         SCOPED_TRACE(example.what);
+        example.prepare(*this);
         const auto reply = Read<wire::ResponseResult>(example.call(*this));
         EXPECT_EQ(reply.IsSuccess, example.success) << reply.FailMessage.value_or("");
         EXPECT_EQ(reply.FailCode, example.code);
@@ -280,11 +367,164 @@ TEST_F(DevRequestHandlerTest, ThePlayerInfoCallsApplyTheDevicesRules) {
     }
 }
 
+// Each request that would have the server take the device's word is refused, and the user's stored
+// save stays as it was.
+TEST_F(DevRequestHandlerWithTablesTest, RequestsThatTrustTheDeviceAreRefusedAndChangeNothing) {
+    Seed([](wire::ApiSaveData& s) {
+        s.ItemValueStateDatas->Set(std::to_string(PlayerInfoRules::MusicCoinID),
+                                   wire::ItemValueStateData{PlayerInfoRules::MusicCoinID, 1000});
+        s.PlayerInfoData->PlayerHeadList->push_back(77);  // a damaged entry: no avatar of the game
+    });
+    const auto headersWith = [](std::vector<std::pair<std::string, std::string>> extra) {
+        auto metadata = Headers("extra");
+        metadata.insert(metadata.end(), extra.begin(), extra.end());
+        return metadata;
+    };
+    struct Case {
+        const char* what;
+        std::function<DevAnswer(DevRequestHandlerWithTablesTest&)> call;
+        int status;    // the gRPC status
+        int failCode;  // with status Ok: the reply's failure code
+    };
+    const std::vector<Case> cases = {
+        {"a 150-coin chart at the 30-coin price level",
+         [](auto& t) {
+             return t.Call("IPlayerInfoServiceApi/BuyChartUnlock", Headers("c1"), int32_t{4}, int32_t{4},
+                           int32_t{0});
+         },
+         DevAnswer::Ok, 0},
+        {"a chart of a song that does not exist",
+         [](auto& t) {
+             return t.Call("IPlayerInfoServiceApi/BuyChartUnlock", Headers("c2"), int32_t{42}, int32_t{3},
+                           int32_t{3});
+         },
+         DevAnswer::Ok, 0},
+        {"a chart that is not sold for coins",
+         [](auto& t) {
+             return t.Call("IPlayerInfoServiceApi/BuyChartUnlock", Headers("c3"), int32_t{6}, int32_t{3},
+                           int32_t{3});
+         },
+         DevAnswer::Ok, 0},
+        {"more music coins than one song pays",
+         [](auto& t) {
+             return t.Call("IPlayerInfoServiceApi/AddDailyMusicCoin", Headers("d1"), int32_t{450});
+         },
+         DevAnswer::Ok, 0},
+        {"an avatar the player does not own",
+         [](auto& t) { return t.Call("IPlayerInfoServiceApi/SetPlayerHead", Headers("h1"), int32_t{3}); },
+         DevAnswer::Ok, 0},
+        {"an avatar that does not exist",
+         [](auto& t) { return t.Call("IPlayerInfoServiceApi/SetPlayerHead", Headers("h2"), int32_t{77}); },
+         DevAnswer::Ok, 0},
+        {"a negative avatar",
+         [](auto& t) { return t.Call("IPlayerInfoServiceApi/SetPlayerHead", Headers("h3"), int32_t{-1}); },
+         DevAnswer::Ok, 0},
+        {"a user creation without credentials",
+         [](auto& t) { return t.Call("ITavrinGenealServiceApi/CreateUserAsync", {}); },
+         DevAnswer::Unauthenticated, 0},
+        {"an empty request token on a state change",
+         [](auto& t) { return t.Call("IPlayerInfoServiceApi/AddDailyMusicCoin", Headers(""), int32_t{42}); },
+         DevAnswer::InvalidArgument, 0},
+        {"a second user-id header naming someone else",
+         [&](auto& t) {
+             return t.Call("IPlayerInfoServiceApi/SetNickName", headersWith({{"user-id", kOtherUser}}),
+                           std::string("Mallory"));
+         },
+         DevAnswer::InvalidArgument, 0},
+        {"a second user-id header naming the same user",
+         [&](auto& t) {
+             return t.Call("IPlayerInfoServiceApi/SetNickName", headersWith({{"user-id", kUser}}),
+                           std::string("Mallory"));
+         },
+         DevAnswer::InvalidArgument, 0},
+        {"a second identity token",
+         [&](auto& t) {
+             return t.Call("IPlayerInfoServiceApi/SetNickName",
+                           headersWith({{"authorization", "Bearer " + kOtherToken}}), std::string("Mallory"));
+         },
+         DevAnswer::InvalidArgument, 0},
+        {"a second request token",
+         [&](auto& t) {
+             return t.Call("IPlayerInfoServiceApi/SetNickName", headersWith({{"request-token", "other"}}),
+                           std::string("Mallory"));
+         },
+         DevAnswer::InvalidArgument, 0},
+        {"a token valid for ten years",
+         [](auto& t) {
+             return t.Call("IPlayerInfoServiceApi/SetNickName",
+                           Headers("y1", kUser, TokenOf(kUser, kKey, int64_t{10} * 365 * 24 * 3600)),
+                           std::string("Mallory"));
+         },
+         DevAnswer::Unauthenticated, 0},
+        {"a token valid for a day and a second",
+         [](auto& t) {
+             return t.Call("IPlayerInfoServiceApi/SetNickName",
+                           Headers("y2", kUser, TokenOf(kUser, kKey, 24 * 3600 + 1)), std::string("Mallory"));
+         },
+         DevAnswer::Unauthenticated, 0},
+        {"a fetch with a token valid for ten years",
+         [](auto& t) {
+             const std::string token = TokenOf(kUser, kKey, int64_t{10} * 365 * 24 * 3600);
+             return t.Call("ITavrinGenealServiceApi/FetchAllSaveDataAsync",
+                           {{"user-id", kUser}, {"authorization", "Bearer " + token}}, std::string(kUser));
+         },
+         DevAnswer::Unauthenticated, 0},
+    };
+    const wire::ApiSaveData before = StoredSave();
+    for (const Case& example : cases) {
+        SCOPED_TRACE(example.what);
+        const DevAnswer answer = example.call(*this);
+        EXPECT_EQ(answer.status, example.status) << answer.message;
+        if (answer.status == DevAnswer::Ok) {
+            const auto reply = Read<wire::ResponseResult>(answer);
+            EXPECT_FALSE(reply.IsSuccess);
+            EXPECT_EQ(reply.FailCode, example.failCode) << reply.FailMessage.value_or("");
+            EXPECT_FALSE(reply.ResultData.has_value());
+        }
+        Restart();  // what is stored, not what is held in memory
+        EXPECT_TRUE(StoredSave() == before);
+        EXPECT_FALSE(std::filesystem::exists(settings.dataFolder / "users" / kOtherUser));
+    }
+    // The same requests made honestly are taken (the checks are on the request, not the user).
+    const auto taken = Read<wire::ResponseResult>(
+        Call("IPlayerInfoServiceApi/BuyChartUnlock", Headers("ok1"), int32_t{4}, int32_t{4}, int32_t{4}));
+    EXPECT_TRUE(taken.IsSuccess) << taken.FailMessage.value_or("");
+    EXPECT_EQ(PlayerInfoRules::ItemCount(Fetched(), PlayerInfoRules::MusicCoinID), 850);
+}
+
+TEST_F(DevRequestHandlerWithTablesTest, AStoredStateThatNamesAnotherUserIsServedToNoCall) {
+    Seed([](wire::ApiSaveData& s) { s.PlayerInfoData->NickName = "Wren"; });
+    for (const wire::NullableString& damaged :
+         {wire::NullableString(kOtherUser), wire::NullableString(), wire::NullableString("")}) {
+        SCOPED_TRACE(damaged.value_or("(nil)"));
+        DevUserState state = *UserStore::Read(settings.dataFolder, kUser);
+        state.Save->SID = damaged;
+        ASSERT_TRUE(UserStore::Write(settings.dataFolder, kUser, state));
+        Restart();
+        const std::string before = StoredBytes();
+        const DevAnswer fetch = Call("ITavrinGenealServiceApi/FetchAllSaveDataAsync",
+                                     {{"user-id", kUser}, {"authorization", std::string("Bearer ") + kToken}},
+                                     std::string(kUser));
+        EXPECT_EQ(fetch.status, DevAnswer::Internal);
+        EXPECT_NE(fetch.message.find("stored state"), std::string::npos) << fetch.message;
+        const DevAnswer change =
+            Call("IPlayerInfoServiceApi/SetNickName", Headers("n"), std::string("Mallory"));
+        EXPECT_EQ(change.status, DevAnswer::Internal);
+        EXPECT_EQ(StoredBytes(), before) << "the damaged state is left for a person to look at";
+    }
+}
+
 TEST_F(DevRequestHandlerTest, SongRecordsAreKeptAsSentAndOnlyAsGzip) {
     const auto none =
         Read<wire::ResponseResult_SongLibRecord>(Call("ISongLibRecordServiceApi/AsnycRecord", Headers("")));
     EXPECT_TRUE(none.IsSuccess);
-    EXPECT_FALSE(none.ResultData.has_value());
+    ASSERT_TRUE(none.ResultData.has_value()) << "an empty document, never a success without one";
+    const std::vector<uint8_t> noneBytes(
+        reinterpret_cast<const uint8_t*>(none.ResultData->data()),
+        reinterpret_cast<const uint8_t*>(none.ResultData->data()) + none.ResultData->size());
+    const engine::GzipTextResult noneText = engine::Gzip::DecompressText(noneBytes, 1024);
+    ASSERT_TRUE(noneText.Ok());
+    EXPECT_EQ(*noneText.text, "");
 
     const std::vector<uint8_t> zipped = engine::Gzip::CompressText("{\"records\":[]}");
     const wire::Bytes record(reinterpret_cast<const std::byte*>(zipped.data()),
@@ -398,12 +638,20 @@ TEST(DevServerSettingsTest, TheSettingsAreCheckedBeforeTheServerStarts) {
     EXPECT_EQ(withContent->content, std::filesystem::path("/base/content"));
 }
 
-TEST_F(DevRequestHandlerTest, ItemCharacterAndWorkCallsNeedTheDataTables) {
+TEST_F(DevRequestHandlerTest, CallsCheckedAgainstTheGamesTablesAreRefusedWithoutThem) {
     const DevAnswer answer = Call("IBuildingStorageServiceApi/SellItem", Headers("sale-1"), int32_t{0},
                                   int32_t{200001}, int32_t{1});
     const auto reply = Read<wire::ResponseResult>(answer);
     EXPECT_FALSE(reply.IsSuccess);
     EXPECT_NE(reply.FailMessage.value_or("").find("Content"), std::string::npos);
+    // The avatars and the chart prices come from the tables too.
+    for (const DevAnswer& refused :
+         {Call("IPlayerInfoServiceApi/SetPlayerHead", Headers("h"), int32_t{1}),
+          Call("IPlayerInfoServiceApi/BuyChartUnlock", Headers("c"), int32_t{4}, int32_t{4}, int32_t{4})}) {
+        const auto profileReply = Read<wire::ResponseResult>(refused);
+        EXPECT_FALSE(profileReply.IsSuccess);
+        EXPECT_NE(profileReply.FailMessage.value_or("").find("Content"), std::string::npos);
+    }
 }
 
 TEST_F(DevRequestHandlerTest, ResetsPastThePopupsLimitsAreRefused) {

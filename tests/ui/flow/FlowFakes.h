@@ -107,6 +107,8 @@ class FakeBaseManager : public IBaseManager {
 public:
     explicit FakeBaseManager(JournalPtr journal) : journal_(std::move(journal)) {}
     bool fetchThrows = false;
+    // Answered one per fetch before success.
+    std::vector<ServerAPIResult> fetchResults;
     ServerAPIResult dailyRefreshResult = ServerAPIResult::Success();
 
     engine::Task<ServerAPIResult> FetchAllData(std::string userID, bool showLoading,
@@ -115,6 +117,11 @@ public:
                       (isRepeatApi ? " repeat" : ""));
         if (fetchThrows)
             throw std::runtime_error("connection reset");
+        if (!fetchResults.empty()) {
+            const ServerAPIResult next = fetchResults.front();
+            fetchResults.erase(fetchResults.begin());
+            co_return next;
+        }
         co_return ServerAPIResult::Success();
     }
     engine::Task<ServerAPIResult> DailyRefresh(bool isTest, bool isRepeatApi) override {
@@ -129,12 +136,39 @@ private:
 
 class FakeGameApiChooser : public IGameApiChooser {
 public:
-    explicit FakeGameApiChooser(JournalPtr journal) : base(journal) {}
+    explicit FakeGameApiChooser(JournalPtr journal) : base(journal), journal_(journal) {}
     void ChooseAPI(bool) override {}
     IAccountManager& AccountManager() override { return account; }
     IBaseManager& BaseManager() override { return base; }
+    // The failure message stays up until the test answers: Repeat() or GiveUp().
+    void DoError(int failCode, const std::string&, std::function<void()> repeat,
+                 std::function<void()> continuation) override {
+        journal_->Add("failure " + std::to_string(failCode));
+        repeat_ = std::move(repeat);
+        continuation_ = std::move(continuation);
+    }
+    void Repeat() { std::exchange(repeat_, nullptr)(); }
+    void GiveUp() { std::exchange(continuation_, nullptr)(); }
+
     FakeAccountManager account;
     FakeBaseManager base;
+
+private:
+    JournalPtr journal_;
+    std::function<void()> repeat_;
+    std::function<void()> continuation_;
+};
+
+class FakeSave : public ISaveDataSystem {
+public:
+    explicit FakeSave(JournalPtr journal) : journal_(std::move(journal)) {}
+    engine::Task<void> Load(std::string userID) override {
+        journal_->Add("load save [" + userID + "]");
+        return engine::CompletedTask();
+    }
+
+private:
+    JournalPtr journal_;
 };
 
 class FakeMaps : public IMapDataSystem {

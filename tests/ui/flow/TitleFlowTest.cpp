@@ -168,6 +168,57 @@ TEST_F(TitleFlowTest, ASignedInPlayerIsFetchedThenMovesToTheLobby) {
     EXPECT_NEAR(static_cast<double>(pulled->frame - fetched->frame), 18.0, 2.0) << "300 ms between them";
 }
 
+struct FailedFetchCase {
+    const char* name;
+    ServerAPIResult failure;
+    bool repeat;
+    std::vector<std::string> calls;
+};
+
+void PrintTo(const FailedFetchCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TitleFailedFetchTest : public TitleFlowTest, public ::testing::WithParamInterface<FailedFetchCase> {};
+
+TEST_P(TitleFailedFetchTest, ShowsItsFailureThenRepeatsOrGoesOnWithTheLocalSave) {
+    const FailedFetchCase& c = GetParam();
+    GoOnline();
+    api->base.fetchResults = {c.failure};
+    StartGame();
+    ASSERT_TRUE(StepUntilTitleIdle());
+    CoreServices::SetSaveDataSystem(std::make_shared<FakeSave>(journal));
+    TapTitle();
+    StepFrames(3);
+    api->account.user = std::make_shared<FakeUser>("player-7");
+    const size_t before = journal->calls.size();
+    popup->account(AuthResult{true, 0, {}});
+    StepFrames(10);
+    EXPECT_EQ(journal->Count("failure " + std::to_string(c.failure.FailCode)), 1);
+    EXPECT_FALSE(InScene("MainLobby")) << "the message waits for the player";
+
+    c.repeat ? api->Repeat() : api->GiveUp();
+    ASSERT_TRUE(StepUntilScene("MainLobby"));
+    std::vector<std::string> tail;
+    for (size_t i = before; i < journal->calls.size(); ++i)
+        tail.push_back(journal->calls[i].name);
+    EXPECT_EQ(tail, c.calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, TitleFailedFetchTest,
+    ::testing::Values(FailedFetchCase{"ATimeOutRepeated",
+                                      ServerAPIResult::Fail(408, "Server Timeout"),
+                                      true,
+                                      {"maps", "fetch [player-7] loading", "failure 408",
+                                       "fetch [player-7] loading repeat", "pull records"}},
+                      FailedFetchCase{"AnotherUsersSaveGivenUp",
+                                      ServerAPIResult::Fail(0, "the save belongs to another user"),
+                                      false,
+                                      {"maps", "fetch [player-7] loading", "failure 0",
+                                       "load save [player-7]", "pull records"}}),
+    [](const ::testing::TestParamInfo<FailedFetchCase>& info) { return std::string(info.param.name); });
+
 TEST_F(TitleFlowTest, AGuestWithoutASignedInUserLoadsTheLocalSaveAndMovesOn) {
     GoOnline();
     StartGame();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "tests/ui/popups/PopupsFixture.h"
 #include "ui/popups/PopupUI_Message.h"
 
@@ -22,7 +25,8 @@ TEST_F(PopupUI_MessageTest, EmptyTitleShowsTheNoticeTitleAndOpensIn015Seconds) {
     EXPECT_TRUE(popup->IsShow());
 
     popup->Show("Title", "Other", nullptr);
-    EXPECT_EQ(popup->TextTitle->GetText(), "Title");
+    popup->ClickX();
+    EXPECT_EQ(popup->TextTitle->GetText(), "Title") << "the waiting message, once the first closed";
 }
 
 TEST_F(PopupUI_MessageTest, CloseButtonPlaysCancelAndRunsTheCallbackOnceAtTheStartOfTheClosing) {
@@ -78,19 +82,55 @@ TEST_F(PopupUI_MessageTest, ClosesWithoutCallbacksRunNone) {
     }
 }
 
-TEST_F(PopupUI_MessageTest, ASecondMessageTakesThePopupOverWithItsOwnCallback) {
+// A message asked for while another is open (opening, shown, or set aside under another popup) waits
+// for it: each shows in turn and each callback runs once, when its own message closes.
+TEST_F(PopupUI_MessageTest, AMessageAskedForWhileAnotherIsOpenWaitsAndEveryCallbackRuns) {
+    for (double openFor : {0.0, 0.2}) {
+        PopupUI_Message* popup = Message();
+        std::vector<std::string> ran;
+        popup->Show("A", "first", [&] { ran.push_back("first"); });
+        StepSeconds(openFor);
+        popup->Show("B", "second", [&] { ran.push_back("second"); });
+        popup->Show("C", "third", [&] { ran.push_back("third"); });
+        EXPECT_EQ(popup->TextContent->GetText(), "first") << openFor;
+        EXPECT_EQ(popup->Waiting(), 2u);
+        for (const char* next : {"second", "third"}) {
+            StepSeconds(0.2);
+            popup->ButtonX->Press();
+            EXPECT_EQ(popup->TextContent->GetText(), next) << openFor;
+        }
+        StepSeconds(0.2);
+        popup->ButtonX->Press();
+        StepSeconds(0.3);
+        EXPECT_TRUE(popup->IsHide());
+        EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "third"})) << openFor;
+    }
+}
+
+TEST_F(PopupUI_MessageTest, TheSameMessageAgainShowsOnceAndClosesForBoth) {
     PopupUI_Message* popup = Message();
-    int first = 0;
-    int second = 0;
-    popup->Show("A", "first", [&] { ++first; });
+    int calls = 0;
+    popup->Show("A", "same", [&] { ++calls; });
     StepSeconds(0.2);
-    popup->Show("B", "second", [&] { ++second; });
-    EXPECT_EQ(popup->TextContent->GetText(), "second");
-    StepSeconds(0.2);
+    popup->Show("A", "same", [&] { calls += 10; });
+    EXPECT_EQ(popup->Waiting(), 0u);
     popup->ButtonX->Press();
     StepSeconds(0.3);
-    EXPECT_EQ(first, 0);
-    EXPECT_EQ(second, 1);
+    EXPECT_TRUE(popup->IsHide());
+    EXPECT_EQ(calls, 11);
+}
+
+TEST_F(PopupUI_MessageTest, ACloseWithoutCallbacksDropsTheWaitingMessagesToo) {
+    PopupUI_Message* popup = Message();
+    int calls = 0;
+    popup->Show("A", "first", [&] { ++calls; });
+    StepSeconds(0.2);
+    popup->Show("B", "second", [&] { ++calls; });
+    Station().HideAllPopup_NoCallBack();
+    StepSeconds(0.3);
+    EXPECT_TRUE(popup->IsHide());
+    EXPECT_EQ(popup->Waiting(), 0u);
+    EXPECT_EQ(calls, 0);
 }
 
 TEST_F(PopupUI_MessageTest, AMessageAskedForDuringTheClosingIsShown) {

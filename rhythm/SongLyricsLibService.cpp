@@ -1,0 +1,7 @@
+#include "rhythm/SongLyricsLibService.h"
+
+#include "rhythm/SongLyricsLib.h"
+
+void SongLyricsLibService::ReloadDatas() {
+    SongLyricsLib::ReloadDatas();
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+// Puts the server layer's failure strategies behind the screens' failure handling.
+struct ScreenWidgetsSetup {
+    static void Register();
+};

@@ -1,0 +1,24 @@
+#include "tools/devserver/DevGameTables.h"
+
+#include "data/tables/base/DataGroupLoader.h"
+#include "data/tables/manager/TableManager.h"
+#include "data/tables/songs/SongSheet.h"
+#include "songs/SongLib.h"
+
+bool DevGameTables::Load(std::string* error) {
+    if (!TableManager::Init()) {
+        if (error != nullptr)
+            *error = "the data tables do not load";
+        return false;
+    }
+    // The rows alone: the server keeps no records, lists or selection of its own.
+    auto songs = DataGroupLoader::Load<SongSheet>(SongSheetResourcePath);
+    if (!songs.Ok() || songs.group->dataArray.empty()) {
+        if (error != nullptr)
+            *error =
+                songs.Ok() ? std::string("the song sheet has no songs") : "the song sheet: " + songs.error;
+        return false;
+    }
+    SongLib::Build(songs.group->dataArray, {});
+    return true;
+}
