@@ -110,7 +110,7 @@ bool IslandDevelopmentHook::Run(std::string_view line) {
                    ok ? ServerAPIResult::Success() : ServerAPIResult::Fail(0, "the work rules failed"));
         };
         if (words[1] == "push") {
-            const float rate = MGSysteam::musicScore.TotolScore() / 1000000.0f;
+            const float rate = MGSysteam::musicScore->TotolScore() / 1000000.0f;
             WorkManager::WorkPush(character, MGSysteam::Difficulty, rate, told).Forget();
         } else {
             WorkManager::DoWorkResult(told, true, character, false);

@@ -18,8 +18,8 @@ State& TheState() {
 }  // namespace
 
 bool SongPushTicket::Available() {
-    const int total = MGSysteam::musicScore.NoteTotal();
-    const bool finished = total > 0 && MGSysteam::musicScore.NowNoteTotal() >= total;
+    const int total = MGSysteam::musicScore->NoteTotal();
+    const bool finished = total > 0 && MGSysteam::musicScore->NowNoteTotal() >= total;
     return finished && !MGSysteam::AutoPlayUsed() && TheState().usedPlay != MGSysteam::PlayGeneration();
 }
 

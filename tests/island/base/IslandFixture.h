@@ -64,13 +64,13 @@ protected:
     // A play of `notes` notes, every one judged: what a push needs.
     static void FinishPlay(int notes = 10) {
         MGSysteam::BaseScoreReset(notes);
-        MGSysteam::musicScore.Perfect = notes;
+        MGSysteam::musicScore->Perfect = notes;
     }
     // The next play (a new generation).
     static void NextPlay(int notes = 10) {
         MGSysteam::Retry();
         MGSysteam::BaseScoreReset(notes);
-        MGSysteam::musicScore.Perfect = notes;
+        MGSysteam::musicScore->Perfect = notes;
     }
 };
 

@@ -107,7 +107,7 @@ protected:
     static void FinishPlay(int notes = 10) {
         MGSysteam::Retry();
         MGSysteam::BaseScoreReset(notes);
-        MGSysteam::musicScore.Perfect = notes;
+        MGSysteam::musicScore->Perfect = notes;
     }
     // The live save in the server's form: what both modes start from.
     static wire::ApiSaveData ServerForm() {
