@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "account/identity/IdentityToken.h"
 #include "engine/base/MainThread.h"
 #include "net/rpc/ChannelProvider.h"
 #include "net/services/TavrinGeneralServiceClient.h"
@@ -27,8 +28,18 @@ using namespace wire;
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kUser = "bench-player";
-constexpr const char* kToken = "bench-development-token";
+constexpr const char* kIdentityKey = "bench-development-signing-key-0123456789";
 constexpr int kCalls = 1000;
+
+// An identity token of the user, signed with the server's key and valid for an hour.
+std::string Token() {
+    IdentityToken::Claims claims;
+    claims.userId = kUser;
+    claims.provider = "password";
+    claims.issuedAt = IdentityToken::Now();
+    claims.expiresAt = claims.issuedAt + 3600;
+    return IdentityToken::Issue(claims, kIdentityKey);
+}
 
 UtcTime At(int64_t seconds) {
     return *UtcTime::FromUnix(1'700'000'000 + seconds, 0);
@@ -139,7 +150,8 @@ void WholeSaveFetch(benchmark::State& state) {
 
     DevServerSettings settings;
     settings.dataFolder = folder;
-    settings.users = {{kUser, kToken}};
+    settings.identityKey = kIdentityKey;
+    const std::string token = Token();
     UserStore store(folder);
     DevRequestHandler handler(settings, store);
     DevGameServer server(handler);
@@ -157,7 +169,7 @@ void WholeSaveFetch(benchmark::State& state) {
         const auto begin = Clock::now();
         for (int i = 0; i < kCalls; ++i) {
             const auto callStart = Clock::now();
-            engine::Task<std::optional<ApiSaveData>> call = client.FetchAllSaveDataAsync(kUser, kToken);
+            engine::Task<std::optional<ApiSaveData>> call = client.FetchAllSaveDataAsync(kUser, token);
             const std::optional<ApiSaveData> fetched = Wait(call);
             latencies.push_back(Milliseconds(Clock::now() - callStart));
             if (!fetched || fetched->SID != kUser) {
