@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <map>
 #include <string>
 
 #include "bench/support/BenchSupport.h"
@@ -84,22 +83,14 @@ struct Sample {
     std::string text;
 };
 
-const Sample& SampleAt(int scale) {
-    static std::map<int, Sample> samples;
-    auto found = samples.find(scale);
-    if (found == samples.end()) {
-        Sample sample{LargeSave(scale), {}};
-        sample.text = SaveDocument::Write(sample.save);
-        found = samples.emplace(scale, std::move(sample)).first;
-    }
-    return found->second;
+Sample MakeSample(int scale) {
+    Sample sample{LargeSave(scale), {}};
+    sample.text = SaveDocument::Write(sample.save);
+    return sample;
 }
 
-void Scales(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Arg(1);
-    if (!brim::bench::SmokeRun())
-        benchmark->Arg(4)->Arg(16);
-    benchmark->Unit(benchmark::kMillisecond);
+const Sample& SampleAt(int scale) {
+    return brim::bench::SampleAt<Sample>(scale, MakeSample);
 }
 
 void Count(benchmark::State& state, const Sample& sample) {
@@ -118,7 +109,7 @@ void SaveLoad(benchmark::State& state) {
         state.SkipWithError("the save did not read back");
     Count(state, sample);
 }
-BENCHMARK(SaveLoad)->Apply(Scales);
+BENCHMARK(SaveLoad)->Apply(brim::bench::AtScales);
 
 void SaveStore(benchmark::State& state) {
     const Sample& sample = SampleAt(static_cast<int>(state.range(0)));
@@ -131,7 +122,7 @@ void SaveStore(benchmark::State& state) {
         state.SkipWithError("the save wrote other bytes");
     Count(state, sample);
 }
-BENCHMARK(SaveStore)->Apply(Scales);
+BENCHMARK(SaveStore)->Apply(brim::bench::AtScales);
 
 template <typename Json>
 void Parse(benchmark::State& state) {
@@ -143,8 +134,8 @@ void Parse(benchmark::State& state) {
     }
     Count(state, sample);
 }
-BENCHMARK(Parse<nlohmann::json>)->Name("NlohmannParse")->Apply(Scales);
-BENCHMARK(Parse<nlohmann::ordered_json>)->Name("NlohmannOrderedParse")->Apply(Scales);
+BENCHMARK(Parse<nlohmann::json>)->Name("NlohmannParse")->Apply(brim::bench::AtScales);
+BENCHMARK(Parse<nlohmann::ordered_json>)->Name("NlohmannOrderedParse")->Apply(brim::bench::AtScales);
 
 template <typename Json>
 void Dump(benchmark::State& state) {
@@ -157,8 +148,8 @@ void Dump(benchmark::State& state) {
     }
     Count(state, sample);
 }
-BENCHMARK(Dump<nlohmann::json>)->Name("NlohmannDump")->Apply(Scales);
-BENCHMARK(Dump<nlohmann::ordered_json>)->Name("NlohmannOrderedDump")->Apply(Scales);
+BENCHMARK(Dump<nlohmann::json>)->Name("NlohmannDump")->Apply(brim::bench::AtScales);
+BENCHMARK(Dump<nlohmann::ordered_json>)->Name("NlohmannOrderedDump")->Apply(brim::bench::AtScales);
 
 const bool compared = [] {
     brim::bench::CompareWith("SaveLoad", "NlohmannParse", "nlohmann::json::parse of the same text");

@@ -5,7 +5,6 @@
 // the next iteration replaces it.
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <memory>
 #include <msgpack.hpp>
 
@@ -124,22 +123,14 @@ struct Sample {
     Bytes bytes;
 };
 
-const Sample& SampleAt(int scale) {
-    static std::map<int, Sample> samples;
-    auto found = samples.find(scale);
-    if (found == samples.end()) {
-        Sample sample{LargeState(scale), {}};
-        sample.bytes = Encode(sample.state);
-        found = samples.emplace(scale, std::move(sample)).first;
-    }
-    return found->second;
+Sample MakeSample(int scale) {
+    Sample sample{LargeState(scale), {}};
+    sample.bytes = Encode(sample.state);
+    return sample;
 }
 
-void Scales(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Arg(1);
-    if (!brim::bench::SmokeRun())
-        benchmark->Arg(4)->Arg(16);
-    benchmark->Unit(benchmark::kMillisecond);
+const Sample& SampleAt(int scale) {
+    return brim::bench::SampleAt<Sample>(scale, MakeSample);
 }
 
 void Count(benchmark::State& state, const Sample& sample) {
@@ -162,7 +153,7 @@ void WireDecode(benchmark::State& state) {
         state.SkipWithError("the state did not decode");
     Count(state, sample);
 }
-BENCHMARK(WireDecode)->Apply(Scales);
+BENCHMARK(WireDecode)->Apply(brim::bench::AtScales);
 
 void WireEncode(benchmark::State& state) {
     const Sample& sample = SampleAt(static_cast<int>(state.range(0)));
@@ -175,7 +166,7 @@ void WireEncode(benchmark::State& state) {
         state.SkipWithError("the state encoded to other bytes");
     Count(state, sample);
 }
-BENCHMARK(WireEncode)->Apply(Scales);
+BENCHMARK(WireEncode)->Apply(brim::bench::AtScales);
 
 void MsgpackUnpack(benchmark::State& state) {
     const Sample& sample = SampleAt(static_cast<int>(state.range(0)));
@@ -186,7 +177,7 @@ void MsgpackUnpack(benchmark::State& state) {
     }
     Count(state, sample);
 }
-BENCHMARK(MsgpackUnpack)->Apply(Scales);
+BENCHMARK(MsgpackUnpack)->Apply(brim::bench::AtScales);
 
 void MsgpackPack(benchmark::State& state) {
     const Sample& sample = SampleAt(static_cast<int>(state.range(0)));
@@ -201,7 +192,7 @@ void MsgpackPack(benchmark::State& state) {
         state.SkipWithError("msgpack-cxx packed another size");
     Count(state, sample);
 }
-BENCHMARK(MsgpackPack)->Apply(Scales);
+BENCHMARK(MsgpackPack)->Apply(brim::bench::AtScales);
 
 const bool compared = [] {
     brim::bench::CompareWith("WireDecode", "MsgpackUnpack", "msgpack::unpack of the same bytes");

@@ -108,6 +108,13 @@ bool SmokeRun() {
     return smoke;
 }
 
+void AtScales(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(1);
+    if (!SmokeRun())
+        benchmark->Arg(4)->Arg(16);
+    benchmark->Unit(benchmark::kMillisecond);
+}
+
 void CompareWith(const std::string& ours, const std::string& baseline, const std::string& what, Clock clock) {
     Comparisons().push_back({ours, baseline, what, clock});
 }

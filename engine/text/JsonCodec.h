@@ -60,6 +60,21 @@ inline void ReportType(JsonReadContext& context, const char* expected, JsonReade
     reader.Skip();
 }
 
+// Reads the next value with `fill` when it is of the wanted kind; null leaves the value as it is, and
+// another kind is reported and skipped (as the tree readers do).
+template <typename Fill>
+void ParseKind(JsonReader& reader, JsonReadContext& context, JsonReader::Kind wanted, const char* expected,
+               Fill fill) {
+    const JsonReader::Kind kind = reader.Peek();
+    if (kind == wanted) {
+        fill();
+    } else if (kind == JsonReader::Kind::Null) {
+        reader.ReadNull();
+    } else if (kind != JsonReader::Kind::Fault) {
+        ReportType(context, expected, reader, kind);
+    }
+}
+
 inline bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
         return false;
@@ -208,41 +223,32 @@ template <typename Map, typename TryInsert>
 void ParseDictionary(JsonReader& reader, Map& map, JsonReadContext& context, TryInsert tryInsert) {
     using Key = std::remove_const_t<typename Map::value_type::first_type>;
     using Value = typename Map::value_type::second_type;
-    const JsonReader::Kind kind = reader.Peek();
-    if (kind == JsonReader::Kind::Null) {
-        reader.ReadNull();
-        return;
-    }
-    if (kind != JsonReader::Kind::Object) {
-        if (kind != JsonReader::Kind::Fault) {
-            ReportType(context, "object", reader, kind);
+    ParseKind(reader, context, JsonReader::Kind::Object, "object", [&] {
+        Map result;
+        reader.BeginObject();
+        std::string_view name;
+        std::string ownName;
+        while (reader.NextMember(name)) {
+            if (!reader.InText(name)) {
+                ownName.assign(name);
+                name = ownName;
+            }
+            auto scope = context.Member(name);
+            auto key = JsonKey<Key>::FromView(name);
+            if (!key) {
+                context.Report("key is not a valid number");
+                reader.Skip();
+                continue;
+            }
+            Value value{};
+            JsonCodec<Value>::Parse(reader, value, context);
+            if (!tryInsert(result, std::move(*key), std::move(value))) {
+                reader.Abandon();
+                return;
+            }
         }
-        return;
-    }
-    Map result;
-    reader.BeginObject();
-    std::string_view name;
-    std::string ownName;
-    while (reader.NextMember(name)) {
-        if (!reader.InText(name)) {
-            ownName.assign(name);
-            name = ownName;
-        }
-        auto scope = context.Member(name);
-        auto key = JsonKey<Key>::FromView(name);
-        if (!key) {
-            context.Report("key is not a valid number");
-            reader.Skip();
-            continue;
-        }
-        Value value{};
-        JsonCodec<Value>::Parse(reader, value, context);
-        if (!tryInsert(result, std::move(*key), std::move(value))) {
-            reader.Abandon();
-            return;
-        }
-    }
-    map = std::move(result);
+        map = std::move(result);
+    });
 }
 
 template <typename Map, typename Insert>
@@ -287,19 +293,8 @@ struct JsonCodec<bool> {
     }
     static void Stream(JsonWriter& writer, bool value) { writer.Bool(value); }
     static void Parse(JsonReader& reader, bool& value, JsonReadContext& context) {
-        switch (const JsonKind kind = reader.Peek()) {
-            case JsonKind::Boolean:
-                value = reader.ReadBool();
-                return;
-            case JsonKind::Null:
-                reader.ReadNull();
-                return;
-            case JsonKind::Fault:
-                return;
-            default:
-                json_detail::ReportType(context, "boolean", reader, kind);
-                return;
-        }
+        json_detail::ParseKind(reader, context, JsonKind::Boolean, "boolean",
+                               [&] { value = reader.ReadBool(); });
     }
 };
 
@@ -332,39 +327,28 @@ requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct JsonCodec<T> 
         }
     }
     static void Parse(JsonReader& reader, T& value, JsonReadContext& context) {
-        switch (const JsonKind kind = reader.Peek()) {
-            case JsonKind::Number: {
-                const JsonReader::Number number = reader.ReadNumber();
-                switch (number.form) {
-                    case JsonReader::Number::Form::Unsigned:
-                        if (number.whole <= static_cast<uint64_t>(std::numeric_limits<T>::max())) {
-                            value = static_cast<T>(number.whole);
-                        } else {
-                            context.Report("number out of range");
-                        }
-                        return;
-                    case JsonReader::Number::Form::Integer:
-                        if (InRange(number.integer)) {
-                            value = static_cast<T>(number.integer);
-                        } else {
-                            context.Report("number out of range");
-                        }
-                        return;
-                    case JsonReader::Number::Form::Float:
-                        FromDouble(number.real, value, context);
-                        return;
-                }
-                return;
+        json_detail::ParseKind(reader, context, JsonKind::Number, "number", [&] {
+            const JsonReader::Number number = reader.ReadNumber();
+            switch (number.form) {
+                case JsonReader::Number::Form::Unsigned:
+                    if (number.whole <= static_cast<uint64_t>(std::numeric_limits<T>::max())) {
+                        value = static_cast<T>(number.whole);
+                    } else {
+                        context.Report("number out of range");
+                    }
+                    return;
+                case JsonReader::Number::Form::Integer:
+                    if (InRange(number.integer)) {
+                        value = static_cast<T>(number.integer);
+                    } else {
+                        context.Report("number out of range");
+                    }
+                    return;
+                case JsonReader::Number::Form::Float:
+                    FromDouble(number.real, value, context);
+                    return;
             }
-            case JsonKind::Null:
-                reader.ReadNull();
-                return;
-            case JsonKind::Fault:
-                return;
-            default:
-                json_detail::ReportType(context, "number", reader, kind);
-                return;
-        }
+        });
     }
 
 private:
@@ -399,19 +383,8 @@ struct JsonCodec<T> {
     }
     static void Stream(JsonWriter& writer, T value) { writer.Double(JsonNumber(value)); }
     static void Parse(JsonReader& reader, T& value, JsonReadContext& context) {
-        switch (const JsonKind kind = reader.Peek()) {
-            case JsonKind::Number:
-                value = static_cast<T>(reader.ReadNumber().AsDouble());
-                return;
-            case JsonKind::Null:
-                reader.ReadNull();
-                return;
-            case JsonKind::Fault:
-                return;
-            default:
-                json_detail::ReportType(context, "number", reader, kind);
-                return;
-        }
+        json_detail::ParseKind(reader, context, JsonKind::Number, "number",
+                               [&] { value = static_cast<T>(reader.ReadNumber().AsDouble()); });
     }
 
 private:
@@ -449,19 +422,7 @@ namespace json_detail {
 // Texts read by a function of the text: null leaves the value, other kinds are reported.
 template <typename Fill>
 void ParseText(JsonReader& reader, JsonReadContext& context, const char* expected, Fill fill) {
-    switch (const JsonKind kind = reader.Peek()) {
-        case JsonKind::String:
-            fill(reader.ReadString());
-            return;
-        case JsonKind::Null:
-            reader.ReadNull();
-            return;
-        case JsonKind::Fault:
-            return;
-        default:
-            ReportType(context, expected, reader, kind);
-            return;
-    }
+    ParseKind(reader, context, JsonKind::String, expected, [&] { fill(reader.ReadString()); });
 }
 
 }  // namespace json_detail
@@ -573,25 +534,16 @@ struct JsonCodec<std::vector<T>> {
         writer.EndArray();
     }
     static void Parse(JsonReader& reader, std::vector<T>& values, JsonReadContext& context) {
-        switch (const JsonKind kind = reader.Peek()) {
-            case JsonKind::Array:
-                break;
-            case JsonKind::Null:
-                reader.ReadNull();
-                return;
-            case JsonKind::Fault:
-                return;
-            default:
-                json_detail::ReportType(context, "array", reader, kind);
-                return;
-        }
-        // A document that stops half-way is read again by the tree reader, so the list is filled in place.
-        values.clear();
-        reader.BeginArray();
-        for (size_t i = 0; reader.NextElement(); ++i) {
-            auto scope = context.Element(i);
-            JsonCodec<T>::Parse(reader, values.emplace_back(), context);
-        }
+        json_detail::ParseKind(reader, context, JsonKind::Array, "array", [&] {
+            // A document that stops half-way is read again by the tree reader, so the list is filled in
+            // place.
+            values.clear();
+            reader.BeginArray();
+            for (size_t i = 0; reader.NextElement(); ++i) {
+                auto scope = context.Element(i);
+                JsonCodec<T>::Parse(reader, values.emplace_back(), context);
+            }
+        });
     }
 };
 
@@ -751,18 +703,14 @@ struct JsonCodec<T> {
     // Reports come out in declaration order, as the tree reader makes them; a member that comes
     // twice gives the document to the tree reader.
     static void Parse(JsonReader& reader, T& record, JsonReadContext& context) {
-        switch (const JsonKind kind = reader.Peek()) {
-            case JsonKind::Object:
-                break;
-            case JsonKind::Null:
-                reader.ReadNull();
-                return;
-            case JsonKind::Fault:
-                return;
-            default:
-                json_detail::ReportType(context, "object", reader, kind);
-                return;
-        }
+        json_detail::ParseKind(reader, context, JsonKind::Object, "object",
+                               [&] { ParseMembers(reader, record, context); });
+    }
+
+private:
+    static constexpr size_t Count = json_detail::FieldCount<T>;
+
+    static void ParseMembers(JsonReader& reader, T& record, JsonReadContext& context) {
         const auto& names = json_detail::FieldNamesOf<T>();
         std::bitset<Count> seen;
         std::vector<std::pair<size_t, size_t>> runs;
@@ -798,9 +746,6 @@ struct JsonCodec<T> {
             context.OrderProblems(runs);
         }
     }
-
-private:
-    static constexpr size_t Count = json_detail::FieldCount<T>;
 
     template <typename Member>
     static void WriteField(OrderedJson& object, const T& record, const JsonField<T, Member>& field) {

@@ -459,7 +459,7 @@ void JsonReader::BeginObject() {
     Enter();
 }
 
-bool JsonReader::NextMember(std::string_view& name) {
+bool JsonReader::NextItem(char closing) {
     if (stopped_)
         return false;
     SkipSpace();
@@ -467,7 +467,7 @@ bool JsonReader::NextMember(std::string_view& name) {
         Fail();
         return false;
     }
-    if (*at_ == '}') {
+    if (*at_ == closing) {
         ++at_;
         --depth_;
         first_ = false;
@@ -479,9 +479,15 @@ bool JsonReader::NextMember(std::string_view& name) {
             return false;
         }
         ++at_;
-        SkipSpace();
     }
     first_ = false;
+    return true;
+}
+
+bool JsonReader::NextMember(std::string_view& name) {
+    if (!NextItem('}'))
+        return false;
+    SkipSpace();
     name = ScanString();
     if (stopped_)
         return false;
@@ -505,28 +511,7 @@ void JsonReader::BeginArray() {
 }
 
 bool JsonReader::NextElement() {
-    if (stopped_)
-        return false;
-    SkipSpace();
-    if (at_ == end_) {
-        Fail();
-        return false;
-    }
-    if (*at_ == ']') {
-        ++at_;
-        --depth_;
-        first_ = false;
-        return false;
-    }
-    if (!first_) {
-        if (*at_ != ',') {
-            Fail();
-            return false;
-        }
-        ++at_;
-    }
-    first_ = false;
-    return true;
+    return NextItem(']');
 }
 
 void JsonReader::Skip() {

@@ -49,7 +49,7 @@ namespace detail {
 // that remain (each element takes one at least), but room is made only for what those bytes can fill
 // without a hostile header making the reader allocate far more than the message's size.
 inline size_t ReservedCount(uint32_t count, size_t elementSize, size_t remaining) {
-    const size_t affordable = elementSize == 0 ? remaining : (4 * remaining + 4096) / elementSize;
+    const size_t affordable = (4 * remaining + 4096) / elementSize;
     return std::min<size_t>({count, affordable, size_t{1} << 16});
 }
 
@@ -214,7 +214,7 @@ struct WireFormatter<Dictionary<T>> {
             return false;
         }
         dictionary.Clear();
-        dictionary.Reserve(detail::ReservedCount(count, 0, reader.Remaining()));
+        dictionary.Reserve(detail::ReservedCount(count, sizeof(T), reader.Remaining()));
         for (uint32_t i = 0; i < count; ++i) {
             std::string_view key;
             if (!reader.ReadStringView(key)) {

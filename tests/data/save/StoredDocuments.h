@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -47,3 +49,18 @@ public:
     StoredDocumentZone(const StoredDocumentZone&) = delete;
     StoredDocumentZone& operator=(const StoredDocumentZone&) = delete;
 };
+
+// Every stored input of the folder (at least `fewest`) reads and writes to its stored bytes.
+template <typename Read, typename Write>
+void ExpectStoredDocumentsWriteBack(const std::filesystem::path& folder, size_t fewest, Read read,
+                                    Write write) {
+    const StoredDocumentZone zone;
+    const auto documents = StoredDocuments(folder);
+    ASSERT_GE(documents.size(), fewest);
+    for (const StoredDocument& document : documents) {
+        SCOPED_TRACE(document.name);
+        const auto result = read(document.input);
+        ASSERT_TRUE(result.Ok()) << result.error;
+        EXPECT_EQ(write(result.value), document.written);
+    }
+}
