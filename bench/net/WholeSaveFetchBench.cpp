@@ -2,8 +2,8 @@
 // a loopback port, through the game's client (gRPC channel, MessagePack decode on gRPC's thread, the
 // reply handed to the main thread), against the baseline: 1,000 sequential unary calls of plain
 // grpc++ (generic stub, generic callback service) whose reply is the same bytes, prepared once. Calls
-// per second and latency percentiles of both, and the share of a fetch that the server's encode and
-// the client's decode take.
+// per second and latency percentiles of both, the share of a fetch that the client's decode takes and
+// what an encode of the state costs the server.
 #include <benchmark/benchmark.h>
 #include <grpcpp/generic/async_generic_service.h>
 #include <grpcpp/generic/generic_stub.h>
@@ -216,8 +216,9 @@ void WholeSaveFetch(benchmark::State& state) {
         }
         const double totalMs = Milliseconds(Clock::now() - begin);
         Report(state, latencies, totalMs);
-        // The codec's part of one call, measured warm after the calls: the server's encode of the
-        // state and the client's decode of the reply.
+        // The codec's part, measured warm after the calls: the client's decode of the reply (its share
+        // of a call), and what the server's encode costs when the state has changed (the server
+        // answers an unchanged state from its encoded copy).
         const int codecRuns = brim::bench::SmokeRun() ? 1 : 100;
         auto started = Clock::now();
         for (int i = 0; i < codecRuns; ++i)
@@ -229,7 +230,7 @@ void WholeSaveFetch(benchmark::State& state) {
         const double decodeMs = Milliseconds(Clock::now() - started) / codecRuns;
         state.counters["encode_ms"] = encodeMs;
         state.counters["decode_ms"] = decodeMs;
-        state.counters["codec_share_pct"] = 100.0 * (encodeMs + decodeMs) / (totalMs / calls);
+        state.counters["decode_share_pct"] = 100.0 * decodeMs / (totalMs / calls);
     }
     server.Shutdown();
     std::filesystem::remove_all(folder);
