@@ -1,5 +1,7 @@
 #include "engine/text/JsonReader.h"
 
+#include "engine/text/Utf8.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -40,28 +42,6 @@ void AppendUtf8(std::string& out, uint32_t codepoint) {
         out += static_cast<char>(0x80 | ((codepoint >> 6) & 0x3f));
         out += static_cast<char>(0x80 | (codepoint & 0x3f));
     }
-}
-
-// Length of the well-formed UTF-8 sequence at `at` (lead byte 0x80 or above), or 0.
-size_t SequenceLength(const char* at, const char* end) {
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(at[i]); };
-    const auto within = [&](size_t i, unsigned char low, unsigned char high) {
-        return at + i < end && byte(i) >= low && byte(i) <= high;
-    };
-    const unsigned char lead = byte(0);
-    if (lead >= 0xc2 && lead <= 0xdf)
-        return within(1, 0x80, 0xbf) ? 2 : 0;
-    if (lead >= 0xe0 && lead <= 0xef) {
-        const unsigned char low = lead == 0xe0 ? 0xa0 : 0x80;
-        const unsigned char high = lead == 0xed ? 0x9f : 0xbf;
-        return within(1, low, high) && within(2, 0x80, 0xbf) ? 3 : 0;
-    }
-    if (lead >= 0xf0 && lead <= 0xf4) {
-        const unsigned char low = lead == 0xf0 ? 0x90 : 0x80;
-        const unsigned char high = lead == 0xf4 ? 0x8f : 0xbf;
-        return within(1, low, high) && within(2, 0x80, 0xbf) && within(3, 0x80, 0xbf) ? 4 : 0;
-    }
-    return 0;
 }
 
 }  // namespace
@@ -313,7 +293,7 @@ std::string_view JsonReader::ScanString() {
             ++at_;
             continue;
         }
-        const size_t length = SequenceLength(at_, end_);
+        const size_t length = Utf8SequenceLength(at_, end_);
         if (length == 0) {
             Fail();
             return {};
@@ -345,7 +325,7 @@ std::string_view JsonReader::ScanString() {
             ++at_;
             continue;
         }
-        const size_t length = SequenceLength(at_, end_);
+        const size_t length = Utf8SequenceLength(at_, end_);
         if (length == 0) {
             Fail();
             return {};
@@ -449,14 +429,18 @@ bool JsonReader::Enter() {
     return true;
 }
 
-void JsonReader::BeginObject() {
+void JsonReader::Open(char bracket) {
     SkipSpace();
-    if (at_ == end_ || *at_ != '{') {
+    if (at_ == end_ || *at_ != bracket) {
         Fail();
         return;
     }
     ++at_;
     Enter();
+}
+
+void JsonReader::BeginObject() {
+    Open('{');
 }
 
 bool JsonReader::NextItem(char closing) {
@@ -501,13 +485,7 @@ bool JsonReader::NextMember(std::string_view& name) {
 }
 
 void JsonReader::BeginArray() {
-    SkipSpace();
-    if (at_ == end_ || *at_ != '[') {
-        Fail();
-        return;
-    }
-    ++at_;
-    Enter();
+    Open('[');
 }
 
 bool JsonReader::NextElement() {

@@ -67,6 +67,8 @@ private:
     void SkipSpace();
     void Fail();
     bool Enter();
+    // Past the opening bracket, one level deeper.
+    void Open(char bracket);
     // Past the separator before the next member or element (true), or past the closing bracket.
     bool NextItem(char closing);
     std::string_view ScanString();

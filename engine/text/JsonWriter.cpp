@@ -4,34 +4,14 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/text/Utf8.h"
+
 namespace engine {
 namespace {
 
 // Bytes of a string that are written as they are: printable ASCII but the quote and the backslash.
 constexpr bool IsPlain(unsigned char c) {
     return c >= 0x20 && c != '"' && c != '\\' && c < 0x80;
-}
-
-// Length of the well-formed UTF-8 sequence that starts at text[i], or 0.
-size_t SequenceLength(std::string_view text, size_t i) {
-    const auto byte = [&](size_t at) { return static_cast<unsigned char>(text[at]); };
-    const auto within = [&](size_t at, unsigned char low, unsigned char high) {
-        return at < text.size() && byte(at) >= low && byte(at) <= high;
-    };
-    const unsigned char lead = byte(i);
-    if (lead >= 0xc2 && lead <= 0xdf)
-        return within(i + 1, 0x80, 0xbf) ? 2 : 0;
-    if (lead >= 0xe0 && lead <= 0xef) {
-        const unsigned char low = lead == 0xe0 ? 0xa0 : 0x80;
-        const unsigned char high = lead == 0xed ? 0x9f : 0xbf;
-        return within(i + 1, low, high) && within(i + 2, 0x80, 0xbf) ? 3 : 0;
-    }
-    if (lead >= 0xf0 && lead <= 0xf4) {
-        const unsigned char low = lead == 0xf0 ? 0x90 : 0x80;
-        const unsigned char high = lead == 0xf4 ? 0x8f : 0xbf;
-        return within(i + 1, low, high) && within(i + 2, 0x80, 0xbf) && within(i + 3, 0x80, 0xbf) ? 4 : 0;
-    }
-    return 0;
 }
 
 }  // namespace
@@ -164,7 +144,7 @@ void JsonWriter::QuotedText(std::string_view text) {
         }
         out_.append(text.data() + plainFrom, i - plainFrom);
         if (c >= 0x80) {
-            const size_t length = SequenceLength(text, i);
+            const size_t length = Utf8SequenceLength(text.data() + i, text.data() + text.size());
             if (length == 0) {
                 // Ill-formed UTF-8: nlohmann-json's replacement rules, through nlohmann-json itself.
                 const std::string dumped =
