@@ -219,6 +219,7 @@ void WholeSaveFetch(benchmark::State& state) {
         // The codec's part, measured warm after the calls: the client's decode of the reply (its share
         // of a call), and what the server's encode costs when the state has changed (the server
         // answers an unchanged state from its encoded copy).
+        state.PauseTiming();
         const int codecRuns = brim::bench::SmokeRun() ? 1 : 100;
         auto started = Clock::now();
         for (int i = 0; i < codecRuns; ++i)
@@ -231,6 +232,7 @@ void WholeSaveFetch(benchmark::State& state) {
         state.counters["encode_ms"] = encodeMs;
         state.counters["decode_ms"] = decodeMs;
         state.counters["decode_share_pct"] = 100.0 * decodeMs / (totalMs / calls);
+        state.ResumeTiming();
     }
     server.Shutdown();
     std::filesystem::remove_all(folder);
