@@ -11,6 +11,8 @@
 #include "app/InputScript.h"
 #include "app/QuitSignals.h"
 #include "app/ScriptRunner.h"
+#include "app/ScriptScreenshots.h"
+#include "core/localization/StringTables.h"
 #include "engine/base/DevelopmentBuild.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
@@ -66,11 +68,20 @@ int main(int argc, char** argv) {
             return 2;
         }
         loadedScript = std::move(*loaded.script);
+        // A scripted run fails on any string key that lacks its text in one of the languages.
+        StringTables::SetAudit(true);
     }
 
     engine::Engine engine;
     if (!brim::BackendChoice::StartEngine(engine, options))
         return 1;
+    // Screenshot lines draw off-screen; a headless run's device must exist before any picture loads.
+    std::unique_ptr<brim::ScriptScreenshots> screenshots;
+    if (loadedScript && loadedScript->TakesScreenshots()) {
+        screenshots = std::make_unique<brim::ScriptScreenshots>();
+        if (!screenshots->Prepare())
+            return 1;
+    }
     std::optional<std::string> firstScene = brim::GameSetup::Register(options);
     std::unique_ptr<engine::ui::UiRenderer> uiRenderer = brim::GameSetup::CreateUiRenderer();
     if (loadedScript)
@@ -89,6 +100,9 @@ int main(int argc, char** argv) {
     brim::QuitSignals quitSignals;
     if (script) {
         script->SetSongClock(&brim::DevelopmentPlay::SongClock);
+        if (screenshots)
+            script->SetScreenshot(
+                [&screenshots](const std::string& file) { return screenshots->Take(file); });
         script->Install();
     }
     engine.Run(options.frames);
@@ -98,6 +112,8 @@ int main(int argc, char** argv) {
     play.reset();
     script.reset();
     uiRenderer.reset();
+    if (screenshots)
+        screenshots->Close();
     engine.Shutdown();
     // Judged after the quit's own save.
     for (const engine::StoreHealth::Failure& failure : engine::StoreHealth::Failing()) {

@@ -14,28 +14,21 @@
 #include "net/rpc/RequestBody.h"
 #include "net/wire/ReplyValidation.h"
 #include "net/wire/WireCodec.h"
+#include "tools/devserver/DevCallReading.h"
 #include "tools/devserver/DialogueRules.h"
 #include "tools/devserver/PlayerFamilyRules.h"
 #include "tools/devserver/PlayerInfoRules.h"
 #include "tools/devserver/SongRecordRules.h"
 
+using dev_call::Answer;
+using dev_call::IsNil;
+using dev_call::ReadList;
+using dev_call::ReadOne;
+using dev_call::Refuse;
+
 namespace {
 
 constexpr size_t MaxTableFileBytes = 8u * 1024u * 1024u;
-
-DevAnswer Refuse(int status, std::string message) {
-    DevAnswer answer;
-    answer.status = status;
-    answer.message = std::move(message);
-    return answer;
-}
-
-template <class Reply>
-DevAnswer Answer(const Reply& reply) {
-    DevAnswer answer;
-    answer.body = wire::Encode(reply);
-    return answer;
-}
 
 const std::string* Header(const DevCall& call, std::string_view key) {
     for (const auto& [name, value] : call.metadata) {
@@ -75,28 +68,12 @@ wire::ApiSaveData FreshSave(const std::string& userId) {
     return save;
 }
 
-template <class Value>
-bool ReadOne(const std::vector<std::byte>& body, Value& value) {
-    wire::MessagePackReader reader(body);
-    return wire::ReadFresh(reader, value) && reader.AtEnd();
-}
-
-template <class... Ts>
-bool ReadList(const std::vector<std::byte>& body, std::tuple<Ts...>& values) {
-    wire::MessagePackReader reader(body);
-    return net::ReadArgumentList(reader, values) && reader.AtEnd();
-}
-
 // The storage, character and work methods the player families' rules answer.
 bool IsPlayerFamilyMethod(std::string_view path) {
     return path == "IBuildingStorageServiceApi/SellItem" ||
            path == "IBuildingStorageServiceApi/SellEquipage" || path == "ICharacterServiceApi/ExpGemAddExp" ||
            path == "ICharacterServiceApi/SetupEquipage" || path == "IWorkServiceApi/DoSPChallengeResult" ||
            path == "IWorkServiceApi/DoSPEventResult";
-}
-
-bool IsNil(const std::vector<std::byte>& body) {
-    return body.size() == 1 && body[0] == std::byte{0xC0};
 }
 
 std::optional<std::vector<std::byte>> LoadActivityTasks(const std::filesystem::path& file,
@@ -261,7 +238,8 @@ DevAnswer DevRequestHandler::Dispatch(const DevCall& call, const ServiceMethod& 
     const bool playerFamily = IsPlayerFamilyMethod(path);
     const bool songRecord = path.starts_with("ISongLibRecordServiceApi/");
     const bool dialogue = path.starts_with("IDialogueServiceApi/");
-    if (!playerInfo && !playerFamily && !songRecord && !dialogue)
+    const bool island = IsIslandFamilyMethod(path);
+    if (!playerInfo && !playerFamily && !songRecord && !dialogue && !island)
         return Refuse(DevAnswer::Unimplemented, NotSupported);
     if (path != "ISongLibRecordServiceApi/AsnycRecord") {
         if (std::optional<DevAnswer> first = Remembered(call, method, caller))
@@ -270,6 +248,7 @@ DevAnswer DevRequestHandler::Dispatch(const DevCall& call, const ServiceMethod& 
     DevAnswer answer = playerInfo     ? PlayerInfo(call, caller)
                        : playerFamily ? PlayerFamily(call, caller)
                        : dialogue     ? Dialogue(call, caller)
+                       : island       ? IslandFamily(call, caller)
                                       : SongRecord(call, caller);
     if (answer.status == DevAnswer::Ok && path != "ISongLibRecordServiceApi/AsnycRecord") {
         // The change and its reply are written together: a repeat never applies it again.
@@ -294,8 +273,15 @@ DevAnswer DevRequestHandler::FetchAllSaveData(const DevCall& call, const Caller&
         return Refuse(DevAnswer::InvalidArgument, "the request is not a user id");
     if (*requested != caller.userId)
         return Refuse(DevAnswer::PermissionDenied, "the requested user is not the signed-in user");
-    // The state itself is the reply (never nil): written without a copy.
-    return Answer(SaveOf(caller.userId));
+    // The state itself is the reply (never nil), encoded again only after the state may have changed.
+    if (const std::vector<std::byte>* kept = store_.SaveReply(caller.userId)) {
+        DevAnswer answer;
+        answer.body = *kept;
+        return answer;
+    }
+    DevAnswer answer = Answer(SaveOf(caller.userId));
+    store_.KeepSaveReply(caller.userId, answer.body);
+    return answer;
 }
 
 // The user's state goes, with its song records and remembered replies; a repeat deletes nothing more
@@ -472,6 +458,12 @@ DevAnswer DevRequestHandler::SongRecord(const DevCall& call, const Caller& calle
             return Refuse(DevAnswer::InvalidArgument, "the request does not read");
         reply.IsSuccess = true;
         reply.ResultData = state.SongLibRecord;
+        // A player who never uploaded gets an empty document, never a success without one.
+        if (!reply.ResultData) {
+            const std::vector<uint8_t> empty = engine::Gzip::CompressText("");
+            reply.ResultData = wire::Bytes(reinterpret_cast<const std::byte*>(empty.data()),
+                                           reinterpret_cast<const std::byte*>(empty.data()) + empty.size());
+        }
         return Answer(reply);
     }
     wire::NullableBytes record;
