@@ -74,11 +74,12 @@ TEST_F(StoryScreenshotTest, TheDialogueBoxWithTwoPortraits) {
     StepSeconds(0.4);
     const engine::Image pixels = Capture("story_dialogue_two_portraits");
     ExpectPaper(pixels, -300.0f, -420.0f);
-    // Juno's teal shirt on the left (greyed while Pip speaks) and Pip's red vest on the right.
+    // Juno's teal coat on the left (greyed while Pip speaks) and Pip's purple coat on the right.
     const engine::Color32 left = At(pixels, -660.0f, -120.0f);
     EXPECT_GT(left.g, left.r) << Rgb(left);
     const engine::Color32 right = At(pixels, 400.0f, -120.0f);
-    EXPECT_GT(right.r, right.g + 40) << Rgb(right);
+    EXPECT_GT(right.b, right.g + 40) << Rgb(right);
+    EXPECT_GT(right.r, right.g) << Rgb(right);
     EXPECT_TRUE(popup->ElementDialogueCharacter_L->IsShow());
     EXPECT_TRUE(popup->ElementDialogueCharacter_R->IsShow());
 }

@@ -29,8 +29,7 @@ std::vector<std::pair<std::shared_ptr<IPendingGameApiSlot>, std::string>> Pendin
     return {{api.FestivalManager, "FestivalManager"},         {api.HuntAreaManager, "HuntAreaManager"},
             {api.MissionPointManager, "MissionPointManager"}, {api.GameTaskManager, "GameTaskManager"},
             {api.ActivityTaskManager, "ActivityTaskManager"}, {api.IAPManager, "IAPManager"},
-            {api.RewardCodeManager, "RewardCodeManager"},
-            {api.AchievementManager, "AchievementManager"}};
+            {api.RewardCodeManager, "RewardCodeManager"},     {api.AchievementManager, "AchievementManager"}};
 }
 
 // The player families' slots without their managers: one operation of each, and the message it fails with.
