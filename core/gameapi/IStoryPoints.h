@@ -45,6 +45,12 @@ public:
     virtual void Dialogue_BuildingBeforeFix(int mapID, int buildingID, bool isReview,
                                             Action hideCallBack) = 0;
 
+    // Plays a dialogue of the table by its id (a story point of the island scene, a scripted scene):
+    // played for real, its close records a main-story dialogue's read, step and rewards once and marks
+    // a building's dialogue read; a review records nothing. hideCallBack runs once when it closed, or at
+    // once when the id is not in the table.
+    virtual void PlayDialogue(const std::string& dialogueID, bool isReview, Action hideCallBack) = 0;
+
     // The island's random dramas to place markers for, in the save's order; empty while the random
     // markers are switched off.
     virtual std::vector<RandomDramaPlace> RandomDramaPlaces(int mapID) = 0;
@@ -55,4 +61,9 @@ public:
     // without a choice.
     virtual void PlayRandomDrama(int mapID, const std::string& optionEventID,
                                  std::function<void(bool)> done) = 0;
+    // The special event of the character's running mission: opens the event's popup (by its kind) for
+    // that island and character, stamina options included, and applies the chosen option
+    // (FinishSPEvent) with the same failure handling; `done` runs once as for a random drama.
+    virtual void PlaySPEvent(int mapID, int charID, const std::string& optionEventID,
+                             std::function<void(bool)> done) = 0;
 };

@@ -46,6 +46,8 @@ void PopupUI_ChooseEvent_Character::Update() {
 void PopupUI_ChooseEvent_Character::ClickChoose(const ::ChooseEventRequireData& record) {
     if (ButtonX)
         ButtonX->GetGameObject().SetActive(false);
+    // Held from the choice on, so a close before the award panel still reports the chosen option.
+    ChooseEventRequireData = record;
     SetState(eChooseEvent_Character_State::AfterChoose, &record);
 }
 

@@ -43,6 +43,8 @@ void PopupUI_ChooseEvent_Situation::Update() {
 void PopupUI_ChooseEvent_Situation::ClickChoose(const ::ChooseEventRequireData& record) {
     if (ButtonX)
         ButtonX->GetGameObject().SetActive(false);
+    // Held from the choice on, so a close before the award panel still reports the chosen option.
+    ChooseEventRequireData = record;
     SetState(eChooseEvent_Situation_State::AfterChoose, &record);
 }
 

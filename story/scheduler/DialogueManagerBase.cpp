@@ -335,6 +335,15 @@ void DialogueManagerBase::Dialogue_BuildingBeforeFix(int mapID, int buildingID, 
     Run(hideCallBack);
 }
 
+void DialogueManagerBase::PlayDialogue(const std::string& dialogueID, bool isReview,
+                                       std::function<void()> hideCallBack) {
+    if (!TableManager::DialogueTable.Contain(dialogueID)) {
+        Run(hideCallBack);
+        return;
+    }
+    ShowDialogue(dialogueID, false, isReview, std::move(hideCallBack));
+}
+
 void DialogueManagerBase::MathRandomChooseEvent(int mapID) {
     SaveDataSystem& save = SaveDataSystem::Instance();
     save.Clear_DramaRandomValueStateData(mapID);

@@ -80,6 +80,11 @@ public:
     static void Dialogue_BuildingBeforeFix(int mapID, int buildingID, bool isReview,
                                            std::function<void()> hideCallBack);
 
+    // Plays any dialogue of the table (played for real, its close reports to CheckDramaPoint);
+    // hideCallBack runs once when it closed, or at once when the id is not in the table.
+    static void PlayDialogue(const std::string& dialogueID, bool isReview,
+                             std::function<void()> hideCallBack);
+
     static void MathRandomChooseEvent(int mapID);
     // The island's random dramas and their places; empty while the random markers are off.
     static std::vector<IStoryPoints::RandomDramaPlace> CloneDramaPoint_Random(int mapID);

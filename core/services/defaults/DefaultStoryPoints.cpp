@@ -35,6 +35,12 @@ void DefaultStoryPoints::Dialogue_BuildingBeforeFix(int mapID, int buildingID, b
         hideCallBack();
 }
 
+void DefaultStoryPoints::PlayDialogue(const std::string& dialogueID, bool, Action hideCallBack) {
+    LogDefaultService("PopupUI_Dialogue.Show " + dialogueID);
+    if (hideCallBack)
+        hideCallBack();
+}
+
 std::vector<IStoryPoints::RandomDramaPlace> DefaultStoryPoints::RandomDramaPlaces(int mapID) {
     LogDefaultService("DialogueManagerBase.CloneDramaPoint_Random " + std::to_string(mapID));
     return {};
@@ -43,6 +49,14 @@ std::vector<IStoryPoints::RandomDramaPlace> DefaultStoryPoints::RandomDramaPlace
 void DefaultStoryPoints::PlayRandomDrama(int mapID, const std::string& optionEventID,
                                          std::function<void(bool)> done) {
     LogDefaultService("DramaPoint_Random " + std::to_string(mapID) + " " + optionEventID);
+    if (done)
+        done(false);
+}
+
+void DefaultStoryPoints::PlaySPEvent(int mapID, int charID, const std::string& optionEventID,
+                                     std::function<void(bool)> done) {
+    LogDefaultService("FinishSPEvent " + std::to_string(mapID) + " " + std::to_string(charID) + " " +
+                      optionEventID);
     if (done)
         done(false);
 }

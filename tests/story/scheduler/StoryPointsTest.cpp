@@ -1,6 +1,7 @@
 // The island's entry to the story: drama points, random dramas applied through the dialogue manager
 // with the failure strategy's repeat and give-up, and a main-story dialogue played through the
-// scheduler whose step and reward come once and whose review pays nothing.
+// scheduler whose step and reward come once and whose review pays nothing; a mission's special event
+// and a dialogue played by its id.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -39,9 +40,17 @@ struct RecordingPlayerPopups : IPlayerPopups {
     void ForceBackToLobby() override { ++lobby; }
 };
 
-// A dialogue manager whose random dramas fail once, then succeed.
+// A dialogue manager whose random dramas and special events fail once, then succeed.
 struct FlakyDialogueManager : RecordingDialogueManager {
     int failures = 1;
+    engine::Task<ServerAPIResult> FinishSPEvent(int mapID, int CharID, std::string id, int chooseIndex,
+                                                bool isRepeatApi) override {
+        calls.push_back("FinishSPEvent " + std::to_string(mapID) + " " + std::to_string(CharID) + " " + id +
+                        " " + std::to_string(chooseIndex) + (isRepeatApi ? " repeat" : ""));
+        if (failures-- > 0)
+            co_return ServerAPIResult::Fail(408, "Server Timeout");
+        co_return ServerAPIResult::Success();
+    }
     engine::Task<ServerAPIResult> FinishRandomDrama(int mapID, int CharID, std::string id, int chooseIndex,
                                                     bool isRepeatApi) override {
         calls.push_back("FinishRandomDrama " + std::to_string(mapID) + " " + std::to_string(CharID) + " " +
@@ -92,6 +101,7 @@ TEST_F(StoryPointsTest, ARandomDramaAppliesItsChoiceAndARepeatedFailureRepeatsWi
     EXPECT_EQ(popups->errors, std::vector<int>{408});
     const int option =
         flaky->calls.empty() ? -1 : std::stoi(flaky->calls[0].substr(flaky->calls[0].rfind(' ')));
+    EXPECT_GE(option, 0) << "a close before the award panel passes the chosen option";
     EXPECT_EQ(flaky->calls, (std::vector<std::string>{
                                 "FinishRandomDrama 0 0 OE_0_1 " + std::to_string(option),
                                 "FinishRandomDrama 0 0 OE_0_1 " + std::to_string(option) + " repeat"}));
@@ -120,6 +130,58 @@ TEST_F(StoryPointsTest, ARandomDramaAppliesItsChoiceAndARepeatedFailureRepeatsWi
     CoreServices::StoryPoints()->PlayRandomDrama(Map, "OE_unknown",
                                                  [&](bool applied) { done.push_back(applied); });
     EXPECT_EQ(done, std::vector<bool>{false});
+}
+
+TEST_F(StoryPointsTest, ASpecialEventOpensForItsCharacterAndADialogueByIdRunsItsCloseOnce) {
+    // An event whose four options ask nothing, so the offered pair can be taken on any day.
+    OptionEventData row;
+    row.Id = "OE_free";
+    row.Textid = "OE_free_";
+    row.Type = 0;
+    row.Optioncount = 2;
+    row.Picture = "1";
+    row.Name = "1";
+    row.Award1 = 100000, row.Awardvalue1 = 10, row.Award2 = 100000, row.Awardvalue2 = 20;
+    row.Award3 = 100000, row.Awardvalue3 = 30, row.Award4 = 100000, row.Awardvalue4 = 40;
+    PutRow(TableManager::OptionEventTable, row.Id, row);
+    Own(1).Stamina = 12;
+    auto flaky = std::make_shared<FlakyDialogueManager>();
+    ProfileServices::SetDialogueManager(flaky);
+    std::vector<bool> done;
+    CoreServices::StoryPoints()->PlaySPEvent(Map, 1, "OE_free",
+                                             [&](bool applied) { done.push_back(applied); });
+    PopupUI_ChooseEvent_Character* popup = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        popup = station->FindPopup<PopupUI_ChooseEvent_Character>();
+        return popup != nullptr && popup->State() == eChooseEvent_Character_State::ShowContent;
+    }));
+    EXPECT_FALSE(popup->isBigMap) << "a mission's event offers stamina options too";
+    EXPECT_EQ(popup->CharID, 1);
+    popup->ElementChooseEventRequires[1]->ClickChooseRequire();
+    const int option = popup->ChooseEventRequireData.ChooseIndex;
+    EXPECT_GE(option, 0);
+    popup->Hide();
+    ASSERT_TRUE(StepUntil([&] { return !done.empty(); }));
+    EXPECT_EQ(done, std::vector<bool>{true});
+    EXPECT_EQ(popups->errors, std::vector<int>{408});
+    EXPECT_EQ(flaky->calls,
+              (std::vector<std::string>{"FinishSPEvent 0 1 OE_free " + std::to_string(option),
+                                        "FinishSPEvent 0 1 OE_free " + std::to_string(option) + " repeat"}));
+
+    // Any dialogue of the table by its id: its close runs once; an unknown id runs it at once.
+    auto dialogues = std::make_shared<RecordingDialoguePopup>();
+    ProfileServices::SetDialoguePopup(dialogues);
+    int closed = 0;
+    CoreServices::StoryPoints()->PlayDialogue("M0_0_1", false, [&] { ++closed; });
+    CoreServices::StoryPoints()->PlayDialogue("M0_0_2", true, [&] { ++closed; });
+    EXPECT_EQ(dialogues->shown, (std::vector<std::string>{"M0_0_1", "M0_0_2+review"}));
+    EXPECT_EQ(closed, 0);
+    dialogues->Close();
+    dialogues->Close();
+    EXPECT_EQ(closed, 2);
+    CoreServices::StoryPoints()->PlayDialogue("M9_9_9", false, [&] { ++closed; });
+    EXPECT_EQ(closed, 3);
+    EXPECT_EQ(dialogues->shown.size(), 2u);
 }
 
 TEST_F(StoryPointsTest, AMainStoryDialogueAdvancesItsStepOncePaysOnceAndItsReviewPaysNothing) {
