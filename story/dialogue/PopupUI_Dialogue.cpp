@@ -68,7 +68,8 @@ ElementDialogue* PopupUI_Dialogue::Box(const std::string& slot) const {
 void PopupUI_Dialogue::Show(const std::string& dialogueID, bool isTest, bool isReview,
                             std::function<void()> hideCallBack) {
     Wire();
-    engine::Log::Message("PopupUI_Dialogue: " + dialogueID);
+    engine::Log::Message("PopupUI_Dialogue: " + dialogueID + (isTest && !isReview ? " test" : "") +
+                         (isReview ? " review" : ""));
     // A dialogue shown over a running one (or one closing) takes the popup over from row 0; the close
     // callback of the replaced run follows the new one's.
     std::function<void()> replaced = std::exchange(HideCallBack, nullptr);

@@ -1,7 +1,9 @@
 // The game run as a program: a new e-mail account on a device whose song records open the island mode
 // reaches the lobby, whose start plays the first main-story dialogue; a script taps through its pages,
-// picks a choice and skips the rest. The save then holds the main progress, the dialogue read once, the
-// island's story step moved on once and the step's reward given once.
+// picks a choice and skips the rest; the island then plays its area dialogue of the next step, and the
+// story review replays the first dialogue through its pages, a choice and the skip. The save then holds
+// the main progress, each dialogue read once, the island's story step moved on once a dialogue and
+// each step's reward given once: the review paid nothing.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -60,7 +62,7 @@ TEST_F(StoryRunTest, TheLobbysFirstMainStoryStepPlaysOnceAdvancesItsStepOnceAndP
     const std::string log = Log("lobby");
     EXPECT_NE(log.find("Script: popup PopupUI_Dialogue reached"), std::string::npos);
     EXPECT_EQ(log.find("PopupUI_Dialogue: M0_2_0\n"), log.rfind("PopupUI_Dialogue: M0_2_0\n"))
-        << "played once";
+        << "played once for real";
     EXPECT_NE(log.find("PopupUI_Dialogue: M0_2_0 choice 1"), std::string::npos) << log;
     EXPECT_NE(log.find("PopupUI_Dialogue: M0_2_0 skipped at row"), std::string::npos) << log;
     EXPECT_EQ(log.find("[default] PopupUI_Dialogue"), std::string::npos);
@@ -70,9 +72,20 @@ TEST_F(StoryRunTest, TheLobbysFirstMainStoryStepPlaysOnceAdvancesItsStepOnceAndP
     EXPECT_EQ(profile["MainProgress"], 1);
     EXPECT_EQ(Occurrences(profile["DialogueUnlcokList"], "M0_2_0"), 1);
     EXPECT_EQ(Occurrences(profile["DialogueUnlcokList"], "StoryReward_0_1"), 1);
-    EXPECT_EQ(save["MapValueStateDatas"]["0"]["MainStoryProgress"], 1);
-    EXPECT_EQ(save["ItemValueStateDatas"]["100000"]["Cnt"], 1000) << "the step's money, once";
+    EXPECT_EQ(save["ItemValueStateDatas"]["100000"]["Cnt"], 1000) << "the first step's money, once";
     EXPECT_EQ(save["ItemValueStateDatas"]["100003"]["Cnt"], 3) << "and its skip tickets";
+    // The island's area dialogue: the next step, its gems once; the review after it recorded nothing.
+    EXPECT_NE(log.find("IslandDevelopmentHook: island dialogue M0_1_2: done"), std::string::npos);
+    EXPECT_EQ(Occurrences(profile["DialogueUnlcokList"], "M0_1_2"), 1);
+    EXPECT_EQ(Occurrences(profile["DialogueUnlcokList"], "StoryReward_0_2"), 1);
+    EXPECT_EQ(save["MapValueStateDatas"]["0"]["MainStoryProgress"], 2);
+    EXPECT_EQ(save["ItemValueStateDatas"]["100001"]["Cnt"], 50) << "the second step's gems, once";
+    EXPECT_NE(log.find("PopupUI_Dialogue: M0_2_0 review\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("PopupUI_Dialogue: M0_2_0 choice 1"), log.rfind("PopupUI_Dialogue: M0_2_0 choice 1"))
+        << "the review took its choice too";
+    EXPECT_NE(log.find("PopupUI_Dialogue: M0_2_0 skipped at row"),
+              log.rfind("PopupUI_Dialogue: M0_2_0 skipped at row"))
+        << "and its skip";
 }
 
 }  // namespace
