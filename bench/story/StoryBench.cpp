@@ -13,6 +13,7 @@
 #include <string>
 
 #include "anim/UIAnimation.h"
+#include "bench/support/HeadlessEngineScope.h"
 #include "core/localization/LocalizationManager.h"
 #include "data/map/MapDataSystem.h"
 #include "data/profile/services/ProfileServices.h"
@@ -52,22 +53,10 @@ void operator delete(void* memory, std::size_t) noexcept {
 
 namespace {
 
-class EngineScope {
+// The engine with the log kept quiet.
+class EngineScope : public brim::bench::HeadlessEngineScope {
 public:
-    EngineScope() {
-        engine::Log::SetEchoToStderr(false);
-        engine::FontLibrary::SetDefault(std::make_unique<engine::FixedWidthFont>());
-        engine_.Init(std::make_unique<engine::HeadlessBackend>(1.0 / 60.0, engine::ScreenSize{1920, 1080}));
-        engine_.RunFrame();
-    }
-    ~EngineScope() {
-        engine_.Shutdown();
-        engine::FontLibrary::Reset();
-    }
-    engine::Engine& Engine() { return engine_; }
-
-private:
-    engine::Engine engine_;
+    EngineScope() { engine::Log::SetEchoToStderr(false); }
 };
 
 // A line of 300 characters revealing at the Chinese interval (6 s in all); each iteration is one frame.

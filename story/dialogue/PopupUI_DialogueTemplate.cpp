@@ -80,6 +80,11 @@ void PopupUI_Dialogue::RegisterTemplate() {
                 StoryLayout::Panel(layer, "NarrationGroup", BoxPosition, {1560.0f, 260.0f}, "StoryNarration",
                                    {0.06f, 0.07f, 0.10f, 0.86f});
             popup.NarrationGroup = &narration.GetGameObject();
+            // One box speaks at a time: a line shows its own.
+            for (ElementDialogue* box :
+                 {popup.ElementDialogueL.Get(), popup.ElementDialogueR.Get(), popup.ElementDialogueM.Get()})
+                box->GetGameObject().SetActive(false);
+            narration.GetGameObject().SetActive(false);
             engine::ui::Text& narrationText =
                 PopupLayout::Label(narration.GetGameObject(), "TextNarration", {0.0f, 0.0f},
                                    {1400.0f, 200.0f}, 42, {0.94f, 0.92f, 0.86f, 1.0f});

@@ -57,6 +57,12 @@ ElementChooseEventRequire& OptionRow(engine::GameObject& parent, std::string nam
     row.ImageNeedIcon = &icon;
     row.TextNeedCount = &PopupLayout::Label(object, "TextNeedCount", {right + 60.0f, -30.0f}, {110.0f, 50.0f},
                                             34, StoryLayout::Ink, engine::TextAnchor::MiddleLeft);
+    // The requirement's strategy shows its label or its icon and count; the popup shows the row once
+    // it is filled.
+    row.TextRequire->GetGameObject().SetActive(false);
+    icon.GetGameObject().SetActive(false);
+    row.TextNeedCount->GetGameObject().SetActive(false);
+    object.SetActive(false);
     return row;
 }
 
@@ -72,6 +78,10 @@ void AwardGroup(engine::GameObject& parent, PopupUI_ChooseEventBase& popup, engi
         &CellTemplates::ItemFrame1(object, "ElementItemFrame1", {-90.0f, -10.0f}, 150.0f);
     popup.TextItemCount = &PopupLayout::Label(object, "TextItemCount", {110.0f, -10.0f}, {220.0f, 90.0f}, 56,
                                               StoryLayout::Gold, engine::TextAnchor::MiddleLeft);
+    // An award shows its text or its item and count.
+    popup.TextAward->GetGameObject().SetActive(false);
+    popup.ElementItemFrame1->GetGameObject().SetActive(false);
+    popup.TextItemCount->GetGameObject().SetActive(false);
     object.SetActive(false);
 }
 
@@ -108,6 +118,7 @@ void BuildCharacter(engine::GameObject& root) {
     popup.TextChooseDialogueEnd = &PopupLayout::Label(chooseObject, "TextChooseDialogueEnd", {0.0f, -45.0f},
                                                       {880.0f, 120.0f}, 44, {0.55f, 0.22f, 0.12f, 1.0f});
     popup.TextChooseDialogueEnd->SetRichText(true);
+    popup.TextChooseDialogueEnd->GetGameObject().SetActive(false);
     popup.ButtonX = &CloseButton(chooseObject, {450.0f, 250.0f});
     AwardGroup(group, popup, {330.0f, 150.0f});
 }
@@ -143,6 +154,7 @@ void BuildSituation(engine::GameObject& root) {
     popup.TextChooseDialogueEnd = &PopupLayout::Label(chooseObject, "TextChooseDialogueEnd", {0.0f, -20.0f},
                                                       {1640.0f, 120.0f}, 44, {0.55f, 0.22f, 0.12f, 1.0f});
     popup.TextChooseDialogueEnd->SetRichText(true);
+    popup.TextChooseDialogueEnd->GetGameObject().SetActive(false);
     popup.ButtonX = &CloseButton(group, {860.0f, 470.0f});
     AwardGroup(group, popup, {0.0f, -300.0f});
 }
