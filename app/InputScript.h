@@ -18,6 +18,8 @@ struct InputScriptParseResult;
 //                            left, y from the TOP edge); down in frame <frame>, up in the next
 //   at <frame> key <name>    press and release a key (Escape, Return, Space, A..Z, KeypadPlus, ...)
 //   at <frame> type <text>   type the rest of the line (after one space) into the focused input field
+//   at <frame> dev <text>    a development hook's command, the rest of the line (development builds;
+//                            the game names what it takes); a command it refuses fails the run
 //   at <frame> down <finger> <x> <y>
 //   at <frame> move <finger> <x> <y>
 //   at <frame> up <finger> <x> <y>
@@ -40,8 +42,9 @@ struct InputScriptParseResult;
 //   expect-screen <name>     ... once that full screen is shown (and takes input)
 //   expect-popup <name>      ... once that popup is shown (and takes input)
 //   expect-pref <key> <value> ... once that preference holds the value (numbers to 1e-4)
+//   expect-dev <text>        ... once the development hook answers the rest of the line as holding
 //                            (every expect-line must hold at the end of one frame, after the last wait)
-//   wait-scene <name>, wait-screen <name>, wait-popup <name>, wait-pref <key> <value>
+//   wait-scene <name>, wait-screen <name>, wait-popup <name>, wait-pref <key> <value>, wait-dev <text>
 //                            a step of the run: the lines below it wait until it holds; their frames
 //                            count from the frame after that (frame 1), and what was left of the lines
 //                            above is dropped
@@ -59,12 +62,12 @@ struct InputScript {
     // One line's action: once (step 0) or repeated every `step` frames from `frame` up to `last`.
     // A repeat stays one command; its frames are counted out as the run reaches them.
     struct Command {
-        enum class Kind { Tap, Key, Type, FingerDown, FingerMove, FingerUp, Screenshot };
+        enum class Kind { Tap, Key, Type, FingerDown, FingerMove, FingerUp, Screenshot, Development };
         long long frame = 1;
         Kind kind = Kind::Tap;
         engine::Vector2 position;  // Tap and fingers: the 1920 x 1080 layout, y from the top
         engine::KeyCode key = engine::KeyCode::None;
-        std::string text = {};  // Type: the text; Screenshot: the file
+        std::string text = {};  // Type: the text; Screenshot: the file; Development: the command
         long long step = 0;
         long long last = 0;
         int finger = 0;
@@ -81,9 +84,9 @@ struct InputScript {
 
     // A state of the run that an expect- or wait-line asks for.
     struct Check {
-        enum class Kind { Scene, Screen, Preference, Popup };
+        enum class Kind { Scene, Screen, Preference, Popup, Development };
         Kind kind = Kind::Scene;
-        std::string name;
+        std::string name;   // Development: the question as written
         std::string value;  // Preference: the value as written
 
         // "scene MainLobby", "screen MainUI_Setting", "preference BgDelay = 0.02".

@@ -103,6 +103,8 @@ bool ScriptRunner::Holds(const InputScript::Check& check) const {
             return probes_.screenShown && probes_.screenShown(check.name);
         case Kind::Popup:
             return probes_.popupShown && probes_.popupShown(check.name);
+        case Kind::Development:
+            return probes_.developmentHolds && probes_.developmentHolds(check.name);
         case Kind::Preference: {
             if (!probes_.preference)
                 return false;
@@ -191,6 +193,13 @@ void ScriptRunner::Press(size_t index) {
         case Kind::Screenshot:
             shots_.push_back(index);
             break;
+        case Kind::Development:
+            if (!probes_.development || !probes_.development(command.text)) {
+                engine::Log::Error("Script: the development command \"" + command.text + "\" was refused");
+                developmentRefused_ = true;
+                engine::Platform::Quit();
+            }
+            break;
     }
 }
 
@@ -255,6 +264,8 @@ void ScriptRunner::QueueSong() {
 }
 
 int ScriptRunner::ExitCode() const {
+    if (developmentRefused_)
+        return SceneNotReached;
     if (failedShots_ > 0)
         return ScreenshotFailed;
     if (probes_.contentFaults) {

@@ -21,6 +21,9 @@ struct ScriptProbes {
     std::function<bool(std::string_view popup)> popupShown;
     // The preference's value as text, or nothing when it is not stored.
     std::function<std::optional<std::string>(std::string_view key)> preference;
+    // A development hook's command (false when it refuses it) and its questions of the game's state.
+    std::function<bool(std::string_view command)> development;
+    std::function<bool(std::string_view question)> developmentHolds;
     // What the run showed that a player must never see (a string key without its text, a placeholder
     // picture); the run fails on any.
     std::function<std::vector<std::string>()> contentFaults;
@@ -131,6 +134,7 @@ private:
     int stage_ = 0;
     int hookId_ = -1;
     bool sceneReached_ = false;
+    bool developmentRefused_ = false;
 };
 
 }  // namespace brim

@@ -175,6 +175,10 @@ public:
     void NewDataManage();
     // The record of a new island seeded from its layout (not stored).
     MapValueStateData SeedMapValueStateData(int mapID) const;
+    // Islands the save holds with neither an area nor a building (seeded while their layout was not
+    // loaded yet) get their layout's seed records, then the hunting missions are added. Saves and
+    // answers true when anything was added.
+    bool SeedIslandsFromLayouts();
 
     // The live save; prefer the accessors.
     ::SaveData SaveData;

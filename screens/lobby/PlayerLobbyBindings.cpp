@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/services/CoreServices.h"
 #include "player/items/IslandPurchase.h"
 #include "player/items/ItemManager.h"
 #include "player/map/MapManager.h"
@@ -17,6 +18,15 @@ class PlayerMapManager final : public IMapManager {
 public:
     int NowMapID() override { return MapManager::NowMapID(); }
     void SetNowMapID(int mapID) override { MapManager::SetNowMapID(mapID); }
+};
+
+// The point refresh of the chosen base manager (the island base's).
+class GameApiIslandBase final : public IIslandBaseOps {
+public:
+    engine::Task<ServerAPIResult> PointRefresh(bool isTest, bool isRepeatApi) override {
+        std::shared_ptr<IGameApiChooser> api = CoreServices::GameApiChooser();
+        co_return co_await api->BaseManager().PointRefresh(isTest, isRepeatApi);
+    }
 };
 
 // The island purchase of the player rules.
@@ -78,4 +88,5 @@ void PlayerLobbyBindings::Register() {
     LobbyScreenServices::SetMapManager(std::make_shared<PlayerMapManager>());
     LobbyScreenServices::SetDailyMusicCoin(std::make_shared<PlayerDailyMusicCoin>());
     LobbyScreenServices::SetIslandShop(std::make_shared<PlayerIslandShop>());
+    LobbyScreenServices::SetIslandBase(std::make_shared<GameApiIslandBase>());
 }

@@ -238,6 +238,33 @@ TEST_F(ScriptRunnerTest, TypedTextArrivesInItsFrameAfterTheWaitedPopupShowsAndIs
     EXPECT_FALSE(Log().Contains("pass word"));
 }
 
+TEST_F(ScriptRunnerTest, DevelopmentCommandsReachTheHookOnceWithTheirFramesInputAndItsAnswersEndTheRun) {
+    auto parsed = InputScript::Parse("at 2 dev island push 0\nexpect-dev island work 0 None\n");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    std::vector<std::string> commands;
+    bool idle = false;
+    brim::ScriptProbes probes;
+    probes.development = [&commands](std::string_view command) {
+        commands.emplace_back(command);
+        return true;
+    };
+    probes.developmentHolds = [&idle](std::string_view question) {
+        return idle && question == "island work 0 None";
+    };
+    ScriptRunner runner(std::move(*parsed.script), probes);
+    runner.Install();
+    EXPECT_TRUE(commands.empty());
+    StepFrame();  // the input of frame 2 is queued at the end of frame 1
+    EXPECT_EQ(commands, (std::vector<std::string>{"island push 0"}));
+    StepFrames(2);
+    EXPECT_EQ(commands.size(), 1u) << "once";
+    EXPECT_FALSE(engine::Platform::QuitRequested());
+    idle = true;
+    StepFrame();
+    EXPECT_TRUE(engine::Platform::QuitRequested());
+    EXPECT_EQ(runner.ExitCode(), ScriptRunner::Succeeded);
+}
+
 TEST_F(ScriptRunnerTest, ScreenshotsAreTakenAtTheEndOfTheirFrameAndAFailedOneFailsTheRun) {
     auto parsed = InputScript::Parse(
         "at 2 screenshot a.png\nat 3 key Space\nwait-scene Shots\nat 2 screenshot b.png\nat 3 screenshot "
@@ -293,6 +320,29 @@ TEST_F(ScriptRunnerTest, TheRunEndsOnlyOnceTheLastStepsScreenshotsAreTaken) {
     EXPECT_EQ(taken, 1);
     EXPECT_TRUE(engine::Platform::QuitRequested());
     EXPECT_EQ(runner.ExitCode(), ScriptRunner::Succeeded);
+}
+
+TEST_F(ScriptRunnerTest, ARefusedDevelopmentCommandEndsTheRunAsFailed) {
+    struct Case {
+        const char* name;
+        bool hooked;
+    };
+    for (const Case& entry : {Case{"no hook (a release build)", false}, Case{"the hook refuses", true}}) {
+        auto parsed = InputScript::Parse("at 1 dev island fly 0\n");
+        ASSERT_TRUE(parsed.script) << parsed.error;
+        brim::ScriptProbes probes;
+        if (entry.hooked)
+            probes.development = [](std::string_view) { return false; };
+        ScriptRunner runner(std::move(*parsed.script), probes);
+        runner.Install();
+        StepFrames(2);
+        EXPECT_TRUE(engine::Platform::QuitRequested()) << entry.name;
+        EXPECT_EQ(runner.ExitCode(), ScriptRunner::SceneNotReached) << entry.name;
+        EXPECT_TRUE(Log().Contains(engine::LogLevel::Error,
+                                   "Script: the development command \"island fly 0\" was refused"))
+            << entry.name;
+        engine::Platform::ClearQuit();
+    }
 }
 
 }  // namespace

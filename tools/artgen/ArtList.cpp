@@ -49,6 +49,7 @@ std::vector<PictureSpec> ArtList::Pictures() {
 
     const Kind mapBackground{"Art/MapBg/", 1024, 768, Shape::Diamond};
     Add(list, mapBackground, "BG_0", ".jpg");
+    Add(list, mapBackground, "BG_1", ".jpg");
 
     // The characters, their heads and the player's avatars come from PortraitPainter.
 
@@ -65,10 +66,9 @@ std::vector<PictureSpec> ArtList::Pictures() {
     Add(list, building, "AreaExplore", ".jpg");
     for (int id = 1; id <= 2; ++id)
         Add(list, building, "Building_" + std::to_string(id), ".jpg");
-    for (int id = 0; id <= 1; ++id) {
+    // The hunting grounds' pictures come from HuntIconPainter.
+    for (int id = 0; id <= 1; ++id)
         Add(list, building, "Collect_" + std::to_string(id), ".png");
-        Add(list, building, "Hunt_" + std::to_string(id), ".png");
-    }
 
     const Kind huntArea{"Art/HuntAreaBg/", 320, 180, Shape::Triangle};
     Add(list, huntArea, "HuntAreaBg_0_1", ".png");

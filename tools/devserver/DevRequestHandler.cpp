@@ -14,27 +14,20 @@
 #include "net/rpc/RequestBody.h"
 #include "net/wire/ReplyValidation.h"
 #include "net/wire/WireCodec.h"
+#include "tools/devserver/DevCallReading.h"
 #include "tools/devserver/PlayerFamilyRules.h"
 #include "tools/devserver/PlayerInfoRules.h"
 #include "tools/devserver/SongRecordRules.h"
 
+using dev_call::Answer;
+using dev_call::IsNil;
+using dev_call::ReadList;
+using dev_call::ReadOne;
+using dev_call::Refuse;
+
 namespace {
 
 constexpr size_t MaxTableFileBytes = 8u * 1024u * 1024u;
-
-DevAnswer Refuse(int status, std::string message) {
-    DevAnswer answer;
-    answer.status = status;
-    answer.message = std::move(message);
-    return answer;
-}
-
-template <class Reply>
-DevAnswer Answer(const Reply& reply) {
-    DevAnswer answer;
-    answer.body = wire::Encode(reply);
-    return answer;
-}
 
 const std::string* Header(const DevCall& call, std::string_view key) {
     for (const auto& [name, value] : call.metadata) {
@@ -74,28 +67,12 @@ wire::ApiSaveData FreshSave(const std::string& userId) {
     return save;
 }
 
-template <class Value>
-bool ReadOne(const std::vector<std::byte>& body, Value& value) {
-    wire::MessagePackReader reader(body);
-    return wire::ReadFresh(reader, value) && reader.AtEnd();
-}
-
-template <class... Ts>
-bool ReadList(const std::vector<std::byte>& body, std::tuple<Ts...>& values) {
-    wire::MessagePackReader reader(body);
-    return net::ReadArgumentList(reader, values) && reader.AtEnd();
-}
-
 // The storage, character and work methods the player families' rules answer.
 bool IsPlayerFamilyMethod(std::string_view path) {
     return path == "IBuildingStorageServiceApi/SellItem" ||
            path == "IBuildingStorageServiceApi/SellEquipage" || path == "ICharacterServiceApi/ExpGemAddExp" ||
            path == "ICharacterServiceApi/SetupEquipage" || path == "IWorkServiceApi/DoSPChallengeResult" ||
            path == "IWorkServiceApi/DoSPEventResult";
-}
-
-bool IsNil(const std::vector<std::byte>& body) {
-    return body.size() == 1 && body[0] == std::byte{0xC0};
 }
 
 std::optional<std::vector<std::byte>> LoadActivityTasks(const std::filesystem::path& file,
@@ -240,7 +217,8 @@ DevAnswer DevRequestHandler::Dispatch(const DevCall& call, const ServiceMethod& 
     const bool playerInfo = path.starts_with("IPlayerInfoServiceApi/");
     const bool playerFamily = IsPlayerFamilyMethod(path);
     const bool songRecord = path.starts_with("ISongLibRecordServiceApi/");
-    if (!playerInfo && !playerFamily && !songRecord)
+    const bool island = IsIslandFamilyMethod(path);
+    if (!playerInfo && !playerFamily && !songRecord && !island)
         return Refuse(DevAnswer::Unimplemented, NotSupported);
     if (path != "ISongLibRecordServiceApi/AsnycRecord") {
         if (std::optional<DevAnswer> first = Remembered(call, method, caller))
@@ -248,6 +226,7 @@ DevAnswer DevRequestHandler::Dispatch(const DevCall& call, const ServiceMethod& 
     }
     DevAnswer answer = playerInfo     ? PlayerInfo(call, caller)
                        : playerFamily ? PlayerFamily(call, caller)
+                       : island       ? IslandFamily(call, caller)
                                       : SongRecord(call, caller);
     if (answer.status == DevAnswer::Ok && path != "ISongLibRecordServiceApi/AsnycRecord") {
         // The change and its reply are written together: a repeat never applies it again.
@@ -272,8 +251,15 @@ DevAnswer DevRequestHandler::FetchAllSaveData(const DevCall& call, const Caller&
         return Refuse(DevAnswer::InvalidArgument, "the request is not a user id");
     if (*requested != caller.userId)
         return Refuse(DevAnswer::PermissionDenied, "the requested user is not the signed-in user");
-    // The state itself is the reply (never nil): written without a copy.
-    return Answer(SaveOf(caller.userId));
+    // The state itself is the reply (never nil), encoded again only after the state may have changed.
+    if (const std::vector<std::byte>* kept = store_.SaveReply(caller.userId)) {
+        DevAnswer answer;
+        answer.body = *kept;
+        return answer;
+    }
+    DevAnswer answer = Answer(SaveOf(caller.userId));
+    store_.KeepSaveReply(caller.userId, answer.body);
+    return answer;
 }
 
 // The user's state goes, with its song records and remembered replies; a repeat deletes nothing more

@@ -31,12 +31,15 @@ struct DevUserState {
     // Newest last.
     wire::NullableList<std::optional<RememberedReply>> Replies =
         wire::EmptyList<std::optional<RememberedReply>>();
+    // The times later island calls are tied to: a character's last song push ("Push_<character id>")
+    // and the last applied production and campfire batches ("Flush_Make", "Flush_Campfire").
+    wire::NullableDictionary<wire::UtcTime> IslandTimes = wire::EmptyDictionary<wire::UtcTime>();
 
     static constexpr wire::RecordKind kKind = wire::RecordKind::Class;
     static constexpr auto Members() {
         using R = DevUserState;
         return std::tuple{wire::Field("Save", &R::Save), wire::Field("SongLibRecord", &R::SongLibRecord),
-                          wire::Field("Replies", &R::Replies)};
+                          wire::Field("Replies", &R::Replies), wire::Field("IslandTimes", &R::IslandTimes)};
     }
     friend bool operator==(const DevUserState&, const DevUserState&) = default;
 };
