@@ -140,8 +140,10 @@ AppOptionsParseResult AppOptions::Parse(int argc, const char* const* argv,
     if (!options.miniMapFile.empty() && !options.miniMapAid)
         return {std::nullopt, "--minimap-file goes with --minimap-aid"};
     if (static_cast<int>(options.play.has_value()) + static_cast<int>(options.chartTest.has_value()) +
-            static_cast<int>(options.miniMapAid) > 1)
-        return {std::nullopt, "--play, --chart-test and --minimap-aid each open a scene of their own; give one"};
+            static_cast<int>(options.miniMapAid) >
+        1)
+        return {std::nullopt,
+                "--play, --chart-test and --minimap-aid each open a scene of their own; give one"};
     if ((options.frameMilliseconds > 0.0 || options.frameJitterMilliseconds > 0.0) && !options.headless)
         return {std::nullopt, "--frame-ms and --frame-jitter-ms go with --headless"};
     return {options, {}};

@@ -47,7 +47,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if ((options.play || options.chartTest || options.miniMapAid) && !engine::DevelopmentBuild) {
-        std::fprintf(stderr, "brim: --play, --chart-test and --minimap-aid are development options; this build has none\n");
+        std::fprintf(
+            stderr,
+            "brim: --play, --chart-test and --minimap-aid are development options; this build has none\n");
         return 2;
     }
     // An unusable server address never falls back to local mode.

@@ -14,6 +14,7 @@
 #include "core/sound/ComBGMPlayer.h"
 #include "core/sound/SoundManager.h"
 #include "data/remote/RemoteConfigSyetem.h"
+#include "engine/base/DevelopmentBuild.h"
 #include "engine/base/Log.h"
 #include "engine/base/Platform.h"
 #include "engine/base/Time.h"
@@ -25,7 +26,6 @@
 #include "engine/tween/TransformTween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
-#include "engine/base/DevelopmentBuild.h"
 #include "screens/settings/MainUI_CorrectionPage.h"
 #include "screens/settings/MainUI_DspBufferPage.h"
 #include "screens/settings/services/SettingsScreenServices.h"
@@ -195,7 +195,8 @@ void MainUI_Setting::InitSet() {
     if (ButtonDebugTool) {
         if (engine::GameObject* row = RowOf(ButtonDebugTool->GetGameObject()))
             row->SetActive(EnableDebugTool());
-        connections_.emplace_back(ButtonDebugTool->OnClick().Connect([this] { ShowDebugTool(); }, Lifetime()));
+        connections_.emplace_back(
+            ButtonDebugTool->OnClick().Connect([this] { ShowDebugTool(); }, Lifetime()));
     }
     LoadStaff();
     if (DropdownFPS)

@@ -118,22 +118,22 @@ engine::ui::InputField& ScreenLayout::InputBox(engine::GameObject& parent, std::
     auto& field = box.GetGameObject().AddComponent<engine::ui::InputField>();
     field.SetTargetGraphic(&box);
     field.SetCharacterLimit(characterLimit);
-    field.SetTextComponent(&Label(box.GetGameObject(), "Text", {0.0f, 0.0f}, {size.x - 14.0f, size.y}, fontSize,
-                                  Body, engine::TextAnchor::MiddleLeft));
+    field.SetTextComponent(&Label(box.GetGameObject(), "Text", {0.0f, 0.0f}, {size.x - 14.0f, size.y},
+                                  fontSize, Body, engine::TextAnchor::MiddleLeft));
     return field;
 }
 
-engine::ui::Toggle& ScreenLayout::CheckBox(engine::GameObject& parent, std::string name, engine::Vector2 position,
-                                           float width, const std::string& table, const std::string& key,
-                                           int fontSize, engine::Color accent) {
+engine::ui::Toggle& ScreenLayout::CheckBox(engine::GameObject& parent, std::string name,
+                                           engine::Vector2 position, float width, const std::string& table,
+                                           const std::string& key, int fontSize, engine::Color accent) {
     engine::GameObject& object = Node(parent, std::move(name), position, {width, 40.0f});
     engine::ui::Image& hit = Box(object, "Hit", {0.0f, 0.0f}, {width, 40.0f}, engine::Color::Clear());
     hit.SetRaycastTarget(true);
     const float boxX = -width * 0.5f + 18.0f;
     Box(object, "Box", {boxX, 0.0f}, {30.0f, 30.0f}, InputFieldColor);
     engine::ui::Image& check = Box(object, "Check", {boxX, 0.0f}, {20.0f, 20.0f}, accent);
-    Caption(object, "Text", {boxX + 22.0f + (width - 40.0f) * 0.5f, 0.0f}, {width - 40.0f, 40.0f}, fontSize, table,
-            key, Body, engine::TextAnchor::MiddleLeft);
+    Caption(object, "Text", {boxX + 22.0f + (width - 40.0f) * 0.5f, 0.0f}, {width - 40.0f, 40.0f}, fontSize,
+            table, key, Body, engine::TextAnchor::MiddleLeft);
     auto& toggle = object.AddComponent<engine::ui::Toggle>();
     toggle.SetTargetGraphic(&hit);
     toggle.SetCheckGraphic(&check);

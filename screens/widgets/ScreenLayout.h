@@ -71,12 +71,13 @@ public:
                                  engine::Vector2 size, const std::string& caption,
                                  engine::Color color = Step);
     // A text input on a dark field, its text left aligned.
-    static engine::ui::InputField& InputBox(engine::GameObject& parent, std::string name, engine::Vector2 position,
-                                            engine::Vector2 size, int fontSize, int characterLimit);
+    static engine::ui::InputField& InputBox(engine::GameObject& parent, std::string name,
+                                            engine::Vector2 position, engine::Vector2 size, int fontSize,
+                                            int characterLimit);
     // A check box with the entry as its caption on the right.
-    static engine::ui::Toggle& CheckBox(engine::GameObject& parent, std::string name, engine::Vector2 position,
-                                        float width, const std::string& table, const std::string& key,
-                                        int fontSize, engine::Color accent = TabOn);
+    static engine::ui::Toggle& CheckBox(engine::GameObject& parent, std::string name,
+                                        engine::Vector2 position, float width, const std::string& table,
+                                        const std::string& key, int fontSize, engine::Color accent = TabOn);
     // Puts a sprite of a sprite atlas on the image once it has loaded (the image keeps its colour
     // until then and when the sprite is missing).
     static void AtlasSprite(engine::ui::Image& image, std::string atlas, std::string sprite);

@@ -18,13 +18,16 @@ class DeveloperToolPopup final : public IDeveloperToolPopup {
 public:
     void Open(std::function<void()> closed) override {
         UIStation& station = UIStation::Instance();
-        engine::RunOwned(station.GetGameObject().Lifetime(), [closed = std::move(closed)]() -> engine::Task<void> {
-            PopupUI_DebugTool* popup = co_await UIStation::Instance().CallPopup<PopupUI_DebugTool>();
-            if (popup != nullptr)
-                popup->Show(closed);
-            else if (closed)
-                closed();
-        }).Forget();
+        engine::RunOwned(station.GetGameObject().Lifetime(),
+                         [closed = std::move(closed)]() -> engine::Task<void> {
+                             PopupUI_DebugTool* popup =
+                                 co_await UIStation::Instance().CallPopup<PopupUI_DebugTool>();
+                             if (popup != nullptr)
+                                 popup->Show(closed);
+                             else if (closed)
+                                 closed();
+                         })
+            .Forget();
     }
 };
 

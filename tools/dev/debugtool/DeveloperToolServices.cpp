@@ -3,15 +3,20 @@
 #include <utility>
 
 #include "core/services/ServiceSlots.h"
+#include "island/base/api/IslandGameAPI.h"
 
 namespace {
 
-// Until island/base/ exists: nothing to refresh.
-class PendingIslandTests final : public IDeveloperIslandTests {
+// The island base's own refreshes, forced (the test flag) and each sent as a new request.
+class IslandBaseTests final : public IDeveloperIslandTests {
 public:
-    bool Available() const override { return false; }
-    engine::Task<ServerAPIResult> DailyRefresh() override { co_return ServerAPIResult::Fail(0, "island base rules not built"); }
-    engine::Task<ServerAPIResult> PointRefresh() override { co_return ServerAPIResult::Fail(0, "island base rules not built"); }
+    bool Available() const override { return true; }
+    engine::Task<ServerAPIResult> DailyRefresh() override {
+        return IslandGameAPI::BaseManager()->DailyRefresh(true, false);
+    }
+    engine::Task<ServerAPIResult> PointRefresh() override {
+        return IslandGameAPI::BaseManager()->PointRefresh(true, false);
+    }
 };
 
 // Until story/ exists: no dialogue to play.
@@ -33,7 +38,7 @@ Slots& Registry() {
 }  // namespace
 
 std::shared_ptr<IDeveloperIslandTests> DeveloperToolServices::IslandTests() {
-    return SlotOrDefault<PendingIslandTests>(Registry().island);
+    return SlotOrDefault<IslandBaseTests>(Registry().island);
 }
 void DeveloperToolServices::SetIslandTests(std::shared_ptr<IDeveloperIslandTests> tests) {
     Registry().island = std::move(tests);

@@ -4,9 +4,9 @@
 
 #include "tools/dev/debugtool/IDeveloperIslandTests.h"
 
-// Where the developer tool popup finds the island and story tests, which later subsystems implement.
-// The defaults are not available (the popup disables their controls); null puts them back, and so does
-// an engine reset.
+// Where the developer tool popup finds the island and story tests. The island tests default to the
+// island base's refreshes; the story tests, which the story implements, default to none available (the
+// popup disables their controls). Null puts the defaults back, and so does an engine reset.
 class DeveloperToolServices {
 public:
     static std::shared_ptr<IDeveloperIslandTests> IslandTests();

@@ -7,9 +7,8 @@
 
 // The island base's forced refreshes as the developer tool popup runs them: the daily refresh and the
 // four-times-daily point refresh, each run even when it is not due and as a new request (its own
-// request token). Implemented over island/base/ (IBaseManager.DailyRefresh and PointRefresh with the
-// test flag) once those rules exist; until then Available() is false and the popup's two buttons
-// stay disabled with a note.
+// request token). By default over island/base/ (the base manager's DailyRefresh and PointRefresh with
+// the test flag); when Available() is false the popup's two buttons stay disabled with a note.
 class IDeveloperIslandTests {
 public:
     virtual ~IDeveloperIslandTests() = default;

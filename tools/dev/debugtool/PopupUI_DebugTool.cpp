@@ -82,7 +82,8 @@ void PopupUI_DebugTool::Start() {
     DebugToolInit();
     auto click = [this](engine::ObjRef<engine::ui::Button>& button, void (PopupUI_DebugTool::*handler)()) {
         if (button)
-            connections_.push_back(button->OnClick().Connect([this, handler] { (this->*handler)(); }, Lifetime()));
+            connections_.push_back(
+                button->OnClick().Connect([this, handler] { (this->*handler)(); }, Lifetime()));
     };
     click(ButtonClose, &PopupUI_DebugTool::Hide);
     click(ButtonDelLocalData, &PopupUI_DebugTool::DelData);
@@ -140,11 +141,12 @@ void PopupUI_DebugTool::DPI_initialize() {
 }
 
 void PopupUI_DebugTool::performanceTestInit() {
-    auto bind = [this](engine::ObjRef<engine::ui::Toggle>& toggle, void (PopupUI_DebugTool::*handler)(bool), bool now) {
+    auto bind = [this](engine::ObjRef<engine::ui::Toggle>& toggle, void (PopupUI_DebugTool::*handler)(bool),
+                       bool now) {
         if (!toggle)
             return;
-        connections_.push_back(toggle->OnValueChanged().Connect([this, handler](bool on) { (this->*handler)(on); },
-                                                                Lifetime()));
+        connections_.push_back(
+            toggle->OnValueChanged().Connect([this, handler](bool on) { (this->*handler)(on); }, Lifetime()));
         toggle->SetIsOnWithoutNotify(now);
     };
     bind(ToggleAutoPlay, &PopupUI_DebugTool::OnToggleAutoPlay, MGSetting::AutoPlay);
@@ -180,22 +182,29 @@ void PopupUI_DebugTool::NumberKeys() {
     using engine::KeyCode;
     engine::GameObject& self = GetGameObject();
     if (Input::GetKeyDown(KeyCode::Alpha1))
-        OpenPopup<PopupUI_RewardCharacter>(self, [](PopupUI_RewardCharacter& popup) { popup.Show(3, nullptr); });
+        OpenPopup<PopupUI_RewardCharacter>(self,
+                                           [](PopupUI_RewardCharacter& popup) { popup.Show(3, nullptr); });
     if (Input::GetKeyDown(KeyCode::Alpha2))
-        OpenPopup<PopupUI_RewardSongPack>(self, [](PopupUI_RewardSongPack& popup) { popup.Show(1, nullptr); });
+        OpenPopup<PopupUI_RewardSongPack>(self,
+                                          [](PopupUI_RewardSongPack& popup) { popup.Show(1, nullptr); });
     if (Input::GetKeyDown(KeyCode::Alpha3))
-        OpenPopup<PopupUI_RewardSongPack>(self, [](PopupUI_RewardSongPack& popup) { popup.Show(2, nullptr); });
+        OpenPopup<PopupUI_RewardSongPack>(self,
+                                          [](PopupUI_RewardSongPack& popup) { popup.Show(2, nullptr); });
     if (Input::GetKeyDown(KeyCode::Alpha4))
-        OpenPopup<PopupUI_Reward>(self, [](PopupUI_Reward& popup) { popup.ShowReward(ItemValueStateData{100004, 20}, nullptr); });
+        OpenPopup<PopupUI_Reward>(self, [](PopupUI_Reward& popup) {
+            popup.ShowReward(ItemValueStateData{100004, 20}, nullptr);
+        });
     if (Input::GetKeyDown(KeyCode::Alpha5))
         OpenPopup<PopupUI_Reward>(self, [](PopupUI_Reward& popup) {
-            popup.ShowReward({{100004, 100}, {100001, 100}, {100003, 100}, {3, 1}, {4, 3}, {5, 3}, {9, 3}}, nullptr);
+            popup.ShowReward({{100004, 100}, {100001, 100}, {100003, 100}, {3, 1}, {4, 3}, {5, 3}, {9, 3}},
+                             nullptr);
         });
     const std::pair<KeyCode, int> levels[] = {
         {KeyCode::Alpha6, 16}, {KeyCode::Alpha7, 7}, {KeyCode::Alpha8, 8}, {KeyCode::Alpha9, 19}};
     for (const auto& [key, level] : levels)
         if (Input::GetKeyDown(key))
-            OpenPopup<PopupUI_MapLevelUp>(self, [level = level](PopupUI_MapLevelUp& popup) { popup.Show(level, nullptr); });
+            OpenPopup<PopupUI_MapLevelUp>(
+                self, [level = level](PopupUI_MapLevelUp& popup) { popup.Show(level, nullptr); });
 }
 
 // ---- the tests ----
@@ -221,10 +230,11 @@ void PopupUI_DebugTool::TestTutorial() {
         return;
     const int tutorial = *id;
     if (tutorial < FirstGameTutorial)
-        OpenPopup<PopupUI_Tutorial>(GetGameObject(), [tutorial](PopupUI_Tutorial& popup) { popup.Show(tutorial, nullptr); });
+        OpenPopup<PopupUI_Tutorial>(GetGameObject(),
+                                    [tutorial](PopupUI_Tutorial& popup) { popup.Show(tutorial, nullptr); });
     else
-        OpenPopup<PopupUI_TutorialGame>(GetGameObject(),
-                                        [tutorial](PopupUI_TutorialGame& popup) { popup.Show(tutorial, nullptr); });
+        OpenPopup<PopupUI_TutorialGame>(
+            GetGameObject(), [tutorial](PopupUI_TutorialGame& popup) { popup.Show(tutorial, nullptr); });
 }
 
 void PopupUI_DebugTool::TestDailyRefresh() {
@@ -250,8 +260,9 @@ engine::Task<void> PopupUI_DebugTool::Refresh(bool daily) {
 }
 
 void PopupUI_DebugTool::DeleteSongRecord() {
-    const std::optional<int> id =
-        InputFieldDeleteSongRecord ? ChartText::ParseInt(InputFieldDeleteSongRecord->GetText()) : std::nullopt;
+    const std::optional<int> id = InputFieldDeleteSongRecord
+                                      ? ChartText::ParseInt(InputFieldDeleteSongRecord->GetText())
+                                      : std::nullopt;
     const int songId = id.value_or(-1);
     if (!SongLib::Find(songId))
         return;
@@ -270,7 +281,8 @@ engine::Task<void> PopupUI_DebugTool::RunDeleteSongRecord(int songId) {
                                                         if (info)
                                                             info->SetText(progress);
                                                     });
-    Info(DevToolTexts::Get(*uploaded ? "DebugTool_RecordsDeletedUploaded" : "DebugTool_RecordsDeletedNotUploaded"));
+    Info(DevToolTexts::Get(*uploaded ? "DebugTool_RecordsDeletedUploaded"
+                                     : "DebugTool_RecordsDeletedNotUploaded"));
 }
 
 void PopupUI_DebugTool::OnToggleAutoPlay(bool on) {
@@ -315,11 +327,12 @@ void PopupUI_DebugTool::TestSocialTest() {
 
 void PopupUI_DebugTool::RequestReview() {
     engine::Log::Message("RequestReview");
-    ReviewPromptController::RequestReview(LocalizationManager::GetTranslation(LocalizationTable::UI, "CommentTitle"),
-                                          LocalizationManager::GetTranslation(LocalizationTable::UI, "CommentText"),
-                                          LocalizationManager::GetTranslation(LocalizationTable::UI, "GiveComment"),
-                                          LocalizationManager::GetTranslation(LocalizationTable::UI, "Close"),
-                                          StorePageSetting::Instance().For(engine::Platform::Kind()));
+    ReviewPromptController::RequestReview(
+        LocalizationManager::GetTranslation(LocalizationTable::UI, "CommentTitle"),
+        LocalizationManager::GetTranslation(LocalizationTable::UI, "CommentText"),
+        LocalizationManager::GetTranslation(LocalizationTable::UI, "GiveComment"),
+        LocalizationManager::GetTranslation(LocalizationTable::UI, "Close"),
+        StorePageSetting::Instance().For(engine::Platform::Kind()));
 }
 
 int PopupUI_DebugTool::CheckDPIType(int width, int height) {
@@ -330,8 +343,8 @@ int PopupUI_DebugTool::CheckDPIType(int width, int height) {
 }
 
 void PopupUI_DebugTool::DPISet(int index) {
-    const Resolution& size = index >= 1 && index < static_cast<int>(std::size(Resolutions)) ? Resolutions[index]
-                                                                                             : Resolutions[0];
+    const Resolution& size =
+        index >= 1 && index < static_cast<int>(std::size(Resolutions)) ? Resolutions[index] : Resolutions[0];
     engine::Log::Message(std::string("DPISet ") + size.option);
 }
 

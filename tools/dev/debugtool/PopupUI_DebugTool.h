@@ -19,9 +19,9 @@
 // while it shows), the rhythm game's in-memory debug flags (automatic play, touch or mouse, hit
 // effects, skipped touch checks), the frame rate, window resolutions on Windows, test reports to the
 // platform services, the store-rating prompt and a song's record deletion. A play judged by automatic
-// play or with skipped touch checks is never recorded, uploaded or rewarded. The island and story
-// entries wait for their subsystems: until those register their tests, the entries are disabled
-// with a note.
+// play or with skipped touch checks is never recorded, uploaded or rewarded. The island entries run
+// the island base's refreshes; the story entry waits for the story, and until it registers its test
+// the entry is disabled with a note.
 class PopupUI_DebugTool : public PopupUIBase {
 public:
     static constexpr const char* TemplateName = "PopupUI_DebugTool";

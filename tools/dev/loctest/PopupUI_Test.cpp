@@ -41,10 +41,12 @@ void PopupUI_Test::Start() {
     if (!LocalizedString.Entry().empty())
         LocalizedString_StringChanged(LocalizedString.Text());
     if (ButtonClose)
-        close_ = ButtonClose->OnClick().Connect([this] {
-            if (IsShow())
-                Hide();
-        }, Lifetime());
+        close_ = ButtonClose->OnClick().Connect(
+            [this] {
+                if (IsShow())
+                    Hide();
+            },
+            Lifetime());
 }
 
 void PopupUI_Test::Update() {
@@ -55,18 +57,20 @@ void PopupUI_Test::Update() {
 }
 
 void PopupUI_Test::RegisterTemplate() {
-    engine::Templates::RegisterUI(std::string(BundleName(eBundle::PopupUI)), TemplateName, [](engine::GameObject& root) {
-        constexpr engine::Vector2 size{900.0f, 420.0f};
-        PopupLayout::Stretch(root);
-        PopupLayout::Backdrop(root);
-        engine::GameObject& group = PopupLayout::PopupGroup(root, size);
-        auto& popup = root.AddComponent<PopupUI_Test>();
-        popup.ButtonClose = PopupLayout::CloseButton(group, size);
-        ScreenLayout::Caption(group, "TextHint", {0.0f, 140.0f}, {760.0f, 50.0f}, 28, "DevTools", "LocTest_Hint",
-                              ScreenLayout::Dim);
-        popup.TextTest = ScreenLayout::Label(group, "TextTest", {0.0f, -20.0f}, {760.0f, 160.0f}, 40, ScreenLayout::Title);
-        popup.LocalizedString.SetReference(TestTable, "Test1");
-    });
+    engine::Templates::RegisterUI(
+        std::string(BundleName(eBundle::PopupUI)), TemplateName, [](engine::GameObject& root) {
+            constexpr engine::Vector2 size{900.0f, 420.0f};
+            PopupLayout::Stretch(root);
+            PopupLayout::Backdrop(root);
+            engine::GameObject& group = PopupLayout::PopupGroup(root, size);
+            auto& popup = root.AddComponent<PopupUI_Test>();
+            popup.ButtonClose = PopupLayout::CloseButton(group, size);
+            ScreenLayout::Caption(group, "TextHint", {0.0f, 140.0f}, {760.0f, 50.0f}, 28, "DevTools",
+                                  "LocTest_Hint", ScreenLayout::Dim);
+            popup.TextTest = ScreenLayout::Label(group, "TextTest", {0.0f, -20.0f}, {760.0f, 160.0f}, 40,
+                                                 ScreenLayout::Title);
+            popup.LocalizedString.SetReference(TestTable, "Test1");
+        });
 }
 
 void MyTest::Start() {

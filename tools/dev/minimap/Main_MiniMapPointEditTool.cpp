@@ -76,9 +76,11 @@ int Main_MiniMapPointEditTool::PathId() const {
 
 void Main_MiniMapPointEditTool::Start() {
     MiniMapPosSetting::Instance();
-    auto bind = [this](engine::ObjRef<engine::ui::Button>& button, void (Main_MiniMapPointEditTool::*action)()) {
+    auto bind = [this](engine::ObjRef<engine::ui::Button>& button,
+                       void (Main_MiniMapPointEditTool::*action)()) {
         if (button)
-            connections_.push_back(button->OnClick().Connect([this, action] { (this->*action)(); }, Lifetime()));
+            connections_.push_back(
+                button->OnClick().Connect([this, action] { (this->*action)(); }, Lifetime()));
     };
     bind(ButtonLoad, &Main_MiniMapPointEditTool::LoadPath);
     bind(ButtonSave, &Main_MiniMapPointEditTool::SavePath);
@@ -95,7 +97,8 @@ void Main_MiniMapPointEditTool::Update() {
     const int64_t frame = engine::Time::FrameCount();
     if (frame % WriteBackPeriod == WriteBackFrame)
         groupWorkMap->MapPointUpdate_Edit();
-    const std::array<std::pair<float, float>, 4> steps{{{-Step, 0.0f}, {Step, 0.0f}, {0.0f, Step}, {0.0f, -Step}}};
+    const std::array<std::pair<float, float>, 4> steps{
+        {{-Step, 0.0f}, {Step, 0.0f}, {0.0f, Step}, {0.0f, -Step}}};
     for (size_t i = 0; i < Arrows.size(); ++i)
         ArrowKey(static_cast<int>(i), steps[i].first, steps[i].second);
     if (engine::Input::GetKeyDown(engine::KeyCode::C)) {
@@ -154,7 +157,8 @@ void Main_MiniMapPointEditTool::SavePath() {
     }
     MiniMapPosSetting& setting = MiniMapPosSetting::Instance();
     setting.SetData(PointCount(), PathId(), miniMapPath);
-    const engine::FileWriteResult written = engine::TextFile::WriteText(PathFile(), engine::JsonText::Write(setting));
+    const engine::FileWriteResult written =
+        engine::TextFile::WriteText(PathFile(), engine::JsonText::Write(setting));
     if (!written) {
         engine::Log::Warning("The mini-map paths were not written: " + written.error);
         Info("MiniMap_NotWritten");

@@ -26,8 +26,8 @@ engine::ui::Dropdown& Choice(engine::GameObject& parent, const std::string& name
     box.SetRaycastTarget(true);
     auto& dropdown = box.GetGameObject().AddComponent<engine::ui::Dropdown>();
     dropdown.SetTargetGraphic(&box);
-    dropdown.SetCaptionText(
-        &L::Label(box.GetGameObject(), "Label", {0.0f, 0.0f}, {210.0f, 56.0f}, 28, L::Title, engine::TextAnchor::MiddleLeft));
+    dropdown.SetCaptionText(&L::Label(box.GetGameObject(), "Label", {0.0f, 0.0f}, {210.0f, 56.0f}, 28,
+                                      L::Title, engine::TextAnchor::MiddleLeft));
     dropdown.SetItemHeight(44.0f);
     dropdown.AddOptions(options);
     return dropdown;
@@ -48,8 +48,10 @@ MiniMapAidScene::Built MiniMapAidScene::Build() {
     Main_MiniMapPointEditTool::LoadPathFile();
     engine::GameObject& canvas = FlowLayout::Canvas("MiniMapAidCanvas");
     L::Box(canvas, "Backing", {0.0f, 0.0f}, {1920.0f, 1080.0f}, L::Ink);
-    L::Caption(canvas, "TextTitle", {0.0f, 470.0f}, {1400.0f, 60.0f}, 40, DevToolTexts::Table, "MiniMap_Title", L::Title);
-    L::Caption(canvas, "TextHint", {0.0f, 410.0f}, {1600.0f, 44.0f}, 26, DevToolTexts::Table, "MiniMap_Hint", L::Dim);
+    L::Caption(canvas, "TextTitle", {0.0f, 470.0f}, {1400.0f, 60.0f}, 40, DevToolTexts::Table,
+               "MiniMap_Title", L::Title);
+    L::Caption(canvas, "TextHint", {0.0f, 410.0f}, {1600.0f, 44.0f}, 26, DevToolTexts::Table, "MiniMap_Hint",
+               L::Dim);
 
     engine::GameObject& toolObject = engine::GameObject::Create("Main_MiniMapPointEditTool");
     toolObject.SetActive(false);
@@ -63,8 +65,8 @@ MiniMapAidScene::Built MiniMapAidScene::Build() {
     for (int i = 1; i <= MiniMapPosSetting::MaxPointCount; ++i)
         counts.push_back(std::to_string(i));
     tool.DropdownPointCount = Choice(canvas, "DropdownPointCount", {-190.0f, -300.0f}, counts);
-    L::Caption(canvas, "TextPath", {90.0f, -300.0f}, {200.0f, 56.0f}, 28, DevToolTexts::Table, "MiniMap_PathId",
-               L::Body, engine::TextAnchor::MiddleRight);
+    L::Caption(canvas, "TextPath", {90.0f, -300.0f}, {200.0f, 56.0f}, 28, DevToolTexts::Table,
+               "MiniMap_PathId", L::Body, engine::TextAnchor::MiddleRight);
     std::vector<std::string> paths;
     for (int i = 0; i < PathChoices; ++i)
         paths.push_back(std::to_string(i));

@@ -23,12 +23,14 @@ const engine::Color CharacterColor{0.30f, 0.85f, 0.55f, 1.0f};
 }  // namespace
 
 engine::Vector2 WorkMapEditView::ShownPosition(int point, bool special) const {
-    const engine::ObjRef<engine::RectTransform>& marker = special ? SPPoint : Points[static_cast<size_t>(point)];
+    const engine::ObjRef<engine::RectTransform>& marker =
+        special ? SPPoint : Points[static_cast<size_t>(point)];
     return marker ? marker->AnchoredPosition() : engine::Vector2{};
 }
 
 engine::Vector2 WorkMapEditView::Clamped(engine::Vector2 position) const {
-    return {std::clamp(position.x, -Size.x * 0.5f, Size.x * 0.5f), std::clamp(position.y, -Size.y * 0.5f, Size.y * 0.5f)};
+    return {std::clamp(position.x, -Size.x * 0.5f, Size.x * 0.5f),
+            std::clamp(position.y, -Size.y * 0.5f, Size.y * 0.5f)};
 }
 
 void WorkMapEditView::EditEventSet() {
@@ -37,7 +39,11 @@ void WorkMapEditView::EditEventSet() {
         if (!Points[i])
             continue;
         if (auto* button = Points[i]->GetGameObject().GetComponent<engine::ui::Button>())
-            clicks_.push_back(button->OnClick().Connect([this, i] { Select({static_cast<int>(i), false}); }, Lifetime()));
+            clicks_.push_back(button->OnClick().Connect(
+                [this, i] {
+                    Select({static_cast<int>(i), false});
+                },
+                Lifetime()));
     }
     if (SPPoint)
         if (auto* button = SPPoint->GetGameObject().GetComponent<engine::ui::Button>())
@@ -65,7 +71,8 @@ void WorkMapEditView::AutoPointPosSet_Edit(int pointCount) {
         const float y = i == 0 ? 0.0f : engine::Random::Range(-Size.y * 0.25f, Size.y * 0.25f);
         path_.PointPos.push_back({std::trunc(x), std::trunc(y)});
     }
-    path_.SPPointPos = {std::trunc(engine::Random::Range(-Size.x / 3.0f, Size.x / 4.0f)), std::trunc(Size.y * 0.5f)};
+    path_.SPPointPos = {std::trunc(engine::Random::Range(-Size.x / 3.0f, Size.x / 4.0f)),
+                        std::trunc(Size.y * 0.5f)};
     Redraw();
 }
 
@@ -73,8 +80,9 @@ void WorkMapEditView::AutoPointPosSet_X_Edit() {
     MapPointUpdate_Edit();
     const size_t count = path_.PointPos.size();
     for (size_t i = 0; i < count; ++i) {
-        const float x = count < 2 ? -Size.x * 0.5f
-                                  : -Size.x * 0.5f + Size.x * static_cast<float>(i) / static_cast<float>(count - 1);
+        const float x = count < 2
+                            ? -Size.x * 0.5f
+                            : -Size.x * 0.5f + Size.x * static_cast<float>(i) / static_cast<float>(count - 1);
         path_.PointPos[i] = {std::trunc(x), std::trunc(path_.PointPos[i].y)};
     }
     Redraw();
@@ -140,23 +148,28 @@ void WorkMapEditView::DrawLines() {
     }
 }
 
-WorkMapEditView& WorkMapEditView::Build(engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size) {
+WorkMapEditView& WorkMapEditView::Build(engine::GameObject& parent, engine::Vector2 position,
+                                        engine::Vector2 size) {
     engine::GameObject& root = L::Node(parent, "GroupWorkMap", position, size);
     L::Framed(root, "ImageMap", {0.0f, 0.0f}, size, engine::Color{0.12f, 0.26f, 0.30f, 1.0f});
     auto& view = root.AddComponent<WorkMapEditView>();
     view.Size = size;
     for (int i = 0; i + 1 < MaxPoints; ++i) {
-        engine::ui::Image& line = L::Box(root, "Line" + std::to_string(i), {0.0f, 0.0f}, {10.0f, 6.0f}, LineColor);
+        engine::ui::Image& line =
+            L::Box(root, "Line" + std::to_string(i), {0.0f, 0.0f}, {10.0f, 6.0f}, LineColor);
         view.Lines.push_back(&line.GetRectTransform());
     }
     for (int i = 0; i < MaxPoints; ++i) {
-        engine::ui::Button& point = L::Button(root, "Point" + std::to_string(i), {0.0f, 0.0f}, {40.0f, 40.0f},
-                                              PointColor, "", "");
-        L::Label(point.GetGameObject(), "Text", {0.0f, 0.0f}, {40.0f, 40.0f}, 22, L::Ink).SetText(std::to_string(i));
+        engine::ui::Button& point =
+            L::Button(root, "Point" + std::to_string(i), {0.0f, 0.0f}, {40.0f, 40.0f}, PointColor, "", "");
+        L::Label(point.GetGameObject(), "Text", {0.0f, 0.0f}, {40.0f, 40.0f}, 22, L::Ink)
+            .SetText(std::to_string(i));
         view.Points.push_back(point.GetGameObject().GetRectTransform());
     }
-    engine::ui::Button& special = L::Button(root, "SPPoint", {0.0f, 0.0f}, {48.0f, 48.0f}, SpecialColor, "", "");
-    L::Label(special.GetGameObject(), "Text", {0.0f, 0.0f}, {48.0f, 48.0f}, 26, engine::Color::White()).SetText("SP");
+    engine::ui::Button& special =
+        L::Button(root, "SPPoint", {0.0f, 0.0f}, {48.0f, 48.0f}, SpecialColor, "", "");
+    L::Label(special.GetGameObject(), "Text", {0.0f, 0.0f}, {48.0f, 48.0f}, 26, engine::Color::White())
+        .SetText("SP");
     view.SPPoint = special.GetGameObject().GetRectTransform();
     engine::ui::Image& character = L::Box(root, "Character", {0.0f, 0.0f}, {26.0f, 26.0f}, CharacterColor);
     view.Character = &character.GetRectTransform();

@@ -182,7 +182,8 @@ void Main_PatternTest::SettingInit() {
     Show(FallSpeedText, "PatternTest_FallSpeed", {Shortest(MGSysteam::FallSpeedLv())});
     Show(SETypeText, "PatternTest_HitSound", {std::to_string(MGSESystem::Instance().SEClip1_ID)});
     ShowAutoPlay();
-    Show(volumeText, "PatternTest_Volume", {std::to_string(static_cast<int>(std::floor(hitVolume_ * 10.0f + 1e-4f)))});
+    Show(volumeText, "PatternTest_Volume",
+         {std::to_string(static_cast<int>(std::floor(hitVolume_ * 10.0f + 1e-4f)))});
     Show(CorrectionText, "PatternTest_Offset", {Decimals(MGSetting::BgDelay(), 2)});
     NoteStyleSet();
     FXStyleSet();
@@ -211,15 +212,16 @@ std::string Main_PatternTest::TimeLabel(float position, float length) {
     const float seconds = std::fmod(position, 60.0f);
     const int total = static_cast<int>(length);
     char text[48];
-    std::snprintf(text, sizeof text, "%02d:%05.2f / %02d:%02d", whole / 60, static_cast<double>(seconds), total / 60,
-                  total % 60);
+    std::snprintf(text, sizeof text, "%02d:%05.2f / %02d:%02d", whole / 60, static_cast<double>(seconds),
+                  total / 60, total % 60);
     return text;
 }
 
 std::string Main_PatternTest::NoteInfoText(const std::array<float, 11>& stats) {
     auto count = [&stats](size_t i) { return std::to_string(static_cast<long long>(stats[i])); };
-    return DevToolTexts::Get("PatternTest_NoteInfo", {count(0), Decimals(stats[2], 2), Decimals(stats[3], 2), count(8),
-                                                      count(9), count(4), count(5), count(6), count(7), count(10)});
+    return DevToolTexts::Get("PatternTest_NoteInfo",
+                             {count(0), Decimals(stats[2], 2), Decimals(stats[3], 2), count(8), count(9),
+                              count(4), count(5), count(6), count(7), count(10)});
 }
 
 std::string Main_PatternTest::ResultLines() {
@@ -271,7 +273,8 @@ engine::Task<> Main_PatternTest::LoadSongRoutine() {
     const bool loaded = co_await LoadBGM();
     Show(NowSongIdText, "PatternTest_SongId", {std::to_string(MGSysteam::SongID)});
     const std::string message =
-        DevToolTexts::Get(loaded ? "PatternTest_MusicLoaded" : "PatternTest_MusicFailed") + "\n" + LoadPattern();
+        DevToolTexts::Get(loaded ? "PatternTest_MusicLoaded" : "PatternTest_MusicFailed") + "\n" +
+        LoadPattern();
     if (MainGame_SongName)
         MainGame_SongName->SetText(MGSysteam::SongName);
     if (DebugText)
@@ -345,7 +348,8 @@ void Main_PatternTest::PlayGame() {
     MGControlSystem::Instance().MGUpdate = true;
     BRIMMainGame* stage = MainGame.Get();
     const int background = BgId;
-    engine::Routines::Start({stage->Lifetime(), stage}, [stage, background] { return stage->EditStart_RunGame(background); });
+    engine::Routines::Start({stage->Lifetime(), stage},
+                            [stage, background] { return stage->EditStart_RunGame(background); });
     ShowToolPanel(false);
     MGSysteam::NowGameStatus = Status::Run;
     if (ResultObj)
@@ -425,6 +429,10 @@ void Main_PatternTest::StopGame() {
     MGSysteam::NowGameStatus = Status::Wait;
     if (PauseOption)
         PauseOption->GetGameObject().SetActive(false);
+    // Back at the panel: the hit counts go and the time shows where the music stands again.
+    if (ResultObj)
+        ResultObj->SetActive(false);
+    TimeSet();
 }
 
 // ---- settings ----
@@ -449,7 +457,8 @@ void Main_PatternTest::SETypeSet() {
 }
 
 void Main_PatternTest::NoteStyleSet() {
-    Show(NoteStyleText, MGSetting::NoteStyle() == 1 ? "PatternTest_NoteStyleModern" : "PatternTest_NoteStyleClassic");
+    Show(NoteStyleText,
+         MGSetting::NoteStyle() == 1 ? "PatternTest_NoteStyleModern" : "PatternTest_NoteStyleClassic");
 }
 
 void Main_PatternTest::AutoPlaySet() {
@@ -465,7 +474,8 @@ void Main_PatternTest::ShowAutoPlay() {
 void Main_PatternTest::volumeSet() {
     hitVolume_ = hitVolume_ >= 1.0f - 1e-4f ? 0.0f : RoundTo(hitVolume_ + 0.1f, 0.1f);
     ApplyHitVolume();
-    Show(volumeText, "PatternTest_Volume", {std::to_string(static_cast<int>(std::floor(hitVolume_ * 10.0f + 1e-4f)))});
+    Show(volumeText, "PatternTest_Volume",
+         {std::to_string(static_cast<int>(std::floor(hitVolume_ * 10.0f + 1e-4f)))});
 }
 
 void Main_PatternTest::ApplyHitVolume() {
@@ -476,14 +486,16 @@ void Main_PatternTest::ApplyHitVolume() {
 
 void Main_PatternTest::CorrectionSet(bool Add) {
     HoldTimer = engine::Time::RealtimeSinceStartup();
-    MGSetting::SetBgDelay(std::clamp(RoundTo(MGSetting::BgDelay() + (Add ? OffsetStep : -OffsetStep), OffsetStep), -1.0f, 1.0f));
+    MGSetting::SetBgDelay(std::clamp(
+        RoundTo(MGSetting::BgDelay() + (Add ? OffsetStep : -OffsetStep), OffsetStep), -1.0f, 1.0f));
     Show(CorrectionText, "PatternTest_Offset", {Decimals(MGSetting::BgDelay(), 2)});
 }
 
 void Main_PatternTest::CorrectionSetHold(bool Add) {
     if (engine::Time::RealtimeSinceStartup() - HoldTimer <= HoldRepeatSeconds)
         return;
-    MGSetting::SetBgDelay(std::clamp(RoundTo(MGSetting::BgDelay() + (Add ? OffsetStep : -OffsetStep), OffsetStep), -1.0f, 1.0f));
+    MGSetting::SetBgDelay(std::clamp(
+        RoundTo(MGSetting::BgDelay() + (Add ? OffsetStep : -OffsetStep), OffsetStep), -1.0f, 1.0f));
     Show(CorrectionText, "PatternTest_Offset", {Decimals(MGSetting::BgDelay(), 2)});
 }
 
@@ -499,7 +511,8 @@ void Main_PatternTest::BgStyleSet() {
 
 void Main_PatternTest::DspBufferSizeSet() {
     const int stored = PreferenceSystem::Store().GetInt("DspBuffer", DefaultDspBuffer);
-    dspBuffer_ = stored >= SmallestDspBuffer / 2 && stored < MaxDoubledDspBuffer ? stored * 2 : SmallestDspBuffer;
+    dspBuffer_ =
+        stored >= SmallestDspBuffer / 2 && stored < MaxDoubledDspBuffer ? stored * 2 : SmallestDspBuffer;
     SystemSetting::DspBufferSizeSet(dspBuffer_);
     Show(DspBufferSizeText, "PatternTest_DspBuffer", {std::to_string(dspBuffer_)});
 }

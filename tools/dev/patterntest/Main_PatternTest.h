@@ -158,7 +158,8 @@ private:
     void ShowSelectedSong();
     void ShowAutoPlay();
     void ApplyHitVolume();
-    void Show(engine::ObjRef<engine::ui::Text>& label, const char* key, std::vector<std::string> arguments = {});
+    void Show(engine::ObjRef<engine::ui::Text>& label, const char* key,
+              std::vector<std::string> arguments = {});
     void StartOwned(engine::Task<> (Main_PatternTest::*routine)());
 
     std::unique_ptr<engine::AudioSource> music_;
