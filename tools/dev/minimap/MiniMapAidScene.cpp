@@ -35,7 +35,7 @@ engine::ui::Dropdown& Choice(engine::GameObject& parent, const std::string& name
 
 engine::ui::Button& Action(engine::GameObject& parent, const std::string& name, float x, const char* key,
                            engine::Color color = L::Step) {
-    return L::Button(parent, name, {x, -400.0f}, {300.0f, 70.0f}, color, DevToolTexts::Table, key, 30);
+    return L::Button(parent, name, {x, -425.0f}, {300.0f, 70.0f}, color, DevToolTexts::Table, key, 30);
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ MiniMapAidScene::Built MiniMapAidScene::Build() {
     for (int i = 0; i < PathChoices; ++i)
         paths.push_back(std::to_string(i));
     tool.DropdownPath = Choice(canvas, "DropdownPath", {320.0f, -300.0f}, paths);
-    tool.Text_Info = L::Label(canvas, "Text_Info", {0.0f, -360.0f}, {1200.0f, 44.0f}, 28, L::Title);
+    tool.Text_Info = L::Label(canvas, "Text_Info", {0.0f, -352.0f}, {1200.0f, 44.0f}, 28, L::Title);
 
     tool.ButtonLoad = Action(canvas, "ButtonLoad", -720.0f, "MiniMap_Load");
     tool.ButtonSave = Action(canvas, "ButtonSave", -360.0f, "MiniMap_Save", L::Confirm);
