@@ -102,6 +102,8 @@ TEST_F(MidiListingTest, ListingsThatDoNotReadGiveTheReason) {
         {Header() + "Track\n-\n1:1:x | On Note | 1 | Pitch:C 3\n", "tick"},
         {Header() + "Track\n-\n1:1:0 | On Note | 1 | Pitch:?\n", "pitch"},
         {"BPM 0.0|Division:480|Beat:4|Tide|Brim\n", "above 0"},
+        {"BPM 120|Division:4.80|Beat:4|Tide|Brim\n", "whole number"},
+        {Header() + "Track\n-\n1:1:0 | Tempo | - | Tempo=6e18\n", "microseconds"},
         {"BPM 120|Division:480|Beat:4,9,0|Tide|Brim\n", "meter"},
     };
     for (const auto& [text, reason] : cases) {

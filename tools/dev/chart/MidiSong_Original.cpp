@@ -83,6 +83,10 @@ ChartRead<MidiSong_Original> MidiSong_Original::CreationMidiSong(std::string_vie
             ChartText::Real(After(ChartText::Trim(header[1]), 9, "the ticks per beat"), "the ticks per beat");
         if (!(song.BPM > 0.0f) || !(song.Division >= 1.0f))
             throw ChartText::Error("the base tempo and the ticks per beat must be above 0");
+        // Ticks per beat are whole, as the converted text writes and reads them.
+        if (song.Division != std::floor(song.Division) || song.Division > MaxDivision)
+            throw ChartText::Error("the ticks per beat are no whole number up to " +
+                                   std::to_string(MaxDivision));
         std::vector<std::string_view> meters;
         ChartText::Split(After(header[2], 5, "the meter list"), ',',
                          [&](std::string_view item) { meters.push_back(item); });
@@ -157,7 +161,9 @@ ChartRead<MidiSong_Original> MidiSong_Original::CreationMidiSong(std::string_vie
                 std::string_view micro = value.substr(equals + 1);
                 micro = micro.substr(0, micro.find('='));
                 const float microseconds = ChartText::Real(micro, "a tempo");
-                if (!(microseconds > 0.0f))
+                // A beat so long that the tempo rounds to 0 would put every later note at no time.
+                if (!(microseconds > 0.0f) || !(TempoOf(microseconds) > 0.0f) ||
+                    !std::isfinite(TempoOf(microseconds)))
                     throw ChartText::Error("a tempo of " + ChartText::FormatReal(microseconds) +
                                            " microseconds");
                 if (song.BPMTrack.size() >= MaxTempoEvents)

@@ -25,6 +25,7 @@ public:
     // Bounds of the meter list, so the beat totals of its segments stay whole numbers.
     static constexpr float MaxBar = 100000.0f;
     static constexpr int MaxBeatsPerBar = 64;
+    static constexpr int MaxDivision = 1 << 20;
     static constexpr size_t MaxMeterChanges = 256;
     static constexpr const char* NoTempoLog = "無任何 BPMTrack";
     static constexpr const char* MissLog = "miss:";
