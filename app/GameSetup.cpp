@@ -35,6 +35,9 @@
 #include "ui/screens/MainUIBase.h"
 #include "ui/station/UIStation.h"
 #include "widgets/WidgetsSetup.h"
+#ifdef BRIM_DEVELOPMENT
+#include "tools/dev/DevToolsSetup.h"
+#endif
 
 namespace brim {
 
@@ -75,6 +78,9 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
     SongsSetup::Register();
     SongScreensSetup::Register();
     RhythmSetup::Register();
+#ifdef BRIM_DEVELOPMENT
+    DevToolsSetup::Register();
+#endif
     return firstScene;
 }
 
