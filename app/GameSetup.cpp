@@ -36,6 +36,9 @@
 #include "ui/screens/MainUIBase.h"
 #include "ui/station/UIStation.h"
 #include "widgets/WidgetsSetup.h"
+#ifdef BRIM_DEVELOPMENT
+#include "tools/dev/DevToolsSetup.h"
+#endif
 
 namespace brim {
 
@@ -77,6 +80,9 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
     SongsSetup::Register();
     SongScreensSetup::Register();
     RhythmSetup::Register();
+#ifdef BRIM_DEVELOPMENT
+    DevToolsSetup::Register();
+#endif
     return firstScene;
 }
 
