@@ -30,6 +30,7 @@
 #include "screens/widgets/ScreenWidgetsSetup.h"
 #include "songs/SongsSetup.h"
 #include "songs/screens/SongScreensSetup.h"
+#include "story/StorySetup.h"
 #include "ui/UiSetup.h"
 #include "ui/popup/PopupUIBase.h"
 #include "ui/screens/MainUIBase.h"
@@ -64,6 +65,7 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
     NetSetup::Register(net);
     PlayerSetup::Register();
     IslandBaseSetup::Register();
+    StorySetup::Register();
     AccountOptions account;
     account.headless = options.headless;
     if (!options.developmentSettingsFile.empty())

@@ -9,6 +9,7 @@
 #include "core/services/defaults/DefaultBaseManager.h"
 #include "core/settings/BaseSetting.h"
 #include "data/profile/services/ProfileServices.h"
+#include "data/save/getters/DialogueManager_Getter_Client.h"
 #include "data/sync/TableSyncManager_Client.h"
 #include "data/sync/TableSyncManager_Server.h"
 #include "data/sync/TableSyncManagers.h"
@@ -28,8 +29,7 @@ std::vector<std::pair<std::shared_ptr<IPendingGameApiSlot>, std::string>> Pendin
     return {{api.FestivalManager, "FestivalManager"},         {api.HuntAreaManager, "HuntAreaManager"},
             {api.MissionPointManager, "MissionPointManager"}, {api.GameTaskManager, "GameTaskManager"},
             {api.ActivityTaskManager, "ActivityTaskManager"}, {api.IAPManager, "IAPManager"},
-            {api.DialogueManager, "DialogueManager"},         {api.RewardCodeManager, "RewardCodeManager"},
-            {api.AchievementManager, "AchievementManager"}};
+            {api.RewardCodeManager, "RewardCodeManager"},     {api.AchievementManager, "AchievementManager"}};
 }
 
 // The player families' slots without their managers: one operation of each, and the message it fails with.
@@ -168,12 +168,16 @@ TEST_F(GameApiChoiceTest, ARegisteredSubsystemFillsItsOwnSlot) {
 TEST_F(GameApiChoiceTest, TheDialogueSlotIsTheManagerTheProfileReaches) {
     class Dialogues final : public IDialogueManager {
     public:
-        ServerAPIResult Availability() const override { return ServerAPIResult::Success(); }
-        void SetMainProgress(int targetProgress, bool) override { targets.push_back(targetProgress); }
+        IDialogueManager_Getter& DialogueManager_Getter() override { return getter; }
+        engine::Task<void> SetMainProgress(int targetProgress, bool) override {
+            targets.push_back(targetProgress);
+            co_return;
+        }
         std::vector<int> targets;
+        DialogueManager_Getter_Client getter;
     };
     APIManager::ChooseAPI(false);
-    EXPECT_FALSE(APIManager::GameAPI().DialogueManager->Availability().IsSuccess);
+    EXPECT_TRUE(dynamic_cast<UnavailableDialogueManager*>(APIManager::GameAPI().DialogueManager.get()));
     IDialogueManager* ownRule = &ProfileServices::DialogueManager();
     EXPECT_NE(ownRule, APIManager::GameAPI().DialogueManager.get())
         << "no story rules: the profile keeps its own";
@@ -182,7 +186,7 @@ TEST_F(GameApiChoiceTest, TheDialogueSlotIsTheManagerTheProfileReaches) {
     APIManager::Factories().DialogueManager.local = [story] { return story; };
     APIManager::ChooseAPI(false);
     EXPECT_EQ(APIManager::GameAPI().DialogueManager, story);
-    ProfileServices::DialogueManager().SetMainProgress(3, false);
+    ProfileServices::DialogueManager().SetMainProgress(3, false).Forget();
     EXPECT_EQ(story->targets, (std::vector<int>{3}));
     ProfileServices::SetDialogueManager(nullptr);
 }
