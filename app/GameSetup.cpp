@@ -23,6 +23,7 @@
 #include "screens/lobby/LobbySetup.h"
 #include "screens/settings/SettingsSetup.h"
 #include "screens/widgets/ScreenWidgetsSetup.h"
+#include "shop/ShopSetup.h"
 #include "songs/SongsSetup.h"
 #include "songs/screens/SongScreensSetup.h"
 #include "ui/UiSetup.h"
@@ -69,6 +70,7 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
     SongsSetup::Register();
     SongScreensSetup::Register();
     RhythmSetup::Register();
+    ShopSetup::Register();
     return firstScene;
 }
 

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "player/items/IslandPurchase.h"
 #include "player/items/ItemManager.h"
 #include "player/map/MapManager.h"
 #include "player/profile/PlayerInfoManager.h"
@@ -17,17 +16,6 @@ class PlayerMapManager final : public IMapManager {
 public:
     int NowMapID() override { return MapManager::NowMapID(); }
     void SetNowMapID(int mapID) override { MapManager::SetNowMapID(mapID); }
-};
-
-// The island purchase of the player rules.
-class PlayerIslandShop final : public IIslandShop {
-public:
-    engine::Task<ServerAPIResult> BuyMap(std::string productID, int nowMapID, int announceMapID) override {
-        return IslandPurchase::BuyMap(std::move(productID), nowMapID, announceMapID);
-    }
-    engine::Task<ServerAPIResult> BuyMap_Repeat(std::string, int, int) override {
-        co_return IslandPurchase::BuyMap_Repeat();
-    }
 };
 
 // The resets through the chosen profile manager, the counters of the profile and the wallet's money.
@@ -77,5 +65,4 @@ void PlayerLobbyBindings::Register() {
     LobbyScreenServices::SetItemShortage(std::make_shared<WidgetItemShortage>());
     LobbyScreenServices::SetMapManager(std::make_shared<PlayerMapManager>());
     LobbyScreenServices::SetDailyMusicCoin(std::make_shared<PlayerDailyMusicCoin>());
-    LobbyScreenServices::SetIslandShop(std::make_shared<PlayerIslandShop>());
 }

@@ -31,12 +31,15 @@ struct DevUserState {
     // Newest last.
     wire::NullableList<std::optional<RememberedReply>> Replies =
         wire::EmptyList<std::optional<RememberedReply>>();
+    // The transaction ids of the purchases applied, oldest first: a purchase sent again under one of
+    // them is applied no more.
+    wire::NullableList<wire::NullableString> Transactions = wire::EmptyList<wire::NullableString>();
 
     static constexpr wire::RecordKind kKind = wire::RecordKind::Class;
     static constexpr auto Members() {
         using R = DevUserState;
         return std::tuple{wire::Field("Save", &R::Save), wire::Field("SongLibRecord", &R::SongLibRecord),
-                          wire::Field("Replies", &R::Replies)};
+                          wire::Field("Replies", &R::Replies), wire::Field("Transactions", &R::Transactions)};
     }
     friend bool operator==(const DevUserState&, const DevUserState&) = default;
 };

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "data/tables/shop/ShopRowCheck.h"
 #include "engine/base/FrameHooks.h"
 #include "engine/base/Log.h"
 
@@ -116,6 +117,8 @@ bool TableManager::Init() {
             return false;
         }
     }
+    // The shop's rows are checked against the item, equipment and character tables loaded above.
+    ShopRowCheck::DropUnsellableRows();
     isInit_ = true;
     return true;
 }

@@ -35,7 +35,6 @@ std::vector<std::pair<std::shared_ptr<IPendingGameApiSlot>, std::string>> Pendin
             {api.MissionPointManager, "MissionPointManager"},
             {api.GameTaskManager, "GameTaskManager"},
             {api.ActivityTaskManager, "ActivityTaskManager"},
-            {api.IAPManager, "IAPManager"},
             {api.DialogueManager, "DialogueManager"},
             {api.RewardCodeManager, "RewardCodeManager"},
             {api.AchievementManager, "AchievementManager"}};
@@ -48,6 +47,7 @@ std::vector<std::pair<engine::Task<ServerAPIResult>, std::string>> PlayerSlotOpe
                             "BuildingStorageManager");
     operations.emplace_back(api.CharacterManager->SetupEquipage(0, 1, "", false), "CharacterManager");
     operations.emplace_back(api.WorkManager->DoSPChallengeResult(1, true, false), "WorkManager");
+    operations.emplace_back(api.IAPManager->BuySongPack("SongPack1", 0), "IAPManager");
     return operations;
 }
 
