@@ -57,15 +57,13 @@ std::vector<PictureSpec> ArtList::Pictures() {
     Add(list, character, "Character_Def", ".png", true);
     const Kind characterHead{"Art/CharacterHead/", 128, 128, Shape::Circle};
     Add(list, characterHead, "CharacterHead_Def", ".png", true);
-    for (int id = 0; id <= 1; ++id) {
-        Add(list, character, "Character_" + std::to_string(id), ".png");
+    // The characters' full pictures come from FigurePainter.
+    for (int id = 0; id <= 1; ++id)
         Add(list, characterHead, "CharacterHead_" + std::to_string(id), ".png");
-    }
 
     const Kind playerHead{"Art/PlayerHead/", 128, 128, Shape::Ring};
+    // The avatars come from FigurePainter.
     Add(list, playerHead, "PlayerHead_Def", ".png", true);
-    for (int id = 0; id <= 3; ++id)
-        Add(list, playerHead, "PlayerHead_" + std::to_string(id), ".png");
 
     const Kind festival{"Art/Festival/", 400, 200, Shape::Diamond};
     Add(list, festival, "Festival_400000", ".jpg", true);
@@ -113,7 +111,6 @@ std::vector<AtlasSpec> ArtList::Atlases() {
     return {
         items,
         {"SpriteAtlas", 96, {"Item_Def", "Frame_Common", "Icon_Lock", "Icon_New"}},
-        {"IAPAtlas", 128, {"IAP_Gem_S", "IAP_Gem_M", "IAP_Gem_L", "IAP_Coin"}},
         {"SkillAtlas", 96, {"Skill_1", "Skill_2", "Skill_3"}},
         {"ResearchAtlas", 96, {"Research_1", "Research_2", "Research_3"}},
         {"BuildingSpriteAtlas", 128, {"Building_1", "Building_2", "Building_3"}},

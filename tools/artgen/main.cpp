@@ -1,7 +1,8 @@
 // Generates the placeholder art of the game's asset groups into a content folder:
 //   artgen <content folder>
 // Every picture is a coloured field with a shape, a border and its own name; default sprites are grey;
-// the currency items of the item atlas and the screens' icons and island views are drawn as what they are.
+// the currency items of the item atlas, the screens' icons and island views, the shop's products, the
+// characters and the avatars are drawn as what they are.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -12,9 +13,11 @@
 #include "tools/artgen/ArtList.h"
 #include "tools/artgen/ArtWriter.h"
 #include "tools/artgen/AtlasPainter.h"
+#include "tools/artgen/FigurePainter.h"
 #include "tools/artgen/GamePainter.h"
 #include "tools/artgen/PlaceholderPainter.h"
 #include "tools/artgen/PopupArtPainter.h"
+#include "tools/artgen/ShopIconPainter.h"
 #include "tools/artgen/SongScreenPainter.h"
 #include "tools/artgen/StagePanelPainter.h"
 #include "tools/artgen/WidgetAtlasPainter.h"
@@ -56,6 +59,9 @@ int main(int argc, char** argv) {
         ok &= writer.WriteText(base + ".json", songScreens.list);
     }
     ok &= artgen::WidgetAtlasPainter::Write(writer);
+    ok &= artgen::ShopIconPainter::Write(writer);
+    for (const artgen::FigurePicture& picture : artgen::FigurePainter::Paint())
+        ok &= writer.WritePicture(picture.path, picture.image);
     for (const artgen::AlbumCover& cover : artgen::AlbumCoverPainter::Paint())
         ok &= writer.WritePicture(cover.path, cover.image);
     for (const artgen::GamePicture& picture : artgen::GamePainter::Paint())
