@@ -11,12 +11,12 @@
 #include "player/profile/PlayerInfoManager.h"
 #include "screens/lobby/PlayerLobbyBindings.h"
 #include "shop/ShopServices.h"
-#include "songs/SongsSetup.h"
 #include "shop/ShopSetup.h"
 #include "shop/api/IAPManager_Client.h"
 #include "shop/api/IAPManager_Server.h"
 #include "shop/payment/DesktopPaymentStore.h"
 #include "shop/rules/ShopProductKind.h"
+#include "songs/SongsSetup.h"
 #include "tests/player/server/ServerModeFixture.h"
 #include "widgets/WidgetsSetup.h"
 
