@@ -30,8 +30,10 @@ engine::Task<void> ElementIAP_Character::LoadPicture() {
     SpritePtr sprite = co_await std::move(loaded);
     if (!ImageChar)
         co_return;
-    if (sprite)
+    if (sprite) {
         ImageChar->SetSprite(sprite);
+        ImageChar->SetColor(engine::Color::White());
+    }
     ImageChar->SetEnabled(true);
 }
 

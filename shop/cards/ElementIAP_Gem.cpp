@@ -3,6 +3,7 @@
 #include "core/assets/AtlasStation.h"
 #include "core/localization/LocalizationManager.h"
 #include "data/tables/manager/TableManager.h"
+#include "data/tables/shop/ShopRowCheck.h"
 #include "engine/tasks/RunOwned.h"
 #include "player/profile/PlayerInfoManager.h"
 #include "shop/rules/ShopGrants.h"
@@ -18,8 +19,10 @@ void ElementIAP_Gem::Init(std::string productID) {
 engine::Task<void> ElementIAP_Gem::Setup() {
     engine::Task<SpritePtr> loaded = AtlasStation::GetIAPAtlas(Row.Icon);
     SpritePtr sprite = co_await std::move(loaded);
-    if (ImageIcon && sprite)
+    if (ImageIcon && sprite) {
         ImageIcon->SetSprite(sprite);
+        ImageIcon->SetColor(engine::Color::White());
+    }
     BonusPrecent = static_cast<float>(Row.Bonus) / 100.0f;
     SetTexts();
     CheckBonus();
@@ -45,7 +48,9 @@ void ElementIAP_Gem::LanguageChangeEvent() {
 }
 
 void ElementIAP_Gem::CheckBonus() {
-    const bool first = !PlayerInfoManager::Have_PurchasedID(ProductID()) && Row.Bonus > 0;
+    // A real-money product is not sold here: it announces no bonus.
+    const bool first = !PlayerInfoManager::Have_PurchasedID(ProductID()) && Row.Bonus > 0 &&
+                       ShopRowCheck::IsInGameCurrency(Row.Pay);
     if (ObjectBonusTips)
         ObjectBonusTips->SetActive(first);
     if (TextBonusContent)

@@ -6,7 +6,8 @@
 #include "shop/cards/ElementIAP.h"
 
 // A gem or money product: its picture, the item's name and amount, and, until the first purchase, the
-// first-purchase bonus ("FirstBonus" with the bonus amount, "FirstBonusRate" with the percent). It has
+// first-purchase bonus ("FirstBonus" with the bonus amount, "FirstBonusRate" with the percent; none for
+// a bonus of 0 or a real-money product). It has
 // no bought mark: it can be bought again and again. Clicks wait for its set-up.
 class ElementIAP_Gem : public ElementIAP {
 public:

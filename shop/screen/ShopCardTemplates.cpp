@@ -54,6 +54,12 @@ void Frame(engine::GameObject& root, engine::Vector2 size, engine::Color color, 
     card.ObjectRealMoney = mark;
 }
 
+// The real-money mark over everything else of the card.
+void OnTop(ElementIAP& card) {
+    if (card.ObjectRealMoney)
+        card.ObjectRealMoney->GetTransform().SetAsLastSibling();
+}
+
 engine::ui::Text& Line(engine::GameObject& parent, const char* name, engine::Vector2 position,
                        engine::Vector2 size, int fontSize, engine::Color color,
                        TextAnchor alignment = TextAnchor::MiddleCenter) {
@@ -71,50 +77,51 @@ engine::ui::Image& Picture(engine::GameObject& parent, const char* name, engine:
 void BuildSongCard(engine::GameObject& root, ElementIAP_Song& card) {
     const engine::Vector2 size = ShopCardTemplates::SongCardSize;
     Frame(root, size, ShopLook::SongCard, card, {225.0f, -128.0f});
-    L::Box(root, "ImageIconBack", {-225.0f, 26.0f}, {256.0f, 256.0f}, ShopLook::Slot);
-    card.ImageIcon = Picture(root, "ImageIcon", {-225.0f, 26.0f}, {240.0f, 240.0f});
+    L::Box(root, "ImageIconBack", {-250.0f, 50.0f}, {218.0f, 218.0f}, ShopLook::Slot);
+    card.ImageIcon = Picture(root, "ImageIcon", {-250.0f, 50.0f}, {204.0f, 204.0f});
     card.TextTitle =
-        Line(root, "TextTitle", {120.0f, 128.0f}, {440.0f, 56.0f}, 40, L::Title, TextAnchor::MiddleLeft);
+        Line(root, "TextTitle", {110.0f, 128.0f}, {460.0f, 56.0f}, 36, L::Title, TextAnchor::MiddleLeft);
     card.TextSong =
-        Line(root, "TextSong", {120.0f, 70.0f}, {440.0f, 48.0f}, 34, L::Body, TextAnchor::MiddleLeft);
+        Line(root, "TextSong", {110.0f, 70.0f}, {460.0f, 48.0f}, 34, L::Body, TextAnchor::MiddleLeft);
     card.TextComposer =
-        Line(root, "TextComposer", {120.0f, 28.0f}, {440.0f, 38.0f}, 28, L::Dim, TextAnchor::MiddleLeft);
+        Line(root, "TextComposer", {110.0f, 28.0f}, {460.0f, 38.0f}, 28, L::Dim, TextAnchor::MiddleLeft);
     for (size_t n = 0; n < 3; ++n) {
-        const float x = -40.0f + 112.0f * static_cast<float>(n);
+        const float x = -70.0f + 112.0f * static_cast<float>(n);
         engine::GameObject& chip =
-            L::Node(root, "Diff" + std::to_string(n + 1), {x, -36.0f}, {100.0f, 52.0f});
+            L::Node(root, "Diff" + std::to_string(n + 1), {x, -30.0f}, {100.0f, 52.0f});
         L::Box(chip, "ImageDiff", {0.0f, 0.0f}, {100.0f, 52.0f}, DiffColors[n]);
         card.TextDiff[n] = Line(chip, "TextDiff", {-6.0f, 0.0f}, {70.0f, 50.0f}, 34, engine::Color::White());
         card.TextDiffPlus[n] =
             Line(chip, "TextDiffPlus", {30.0f, 8.0f}, {30.0f, 30.0f}, 26, engine::Color::White());
         card.TextDiffPlus[n]->SetText("+");
     }
-    engine::GameObject& group = L::Node(root, "SongGroup", {-150.0f, -134.0f}, {400.0f, 80.0f});
+    engine::GameObject& group = L::Node(root, "SongGroup", {-180.0f, -128.0f}, {340.0f, 80.0f});
     auto& layout = group.AddComponent<engine::ui::HorizontalLayoutGroup>();
-    layout.SetSpacing(12.0f);
+    layout.SetSpacing(10.0f);
     layout.SetChildAlignment(TextAnchor::MiddleLeft);
     card.RectTransformSongGroup = group.GetRectTransform();
     auto& toggles = root.AddComponent<engine::ui::ToggleGroup>();
     toggles.SetAllowSwitchOff(true);
     card.ToggleGroup = toggles;
+    OnTop(card);
 }
 
 void BuildGemCard(engine::GameObject& root) {
     auto& card = root.AddComponent<ElementIAP_Gem>();
     const engine::Vector2 size = ShopCardTemplates::GemCardSize;
-    Frame(root, size, ShopLook::GemCard, card, {0.0f, -166.0f});
-    L::Box(root, "ImageGlow", {0.0f, 40.0f}, {260.0f, 240.0f}, engine::Color{0.45f, 0.70f, 1.0f, 0.12f});
-    card.ImageIcon = Picture(root, "ImageIcon", {0.0f, 40.0f}, {240.0f, 220.0f});
-    card.TextContent = Line(root, "TextContent", {0.0f, -100.0f}, {320.0f, 52.0f}, 36, L::Title);
-    engine::GameObject& ribbon = L::Node(root, "ObjectBonusContent", {0.0f, 176.0f}, {330.0f, 52.0f});
-    L::Box(ribbon, "ImageRibbon", {0.0f, 0.0f}, {330.0f, 52.0f}, ShopLook::Ribbon);
+    Frame(root, size, ShopLook::GemCard, card, {0.0f, -166.0f}, {230.0f, 66.0f});
+    card.ImageIcon = Picture(root, "ImageIcon", {0.0f, 36.0f}, {220.0f, 220.0f});
+    card.TextContent = Line(root, "TextContent", {0.0f, -102.0f}, {274.0f, 52.0f}, 30, L::Title);
+    engine::GameObject& ribbon = L::Node(root, "ObjectBonusContent", {0.0f, 180.0f}, {260.0f, 48.0f});
+    L::Box(ribbon, "ImageRibbon", {0.0f, 0.0f}, {260.0f, 48.0f}, ShopLook::Ribbon);
     card.ObjectBonusContent = ribbon;
     card.TextBonusContent =
-        Line(ribbon, "TextBonusContent", {0.0f, 0.0f}, {320.0f, 48.0f}, 28, engine::Color::White());
-    engine::GameObject& tips = L::Node(root, "ObjectBonusTips", {112.0f, 108.0f}, {104.0f, 104.0f});
-    L::Box(tips, "ImageTips", {0.0f, 0.0f}, {104.0f, 104.0f}, ShopLook::Gold);
-    card.TextBonusTips = Line(tips, "TextBonusTips", {0.0f, 0.0f}, {100.0f, 60.0f}, 30, L::Ink);
+        Line(ribbon, "TextBonusContent", {0.0f, 0.0f}, {252.0f, 44.0f}, 26, engine::Color::White());
+    engine::GameObject& tips = L::Node(root, "ObjectBonusTips", {92.0f, 124.0f}, {92.0f, 50.0f});
+    L::Box(tips, "ImageTips", {0.0f, 0.0f}, {92.0f, 50.0f}, ShopLook::Gold);
+    card.TextBonusTips = Line(tips, "TextBonusTips", {0.0f, 0.0f}, {88.0f, 46.0f}, 28, L::Ink);
     card.ObjectBonusTips = tips;
+    OnTop(card);
 }
 
 void BuildGiftCard(engine::GameObject& root) {
@@ -161,7 +168,7 @@ void BuildCharacterCard(engine::GameObject& root) {
     auto& card = root.AddComponent<ElementIAP_Character>();
     const engine::Vector2 size = ShopCardTemplates::CharacterCardSize;
     Frame(root, size, ShopLook::CharacterCard, card, {0.0f, -306.0f}, {260.0f, 70.0f});
-    L::Box(root, "ImageStage", {0.0f, 106.0f}, {430.0f, 460.0f}, engine::Color{0.55f, 0.80f, 0.95f, 0.14f});
+    L::Box(root, "ImageStage", {0.0f, 106.0f}, {430.0f, 460.0f}, engine::Color{0.08f, 0.14f, 0.20f, 0.6f});
     card.ImageChar = Picture(root, "ImageChar", {0.0f, 106.0f}, {226.0f, 452.0f});
     card.TextName = Line(root, "TextName", {0.0f, -150.0f}, {440.0f, 56.0f}, 42, L::Title);
     card.TextInfo = Line(root, "TextInfo", {0.0f, -224.0f}, {430.0f, 84.0f}, 26, L::Body);
@@ -170,15 +177,15 @@ void BuildCharacterCard(engine::GameObject& root) {
 void BuildChartCard(engine::GameObject& root) {
     auto& card = root.AddComponent<ElementIAP_Chart>();
     const engine::Vector2 size = ShopCardTemplates::ChartCardSize;
-    Frame(root, size, ShopLook::ChartCard, card, {235.0f, -98.0f}, {230.0f, 64.0f});
+    Frame(root, size, ShopLook::ChartCard, card, {250.0f, -98.0f}, {200.0f, 64.0f});
     L::Box(root, "ImageIconBack", {-245.0f, 0.0f}, {236.0f, 236.0f}, ShopLook::Slot);
     card.ImageIcon = Picture(root, "ImageIcon", {-245.0f, 0.0f}, {220.0f, 220.0f});
     card.TextTitle =
-        Line(root, "TextTitle", {110.0f, 100.0f}, {480.0f, 56.0f}, 40, L::Title, TextAnchor::MiddleLeft);
+        Line(root, "TextTitle", {130.0f, 100.0f}, {460.0f, 56.0f}, 34, L::Title, TextAnchor::MiddleLeft);
     card.TextSong =
-        Line(root, "TextSong", {110.0f, 46.0f}, {480.0f, 46.0f}, 32, L::Body, TextAnchor::MiddleLeft);
+        Line(root, "TextSong", {130.0f, 46.0f}, {460.0f, 46.0f}, 32, L::Body, TextAnchor::MiddleLeft);
     card.TextComposer =
-        Line(root, "TextComposer", {110.0f, 6.0f}, {480.0f, 36.0f}, 26, L::Dim, TextAnchor::MiddleLeft);
+        Line(root, "TextComposer", {130.0f, 6.0f}, {460.0f, 36.0f}, 26, L::Dim, TextAnchor::MiddleLeft);
     card.ImageDiff = L::Box(root, "ImageDiff", {-10.0f, -98.0f}, {200.0f, 62.0f}, L::TabOn);
     card.TextDiffName = Line(card.ImageDiff->GetGameObject(), "TextDiffName", {0.0f, 0.0f}, {190.0f, 56.0f},
                              30, engine::Color::White());

@@ -9,7 +9,7 @@ class ShopCardTemplates {
 public:
     static constexpr const char* Atlas = "ShopAtlas";
     static constexpr engine::Vector2 SongCardSize{740.0f, 360.0f};
-    static constexpr engine::Vector2 GemCardSize{340.0f, 420.0f};
+    static constexpr engine::Vector2 GemCardSize{290.0f, 420.0f};
     static constexpr engine::Vector2 GiftCardSize{460.0f, 520.0f};
     static constexpr engine::Vector2 TreasureCardSize{460.0f, 520.0f};
     static constexpr engine::Vector2 HeadCardSize{280.0f, 380.0f};

@@ -174,10 +174,10 @@ void MainUI_IAP::RegisterTemplate() {
                        L::Title, TextAnchor::MiddleLeft);
             engine::GameObject& bar = L::Node(object, "GroupCurrency", {0.0f, 480.0f}, {1920.0f, 100.0f});
             auto& screen = root.AddComponent<MainUI_IAP>();
-            screen.TextMoneyCount = Counter(bar, "Money", -70.0f, 100000);
-            screen.TextGemCount = Counter(bar, "Gem", 230.0f, 100001);
-            screen.TextMusicCoinCount = Counter(bar, "MusicCoin", 530.0f, 100004);
-            screen.TextMoonStoneCount = Counter(bar, "MoonStone", 830.0f, 100009);
+            screen.TextMoneyCount = Counter(bar, "Money", -170.0f, 100000);
+            screen.TextGemCount = Counter(bar, "Gem", 130.0f, 100001);
+            screen.TextMusicCoinCount = Counter(bar, "MusicCoin", 430.0f, 100004);
+            screen.TextMoonStoneCount = Counter(bar, "MoonStone", 730.0f, 100009);
             engine::GameObject& pages = L::Node(object, "Pages", {160.0f, -60.0f}, PageSize);
             WidgetTemplates::TabColumn column;
             column.firstY = 330.0f;
@@ -200,7 +200,7 @@ void MainUI_IAP::RegisterTemplate() {
                 page(MainUI_IAP::TabGiftPack), "Tab_GiftPack", ShopCardTemplates::GiftCardSize, 3);
             BuildSongPage(page(MainUI_IAP::TabSongPack), screen);
             screen.PageIAP_Gem = ListPage<::PageIAP_Gem>(page(MainUI_IAP::TabGem), "Tab_Gem",
-                                                         ShopCardTemplates::GemCardSize, 4);
+                                                         ShopCardTemplates::GemCardSize, 5);
             screen.PageIAP_Adventure = ListPage<::PageIAP_Adventure>(
                 page(MainUI_IAP::TabAdventure), "Tab_Adventure", ShopCardTemplates::TreasureCardSize, 3);
             screen.PageIAP_PlayerHead = IslandPage<::PageIAP_PlayerHead>(

@@ -108,6 +108,9 @@ std::vector<AtlasSpec> ArtList::Atlases() {
         items.sprites.push_back("Item_" + Padded(id, 6));
     for (int id = 200001; id <= 200003; ++id)
         items.sprites.push_back("Item_" + Padded(id, 6));
+    // The things the shop's gift packs hold besides currencies.
+    for (int id : {200011, 300001, 400001})
+        items.sprites.push_back("Item_" + Padded(id, 6));
     return {
         items,
         {"SpriteAtlas", 96, {"Item_Def", "Frame_Common", "Icon_Lock", "Icon_New"}},
