@@ -11,11 +11,18 @@ bool ParseWhole(std::string_view text, int& value) {
     return error == std::errc{} && end == text.data() + text.size();
 }
 
+// Milliseconds of a frame: a number from 0 to 1000.
+bool ParseMilliseconds(std::string_view text, double& value) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size() && value >= 0.0 && value <= 1000.0;
+}
+
 }  // namespace
 
 const char* AppOptions::Usage() {
     return "usage: brim [--headless] [--frames N] [--content DIR] [--script FILE] [--server URL]\n"
            "            [--dev-settings FILE] [--connectivity URL] [--play S:D [--autoplay]]\n"
+           "            [--frame-ms MS] [--frame-jitter-ms MS]\n"
            "  --headless     run without a window or audio device\n"
            "  --frames N     stop after N frames (default: run until quit)\n"
            "  --content DIR  the game content folder\n"
@@ -28,7 +35,10 @@ const char* AppOptions::Usage() {
            "                       without it a headless run is offline\n"
            "  --play S:D     development builds: after the start-up, play song S at difficulty D (1 to 5),\n"
            "                 print the result counts, score, rank and result code when it ends, and quit\n"
-           "  --autoplay     with --play: notes are judged by automatic play (never recorded)\n";
+           "  --autoplay     with --play: notes are judged by automatic play (never recorded)\n"
+           "  --frame-ms MS  with --headless: each frame lasts MS milliseconds (default 1000/60)\n"
+           "  --frame-jitter-ms MS  with --headless: each frame lasts up to MS milliseconds more or less\n"
+           "                 (a seeded sequence, so runs repeat)\n";
 }
 
 AppOptionsParseResult AppOptions::Parse(int argc, const char* const* argv,
@@ -71,6 +81,13 @@ AppOptionsParseResult AppOptions::Parse(int argc, const char* const* argv,
                         "--play needs a song id of at least 1 and a difficulty 1 to 5, as 6:2, not " +
                             std::string(value)};
             options.play = play;
+        } else if (argument == "--frame-ms" || argument == "--frame-jitter-ms") {
+            double milliseconds = 0.0;
+            if (!hasValue || !ParseMilliseconds(argv[i + 1], milliseconds))
+                return {std::nullopt, std::string(argument) + " needs milliseconds from 0 to 1000"};
+            ++i;
+            (argument == "--frame-ms" ? options.frameMilliseconds : options.frameJitterMilliseconds) =
+                milliseconds;
         } else if (argument == "--autoplay") {
             options.autoplay = true;
         } else if (argument == "--script") {
@@ -95,6 +112,8 @@ AppOptionsParseResult AppOptions::Parse(int argc, const char* const* argv,
     }
     if (options.autoplay && !options.play)
         return {std::nullopt, "--autoplay goes with --play"};
+    if ((options.frameMilliseconds > 0.0 || options.frameJitterMilliseconds > 0.0) && !options.headless)
+        return {std::nullopt, "--frame-ms and --frame-jitter-ms go with --headless"};
     return {options, {}};
 }
 

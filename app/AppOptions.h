@@ -31,6 +31,10 @@ struct AppOptions {
     };
     std::optional<Play> play;
     bool autoplay = false;
+    // Headless frames: how long each lasts and how much it varies either way, in milliseconds (0: the
+    // headless backend's 1/60 s, no variation).
+    double frameMilliseconds = 0.0;
+    double frameJitterMilliseconds = 0.0;
 
     static AppOptionsParseResult Parse(int argc, const char* const* argv,
                                        std::string defaultContentDirectory);

@@ -15,7 +15,12 @@ bool BackendChoice::StartEngine(engine::Engine& engine, const AppOptions& option
             return true;
         engine::Log::Warning("Window backend unavailable; running headless");
     }
-    return engine.Init(std::make_unique<engine::HeadlessBackend>());
+    auto headless = std::make_unique<engine::HeadlessBackend>();
+    if (options.frameMilliseconds > 0.0)
+        headless->SetFrameDelta(options.frameMilliseconds / 1000.0);
+    if (options.frameJitterMilliseconds > 0.0)
+        headless->SetFrameJitter(options.frameJitterMilliseconds / 1000.0);
+    return engine.Init(std::move(headless));
 }
 
 }  // namespace brim

@@ -54,11 +54,12 @@ void DevelopmentPlay::RedirectFromTitle() {
     BRIMSceneManager::ToScene(BRIMSceneManager::Scene::Game);
 }
 
-std::optional<double> DevelopmentPlay::SongClock() {
+std::optional<ScriptRunner::SongReading> DevelopmentPlay::SongClock() {
     BRIMMainGame* stage = engine::ObjectFinder::FindFirst<BRIMMainGame>();
-    if (stage == nullptr || !(stage->LeadInRunning() || stage->MusicStarted()))
+    if (stage == nullptr || !(stage->LeadInRunning() || stage->MusicStarted()) || MGSysteam::Pause)
         return std::nullopt;
-    return MGControlSystem::Instance().GameTimer;
+    const MGControlSystem::Reading reading = MGControlSystem::Instance().LastReading();
+    return ScriptRunner::SongReading{reading.songTime, reading.realtime, reading.rate};
 }
 
 }  // namespace brim

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/AppOptions.h"
+#include "app/ScriptRunner.h"
 #include "engine/base/Event.h"
 
 namespace brim {
@@ -27,7 +28,7 @@ public:
     int ExitCode() const { return exitCode_; }
 
     // The play clock while a rhythm play runs (its lead-in or its music), for at-song script commands.
-    static std::optional<double> SongClock();
+    static std::optional<ScriptRunner::SongReading> SongClock();
 
 private:
     void RedirectFromTitle();

@@ -5,11 +5,15 @@
 
 #include "account/AccountSetup.h"
 #include "anim/AnimSetup.h"
+#include "app/IslandDevelopmentHook.h"
+#include "core/assets/PlaceholderArt.h"
+#include "core/localization/StringTables.h"
 #include "core/settings/PreferenceSystem.h"
 #include "core/startup/CoreSetup.h"
 #include "data/DataSetup.h"
 #include "data/remote/AnnouncementManager.h"
 #include "data/remote/DesktopHttpClient.h"
+#include "engine/base/DevelopmentBuild.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/events/EventSystem.h"
@@ -17,6 +21,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
 #include "engine/text/FloatText.h"
+#include "island/base/IslandBaseSetup.h"
 #include "net/NetSetup.h"
 #include "player/PlayerSetup.h"
 #include "rhythm/RhythmSetup.h"
@@ -56,6 +61,7 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
         net.serverAddress = options.serverAddress;
     NetSetup::Register(net);
     PlayerSetup::Register();
+    IslandBaseSetup::Register();
     AccountOptions account;
     account.headless = options.headless;
     if (!options.developmentSettingsFile.empty())
@@ -108,6 +114,19 @@ ScriptProbes GameSetup::Probes() {
             return std::to_string(whole);
         return store.GetString(key);
     };
+    probes.contentFaults = [] {
+        std::vector<std::string> faults;
+        for (const std::string& key : StringTables::MissingKeys())
+            faults.push_back("string key " + key);
+        for (const std::string& picture : PlaceholderArt::Shown())
+            faults.push_back("placeholder picture " + picture);
+        return faults;
+    };
+    // Development builds drive the island rules by script until the island's screens exist.
+    if (engine::DevelopmentBuild) {
+        probes.development = &IslandDevelopmentHook::Run;
+        probes.developmentHolds = &IslandDevelopmentHook::Holds;
+    }
     return probes;
 }
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -111,6 +112,13 @@ std::string ParseAction(const std::vector<std::string_view>& words, size_t at,
             return what + " needs a finger id (0 to 9) and x and y in pixels (y from the top)";
         return {};
     }
+    if (words[at] == "screenshot") {
+        command.kind = Kind::Screenshot;
+        if (words.size() != at + 2 || words[at + 1].size() <= 4 || !words[at + 1].ends_with(".png"))
+            return "screenshot needs one file name ending in .png";
+        command.text = std::string(words[at + 1]);
+        return {};
+    }
     if (words[at] == "key") {
         command.kind = Kind::Key;
         if (words.size() != at + 2)
@@ -121,6 +129,17 @@ std::string ParseAction(const std::vector<std::string_view>& words, size_t at,
         return {};
     }
     return "unknown action " + std::string(words[at]);
+}
+
+// What follows the word (a view into the line) after one space, spaces kept, a final CR dropped.
+std::string_view RestOfLine(std::string_view line, std::string_view word) {
+    const size_t wordAt = static_cast<size_t>(word.data() - line.data());
+    std::string_view rest = line.substr(wordAt + word.size());
+    if (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t'))
+        rest.remove_prefix(1);
+    if (!rest.empty() && rest.back() == '\r')
+        rest.remove_suffix(1);
+    return rest;
 }
 
 }  // namespace
@@ -135,8 +154,15 @@ std::string InputScript::Check::Describe() const {
             return "preference " + name + " = " + value;
         case Kind::Popup:
             return "popup " + name;
+        case Kind::Development:
+            return "development " + name;
     }
     return name;
+}
+
+bool InputScript::TakesScreenshots() const {
+    return std::any_of(commands.begin(), commands.end(),
+                       [](const Command& command) { return command.kind == Command::Kind::Screenshot; });
 }
 
 std::optional<long long> InputScript::Command::NextAfter(long long current) const {
@@ -191,10 +217,16 @@ InputScriptParseResult InputScript::Parse(std::string_view text) {
         }
         const bool isWait = words.front().starts_with("wait-");
         if (isWait || words.front() == "expect-screen" || words.front() == "expect-pref" ||
-            words.front() == "expect-popup") {
+            words.front() == "expect-popup" || words.front() == "expect-dev") {
             const std::string_view what = words.front().substr(isWait ? 5 : 7);
             Check check;
-            if (what == "scene" || what == "screen" || what == "popup") {
+            if (what == "dev") {
+                const std::string_view rest = RestOfLine(line, words[0]);
+                if (rest.empty())
+                    return fail(std::string(words.front()) + " needs the question");
+                check.kind = Check::Kind::Development;
+                check.name = std::string(rest);
+            } else if (what == "scene" || what == "screen" || what == "popup") {
                 if (words.size() != 2)
                     return fail(std::string(words.front()) + " needs one name");
                 check.kind = what == "scene"    ? Check::Kind::Scene
@@ -232,6 +264,8 @@ InputScriptParseResult InputScript::Parse(std::string_view text) {
                 return fail("every needs <step> from <first> to <last> and an action (frames of at least 1)");
             if (std::string why = ParseAction(words, 6, command); !why.empty())
                 return fail(why);
+            if (command.kind == Command::Kind::Screenshot)
+                return fail("every repeats taps, keys and fingers, not screenshots");
             command.stage = static_cast<int>(script.waits.size());
             script.commands.push_back(command);
             continue;
@@ -257,17 +291,12 @@ InputScriptParseResult InputScript::Parse(std::string_view text) {
             return fail(TooLargeFrame());
         if (read != FrameRead::Ok)
             return fail("at needs a frame number of at least 1 and an action");
-        if (words[2] == "type") {
-            // The text is the rest of the line after "type" and one space, spaces kept.
-            const size_t typeAt = static_cast<size_t>(words[2].data() - line.data());
-            std::string_view typed = line.substr(typeAt + words[2].size());
-            if (!typed.empty() && (typed.front() == ' ' || typed.front() == '\t'))
-                typed.remove_prefix(1);
-            if (!typed.empty() && typed.back() == '\r')
-                typed.remove_suffix(1);
+        if (words[2] == "type" || words[2] == "dev") {
+            // The text is the rest of the line after the word and one space, spaces kept.
+            const std::string_view typed = RestOfLine(line, words[2]);
             if (typed.empty())
-                return fail("type needs the text to type");
-            command.kind = Command::Kind::Type;
+                return fail(words[2] == "type" ? "type needs the text to type" : "dev needs the command");
+            command.kind = words[2] == "type" ? Command::Kind::Type : Command::Kind::Development;
             command.text = std::string(typed);
         } else if (std::string why = ParseAction(words, 2, command); !why.empty()) {
             return fail(why);

@@ -18,24 +18,33 @@ struct InputScriptParseResult;
 //                            left, y from the TOP edge); down in frame <frame>, up in the next
 //   at <frame> key <name>    press and release a key (Escape, Return, Space, A..Z, KeypadPlus, ...)
 //   at <frame> type <text>   type the rest of the line (after one space) into the focused input field
+//   at <frame> dev <text>    a development hook's command, the rest of the line (development builds;
+//                            the game names what it takes); a command it refuses fails the run
 //   at <frame> down <finger> <x> <y>
 //   at <frame> move <finger> <x> <y>
 //   at <frame> up <finger> <x> <y>
 //                            a finger (id 0 to 9) touches the screen there, moves there while it
 //                            stays down, or lifts there (pixels as for tap); a finger stays down from
 //                            its down to its up, so taps, holds, drags and flicks can be played
+//   at <frame> screenshot <file.png>
+//                            writes what the screen shows at the end of that frame to the PNG file
+//                            (relative to the working folder; its folders are made), drawn off-screen
+//                            at the 1920 × 1080 layout size, in headless runs too
 //   at-song <seconds> <action>
-//                            the action (any of the above) in the first frame after the play clock of
-//                            a rhythm play reached that song time (seconds, decimals allowed; negative
-//                            for the lead-in); nothing happens while no play runs
+//                            the action (any of the above) at that song time of a rhythm play
+//                            (seconds, decimals allowed; negative for the lead-in): it is stamped with
+//                            the moment the play clock reaches the time and judged at it, between
+//                            frames; nothing happens while no play runs
 //   every <step> from <first> to <last> <action>
-//                            the action (tap or key as above) at frames first, first + step, ... <= last
+//                            the action (tap, key or finger as above) at frames first, first + step,
+//                            ... <= last
 //   expect-scene <name>      the run succeeds once that scene is loaded and its first frame ran
 //   expect-screen <name>     ... once that full screen is shown (and takes input)
 //   expect-popup <name>      ... once that popup is shown (and takes input)
 //   expect-pref <key> <value> ... once that preference holds the value (numbers to 1e-4)
+//   expect-dev <text>        ... once the development hook answers the rest of the line as holding
 //                            (every expect-line must hold at the end of one frame, after the last wait)
-//   wait-scene <name>, wait-screen <name>, wait-popup <name>, wait-pref <key> <value>
+//   wait-scene <name>, wait-screen <name>, wait-popup <name>, wait-pref <key> <value>, wait-dev <text>
 //                            a step of the run: the lines below it wait until it holds; their frames
 //                            count from the frame after that (frame 1), and what was left of the lines
 //                            above is dropped
@@ -53,12 +62,12 @@ struct InputScript {
     // One line's action: once (step 0) or repeated every `step` frames from `frame` up to `last`.
     // A repeat stays one command; its frames are counted out as the run reaches them.
     struct Command {
-        enum class Kind { Tap, Key, Type, FingerDown, FingerMove, FingerUp };
+        enum class Kind { Tap, Key, Type, FingerDown, FingerMove, FingerUp, Screenshot, Development };
         long long frame = 1;
         Kind kind = Kind::Tap;
-        engine::Vector2 position;  // Tap and fingers: pixels, y from the top
+        engine::Vector2 position;  // Tap and fingers: the 1920 x 1080 layout, y from the top
         engine::KeyCode key = engine::KeyCode::None;
-        std::string text = {};  // Type
+        std::string text = {};  // Type: the text; Screenshot: the file; Development: the command
         long long step = 0;
         long long last = 0;
         int finger = 0;
@@ -75,9 +84,9 @@ struct InputScript {
 
     // A state of the run that an expect- or wait-line asks for.
     struct Check {
-        enum class Kind { Scene, Screen, Preference, Popup };
+        enum class Kind { Scene, Screen, Preference, Popup, Development };
         Kind kind = Kind::Scene;
-        std::string name;
+        std::string name;   // Development: the question as written
         std::string value;  // Preference: the value as written
 
         // "scene MainLobby", "screen MainUI_Setting", "preference BgDelay = 0.02".
@@ -90,6 +99,9 @@ struct InputScript {
     std::vector<Check> expectations;
     // wait-lines in order: step k + 1 begins once waits[k] holds.
     std::vector<Check> waits;
+
+    // Whether any line takes a screenshot (the run then prepares its off-screen drawing).
+    bool TakesScreenshots() const;
 
     static InputScriptParseResult Parse(std::string_view text);
     // Reads a regular file of at most MaxBytes bytes (devices, pipes and folders are refused).

@@ -8,6 +8,7 @@
 #include "engine/base/FrameHooks.h"
 #include "engine/base/Log.h"
 #include "engine/base/Platform.h"
+#include "engine/base/Time.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/TextInput.h"
@@ -41,8 +42,13 @@ ScriptRunner::~ScriptRunner() {
         engine::FrameHooks::Remove(hookId_);
 }
 
-void ScriptRunner::Install(int screenHeight) {
-    screenHeight_ = screenHeight;
+engine::Vector2 ScriptRunner::ScreenPosition(engine::Vector2 layoutPosition) {
+    const float width = static_cast<float>(engine::Platform::ScreenWidth());
+    const float height = static_cast<float>(engine::Platform::ScreenHeight());
+    return {layoutPosition.x * width / LayoutWidth, height - layoutPosition.y * height / LayoutHeight};
+}
+
+void ScriptRunner::Install() {
     due_.clear();
     due_.reserve(script_.commands.size());
     offsets_.assign(script_.commands.size(), 0);
@@ -74,6 +80,7 @@ void ScriptRunner::ScheduleStage(int stage, long long offset) {
 void ScriptRunner::EndOfFrame() {
     // The frame that just ended is the one queued last.
     const long long ended = queued_;
+    TakeScreenshots();
     if (stage_ < static_cast<int>(script_.waits.size()) &&
         Holds(script_.waits[static_cast<size_t>(stage_)])) {
         engine::Log::Message("Script: " + script_.waits[static_cast<size_t>(stage_)].Describe() + " reached");
@@ -96,6 +103,8 @@ bool ScriptRunner::Holds(const InputScript::Check& check) const {
             return probes_.screenShown && probes_.screenShown(check.name);
         case Kind::Popup:
             return probes_.popupShown && probes_.popupShown(check.name);
+        case Kind::Development:
+            return probes_.developmentHolds && probes_.developmentHolds(check.name);
         case Kind::Preference: {
             if (!probes_.preference)
                 return false;
@@ -117,6 +126,12 @@ void ScriptRunner::CheckExpectations() {
         return;
     if (script_.expectScene && engine::SceneManager::ActiveSceneName() != *script_.expectScene)
         return;
+    // The last step's screenshots are taken before the run ends.
+    const bool shotsLeft = !shots_.empty() || std::any_of(due_.begin(), due_.end(), [this](const Due& due) {
+        return script_.commands[due.command].kind == InputScript::Command::Kind::Screenshot;
+    });
+    if (shotsLeft)
+        return;
     for (const InputScript::Check& check : script_.expectations) {
         if (!Holds(check))
             return;
@@ -129,43 +144,76 @@ void ScriptRunner::CheckExpectations() {
     engine::Platform::Quit();
 }
 
+void ScriptRunner::TakeScreenshots() {
+    for (size_t index : shots_) {
+        const std::string& file = script_.commands[index].text;
+        if (screenshot_ && screenshot_(file)) {
+            engine::Log::Message("Script: screenshot " + file + " written");
+        } else {
+            engine::Log::Error("Script: screenshot " + file + " could not be written");
+            ++failedShots_;
+        }
+    }
+    shots_.clear();
+}
+
 void ScriptRunner::Press(size_t index) {
     const InputScript::Command& command = script_.commands[index];
-    const engine::Vector2 position{command.position.x,
-                                   static_cast<float>(screenHeight_) - command.position.y};
+    const engine::Vector2 position = ScreenPosition(command.position);
     using Kind = InputScript::Command::Kind;
     switch (command.kind) {
         case Kind::Tap:
-            engine::Input::Inject(engine::InputEvent::MouseMove(position));
-            engine::Input::Inject(engine::InputEvent::MouseButtonDown(0, position));
-            pressed_.push_back(index);
+            Inject(engine::InputEvent::MouseMove(position));
+            Inject(engine::InputEvent::MouseButtonDown(0, position));
+            if (songStamp_)
+                songPressed_.push_back({index, *songStamp_});
+            else
+                pressed_.push_back(index);
             break;
         case Kind::Key:
-            engine::Input::InjectKeyDown(command.key);
-            pressed_.push_back(index);
+            Inject(engine::InputEvent::KeyDown(command.key));
+            if (songStamp_)
+                songPressed_.push_back({index, *songStamp_});
+            else
+                pressed_.push_back(index);
             break;
         case Kind::Type:
             // Taken by the focused input field in the next frame; never logged.
             engine::ui::TextInput::Inject(command.text);
             break;
         case Kind::FingerDown:
-            engine::Input::Inject(engine::InputEvent::TouchBegan(command.finger, position));
+            Inject(engine::InputEvent::TouchBegan(command.finger, position));
             break;
         case Kind::FingerMove:
-            engine::Input::Inject(engine::InputEvent::TouchMoved(command.finger, position));
+            Inject(engine::InputEvent::TouchMoved(command.finger, position));
             break;
         case Kind::FingerUp:
-            engine::Input::Inject(engine::InputEvent::TouchEnded(command.finger, position));
+            Inject(engine::InputEvent::TouchEnded(command.finger, position));
+            break;
+        case Kind::Screenshot:
+            shots_.push_back(index);
+            break;
+        case Kind::Development:
+            if (!probes_.development || !probes_.development(command.text)) {
+                engine::Log::Error("Script: the development command \"" + command.text + "\" was refused");
+                developmentRefused_ = true;
+                engine::Platform::Quit();
+            }
             break;
     }
+}
+
+void ScriptRunner::Inject(const engine::InputEvent& event) {
+    if (songStamp_)
+        engine::Input::InjectAt(event, *songStamp_);
+    else
+        engine::Input::Inject(event);
 }
 
 void ScriptRunner::Release(size_t index) {
     const InputScript::Command& command = script_.commands[index];
     if (command.kind == InputScript::Command::Kind::Tap) {
-        const engine::Vector2 position{command.position.x,
-                                       static_cast<float>(screenHeight_) - command.position.y};
-        engine::Input::Inject(engine::InputEvent::MouseButtonUp(0, position));
+        engine::Input::Inject(engine::InputEvent::MouseButtonUp(0, ScreenPosition(command.position)));
     } else if (command.kind == InputScript::Command::Kind::Key) {
         engine::Input::InjectKeyUp(command.key);
     }
@@ -191,16 +239,42 @@ void ScriptRunner::QueueFrame(long long frame) {
 }
 
 void ScriptRunner::QueueSong() {
+    // A tap or key whose press came in the frame that just ended lifts in the next.
+    const double now = engine::Time::RealtimeSinceStartup();
+    std::erase_if(songPressed_, [this, now](const SongPress& press) {
+        if (press.stamp > now)
+            return false;
+        Release(press.command);
+        return true;
+    });
     if (nextSong_ >= song_.size() || !songClock_)
         return;
-    const std::optional<double> clock = songClock_();
-    if (!clock)
+    const std::optional<SongReading> clock = songClock_();
+    if (!clock || !(clock->rate > 0.0))
         return;
-    while (nextSong_ < song_.size() && script_.commands[song_[nextSong_]].songTime <= *clock)
+    while (nextSong_ < song_.size()) {
+        const double songTime = script_.commands[song_[nextSong_]].songTime;
+        if (songTime > clock->songTime + SongLookAhead * clock->rate)
+            break;
+        // A time the clock has passed already comes at once.
+        songStamp_ = std::max(clock->realtime + (songTime - clock->songTime) / clock->rate, now);
         Press(song_[nextSong_++]);
+        songStamp_.reset();
+    }
 }
 
 int ScriptRunner::ExitCode() const {
+    if (developmentRefused_)
+        return SceneNotReached;
+    if (failedShots_ > 0)
+        return ScreenshotFailed;
+    if (probes_.contentFaults) {
+        const std::vector<std::string> faults = probes_.contentFaults();
+        for (const std::string& fault : faults)
+            engine::Log::Error("Script: shown to the player: " + fault);
+        if (!faults.empty())
+            return ContentFault;
+    }
     if (!Expecting() && stage_ >= static_cast<int>(script_.waits.size()))
         return Succeeded;
     if (sceneReached_)

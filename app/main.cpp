@@ -11,15 +11,25 @@
 #include "app/InputScript.h"
 #include "app/QuitSignals.h"
 #include "app/ScriptRunner.h"
+#include "app/ScriptScreenshots.h"
+#include "core/localization/StringTables.h"
 #include "engine/base/DevelopmentBuild.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/storage/StoreHealth.h"
 #include "net/rpc/ChannelTarget.h"
 
 #ifndef BRIM_DEFAULT_CONTENT_DIR
 #define BRIM_DEFAULT_CONTENT_DIR "content"
 #endif
+
+namespace {
+
+// The run ended while the save or the preferences could not be written: progress was lost.
+constexpr int ProgressNotSavedExitCode = 4;
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using brim::AppOptions;
@@ -58,11 +68,20 @@ int main(int argc, char** argv) {
             return 2;
         }
         loadedScript = std::move(*loaded.script);
+        // A scripted run fails on any string key that lacks its text in one of the languages.
+        StringTables::SetAudit(true);
     }
 
     engine::Engine engine;
     if (!brim::BackendChoice::StartEngine(engine, options))
         return 1;
+    // Screenshot lines draw off-screen; a headless run's device must exist before any picture loads.
+    std::unique_ptr<brim::ScriptScreenshots> screenshots;
+    if (loadedScript && loadedScript->TakesScreenshots()) {
+        screenshots = std::make_unique<brim::ScriptScreenshots>();
+        if (!screenshots->Prepare())
+            return 1;
+    }
     std::optional<std::string> firstScene = brim::GameSetup::Register(options);
     std::unique_ptr<engine::ui::UiRenderer> uiRenderer = brim::GameSetup::CreateUiRenderer();
     if (loadedScript)
@@ -81,7 +100,10 @@ int main(int argc, char** argv) {
     brim::QuitSignals quitSignals;
     if (script) {
         script->SetSongClock(&brim::DevelopmentPlay::SongClock);
-        script->Install(engine.GetBackend().Screen().height);
+        if (screenshots)
+            script->SetScreenshot(
+                [&screenshots](const std::string& file) { return screenshots->Take(file); });
+        script->Install();
     }
     engine.Run(options.frames);
     int exitCode = script ? script->ExitCode() : 0;
@@ -90,6 +112,13 @@ int main(int argc, char** argv) {
     play.reset();
     script.reset();
     uiRenderer.reset();
+    if (screenshots)
+        screenshots->Close();
     engine.Shutdown();
+    // Judged after the quit's own save.
+    for (const engine::StoreHealth::Failure& failure : engine::StoreHealth::Failing()) {
+        engine::Log::Error("Progress not saved: " + failure.document.string() + ": " + failure.reason);
+        exitCode = ProgressNotSavedExitCode;
+    }
     return exitCode;
 }

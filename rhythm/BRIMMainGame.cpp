@@ -27,6 +27,7 @@
 #include "rhythm/NoteFXSystem.h"
 #include "rhythm/Note_Word2.h"
 #include "rhythm/Note_WordBg.h"
+#include "rhythm/PlaySession.h"
 #include "rhythm/StageTweens.h"
 #include "rhythm/Tool_BRIMOptimizationText.h"
 #include "rhythm/TouchJudgement.h"
@@ -61,6 +62,11 @@ void BRIMMainGame::Awake() {
     OriginPositionFall = OriginPosition + engine::Vector3{0.0f, 0.0f, 150.0f};
     if (CheckArea && MainCamera)
         CheckArea->MainCamera = MainCamera;
+    if (CheckArea) {
+        CheckArea->Judgement().SetNoteField(&Field);
+        // The stage reads the frame's touches between the clock's step and the notes' update.
+        CheckArea->SetDrivenByStage(true);
+    }
     engine::GameObject& self = GetGameObject();
     tool_BRIMOptimizationText = self.GetComponentInChildren<Tool_BRIMOptimizationText>(true);
     BigWordObj = self.GetComponentInChildren<GameBigWord>(true);
@@ -93,7 +99,6 @@ void BRIMMainGame::EnsureInitialized() {
         UITopCanvas->GetGameObject().SetActive(false);
     if (UIBgCanvas)
         UIBgCanvas->GetGameObject().SetActive(false);
-    MGControlSystem::Instance();
     NoteFXSystem::Instance().FXReload();
     SceneBgObj::Instance();
     if (!isPoolInitial) {
@@ -115,7 +120,7 @@ double BRIMMainGame::PhaseTimer() const {
 }
 
 void BRIMMainGame::SetPhaseTimer(double time) {
-    MGControlSystem::Instance().GameTimer = time;
+    MGControlSystem::Instance().SetTime(time);
 }
 
 float BRIMMainGame::EndCountdown() const {
@@ -130,8 +135,8 @@ float BRIMMainGame::SongProgressRatio() const {
 
 void BRIMMainGame::NoteDelayTimeSet() {
     MGSysteam::NoteDelayTimeReset();
-    // Read once: the offset is a stored preference, and the frame loop reads it every frame.
-    bgDelay_ = MGSetting::BgDelay();
+    // Read once per play (the offset is a stored preference).
+    bgDelay_ = PlaySession::Current().BgDelay;
     NoteDelayTime = MGSysteam::NoteDelayTime(NoteMoveType::WordNote) + bgDelay_;
     FallNoteDelayTime = MGSysteam::NoteDelayTime(NoteMoveType::FallNote) + bgDelay_;
 }
@@ -145,7 +150,7 @@ void BRIMMainGame::PatternLoad() {
     TipGuides.ClearLists();
     // The cursors index the new lists.
     GameNoteId = FallGameNoteId = BigWordId = BgNoteId = CheckLineId = CameraId = 0;
-    engine::Log::Message("ALLNOTE" + std::to_string(MGSysteam::GameNoteDatas.size()));
+    engine::Log::Message("ALLNOTE" + std::to_string(MGSysteam::GameNoteDatas->size()));
     for (GameNoteData& row : MGSysteam::GameNoteDatas) {
         const float pos = static_cast<float>(row.trackPos);
         switch (MGTrackSetting::GetTrackType(pos)) {
@@ -191,7 +196,7 @@ void BRIMMainGame::PatternLoad() {
     }
     SetScoreText(0.0f);
     score = 0.0f;
-    const int difficulty = std::clamp(MGSysteam::Difficulty, 1, 5);
+    const int difficulty = std::clamp<int>(MGSysteam::Difficulty, 1, 5);
     if (LvText) {
         LvText->SetText(LocalizationManager::GetTranslation(LocalizationTable::MainGame,
                                                             "Diff" + std::to_string(MGSysteam::Difficulty)));
@@ -212,6 +217,8 @@ void BRIMMainGame::PatternLoad() {
     isLinkSet();
     TimeBarStartSet();
     MGControlSystem::Instance().SpeedTrackPosReset();
+    if (ShowObj)
+        ShowObj->PreloadChart(BgNoteDatas);
 }
 
 void BRIMMainGame::isLinkSet() {
@@ -320,7 +327,14 @@ void BRIMMainGame::StartLeadIn(unsigned play) {
 
 engine::Task<> BRIMMainGame::LeadIn(unsigned play) {
     engine::Log::Message("PreStart");
-    const int wait = MGControlSystem::Instance().BeginLeadIn(NoteDelayTime, FallNoteDelayTime);
+    MGControlSystem& clock = MGControlSystem::Instance();
+    int wait = clock.BeginLeadIn(NoteDelayTime, FallNoteDelayTime);
+    // The music is started now, timed so that its first sample is heard when the clock reaches 0
+    // (a lead shorter than the output's delay grows to it); without a known output position it
+    // starts after the wait.
+    musicScheduled_ = BGMPlayer != nullptr && clock.StartMusicAhead(*BGMPlayer, -clock.GameTimer).has_value();
+    if (musicScheduled_)
+        wait = MGControlSystem::LeadInMilliseconds(static_cast<float>(-clock.GameTimer));
     if (MGSetting::UseTipBall() && TipGuides.HasGuides())
         TipGuides.StartCheck(PhaseTimer());
     leadInRunning_ = true;
@@ -344,21 +358,31 @@ engine::Task<> BRIMMainGame::LeadIn(unsigned play) {
 
 void BRIMMainGame::PlayMusic() {
     musicStarted_ = true;
-    if (BGMPlayer != nullptr)
+    if (BGMPlayer != nullptr && !musicScheduled_)
         BGMPlayer->Play();
 }
 
 // ---- each frame ----
 
 void BRIMMainGame::Update() {
-    if (MGSysteam::Pause)
-        return;
     MGControlSystem& clock = MGControlSystem::Instance();
-    const double music = BGMPlayer != nullptr && BGMPlayer->IsPlaying() ? BGMPlayer->TimeSeconds() : -1.0;
+    if (MGSysteam::Pause) {
+        clock.Hold();
+        // Touches wait while paused; the touch area still drops its stale pending hits.
+        if (CheckArea)
+            CheckArea->HandleInput();
+        return;
+    }
+    const std::optional<double> music =
+        BGMPlayer != nullptr ? MGControlSystem::MusicPosition(*BGMPlayer) : std::nullopt;
     clock.NoteDeltaTimeUpdate(clock.GameTimer, music);
     Playtime = static_cast<float>(clock.GameTimer) + NoteDelayTime;
     PlaytimeFall = static_cast<float>(clock.GameTimer) + FallNoteDelayTime;
-    clock.NoteUpdate();
+    // The frame's touches, each at its own time, before the late misses of the notes' update.
+    if (CheckArea)
+        CheckArea->HandleInput();
+    if (clock.MGUpdate)
+        Field.NoteUpdate();
     Check_MainNote(Playtime, clock.GameTimer);
     Check_FallGameNoteDatas();
     Check_EtcNoteList();
@@ -483,8 +507,7 @@ void BRIMMainGame::ResumeGame(std::function<void()> callback) {
         if (play != playGeneration_)
             return;
         MGSysteam::OnResumeEvent();
-        if (musicStarted_ && BGMPlayer != nullptr && BGMPlayer->IsPaused())
-            BGMPlayer->UnPause();
+        ResumeMusic();
         MGSysteam::Pause = false;
         NoteAnimationPlay();
         if (callback)
@@ -496,11 +519,24 @@ void BRIMMainGame::ResumeGame(std::function<void()> callback) {
         resume();
 }
 
-void BRIMMainGame::NoteAnimationPause() {
+void BRIMMainGame::ResumeMusic() {
+    if (BGMPlayer == nullptr || !BGMPlayer->IsPaused())
+        return;
     MGControlSystem& clock = MGControlSystem::Instance();
-    for (BasisNote* note : clock.ActiveNoteList)
+    if (musicStarted_) {
+        // Heard from where it paused once the clock, put back by the output's delay, reaches it.
+        if (!clock.StartMusicAhead(*BGMPlayer, 0.0))
+            BGMPlayer->UnPause();
+    } else if (musicScheduled_) {
+        // Paused in the lead-in: its start is timed again for the clock's 0.
+        musicScheduled_ = clock.StartMusicAhead(*BGMPlayer, -clock.GameTimer).has_value();
+    }
+}
+
+void BRIMMainGame::NoteAnimationPause() {
+    for (BasisNote* note : Field.ActiveNoteList)
         note->NotePause();
-    for (BasisNote* note : clock.ActiveFallNoteList)
+    for (BasisNote* note : Field.ActiveFallNoteList)
         note->NotePause();
     if (MainScene)
         StageTweens::Pause(*MainScene);
@@ -515,10 +551,9 @@ void BRIMMainGame::NoteAnimationPause() {
 }
 
 void BRIMMainGame::NoteAnimationPlay() {
-    MGControlSystem& clock = MGControlSystem::Instance();
-    for (BasisNote* note : clock.ActiveNoteList)
+    for (BasisNote* note : Field.ActiveNoteList)
         note->NoteResume();
-    for (BasisNote* note : clock.ActiveFallNoteList)
+    for (BasisNote* note : Field.ActiveFallNoteList)
         note->NoteResume();
     if (MainScene)
         StageTweens::Play(*MainScene);
@@ -549,6 +584,7 @@ engine::Task<> BRIMMainGame::RetryGame() {
     ++playGeneration_;
     leadInRunning_ = false;
     musicStarted_ = false;
+    musicScheduled_ = false;
     if (BGMPlayer != nullptr) {
         BGMPlayer->Stop();
         BGMPlayer->SetTime(0.0);
@@ -596,7 +632,7 @@ void BRIMMainGame::RetryEvent() {
 // ---- clearing the field ----
 
 void BRIMMainGame::NoteReset() {
-    MGControlSystem::Instance().ClearActiveNote();
+    Field.ClearActiveNote();
     for (DoubleLine* line : DoubleLinePool)
         if (line->GetGameObject().ActiveSelf())
             line->FastClose();
@@ -612,7 +648,7 @@ void BRIMMainGame::NoteReset() {
 }
 
 void BRIMMainGame::NoteClose() {
-    MGControlSystem::Instance().ClearActiveNote();
+    Field.ClearActiveNote();
     TipClose();
     if (BigWordObj)
         BigWordObj->Out();

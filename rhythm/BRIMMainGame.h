@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "rhythm/GameNoteData.h"
 #include "rhythm/MainTipPiontObj.h"
+#include "rhythm/NoteField.h"
 #include "rhythm/NoteObjectPool.h"
 #include "rhythm/TipGuideDirector.h"
 #include "rhythm/TipPiontObj.h"
@@ -104,6 +105,9 @@ public:
     // The music (the music player's source); it outlives the stage.
     engine::AudioSource* BGMPlayer = nullptr;
     std::function<void()> PauseBtnEvent;
+
+    // ---- the notes on screen ----
+    NoteField Field;
 
     // ---- clocks and origins ----
     float Playtime = 0.0f;
@@ -258,6 +262,7 @@ private:
     void ScoreStep();
     void SetScoreText(float value);
     void PlayMusic();
+    void ResumeMusic();
     void StopCameraMoves();
     void PauseLinks(bool pause);
     template <typename T>
@@ -267,6 +272,8 @@ private:
     unsigned playGeneration_ = 0;
     bool leadInRunning_ = false;
     bool musicStarted_ = false;
+    // The music was started timed ahead at the lead-in's start.
+    bool musicScheduled_ = false;
     bool initialized_ = false;
     bool lineHiding_ = false;
     float scoreWait_ = 0.0f;

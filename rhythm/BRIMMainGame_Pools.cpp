@@ -7,7 +7,6 @@
 #include "rhythm/BRIMMainGame.h"
 #include "rhythm/DoubleLine.h"
 #include "rhythm/FallNote.h"
-#include "rhythm/MGControlSystem.h"
 #include "rhythm/MGTrackSetting.h"
 #include "rhythm/NoteTemplates.h"
 #include "rhythm/Note_Word2.h"
@@ -190,7 +189,7 @@ Note_Word2* BRIMMainGame::AddNote(GameNoteData& row) {
         engine::Log::Warning("NOTE不足");
         return nullptr;
     }
-    MGControlSystem::Instance().ActiveNoteList.push_back(note);
+    Field.ActiveNoteList.push_back(note);
     return note;
 }
 
@@ -235,7 +234,7 @@ FallNote* BRIMMainGame::AddFallNote(GameNoteData& row) {
         engine::Log::Warning("NOTE不足");
         return nullptr;
     }
-    MGControlSystem::Instance().ActiveFallNoteList.push_back(note);
+    Field.ActiveFallNoteList.push_back(note);
     return note;
 }
 
@@ -253,9 +252,10 @@ void BRIMMainGame::AddBgNote(GameNoteData& row) {
         return;
     }
     word->GetTransform().SetPosition(OriginPosition + row.Pos);
+    word->SetField(&Field);
     word->ShowWord(row.word, hold);
     BgNotePoolID = (BgNotePoolID + 1) % static_cast<int>(BgNotePool.size());
-    MGControlSystem::Instance().ActiveBgNoteList.push_back(word);
+    Field.ActiveBgNoteList.push_back(word);
 }
 
 DoubleLine* BRIMMainGame::CreationDoubleLine(engine::Vector3 first, engine::Vector3 second, Note_Word2& newer,

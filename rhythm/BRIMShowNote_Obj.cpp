@@ -24,10 +24,24 @@ void BRIMShowNote_Obj::BuildGroups() {
             continue;
         engine::ui::Text* dialogue = i < TextDialogues.size() ? TextDialogues[i].Get() : nullptr;
         ShowNote_RoleDataList.push_back(std::make_unique<ShowNoteGroup_Role>(*RoleObjs[i], dialogue));
+        ShowNote_RoleDataList.back()->SetPictures(&pictures_);
     }
-    for (const auto& story : StoryObjs)
-        if (story)
+    for (const auto& story : StoryObjs) {
+        if (story) {
             ShowNote_StoryDataList.push_back(std::make_unique<ShowNoteGroup>(*story));
+            ShowNote_StoryDataList.back()->SetPictures(&pictures_);
+        }
+    }
+}
+
+void BRIMShowNote_Obj::PreloadChart(const std::vector<GameNoteData*>& rows) {
+    pictures_.Clear();
+    for (const GameNoteData* row : rows) {
+        if (row->Type == static_cast<int>(NoteType::ShowNote1))
+            pictures_.Preload(true, row->SPValue.x);
+        else if (row->Type == static_cast<int>(NoteType::ShowNote2))
+            pictures_.Preload(false, row->SPValue.x);
+    }
 }
 
 void BRIMShowNote_Obj::ShowSet(const GameNoteData& N) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "rhythm/ShowNoteGroup.h"
 #include "rhythm/ShowNoteGroup_Role.h"
+#include "rhythm/ShowNotePictures.h"
 
 // The lyric show notes of a chart: character pictures (Type 11, with an optional line of speech)
 // and story pictures (Type 12), shown from a row's time for its length on a layer of the play
@@ -29,6 +30,9 @@ public:
     void Close();
     void PreloadRoleImage(int id);
     void PreloadStoryImage(int id);
+    // Looks up the pictures of the chart's show-note rows now, ahead of the play.
+    void PreloadChart(const std::vector<GameNoteData*>& rows);
+    const ShowNotePictures& Pictures() const { return pictures_; }
 
     // Builds the display under `parent` (a world canvas lying flat on the play field, in field
     // units) with `roles` character slots and `stories` story slots.
@@ -39,4 +43,6 @@ protected:
 
 private:
     void BuildGroups();
+
+    ShowNotePictures pictures_;
 };

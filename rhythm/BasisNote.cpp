@@ -8,13 +8,9 @@
 #include "engine/text/FloatText.h"
 #include "rhythm/MGControlSystem.h"
 #include "rhythm/MGSysteam.h"
+#include "rhythm/PlaySession.h"
 
 namespace {
-
-constexpr float WordWindows[4] = {BasisNote::NotePerfectSTime, BasisNote::NotePerfectTime,
-                                  BasisNote::NoteGreatTime, BasisNote::NoteGoodTime};
-constexpr float FallWindows[4] = {BasisNote::FallNotePerfectSTime, BasisNote::FallNotePerfectTime,
-                                  BasisNote::FallNoteGreatTime, BasisNote::FallNoteGoodTime};
 
 // A chart's value as a whole number, truncated toward zero; values that are no number or lie out of
 // range take the nearest bound (0 for no number).
@@ -30,8 +26,8 @@ int WholeNumber(float value) {
 
 }  // namespace
 
-const float* BasisNote::Windows(MoveType type) {
-    return type == MoveType::FallNote ? FallWindows : WordWindows;
+const HitWindows::Table& BasisNote::LateWindows() const {
+    return PlaySession::Current().Windows.Late(MyMoveType == MoveType::FallNote);
 }
 
 BasisNote::BasisNote() {
@@ -40,12 +36,15 @@ BasisNote::BasisNote() {
 
 void BasisNote::SetMusicTime(float time) {
     musicTimeOrg = time;
-    musicTimeNoBgDelay = time - MGSetting::BgDelay();
+    musicTimeNoBgDelay = time - PlaySession::Current().BgDelay;
 }
 
 float BasisNote::CheckTime() const {
-    return static_cast<float>(MGControlSystem::Instance().GameTimer -
-                              static_cast<double>(musicTimeNoBgDelay));
+    return CheckTimeAt(MGControlSystem::Instance().GameTimer);
+}
+
+float BasisNote::CheckTimeAt(double songTime) const {
+    return static_cast<float>(songTime - static_cast<double>(musicTimeNoBgDelay));
 }
 
 int BasisNote::Type_OutFormat() const {
@@ -84,20 +83,26 @@ void BasisNote::HoldLineUpdate() {
         HoldTimer += MGControlSystem::Instance().NoteDeltaTime;
 }
 
-void BasisNote::ScoreTick() {
-    MGSysteam::AddCount(HitGrade::PerfectPlus);
-    MGSysteam::ComboStep(HitGrade::PerfectPlus);
-    MGSysteam::ComboSet(ComboValue(HitGrade::PerfectPlus));
-    MGSysteam::HitNoteFX.Invoke(EffectIndex(HitGrade::PerfectPlus), *this);
+void BasisNote::ApplyGrade(HitGrade grade, std::optional<int> endWith, int hits) {
+    MGSysteam::AddCount(grade, hits);
+    MGSysteam::ComboStep(grade);
+    MGSysteam::HitNoteFX.Invoke(EffectIndex(grade), *this);
+    if (endWith && MyStatus != Status::Death)
+        DelNote(*endWith);
+    MGSysteam::ComboSet(ComboValue(grade));
 }
 
 bool BasisNote::HoldNoteHit() {
+    return HoldNoteHitAt(CheckTime());
+}
+
+bool BasisNote::HoldNoteHitAt(float checkTime) {
     if (MyStatus != Status::Normal)
         return false;
     HoldNoteAction();
     HoldNoteOn();
     const auto tick = static_cast<size_t>(HoldTimeListId);
-    if (tick < HoldTimeList.size() && CheckTime() >= HoldTimeList[tick] - GoodTime()) {
+    if (tick < HoldTimeList.size() && checkTime >= HoldTimeList[tick] - GoodTime()) {
         ++HoldTimeListId;
         ScoreTick();
         return tick == 0;
@@ -119,10 +124,7 @@ void BasisNote::CheckHoldNoteMiss() {
     const auto next = static_cast<size_t>(HoldTimeListId) + 1;
     if (next < HoldTimeList.size() && CheckTime() >= HoldTimeList[next]) {
         ++HoldTimeListId;
-        MGSysteam::AddCount(HitGrade::Miss);
-        MGSysteam::ComboStep(HitGrade::Miss);
-        MGSysteam::HitNoteFX.Invoke(EffectIndex(HitGrade::Miss), *this);
-        MGSysteam::ComboSet(ComboValue(HitGrade::Miss));
+        ApplyGrade(HitGrade::Miss, StaysOn);
     }
 }
 
@@ -136,15 +138,20 @@ bool BasisNote::CheckHoldNoteOn() {
     return false;
 }
 
+void BasisNote::ScoreTicksUntil(float checkTime) {
+    while (MyStatus == Status::Normal && static_cast<size_t>(HoldTimeListId) < HoldTimeList.size() &&
+           checkTime >= HoldTimeList[static_cast<size_t>(HoldTimeListId)]) {
+        ++HoldTimeListId;
+        ScoreTick();
+    }
+}
+
 void BasisNote::HoldNoteClear() {
     const int remaining = static_cast<int>(HoldTimeList.size()) - HoldTimeListId;
     if (remaining <= 0)
         return;
     HoldTimeListId = static_cast<int>(HoldTimeList.size());
-    MGSysteam::AddCount(HitGrade::Miss, remaining);
-    MGSysteam::ComboStep(HitGrade::Miss);
-    MGSysteam::HitNoteFX.Invoke(EffectIndex(HitGrade::Miss), *this);
-    MGSysteam::ComboSet(ComboValue(HitGrade::Miss));
+    ApplyGrade(HitGrade::Miss, StaysOn, remaining);
 }
 
 void BasisNote::NoteInitSet() {
@@ -184,39 +191,33 @@ void BasisNote::NoteUpdate() {
     AutoPlay();
 }
 
-void BasisNote::JudgeAutomatically(HitGrade grade) {
+void BasisNote::JudgeAutomatically() {
     MGSysteam::MarkAutoPlayed();
-    if (grade == HitGrade::Miss) {
-        DelNote(0);
-        MGSysteam::AddCount(HitGrade::Miss);
-        MGSysteam::ComboStep(HitGrade::Miss);
-        MGSysteam::HitNoteFX.Invoke(EffectIndex(HitGrade::Miss), *this);
-        MGSysteam::ComboSet(ComboValue(HitGrade::Miss));
-        return;
-    }
+    // At its own time: CheckTime 0, whatever frame reads it.
+    const HitGrade grade =
+        PlaySession::Current().Windows.AutomaticGrade(0.0f, MyMoveType == MoveType::FallNote);
     // A Good ends the note with 1, like a Great; its effect index stays 0.
-    DelNote(std::max(1, EffectIndex(grade)));
-    MGSysteam::AddCount(grade);
-    MGSysteam::ComboStep(grade);
-    MGSysteam::ComboSet(ComboValue(grade));
-    MGSysteam::HitNoteFX.Invoke(EffectIndex(grade), *this);
+    ApplyGrade(grade, grade == HitGrade::Miss ? 0 : std::max(1, EffectIndex(grade)));
 }
 
 void BasisNote::AutoPlay() {
     const float checkTime = CheckTime();
+    const bool automatic = MGSetting::AutoPlay && checkTime >= 0.0f && MyStatus == Status::Normal;
     if (MyNoteType == NoteType::HoldNote) {
+        if (automatic) {
+            // At its own times: the head, then every tick due by now, before the end rule below (a
+            // hold of length 0 ends in the frame that takes its head).
+            MGSysteam::MarkAutoPlayed();
+            if (!isHoldAction) {
+                PlayHitSE();
+                HoldNoteHitAt(0.0f);
+            }
+            ScoreTicksUntil(checkTime);
+        }
         if (checkTime > HoldLength && MyStatus == Status::Normal) {
             HoldNoteClear();
             DelNote(-1);
-        } else if (MGSetting::AutoPlay && checkTime >= 0.0f && MyStatus == Status::Normal) {
-            MGSysteam::MarkAutoPlayed();
-            if (isHoldAction) {
-                CheckHoldNoteOn();
-            } else {
-                PlayHitSE();
-                HoldNoteHit();
-            }
-        } else if (checkTime >= 0.0f && MyStatus == Status::Normal) {
+        } else if (!automatic && checkTime >= 0.0f && MyStatus == Status::Normal) {
             if (!isHoldAction) {
                 HoldNoteAction();
                 if (isHoldOn <= 0)
@@ -226,36 +227,19 @@ void BasisNote::AutoPlay() {
         }
         return;
     }
-    if (MGSetting::AutoPlay && checkTime >= 0.0f && MyStatus == Status::Normal) {
+    if (automatic) {
         PlayHitSE();
-        HitGrade grade = HitGrade::Miss;
-        if (checkTime <= PerfectSTime())
-            grade = HitGrade::PerfectPlus;
-        else if (checkTime <= PerfectTime())
-            grade = HitGrade::Perfect;
-        else if (checkTime <= GreatTime())
-            grade = HitGrade::Great;
-        else if (checkTime <= GoodTime())
-            grade = HitGrade::Good;
-        JudgeAutomatically(grade);
+        JudgeAutomatically();
         return;
     }
     if (checkTime <= GoodTime())
         return;
     if (MyNoteType == NoteType::ArrowNote && MyStatus == Status::DelayDeath) {
         // Touched, never flicked: Good once the window closes.
-        DelNote(1);
-        MGSysteam::AddCount(HitGrade::Good);
-        MGSysteam::ComboStep(HitGrade::Good);
-        MGSysteam::ComboSet(ComboValue(HitGrade::Good));
-        MGSysteam::HitNoteFX.Invoke(EffectIndex(HitGrade::Good), *this);
+        ApplyGrade(HitGrade::Good, 1);
         return;
     }
-    DelNote(0);
-    MGSysteam::AddCount(HitGrade::Miss);
-    MGSysteam::ComboStep(HitGrade::Miss);
-    MGSysteam::ComboSet(ComboValue(HitGrade::Miss));
-    MGSysteam::HitNoteFX.Invoke(EffectIndex(HitGrade::Miss), *this);
+    ApplyGrade(HitGrade::Miss, 0);
 }
 
 void BasisNote::PlayHitSE() {

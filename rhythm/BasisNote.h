@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/base/Vector3.h"
 #include "rhythm/GameNoteData.h"
 #include "rhythm/HitGrade.h"
+#include "rhythm/HitWindows.h"
 #include "rhythm/NoteKinds.h"
 #include "rhythm/Vector3Int.h"
 
@@ -19,18 +21,19 @@ public:
     using Status = NoteStatus;
     using MoveType = NoteMoveType;
 
-    // Windows in seconds, early and late alike: Perfect+, Perfect, Great, Good.
-    static constexpr float NotePerfectSTime = 0.06f;
-    static constexpr float NotePerfectTime = 0.10f;
-    static constexpr float NoteGreatTime = 0.15f;
-    static constexpr float NoteGoodTime = 0.20f;
-    static constexpr float FallNotePerfectSTime = 0.04f;
-    static constexpr float FallNotePerfectTime = 0.06f;
-    static constexpr float FallNoteGreatTime = 0.10f;
-    static constexpr float FallNoteGoodTime = 0.15f;
+    // The windows a play starts with, in seconds, early and late alike: Perfect+, Perfect, Great,
+    // Good (HitWindows holds those of the play).
+    static constexpr float NotePerfectSTime = HitWindows::WordDefaults[0];
+    static constexpr float NotePerfectTime = HitWindows::WordDefaults[1];
+    static constexpr float NoteGreatTime = HitWindows::WordDefaults[2];
+    static constexpr float NoteGoodTime = HitWindows::WordDefaults[3];
+    static constexpr float FallNotePerfectSTime = HitWindows::FallDefaults[0];
+    static constexpr float FallNotePerfectTime = HitWindows::FallDefaults[1];
+    static constexpr float FallNoteGreatTime = HitWindows::FallDefaults[2];
+    static constexpr float FallNoteGoodTime = HitWindows::FallDefaults[3];
 
-    // The four windows of a motion type, Perfect+ first.
-    static const float* Windows(MoveType type);
+    // How ApplyGrade ends the note: DelNote with an effect argument, or not at all (a hold's tick).
+    static constexpr std::optional<int> StaysOn = std::nullopt;
 
     BasisNote();
     virtual ~BasisNote() = default;
@@ -62,10 +65,14 @@ public:
     void SetMusicTime(float time);
     // The play clock minus musicTimeNoBgDelay: negative before the note's time.
     float CheckTime() const;
-    float PerfectSTime() const { return Windows(MyMoveType)[0]; }
-    float PerfectTime() const { return Windows(MyMoveType)[1]; }
-    float GreatTime() const { return Windows(MyMoveType)[2]; }
-    float GoodTime() const { return Windows(MyMoveType)[3]; }
+    // The same at a song time (an input's own time rather than the frame's).
+    float CheckTimeAt(double songTime) const;
+    // The late bounds of the play's windows for the note's motion type.
+    float PerfectSTime() const { return LateWindows()[0]; }
+    float PerfectTime() const { return LateWindows()[1]; }
+    float GreatTime() const { return LateWindows()[2]; }
+    float GoodTime() const { return LateWindows()[3]; }
+    const HitWindows::Table& LateWindows() const;
     bool IsFalling() const { return MyMoveType != MoveType::WordNote; }
 
     // Where the note stands in the world (touch reach); the components return their transform's.
@@ -88,6 +95,8 @@ public:
     virtual void HoldLineUpdate();
     // A finger comes down on the hold; true when that scored the hold's first tick.
     virtual bool HoldNoteHit();
+    // The same for a finger that came down at `checkTime`.
+    bool HoldNoteHitAt(float checkTime);
     virtual void HoldNoteAction() { isHoldAction = true; }
     virtual void HoldNoteOn();
     virtual void HoldNoteOff();
@@ -95,6 +104,8 @@ public:
     virtual void CheckHoldNoteMiss();
     // Scores the next tick once its time has come.
     virtual bool CheckHoldNoteOn();
+    // Scores every tick whose time has come by `checkTime` (a held hold: a slow frame loses none).
+    void ScoreTicksUntil(float checkTime);
     // Misses every tick not yet scored, in one step.
     virtual void HoldNoteClear();
     virtual void NoteInitSet();
@@ -114,13 +125,16 @@ public:
     virtual void NotePause() {}
     virtual void NoteResume() {}
 
-    // Judges the note with a grade in the automatic-play order: the end, the count, the combo, the
-    // combo event, the effect request.
-    void JudgeAutomatically(HitGrade grade);
+    // Applies a judgement, the one way every judging path does it: the grade's count (by `hits`),
+    // the combo step, the effect request, the note's end (DelNote with `endWith`, unless it stays on
+    // or has already ended), then the combo event.
+    void ApplyGrade(HitGrade grade, std::optional<int> endWith, int hits = 1);
+    // Automatic play: the note is judged at its own time, whatever the frame that reads it.
+    void JudgeAutomatically();
 
 protected:
-    // A tick scored Perfect+ (the hold's counter, combo, combo event, effect).
-    void ScoreTick();
+    // A tick scored Perfect+.
+    void ScoreTick() { ApplyGrade(HitGrade::PerfectPlus, StaysOn); }
 
 private:
     engine::Vector3 worldPosition_{};

@@ -2,6 +2,7 @@
 
 #include "core/settings/MGSetting.h"
 #include "engine/base/Platform.h"
+#include "engine/base/Time.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/InputState.h"
@@ -72,6 +73,14 @@ void CheckArea_Word::SetDragAreas(bool on, bool firstOnly) {
 }
 
 void CheckArea_Word::Update() {
+    if (!drivenByStage_)
+        HandleInput();
+}
+
+void CheckArea_Word::HandleInput() {
+    if (handledFrame_ == engine::Time::FrameCount())
+        return;
+    handledFrame_ = engine::Time::FrameCount();
     if (!MGSysteam::Pause && judgement_.UseCheckBnt) {
         const auto& touches = engine::Input::State().Touches();
         // Phones read the fingers; a desktop reads them too when the touch mode is on and a finger
@@ -95,7 +104,9 @@ void CheckArea_Word::Update() {
                         DragCheckArea[0]->GetTransform().SetPosition(*point);
                 }
             }
-            judgement_.HandleMouse(pointer, pressed, held && !pressed, released);
+            judgement_.HandleMouse(pointer, pressed, held && !pressed, released,
+                                   engine::Input::GetMouseButtonDownTime(0),
+                                   engine::Input::GetMouseButtonUpTime(0));
         }
     }
     judgement_.UpdatePendingHits();

@@ -29,12 +29,7 @@ void DelayedDragHits::Update() {
             continue;
         }
         pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
-        BasisNote& note = *pending.note;
-        MGSysteam::AddCount(HitGrade::PerfectPlus);
-        MGSysteam::ComboStep(HitGrade::PerfectPlus);
         MGSysteam::HitNoteSE_Drag.Invoke();
-        MGSysteam::HitNoteFX.Invoke(EffectIndex(HitGrade::PerfectPlus), note);
-        note.DelNote(EffectIndex(HitGrade::PerfectPlus));
-        MGSysteam::ComboSet(ComboValue(HitGrade::PerfectPlus));
+        pending.note->ApplyGrade(HitGrade::PerfectPlus, EffectIndex(HitGrade::PerfectPlus));
     }
 }

@@ -19,10 +19,6 @@ bool DragTriggerRules::HitNote(BasisNote& note) {
         return true;
     }
     MGSysteam::HitNoteSE_Drag.Invoke();
-    MGSysteam::AddCount(HitGrade::PerfectPlus);
-    MGSysteam::ComboStep(HitGrade::PerfectPlus);
-    MGSysteam::HitNoteFX.Invoke(EffectIndex(HitGrade::PerfectPlus), note);
-    note.DelNote(EffectIndex(HitGrade::PerfectPlus));
-    MGSysteam::ComboSet(ComboValue(HitGrade::PerfectPlus));
+    note.ApplyGrade(HitGrade::PerfectPlus, EffectIndex(HitGrade::PerfectPlus));
     return true;
 }

@@ -17,6 +17,7 @@
 #include "rhythm/GroupConditionRateGame.h"
 #include "rhythm/MainUI_BrimGame.h"
 #include "rhythm/NoteTemplates.h"
+#include "rhythm/PlaySessionHolder.h"
 #include "rhythm/StageTemplates.h"
 #include "rhythm/Tool_BRIMOptimizationText.h"
 #include "rhythm/UICombo.h"
@@ -103,6 +104,7 @@ GameScene::Built GameScene::Build(bool withScreen) {
     NoteTemplates::Register();
     StageTemplates::Register();
     Built built;
+    built.session = &GameObject::Create("PlaySession").AddComponent<PlaySessionHolder>();
 
     // ---- the stage and its play field (inactive until its references are set) ----
     GameObject& stageObject = GameObject::Create("BRIMMainGame");

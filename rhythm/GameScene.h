@@ -4,6 +4,7 @@
 
 class BRIMMainGame;
 class MainUI_BrimGame;
+class PlaySessionHolder;
 
 // The game scene: the stage with its play field and camera rig, its UI layers, panels and banners,
 // and the play screen that drives it, laid out for the 1920 x 1080 canvas.
@@ -24,6 +25,8 @@ public:
     static constexpr int PanelSortOrder = -5;
 
     struct Built {
+        // The scene's play session: opened with the scene's objects, closed when they go.
+        PlaySessionHolder* session = nullptr;
         BRIMMainGame* stage = nullptr;
         MainUI_BrimGame* screen = nullptr;
     };

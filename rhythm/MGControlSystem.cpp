@@ -7,9 +7,8 @@
 #include "core/base/SingletonReset.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Time.h"
-#include "rhythm/BackgroundWord.h"
-#include "rhythm/BasisNote.h"
 #include "rhythm/MGSysteam.h"
+#include "rhythm/PlaySession.h"
 
 class MGControlSystemReset {
 public:
@@ -20,42 +19,57 @@ namespace {
 
 const MGControlSystemReset registerReset;
 
-constexpr size_t ListCapacity = 256;
-
 }  // namespace
 
 void MGControlSystem::ResetStatics() {
-    editPlaySpeed_ = 1.0f;
-    deltaTimeCorrectValue_ = DefaultCorrectValue;
     frameTime_ = nullptr;
 }
 
-MGControlSystem::MGControlSystem() {
-    ActiveNoteList.reserve(ListCapacity);
-    ActiveFallNoteList.reserve(ListCapacity);
-    ActiveBgNoteList.reserve(ListCapacity);
+MGControlSystem& MGControlSystem::Instance() {
+    return PlaySession::Current().Clock();
+}
+
+float MGControlSystem::EditPlaySpeed() {
+    return Instance().editPlaySpeed_;
 }
 
 void MGControlSystem::SetEditPlaySpeed(float speed) {
-    editPlaySpeed_ = speed;
+    MGControlSystem& clock = Instance();
+    clock.editPlaySpeed_ = speed;
     if (speed > 1.0f)
-        deltaTimeCorrectValue_ = DefaultCorrectValue * speed;
+        clock.deltaTimeCorrectValue_ = DefaultCorrectValue * speed;
+}
+
+float MGControlSystem::deltaTimeCorrectValue() {
+    return Instance().deltaTimeCorrectValue_;
 }
 
 void MGControlSystem::ResetPlaySpeed() {
-    editPlaySpeed_ = 1.0f;
-    deltaTimeCorrectValue_ = DefaultCorrectValue;
+    MGControlSystem& clock = Instance();
+    clock.editPlaySpeed_ = 1.0f;
+    clock.deltaTimeCorrectValue_ = DefaultCorrectValue;
 }
 
 void MGControlSystem::SetFrameTimeSource(FrameTimeSource source) {
     frameTime_ = std::move(source);
 }
 
-double MGControlSystem::MusicPosition(const engine::AudioSource& music) {
-    return music.IsPlaying() ? music.TimeSeconds() : -1.0;
+std::optional<double> MGControlSystem::MusicPosition(const engine::AudioSource& music) {
+    if (!music.IsPlaying())
+        return std::nullopt;
+    return music.HeardTimeSeconds();
 }
 
-float MGControlSystem::NoteDeltaTimeUpdate(double gameTimer, double BGMPlayerTime) {
+void MGControlSystem::Sample() {
+    const ClockSample now{engine::Time::RealtimeSinceStartup(), GameTimer};
+    if (sampleCount_ == 2)
+        samples_[0] = samples_[1];
+    else
+        ++sampleCount_;
+    samples_[static_cast<size_t>(sampleCount_ - 1)] = now;
+}
+
+float MGControlSystem::NoteDeltaTimeUpdate(double gameTimer, std::optional<double> BGMPlayerTime) {
     const double dt = frameTime_ ? frameTime_() : static_cast<double>(engine::Time::DeltaTime());
     gameDeltaTime = static_cast<float>(dt);
     MusicLock::Options options;
@@ -67,7 +81,55 @@ float MGControlSystem::NoteDeltaTimeUpdate(double gameTimer, double BGMPlayerTim
     GameTimer += step;
     GameTimerPos = TimeToPos(static_cast<float>(GameTimer));
     SpeedTrackTimeRateUpdate(static_cast<float>(GameTimer));
+    Sample();
     return NoteDeltaTime;
+}
+
+void MGControlSystem::Hold() {
+    NoteDeltaTime = 0.0f;
+    Sample();
+}
+
+void MGControlSystem::SetTime(double time) {
+    GameTimer = time;
+    GameTimerPos = TimeToPos(static_cast<float>(GameTimer));
+    const ClockSample now{engine::Time::RealtimeSinceStartup(), time};
+    samples_ = {now, now};
+    sampleCount_ = 2;
+}
+
+double MGControlSystem::SongTimeAt(double realtime) const {
+    if (sampleCount_ < 2)
+        return GameTimer;
+    const ClockSample& first = samples_[0];
+    const ClockSample& last = samples_[1];
+    if (realtime >= last.realtime)
+        return GameTimer;
+    double at = first.clock;
+    if (realtime > first.realtime)
+        at += (realtime - first.realtime) / (last.realtime - first.realtime) * (last.clock - first.clock);
+    // Relative to the last frame, so that a clock set since keeps its offsets.
+    return GameTimer + (at - last.clock);
+}
+
+MGControlSystem::Reading MGControlSystem::LastReading() const {
+    Reading reading;
+    reading.songTime = GameTimer;
+    reading.realtime = sampleCount_ > 0 ? samples_[static_cast<size_t>(sampleCount_ - 1)].realtime
+                                        : engine::Time::RealtimeSinceStartup();
+    reading.rate = editPlaySpeed_;
+    if (sampleCount_ == 2) {
+        const double span = samples_[1].realtime - samples_[0].realtime;
+        const double rate = span > 0.0 ? (samples_[1].clock - samples_[0].clock) / span : 0.0;
+        if (rate > 0.0)
+            reading.rate = rate;
+    }
+    return reading;
+}
+
+double MGControlSystem::RealtimeOfSongTime(double songTime) const {
+    const Reading reading = LastReading();
+    return reading.realtime + (songTime - reading.songTime) / reading.rate;
 }
 
 int MGControlSystem::LeadInMilliseconds(float lead) {
@@ -81,14 +143,24 @@ int MGControlSystem::BeginLeadIn(float wordLead, float fallLead) {
     MGUpdate = true;
     MGSysteam::Pause = false;
     const float lead = std::max(wordLead, fallLead);
-    GameTimer = -static_cast<double>(lead);
     NoteDeltaTime = 0.0f;
-    GameTimerPos = TimeToPos(static_cast<float>(GameTimer));
+    SetTime(-static_cast<double>(lead));
     return LeadInMilliseconds(lead);
 }
 
+std::optional<double> MGControlSystem::StartMusicAhead(engine::AudioSource& music, double lead) {
+    const double from = music.TimeSeconds();
+    const double rate = std::max(static_cast<double>(music.Pitch()), 1e-3);
+    const std::optional<double> delay = music.PlayHeardIn(std::max(lead, 0.0) / rate);
+    if (!delay)
+        return std::nullopt;
+    const double ahead = *delay * rate;
+    SetTime(from - ahead);
+    return ahead;
+}
+
 void MGControlSystem::SpeedTrackPosReset() {
-    speedTrack_.Reset(std::span<const GameNoteData>(MGSysteam::SpeedNoteDatas), MGSysteam::FallSpeed);
+    speedTrack_.Reset(std::span<const GameNoteData>(MGSysteam::SpeedNoteDatas()), MGSysteam::FallSpeed);
 }
 
 void MGControlSystem::SpeedTrackTimeRateUpdate(float Nowtime) {
@@ -113,38 +185,8 @@ bool MGControlSystem::CheckCreationFallNote(float MusicTime) const {
     return TimeToPos(MusicTime) - GameTimerPos <= FallCreationDistance;
 }
 
-void MGControlSystem::NoteUpdate() {
-    if (MGSysteam::Pause || !MGUpdate)
-        return;
-    auto walk = [](auto& list) {
-        for (size_t i = 0; i < list.size();) {
-            auto* note = list[i];
-            if (note->MyStatus == std::remove_pointer_t<decltype(note)>::Status::Death) {
-                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-                continue;
-            }
-            note->NoteUpdate();
-            ++i;
-        }
-    };
-    walk(ActiveNoteList);
-    walk(ActiveFallNoteList);
-    walk(ActiveBgNoteList);
-}
-
-void MGControlSystem::ClearActiveNote() {
-    for (size_t i = 0; i < ActiveNoteList.size(); ++i)
-        ActiveNoteList[i]->DelNote(-2);
-    for (size_t i = 0; i < ActiveFallNoteList.size(); ++i)
-        ActiveFallNoteList[i]->DelNote(-2);
-    ActiveNoteList.clear();
-    ActiveFallNoteList.clear();
-}
-
 void MGControlSystem::GameEndClear() {
     GameTimer = 0.0;
     NoteDeltaTime = 0.0f;
-    ActiveNoteList.clear();
-    ActiveFallNoteList.clear();
-    ActiveBgNoteList.clear();
+    sampleCount_ = 0;
 }

@@ -42,34 +42,6 @@ float CheckedSpeedLv(float level, const char* key) {
 }  // namespace
 
 void MGSysteam::ResetState() {
-    Pause = true;
-    NowGameStatus = GameStatus::Ready;
-    DownNoteTime = 2.0f;
-    EditDownNoteTime = 4.0f;
-    EditDown_Speed = 60.0f;
-    DownSpeed = 60.0f;
-    SpeedLv = 3;
-    FallSpeed = 140.0f;
-    FallNoteTime = 1.0f;
-    WordNoteTime = 1.07f;
-    Nowtrack.reset();
-    GameNoteDatas.clear();
-    SpeedNoteDatas.clear();
-    BPMNoteDatas.clear();
-    Difficulty = 2;
-    SongID = 6;
-    SortingID = 0;
-    SongName.clear();
-    BPM = 100.0f;
-    NoteTotal = 100;
-    TasksMode = GameTasksMode::TimePush;
-    musicScore = MusicScore();
-    score_ = 0.0f;
-    allNote_ = 0;
-    combo_ = 0;
-    bpmRate_ = 1.0f;
-    autoPlayUsed_ = false;
-    playGeneration_ = 0;
     songCatalogue_ = nullptr;
     for (auto* event : {&ComboClear, &HitNoteSE, &HitNoteSE_Drag, &PauseEvent, &ResumeEvent, &RetryEvent})
         event->Clear();
@@ -83,17 +55,18 @@ void MGSysteam::ResetState() {
 // ---- counts, combo and score ----
 
 int MGSysteam::Count(HitGrade grade) {
+    const MusicScore& score = musicScore;
     switch (grade) {
         case HitGrade::PerfectPlus:
-            return musicScore.Perfect_P;
+            return score.Perfect_P;
         case HitGrade::Perfect:
-            return musicScore.Perfect;
+            return score.Perfect;
         case HitGrade::Great:
-            return musicScore.Great;
+            return score.Great;
         case HitGrade::Good:
-            return musicScore.Good;
+            return score.Good;
         case HitGrade::Miss:
-            return musicScore.Miss;
+            return score.Miss;
     }
     return 0;
 }
@@ -128,63 +101,69 @@ void MGSysteam::SetCount(int& count, int value) {
 }
 
 void MGSysteam::CalScore() {
-    score_ = musicScore.TotolScore();
-    SetAllNote(musicScore.NowNoteTotal());
+    PlaySession& play = PlaySession::Current();
+    play.score = play.musicScore.TotolScore();
+    SetAllNote(play.musicScore.NowNoteTotal());
 }
 
 void MGSysteam::SetAllNote(int value) {
+    PlaySession& play = PlaySession::Current();
     value = std::max(0, value);
-    if (value == allNote_)
+    if (value == play.allNote)
         return;
-    allNote_ = value;
-    if (value < musicScore.NoteTotal())
+    play.allNote = value;
+    if (value < play.musicScore.NoteTotal())
         return;
     GameEndEvent.Invoke(PlayResult());
 }
 
 int MGSysteam::PlayResult() {
-    const int total = musicScore.NoteTotal();
-    const int perfect = musicScore.Perfect_P + musicScore.Perfect;
+    MusicScore& score = musicScore;
+    const int total = score.NoteTotal();
+    const int perfect = score.Perfect_P + score.Perfect;
     if (perfect >= total)
         return 3;
-    if (perfect + musicScore.Great + musicScore.Good >= total)
+    if (perfect + score.Great + score.Good >= total)
         return 2;
     return 1;
 }
 
 void MGSysteam::SetCombo(int value) {
-    if (value == 0 && combo_ != 0)
+    PlaySession& play = PlaySession::Current();
+    if (value == 0 && play.combo != 0)
         ComboClear.Invoke();
-    combo_ = value;
-    musicScore.MaxCombo = std::max(musicScore.MaxCombo, value);
+    play.combo = value;
+    play.musicScore.MaxCombo = std::max(play.musicScore.MaxCombo, value);
 }
 
 void MGSysteam::ComboStep(HitGrade grade) {
-    SetCombo(grade == HitGrade::Miss ? 0 : combo_ + 1);
+    SetCombo(grade == HitGrade::Miss ? 0 : Combo() + 1);
 }
 
 void MGSysteam::BaseScoreReset(int NoteCount) {
-    musicScore = MusicScore(NoteCount);
-    combo_ = 0;
-    score_ = 0.0f;
-    allNote_ = 0;
-    autoPlayUsed_ = false;
+    PlaySession& play = PlaySession::Current();
+    play.musicScore = MusicScore(NoteCount);
+    play.combo = 0;
+    play.score = 0.0f;
+    play.allNote = 0;
+    play.autoPlayUsed = false;
 }
 
 void MGSysteam::SetBPMRate(float rate) {
-    bpmRate_ = rate;
+    PlaySession::Current().bpmRate = rate;
     BPMRateSetEvent.Invoke(rate);
 }
 
 void MGSysteam::Retry() {
-    NowGameStatus = GameStatus::Ready;
-    const int total = musicScore.StoredNoteTotal();
-    musicScore = MusicScore(total);
-    combo_ = 0;
-    score_ = 0.0f;
-    allNote_ = 0;
-    autoPlayUsed_ = false;
-    ++playGeneration_;
+    PlaySession& play = PlaySession::Current();
+    play.NowGameStatus = GameStatus::Ready;
+    const int total = play.musicScore.StoredNoteTotal();
+    play.musicScore = MusicScore(total);
+    play.combo = 0;
+    play.score = 0.0f;
+    play.allNote = 0;
+    play.autoPlayUsed = false;
+    ++play.playGeneration;
     MGControlSystem::ResetPlaySpeed();
     SetBPMRate(1.0f);
 }
@@ -192,7 +171,7 @@ void MGSysteam::Retry() {
 void MGSysteam::Reset() {
     Retry();
     Pause = true;
-    musicScore.SetNoteTotal(0);
+    musicScore->SetNoteTotal(0);
     TasksMode = GameTasksMode::None;
     MGControlSystem::Instance().GameEndClear();
 }
@@ -277,6 +256,7 @@ void MGSysteam::SetFallSpeedLv(float level) {
 }
 
 void MGSysteam::NoteDelayTimeReset() {
+    PlaySession::Current().ReadSettings();
     FallSpeedSet(FallSpeedLv());
     WordSpeedSet(WordSpeedLv());
     DownSpeedSet(static_cast<float>(SpeedLv));
@@ -317,11 +297,11 @@ float MGSysteam::NoteDelayTime(NoteMoveType type) {
 }
 
 float MGSysteam::WordLead() {
-    return NoteDelayTime(NoteMoveType::WordNote) + MGSetting::BgDelay();
+    return NoteDelayTime(NoteMoveType::WordNote) + PlaySession::Current().BgDelay;
 }
 
 float MGSysteam::FallLead() {
-    return NoteDelayTime(NoteMoveType::FallNote) + MGSetting::BgDelay();
+    return NoteDelayTime(NoteMoveType::FallNote) + PlaySession::Current().BgDelay;
 }
 
 // ---- chart ----
@@ -338,16 +318,17 @@ bool MGSysteam::InputTrackData(int SId, BRIMTrackData track) {
                              " has no judgeable note and is not played");
         return false;
     }
-    Nowtrack = std::make_shared<const BRIMTrackData>(std::move(track));
+    PlaySession& play = PlaySession::Current();
+    play.Nowtrack = std::make_shared<const BRIMTrackData>(std::move(track));
     MGTrackSetting::SetLayout(std::move(prepared.layout));
-    BPM = Nowtrack->BPM;
-    GameNoteDatas = std::move(prepared.play);
-    SpeedNoteDatas = std::move(prepared.speed);
-    BPMNoteDatas = std::move(prepared.bpm);
-    NoteTotal = prepared.noteTotal;
-    engine::Log::Message("bpm" + engine::FloatText::Format(BPM));
-    engine::Log::Message("NoteTotal:" + std::to_string(NoteTotal));
-    BaseScoreReset(NoteTotal);
+    play.BPM = play.Nowtrack->BPM;
+    play.GameNoteDatas = std::move(prepared.play);
+    play.SpeedNoteDatas = std::move(prepared.speed);
+    play.BPMNoteDatas = std::move(prepared.bpm);
+    play.NoteTotal = prepared.noteTotal;
+    engine::Log::Message("bpm" + engine::FloatText::Format(play.BPM));
+    engine::Log::Message("NoteTotal:" + std::to_string(play.NoteTotal));
+    BaseScoreReset(play.NoteTotal);
     return true;
 }
 
@@ -362,7 +343,8 @@ ChartLoadStatus MGSysteam::LoadChart(int songId, int mode, int difficulty) {
 }
 
 int MGSysteam::GetHoldNoteCount(float NoteTime, float HoldTime) {
-    return HoldTicks::Count(NoteTime, HoldTime, BPM, std::span<const GameNoteData>(BPMNoteDatas));
+    const PlaySession& play = PlaySession::Current();
+    return HoldTicks::Count(NoteTime, HoldTime, play.BPM, std::span<const GameNoteData>(play.BPMNoteDatas));
 }
 
 std::vector<float> MGSysteam::GetHoldNoteTime(float NoteTime, float HoldTime) {
@@ -372,13 +354,17 @@ std::vector<float> MGSysteam::GetHoldNoteTime(float NoteTime, float HoldTime) {
 }
 
 void MGSysteam::GetHoldNoteTime(float NoteTime, float HoldTime, std::vector<float>& offsets) {
-    HoldTicks::Offsets(NoteTime, HoldTime, BPM, std::span<const GameNoteData>(BPMNoteDatas), offsets);
+    const PlaySession& play = PlaySession::Current();
+    HoldTicks::Offsets(NoteTime, HoldTime, play.BPM, std::span<const GameNoteData>(play.BPMNoteDatas),
+                       offsets);
 }
 
 void MGSysteam::CalNoteTotal() {
-    NoteTotal = ChartPreparation::NoteTotalOf(GameNoteDatas, MGTrackSetting::Layout(), BPM, BPMNoteDatas);
-    engine::Log::Message("bpm" + engine::FloatText::Format(BPM));
-    engine::Log::Message("NoteTotal:" + std::to_string(NoteTotal));
+    PlaySession& play = PlaySession::Current();
+    play.NoteTotal = ChartPreparation::NoteTotalOf(play.GameNoteDatas, MGTrackSetting::Layout(), play.BPM,
+                                                   play.BPMNoteDatas);
+    engine::Log::Message("bpm" + engine::FloatText::Format(play.BPM));
+    engine::Log::Message("NoteTotal:" + std::to_string(play.NoteTotal));
 }
 
 std::array<float, 11> MGSysteam::TrackStat(const BRIMTrackData& track) {

@@ -5,12 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "core/sound/SelectedSong.h"
 #include "engine/base/Event.h"
 #include "rhythm/BRIMTrackData.h"
+#include "rhythm/ForwardedField.h"
 #include "rhythm/GameNoteData.h"
 #include "rhythm/HitGrade.h"
 #include "rhythm/MusicScore.h"
 #include "rhythm/NoteKinds.h"
+#include "rhythm/PlaySession.h"
+#include "rhythm/PlayStates.h"
 
 class BasisNote;
 class ISongCatalogue;
@@ -23,40 +27,46 @@ enum class ChartLoadStatus {
     Refused,     // a chart without any judgeable note
 };
 
-// The state of the one rhythm play the process runs at a time: the selection, the speed levels and
-// note leads, the loaded chart, the live counts, combo and score, the status, and the events through
-// which judgement, the stage, the play screen, the hit sounds and the hit effects meet. Everything
-// is static and lives for the whole process. Main thread only; events are raised synchronously.
+// The static way in to the rhythm play: the names of the current play's state, which forward to the
+// current play session (PlaySession, owned by the game scene) and to the song selection
+// (SelectedSong), the rules over them, and the events through which judgement, the stage, the play
+// screen, the hit sounds and the hit effects meet. Main thread only; events are raised synchronously.
 class MGSysteam {
+    static GameTasksMode SelectedMode() { return static_cast<GameTasksMode>(SelectedSong::Mode()); }
+    static void SelectMode(GameTasksMode mode) { SelectedSong::SetMode(static_cast<int>(mode)); }
+
 public:
-    enum class GameStatus : int { Ready = 0, Wait = 1, Run = 2, End = 3 };
-    enum class GameTasksMode : int { None = 0, TimePush = 1, GameTasks = 2, SPChallenge = 3 };
+    using GameStatus = ::GameStatus;
+    using GameTasksMode = ::GameTasksMode;
 
     static constexpr int SpeedMaxLv = 7;
 
-    // ---- state ----
-    static inline bool Pause = true;
-    static inline GameStatus NowGameStatus = GameStatus::Ready;
-    static inline float DownNoteTime = 2.0f;
-    static inline float EditDownNoteTime = 4.0f;
-    static inline float EditDown_Speed = 60.0f;
-    static inline float DownSpeed = 60.0f;
-    static inline int SpeedLv = 3;
-    static inline float FallSpeed = 140.0f;
-    static inline float FallNoteTime = 1.0f;
-    static inline float WordNoteTime = 1.07f;
-    static inline std::shared_ptr<const BRIMTrackData> Nowtrack;
-    static inline std::vector<GameNoteData> GameNoteDatas;
-    static inline std::vector<GameNoteData> SpeedNoteDatas;
-    static inline std::vector<GameNoteData> BPMNoteDatas;
-    static inline int Difficulty = 2;
-    static inline int SongID = 6;
-    static inline int SortingID = 0;
-    static inline std::string SongName;
-    static inline float BPM = 100.0f;
-    static inline int NoteTotal = 100;
-    static inline GameTasksMode TasksMode = GameTasksMode::TimePush;
-    static inline MusicScore musicScore;
+    // ---- the current play (PlaySession) ----
+    static constexpr ForwardedField<&CurrentSessionField<&PlaySession::Pause>> Pause{};
+    static constexpr ForwardedField<&CurrentSessionField<&PlaySession::NowGameStatus>> NowGameStatus{};
+    static constexpr ForwardedField<&CurrentSessionField<&PlaySession::DownNoteTime>> DownNoteTime{};
+    static constexpr ForwardedField<&CurrentSessionField<&PlaySession::EditDownNoteTime>> EditDownNoteTime{};
+    static constexpr ForwardedField<&CurrentSessionField<&PlaySession::EditDown_Speed>> EditDown_Speed{};
+    static constexpr ForwardedField<&CurrentSessionField<&PlaySession::DownSpeed>> DownSpeed{};
+    static constexpr ForwardedField<&CurrentSessionField<&PlaySession::SpeedLv>> SpeedLv{};
+    static constexpr ForwardedField<&CurrentSessionField<&PlaySession::FallSpeed>> FallSpeed{};
+    static constexpr ForwardedField<&CurrentSessionField<&PlaySession::FallNoteTime>> FallNoteTime{};
+    static constexpr ForwardedField<&CurrentSessionField<&PlaySession::WordNoteTime>> WordNoteTime{};
+    static constexpr ForwardedField<&CurrentSessionField<&PlaySession::Nowtrack>> Nowtrack{};
+    static constexpr ForwardedField<&CurrentSessionField<&PlaySession::GameNoteDatas>> GameNoteDatas{};
+    static constexpr ForwardedField<&CurrentSessionField<&PlaySession::SpeedNoteDatas>> SpeedNoteDatas{};
+    static constexpr ForwardedField<&CurrentSessionField<&PlaySession::BPMNoteDatas>> BPMNoteDatas{};
+    static constexpr ForwardedField<&CurrentSessionField<&PlaySession::SongName>> SongName{};
+    static constexpr ForwardedField<&CurrentSessionField<&PlaySession::BPM>> BPM{};
+    static constexpr ForwardedField<&CurrentSessionField<&PlaySession::NoteTotal>> NoteTotal{};
+    // The counts of the play now; with no play open, those the last play ended with.
+    static constexpr ForwardedField<&CurrentSessionField<&PlaySession::musicScore>> musicScore{};
+
+    // ---- the selection (SelectedSong) ----
+    static constexpr ForwardedValue<&SelectedSong::SongID, &SelectedSong::SetSongID> SongID{};
+    static constexpr ForwardedValue<&SelectedSong::Difficulty, &SelectedSong::SetDifficulty> Difficulty{};
+    static constexpr ForwardedValue<&SelectedSong::SortingID, &SelectedSong::SetSortingID> SortingID{};
+    static constexpr ForwardedValue<&MGSysteam::SelectedMode, &MGSysteam::SelectMode> TasksMode{};
 
     // ---- events ----
     // The combo went from a value other than 0 to 0.
@@ -76,38 +86,38 @@ public:
     static inline engine::Event<float> BPMRateSetEvent;
 
     // ---- counts, combo and score ----
-    static int Perfect_P() { return musicScore.Perfect_P; }
-    static int Perfect() { return musicScore.Perfect; }
-    static int Great() { return musicScore.Great; }
-    static int Good() { return musicScore.Good; }
-    static int Miss() { return musicScore.Miss; }
+    static int Perfect_P() { return musicScore->Perfect_P; }
+    static int Perfect() { return musicScore->Perfect; }
+    static int Great() { return musicScore->Great; }
+    static int Good() { return musicScore->Good; }
+    static int Miss() { return musicScore->Miss; }
     // A negative value is stored as 0; a value equal to the stored count does nothing; otherwise the
     // score and the judged hits are recomputed (which may end the play).
-    static void SetPerfect_P(int value) { SetCount(musicScore.Perfect_P, value); }
-    static void SetPerfect(int value) { SetCount(musicScore.Perfect, value); }
-    static void SetGreat(int value) { SetCount(musicScore.Great, value); }
-    static void SetGood(int value) { SetCount(musicScore.Good, value); }
-    static void SetMiss(int value) { SetCount(musicScore.Miss, value); }
+    static void SetPerfect_P(int value) { SetCount(musicScore->Perfect_P, value); }
+    static void SetPerfect(int value) { SetCount(musicScore->Perfect, value); }
+    static void SetGreat(int value) { SetCount(musicScore->Great, value); }
+    static void SetGood(int value) { SetCount(musicScore->Good, value); }
+    static void SetMiss(int value) { SetCount(musicScore->Miss, value); }
     // The count of a grade, and adding to it.
     static int Count(HitGrade grade);
     static void AddCount(HitGrade grade, int hits = 1);
 
     static void CalScore();
-    static float Score() { return score_; }
-    static int AllNote() { return allNote_; }
+    static float Score() { return PlaySession::Current().score; }
+    static int AllNote() { return PlaySession::Current().allNote; }
     // The end-of-play test.
     static void SetAllNote(int value);
     // The result code the counts give against the note total: 3, 2 or 1.
     static int PlayResult();
 
-    static int Combo() { return combo_; }
+    static int Combo() { return PlaySession::Current().combo; }
     static void SetCombo(int value);
     // Combo + 1 for a hit, 0 for a Miss.
     static void ComboStep(HitGrade grade);
     static void ComboSet(int HitGrade) { ComboSetEvent.Invoke(HitGrade); }
 
     static void BaseScoreReset(int NoteCount);
-    static float BPMRate() { return bpmRate_; }
+    static float BPMRate() { return PlaySession::Current().bpmRate; }
     static void SetBPMRate(float rate);
 
     static void OnPauseEvent() { PauseEvent.Invoke(); }
@@ -119,10 +129,10 @@ public:
         return TasksMode == GameTasksMode::GameTasks || TasksMode == GameTasksMode::SPChallenge;
     }
     // Some hit of this play was judged by automatic play; such a play is not recorded or rated.
-    static bool AutoPlayUsed() { return autoPlayUsed_; }
-    static void MarkAutoPlayed() { autoPlayUsed_ = true; }
+    static bool AutoPlayUsed() { return PlaySession::Current().autoPlayUsed; }
+    static void MarkAutoPlayed() { PlaySession::Current().autoPlayUsed = true; }
     // Grows at every Retry and Reset, so work started for an earlier play can tell it is stale.
-    static unsigned PlayGeneration() { return playGeneration_; }
+    static unsigned PlayGeneration() { return PlaySession::Current().playGeneration; }
 
     static void Retry();
     static void Reset();
@@ -140,6 +150,7 @@ public:
     static void SetWordSpeedLv(float level);
     static float FallSpeedLv();
     static void SetFallSpeedLv(float level);
+    // Also reads the settings the play uses once per play (PlaySession::ReadSettings).
     static void NoteDelayTimeReset();
     static void FallSpeedSet(float Lv);
     static void WordSpeedSet(float Lv);
@@ -173,11 +184,5 @@ private:
     static void SetCount(int& count, int value);
     static void ResetState();
 
-    static inline float score_ = 0.0f;
-    static inline int allNote_ = 0;
-    static inline int combo_ = 0;
-    static inline float bpmRate_ = 1.0f;
-    static inline bool autoPlayUsed_ = false;
-    static inline unsigned playGeneration_ = 0;
     static inline ISongCatalogue* songCatalogue_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "rhythm/GameNoteData.h"
 #include "rhythm/MGControlSystem.h"
 #include "rhythm/MGSysteam.h"
+#include "rhythm/TipMarkerEvents.h"
 
 namespace {
 
@@ -20,19 +21,16 @@ void MainTipPiontObj::Awake() {
     MyTransform = &GetTransform();
     if (MyTrailRenderer == nullptr)
         MyTrailRenderer = GetGameObject().GetComponentInChildren<engine::TrailRenderer>(true);
+    SubscribeToPauseAndResume(*this, pauseConnection_, resumeConnection_);
 }
 
 void MainTipPiontObj::OnEnable() {
     // Shown at its full size again after a shrink.
     if (!shrink_.Running())
         GetTransform().SetLocalScale(engine::Vector3::One());
-    pauseConnection_ = MGSysteam::PauseEvent.Connect([this] { TipPause(); });
-    resumeConnection_ = MGSysteam::ResumeEvent.Connect([this] { TipResume(); });
 }
 
 void MainTipPiontObj::OnDisable() {
-    pauseConnection_.Disconnect();
-    resumeConnection_.Disconnect();
     shrink_.Kill();
     trailIn_ = -1.0f;
 }

@@ -157,7 +157,7 @@ void MainUI_BrimGame::CheckMusicEnd() {
     engine::AudioSource& music = Music();
     if (music.IsPlaying() || music.IsPaused())
         return;
-    if (!MainGame->AllRowsReleased() || MGControlSystem::Instance().AnyNoteOnScreen())
+    if (!MainGame->AllRowsReleased() || MainGame->Field.AnyNoteOnScreen())
         return;
     engine::Log::Message("The music has ended; the play ends");
     GameEndEvent(MGSysteam::PlayResult());

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-double MusicLock::Step(double clock, double musicPosition, double frameTime, const Options& options) {
-    if (musicPosition < 0.0)
+double MusicLock::Step(double clock, std::optional<double> music, double frameTime, const Options& options) {
+    if (!music)
         return frameTime;
+    const double musicPosition = *music;
     if (std::abs(frameTime + clock - musicPosition) > options.tolerance)
         return std::max((musicPosition - clock + frameTime) / 2.0, frameTime / 2.0);
     if (!options.lockBetweenJumps)

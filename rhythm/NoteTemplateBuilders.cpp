@@ -261,6 +261,7 @@ void NoteTemplateBuilders::FullCombo(engine::GameObject& root) {
     settings.bursts = {engine::ParticleBurst{0.0f, 60}};
     settings.coneAngle = 180.0f;
     settings.maxParticles = 80;
+    sparks.ReserveParticles();
     sparks.SetSprite(NoteArt::Sprite("Spark", 1.0f));
     sparks.SetSortingOrder(41);
     fullCombo.MainFXObj = &effect;
@@ -305,6 +306,8 @@ engine::ParticleSettings& SparkBurst(engine::ParticleSystem& particles, const Bu
     settings.bursts = {engine::ParticleBurst{0.0f, burst.sparks}};
     settings.coneAngle = 180.0f;
     settings.maxParticles = burst.sparks * 2;
+    // Hit effects play while the play runs: their particles' room is made with them.
+    particles.ReserveParticles();
     particles.SetSprite(NoteArt::Sprite(sprite, 1.0f));
     particles.SetSortingOrder(35);
     return settings;

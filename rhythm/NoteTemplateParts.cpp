@@ -73,6 +73,7 @@ engine::ParticleSystem& NoteTemplateParts::HoldParticles(engine::GameObject& par
     settings.emissionRate = 40.0f;
     settings.coneAngle = 180.0f;
     settings.maxParticles = 32;
+    particles.ReserveParticles();
     particles.SetSprite(NoteArt::Sprite("SparkDot", 1.0f));
     particles.SetSortingOrder(30);
     return particles;

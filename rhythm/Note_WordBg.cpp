@@ -9,6 +9,7 @@
 #include "engine/render/WorldText.h"
 #include "rhythm/MGControlSystem.h"
 #include "rhythm/MGSysteam.h"
+#include "rhythm/NoteField.h"
 #include "rhythm/Note_Word2.h"
 
 namespace {
@@ -80,10 +81,8 @@ void Note_WordBg::Update() {
 }
 
 void Note_WordBg::RemoveFromList() {
-    auto& list = MGControlSystem::Instance().ActiveBgNoteList;
-    auto found = std::find(list.begin(), list.end(), static_cast<BackgroundWord*>(this));
-    if (found != list.end())
-        list.erase(found);
+    if (field_ != nullptr)
+        field_->RemoveBgNote(*this);
 }
 
 void Note_WordBg::Close() {

@@ -1,7 +1,6 @@
 #include "rhythm/RhythmSetup.h"
 
 #include "core/services/CoreServices.h"
-#include "core/sound/SelectedSong.h"
 #include "rhythm/GameScene.h"
 #include "rhythm/MGSysteam.h"
 #include "rhythm/NoteTemplates.h"
@@ -13,7 +12,6 @@ void RhythmSetup::Register() {
     NoteTemplates::Register();
     StageTemplates::Register();
     GameScene::Register();
-    SelectedSong::SetProvider([] { return MGSysteam::SongID; });
     CoreServices::SetSongLyricsLib(std::make_shared<SongLyricsLibService>());
     if (MGSysteam::SongCatalogue() == nullptr) {
         static SampleSongCatalogue library;

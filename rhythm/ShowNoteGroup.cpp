@@ -97,6 +97,13 @@ void ShowNoteGroup::LoadImage(int ImageId) {
         ShowImage->SetEnabled(true);
         return;
     }
+    if (pictures_ != nullptr) {
+        if (ShowNotePictures::SpritePtr sprite = pictures_->Find(isRoleObj, ImageId)) {
+            ShowImage->SetSprite(std::move(sprite));
+            ShowImage->SetEnabled(true);
+            return;
+        }
+    }
     ShowImage->SetEnabled(false);
     RequestPicture(ImageId, true);
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "rhythm/GameNoteData.h"
+#include "rhythm/ShowNotePictures.h"
 #include "rhythm/Vector3Int.h"
 
 // One picture slot of the lyric show-note display (a story picture; the character slot derives):
@@ -44,6 +45,8 @@ public:
 
     // Whether the picture is on show (its object active).
     bool Shown() const;
+    // The chart's pictures looked up ahead; a picture found there needs no lookup.
+    void SetPictures(const ShowNotePictures* pictures) { pictures_ = pictures; }
 
 protected:
     // Shows the opacity group at full opacity (a slot that faded out before is never left invisible).
@@ -52,6 +55,7 @@ protected:
     // Loads a picture; `apply` sets it as well as caching it.
     void RequestPicture(int ImageId, bool apply);
 
+    const ShowNotePictures* pictures_ = nullptr;
     unsigned request_ = 0;
     // Ends with the slot, so a picture that arrives later finds it gone.
     engine::Lifetime lifetime_;

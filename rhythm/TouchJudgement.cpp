@@ -11,6 +11,8 @@
 #include "rhythm/HitEffectPlayer.h"
 #include "rhythm/MGControlSystem.h"
 #include "rhythm/MGSysteam.h"
+#include "rhythm/NoteField.h"
+#include "rhythm/PlaySession.h"
 
 namespace {
 
@@ -25,17 +27,32 @@ std::string Text(engine::Vector3 v) {
            engine::FloatText::Format(v.z) + ")";
 }
 
-bool InsideOuter(float checkTime, const TouchJudgement::Windows& late, const TouchJudgement::Windows& early) {
-    return checkTime < late[3] && checkTime > -early[3];
-}
-
-// The grade's counter, the combo and the effect, in the order every touch judgement uses.
-void CountHit(HitGrade grade) {
-    MGSysteam::AddCount(grade);
-    MGSysteam::ComboStep(grade);
+const HitWindows& PlayWindows() {
+    return PlaySession::Current().Windows;
 }
 
 }  // namespace
+
+const TouchJudgement::Windows& TouchJudgement::CheckWordNoteTime() {
+    return PlayWindows().Late(false);
+}
+
+const TouchJudgement::Windows& TouchJudgement::CheckWordNoteEarlyTime() {
+    return PlayWindows().Early(false);
+}
+
+const TouchJudgement::Windows& TouchJudgement::CheckFallNoteTime() {
+    return PlayWindows().Late(true);
+}
+
+const TouchJudgement::Windows& TouchJudgement::CheckFallNoteEarlyTime() {
+    return PlayWindows().Early(true);
+}
+
+double TouchJudgement::SongTimeOf(double realtime) {
+    const MGControlSystem& clock = MGControlSystem::Instance();
+    return realtime < 0.0 ? clock.GameTimer : clock.SongTimeAt(realtime);
+}
 
 void TouchJudgement::Start(bool desktop) {
     lockNote_.fill({});
@@ -78,12 +95,7 @@ BasisNote* TouchJudgement::LockHoldNote(int finger) const {
 }
 
 std::optional<int> TouchJudgement::TouchWindow(float checkTime, const Windows& late, const Windows& early) {
-    for (int i = 0; i < 4; ++i) {
-        const auto index = static_cast<size_t>(i);
-        if (checkTime < late[index] && checkTime > -early[index])
-            return i;
-    }
-    return std::nullopt;
+    return HitWindows::WindowOf(checkTime, late, early);
 }
 
 float TouchJudgement::FlickAngle(engine::Vector2 start, engine::Vector2 end) {
@@ -119,12 +131,14 @@ void TouchJudgement::HandleTouches(std::span<const engine::Touch> touches) {
         switch (touch.phase) {
             case engine::TouchPhase::Began:
                 if (const auto point = Ray(touch.position))
-                    TouchDown(finger, *point);
+                    TouchDown(finger, *point, SongTimeOf(touch.time));
                 break;
             case engine::TouchPhase::Moved:
             case engine::TouchPhase::Stationary:
+                // A finger that moved passed the drag notes when it moved; a resting one is there now.
                 if (const auto point = Ray(touch.position))
-                    DragPass(*point);
+                    DragPass(*point, touch.phase == engine::TouchPhase::Moved ? SongTimeOf(touch.time)
+                                                                              : SongTimeOf(-1.0));
                 if (LockNote(finger) != nullptr)
                     FlickCheck(finger, touch.position, false);
                 if (LockHoldNote(finger) != nullptr)
@@ -134,7 +148,7 @@ void TouchJudgement::HandleTouches(std::span<const engine::Touch> touches) {
                 if (LockNote(finger) != nullptr)
                     FlickCheck(finger, touch.position, true);
                 if (LockHoldNote(finger) != nullptr)
-                    HoldRelease(finger);
+                    HoldRelease(finger, SongTimeOf(touch.time));
                 break;
             case engine::TouchPhase::Canceled:
                 break;
@@ -142,12 +156,13 @@ void TouchJudgement::HandleTouches(std::span<const engine::Touch> touches) {
     }
 }
 
-void TouchJudgement::HandleMouse(engine::Vector2 pointer, bool pressed, bool held, bool released) {
+void TouchJudgement::HandleMouse(engine::Vector2 pointer, bool pressed, bool held, bool released,
+                                 double pressedAt, double releasedAt) {
     if (MGSysteam::Pause || !UseCheckBnt)
         return;
     if (pressed) {
         if (const auto point = Ray(pointer))
-            TouchDown(0, *point);
+            TouchDown(0, *point, SongTimeOf(pressedAt));
     } else if (held) {
         if (const auto point = Ray(pointer))
             DragPass(*point);
@@ -159,23 +174,22 @@ void TouchJudgement::HandleMouse(engine::Vector2 pointer, bool pressed, bool hel
         if (LockNote(0) != nullptr)
             FlickCheck(0, pointer, true);
         if (LockHoldNote(0) != nullptr)
-            HoldRelease(0);
+            HoldRelease(0, SongTimeOf(releasedAt));
     }
 }
 
 void TouchJudgement::Search(const std::vector<BasisNote*>& notes, bool falling, engine::Vector3 point,
-                            Choice& tap, Choice& hold) const {
-    const Windows& late = LateOf(falling);
-    const Windows& early = EarlyOf(falling);
+                            double songTime, Choice& tap, Choice& hold) const {
+    const HitWindows& windows = PlayWindows();
     const float range = falling ? FallHitRange : WordHitRange;
     for (size_t i = 0; i < notes.size(); ++i) {
         BasisNote* note = notes[i];
         if (note->MyStatus != NoteStatus::Normal)
             continue;
-        const float checkTime = note->CheckTime();
+        const float checkTime = note->CheckTimeAt(songTime);
         const bool isHold = note->MyNoteType == NoteType::HoldNote;
         // A hold stays catchable for its whole length.
-        if (isHold ? !(checkTime > -early[3]) : !InsideOuter(checkTime, late, early))
+        if (isHold ? !(checkTime > -windows.Early(falling)[3]) : !windows.InsideOuter(checkTime, falling))
             continue;
         const engine::Vector3 position = note->WorldPosition();
         const float distance = (position - point).Magnitude();
@@ -196,16 +210,16 @@ void TouchJudgement::Search(const std::vector<BasisNote*>& notes, bool falling, 
     }
 }
 
-void TouchJudgement::TouchDown(int finger, engine::Vector3 point) {
+void TouchJudgement::TouchDown(int finger, engine::Vector3 point, std::optional<double> songTime) {
     iHitObj = nullptr;
     iHitObjHold = nullptr;
-    if (MGSetting::skipCheckTouch)
+    if (MGSetting::skipCheckTouch || field_ == nullptr)
         return;
-    auto& control = MGControlSystem::Instance();
+    const double at = songTime ? *songTime : MGControlSystem::Instance().GameTimer;
     Choice tap;
     Choice hold;
-    Search(control.ActiveNoteList, false, point, tap, hold);
-    Search(control.ActiveFallNoteList, true, point, tap, hold);
+    Search(field_->ActiveNoteList, false, point, at, tap, hold);
+    Search(field_->ActiveFallNoteList, true, point, at, tap, hold);
     if (tap.note != nullptr && hold.note != nullptr && tap.note->MyNoteType == NoteType::HoldNote) {
         if (hold.distance < tap.distance)
             tap = Choice{};
@@ -216,62 +230,54 @@ void TouchJudgement::TouchDown(int finger, engine::Vector3 point) {
     iHitObjHold = hold.note;
     if (tap.note != nullptr) {
         BasisNote& note = *tap.note;
-        const Windows& late = LateOf(tap.fromFall);
-        const Windows& early = EarlyOf(tap.fromFall);
+        const float checkTime = note.CheckTimeAt(at);
         switch (note.MyNoteType) {
             case NoteType::DragNote:
             case NoteType::Double:
             case NoteType::BigNote:
-                ExGrade(note, late, early);
+                ExGrade(note, tap.fromFall, checkTime);
                 break;
             case NoteType::ArrowNote:
                 if (ValidFinger(finger)) {
                     lockNote_[static_cast<size_t>(finger)] = Lock{&note, note.SpawnId()};
                     LockStartPos[static_cast<size_t>(finger)] = {point.x, point.z};
-                    FlickStart(note, late, early);
+                    FlickStart(note, tap.fromFall, checkTime);
                 }
                 break;
             case NoteType::HoldNote:
                 if (ValidFinger(finger)) {
                     lockHoldNote_[static_cast<size_t>(finger)] = Lock{&note, note.SpawnId()};
-                    HoldStart(note, early);
+                    HoldStart(note, tap.fromFall, checkTime);
                 }
                 break;
             default:
-                TapGrade(note, late, early);
+                TapGrade(note, tap.fromFall, checkTime);
                 break;
         }
     }
     if (hold.note != nullptr && ValidFinger(finger)) {
         lockHoldNote_[static_cast<size_t>(finger)] = Lock{hold.note, hold.note->SpawnId()};
-        HoldStart(*hold.note, EarlyOf(hold.fromFall));
+        HoldStart(*hold.note, hold.fromFall, hold.note->CheckTimeAt(at));
     }
 }
 
-void TouchJudgement::TapGrade(BasisNote& note, const Windows& late, const Windows& early) {
-    const auto window = TouchWindow(note.CheckTime(), late, early);
-    if (!window)
+void TouchJudgement::TapGrade(BasisNote& note, bool falling, float checkTime) {
+    const std::optional<HitGrade> grade = PlayWindows().TouchGrade(checkTime, falling);
+    if (!grade)
         return;
-    const HitGrade grade = GradeOfWindow(*window);
-    CountHit(grade);
-    HitFX(EffectIndex(grade), note);
-    note.DelNote(EffectIndex(grade));
-    MGSysteam::ComboSet(ComboValue(grade));
+    note.ApplyGrade(*grade, EffectIndex(*grade));
     MGSysteam::HitNoteSE.Invoke();
 }
 
-void TouchJudgement::ExGrade(BasisNote& note, const Windows& late, const Windows& early) {
-    if (!InsideOuter(note.CheckTime(), late, early))
+void TouchJudgement::ExGrade(BasisNote& note, bool falling, float checkTime) {
+    if (!PlayWindows().InsideOuter(checkTime, falling))
         return;
     MGSysteam::HitNoteSE.Invoke();
-    CountHit(HitGrade::PerfectPlus);
-    HitFX(EffectIndex(HitGrade::PerfectPlus), note);
-    note.DelNote(EffectIndex(HitGrade::PerfectPlus));
-    MGSysteam::ComboSet(ComboValue(HitGrade::PerfectPlus));
+    note.ApplyGrade(HitGrade::PerfectPlus, EffectIndex(HitGrade::PerfectPlus));
 }
 
-void TouchJudgement::FlickStart(BasisNote& note, const Windows& late, const Windows& early) {
-    if (!InsideOuter(note.CheckTime(), late, early))
+void TouchJudgement::FlickStart(BasisNote& note, bool falling, float checkTime) {
+    if (!PlayWindows().InsideOuter(checkTime, falling))
         return;
     note.MyStatus = NoteStatus::DelayDeath;
     MGSysteam::HitNoteSE.Invoke();
@@ -319,20 +325,12 @@ void TouchJudgement::ArrowResult(int finger, HitGrade grade) {
     LockStartPos[slot] = {};
     if (note == nullptr)
         return;
-    if (grade == HitGrade::Miss) {
-        CountHit(HitGrade::Miss);
-        note->DelNote(0);
-        MGSysteam::ComboSet(ComboValue(HitGrade::Miss));
-        return;
-    }
-    CountHit(grade);
-    HitFX(EffectIndex(grade), *note);
-    note->DelNote(EffectIndex(grade));
-    MGSysteam::ComboSet(ComboValue(grade));
+    // A Miss ends the note with 0; its effect index asks for no effect.
+    note->ApplyGrade(grade, grade == HitGrade::Miss ? 0 : EffectIndex(grade));
 }
 
-void TouchJudgement::HoldStart(BasisNote& note, const Windows& early) {
-    if (note.CheckTime() > -early[3] && note.HoldNoteHit())
+void TouchJudgement::HoldStart(BasisNote& note, bool falling, float checkTime) {
+    if (checkTime > -PlayWindows().Early(falling)[3] && note.HoldNoteHitAt(checkTime))
         MGSysteam::HitNoteSE.Invoke();
 }
 
@@ -340,25 +338,31 @@ void TouchJudgement::HoldKeep(int finger) {
     BasisNote* note = LockHoldNote(finger);
     // A hold that ended (or was taken off the screen) scores no further ticks.
     if (note != nullptr && note->MyStatus == NoteStatus::Normal)
-        note->CheckHoldNoteOn();
+        note->ScoreTicksUntil(note->CheckTime());
 }
 
-void TouchJudgement::HoldRelease(int finger) {
+void TouchJudgement::HoldRelease(int finger, std::optional<double> songTime) {
     if (!ValidFinger(finger))
         return;
-    if (BasisNote* note = LockHoldNote(finger))
+    if (BasisNote* note = LockHoldNote(finger)) {
+        if (note->MyStatus == NoteStatus::Normal)
+            note->ScoreTicksUntil(
+                note->CheckTimeAt(songTime ? *songTime : MGControlSystem::Instance().GameTimer));
         note->HoldNoteOff();
+    }
     lockHoldNote_[static_cast<size_t>(finger)] = Lock{};
 }
 
-void TouchJudgement::DragPass(engine::Vector3 point) {
-    auto& control = MGControlSystem::Instance();
-    DragPassList(control.ActiveNoteList, false, point, WordDragRange);
-    DragPassList(control.ActiveFallNoteList, true, point, FallDragRange);
+void TouchJudgement::DragPass(engine::Vector3 point, std::optional<double> songTime) {
+    if (field_ == nullptr)
+        return;
+    const double at = songTime ? *songTime : MGControlSystem::Instance().GameTimer;
+    DragPassList(field_->ActiveNoteList, false, point, at, WordDragRange);
+    DragPassList(field_->ActiveFallNoteList, true, point, at, FallDragRange);
 }
 
 void TouchJudgement::DragPassList(const std::vector<BasisNote*>& notes, bool falling, engine::Vector3 point,
-                                  float range) {
+                                  double songTime, float range) {
     for (size_t i = 0; i < notes.size(); ++i) {
         BasisNote* note = notes[i];
         if (note->MyStatus != NoteStatus::Normal || note->MyNoteType != NoteType::DragNote)
@@ -367,7 +371,7 @@ void TouchJudgement::DragPassList(const std::vector<BasisNote*>& notes, bool fal
         const float reach = falling ? std::abs(position.x - point.x) : (position - point).Magnitude();
         if (!(reach < range))
             continue;
-        const float checkTime = note->CheckTime();
+        const float checkTime = note->CheckTimeAt(songTime);
         if (!(checkTime > -CheckEarlyTime_Drag))
             continue;
         if (checkTime < 0.0f) {
@@ -375,10 +379,7 @@ void TouchJudgement::DragPassList(const std::vector<BasisNote*>& notes, bool fal
             continue;
         }
         MGSysteam::HitNoteSE_Drag.Invoke();
-        CountHit(HitGrade::PerfectPlus);
-        MGSysteam::HitNoteFX.Invoke(EffectIndex(HitGrade::PerfectPlus), *note);
-        note->DelNote(EffectIndex(HitGrade::PerfectPlus));
-        MGSysteam::ComboSet(ComboValue(HitGrade::PerfectPlus));
+        note->ApplyGrade(HitGrade::PerfectPlus, EffectIndex(HitGrade::PerfectPlus));
     }
 }
 
@@ -406,11 +407,9 @@ void TouchJudgement::HitFX(int FXID, BasisNote& note) {
 }
 
 void TouchJudgement::CheckNoteTimeReset(const std::array<float, 4>& data) {
-    CheckWordNoteTime = data;
-    CheckWordNoteEarlyTime = data;
+    PlaySession::Current().Windows.SetWord(data);
 }
 
 void TouchJudgement::CheckFallNoteTimeReset(const std::array<float, 4>& data) {
-    CheckFallNoteTime = data;
-    CheckFallNoteEarlyTime = data;
+    PlaySession::Current().Windows.SetFall(data);
 }

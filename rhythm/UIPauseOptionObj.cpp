@@ -134,6 +134,8 @@ UIPauseOptionObj& UIPauseOptionObj::Build(engine::GameObject& parent) {
     NoteArt::Dress(fallback, "StagePictureFallback");
     engine::ui::Image& picture =
         FlowLayout::Panel("ImageCharacter", character, {0, 0}, {560, 900}, engine::Color::White());
+    // The character stands in the frame at its own proportions.
+    picture.SetPreserveAspect(true);
     engine::ui::Image& pictureFrame =
         FlowLayout::Panel("PictureFrame", character, {0, 0}, {612, 952}, engine::Color{0, 0, 0, 0});
     NoteArt::Dress(pictureFrame, "StagePictureFrame", {44, 44, 44, 44});

@@ -16,4 +16,16 @@ if ((build_jobs < 1)); then build_jobs=1; fi
 if ((build_jobs > jobs)); then build_jobs="$jobs"; fi
 cmake --preset "$preset" -DBRIM_BUILD_TESTS=ON
 cmake --build --preset "$preset" -j "$build_jobs"
-ctest --preset "$preset" -j "$jobs"
+# No test may write under HOME: the suite runs with HOME at an empty folder (and the XDG folders unset,
+# so that their defaults lie below it), which must still be empty afterwards.
+home="$(mktemp -d)"
+trap 'rm -rf "$home"' EXIT
+status=0
+env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_STATE_HOME HOME="$home" \
+  ctest --preset "$preset" -j "$jobs" || status=$?
+if [ -n "$(find "$home" -mindepth 1 -print -quit)" ]; then
+  echo "Tests wrote under HOME:" >&2
+  find "$home" -mindepth 1 >&2
+  status=1
+fi
+exit "$status"

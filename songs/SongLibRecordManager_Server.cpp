@@ -31,9 +31,10 @@ SongLibRecordManager_Server::SongLibRecordManager_Server(
 
 ISongLibRecordManager::PullResult SongLibRecordManager_Server::ReadPayload(
     const wire::NullableBytes& payload) {
-    // The development server answers nothing for a player who never uploaded.
+    // A server without a copy answers an empty document; a success without one is a bad reply, so the
+    // run stays unsynchronised and never sends over a copy it did not read.
     if (!payload)
-        return PullResult::Success(std::nullopt);
+        return PullResult::Fail(0, "the server's reply holds no song records");
     engine::GzipTextResult text = engine::Gzip::DecompressText(AsBytes(*payload), MaxUnzippedBytes);
     if (!text.Ok())
         return PullResult::Fail(0, "the server's song records do not unzip: " + text.error);

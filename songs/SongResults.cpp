@@ -39,12 +39,16 @@ int SongResults::CappedMusicCoin(MusicScore& musicScore) {
     return amount;
 }
 
-engine::Task<SongResults::CoinGrant> SongResults::CollectMusicCoinSet(MusicScore musicScore) {
+engine::Task<SongResults::CoinGrant> SongResults::CollectMusicCoinSet(MusicScore musicScore,
+                                                                      std::function<void(int)> beforeGrant) {
     CoinGrant grant;
-    if (!IsOnlineAndSignedIn() || musicScore.Rank() < 2)
+    // An automatic play is not the player's: it is not recorded and earns nothing.
+    if (MGSysteam::AutoPlayUsed() || !IsOnlineAndSignedIn() || musicScore.Rank() < 2)
         co_return grant;
     grant.HaveCollectMusicCoin = true;
     grant.Requested = CappedMusicCoin(musicScore);
+    if (beforeGrant)
+        beforeGrant(std::max(grant.Requested, 0));
     if (grant.Requested < 1)
         co_return grant;
     std::shared_ptr<IPlayerInfoManager> profile = APIManager::GameAPI().PlayerInfoManager;

@@ -46,7 +46,10 @@ public:
     // The coins the caps leave for a play (may be 0 or less).
     static int CappedMusicCoin(MusicScore& musicScore);
     // Grants the play's coins through the profile manager of the game API and returns what was added.
-    static engine::Task<CoinGrant> CollectMusicCoinSet(MusicScore musicScore);
+    // A play with automatic play earns nothing. `beforeGrant`, when given, learns the amount the caps
+    // leave (0 when nothing is asked for) before the grant changes the wallet.
+    static engine::Task<CoinGrant> CollectMusicCoinSet(MusicScore musicScore,
+                                                       std::function<void(int)> beforeGrant = nullptr);
 
     // The running challenge's verdict for a play of that score (false for plays not made for one).
     static bool CheckChallenge(double score);

@@ -169,6 +169,12 @@ void MessageManager::NoticeMessage(LocalizationTable table, const std::string& k
         .Forget();
 }
 
+engine::Task<void> MessageManager::Error_SaveFailed(const std::string& folder, const std::string& reason) {
+    std::string body =
+        LocalizationManager::GetTranslation(std::string_view(UI), "Error_SaveFailed", {folder, reason});
+    return ShowComposedMessage({UI, "Notice"}, std::move(body), nullptr);
+}
+
 void MessageManager::GameUpdateInfo(Callback callback) {
     ShowMessage({UI, "MessageTitle"}, {"Com", "UpdateReminder"}, std::move(callback)).Forget();
 }

@@ -60,6 +60,9 @@ public:
     static void NoticeMessage(LocalizationTable table, const std::string& key, Callback callback);
     static void GameUpdateInfo(Callback callback);
     static void Error_NotOpenContent(Callback callback);
+    // Progress cannot be saved: notice title, body "UI" entry "Error_SaveFailed" with the folder
+    // and the system's reason.
+    static engine::Task<void> Error_SaveFailed(const std::string& folder, const std::string& reason);
     // A purchase re-delivered after an interrupted payment ("UI" entry "IAP_ResendEnd").
     static engine::Task<void> Error_IAP_ResendEnd();
 

@@ -10,8 +10,9 @@
 #include "ui/services/IMessageCatalogue.h"
 #include "ui/services/UiServices.h"
 #include "widgets/MessageManager.h"
-#include "widgets/templates/CellTemplates.h"
+#include "widgets/notices/SaveFailureNotice.h"
 #include "widgets/popups/RewardPopupsSetup.h"
+#include "widgets/templates/CellTemplates.h"
 
 namespace {
 
@@ -39,4 +40,5 @@ void WidgetsSetup::Register() {
     ProfileServices::SetMessageManager(std::make_shared<ProfileMessages>());
     CellTemplates::Register();
     RewardPopupsSetup::Register();
+    SaveFailureNotice::Install();
 }

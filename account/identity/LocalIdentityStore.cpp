@@ -91,6 +91,14 @@ engine::OrderedJson JsonOf(const LocalIdentityAccount& account) {
 
 LocalIdentityStore::LocalIdentityStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
+void LocalIdentityStore::NarrowMode(const std::filesystem::path& file) const {
+    struct stat info {};
+    if (::stat(folder_.c_str(), &info) == 0 && (info.st_mode & 077) != 0)
+        ::chmod(folder_.c_str(), info.st_mode & 0700);
+    if (::stat(file.c_str(), &info) == 0 && (info.st_mode & 0777 & ~FileMode) != 0)
+        ::chmod(file.c_str(), FileMode);
+}
+
 std::string LocalIdentityStore::NewUserId() {
     static constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::string id;
@@ -111,18 +119,23 @@ void LocalIdentityStore::EnsureLoaded() {
     const std::filesystem::path file = FilePath();
     std::error_code code;
     const auto size = std::filesystem::file_size(file, code);
-    if (code)
+    const bool tooLarge = !code && size > MaxFileBytes;
+    const engine::FileReadResult fileRead =
+        tooLarge ? engine::FileReadResult{} : engine::TextFile::Read(file);
+    if (!tooLarge && fileRead.failure == engine::FileReadFailure::Missing)
         return;  // no accounts yet
-    if (size > MaxFileBytes) {
-        engine::Log::Warning("LocalIdentityService: the account file is too large; it is kept aside");
-        engine::KeptAside::MoveAside(file);
+    if (!fileRead) {
+        // Renamed aside whole: the next write would otherwise drop every account in it.
+        const engine::KeptAsideResult kept = engine::KeptAside::MoveAside(file);
+        engine::Log::Warning(
+            "LocalIdentityService: the account file " +
+            (tooLarge ? std::string("is too large") : "cannot be read (" + fileRead.error + ")") +
+            (kept ? "; kept as " + kept.path.string() : "; it could not be kept aside"));
         return;
     }
-    const std::optional<std::string> text = engine::TextFile::ReadText(file);
-    if (!text) {
-        engine::Log::Warning("LocalIdentityService: the account file cannot be read");
-        return;
-    }
+    // Found readable by others (an older version, a copy): narrowed like the credentials.
+    NarrowMode(file);
+    const std::optional<std::string> text = std::string(fileRead.bytes->begin(), fileRead.bytes->end());
     std::optional<engine::OrderedJson> document = engine::JsonText::Parse(*text);
     const auto users =
         document && document->is_object() ? document->find("Users") : engine::OrderedJson::iterator{};

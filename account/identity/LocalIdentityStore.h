@@ -22,7 +22,8 @@ struct LocalIdentityAccount {
 // The local identity service's accounts in one JSON document readable by its owner only (mode
 // 0600), written atomically: users with their e-mail and salted password hash, and the guest that
 // this device signed in last (kept until sign-out, as a hosted service keeps its session). Holds no
-// password and no token. A document that does not read is kept aside and the store starts empty.
+// password and no token. A document that does not read is kept aside and the store starts empty;
+// one found readable by others is narrowed.
 // Not thread-safe: the service's worker alone uses it.
 class LocalIdentityStore {
 public:
@@ -52,6 +53,8 @@ public:
 
 private:
     void EnsureLoaded();
+    // The folder to 0700 and the file to FileMode where they are wider.
+    void NarrowMode(const std::filesystem::path& file) const;
 
     std::filesystem::path folder_;
     bool loaded_ = false;

@@ -26,7 +26,10 @@ public:
     using MainView::Show;
     void ShowAction() override;
     void ClickBack();
-    void EscapeDo() override { ClickBack(); }
+    void EscapeDo() override {
+        if (!UnderPopup())
+            ClickBack();
+    }
 
 private:
     engine::ScopedConnection back_;

@@ -21,6 +21,7 @@
 #include "rhythm/FallNote.h"
 #include "rhythm/MGControlSystem.h"
 #include "rhythm/MGSysteam.h"
+#include "rhythm/NoteField.h"
 #include "rhythm/NoteTemplates.h"
 #include "rhythm/Note_Word2.h"
 
@@ -36,6 +37,12 @@ void* operator new(std::size_t size) {
         return memory;
     throw std::bad_alloc();
 }
+// The nothrow form too (std::stable_sort's buffer): otherwise the runtime's own, whose blocks the
+// replaced delete could not free.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++allocations;
+    return std::malloc(size == 0 ? 1 : size);
+}
 void operator delete(void* memory) noexcept {
     std::free(memory);
 }
@@ -48,14 +55,16 @@ namespace {
 constexpr double Frame = 1.0 / 144.0;
 constexpr double HeldAt = 10.0;
 
+NoteField field;
+
 // Holds the clock just before the notes' times, so the same 60 notes stay on screen frame after frame.
 class HoldingClock : public engine::Behaviour {
 protected:
     void Update() override {
         auto& clock = MGControlSystem::Instance();
         clock.GameTimer = HeldAt;
-        clock.NoteDeltaTimeUpdate(clock.GameTimer, -1.0);
-        clock.NoteUpdate();
+        clock.NoteDeltaTimeUpdate(clock.GameTimer, std::nullopt);
+        field.NoteUpdate();
     }
 };
 
@@ -84,6 +93,7 @@ void BM_NoteFieldFrame(benchmark::State& state) {
     auto* area =
         engine::Templates::InstantiateAs<CheckArea_Word>(NoteTemplates::Group, NoteTemplates::CheckArea);
     area->MainCamera = &camera;
+    area->Judgement().SetNoteField(&field);
     MGSysteam::Pause = false;
     MGSysteam::BaseScoreReset(1000);
     auto& clock = MGControlSystem::Instance();
@@ -100,7 +110,7 @@ void BM_NoteFieldFrame(benchmark::State& state) {
         note->GetTransform().SetPosition(
             {-100.0f + 5.0f * static_cast<float>(i), 0.0f, (i % 2) ? 30.0f : -30.0f});
         note->RestNote(Row(kind, time, {}, kind == NoteType::HoldNote ? 1.0f : 90.0f));
-        clock.ActiveNoteList.push_back(note);
+        field.ActiveNoteList.push_back(note);
     }
     for (int i = 0; i < 20; ++i) {
         const NoteType kind = kinds[i % 6];
@@ -109,7 +119,7 @@ void BM_NoteFieldFrame(benchmark::State& state) {
         note->StartPos = {25.0f * static_cast<float>(i % 4) - 100.0f, 0.0f, 150.0f};
         note->RestNote(Row(kind, static_cast<float>(HeldAt) + 0.4f + 0.02f * static_cast<float>(i), {},
                            kind == NoteType::HoldNote ? 1.0f : 0.0f));
-        clock.ActiveFallNoteList.push_back(note);
+        field.ActiveFallNoteList.push_back(note);
     }
     // A finger resting on an empty part of the field: a drag pass over both lists each frame.
     engine::Input::Inject(engine::InputEvent::TouchBegan(3, {100.0f, 100.0f}));
@@ -125,7 +135,8 @@ void BM_NoteFieldFrame(benchmark::State& state) {
         ++frames;
     }
     state.counters["notes"] =
-        static_cast<double>(clock.ActiveNoteList.size() + clock.ActiveFallNoteList.size());
+        static_cast<double>(field.ActiveNoteList.size() + field.ActiveFallNoteList.size());
+    field.Clear();
     state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(frames);
     MGControlSystem::SetFrameTimeSource(nullptr);
     engine.Shutdown();

@@ -1,6 +1,7 @@
 #include "core/assets/ResourceStation.h"
 
 #include "core/assets/CatalogueAssetSource.h"
+#include "core/assets/PlaceholderArt.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -167,9 +168,12 @@ engine::Task<ErasedAsset> ResourceStation::LoadErased(AssetType type, eBundle bu
     if (!IsInitialized())
         co_await Init();
     std::string key = Key(bundle, fileName);
+    const std::string address = FileFullPath(bundle, fileName, extension);
+    if (type == AssetType::Sprite || type == AssetType::Texture)
+        PlaceholderArt::Requested(address);
     if (const ErasedAsset* cached = FindCached(type, key))
         co_return *cached;
-    ErasedAsset asset = LoadFromSource(type, FileFullPath(bundle, fileName, extension));
+    ErasedAsset asset = LoadFromSource(type, address);
     // Another load of the key may have finished first; its entry stays, this caller gets its own.
     AddToPool(type, key, asset);
     co_return asset;
@@ -230,5 +234,6 @@ engine::Task<std::shared_ptr<const engine::Sprite>> ResourceStation::LoadSprite(
         co_await LoadAsset<engine::SpriteAtlas>(eBundle::SpriteAtlas, atlasName, sFileExtension::SpriteAtlas);
     if (!atlas)
         throw std::runtime_error("Sprite atlas " + atlasName + " is missing");
+    PlaceholderArt::RequestedSprite(atlasName, spriteName);
     co_return atlas->Find(spriteName);
 }

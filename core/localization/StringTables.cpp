@@ -1,6 +1,7 @@
 #include "core/localization/StringTables.h"
 
 #include <map>
+#include <set>
 #include <unordered_map>
 
 #include "core/base/SingletonReset.h"
@@ -15,6 +16,10 @@ using Table = std::unordered_map<std::string, std::string>;
 
 struct TableState {
     int selected = -1;
+    bool audit = false;
+    // Keys the audit checked ("<table>/<key>"), and the ones missing somewhere.
+    std::set<std::string, std::less<>> audited;
+    std::vector<std::string> missing;
     // Per locale index: table name → entries (empty when the table has no file).
     std::map<int, std::map<std::string, Table, std::less<>>> loaded;
     engine::Event<> changed;
@@ -28,6 +33,9 @@ TableState& State() {
 const bool registerReset = (SingletonReset::Register([] {
                                 State().selected = -1;
                                 State().loaded.clear();
+                                State().audit = false;
+                                State().audited.clear();
+                                State().missing.clear();
                                 State().changed.Clear();
                             }),
                             true);
@@ -136,7 +144,31 @@ std::optional<std::string> StringTables::Find(int localeIndex, std::string_view 
     return found->second;
 }
 
+namespace {
+
+void Audit(std::string_view table, std::string_view key) {
+    TableState& state = State();
+    std::string name = std::string(table) + "/" + std::string(key);
+    if (state.audited.contains(name))
+        return;
+    std::string absent;
+    for (size_t i = 0; i < StringTables::AvailableLocales().size(); ++i) {
+        if (!StringTables::Find(static_cast<int>(i), table, key))
+            absent += (absent.empty() ? "" : ", ") + StringTables::AvailableLocales()[i].code;
+    }
+    if (!absent.empty()) {
+        engine::Log::Warning("String table " + std::string(table) + " has no entry " + std::string(key) +
+                             " in " + absent);
+        state.missing.push_back(name + " (" + absent + ")");
+    }
+    state.audited.insert(std::move(name));
+}
+
+}  // namespace
+
 std::string StringTables::Lookup(std::string_view table, std::string_view key) {
+    if (State().audit)
+        Audit(table, key);
     if (auto text = Find(SelectedIndex(), table, key))
         return *text;
     if (auto text = Find(FallbackIndex, table, key))
@@ -146,4 +178,12 @@ std::string StringTables::Lookup(std::string_view table, std::string_view key) {
 
 void StringTables::ClearCache() {
     State().loaded.clear();
+}
+
+void StringTables::SetAudit(bool audit) {
+    State().audit = audit;
+}
+
+const std::vector<std::string>& StringTables::MissingKeys() {
+    return State().missing;
 }

@@ -38,4 +38,9 @@ public:
 
     // Forgets every table read so far (the next lookup reads them again).
     static void ClearCache();
+
+    // Key audit (scripted runs and tests): every Lookup from now on also checks that the key is in
+    // all four languages; each missing entry ("<table>/<key> (<locales>)") is logged once and kept.
+    static void SetAudit(bool audit);
+    static const std::vector<std::string>& MissingKeys();
 };

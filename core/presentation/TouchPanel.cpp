@@ -32,6 +32,8 @@ void BuildTouchEffect(engine::GameObject& root) {
     settings.bursts = {engine::ParticleBurst{0.0f, 12}};
     settings.coneAngle = 180.0f;
     settings.maxParticles = 24;
+    // Touches come during a play: the effect's room is made with it.
+    particles.ReserveParticles();
 }
 
 void SetLayerInTree(engine::GameObject& object, int layer) {

@@ -1,20 +1,20 @@
 #include "core/sound/SelectedSong.h"
 
-#include <utility>
-
 #include "engine/base/FrameHooks.h"
 
 namespace {
 
-struct SelectedSongState {
-    SelectedSong::Provider provider;
-    int localSongId = SelectedSong::DefaultSongID;
+struct Selection {
+    int songId = SelectedSong::DefaultSongID;
+    int difficulty = SelectedSong::DefaultDifficulty;
+    int sortingId = 0;
+    int mode = SelectedSong::DefaultMode;
 };
 
-SelectedSongState& State() {
-    static SelectedSongState state;
+Selection& State() {
+    static Selection state;
     static const bool resetRegistered = [] {
-        engine::FrameHooks::AddResetHook([] { state = SelectedSongState{}; });
+        engine::FrameHooks::AddResetHook([] { state = Selection{}; });
         return true;
     }();
     (void)resetRegistered;
@@ -24,14 +24,33 @@ SelectedSongState& State() {
 }  // namespace
 
 int SelectedSong::SongID() {
-    const SelectedSongState& state = State();
-    return state.provider ? state.provider() : state.localSongId;
+    return State().songId;
 }
 
-void SelectedSong::SetProvider(Provider provider) {
-    State().provider = std::move(provider);
+void SelectedSong::SetSongID(int songId) {
+    State().songId = songId;
 }
 
-void SelectedSong::SetLocalSongID(int songId) {
-    State().localSongId = songId;
+int SelectedSong::Difficulty() {
+    return State().difficulty;
+}
+
+void SelectedSong::SetDifficulty(int difficulty) {
+    State().difficulty = difficulty;
+}
+
+int SelectedSong::SortingID() {
+    return State().sortingId;
+}
+
+void SelectedSong::SetSortingID(int position) {
+    State().sortingId = position;
+}
+
+int SelectedSong::Mode() {
+    return State().mode;
+}
+
+void SelectedSong::SetMode(int mode) {
+    State().mode = mode;
 }

@@ -1,6 +1,7 @@
 #include "data/save/SaveDataSystem.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "core/base/SingletonReset.h"
 #include "core/services/CoreServices.h"
@@ -8,6 +9,7 @@
 #include "data/save/services/SaveDataServices.h"
 #include "data/save/store/SaveDocument.h"
 #include "engine/base/Log.h"
+#include "engine/storage/StoreHealth.h"
 
 namespace {
 
@@ -38,10 +40,13 @@ engine::Task<void> SaveDataSystem::Load(std::string userID) {
         engine::Log::Warning(
             "SaveDataSystem: the stored save belongs to another account; a new save is used" +
             (kept ? "; the stored one is kept as " + kept.path.string() : std::string()));
-        if (!kept)
+        std::optional<std::string> keepBeforeWrite = std::move(result.KeepAsideBeforeWrite);
+        if (!kept) {
             engine::Log::Error("SaveDataSystem: the other account's save could not be kept aside: " +
                                kept.error);
-        result = LoadSaveDataResult{ISaveStrategy::NewData(userID), true};
+            keepBeforeWrite = ISaveStrategy::OtherAccountKind;
+        }
+        result = LoadSaveDataResult{ISaveStrategy::NewData(userID), true, std::move(keepBeforeWrite)};
     }
     if (storeGaveNothing) {
         if (std::shared_ptr<PlayerInfoData> kept =
@@ -49,6 +54,7 @@ engine::Task<void> SaveDataSystem::Load(std::string userID) {
             result.SaveData.PlayerInfoData = std::move(kept);
     }
     MakeLive(std::move(result.SaveData));
+    keepAsideBeforeWrite_ = std::move(result.KeepAsideBeforeWrite);
     if (result.IsNew)
         NewDataManage();
     UpdateMapDataSetting();
@@ -66,17 +72,40 @@ bool SaveDataSystem::Save() {
     }
     SaveData.AppVer = SaveDataServices::ApplicationVersion();
     std::unique_ptr<ISaveStrategy> store = ISaveStrategy::GetSaveStrategy();
-    const engine::FileWriteResult written = store->Save(SaveData);
-    if (!written)
+    engine::FileWriteResult written = KeepUnreadDocumentAside(*store);
+    if (written)
+        written = store->Save(SaveData);
+    if (!written) {
         engine::Log::Error("SaveDataSystem: the save could not be written: " + written.error);
-    return written.ok;
+        engine::StoreHealth::ReportFailed(store->DocumentPath(), written.error, written.errorNumber);
+        return false;
+    }
+    engine::StoreHealth::ReportWritten(store->DocumentPath());
+    return true;
+}
+
+engine::FileWriteResult SaveDataSystem::KeepUnreadDocumentAside(ISaveStrategy& store) {
+    if (!keepAsideBeforeWrite_)
+        return {true, {}};
+    const engine::KeptAsideResult kept = store.KeepStoredAside(*keepAsideBeforeWrite_);
+    if (!kept)
+        return {false,
+                "the stored save did not read and cannot be kept aside (" + kept.error +
+                    "); it is not written over",
+                EEXIST};
+    if (!kept.path.empty())
+        engine::Log::Warning("SaveDataSystem: the stored save that did not read is kept as " +
+                             kept.path.string());
+    keepAsideBeforeWrite_.reset();
+    return {true, {}};
 }
 
 void SaveDataSystem::Delete() {
     if (isDelete_)
         return;
     std::unique_ptr<ISaveStrategy> store = ISaveStrategy::GetSaveStrategy();
-    const engine::FileWriteResult deleted = store->Delete();
+    const engine::FileWriteResult keptAside = KeepUnreadDocumentAside(*store);
+    const engine::FileWriteResult deleted = keptAside ? store->Delete() : keptAside;
     if (!deleted)
         engine::Log::Error("SaveDataSystem: the save could not be deleted: " + deleted.error);
     PreferenceSystem::DeleteAll();

@@ -14,7 +14,10 @@
 // create a default record wherever one is asked for and missing. Main thread only.
 //
 // Writes are guarded: Save writes nothing before a Load or Replace of this run (so an empty live
-// save never replaces a stored one) and nothing after Delete until the next Load or Replace.
+// save never replaces a stored one) and nothing after Delete until the next Load or Replace. A
+// stored document that did not read and could not be kept aside at the Load is never written over
+// or deleted: each write first tries again to keep it aside and fails while it cannot. Every write
+// is reported to engine::StoreHealth.
 class SaveDataSystem : public Singleton<SaveDataSystem> {
 public:
     static constexpr const char* PlayerMissionProgressIDFormat = "{0}_{1}";
@@ -39,7 +42,7 @@ public:
     // the device-local profile. A store failure fails the task and changes nothing.
     engine::Task<void> Load(std::string userID);
     // Writes the live save; nothing before the first Load/Replace of the run or after Delete.
-    // False when nothing was written.
+    // False when nothing was written (a failure is logged and reported).
     bool Save();
     // Empties the stores and the document preferences; the live save stays in memory.
     void Delete();
@@ -172,15 +175,23 @@ public:
     void NewDataManage();
     // The record of a new island seeded from its layout (not stored).
     MapValueStateData SeedMapValueStateData(int mapID) const;
+    // Islands the save holds with neither an area nor a building (seeded while their layout was not
+    // loaded yet) get their layout's seed records, then the hunting missions are added. Saves and
+    // answers true when anything was added.
+    bool SeedIslandsFromLayouts();
 
     // The live save; prefer the accessors.
     ::SaveData SaveData;
 
 private:
+    // Ok when nothing stored waits to be kept aside, or it now is.
+    engine::FileWriteResult KeepUnreadDocumentAside(ISaveStrategy& store);
     MapValueStateData& EnsureMap(int mapID);
     void MakeLive(::SaveData saveData);
     void WarnItemCreation(int mapID, int itemID, bool accountItem) const;
 
     bool isDelete_ = false;
     bool loadedOrReplaced_ = false;
+    // The kind of copy the stored document still needs before anything writes over it.
+    std::optional<std::string> keepAsideBeforeWrite_;
 };

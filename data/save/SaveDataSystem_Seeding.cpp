@@ -98,6 +98,36 @@ void SaveDataSystem::MathDefaultHuntArea() {
     }
 }
 
+bool SaveDataSystem::SeedIslandsFromLayouts() {
+    if (!loadedOrReplaced_)
+        return false;
+    bool seeded = false;
+    for (auto& [mapID, map] : SaveData.MapValueStateDatas) {
+        if (!map.AreaStateDatas.empty() || !map.BuildingStateDatas.empty())
+            continue;
+        MapValueStateData seed = SeedMapValueStateData(mapID);
+        if (seed.AreaStateDatas.empty() && seed.BuildingStateDatas.empty())
+            continue;
+        map.AreaStateDatas = std::move(seed.AreaStateDatas);
+        map.BuildingStateDatas = std::move(seed.BuildingStateDatas);
+        engine::Log::Message("SaveDataSystem: island " + std::to_string(mapID) +
+                             " is seeded from its layout");
+        seeded = true;
+    }
+    const auto missionCount = [this] {
+        size_t count = 0;
+        for (const auto& [mapID, map] : SaveData.MapValueStateDatas)
+            count += map.MissionStateDatas.size();
+        return count;
+    };
+    const size_t missionsBefore = missionCount();
+    MathDefaultHuntArea();
+    seeded = seeded || missionCount() != missionsBefore;
+    if (seeded)
+        Save();
+    return seeded;
+}
+
 void SaveDataSystem::NewDataManage() {
     std::vector<int>& heads = Get_PlayerInfoData().PlayerHeadList;
     // The record may be the profile's, carried on into a fresh save: its avatars stay once.

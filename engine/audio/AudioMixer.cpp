@@ -155,6 +155,7 @@ void AudioMixer::StopGroup(int group) {
     for (VoiceControl& control : controls_) {
         if (control.inUse && control.group == group) {
             control.commanded = VoiceState::Stopped;
+            control.startFrame = -1;
             control.heldPosition = 0.0;
         }
     }
@@ -208,6 +209,7 @@ void AudioMixer::PlayVoice(int voice, std::shared_ptr<const AudioClip> clip, dou
     }
     control.commanded = raw ? VoiceState::Playing : VoiceState::Stopped;
     control.heldPosition = raw ? position : 0.0;
+    control.startFrame = startFrame;
 }
 
 bool AudioMixer::PlayOneShot(int group, std::shared_ptr<const AudioClip> clip, float volumeScale) {
@@ -229,6 +231,7 @@ void AudioMixer::PauseVoice(int voice, double position) {
     if (!Send(Command{.kind = CommandKind::Pause, .voice = voice, .position = position}))
         return;
     controls_[voice].commanded = VoiceState::Paused;
+    controls_[voice].startFrame = -1;
     controls_[voice].heldPosition = position;
 }
 
@@ -238,6 +241,7 @@ void AudioMixer::StopVoice(int voice) {
     if (!Send(Command{.kind = CommandKind::Stop, .voice = voice}))
         return;
     controls_[voice].commanded = VoiceState::Stopped;
+    controls_[voice].startFrame = -1;
     controls_[voice].heldPosition = 0.0;
 }
 
@@ -251,6 +255,7 @@ void AudioMixer::SeekVoice(int voice, double position) {
         return;
     control.commanded = state;
     control.heldPosition = position;
+    control.startFrame = -1;
 }
 
 void AudioMixer::SetVoiceLoop(int voice, bool loop) {
@@ -341,6 +346,29 @@ int AudioMixer::ActiveOneShots(int group) const {
             ++count;
     }
     return count;
+}
+
+std::optional<double> AudioMixer::HeardPosition(int voice, std::optional<double> playingFrame,
+                                                double pendingStep) {
+    if (!ValidVoice(voice) || !playingFrame)
+        return std::nullopt;
+    const VoiceControl& control = controls_[voice];
+    const Snapshot snapshot = ReadSnapshot(voice);
+    double position = 0.0;
+    if (Pending(voice, snapshot)) {
+        if (control.commanded != VoiceState::Playing || control.startFrame < 0)
+            return std::nullopt;
+        position =
+            control.heldPosition + (*playingFrame - static_cast<double>(control.startFrame)) * pendingStep;
+    } else if (snapshot.state == VoiceState::Playing || snapshot.state == VoiceState::Scheduled) {
+        position = snapshot.segmentStartPosition +
+                   (*playingFrame - static_cast<double>(snapshot.segmentStartFrame)) * snapshot.step;
+    } else {
+        return std::nullopt;
+    }
+    if (snapshot.length > 0.0 && position > 0.0)
+        position = snapshot.loop ? std::fmod(position, snapshot.length) : std::min(position, snapshot.length);
+    return position;
 }
 
 void AudioMixer::RebaseForRestart(std::optional<double> playingFrame) {
@@ -445,6 +473,7 @@ void AudioMixer::Apply(const Command& command, int64_t blockStart) {
                 for (Voice& voice : voices_) {
                     if (voice.group == command.group && voice.state != VoiceState::Stopped) {
                         voice.state = VoiceState::Stopped;
+                        voice.clip = nullptr;
                         voice.position = 0.0;
                         voice.segmentStartPosition = 0.0;
                         voice.dirty = true;
@@ -474,7 +503,10 @@ void AudioMixer::Apply(const Command& command, int64_t blockStart) {
             voice.segmentStartPosition = voice.position;
             break;
         case CommandKind::Stop:
+            // The main thread frees a stopped voice's clip once it sees the stop taken: the voice
+            // forgets it here, so that no later step reads it.
             voice.state = VoiceState::Stopped;
+            voice.clip = nullptr;
             voice.position = 0.0;
             voice.segmentStartPosition = 0.0;
             break;
@@ -510,6 +542,7 @@ void AudioMixer::MixVoice(Voice& voice, float* out, int frames, int64_t blockSta
     const double length = static_cast<double>(clip.PcmFrames());
     if (length <= 0.0) {
         voice.state = VoiceState::Stopped;
+        voice.clip = nullptr;
         voice.dirty = true;
         return;
     }
@@ -532,6 +565,7 @@ void AudioMixer::MixVoice(Voice& voice, float* out, int frames, int64_t blockSta
     voice.position = position;
     if (finished || (!voice.loop && position >= length)) {
         voice.state = VoiceState::Stopped;
+        voice.clip = nullptr;
         voice.position = 0.0;
         voice.segmentStartPosition = 0.0;
         voice.dirty = true;

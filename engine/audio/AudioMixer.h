@@ -61,6 +61,11 @@ public:
     // The position heard at output frame `playingFrame` (nothing: not known yet). Never goes
     // back within one playing segment; a looping voice wraps.
     double VoicePosition(int voice, std::optional<double> playingFrame);
+    // The position heard at output frame `playingFrame`, counted on before the voice's first frame
+    // reaches the output (negative then): known once the audio thread took the start, or at once for
+    // a start at a chosen frame (`pendingStep`: the clip frames per output frame the start will
+    // take). Nothing while the voice does not play or its start frame is not known yet.
+    std::optional<double> HeardPosition(int voice, std::optional<double> playingFrame, double pendingStep);
     bool VoiceIsPlaying(int voice) const;
     VoiceState VoiceStateOf(int voice) const;
     int ActiveOneShots(int group) const;
@@ -132,6 +137,8 @@ private:
         uint64_t lastSequence = 0;
         VoiceState commanded = VoiceState::Stopped;
         double heldPosition = 0.0;
+        // The output frame the last play command starts at (-1: at once).
+        int64_t startFrame = -1;
         uint32_t reportedSegment = UINT32_MAX;
         double lastReported = 0.0;
     };

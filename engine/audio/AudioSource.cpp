@@ -69,6 +69,23 @@ void AudioSource::PlayScheduled(double dspTime) {
     Start(static_cast<int64_t>(std::llround(dspTime * AudioEngine::Instance().SampleRate())));
 }
 
+std::optional<double> AudioSource::PlayHeardIn(double delay) {
+    AudioMixer* mixer = Attach();
+    if (!mixer || !clip_)
+        return std::nullopt;
+    AudioEngine& engine = AudioEngine::Instance();
+    const std::optional<double> heard = engine.PlayingFrame();
+    if (!heard)
+        return std::nullopt;
+    const double rate = engine.SampleRate();
+    // The next block the device asks for may already be on its way: one block past what it has.
+    const double earliest =
+        static_cast<double>(mixer->FramesDelivered() + engine.Device().BufferFrames()) - *heard;
+    const auto start = static_cast<int64_t>(std::ceil(*heard + std::max(delay * rate, earliest)));
+    Start(start);
+    return (static_cast<double>(start) - *heard) / rate;
+}
+
 void AudioSource::Pause() {
     AudioMixer* mixer = Attach();
     if (!mixer || paused_)
@@ -154,6 +171,18 @@ double AudioSource::TimeSeconds() const {
     if (!clip_)
         return 0.0;
     return PositionFrames() / clip_->PcmRate();
+}
+
+std::optional<double> AudioSource::HeardTimeSeconds() const {
+    AudioMixer* mixer = Attach();
+    if (!mixer || !clip_)
+        return std::nullopt;
+    const double step = static_cast<double>(pitch_) * clip_->PcmRate() / mixer->SampleRate();
+    const std::optional<double> frames =
+        mixer->HeardPosition(voice_, AudioEngine::Instance().PlayingFrame(), step);
+    if (!frames)
+        return std::nullopt;
+    return *frames / clip_->PcmRate();
 }
 
 void AudioSource::SetTime(double seconds) {

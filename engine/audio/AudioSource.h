@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/base/Lifetime.h"
 
@@ -36,6 +37,11 @@ public:
     void Play();
     // As Play, starting exactly at DSP time `dspTime` (AudioSettings::DspTime) when it lies ahead.
     void PlayScheduled(double dspTime);
+    // As Play, timed so that the current position is heard `delay` seconds from now by the device's
+    // playback position (its output latency included); a delay shorter than the output needs
+    // becomes the shortest it can take. Returns the delay taken, or nothing (and nothing starts)
+    // while the device's position is not known yet.
+    std::optional<double> PlayHeardIn(double delay);
     // Holds the position being heard (one-shots pause too); UnPause continues from it.
     void Pause();
     void UnPause();
@@ -63,6 +69,11 @@ public:
     // Seconds of the clip.
     float Time() const { return static_cast<float>(TimeSeconds()); }
     double TimeSeconds() const;
+    // The clip position at the output now, in seconds, counted on through the output latency: it
+    // runs from the moment the start is known, negative until the start reaches the output, so it
+    // is sample-true from the first audible sample. Nothing while the clip does not play, before the
+    // device called back, or while a start without a chosen frame waits for the audio thread.
+    std::optional<double> HeardTimeSeconds() const;
     void SetTime(double seconds);
     // Samples of the clip at its own rate.
     int64_t TimeSamples() const;

@@ -24,11 +24,12 @@ void Behaviour::SetEnabled(bool enabled) {
 void Behaviour::RegisterMessage(std::string name, MessageHandler handler) {
     auto found =
         std::find_if(messages_.begin(), messages_.end(), [&](const auto& m) { return m.first == name; });
+    auto shared = std::make_shared<const MessageHandler>(std::move(handler));
     if (found != messages_.end()) {
-        found->second = std::move(handler);
+        found->second = std::move(shared);
         return;
     }
-    messages_.emplace_back(std::move(name), std::move(handler));
+    messages_.emplace_back(std::move(name), std::move(shared));
 }
 
 void Behaviour::UnregisterMessage(std::string_view name) {
@@ -41,8 +42,8 @@ bool Behaviour::DeliverMessage(std::string_view name, const std::any& argument) 
     for (const auto& [registered, handler] : messages_) {
         if (registered != name)
             continue;
-        MessageHandler call = handler;  // the handler may re-register itself
-        call(argument);
+        const std::shared_ptr<const MessageHandler> call = handler;  // it may re-register itself
+        (*call)(argument);
         return true;
     }
     return false;

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -64,7 +65,8 @@ private:
     void SyncLifecycle();
     bool DeliverMessage(std::string_view name, const std::any& argument);
 
-    std::vector<std::pair<std::string, MessageHandler>> messages_;
+    // Shared, so that a delivery holds its handler (which may re-register itself) without a copy.
+    std::vector<std::pair<std::string, std::shared_ptr<const MessageHandler>>> messages_;
     size_t registryIndex_ = static_cast<size_t>(-1);
     bool attached_ = false;  // AddComponent finished constructing it
     bool enabled_ = true;

@@ -10,6 +10,30 @@
 #include "engine/core/SceneManager.h"
 
 namespace engine {
+namespace {
+
+// The lists a walk over an object's behaviours or children takes: one stack for every walk, reused
+// (a walk that a callback starts stacks its entries on top and takes them off again before the walk
+// under it goes on), so walking allocates nothing once the stack has grown.
+template <typename T>
+std::vector<ObjRef<T>>& WalkStack() {
+    static std::vector<ObjRef<T>> stack;
+    return stack;
+}
+
+// Calls `visit` on each entry the caller pushed from `first` on, while alive, then takes them off.
+template <typename T, typename Visit>
+void WalkFrom(size_t first, Visit&& visit) {
+    std::vector<ObjRef<T>>& stack = WalkStack<T>();
+    const size_t end = stack.size();
+    for (size_t i = first; i < end; ++i) {
+        if (T* live = stack[i].Get())
+            visit(*live);
+    }
+    stack.erase(stack.begin() + static_cast<std::ptrdiff_t>(first), stack.end());
+}
+
+}  // namespace
 
 GameObject::GameObject(CreationKey, std::string name, bool ui) : name_(std::move(name)) {
     GameObject* previous = std::exchange(Component::constructingOwner_, this);
@@ -86,26 +110,23 @@ void GameObject::RefreshActivation() {
     activeInHierarchy_ = now;
     ObjectDestroyer::CallbackScope scope;
     // Callbacks may add, remove or destroy components and children: walk what was there, while alive.
-    std::vector<ObjRef<Behaviour>> behaviours;
+    std::vector<ObjRef<Behaviour>>& behaviours = WalkStack<Behaviour>();
+    const size_t firstBehaviour = behaviours.size();
     for (const auto& component : components_) {
         if (Behaviour* behaviour = component->AsBehaviour())
             behaviours.emplace_back(*behaviour);
     }
-    for (const auto& behaviour : behaviours) {
-        if (Behaviour* live = behaviour.Get())
-            live->SyncLifecycle();
-    }
+    WalkFrom<Behaviour>(firstBehaviour, [](Behaviour& behaviour) { behaviour.SyncLifecycle(); });
     if (children_.empty())
         return;
-    std::vector<ObjRef<GameObject>> children;
-    children.reserve(children_.size());
+    std::vector<ObjRef<GameObject>>& children = WalkStack<GameObject>();
+    const size_t firstChild = children.size();
     for (const auto& child : children_)
         children.emplace_back(*child);
-    for (const auto& child : children) {
-        GameObject* live = child.Get();
-        if (live != nullptr && live->parent_ == this)
-            live->RefreshActivation();
-    }
+    WalkFrom<GameObject>(firstChild, [this](GameObject& child) {
+        if (child.parent_ == this)
+            child.RefreshActivation();
+    });
 }
 
 RectTransform* GameObject::GetRectTransform() const {
@@ -236,15 +257,13 @@ void GameObject::SetSiblingIndex(int index) {
 void GameObject::SendMessage(std::string_view method, const std::any& argument) const {
     ObjectDestroyer::CallbackScope scope;
     // Handlers may add or destroy components: deliver to the behaviours there now, while alive.
-    std::vector<ObjRef<Behaviour>> behaviours;
+    std::vector<ObjRef<Behaviour>>& behaviours = WalkStack<Behaviour>();
+    const size_t first = behaviours.size();
     for (const auto& component : components_) {
         if (Behaviour* behaviour = component->AsBehaviour())
             behaviours.emplace_back(*behaviour);
     }
-    for (const auto& behaviour : behaviours) {
-        if (Behaviour* live = behaviour.Get())
-            live->DeliverMessage(method, argument);
-    }
+    WalkFrom<Behaviour>(first, [&](Behaviour& behaviour) { behaviour.DeliverMessage(method, argument); });
 }
 
 }  // namespace engine

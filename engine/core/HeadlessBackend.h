@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -8,14 +9,18 @@
 namespace engine {
 
 // No window, no device: every frame lasts the same fixed time (1/60 s unless set) and the clock is
-// frames × delta, so runs repeat exactly. Tests feed input through Input::Inject and pause/focus
-// through SendPause/SendFocus; both arrive in the next frame.
+// the sum of the frames' times, so runs repeat exactly. Frames may also vary: with a jitter each
+// lasts the fixed time plus a uniform offset within plus or minus the jitter (never below 0), drawn
+// from a seeded sequence, so a varying run repeats exactly too. Tests feed input through
+// Input::Inject and pause/focus through SendPause/SendFocus; both arrive in the next frame.
 class HeadlessBackend : public Backend {
 public:
     explicit HeadlessBackend(double frameDelta = 1.0 / 60.0, ScreenSize screen = {1920, 1080});
 
     void SetFrameDelta(double seconds) { frameDelta_ = seconds < 0.0 ? 0.0 : seconds; }
     double FrameDelta() const { return frameDelta_; }
+    void SetFrameJitter(double seconds, uint32_t seed = 1);
+    double FrameJitter() const { return jitter_; }
     void SetScreen(ScreenSize screen) { screen_ = screen; }
     void SendPause(bool paused) { pendingEvents_.push_back({ApplicationEvent::Kind::Pause, paused}); }
     void SendFocus(bool focused) { pendingEvents_.push_back({ApplicationEvent::Kind::Focus, focused}); }
@@ -34,6 +39,8 @@ public:
 
 private:
     double frameDelta_;
+    double jitter_ = 0.0;
+    uint64_t jitterState_ = 1;
     double realtime_ = 0.0;
     ScreenSize screen_;
     bool quitRequested_ = false;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/Time.h"
+
 namespace engine {
 
 Touch Input::GetTouch(int index) {
@@ -15,18 +17,23 @@ void Input::Inject(const InputEvent& event, int framesLater) {
     injected_.push_back({frame_ + 1 + std::max(framesLater, 0), event});
 }
 
+void Input::InjectAt(const InputEvent& event, double time) {
+    injected_.push_back({frame_ + 1, event.At(time), time});
+}
+
 void Input::BeginFrame() {
     ++frame_;
-    state_.BeginFrame();
+    state_.BeginFrame(Time::RealtimeSinceStartup());
 }
 
 void Input::ApplyInjected() {
     if (injected_.empty())
         return;
     // In injection order; later ones wait.
+    const double now = Time::RealtimeSinceStartup();
     size_t kept = 0;
     for (size_t i = 0; i < injected_.size(); ++i) {
-        if (injected_[i].frame <= frame_) {
+        if (injected_[i].frame <= frame_ && injected_[i].due <= now) {
             state_.Apply(injected_[i].event);
         } else {
             injected_[kept++] = injected_[i];

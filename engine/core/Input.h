@@ -28,6 +28,10 @@ public:
     static bool GetMouseButtonDown(int button) { return state_.MouseButtonDown(button); }
     static bool GetMouseButtonUp(int button) { return state_.MouseButtonUp(button); }
     static Vector2 MousePosition() { return state_.MousePosition(); }
+    // When the button last went down / came up, in seconds on the backend's clock (the event's own
+    // time, not the frame's).
+    static double GetMouseButtonDownTime(int button) { return state_.MouseButtonDownTime(button); }
+    static double GetMouseButtonUpTime(int button) { return state_.MouseButtonUpTime(button); }
 
     static int TouchCount() { return static_cast<int>(state_.Touches().size()); }
     // A default Touch when out of range.
@@ -40,6 +44,10 @@ public:
         Inject(InputEvent::KeyDown(key), framesLater);
     }
     static void InjectKeyUp(KeyCode key, int framesLater = 0) { Inject(InputEvent::KeyUp(key), framesLater); }
+    // Tests and scripts: the event happened at `time` (seconds on the backend's clock). It arrives at
+    // the start of the first frame whose time has reached it (the next frame at the earliest) and
+    // keeps that time stamp; events of one frame arrive in injection order.
+    static void InjectAt(const InputEvent& event, double time);
     static size_t PendingInjectedCount() { return injected_.size(); }
 
     // Frame loop.
@@ -52,6 +60,8 @@ private:
     struct Injected {
         long long frame;
         InputEvent event;
+        // Arrives once the frame's time has reached it (negative: by frame only).
+        double due = -1.0;
     };
 
     static inline InputState state_;

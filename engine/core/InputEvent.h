@@ -5,7 +5,9 @@
 
 namespace engine {
 
-// One change of the input devices, as backends and tests report it.
+// One change of the input devices, as backends and tests report it. `time` is when it happened, in
+// seconds on the backend's clock (Time::RealtimeSinceStartup): SDL's event time, or the time a test or
+// script chose; an event without one (negative) is stamped with the time of the frame that applies it.
 struct InputEvent {
     enum class Kind {
         KeyDown,
@@ -24,6 +26,14 @@ struct InputEvent {
     int button = 0;    // mouse buttons 0 (left), 1 (right), 2 (middle)
     int fingerId = 0;  // touches
     Vector2 position;  // screen pixels, origin bottom-left (mouse and touches)
+    double time = -1.0;
+
+    // The same event stamped with `seconds`.
+    InputEvent At(double seconds) const {
+        InputEvent stamped = *this;
+        stamped.time = seconds;
+        return stamped;
+    }
 
     static InputEvent KeyDown(KeyCode key) { return {Kind::KeyDown, key, 0, 0, {}}; }
     static InputEvent KeyUp(KeyCode key) { return {Kind::KeyUp, key, 0, 0, {}}; }

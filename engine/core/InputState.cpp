@@ -4,7 +4,8 @@
 
 namespace engine {
 
-void InputState::BeginFrame() {
+void InputState::BeginFrame(double now) {
+    frameTime_ = now;
     keysDown_.reset();
     keysUp_.reset();
     buttonsDown_.fill(false);
@@ -21,33 +22,38 @@ void InputState::BeginFrame() {
             touch->deltaPosition = ended.position - touch->position;
             touch->position = ended.position;
             touch->phase = ended.phase;
+            touch->time = ended.time;
         }
     }
     endedNextFrame_.clear();
 }
 
 void InputState::Apply(const InputEvent& event) {
+    const double time = event.time >= 0.0 ? event.time : frameTime_;
     switch (event.kind) {
         case InputEvent::Kind::KeyDown:
         case InputEvent::Kind::KeyUp:
-            ApplyKey(event);
+            ApplyKey(event, time);
             break;
         case InputEvent::Kind::MouseMove:
         case InputEvent::Kind::MouseButtonDown:
         case InputEvent::Kind::MouseButtonUp:
-            ApplyMouse(event);
+            ApplyMouse(event, time);
             break;
         default:
-            ApplyTouch(event);
+            ApplyTouch(event, time);
             break;
     }
 }
 
-void InputState::ApplyKey(const InputEvent& event) {
+void InputState::ApplyKey(const InputEvent& event, double time) {
     size_t index = Index(event.key);
     if (index == 0)
         return;
-    if (event.kind == InputEvent::Kind::KeyDown) {
+    const bool down = event.kind == InputEvent::Kind::KeyDown;
+    if (keysHeld_[index] != down)
+        keyTime_[index] = time;
+    if (down) {
         if (!keysHeld_[index])
             keysDown_[index] = true;
         keysHeld_[index] = true;
@@ -58,18 +64,22 @@ void InputState::ApplyKey(const InputEvent& event) {
     }
 }
 
-void InputState::ApplyMouse(const InputEvent& event) {
+void InputState::ApplyMouse(const InputEvent& event, double time) {
     mousePosition_ = event.position;
     if (event.kind == InputEvent::Kind::MouseMove || !ValidButton(event.button))
         return;
     auto button = static_cast<size_t>(event.button);
     if (event.kind == InputEvent::Kind::MouseButtonDown) {
-        if (!buttonsHeld_[button])
+        if (!buttonsHeld_[button]) {
             buttonsDown_[button] = true;
+            buttonDownTime_[button] = time;
+        }
         buttonsHeld_[button] = true;
     } else {
-        if (buttonsHeld_[button])
+        if (buttonsHeld_[button]) {
             buttonsUp_[button] = true;
+            buttonUpTime_[button] = time;
+        }
         buttonsHeld_[button] = false;
     }
 }
@@ -80,19 +90,20 @@ Touch* InputState::FindTouch(int fingerId) {
     return found != touches_.end() ? &*found : nullptr;
 }
 
-void InputState::ApplyTouch(const InputEvent& event) {
+void InputState::ApplyTouch(const InputEvent& event, double time) {
     Touch* touch = FindTouch(event.fingerId);
     switch (event.kind) {
         case InputEvent::Kind::TouchBegan:
             if (touch != nullptr)
                 return;
-            touches_.push_back({event.fingerId, event.position, {}, TouchPhase::Began});
+            touches_.push_back({event.fingerId, event.position, {}, TouchPhase::Began, time});
             return;
         case InputEvent::Kind::TouchMoved:
             if (touch == nullptr)
                 return;
             touch->deltaPosition += event.position - touch->position;
             touch->position = event.position;
+            touch->time = time;
             if (touch->phase == TouchPhase::Stationary)
                 touch->phase = TouchPhase::Moved;
             return;
@@ -104,12 +115,13 @@ void InputState::ApplyTouch(const InputEvent& event) {
                 event.kind == InputEvent::Kind::TouchEnded ? TouchPhase::Ended : TouchPhase::Canceled;
             Vector2 position = event.kind == InputEvent::Kind::TouchEnded ? event.position : touch->position;
             if (touch->phase == TouchPhase::Began) {
-                endedNextFrame_.push_back({event.fingerId, position, {}, phase});
+                endedNextFrame_.push_back({event.fingerId, position, {}, phase, time});
                 return;
             }
             touch->deltaPosition += position - touch->position;
             touch->position = position;
             touch->phase = phase;
+            touch->time = time;
             return;
         }
         default:
@@ -124,6 +136,9 @@ void InputState::Clear() {
     buttonsHeld_.fill(false);
     buttonsDown_.fill(false);
     buttonsUp_.fill(false);
+    buttonDownTime_.fill(0.0);
+    buttonUpTime_.fill(0.0);
+    keyTime_.fill(0.0);
     mousePosition_ = {};
     touches_.clear();
     endedNextFrame_.clear();

@@ -16,13 +16,16 @@ namespace engine {
 //   - A key or button pressed and released within one frame reads Down and Up that frame, not held.
 //   - A touch that begins and ends within one frame reads Began this frame and Ended the next.
 //   - Ended and Canceled touches are listed for one frame, then dropped.
+//   - Every change keeps its time stamp (InputEvent::time, or the frame's time for an event without
+//     one): a touch its last change's, a key and a mouse button the time they last went down and up.
 class InputState {
 public:
     static constexpr int MouseButtonCount = 3;
 
     InputState() { touches_.reserve(10); }
 
-    void BeginFrame();
+    // `now`: the frame's time on the backend's clock, for the events that come without one.
+    void BeginFrame(double now = 0.0);
     void Apply(const InputEvent& event);
     void Clear();
 
@@ -36,6 +39,13 @@ public:
     bool MouseButtonDown(int button) const { return ValidButton(button) && buttonsDown_[button]; }
     bool MouseButtonUp(int button) const { return ValidButton(button) && buttonsUp_[button]; }
     Vector2 MousePosition() const { return mousePosition_; }
+    // When the button last went down, and last came up (0 before it ever did).
+    double MouseButtonDownTime(int button) const {
+        return ValidButton(button) ? buttonDownTime_[button] : 0.0;
+    }
+    double MouseButtonUpTime(int button) const { return ValidButton(button) ? buttonUpTime_[button] : 0.0; }
+    // When the key last went down or came up (0 before it ever changed).
+    double KeyTime(KeyCode key) const { return keyTime_[Index(key)]; }
 
     const std::vector<Touch>& Touches() const { return touches_; }
 
@@ -46,9 +56,9 @@ private:
     }
     static bool ValidButton(int button) { return button >= 0 && button < MouseButtonCount; }
     Touch* FindTouch(int fingerId);
-    void ApplyKey(const InputEvent& event);
-    void ApplyMouse(const InputEvent& event);
-    void ApplyTouch(const InputEvent& event);
+    void ApplyKey(const InputEvent& event, double time);
+    void ApplyMouse(const InputEvent& event, double time);
+    void ApplyTouch(const InputEvent& event, double time);
 
     std::bitset<KeyCodeCount> keysHeld_;
     std::bitset<KeyCodeCount> keysDown_;
@@ -56,6 +66,10 @@ private:
     std::array<bool, MouseButtonCount> buttonsHeld_{};
     std::array<bool, MouseButtonCount> buttonsDown_{};
     std::array<bool, MouseButtonCount> buttonsUp_{};
+    std::array<double, MouseButtonCount> buttonDownTime_{};
+    std::array<double, MouseButtonCount> buttonUpTime_{};
+    std::array<double, KeyCodeCount> keyTime_{};
+    double frameTime_ = 0.0;
     Vector2 mousePosition_;
     std::vector<Touch> touches_;
     // Fingers lifted in the frame they touched down: they read Ended next frame.

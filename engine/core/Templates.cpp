@@ -11,6 +11,8 @@ namespace {
 struct TemplateEntry {
     Templates::Builder builder;
     bool ui = false;
+    std::string group;
+    std::string name;
 };
 
 using TemplateMap = std::map<std::string, TemplateEntry, std::less<>>;
@@ -31,11 +33,24 @@ std::string KeyOf(std::string_view group, std::string_view name) {
 }  // namespace
 
 void Templates::Register(std::string group, std::string name, Builder builder) {
-    Registry().insert_or_assign(KeyOf(group, name), TemplateEntry{std::move(builder), false});
+    std::string key = KeyOf(group, name);
+    Registry().insert_or_assign(std::move(key),
+                                TemplateEntry{std::move(builder), false, std::move(group), std::move(name)});
 }
 
 void Templates::RegisterUI(std::string group, std::string name, Builder builder) {
-    Registry().insert_or_assign(KeyOf(group, name), TemplateEntry{std::move(builder), true});
+    std::string key = KeyOf(group, name);
+    Registry().insert_or_assign(std::move(key),
+                                TemplateEntry{std::move(builder), true, std::move(group), std::move(name)});
+}
+
+std::vector<Templates::Entry> Templates::List(bool uiOnly) {
+    std::vector<Entry> list;
+    for (const auto& [key, entry] : Registry()) {
+        if (!uiOnly || entry.ui)
+            list.push_back({entry.group, entry.name});
+    }
+    return list;
 }
 
 bool Templates::Has(std::string_view group, std::string_view name) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 
@@ -19,6 +20,12 @@ public:
     static void Register(std::string group, std::string name, Builder builder);
     static void RegisterUI(std::string group, std::string name, Builder builder);
     static bool Has(std::string_view group, std::string_view name);
+    struct Entry {
+        std::string group;
+        std::string name;
+    };
+    // The registered templates by group and name (only those registered with RegisterUI, when asked).
+    static std::vector<Entry> List(bool uiOnly = false);
     // Builds a clone named "<name>(Clone)" at the top of the active scene or as the last child of
     // `parent` (the builder's values then count as local). Unknown: warning in the log, null.
     static GameObject* Instantiate(std::string_view group, std::string_view name,

@@ -13,6 +13,9 @@ struct Touch {
     // Movement since the previous frame.
     Vector2 deltaPosition;
     TouchPhase phase = TouchPhase::Began;
+    // When the finger last changed (came down, moved, lifted), in seconds on the backend's clock; a
+    // finger that rests keeps the time of its last change.
+    double time = 0.0;
 };
 
 }  // namespace engine

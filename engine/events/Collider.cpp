@@ -12,8 +12,14 @@
 namespace engine {
 namespace {
 
+// The enabled colliders; room for a field of them is made at once, so that colliders coming and
+// going (pooled notes) allocate nothing.
 std::vector<Collider*>& Registry() {
-    static std::vector<Collider*> colliders;
+    static std::vector<Collider*> colliders = [] {
+        std::vector<Collider*> made;
+        made.reserve(256);
+        return made;
+    }();
     return colliders;
 }
 

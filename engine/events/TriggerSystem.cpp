@@ -62,6 +62,15 @@ void TriggerSystem::Step() {
     std::vector<Pair>& current = current_;
     std::vector<Pair>& previous = stepPrevious_;
     std::vector<Collider*>& colliders = colliders_;
+    // Room made ahead for a field of colliders, so that steps allocate nothing as it fills.
+    constexpr size_t Room = 256;
+    if (current.capacity() < Room) {
+        current.reserve(Room);
+        previous.reserve(Room);
+        previous_.reserve(Room);
+        colliders.reserve(Room);
+        ended_.reserve(Room);
+    }
     current.clear();
     colliders.assign(Collider::All().begin(), Collider::All().end());
     for (size_t i = 0; i < colliders.size(); ++i) {
@@ -106,17 +115,21 @@ void TriggerSystem::Step() {
 }
 
 void TriggerSystem::OnColliderDisabled(Collider& collider) {
-    std::vector<Pair> ended;
+    const size_t first = ended_.size();
     std::erase_if(previous_, [&](const Pair& pair) {
         bool involved = pair.firstKey == &collider || pair.secondKey == &collider;
         if (involved)
-            ended.push_back(pair);
+            ended_.push_back(pair);
         return involved;
     });
-    for (const Pair& pair : ended) {
+    const size_t end = ended_.size();
+    for (size_t i = first; i < end; ++i) {
+        // By value: an exit handler may disable another collider, which stacks its pairs above.
+        const Pair pair = ended_[i];
         Raise(pair.first.Get(), pair.second.Get(), Exit);
         Raise(pair.second.Get(), pair.first.Get(), Exit);
     }
+    ended_.erase(ended_.begin() + static_cast<std::ptrdiff_t>(first), ended_.end());
 }
 
 }  // namespace engine

@@ -35,6 +35,8 @@ private:
     static inline std::vector<Pair> current_;
     static inline std::vector<Pair> stepPrevious_;
     static inline std::vector<Collider*> colliders_;
+    // Pairs that ended with a disabled collider; a nested disable stacks on top of the pairs taken.
+    static inline std::vector<Pair> ended_;
 };
 
 }  // namespace engine

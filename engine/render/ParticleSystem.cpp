@@ -39,6 +39,10 @@ void ParticleSystem::Stop(bool clear) {
         Clear();
 }
 
+void ParticleSystem::ReserveParticles() {
+    particles_.reserve(static_cast<size_t>(std::max(0, settings_.maxParticles)));
+}
+
 void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count; ++i)
         EmitOne();

@@ -60,6 +60,9 @@ public:
     // Stops emitting; `clear` also removes the live particles.
     void Stop(bool clear = false);
     void Clear() { particles_.clear(); }
+    // Makes room now for the most particles it may hold (Settings().maxParticles), so that emitting
+    // allocates nothing; for effects that play while a frame must not allocate.
+    void ReserveParticles();
     void Emit(int count);
     bool IsPlaying() const { return playing_ || !particles_.empty(); }
     bool IsEmitting() const { return playing_; }

@@ -184,14 +184,16 @@ void RenderCameraWith(RenderDevice& device, Camera& camera, const FrameCanvases&
 
 }  // namespace
 
-void SceneRenderer::Install(RenderDevice& device) {
+void SceneRenderer::Install(RenderDevice& device, Drawing drawing) {
     InstallState& state = State();
     Uninstall();
     state.device = &device;
-    state.hookId = FrameHooks::Add(FramePhase::Render, [] {
-        if (RenderDevice* current = State().device)
-            RenderFrame(*current);
-    });
+    if (drawing == Drawing::EachFrame) {
+        state.hookId = FrameHooks::Add(FramePhase::Render, [] {
+            if (RenderDevice* current = State().device)
+                RenderFrame(*current);
+        });
+    }
     if (!state.resetHookAdded) {
         state.resetHookAdded = true;
         FrameHooks::AddResetHook([] { Uninstall(); });

@@ -16,9 +16,12 @@ class RenderDevice;
 // AfterWorld.
 class SceneRenderer {
 public:
-    // Draws into `device` every frame from now on (replaces an earlier device). The device must
-    // outlive the installation; Uninstall or a frame reset ends it.
-    static void Install(RenderDevice& device);
+    enum class Drawing { EachFrame, OnRequest };
+
+    // Draws into `device` every frame from now on (replaces an earlier device), or, OnRequest, only
+    // through RenderFrame: pictures still become textures of the device. The device must outlive the
+    // installation; Uninstall or a frame reset ends it.
+    static void Install(RenderDevice& device, Drawing drawing = Drawing::EachFrame);
     static void Uninstall();
     static RenderDevice* Device();
 

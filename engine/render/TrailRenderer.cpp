@@ -7,15 +7,36 @@
 
 namespace engine {
 
+TrailRenderer::TrailRenderer() : ring_(InitialCapacity) {
+    worldScratch_.reserve(InitialCapacity);
+    widthScratch_.reserve(InitialCapacity);
+    colorScratch_.reserve(InitialCapacity);
+}
+
 void TrailRenderer::SetTime(float seconds) {
     time_ = seconds < 0.0f ? 0.0f : seconds;
     if (time_ == 0.0f)
-        points_.clear();
+        Clear();
 }
 
 void TrailRenderer::OnEnable() {
     Renderer::OnEnable();
-    points_.clear();
+    Clear();
+}
+
+void TrailRenderer::PushNewest(Point point) {
+    if (count_ == ring_.size()) {
+        // A longer trail than the ring holds: the ring doubles, oldest last.
+        std::vector<Point> grown(ring_.size() * 2);
+        for (size_t i = 0; i < count_; ++i)
+            grown[i + 1] = At(i);
+        ring_ = std::move(grown);
+        head_ = 0;
+    } else {
+        head_ = (head_ + ring_.size() - 1) % ring_.size();
+    }
+    ring_[head_] = point;
+    ++count_;
 }
 
 void TrailRenderer::LateUpdate() {
@@ -23,28 +44,27 @@ void TrailRenderer::LateUpdate() {
 }
 
 void TrailRenderer::Advance(float seconds) {
-    for (Point& point : points_)
-        point.age += seconds;
-    while (!points_.empty() && points_.back().age > time_)
-        points_.pop_back();
+    for (size_t i = 0; i < count_; ++i)
+        At(i).age += seconds;
+    while (count_ > 0 && At(count_ - 1).age > time_)
+        --count_;
     if (!emitting_ || time_ <= 0.0f)
         return;
     Vector3 position = GetTransform().Position();
-    if (points_.empty() || Vector3::Distance(points_.front().position, position) >= minVertexDistance_) {
-        points_.push_front({position, 0.0f});
-    }
+    if (count_ == 0 || Vector3::Distance(At(0).position, position) >= minVertexDistance_)
+        PushNewest({position, 0.0f});
 }
 
 void TrailRenderer::Draw(RenderContext& context) {
-    size_t count = points_.size();
+    size_t count = count_;
     if (count < 2 || time_ <= 0.0f)
         return;
     worldScratch_.resize(count);
     widthScratch_.resize(count);
     colorScratch_.resize(count);
     for (size_t i = 0; i < count; ++i) {
-        float t = points_[i].age / time_;
-        worldScratch_[i] = points_[i].position;
+        float t = At(i).age / time_;
+        worldScratch_[i] = At(i).position;
         widthScratch_[i] = startWidth_ + (endWidth_ - startWidth_) * t;
         colorScratch_[i] = Color32::FromColor(Color::LerpUnclamped(startColor_, endColor_, t));
     }

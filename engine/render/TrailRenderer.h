@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <cstddef>
 #include <vector>
 
 #include "engine/base/Color.h"
@@ -12,9 +12,15 @@ namespace engine {
 
 // A strip behind a moving object: the object's world position is recorded each frame (after
 // moving at least MinVertexDistance) and points older than Time() seconds drop off. Width and colour
-// run from the newest point (start) to the oldest (end).
+// run from the newest point (start) to the oldest (end). The points live in a ring made ahead
+// (InitialCapacity; it grows only for a trail longer than that), so a trail allocates nothing frame
+// by frame.
 class TrailRenderer : public Renderer {
 public:
+    static constexpr size_t InitialCapacity = 128;
+
+    TrailRenderer();
+
     float Time() const { return time_; }
     // 0 removes every point and records none.
     void SetTime(float seconds);
@@ -30,9 +36,10 @@ public:
         startColor_ = start;
         endColor_ = end;
     }
-    void Clear() { points_.clear(); }
-    int PointCount() const { return static_cast<int>(points_.size()); }
-    Vector3 PointAt(int index) const { return points_[static_cast<size_t>(index)].position; }
+    void Clear() { count_ = 0; }
+    int PointCount() const { return static_cast<int>(count_); }
+    // 0 is the newest point.
+    Vector3 PointAt(int index) const { return At(static_cast<size_t>(index)).position; }
 
     // Records the current position and drops old points (the frame's late update calls this).
     void Advance(float seconds);
@@ -47,7 +54,14 @@ private:
         Vector3 position;
         float age = 0.0f;
     };
-    std::deque<Point> points_;
+    // Point `index` from the newest.
+    const Point& At(size_t index) const { return ring_[(head_ + index) % ring_.size()]; }
+    Point& At(size_t index) { return ring_[(head_ + index) % ring_.size()]; }
+    void PushNewest(Point point);
+
+    std::vector<Point> ring_;
+    size_t head_ = 0;
+    size_t count_ = 0;
     float time_ = 5.0f;
     float minVertexDistance_ = 0.1f;
     bool emitting_ = true;

@@ -70,6 +70,7 @@ bool SdlBackend::Start() {
         OpenAudio();
     counterFrequency_ = SDL_GetPerformanceFrequency();
     startCounter_ = SDL_GetPerformanceCounter();
+    translator_.SetTimeBase(SDL_GetTicks());
     lastFrameCounter_ = startCounter_;
     pacer_.Reset();
     SDL_RendererInfo info{};

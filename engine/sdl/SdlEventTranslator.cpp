@@ -48,8 +48,18 @@ Vector2 SdlEventTranslator::NormalisedToScreen(float x, float y) const {
     return {x * static_cast<float>(pixels_.width), (1.0f - y) * static_cast<float>(pixels_.height)};
 }
 
+double SdlEventTranslator::EventTime(uint32_t timestamp) const {
+    if (timestamp == 0)
+        return -1.0;
+    // Whole milliseconds: the middle of the one the event fell in. The difference wraps with the
+    // 32-bit tick count; an event from before the clock started reads as its start.
+    const auto since = static_cast<int32_t>(timestamp - startTicks_);
+    return since < 0 ? 0.0 : (static_cast<double>(since) + 0.5) / 1000.0;
+}
+
 void SdlEventTranslator::Translate(const SDL_Event& event, InputState& input,
                                    std::vector<ApplicationEvent>& events) {
+    const double time = EventTime(event.common.timestamp);
     switch (event.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
@@ -58,14 +68,16 @@ void SdlEventTranslator::Translate(const SDL_Event& event, InputState& input,
             KeyCode key = SdlKeyMap::FromScancode(event.key.keysym.scancode);
             if (key == KeyCode::None)
                 return;
-            input.Apply(event.type == SDL_KEYDOWN ? InputEvent::KeyDown(key) : InputEvent::KeyUp(key));
+            input.Apply(
+                (event.type == SDL_KEYDOWN ? InputEvent::KeyDown(key) : InputEvent::KeyUp(key)).At(time));
             return;
         }
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID)
                 return;
             input.Apply(InputEvent::MouseMove(
-                ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y))));
+                            ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)))
+                            .At(time));
             return;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -75,17 +87,18 @@ void SdlEventTranslator::Translate(const SDL_Event& event, InputState& input,
             Vector2 position =
                 ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
             if (!button) {
-                input.Apply(InputEvent::MouseMove(position));
+                input.Apply(InputEvent::MouseMove(position).At(time));
                 return;
             }
-            input.Apply(event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::MouseButtonDown(*button, position)
-                                                          : InputEvent::MouseButtonUp(*button, position));
+            input.Apply((event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::MouseButtonDown(*button, position)
+                                                           : InputEvent::MouseButtonUp(*button, position))
+                            .At(time));
             return;
         }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
-            TranslateTouch(event, input);
+            TranslateTouch(event, input, time);
             return;
         case SDL_TEXTINPUT:
             text_ += event.text.text;
@@ -111,20 +124,20 @@ void SdlEventTranslator::Translate(const SDL_Event& event, InputState& input,
     }
 }
 
-void SdlEventTranslator::TranslateTouch(const SDL_Event& event, InputState& input) {
+void SdlEventTranslator::TranslateTouch(const SDL_Event& event, InputState& input, double time) {
     const SDL_TouchFingerEvent& finger = event.tfinger;
     Vector2 position = NormalisedToScreen(finger.x, finger.y);
     if (event.type == SDL_FINGERDOWN) {
-        input.Apply(InputEvent::TouchBegan(fingers_.Acquire(finger.fingerId), position));
+        input.Apply(InputEvent::TouchBegan(fingers_.Acquire(finger.fingerId), position).At(time));
         return;
     }
     if (event.type == SDL_FINGERMOTION) {
         if (std::optional<int> id = fingers_.Find(finger.fingerId))
-            input.Apply(InputEvent::TouchMoved(*id, position));
+            input.Apply(InputEvent::TouchMoved(*id, position).At(time));
         return;
     }
     if (std::optional<int> id = fingers_.Release(finger.fingerId))
-        input.Apply(InputEvent::TouchEnded(*id, position));
+        input.Apply(InputEvent::TouchEnded(*id, position).At(time));
 }
 
 void SdlEventTranslator::CancelTouches(InputState& input) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,13 @@ public:
     ScreenSize Screen() const { return pixels_; }
     ScreenSize WindowSize() const { return window_; }
 
+    // Events are stamped with SDL's event time (milliseconds of SDL_GetTicks) on the backend's clock:
+    // `startTicks` is SDL_GetTicks when that clock read 0.
+    void SetTimeBase(uint32_t startTicks) { startTicks_ = startTicks; }
+    // The time of an event on the backend's clock; negative (the frame's time) for an event that
+    // carries none.
+    double EventTime(uint32_t timestamp) const;
+
     void Translate(const SDL_Event& event, InputState& input, std::vector<ApplicationEvent>& events);
 
     bool QuitRequested() const { return quitRequested_; }
@@ -44,7 +52,7 @@ public:
 
 private:
     void TranslateWindowEvent(const SDL_Event& event, std::vector<ApplicationEvent>& events);
-    void TranslateTouch(const SDL_Event& event, InputState& input);
+    void TranslateTouch(const SDL_Event& event, InputState& input, double time);
     void SetPaused(bool paused, std::vector<ApplicationEvent>& events);
     void SetFocused(bool focused, std::vector<ApplicationEvent>& events);
     void CancelTouches(InputState& input);
@@ -52,6 +60,7 @@ private:
     ScreenSize pixels_{1280, 720};
     ScreenSize window_{1280, 720};
     FingerIdMap fingers_;
+    uint32_t startTicks_ = 0;
     std::string text_;
     bool quitRequested_ = false;
     bool resized_ = false;

@@ -1,5 +1,8 @@
 #include "engine/storage/Preferences.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -9,8 +12,10 @@
 #include "engine/base/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/KeptAside.h"
+#include "engine/storage/StoreHealth.h"
 #include "engine/storage/TextFile.h"
 #include "engine/text/FloatText.h"
+#include "engine/text/JsonObjectMembers.h"
 #include "engine/text/JsonText.h"
 
 namespace engine {
@@ -26,6 +31,14 @@ constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 std::string Quoted(std::string_view name) {
     constexpr size_t Longest = 64;
     return "\"" + std::string(name.substr(0, Longest)) + (name.size() > Longest ? "…\"" : "\"");
+}
+
+// The parser's own messages quote the text read, which may be a secret; only the bounds are named.
+std::string SafeReason(const std::string& why) {
+    if (why.starts_with("the text is longer") || why.starts_with("arrays and objects")) {
+        return why;
+    }
+    return "no JSON value: invalid UTF-8 or broken syntax";
 }
 
 }  // namespace
@@ -100,15 +113,16 @@ void Preferences::Set(std::string_view key, Value value) {
 
 void Preferences::Load() {
     TextFile::RemoveStaleTemporaries(file_);
-    if (!TextFile::Exists(file_)) {
+    const FileReadResult read = TextFile::Read(file_);
+    if (read.failure == FileReadFailure::Missing) {
         return;
     }
-    const auto bytes = TextFile::ReadBytes(file_);
-    if (!bytes) {
-        MoveAside("cannot be read");
+    if (!read) {
+        MoveAside("cannot be read (" + read.error + ")");
         return;
     }
-    const std::string raw(bytes->begin(), bytes->end());
+    NarrowMode();
+    const std::string raw(read.bytes->begin(), read.bytes->end());
     std::string_view text = raw;
     if (text.starts_with(Utf8Bom)) {
         text.remove_prefix(Utf8Bom.size());
@@ -127,16 +141,37 @@ void Preferences::Load() {
     }
 }
 
+void Preferences::NarrowMode() const {
+    struct stat info {};
+    if (::stat(file_.c_str(), &info) == 0 && (info.st_mode & 0777 & ~FileMode) != 0) {
+        ::chmod(file_.c_str(), FileMode);
+    }
+}
+
 bool Preferences::ReadDocument(std::string_view text, std::vector<std::string>& problems) {
-    const auto json = JsonText::Parse(text);
-    if (!json || !json->is_object()) {
+    // Each entry is read alone: text that is no JSON (invalid UTF-8, too deep, too long) costs only
+    // its own entry.
+    const auto members = JsonObjectMembers::Split(text);
+    if (!members) {
         return false;
     }
-    for (auto it = json->begin(); it != json->end(); ++it) {
-        const OrderedJson& entry = it.value();
+    for (const JsonObjectMembers::Member& member : *members) {
+        const auto key = JsonText::Parse(member.key);
+        if (!key || !key->is_string()) {
+            problems.push_back("a name that is no JSON string (invalid UTF-8 or escapes)");
+            continue;
+        }
+        const std::string name = key->get<std::string>();
+        std::string why;
+        const auto parsed = JsonText::Parse(member.value, &why);
+        if (!parsed) {
+            problems.push_back(Quoted(name) + ": the entry does not read (" + SafeReason(why) + ")");
+            continue;
+        }
+        const OrderedJson& entry = *parsed;
         if (!entry.is_object() || entry.size() != 1) {
             problems.push_back(
-                Quoted(it.key()) + ": expected an object of one tagged value, found " +
+                Quoted(name) + ": expected an object of one tagged value, found " +
                 (entry.is_object() ? std::to_string(entry.size()) + " members" : entry.type_name()));
             continue;
         }
@@ -147,22 +182,22 @@ bool Preferences::ReadDocument(std::string_view text, std::vector<std::string>& 
                                   ? value.get<uint64_t>() <= INT32_MAX
                                   : value.get<int64_t>() >= INT32_MIN && value.get<int64_t>() <= INT32_MAX;
             if (!fits) {
-                problems.push_back(Quoted(it.key()) + ": the int value does not fit 32 bits");
+                problems.push_back(Quoted(name) + ": the int value does not fit 32 bits");
                 continue;
             }
-            values_.Set(it.key(), static_cast<int>(value.get<int64_t>()));
+            values_.Set(name, static_cast<int>(value.get<int64_t>()));
         } else if (tag == FloatTag && value.is_number()) {
             // Beyond the float range the value would be stored as infinity and written as null.
             const double number = value.get<double>();
             if (!(std::fabs(number) <= std::numeric_limits<float>::max())) {
-                problems.push_back(Quoted(it.key()) + ": the float value is outside the float range");
+                problems.push_back(Quoted(name) + ": the float value is outside the float range");
                 continue;
             }
-            values_.Set(it.key(), static_cast<float>(number));
+            values_.Set(name, static_cast<float>(number));
         } else if (tag == StringTag && value.is_string()) {
-            values_.Set(it.key(), value.get<std::string>());
+            values_.Set(name, value.get<std::string>());
         } else {
-            problems.push_back(Quoted(it.key()) + ": the tag " + Quoted(tag) + " does not fit its " +
+            problems.push_back(Quoted(name) + ": the tag " + Quoted(tag) + " does not fit its " +
                                value.type_name() + " value");
         }
     }
@@ -172,6 +207,8 @@ bool Preferences::ReadDocument(std::string_view text, std::vector<std::string>& 
 void Preferences::MoveAside(const std::string& reason) {
     const KeptAsideResult kept = KeptAside::MoveAside(file_);
     if (!kept) {
+        // Never written over: the next write moves it aside first, or does not happen.
+        asideBeforeWrite_ = true;
         Log::Warning("Preferences file " + file_.string() + " " + reason + " and cannot be moved aside (" +
                      kept.error + "); starting empty");
         return;
@@ -186,7 +223,8 @@ void Preferences::KeepAsideWithout(const std::string& raw, const std::vector<std
     }
     const KeptAsideResult kept = KeptAside::Keep(file_, raw);
     if (!kept) {
-        // Left as it is: nothing is lost before the next change writes the file.
+        // Left as it is; the next write moves it aside first, or does not happen.
+        asideBeforeWrite_ = true;
         Log::Warning("Preferences file " + file_.string() + " cannot be kept aside (" + kept.error +
                      "); the other entries are used");
         return;
@@ -209,11 +247,31 @@ void Preferences::Write() {
         }
         document[key] = std::move(entry);
     }
-    const FileWriteResult result = TextFile::WriteText(file_, JsonText::Dump(document));
+    FileWriteResult result;
+    if (asideBeforeWrite_) {
+        const KeptAsideResult kept = KeptAside::MoveAside(file_);
+        if (kept || !TextFile::Exists(file_)) {
+            asideBeforeWrite_ = false;
+            if (kept) {
+                Log::Warning("Preferences file " + file_.string() + " that did not read is kept as " +
+                             kept.path.string());
+            }
+        } else {
+            result = {false, "the file that did not read cannot be moved aside (" + kept.error + ")", EEXIST};
+        }
+    }
+    if (!asideBeforeWrite_) {
+        result = TextFile::WriteText(file_, JsonText::Dump(document), FileMode);
+    }
     if (!result && lastWriteSucceeded_) {
         Log::Warning("Preferences cannot be saved: " + result.error);
     }
     lastWriteSucceeded_ = result.ok;
+    if (result) {
+        StoreHealth::ReportWritten(file_);
+    } else {
+        StoreHealth::ReportFailed(file_, result.error, result.errorNumber);
+    }
 }
 
 }  // namespace engine

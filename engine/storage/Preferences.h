@@ -16,10 +16,15 @@ namespace engine {
 class Preferences {
 public:
     static constexpr const char* FileName = "Preferences.json";
+    // Readable by its owner only; a file found wider is narrowed.
+    static constexpr unsigned FileMode = 0600;
 
     // Loads the file when it exists. A file that cannot be read as a preferences document is
-    // logged and moved aside (KeptAside) and the store starts empty. Entries that do not read are
-    // logged and dropped, the others kept; the whole file is first kept aside.
+    // logged and moved aside (KeptAside) and the store starts empty. Entries that do not read
+    // (a wrong shape, invalid UTF-8, too deep or too long) are logged and dropped, the others kept;
+    // the whole file is first kept aside. A file that could not be kept aside is never written over:
+    // each write tries to move it aside first and fails while it cannot. Every write is reported
+    // to StoreHealth.
     explicit Preferences(std::filesystem::path file);
 
     // The device store in the data folder; made anew when the data folder changes.
@@ -53,10 +58,13 @@ private:
     void MoveAside(const std::string& reason);
     void KeepAsideWithout(const std::string& raw, const std::vector<std::string>& problems);
     void Write();
+    void NarrowMode() const;
 
     std::filesystem::path file_;
     OrderedDictionary<std::string, Value> values_;
     bool lastWriteSucceeded_ = true;
+    // The file on disk did not read and is still in place.
+    bool asideBeforeWrite_ = false;
 };
 
 }  // namespace engine

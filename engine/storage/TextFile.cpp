@@ -17,6 +17,20 @@ namespace {
 
 constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 
+TextFile::Fault& FaultSlot() {
+    static TextFile::Fault fault;
+    return fault;
+}
+
+// The planted errno of the operation, 0 for none; sets errno to it.
+int PlantedFault(TextFile::Operation operation, const std::filesystem::path& file) {
+    const int fault = FaultSlot() ? FaultSlot()(operation, file) : 0;
+    if (fault != 0) {
+        errno = fault;
+    }
+    return fault;
+}
+
 std::string ErrnoText(const std::string& what, const std::filesystem::path& file) {
     return what + " " + file.string() + ": " + std::strerror(errno);
 }
@@ -119,6 +133,9 @@ template <typename Move>
 FileWriteResult WriteThenMove(const std::filesystem::path& file, std::span<const uint8_t> bytes, mode_t mode,
                               Move move) {
     const std::filesystem::path temporary = TemporaryNameFor(file);
+    if (PlantedFault(TextFile::Operation::Write, file) != 0) {
+        return Failure("cannot create", temporary);
+    }
     FileDescriptor output(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
     if (!output.Valid()) {
         return Failure("cannot create", temporary);
@@ -143,15 +160,34 @@ FileWriteResult WriteThenMove(const std::filesystem::path& file, std::span<const
 
 }  // namespace
 
-std::optional<std::vector<uint8_t>> TextFile::ReadBytes(const std::filesystem::path& file) {
-    FileDescriptor input(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+FileReadResult TextFile::Read(const std::filesystem::path& file) {
+    auto failed = [&file](FileReadFailure failure, const std::string& why) {
+        return FileReadResult{std::nullopt, failure, file.string() + " " + why};
+    };
+    auto failedWithErrno = [&](FileReadFailure failure, const char* what, int number) {
+        return failed(failure, std::string(what) + ": " + std::strerror(number));
+    };
+    auto openFailure = [](int number) {
+        return number == ENOENT || number == ENOTDIR ? FileReadFailure::Missing : FileReadFailure::CannotOpen;
+    };
+    if (const int fault = PlantedFault(TextFile::Operation::Read, file); fault != 0) {
+        return failedWithErrno(openFailure(fault), "cannot be opened", fault);
+    }
+    FileDescriptor input(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (!input.Valid()) {
-        return std::nullopt;
+        const int number = errno;
+        return failedWithErrno(openFailure(number), "cannot be opened", number);
     }
     struct stat info {};
-    if (::fstat(input.Get(), &info) != 0 || !S_ISREG(info.st_mode) ||
-        static_cast<uintmax_t>(info.st_size) > MaxReadBytes) {
-        return std::nullopt;
+    if (::fstat(input.Get(), &info) != 0) {
+        return failedWithErrno(FileReadFailure::ReadError, "cannot be read", errno);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return failed(FileReadFailure::NotRegular, "is not a regular file");
+    }
+    const std::string tooLarge = "is larger than " + std::to_string(MaxReadBytes) + " bytes";
+    if (static_cast<uintmax_t>(info.st_size) > MaxReadBytes) {
+        return failed(FileReadFailure::TooLarge, tooLarge);
     }
     std::vector<uint8_t> bytes;
     bytes.reserve(static_cast<size_t>(info.st_size));
@@ -162,18 +198,26 @@ std::optional<std::vector<uint8_t>> TextFile::ReadBytes(const std::filesystem::p
             if (errno == EINTR) {
                 continue;
             }
-            return std::nullopt;
+            return failedWithErrno(FileReadFailure::ReadError, "cannot be read", errno);
         }
         if (count == 0) {
             break;
         }
         // The file may have grown since it was measured.
         if (bytes.size() + static_cast<size_t>(count) > MaxReadBytes) {
-            return std::nullopt;
+            return failed(FileReadFailure::TooLarge, tooLarge);
         }
         bytes.insert(bytes.end(), buffer, buffer + count);
     }
-    return bytes;
+    return {std::move(bytes), FileReadFailure::None, {}};
+}
+
+std::optional<std::vector<uint8_t>> TextFile::ReadBytes(const std::filesystem::path& file) {
+    return Read(file).bytes;
+}
+
+void TextFile::SetFault(Fault fault) {
+    FaultSlot() = std::move(fault);
 }
 
 std::optional<std::string> TextFile::ReadText(const std::filesystem::path& file) {
@@ -201,7 +245,7 @@ FileWriteResult TextFile::WriteBytes(const std::filesystem::path& file, std::spa
 }
 
 FileWriteResult TextFile::MoveNew(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (!RenameWithoutReplacing(from, to)) {
+    if (PlantedFault(Operation::Move, from) != 0 || !RenameWithoutReplacing(from, to)) {
         return Failure("cannot move " + from.string() + " to", to);
     }
     SyncFolder(to.parent_path());
@@ -243,7 +287,7 @@ bool TextFile::Exists(const std::filesystem::path& file) {
 }
 
 FileWriteResult TextFile::CreateEmpty(const std::filesystem::path& file, mode_t mode) {
-    FileDescriptor output(::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, mode));
+    FileDescriptor output(::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, mode));
     if (!output.Valid()) {
         return Failure("cannot create", file);
     }

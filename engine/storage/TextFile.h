@@ -3,6 +3,7 @@
 #include <sys/types.h>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -10,6 +11,26 @@
 #include <vector>
 
 namespace engine {
+
+// Why a whole-file read gave nothing.
+enum class FileReadFailure {
+    None,
+    Missing,     // nothing at the path, or a folder on the way is no folder
+    CannotOpen,  // no permission, an I/O error and so on
+    NotRegular,  // a folder, a pipe, a device
+    TooLarge,    // over TextFile::MaxReadBytes
+    ReadError,   // the read itself failed
+};
+
+struct FileReadResult {
+    // The contents; nothing unless failure is None.
+    std::optional<std::vector<uint8_t>> bytes;
+    FileReadFailure failure = FileReadFailure::None;
+    // What went wrong, with the path; empty on success.
+    std::string error;
+
+    explicit operator bool() const { return bytes.has_value(); }
+};
 
 struct FileWriteResult {
     bool ok = false;
@@ -27,10 +48,19 @@ public:
     // Whole-file reads refuse larger files: nothing the game reads comes near it.
     static constexpr size_t MaxReadBytes = size_t{256} * 1024 * 1024;
 
+    // The whole file, or why not. The file is opened without blocking and must be a regular file,
+    // so a pipe or a device in its place is never waited on.
+    static FileReadResult Read(const std::filesystem::path& file);
     // Nothing when the file is missing, unreadable, not a regular file or larger than MaxReadBytes.
     // A leading UTF-8 BOM is skipped.
     static std::optional<std::string> ReadText(const std::filesystem::path& file);
     static std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& file);
+    // Makes operations fail as the system would (tests): the hook gives the errno for an operation
+    // on a path (Read: the file read; Write: the file written; Move: the file moved by MoveNew),
+    // 0 to let it run; null removes the hook.
+    enum class Operation { Read, Write, Move };
+    using Fault = std::function<int(Operation, const std::filesystem::path&)>;
+    static void SetFault(Fault fault);
 
     // Writes a temporary file in the same folder, flushes it to disk, renames it over the target
     // and flushes the folder: a crash leaves either the old or the new contents, never a mix.

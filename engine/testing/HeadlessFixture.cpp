@@ -12,6 +12,7 @@
 #include "engine/core/ObjectDestroyer.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
+#include "engine/storage/StoreHealth.h"
 
 namespace engine {
 namespace {
@@ -47,6 +48,7 @@ void HeadlessFixture::ResetGlobalState() {
     Platform::ClearQuit();
     Platform::SetUrlOpener(&RecordUrl);
     OpenedUrlList().clear();
+    StoreHealth::Clear();
 }
 
 void HeadlessFixture::SetUp() {

@@ -128,6 +128,8 @@ ScriptTween::ScriptTween(ScriptTweenKind kind, GameObject& object, const Hashtab
         }
         current_ = from_;
     }
+    // Made with the tween, so that its steps only write into it.
+    sentValue_ = std::visit([](const auto& value) { return std::any(value); }, current_);
 
     onStart_ = ReadCall(arguments, "onstart");
     onUpdate_ = ReadCall(arguments, "onupdate");
@@ -158,12 +160,18 @@ ScriptTween::MethodCall ScriptTween::ReadCall(const Hashtable& arguments, const 
 }
 
 void ScriptTween::Send(const MethodCall& call, bool withValue) const {
-    std::any argument;
     if (withValue) {
-        argument = std::visit([](const auto& value) { return std::any(value); }, current_);
-    } else {
-        argument = call.argument;
+        std::visit(
+            [this](const auto& value) {
+                using T = std::decay_t<decltype(value)>;
+                if (T* held = std::any_cast<T>(&sentValue_))
+                    *held = value;
+                else
+                    sentValue_ = value;
+            },
+            current_);
     }
+    const std::any& argument = withValue ? sentValue_ : call.argument;
     if (call.function) {
         call.function(argument);
         return;

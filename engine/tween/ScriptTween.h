@@ -95,6 +95,8 @@ private:
     Vector3 start_;
     Vector3 end_;
     Value current_;
+    // The value handed to the update calls, kept so that each step writes into it (no allocation).
+    mutable std::any sentValue_;
     bool fromApplied_ = false;
 };
 

@@ -76,6 +76,13 @@ std::shared_ptr<Interface> Pending(const SlotFactories<Interface>& factories, bo
                 [slotName] { return std::make_shared<UnavailableManager<Interface>>(slotName); });
 }
 
+// The island base's slots stay empty until island/base registers its managers.
+template <class Interface>
+std::shared_ptr<Interface> Island(const SlotFactories<Interface>& factories, bool server,
+                                  const std::string& url, int port) {
+    return Make(factories, server, url, port, [] { return std::shared_ptr<Interface>(); });
+}
+
 }  // namespace
 
 GameAPI APIManager::GameAPI() {
@@ -104,14 +111,13 @@ void APIManager::ChooseAPI(bool useServerAPI) {
             return std::make_shared<SaveFetchManager_Server>(url, port);
         return std::make_shared<DefaultBaseManager>();
     });
-    api.AreaManager = Pending(f.AreaManager, s, url, port, "AreaManager");
-    api.BuildingManager = Pending(f.BuildingManager, s, url, port, "BuildingManager");
-    api.BuildingMakeManager = Pending(f.BuildingMakeManager, s, url, port, "BuildingMakeManager");
+    api.AreaManager = Island(f.AreaManager, s, url, port);
+    api.BuildingManager = Island(f.BuildingManager, s, url, port);
+    api.BuildingMakeManager = Island(f.BuildingMakeManager, s, url, port);
     api.BuildingStorageManager = Make(f.BuildingStorageManager, s, url, port,
                                       [] { return std::make_shared<UnavailableBuildingStorageManager>(); });
-    api.BuildingWorkPlaceManager =
-        Pending(f.BuildingWorkPlaceManager, s, url, port, "BuildingWorkPlaceManager");
-    api.CampfireQuestCreator = Pending(f.CampfireQuestCreator, s, url, port, "CampfireQuestCreator");
+    api.BuildingWorkPlaceManager = Island(f.BuildingWorkPlaceManager, s, url, port);
+    api.CampfireQuestCreator = Island(f.CampfireQuestCreator, s, url, port);
     api.CharacterManager = Make(f.CharacterManager, s, url, port,
                                 [] { return std::make_shared<UnavailableCharacterManager>(); });
     api.FestivalManager = Pending(f.FestivalManager, s, url, port, "FestivalManager");

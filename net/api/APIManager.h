@@ -34,7 +34,8 @@ public:
     // manager. A slot without a registered factory gets what the device had before (the stand-in
     // account and base managers, the nickname manager of the UI, the local table sync) in local mode;
     // in server mode the whole-save fetch, the server table sync, and for every other slot a manager
-    // that fails with "<slot> is not available" (the song-record slot stays empty). The table-sync and
+    // that fails with "<slot> is not available" (the song-record slot and the island base's area,
+    // building, production, workplace and campfire slots stay empty). The table-sync and
     // player-info slots are handed to the places that reach them today (TableSyncManagers, UiServices),
     // and the dialogue slot to the profile's main progress (ProfileServices) when the mode has dialogue
     // rules registered.

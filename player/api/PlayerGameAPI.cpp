@@ -2,6 +2,7 @@
 
 #include "core/services/ServiceSlots.h"
 #include "net/api/APIManager.h"
+#include "player/api/ChosenOrLocal.h"
 #include "player/character/CharacterManager_Client.h"
 #include "player/character/CharacterManager_Server.h"
 #include "player/profile/PlayerInfoManager_Client.h"
@@ -24,16 +25,6 @@ Slots& Registry() {
     return ResettableSlots<Slots>();
 }
 
-template <typename Interface, typename Make>
-std::shared_ptr<Interface> OrLocal(const std::shared_ptr<Interface>& chosen, std::shared_ptr<Interface>& slot,
-                                   Make make) {
-    if (chosen)
-        return chosen;
-    if (!slot)
-        slot = make();
-    return slot;
-}
-
 }  // namespace
 
 std::shared_ptr<IPlayerInfoManager> PlayerGameAPI::PlayerInfoManager() {
@@ -41,22 +32,23 @@ std::shared_ptr<IPlayerInfoManager> PlayerGameAPI::PlayerInfoManager() {
 }
 
 std::shared_ptr<ICharacterManager> PlayerGameAPI::CharacterManager() {
-    return OrLocal(APIManager::GameAPI().CharacterManager, Registry().character, MakeLocalCharacterManager);
+    return ChosenOrLocal(APIManager::GameAPI().CharacterManager, Registry().character,
+                         MakeLocalCharacterManager);
 }
 void PlayerGameAPI::SetCharacterManager(std::shared_ptr<ICharacterManager> manager) {
     Registry().character = std::move(manager);
 }
 
 std::shared_ptr<IBuildingStorageManager> PlayerGameAPI::BuildingStorageManager() {
-    return OrLocal(APIManager::GameAPI().BuildingStorageManager, Registry().storage,
-                   MakeLocalBuildingStorageManager);
+    return ChosenOrLocal(APIManager::GameAPI().BuildingStorageManager, Registry().storage,
+                         MakeLocalBuildingStorageManager);
 }
 void PlayerGameAPI::SetBuildingStorageManager(std::shared_ptr<IBuildingStorageManager> manager) {
     Registry().storage = std::move(manager);
 }
 
 std::shared_ptr<IWorkManager> PlayerGameAPI::WorkManager() {
-    return OrLocal(APIManager::GameAPI().WorkManager, Registry().work, MakeLocalWorkManager);
+    return ChosenOrLocal(APIManager::GameAPI().WorkManager, Registry().work, MakeLocalWorkManager);
 }
 void PlayerGameAPI::SetWorkManager(std::shared_ptr<IWorkManager> manager) {
     Registry().work = std::move(manager);

@@ -1,12 +1,9 @@
 #include "player/setup/PlayerPopupBindings.h"
 
-#include <optional>
 #include <string>
 #include <utility>
 
-#include "core/settings/BaseSetting.h"
 #include "data/map/eCharacterAttributeType.h"
-#include "engine/base/Log.h"
 #include "player/character/CharacterManager.h"
 #include "player/character/CharacterStaminaSystem.h"
 #include "player/items/ItemManager.h"
@@ -15,20 +12,6 @@
 #include "player/services/PlayerServices.h"
 #include "ui/station/UIStation.h"
 #include "widgets/popups/PopupUI_MapLevelUp.h"
-#include "widgets/prices/ItemShortagePrice.h"
-
-namespace {
-
-// The server's exchange belongs to the island base rules; until they exist a purchase in server
-// mode is refused rather than made on the device alone, where the next fetch would undo it.
-std::optional<ServerAPIResult> RefusedInServerMode(const char* operation) {
-    if (!BaseSetting::Instance().UseServerAPI())
-        return std::nullopt;
-    engine::Log::Warning(std::string("[default] BaseManager.") + operation + ": no server exchange yet");
-    return ServerAPIResult::Fail(100, "the exchange is not available in server mode");
-}
-
-}  // namespace
 
 int PlayerPopupRules::NowMapID() {
     return MapManager::NowMapID();
@@ -82,35 +65,6 @@ int PlayerPopupRules::GetRealStamina(int charID) {
 
 int PlayerPopupRules::MaxStamina(int charID) {
     return CharacterManager::GetAttribute(charID, eCharacterAttributeType::Stamina);
-}
-
-engine::Task<ServerAPIResult> PlayerPopupRules::ExchangeNotEnoughItem(int mapID,
-                                                                      std::vector<ItemValueStateData> needs,
-                                                                      int /*costGem*/, bool /*isRepeatApi*/) {
-    if (std::optional<ServerAPIResult> refused = RefusedInServerMode("ExchangeNotEnoughItem"))
-        co_return *refused;
-    const std::vector<ItemValueStateData> shortfall = ItemManager::MathItemNotEnough(mapID, needs);
-    const ItemShortagePrice price = ItemShortagePrice::Math(shortfall);
-    if (!price.GemAvailable || !ItemManager::ReduceGem(price.CostGem))
-        co_return ServerAPIResult::Fail(101, "gems not enough");
-    for (const ItemValueStateData& item : shortfall)
-        ItemManager::AddItem(mapID, item);
-    co_return ServerAPIResult::Success();
-}
-
-engine::Task<ServerAPIResult> PlayerPopupRules::ExchangeNotEnoughItemWhiteGem(
-    int mapID, std::vector<ItemValueStateData> needs, int /*costGem*/, bool /*isRepeatApi*/) {
-    if (std::optional<ServerAPIResult> refused = RefusedInServerMode("ExchangeNotEnoughItemWhiteGem"))
-        co_return *refused;
-    const std::vector<ItemValueStateData> shortfall = ItemManager::MathItemNotEnough(mapID, needs);
-    const ItemShortagePrice price = ItemShortagePrice::Math(shortfall);
-    if (!price.WhiteGemAvailable ||
-        (price.CostGemWhite > 0 &&
-         !ItemManager::ReduceItem(mapID, ItemShortagePrice::WhiteGemID, price.CostGemWhite)))
-        co_return ServerAPIResult::Fail(100, "white stones not enough");
-    for (const ItemValueStateData& item : shortfall)
-        ItemManager::AddItem(mapID, item);
-    co_return ServerAPIResult::Success();
 }
 
 void PlayerPopupRules::DoError(int failCode, const std::string& failMessage, Action repeat,

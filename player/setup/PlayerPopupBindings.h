@@ -3,10 +3,11 @@
 #include "player/services/DefaultPlayerPopups.h"
 #include "widgets/popups/DefaultPopupRules.h"
 
-// The player rules behind the reward, result and item popups: counts, prices and purchases over
-// the inventory and wallet, characters' stamina, the island level-up check, the failure strategies.
-// The song catalogue and the story check keep their defaults until their subsystems exist.
-class PlayerPopupRules final : public DefaultPopupRules {
+// The player rules behind the reward, result and item popups: counts and prices over the inventory and
+// wallet, characters' stamina, the island level-up check, the failure strategies. The purchases of the
+// shortage popup are the island base's (IslandPopupRules); the song catalogue and the story check keep
+// their defaults until their subsystems exist.
+class PlayerPopupRules : public DefaultPopupRules {
 public:
     int NowMapID() override;
     int GetItemCount(int mapID, int itemID) override;
@@ -23,12 +24,6 @@ public:
     void FakeReduceWhiteGem(int count) override;
     int GetRealStamina(int charID) override;
     int MaxStamina(int charID) override;
-    // The purchase as the device rule: the shortfall added on the island, its price taken.
-    engine::Task<ServerAPIResult> ExchangeNotEnoughItem(int mapID, std::vector<ItemValueStateData> needs,
-                                                        int costGem, bool isRepeatApi) override;
-    engine::Task<ServerAPIResult> ExchangeNotEnoughItemWhiteGem(int mapID,
-                                                                std::vector<ItemValueStateData> needs,
-                                                                int costGem, bool isRepeatApi) override;
     void DoError(int failCode, const std::string& failMessage, Action repeat, Action continuation) override;
     engine::Task<void> CheckShowLevelUp(int mapID, Action hideCallBack) override;
     void ForceBackToLobby() override;

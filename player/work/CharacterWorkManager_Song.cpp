@@ -10,7 +10,7 @@
 namespace {
 
 float ScoreRate() {
-    return MGSysteam::musicScore.TotolScore() / 1000000.0f;
+    return MGSysteam::musicScore->TotolScore() / 1000000.0f;
 }
 
 }  // namespace

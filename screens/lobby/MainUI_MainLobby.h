@@ -66,7 +66,10 @@ public:
     void ShowAction() override;
     void show_Action() override;
     engine::Task<void> Hide_Action() override;
-    void EscapeDo() override { ClickBack(); }
+    void EscapeDo() override {
+        if (!UnderPopup())
+            ClickBack();
+    }
 
     // Back from the profile, the settings and the shop.
     void ShowResume();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/services/CoreServices.h"
 #include "player/items/ItemManager.h"
 #include "player/map/MapManager.h"
 #include "player/profile/PlayerInfoManager.h"
@@ -16,6 +17,15 @@ class PlayerMapManager final : public IMapManager {
 public:
     int NowMapID() override { return MapManager::NowMapID(); }
     void SetNowMapID(int mapID) override { MapManager::SetNowMapID(mapID); }
+};
+
+// The point refresh of the chosen base manager (the island base's).
+class GameApiIslandBase final : public IIslandBaseOps {
+public:
+    engine::Task<ServerAPIResult> PointRefresh(bool isTest, bool isRepeatApi) override {
+        std::shared_ptr<IGameApiChooser> api = CoreServices::GameApiChooser();
+        co_return co_await api->BaseManager().PointRefresh(isTest, isRepeatApi);
+    }
 };
 
 // The resets through the chosen profile manager, the counters of the profile and the wallet's money.
@@ -65,4 +75,5 @@ void PlayerLobbyBindings::Register() {
     LobbyScreenServices::SetItemShortage(std::make_shared<WidgetItemShortage>());
     LobbyScreenServices::SetMapManager(std::make_shared<PlayerMapManager>());
     LobbyScreenServices::SetDailyMusicCoin(std::make_shared<PlayerDailyMusicCoin>());
+    LobbyScreenServices::SetIslandBase(std::make_shared<GameApiIslandBase>());
 }

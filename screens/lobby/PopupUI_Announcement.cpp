@@ -151,7 +151,7 @@ void PopupUI_Announcement::RegisterTemplate() {
             auto& image = L::Box(picture, "ImageBg", {0.0f, 0.0f}, {1100.0f, 560.0f}, L::PanelLight);
             picture.SetActive(false);
             engine::ui::Image& badge =
-                L::Box(group, "ObjectNew", {-560.0f, 330.0f}, {130.0f, 60.0f}, L::Shop);
+                L::Box(group, "ObjectNew", {-150.0f, 350.0f}, {130.0f, 60.0f}, L::Shop);
             L::Caption(badge.GetGameObject(), "Text", {0.0f, 0.0f}, {130.0f, 60.0f}, 32, "UI", "Announce_New",
                        engine::Color::White());
             auto& page = L::Label(group, "TextPage", {0.0f, -350.0f}, {600.0f, 60.0f}, 40, L::Title);

@@ -164,7 +164,7 @@ void MainUI_CorrectionPage::Update() {
     if (!IsShow())
         return;
     Tick(engine::Time::DeltaTime());
-    if (IsShow() && engine::Input::GetKeyUp(engine::KeyCode::Escape))
+    if (IsShow() && engine::Input::GetKeyUp(engine::KeyCode::Escape) && !UnderPopup())
         HideAction();
 }
 

@@ -126,7 +126,7 @@ void MainUI_DspBufferPage::AudioPlay() {
 }
 
 void MainUI_DspBufferPage::EscapeDo() {
-    if (IsShow())
+    if (IsShow() && !UnderPopup())
         HideAction();
 }
 

@@ -136,7 +136,10 @@ public:
     void ClickBack();
     void ClickRedemptionCode();
     void ShowDebugTool();
-    void EscapeDo() override { ClickBack(); }
+    void EscapeDo() override {
+        if (!UnderPopup())
+            ClickBack();
+    }
 
     static void RegisterTemplate();
 

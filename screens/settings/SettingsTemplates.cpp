@@ -185,12 +185,13 @@ void BuildOtherPage(engine::GameObject& page, MainUI_Setting& screen) {
     screen.AccountObj = account;
     screen.ETCListObj = list;
 
-    engine::GameObject& credits = L::Node(page, "StaffObj", {0.0f, -20.0f}, {RowWidth, 900.0f});
-    L::Framed(credits, "ImagePanel", {0.0f, 0.0f}, {RowWidth, 900.0f}, L::Panel);
-    screen.TextStaff = L::Label(credits, "TextStaff", {0.0f, 40.0f}, {1300.0f, 760.0f}, 34, L::Body,
+    // The credits take the list's place below the page heading.
+    engine::GameObject& credits = L::Node(page, "StaffObj", {0.0f, -60.0f}, {RowWidth, 820.0f});
+    L::Framed(credits, "ImagePanel", {0.0f, 0.0f}, {RowWidth, 820.0f}, L::Panel);
+    screen.TextStaff = L::Label(credits, "TextStaff", {0.0f, 40.0f}, {1300.0f, 680.0f}, 34, L::Body,
                                 TextAnchor::UpperCenter);
     screen.ButtonStaffBack =
-        L::Button(credits, "ButtonStaffBack", {0.0f, -390.0f}, {260.0f, 86.0f}, L::Cancel, "UI", "Back", 38);
+        L::Button(credits, "ButtonStaffBack", {0.0f, -350.0f}, {260.0f, 86.0f}, L::Cancel, "UI", "Back", 38);
     screen.StaffObj = credits;
     credits.SetActive(false);
 }

@@ -25,6 +25,7 @@ public:
     static constexpr const char* IconAnnounce = "Icon_Announce";
     static constexpr const char* CorrectionNote = "Note_Correction";
     static constexpr const char* HitRing = "Hit_Ring";
+    static constexpr const char* IconCoinTip = "Icon_CoinTip";
 
     // "Rating_0" … "Rating_3", the badges of the four rating bands.
     static std::string RatingBadge(int index);

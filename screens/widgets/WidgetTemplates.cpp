@@ -12,6 +12,7 @@
 #include "screens/widgets/GroupCollectionDetails.h"
 #include "screens/widgets/GroupPageSideArea.h"
 #include "screens/widgets/GroupPlayerInfo.h"
+#include "screens/widgets/ScreenArt.h"
 #include "screens/widgets/ScreenLayout.h"
 
 namespace {
@@ -89,7 +90,9 @@ GroupAccountTop& WidgetTemplates::AccountTop(engine::GameObject& parent) {
         L::Button(coins, "ButtonMusicPointTip", {250.0f, 0.0f}, {56.0f, 56.0f}, L::Step, "", "");
     L::Label(tipButton.GetGameObject(), "Text", {0.0f, 0.0f}, {56.0f, 56.0f}, 36, engine::Color::White())
         .SetText("?");
-    engine::ui::Image& tip = L::Box(coins, "ObjectMusicPointTip", {250.0f, 40.0f}, {20.0f, 20.0f}, L::Title);
+    engine::ui::Image& tip = L::Box(coins, "ObjectMusicPointTip", {272.0f, 34.0f}, {40.0f, 40.0f},
+                                    engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
+    L::AtlasSprite(tip, ScreenArt::Atlas, ScreenArt::IconCoinTip);
     coins.SetActive(false);
 
     engine::GameObject& resetArea = L::Node(body, "CollectionResetArea", {800.0f, 0.0f}, {200.0f, 96.0f});

@@ -44,6 +44,9 @@ ElementSong& ElementSong::Build(engine::GameObject& container) {
     engine::ui::Image& lock = L::Box(face, "ImageLock", {-228.0f, 0.0f}, {56.0f, 56.0f}, L::Title);
     L::AtlasSprite(lock, ScreenArt::Atlas, ScreenArt::IconLock);
 
+    // Built inactive, so the cell wakes (and connects its button) with its fields set, also when the
+    // carousel makes it on a screen that is shown.
+    root.SetActive(false);
     auto& cell = root.AddComponent<ElementSong>();
     cell.Group = group;
     cell.ButtonThis = button;
@@ -57,6 +60,7 @@ ElementSong& ElementSong::Build(engine::GameObject& container) {
     cell.ImageLock = &lock.GetGameObject();
     mark.GetGameObject().SetActive(false);
     lock.GetGameObject().SetActive(false);
+    root.SetActive(true);
     return cell;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/tasks/RunOwned.h"
 #include "songs/SongData.h"
 #include "songs/SongLib.h"
+#include "songs/screens/SongScreenArt.h"
 
 void GroupSongInfo::Awake() {
     if (ButtonBack)
@@ -49,7 +50,7 @@ engine::Task<void> GroupSongInfo::SongInfoSet() {
     try {
         SpritePtr album = co_await AtlasStation::GetAlbumAtlas(song->Pictureid());
         if (album && ImageAlbum)
-            ImageAlbum->SetSprite(album);
+            SongScreenArt::ShowPicture(*ImageAlbum, album);
     } catch (const std::exception& error) {
         engine::Log::Warning(std::string("GroupSongInfo: no album picture (") + error.what() + ")");
     }

@@ -77,7 +77,10 @@ public:
     void InitSet() override;
     void show_Action() override;
     engine::Task<void> Hide_Action() override;
-    void EscapeDo() override { ClickBack(); }
+    void EscapeDo() override {
+        if (!UnderPopup())
+            ClickBack();
+    }
 
     void HideAction_GridOut(std::function<void()> closeAfter);
     void TempHideAction();

@@ -28,6 +28,8 @@ using L = ScreenLayout;
 using engine::TextAnchor;
 
 constexpr float RightX = 420.0f;
+// The left edge of the selected song's title lines (the big element's left edge).
+constexpr float HeaderLeft = 40.0f;
 
 engine::ui::Image& Art(engine::GameObject& parent, std::string name, engine::Vector2 position,
                        engine::Vector2 size, const std::string& sprite, engine::Color until = L::PanelLight) {
@@ -80,12 +82,13 @@ void MainUI_ChooseMusic::RegisterTemplate() {
             character.SetPreserveAspect(true);
             character.GetGameObject().SetActive(false);
 
-            // The selected song's title lines.
-            engine::ui::Text& songName =
-                L::Label(page, "TextSongName", {RightX, 380.0f}, {900.0f, 76.0f}, 60, L::Title);
-            engine::ui::Text& artist =
-                L::Label(page, "TextArtistName", {RightX, 318.0f}, {900.0f, 46.0f}, 36, L::Body);
-            engine::ui::Text& bpm = L::Label(page, "TextBPM", {RightX, 274.0f}, {400.0f, 36.0f}, 28, L::Dim);
+            // The selected song's title lines, below the top bar and left of its slide button.
+            engine::ui::Text& songName = L::Label(page, "TextSongName", {HeaderLeft + 295.0f, 335.0f},
+                                                  {590.0f, 70.0f}, 56, L::Title, TextAnchor::MiddleLeft);
+            engine::ui::Text& artist = L::Label(page, "TextArtistName", {HeaderLeft + 235.0f, 262.0f},
+                                                {470.0f, 44.0f}, 34, L::Body, TextAnchor::MiddleLeft);
+            engine::ui::Text& bpm = L::Label(page, "TextBPM", {650.0f, 262.0f}, {260.0f, 40.0f}, 28, L::Dim,
+                                             TextAnchor::MiddleRight);
 
             // The difficulty tabs.
             engine::ui::CanvasGroup& tabsGroup = L::Group(page, "UIDiffGroup");
@@ -224,7 +227,7 @@ void MainUI_ChooseMusic::RegisterTemplate() {
             engine::ui::Button& tutorial = L::Button(page, "ButtonTutorial", {-100.0f, -480.0f},
                                                      {200.0f, 84.0f}, L::Step, "MainGame", "Tutorial", 32);
             engine::ui::Button& setting =
-                L::Button(page, "ButtonSetting", {880.0f, 390.0f}, {110.0f, 110.0f}, L::PanelLight, "", "");
+                L::Button(page, "ButtonSetting", {870.0f, 300.0f}, {100.0f, 100.0f}, L::PanelLight, "", "");
             engine::ui::Image& gear = L::Box(setting.GetGameObject(), "ImageIcon", {0.0f, 0.0f},
                                              {90.0f, 90.0f}, engine::Color{1.0f, 1.0f, 1.0f, 0.3f});
             L::AtlasSprite(gear, ScreenArt::Atlas, ScreenArt::IconSettings);

@@ -58,7 +58,7 @@ engine::Task<void> MainUI_SongInfo::Show(std::shared_ptr<SongData> song) {
     try {
         SpritePtr album = co_await AtlasStation::GetAlbumAtlas(song->Pictureid());
         if (album && ImageMusicPicture)
-            ImageMusicPicture->SetSprite(album);
+            SongScreenArt::ShowPicture(*ImageMusicPicture, album);
     } catch (const std::exception& error) {
         engine::Log::Warning(std::string("MainUI_SongInfo: no album picture (") + error.what() + ")");
     }

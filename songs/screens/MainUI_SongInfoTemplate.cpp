@@ -24,20 +24,20 @@ void MainUI_SongInfo::RegisterTemplate() {
             engine::GameObject& card = frame.GetGameObject();
             engine::ui::Image& album =
                 L::Box(card, "ImageMusicPicture", {-300.0f, 0.0f}, {400.0f, 400.0f}, L::PanelLight);
-            engine::ui::Text& name = L::Label(card, "TextSongName", {190.0f, 170.0f}, {600.0f, 80.0f}, 60,
+            engine::ui::Text& name = L::Label(card, "TextSongName", {230.0f, 170.0f}, {600.0f, 80.0f}, 60,
                                               L::Title, TextAnchor::MiddleLeft);
-            engine::ui::Text& artist = L::Label(card, "TextArtistName", {190.0f, 95.0f}, {600.0f, 50.0f}, 38,
+            engine::ui::Text& artist = L::Label(card, "TextArtistName", {230.0f, 95.0f}, {600.0f, 50.0f}, 38,
                                                 L::Body, TextAnchor::MiddleLeft);
-            L::Caption(card, "TextDesignTitle", {190.0f, 20.0f}, {600.0f, 36.0f}, 26, "MainGame",
+            L::Caption(card, "TextDesignTitle", {230.0f, 20.0f}, {600.0f, 36.0f}, 26, "MainGame",
                        "LevelDesign", L::Dim, TextAnchor::MiddleLeft);
-            engine::ui::Text& designer = L::Label(card, "TextLevelDesignName", {190.0f, -20.0f},
+            engine::ui::Text& designer = L::Label(card, "TextLevelDesignName", {230.0f, -20.0f},
                                                   {600.0f, 44.0f}, 32, L::Body, TextAnchor::MiddleLeft);
             engine::ui::Image& badge =
-                L::Box(card, "ImageDifficulty", {0.0f, -150.0f}, {230.0f, 116.0f}, L::Step);
+                L::Box(card, "ImageDifficulty", {40.0f, -150.0f}, {230.0f, 116.0f}, L::Step);
             engine::ui::Text& difficulty = L::Label(badge.GetGameObject(), "TextDifficulty", {0.0f, 28.0f},
                                                     {200.0f, 36.0f}, 28, engine::Color::White());
-            engine::ui::Text& level = L::Label(badge.GetGameObject(), "TextDifficultyNumber", {-8.0f, -16.0f},
-                                               {100.0f, 56.0f}, 50, engine::Color::White());
+            engine::ui::Text& level = L::Label(badge.GetGameObject(), "TextDifficultyNumber", {-8.0f, -20.0f},
+                                               {100.0f, 64.0f}, 50, engine::Color::White());
             engine::ui::Text& plus = L::Label(badge.GetGameObject(), "TextPlus", {46.0f, -8.0f},
                                               {40.0f, 44.0f}, 36, engine::Color::White());
             plus.SetText("+");

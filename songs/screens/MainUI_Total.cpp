@@ -268,7 +268,7 @@ engine::Task<void> MainUI_Total::ShowSet() {
         try {
             SpritePtr album = co_await AtlasStation::GetAlbumAtlas(song->Pictureid());
             if (album && ImageMusicPicture)
-                ImageMusicPicture->SetSprite(album);
+                SongScreenArt::ShowPicture(*ImageMusicPicture, album);
         } catch (const std::exception& error) {
             engine::Log::Warning(std::string("MainUI_Total: no album picture (") + error.what() + ")");
         }
@@ -331,10 +331,8 @@ void MainUI_Total::RequestReview() {
 }
 
 void MainUI_Total::EscapeDo() {
-    UIStation* station = Station();
-    if (station != nullptr && station->IsAnyPopupShow())
-        return;
-    DoNext();
+    if (!UnderPopup())
+        DoNext();
 }
 
 // ---- exits

@@ -33,8 +33,8 @@ void MainUI_Total::RegisterTemplate() {
                 L::Box(root, "ImageDifficulty", {-700.0f, -220.0f}, {230.0f, 116.0f}, L::Step);
             engine::ui::Text& difficulty = L::Label(badge.GetGameObject(), "TextDifficulty", {0.0f, 28.0f},
                                                     {200.0f, 36.0f}, 28, engine::Color::White());
-            engine::ui::Text& level = L::Label(badge.GetGameObject(), "TextDifficultyNumber", {-8.0f, -16.0f},
-                                               {100.0f, 56.0f}, 50, engine::Color::White());
+            engine::ui::Text& level = L::Label(badge.GetGameObject(), "TextDifficultyNumber", {-8.0f, -20.0f},
+                                               {100.0f, 64.0f}, 50, engine::Color::White());
             engine::ui::Text& plus = L::Label(badge.GetGameObject(), "TextPlus", {46.0f, -8.0f},
                                               {40.0f, 44.0f}, 36, engine::Color::White());
             plus.SetText("+");
@@ -46,7 +46,7 @@ void MainUI_Total::RegisterTemplate() {
             engine::GameObject& scoreObject = panel.GetGameObject();
             L::Caption(scoreObject, "TextScoreTitle", {-300.0f, 110.0f}, {240.0f, 40.0f}, 30, "MainGame",
                        "Score", L::Dim, TextAnchor::MiddleLeft);
-            engine::ui::Text& score = L::Label(scoreObject, "TextScore", {-40.0f, 20.0f}, {560.0f, 120.0f},
+            engine::ui::Text& score = L::Label(scoreObject, "TextScore", {-40.0f, 20.0f}, {560.0f, 140.0f},
                                                110, L::Body, TextAnchor::MiddleRight);
             engine::ui::Text& perfect = L::Label(scoreObject, "TextPerfect", {350.0f, 4.0f}, {200.0f, 70.0f},
                                                  56, L::Title, TextAnchor::MiddleLeft);
@@ -56,12 +56,12 @@ void MainUI_Total::RegisterTemplate() {
                                               40, L::Body, TextAnchor::MiddleRight);
             engine::ui::Text& highPerfect = L::Label(scoreObject, "TextHighPerfect", {250.0f, -94.0f},
                                                      {140.0f, 40.0f}, 30, L::Title, TextAnchor::MiddleLeft);
-            engine::ui::Image& record = L::Box(scoreObject, "ImageNewRecord", {-330.0f, 150.0f},
+            engine::ui::Image& record = L::Box(scoreObject, "ImageNewRecord", {330.0f, 150.0f},
                                                {240.0f, 84.0f}, engine::Color{0.9f, 0.3f, 0.3f, 1.0f});
             SongScreenArt::Put(record, SongScreenArt::NewRecord);
             engine::ui::Text& scorePus = L::Label(root, "TextScorePus", {-40.0f, 360.0f}, {500.0f, 60.0f}, 48,
                                                   L::Title, TextAnchor::MiddleRight);
-            engine::ui::Text& perfectPus = L::Label(root, "TextPerfectPus", {300.0f, 356.0f}, {200.0f, 50.0f},
+            engine::ui::Text& perfectPus = L::Label(root, "TextPerfectPus", {320.0f, 356.0f}, {200.0f, 50.0f},
                                                     38, L::Title, TextAnchor::MiddleLeft);
             engine::ui::Image& effect = L::Box(root, "ObjectScoreEffect", {-20.0f, 160.0f}, {900.0f, 320.0f},
                                                engine::Color{1.0f, 0.9f, 0.5f, 0.12f});

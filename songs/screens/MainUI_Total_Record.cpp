@@ -38,20 +38,26 @@ int MainUI_Total::DailyMusicCoinMax() {
 
 engine::Task<void> MainUI_Total::CollectMusicCoinSet() {
     MusicScore score = playScore_ ? *playScore_ : MGSysteam::musicScore;
-    const SongResults::CoinGrant grant = co_await SongResults::CollectMusicCoinSet(score);
+    // The top bar takes the amount and the counters before the grant raises them, so its coin
+    // animation counts from the wallet before the play.
+    engine::ObjRef<GroupAccountTop> top = groupAccountTop;
+    const SongResults::CoinGrant grant = co_await SongResults::CollectMusicCoinSet(score, [top](int amount) {
+        if (top)
+            top->SetMusicPointData(amount);
+    });
     HaveCollectMusicCoin = grant.HaveCollectMusicCoin;
     if (!grant.HaveCollectMusicCoin)
         co_return;
-    // The top bar shows what the grant added, and nothing when it failed or nothing was asked for.
+    // It shows what the grant added, and nothing when it failed or nothing was asked for.
     GrantedMusicCoin = grant.Granted.value_or(0);
     if (grant.Requested >= 1 && !grant.Granted)
         HaveCollectMusicCoin = false;
     if (groupAccountTop)
-        groupAccountTop->SetMusicPointData(GrantedMusicCoin);
+        groupAccountTop->MusicPointAdd = GrantedMusicCoin;
 }
 
 void MainUI_Total::CheckChallenge() {
-    const double score = playScore_ ? playScore_->TotolScore() : MGSysteam::musicScore.TotolScore();
+    const double score = playScore_ ? playScore_->TotolScore() : MGSysteam::musicScore->TotolScore();
     ChallengeClear = SongResults::CheckChallenge(score);
 }
 

@@ -1,5 +1,9 @@
 #include "songs/screens/SongScreenArt.h"
 
+#include <utility>
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "screens/widgets/ScreenLayout.h"
 
 std::string SongScreenArt::Tab(int difficulty) {
@@ -16,4 +20,9 @@ std::string SongScreenArt::Mark(int index) {
 
 void SongScreenArt::Put(engine::ui::Image& image, const std::string& sprite) {
     ScreenLayout::AtlasSprite(image, Atlas, sprite);
+}
+
+void SongScreenArt::ShowPicture(engine::ui::Image& image, std::shared_ptr<const engine::Sprite> picture) {
+    image.SetSprite(std::move(picture));
+    image.SetColor(engine::Color::White());
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+namespace engine {
+class Sprite;
+}
 namespace engine::ui {
 class Image;
 }
@@ -30,4 +34,7 @@ public:
 
     // Puts the sprite on the image once the atlas has loaded (the image keeps its colour until then).
     static void Put(engine::ui::Image& image, const std::string& sprite);
+    // Shows a picture (an album cover) as it is: the image takes the sprite and drops the tint it had
+    // as an empty frame or from a locked look.
+    static void ShowPicture(engine::ui::Image& image, std::shared_ptr<const engine::Sprite> picture);
 };

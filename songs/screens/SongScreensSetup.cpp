@@ -4,6 +4,7 @@
 
 #include "rhythm/MainUI_BrimGame.h"
 #include "screens/lobby/services/LobbyScreenServices.h"
+#include "songs/SongServices.h"
 #include "songs/screens/GroupCollectRewards.h"
 #include "songs/screens/GroupConditionRate.h"
 #include "songs/screens/GroupRating.h"
@@ -11,6 +12,7 @@
 #include "songs/screens/MainUI_SongInfo.h"
 #include "songs/screens/MainUI_Total.h"
 #include "songs/screens/SongSelectExits.h"
+#include "songs/screens/SongUnlockPopups.h"
 
 void SongScreensSetup::Register() {
     MainUI_ChooseMusic::RegisterTemplate();
@@ -20,5 +22,6 @@ void SongScreensSetup::Register() {
     GroupConditionRate::RegisterTemplate();
     GroupCollectRewards::RegisterTemplate();
     MainUI_BrimGame::ResultScreenReady = true;
+    SongServices::SetUnlockPresentation(std::make_shared<SongUnlockPopups>());
     LobbyScreenServices::SetSceneExits(std::make_shared<SongSelectExits>(LobbyScreenServices::SceneExits()));
 }

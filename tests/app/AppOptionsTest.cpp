@@ -36,4 +36,18 @@ TEST(AppOptionsTest, BadPlayArgumentsAreRefused) {
     EXPECT_EQ(Parse({"--autoplay"}).error, "--autoplay goes with --play");
 }
 
+TEST(AppOptionsTest, HeadlessFramesTakeTheirLengthAndJitterInMilliseconds) {
+    auto parsed = Parse({"--headless", "--frame-ms", "40", "--frame-jitter-ms", "8.5"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_DOUBLE_EQ(parsed.options->frameMilliseconds, 40.0);
+    EXPECT_DOUBLE_EQ(parsed.options->frameJitterMilliseconds, 8.5);
+    for (const char* bad : {"-1", "1001", "nan", "x", ""}) {
+        const auto refused = Parse({"--headless", "--frame-ms", bad});
+        EXPECT_FALSE(refused.options) << bad;
+        EXPECT_EQ(refused.error, "--frame-ms needs milliseconds from 0 to 1000");
+    }
+    EXPECT_FALSE(Parse({"--headless", "--frame-jitter-ms"}).options);
+    EXPECT_EQ(Parse({"--frame-ms", "20"}).error, "--frame-ms and --frame-jitter-ms go with --headless");
+}
+
 }  // namespace

@@ -189,8 +189,18 @@ TEST(InputScriptTest, BadLinesAreRefusedWithTheirLineNumber) {
         {"at-song 2", "line 1: at-song needs a song time in seconds and an action"},
         {"at 3 type", "line 1: type needs the text to type"},
         {"at 3 type ", "line 1: type needs the text to type"},
+        {"at 3 dev", "line 1: dev needs the command"},
+        {"at 3 dev ", "line 1: dev needs the command"},
+        {"wait-dev", "line 1: wait-dev needs the question"},
+        {"expect-dev ", "line 1: expect-dev needs the question"},
         {"wait-popup", "line 1: wait-popup needs one name"},
         {"expect-popup A B", "line 1: expect-popup needs one name"},
+        {"at 3 screenshot", "line 1: screenshot needs one file name ending in .png"},
+        {"at 3 screenshot shot.jpg", "line 1: screenshot needs one file name ending in .png"},
+        {"at 3 screenshot .png", "line 1: screenshot needs one file name ending in .png"},
+        {"at 3 screenshot a b.png", "line 1: screenshot needs one file name ending in .png"},
+        {"every 5 from 1 to 9 screenshot a.png",
+         "line 1: every repeats taps, keys and fingers, not screenshots"},
     };
     for (const Case& entry : cases) {
         const auto parsed = InputScript::Parse(entry.text);
@@ -281,6 +291,43 @@ TEST(InputScriptTest, TypeTakesTheRestOfTheLineAndPopupsAreWaitedForAndExpected)
     EXPECT_EQ(parsed.script->waits[0].Describe(), "popup PopupUI_AccountLogin");
     ASSERT_EQ(parsed.script->expectations.size(), 1u);
     EXPECT_EQ(parsed.script->expectations[0].name, "PopupUI_Message");
+}
+
+TEST(InputScriptTest, DevelopmentLinesKeepTheRestOfTheLineForTheHook) {
+    const auto parsed = InputScript::Parse(
+        "wait-dev island area 0 2  Exploring\nat 5 dev island explore 0 2 0\r\nexpect-dev island work 0 "
+        "None\n");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    ASSERT_EQ(parsed.script->commands.size(), 1u);
+    const InputScript::Command& command = parsed.script->commands[0];
+    EXPECT_EQ(command.kind, InputScript::Command::Kind::Development);
+    EXPECT_EQ(command.frame, 5);
+    EXPECT_EQ(command.stage, 1);
+    EXPECT_EQ(command.text, "island explore 0 2 0");
+    ASSERT_EQ(parsed.script->waits.size(), 1u);
+    EXPECT_EQ(parsed.script->waits[0].kind, InputScript::Check::Kind::Development);
+    EXPECT_EQ(parsed.script->waits[0].Describe(), "development island area 0 2  Exploring");
+    ASSERT_EQ(parsed.script->expectations.size(), 1u);
+    EXPECT_EQ(parsed.script->expectations[0].name, "island work 0 None");
+}
+
+TEST(InputScriptTest, ScreenshotsTakeAFileAtAFrameAfterAWaitOrAtASongTime) {
+    const auto parsed = InputScript::Parse(
+        "at 4 screenshot shots/lobby.png\nwait-screen MainUI_Total\nat 9 screenshot result.png\n"
+        "at-song 2.5 screenshot play.png");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    ASSERT_EQ(parsed.script->commands.size(), 3u);
+    EXPECT_TRUE(parsed.script->TakesScreenshots());
+    const InputScript::Command& first = parsed.script->commands[0];
+    EXPECT_EQ(first.kind, InputScript::Command::Kind::Screenshot);
+    EXPECT_EQ(first.frame, 4);
+    EXPECT_EQ(first.text, "shots/lobby.png");
+    EXPECT_EQ(first.stage, 0);
+    EXPECT_EQ(parsed.script->commands[1].stage, 1) << "frames counted after the wait";
+    EXPECT_EQ(parsed.script->commands[1].text, "result.png");
+    EXPECT_TRUE(parsed.script->commands[2].songAnchored);
+    EXPECT_EQ(parsed.script->commands[2].kind, InputScript::Command::Kind::Screenshot);
+    EXPECT_FALSE(InputScript::Parse("at 4 key A").script->TakesScreenshots());
 }
 
 }  // namespace

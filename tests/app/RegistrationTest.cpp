@@ -48,12 +48,6 @@ namespace {
 // The slots whose real implementation comes with a later subsystem, and that subsystem. Each of them
 // still holds its stand-in; a slot of any other subsystem holds its real one.
 const std::map<std::string, std::string> WaitingSlots = {
-    {"GameAPI.BaseManager (local mode)", "island base (12)"},
-    {"GameAPI.AreaManager", "island base (12)"},
-    {"GameAPI.BuildingManager", "island base (12)"},
-    {"GameAPI.BuildingMakeManager", "island base (12)"},
-    {"GameAPI.BuildingWorkPlaceManager", "island base (12)"},
-    {"GameAPI.CampfireQuestCreator", "island base (12)"},
     {"GameAPI.FestivalManager", "missions (14)"},
     {"GameAPI.HuntAreaManager", "missions (14)"},
     {"GameAPI.MissionPointManager", "missions (14)"},
@@ -64,17 +58,13 @@ const std::map<std::string, std::string> WaitingSlots = {
     {"GameAPI.AchievementManager", "missions (14)"},
     {"ProfileServices.DialogueManager", "story (15)"},
     {"ProfileServices.DialoguePopup", "story (15)"},
-    {"LobbyScreenServices.IslandBase", "island base (12)"},
     {"SettingsScreenServices.RewardCodes", "missions (14)"},
-    {"PlayerServices.Island", "island base (12)"},
     {"PlayerServices.Missions", "missions (14)"},
-    {"PlayerServices.WorkFamilies", "island base (12)"},
     {"SaveDataServices.MissionPointSystem", "missions (14)"},
     {"SongServices.MissionReports", "missions (14)"},
     {"ResultServices.WorkRules", "character screens (18)"},
     {"CoreServices.SocialManager", "missions (14): the platform's achievements and leaderboards"},
     {"AccountPageServices.Current", "profile screens (16): the avatar picker"},
-    {"SongServices.UnlockPresentation", "song screens: the song and chart unlock popups"},
 };
 
 std::string Demangled(const std::type_info& type) {

@@ -5,8 +5,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/base/Platform.h"
+#include "engine/base/Time.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/testing/HeadlessFixture.h"
@@ -24,7 +28,7 @@ TEST_F(ScriptRunnerTest, TapsArriveInTheirFrameWithYCountedFromTheTop) {
     script.commands.push_back({3, InputScript::Command::Kind::Tap, {100.0f, 30.0f}, engine::KeyCode::None});
     script.commands.push_back({5, InputScript::Command::Kind::Key, {}, engine::KeyCode::Escape});
     ScriptRunner runner(std::move(script));
-    runner.Install(1080);
+    runner.Install();
     StepFrames(2);
     EXPECT_FALSE(engine::Input::GetMouseButton(0));
     StepFrame();
@@ -38,11 +42,42 @@ TEST_F(ScriptRunnerTest, TapsArriveInTheirFrameWithYCountedFromTheTop) {
     EXPECT_EQ(runner.ExitCode(), ScriptRunner::Succeeded) << "nothing expected, nothing missed";
 }
 
+// Script positions are in the 1920 x 1080 layout: in a 1280 x 720 window the title's (960, 800) is
+// still on the title picture, not below the window.
+TEST_F(ScriptRunnerTest, PositionsAreInTheLayoutSpaceWhateverTheScreensSize) {
+    struct Case {
+        int width, height;
+        float x, y;
+    };
+    const Case cases[] = {{1920, 1080, 960.0f, 280.0f},
+                          {1280, 720, 640.0f, 720.0f - 800.0f * 720.0f / 1080.0f},
+                          {2560, 1440, 1280.0f, 1440.0f - 800.0f * 1440.0f / 1080.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        Backend().SetScreen({c.width, c.height});
+        StepFrame();
+        ASSERT_EQ(engine::Platform::ScreenWidth(), c.width);
+        auto parsed = InputScript::Parse("at 1 tap 960 800\nat 2 down 3 1920 0\nat 3 up 3 1920 0");
+        ASSERT_TRUE(parsed.script) << parsed.error;
+        ScriptRunner runner(std::move(*parsed.script));
+        runner.Install();
+        StepFrame();
+        EXPECT_TRUE(engine::Input::GetMouseButtonDown(0));
+        EXPECT_FLOAT_EQ(engine::Input::MousePosition().x, c.x);
+        EXPECT_FLOAT_EQ(engine::Input::MousePosition().y, c.y);
+        StepFrame();
+        ASSERT_EQ(engine::Input::TouchCount(), 1);
+        EXPECT_FLOAT_EQ(engine::Input::GetTouch(0).position.x, static_cast<float>(c.width));
+        EXPECT_FLOAT_EQ(engine::Input::GetTouch(0).position.y, static_cast<float>(c.height));
+        StepFrames(2);
+    }
+}
+
 TEST_F(ScriptRunnerTest, ARepeatQueuesEachFramesInputOnlyAtTheEndOfTheFrameBefore) {
     auto parsed = InputScript::Parse("every 2 from 1 to 200000 key Space\nat 2 tap 10 20\nat 4 key Escape");
     ASSERT_TRUE(parsed.script) << parsed.error;
     ScriptRunner runner(std::move(*parsed.script));
-    runner.Install(1080);
+    runner.Install();
     EXPECT_LE(engine::Input::PendingInjectedCount(), 1u) << "frame 1's press alone";
     for (int frame = 1; frame <= 8; ++frame) {
         StepFrame();
@@ -60,7 +95,7 @@ TEST_F(ScriptRunnerTest, FingersStayDownFromTheirDownToTheirUp) {
     auto parsed = InputScript::Parse("at 2 down 4 100 80\nat 4 move 4 120 80\nat 6 up 4 120 80");
     ASSERT_TRUE(parsed.script) << parsed.error;
     ScriptRunner runner(std::move(*parsed.script));
-    runner.Install(1080);
+    runner.Install();
     StepFrame();
     EXPECT_EQ(engine::Input::TouchCount(), 0);
     StepFrame();
@@ -79,27 +114,44 @@ TEST_F(ScriptRunnerTest, FingersStayDownFromTheirDownToTheirUp) {
     EXPECT_EQ(engine::Input::TouchCount(), 0);
 }
 
-TEST_F(ScriptRunnerTest, SongTimedActionsWaitForThePlayClock) {
-    auto parsed = InputScript::Parse("at-song 1.5 key Space\nat-song 0.5 tap 10 10");
+TEST_F(ScriptRunnerTest, SongTimedActionsComeStampedWithTheMomentThePlayClockReachesThem) {
+    auto parsed =
+        InputScript::Parse("at-song 1.5 key Space\nat-song 0.51 tap 10 10\nat-song 0.52 down 3 5 5");
     ASSERT_TRUE(parsed.script) << parsed.error;
     ScriptRunner runner(std::move(*parsed.script));
-    std::optional<double> clock;
-    runner.SetSongClock([&clock] { return clock; });
-    runner.Install(1080);
+    // A play clock that runs with the backend's clock from a start the test chooses, at half speed.
+    std::optional<double> start;
+    runner.SetSongClock([&start]() -> std::optional<ScriptRunner::SongReading> {
+        if (!start)
+            return std::nullopt;
+        const double now = engine::Time::RealtimeSinceStartup();
+        return ScriptRunner::SongReading{(now - *start) * 0.5, now, 0.5};
+    });
+    runner.Install();
     StepFrames(3);
     EXPECT_FALSE(engine::Input::GetMouseButton(0)) << "no play runs";
-    clock = 0.4;
-    StepFrame();
-    EXPECT_FALSE(engine::Input::GetMouseButton(0));
-    clock = 0.6;
-    StepFrame();
-    StepFrame();
-    EXPECT_TRUE(engine::Input::GetMouseButtonDown(0)) << "the frame after the clock reached 0.5";
+    start = engine::Time::RealtimeSinceStartup();
+    // Song time 0.51 is 1.02 s of the backend's clock after the start: in the frame that reaches it.
+    const double tapAt = *start + 1.02;
+    bool tapped = false;
+    for (int frame = 0; frame < 120 && !tapped; ++frame) {
+        StepFrame();
+        tapped = engine::Input::GetMouseButtonDown(0);
+        if (!tapped)
+            EXPECT_LT(engine::Time::RealtimeSinceStartup(), tapAt);
+    }
+    ASSERT_TRUE(tapped);
+    EXPECT_GE(engine::Time::RealtimeSinceStartup(), tapAt);
+    EXPECT_LT(engine::Time::RealtimeSinceStartup() - tapAt, 1.0 / 60.0);
+    EXPECT_NEAR(engine::Input::GetMouseButtonDownTime(0), tapAt, 1e-9);
     EXPECT_FALSE(engine::Input::GetKeyDown(engine::KeyCode::Space));
-    clock = 2.0;
     StepFrame();
-    StepFrame();
-    EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::Space));
+    EXPECT_TRUE(engine::Input::GetMouseButtonUp(0)) << "the tap lifts in the frame after its press came";
+    // The finger 0.02 s of song time later: 0.04 s later on the backend's clock.
+    ASSERT_TRUE(StepUntil([] { return engine::Input::TouchCount() > 0; }, 10));
+    EXPECT_NEAR(engine::Input::GetTouch(0).time, *start + 1.04, 1e-9);
+    ASSERT_TRUE(StepUntil([] { return engine::Input::GetKeyDown(engine::KeyCode::Space); }, 300));
+    EXPECT_NEAR(engine::Input::State().KeyTime(engine::KeyCode::Space), *start + 3.0, 1e-9);
 }
 
 TEST_F(ScriptRunnerTest, TheRunEndsOnceTheExpectedSceneRanItsFirstFrame) {
@@ -107,7 +159,7 @@ TEST_F(ScriptRunnerTest, TheRunEndsOnceTheExpectedSceneRanItsFirstFrame) {
     InputScript script;
     script.expectScene = "Goal";
     ScriptRunner runner(std::move(script));
-    runner.Install(1080);
+    runner.Install();
     StepFrames(3);
     EXPECT_EQ(runner.ExitCode(), ScriptRunner::SceneNotReached);
     EXPECT_FALSE(engine::Platform::QuitRequested());
@@ -134,7 +186,7 @@ TEST_F(ScriptRunnerTest, EachWaitStartsItsLinesFramesAfreshAndDropsWhatWasLeftBe
         "expect-pref BgDelay 0.03\n");
     ASSERT_TRUE(parsed.script) << parsed.error;
     ScriptRunner runner(std::move(*parsed.script), probes);
-    runner.Install(1080);
+    runner.Install();
     StepFrames(4);
     EXPECT_EQ(runner.StepsPassed(), 0);
     shown = true;
@@ -159,7 +211,7 @@ TEST_F(ScriptRunnerTest, ARunThatEndsBeforeItsExpectationsFailsNamingThem) {
     auto parsed = InputScript::Parse("wait-screen Lobby\nexpect-pref BgDelay 0.03\n");
     ASSERT_TRUE(parsed.script) << parsed.error;
     ScriptRunner runner(std::move(*parsed.script));
-    runner.Install(1080);
+    runner.Install();
     StepFrames(3);
     EXPECT_EQ(runner.ExitCode(), ScriptRunner::SceneNotReached);
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "Script: screen Lobby was not reached"));
@@ -173,7 +225,7 @@ TEST_F(ScriptRunnerTest, TypedTextArrivesInItsFrameAfterTheWaitedPopupShowsAndIs
     brim::ScriptProbes probes;
     probes.popupShown = [&shown](std::string_view popup) { return shown && popup == "PopupUI_AccountLogin"; };
     ScriptRunner runner(std::move(*parsed.script), probes);
-    runner.Install(1080);
+    runner.Install();
     StepFrames(3);
     EXPECT_FALSE(engine::ui::TextInput::HasPending()) << "nothing before the popup shows";
     shown = true;
@@ -184,6 +236,113 @@ TEST_F(ScriptRunnerTest, TypedTextArrivesInItsFrameAfterTheWaitedPopupShowsAndIs
     EXPECT_EQ(engine::ui::TextInput::Take(), "pass word 123") << "ready for the fields of frame 2";
     EXPECT_EQ(runner.ExitCode(), ScriptRunner::Succeeded);
     EXPECT_FALSE(Log().Contains("pass word"));
+}
+
+TEST_F(ScriptRunnerTest, DevelopmentCommandsReachTheHookOnceWithTheirFramesInputAndItsAnswersEndTheRun) {
+    auto parsed = InputScript::Parse("at 2 dev island push 0\nexpect-dev island work 0 None\n");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    std::vector<std::string> commands;
+    bool idle = false;
+    brim::ScriptProbes probes;
+    probes.development = [&commands](std::string_view command) {
+        commands.emplace_back(command);
+        return true;
+    };
+    probes.developmentHolds = [&idle](std::string_view question) {
+        return idle && question == "island work 0 None";
+    };
+    ScriptRunner runner(std::move(*parsed.script), probes);
+    runner.Install();
+    EXPECT_TRUE(commands.empty());
+    StepFrame();  // the input of frame 2 is queued at the end of frame 1
+    EXPECT_EQ(commands, (std::vector<std::string>{"island push 0"}));
+    StepFrames(2);
+    EXPECT_EQ(commands.size(), 1u) << "once";
+    EXPECT_FALSE(engine::Platform::QuitRequested());
+    idle = true;
+    StepFrame();
+    EXPECT_TRUE(engine::Platform::QuitRequested());
+    EXPECT_EQ(runner.ExitCode(), ScriptRunner::Succeeded);
+}
+
+TEST_F(ScriptRunnerTest, ScreenshotsAreTakenAtTheEndOfTheirFrameAndAFailedOneFailsTheRun) {
+    auto parsed = InputScript::Parse(
+        "at 2 screenshot a.png\nat 3 key Space\nwait-scene Shots\nat 2 screenshot b.png\nat 3 screenshot "
+        "c.png");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    std::vector<std::pair<std::string, int>> taken;
+    ScriptRunner runner(std::move(*parsed.script));
+    runner.SetScreenshot([&taken](const std::string& file) {
+        taken.emplace_back(file, static_cast<int>(engine::Time::FrameCount()));
+        return file != "c.png";
+    });
+    runner.Install();
+    StepFrames(2);
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].first, "a.png");
+    const int second = static_cast<int>(engine::Time::FrameCount());
+    EXPECT_EQ(taken[0].second, second) << "taken in the frame's end, before the next frame";
+    engine::SceneManager::RegisterScene("Shots", [] {});
+    engine::SceneManager::LoadScene("Shots");
+    while (runner.StepsPassed() == 0)
+        StepFrame();
+    const int waited = static_cast<int>(engine::Time::FrameCount());
+    StepFrames(3);
+    ASSERT_EQ(taken.size(), 3u);
+    EXPECT_EQ(taken[1].first, "b.png");
+    EXPECT_EQ(taken[1].second, waited + 2) << "frames counted after the wait";
+    EXPECT_EQ(runner.ExitCode(), ScriptRunner::ScreenshotFailed) << "c.png could not be written";
+}
+
+TEST_F(ScriptRunnerTest, AScreenshotWithoutADrawingFailsTheRun) {
+    auto parsed = InputScript::Parse("at 1 screenshot a.png");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    ScriptRunner runner(std::move(*parsed.script));
+    runner.Install();
+    engine::LogCapture log;
+    StepFrame();
+    EXPECT_EQ(runner.ExitCode(), ScriptRunner::ScreenshotFailed);
+    EXPECT_TRUE(log.Contains("Script: screenshot a.png could not be written"));
+}
+
+TEST_F(ScriptRunnerTest, TheRunEndsOnlyOnceTheLastStepsScreenshotsAreTaken) {
+    engine::SceneManager::RegisterScene("Goal", [] {});
+    engine::SceneManager::LoadScene("Goal");
+    auto parsed = InputScript::Parse("expect-scene Goal\nat 4 screenshot late.png");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    ScriptRunner runner(std::move(*parsed.script));
+    int taken = 0;
+    runner.SetScreenshot([&taken](const std::string&) { return ++taken > 0; });
+    runner.Install();
+    StepFrames(3);
+    EXPECT_FALSE(engine::Platform::QuitRequested()) << "the screenshot is still due";
+    StepFrame();
+    EXPECT_EQ(taken, 1);
+    EXPECT_TRUE(engine::Platform::QuitRequested());
+    EXPECT_EQ(runner.ExitCode(), ScriptRunner::Succeeded);
+}
+
+TEST_F(ScriptRunnerTest, ARefusedDevelopmentCommandEndsTheRunAsFailed) {
+    struct Case {
+        const char* name;
+        bool hooked;
+    };
+    for (const Case& entry : {Case{"no hook (a release build)", false}, Case{"the hook refuses", true}}) {
+        auto parsed = InputScript::Parse("at 1 dev island fly 0\n");
+        ASSERT_TRUE(parsed.script) << parsed.error;
+        brim::ScriptProbes probes;
+        if (entry.hooked)
+            probes.development = [](std::string_view) { return false; };
+        ScriptRunner runner(std::move(*parsed.script), probes);
+        runner.Install();
+        StepFrames(2);
+        EXPECT_TRUE(engine::Platform::QuitRequested()) << entry.name;
+        EXPECT_EQ(runner.ExitCode(), ScriptRunner::SceneNotReached) << entry.name;
+        EXPECT_TRUE(Log().Contains(engine::LogLevel::Error,
+                                   "Script: the development command \"island fly 0\" was refused"))
+            << entry.name;
+        engine::Platform::ClearQuit();
+    }
 }
 
 }  // namespace

@@ -81,43 +81,26 @@ TEST_F(BasisNoteTest, ATouchedArrowThatWasNeverFlickedIsGoodWhenTheWindowCloses)
     EXPECT_EQ(effects, (std::vector<int>{0, -1}));
 }
 
-TEST_F(BasisNoteTest, AutomaticPlayGivesTheBetterGradeOnEachBound) {
+TEST_F(BasisNoteTest, AutomaticPlayJudgesEachNoteAtItsOwnTimeHoweverLateTheFrame) {
     MGSetting::AutoPlay = true;
-    struct Case {
-        NoteMoveType move;
-        float checkTime;
-        int ending, effect, comboGrade;
-        std::vector<int> counts;
-    };
-    const Case cases[] = {
-        {NoteMoveType::WordNote, 0.0f, 3, 3, 4, {1, 0, 0, 0, 0}},
-        {NoteMoveType::WordNote, 0.06f, 3, 3, 4, {1, 0, 0, 0, 0}},
-        {NoteMoveType::WordNote, Above(0.06f), 2, 2, 3, {0, 1, 0, 0, 0}},
-        {NoteMoveType::WordNote, 0.10f, 2, 2, 3, {0, 1, 0, 0, 0}},
-        {NoteMoveType::WordNote, 0.15f, 1, 1, 2, {0, 0, 1, 0, 0}},
-        // A Good ends the note with 1 while its effect index is 0.
-        {NoteMoveType::WordNote, 0.20f, 1, 0, 1, {0, 0, 0, 1, 0}},
-        {NoteMoveType::WordNote, Above(0.20f), 0, -1, 0, {0, 0, 0, 0, 1}},
-        {NoteMoveType::FallNote, 0.04f, 3, 3, 4, {1, 0, 0, 0, 0}},
-        {NoteMoveType::FallNote, Above(0.04f), 2, 2, 3, {0, 1, 0, 0, 0}},
-        {NoteMoveType::FallNote, 0.10f, 1, 1, 2, {0, 0, 1, 0, 0}},
-        {NoteMoveType::FallNote, 0.15f, 1, 0, 1, {0, 0, 0, 1, 0}},
-        {NoteMoveType::FallNote, Above(0.15f), 0, -1, 0, {0, 0, 0, 0, 1}},
-    };
-    for (const auto& c : cases) {
-        MGSysteam::BaseScoreReset(100);
-        effects.clear();
-        comboGrades.clear();
-        tapSounds = 0;
-        TestNote note(NoteType::Normal, c.move);
-        note.Spawn(0.0f);
-        SetClock(ClockAt(c.checkTime));
-        note.NoteUpdate();
-        EXPECT_EQ(note.endings, std::vector<int>{c.ending}) << c.checkTime;
-        EXPECT_EQ(effects, std::vector<int>{c.effect}) << c.checkTime;
-        EXPECT_EQ(comboGrades, std::vector<int>{c.comboGrade}) << c.checkTime;
-        EXPECT_EQ(Counts(), c.counts) << c.checkTime;
-        EXPECT_EQ(tapSounds, 1) << c.checkTime;
+    // Frames that read the note on its time, past each window's bound, or a whole second late.
+    const float frames[] = {0.0f, 0.06f, Above(0.06f), 0.10f, 0.15f, 0.20f, Above(0.20f), 1.0f};
+    for (NoteMoveType move : {NoteMoveType::WordNote, NoteMoveType::FallNote}) {
+        for (float checkTime : frames) {
+            MGSysteam::BaseScoreReset(100);
+            effects.clear();
+            comboGrades.clear();
+            tapSounds = 0;
+            TestNote note(NoteType::Normal, move);
+            note.Spawn(0.0f);
+            SetClock(ClockAt(checkTime));
+            note.NoteUpdate();
+            EXPECT_EQ(note.endings, std::vector<int>{3}) << checkTime;
+            EXPECT_EQ(effects, std::vector<int>{3}) << checkTime;
+            EXPECT_EQ(comboGrades, std::vector<int>{4}) << checkTime;
+            EXPECT_EQ(Counts(), (std::vector<int>{1, 0, 0, 0, 0})) << checkTime;
+            EXPECT_EQ(tapSounds, 1) << checkTime;
+        }
     }
     EXPECT_TRUE(MGSysteam::AutoPlayUsed());
 }
@@ -138,6 +121,8 @@ TEST_F(BasisNoteTest, AutomaticPlayWaitsForTheNotesTime) {
 
 TEST_F(BasisNoteTest, TheTimingOffsetMovesTheNotesMoment) {
     MGSetting::SetBgDelay(0.1f);
+    // The play reads the offset once, when it starts.
+    MGSysteam::NoteDelayTimeReset();
     TestNote note;
     note.Spawn(2.0f);
     EXPECT_FLOAT_EQ(note.MusicTime(), 2.0f);
@@ -151,7 +136,7 @@ protected:
     void SetUp() override {
         BasisNoteTest::SetUp();
         MGSysteam::BPM = 120.0f;  // ticks every 0.25 s
-        MGSysteam::BPMNoteDatas.clear();
+        MGSysteam::BPMNoteDatas->clear();
     }
     // A word hold at time 10 lasting 1 s: ticks at 0, 0.25 and 0.5.
     void SpawnHold(TestNote& hold) { hold.Spawn(10.0f, {}, 1.0f); }
@@ -251,6 +236,41 @@ TEST_F(HoldTest, AutomaticPlayHoldsEveryTick) {
     Run(hold, 9.9, 11.05, false);
     EXPECT_EQ(Counts(), (std::vector<int>{3, 0, 0, 0, 0}));
     EXPECT_EQ(tapSounds, 1);
+}
+
+TEST_F(HoldTest, AutomaticPlayTakesEveryTickDueInASlowFrameAndAHoldOfNoLength) {
+    MGSetting::AutoPlay = true;
+    // One frame a third of a second after the hold's time takes its head and its second tick; the
+    // frame past its end the last, before the end.
+    TestNote hold(NoteType::HoldNote);
+    SpawnHold(hold);
+    SetClock(10.3);
+    hold.NoteUpdate();
+    EXPECT_EQ(Counts(), (std::vector<int>{2, 0, 0, 0, 0}));
+    SetClock(11.2);
+    hold.NoteUpdate();
+    EXPECT_EQ(Counts(), (std::vector<int>{3, 0, 0, 0, 0}));
+    EXPECT_EQ(hold.endings, std::vector<int>{-1});
+    // A hold of length 0: its head, taken in the frame that reads it past its time, then its end.
+    MGSysteam::BaseScoreReset(100);
+    TestNote instant(NoteType::HoldNote);
+    instant.Spawn(12.0f, {}, 0.0f);
+    ASSERT_EQ(instant.HoldTimeList, std::vector<float>{0.0f});
+    SetClock(12.02);
+    instant.NoteUpdate();
+    EXPECT_EQ(Counts(), (std::vector<int>{1, 0, 0, 0, 0}));
+    EXPECT_EQ(instant.endings, std::vector<int>{-1});
+    EXPECT_EQ(MGSysteam::Combo(), 1);
+}
+
+TEST_F(HoldTest, AHeldHoldScoresEveryTickDueSinceTheLastFrameAndUntilItsLift) {
+    TestNote hold(NoteType::HoldNote);
+    SpawnHold(hold);
+    SetClock(10.0);
+    hold.HoldNoteHit();
+    // A slow frame: both ticks whose time came score.
+    hold.ScoreTicksUntil(hold.CheckTimeAt(10.6));
+    EXPECT_EQ(Counts(), (std::vector<int>{3, 0, 0, 0, 0}));
 }
 
 TEST_F(BasisNoteTest, ASpawnStartsANewLife) {

@@ -55,11 +55,11 @@ TEST_F(ChartLoadTest, PlayRowsAreGatheredInListOrderAndSortedByTimeThenLane) {
     EXPECT_EQ(rows,
               (std::vector<std::pair<float, int>>{
                   {0.0f, 60}, {0.5f, 40}, {1.0f, -80}, {1.0f, -40}, {1.0f, 80}, {2.0f, -40}, {3.0f, 0}}));
-    EXPECT_EQ(MGSysteam::SpeedNoteDatas.front().time, 4.0f);
-    EXPECT_EQ(MGSysteam::BPMNoteDatas.front().time, 6.0f);
+    EXPECT_EQ(MGSysteam::SpeedNoteDatas->front().time, 4.0f);
+    EXPECT_EQ(MGSysteam::BPMNoteDatas->front().time, 6.0f);
     EXPECT_EQ(MGSysteam::BPM, 120.0f);
-    ASSERT_TRUE(MGSysteam::Nowtrack);
-    EXPECT_EQ(MGSysteam::Nowtrack->NoteDatas.size(), 3u);
+    ASSERT_TRUE(MGSysteam::Nowtrack());
+    EXPECT_EQ(MGSysteam::Nowtrack()->NoteDatas.size(), 3u);
 }
 
 TEST_F(ChartLoadTest, NoteTotalCountsJudgedLanesAndHoldTicks) {
@@ -78,7 +78,7 @@ TEST_F(ChartLoadTest, NoteTotalCountsJudgedLanesAndHoldTicks) {
     track.FallNoteDatas = {Row(5.0f, 40), Row(6.0f, 40, 4, 1.0f)};     // Fall: 1 + 3
     ASSERT_TRUE(MGSysteam::InputTrackData(1, track));
     EXPECT_EQ(MGSysteam::NoteTotal, 4 + 3 + 1 + 3);
-    EXPECT_EQ(MGSysteam::musicScore.NoteTotal(), MGSysteam::NoteTotal);
+    EXPECT_EQ(MGSysteam::musicScore->NoteTotal(), MGSysteam::NoteTotal);
     EXPECT_TRUE(Log().Contains("NoteTotal:11"));
     EXPECT_TRUE(Log().Contains("bpm120"));
 }
@@ -87,7 +87,7 @@ TEST_F(ChartLoadTest, RowsPastTheLastLaneAreLoggedAndLeftOut) {
     BRIMTrackData track = Chart();
     track.NoteDatas = {Row(1.0f, -100), Row(2.0f, 140), Row(3.0f, 5000), Row(4.0f, -60)};
     ASSERT_TRUE(MGSysteam::InputTrackData(1, track));
-    EXPECT_EQ(MGSysteam::GameNoteDatas.size(), 2u);
+    EXPECT_EQ(MGSysteam::GameNoteDatas->size(), 2u);
     EXPECT_EQ(MGSysteam::NoteTotal, 2);
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Warning, "2 chart rows lie past the last of 12 lanes"));
 }
@@ -110,7 +110,7 @@ TEST_F(ChartLoadTest, AChartWithoutJudgeableNoteIsRefusedAndTheLoadedOneStays) {
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Warning, "has no judgeable note"));
 
     EXPECT_EQ(MGSysteam::NoteTotal, 1);
-    EXPECT_EQ(MGSysteam::GameNoteDatas.size(), 1u);
+    EXPECT_EQ(MGSysteam::GameNoteDatas->size(), 1u);
     EXPECT_EQ(MGSysteam::Great(), 1);
     EXPECT_EQ(MGTrackSetting::TrackTypeSetting().size(), 12u);
 }
@@ -137,8 +137,8 @@ TEST_F(ChartLoadTest, RetryAndResetKeepTheLoadedLists) {
     ASSERT_TRUE(MGSysteam::InputTrackData(1, track));
     MGSysteam::Retry();
     MGSysteam::Reset();
-    EXPECT_EQ(MGSysteam::GameNoteDatas.size(), 2u);
-    EXPECT_TRUE(MGSysteam::Nowtrack);
+    EXPECT_EQ(MGSysteam::GameNoteDatas->size(), 2u);
+    EXPECT_TRUE(MGSysteam::Nowtrack());
 }
 
 // ---- lyric substitution ----

@@ -152,7 +152,7 @@ TEST_F(ChartReaderTest, AMissingOrUnreadableChartIsLoggedAndYieldsNothing) {
 TEST_F(ChartReaderTest, LoadChartReportsEachFailureAndLeavesTheLoadedChart) {
     EXPECT_EQ(MGSysteam::LoadChart(98, 1, 1), ChartLoadStatus::Missing);
     EXPECT_EQ(MGSysteam::NoteTotal, 100);
-    EXPECT_FALSE(MGSysteam::Nowtrack);
+    EXPECT_FALSE(MGSysteam::Nowtrack());
 }
 
 }  // namespace

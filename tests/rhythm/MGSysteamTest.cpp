@@ -114,7 +114,7 @@ TEST_F(MGSysteamTest, ComboBreaksOnceAndMaxComboNeverFalls) {
     EXPECT_EQ(comboClears, 1);
     MGSysteam::ComboStep(HitGrade::Good);
     EXPECT_EQ(MGSysteam::Combo(), 1);
-    EXPECT_EQ(MGSysteam::musicScore.MaxCombo, 5);
+    EXPECT_EQ(MGSysteam::musicScore->MaxCombo, 5);
 }
 
 TEST_F(MGSysteamTest, AtTheLastHitTheEndComesBeforeTheComboAndItsEvent) {
@@ -130,7 +130,7 @@ TEST_F(MGSysteamTest, AtTheLastHitTheEndComesBeforeTheComboAndItsEvent) {
     MGSetting::AutoPlay = true;
     note.AutoPlay();
     EXPECT_EQ(order, (std::vector<std::string>{"end combo 0", "combo event 4"}));
-    EXPECT_EQ(MGSysteam::musicScore.MaxCombo, 1);
+    EXPECT_EQ(MGSysteam::musicScore->MaxCombo, 1);
 }
 
 TEST_F(MGSysteamTest, RetryKeepsTheNoteTotalAndResetClearsIt) {
@@ -147,12 +147,12 @@ TEST_F(MGSysteamTest, RetryKeepsTheNoteTotalAndResetClearsIt) {
     MGSysteam::Retry();
     EXPECT_EQ(MGSysteam::NowGameStatus, MGSysteam::GameStatus::Ready);
     EXPECT_EQ(Counts(), (std::vector<int>{0, 0, 0, 0, 0}));
-    EXPECT_EQ(MGSysteam::musicScore.MaxCombo, 0);
+    EXPECT_EQ(MGSysteam::musicScore->MaxCombo, 0);
     EXPECT_EQ(MGSysteam::Combo(), 0);
     EXPECT_EQ(comboClears, 0);
     EXPECT_EQ(MGSysteam::Score(), 0.0f);
     EXPECT_EQ(MGSysteam::AllNote(), 0);
-    EXPECT_EQ(MGSysteam::musicScore.NoteTotal(), 10);
+    EXPECT_EQ(MGSysteam::musicScore->NoteTotal(), 10);
     EXPECT_EQ(rate, 1.0f);
     EXPECT_GT(MGSysteam::PlayGeneration(), generation);
 
@@ -163,7 +163,7 @@ TEST_F(MGSysteamTest, RetryKeepsTheNoteTotalAndResetClearsIt) {
     EXPECT_TRUE(MGSysteam::Pause);
     EXPECT_EQ(MGSysteam::TasksMode, MGSysteam::GameTasksMode::None);
     EXPECT_EQ(Clock().GameTimer, 0.0);
-    EXPECT_EQ(MGSysteam::musicScore.StoredNoteTotal(), 0);
+    EXPECT_EQ(MGSysteam::musicScore->StoredNoteTotal(), 0);
     // A score read after Reset treats the counts as the total.
     MGSysteam::AddCount(HitGrade::Good);
     EXPECT_EQ(MGSysteam::Score(), 500000.0f);
@@ -204,6 +204,7 @@ TEST_F(MGSysteamTest, LeadTimesFollowTheSpeedLevels) {
     EXPECT_FLOAT_EQ(MGSysteam::FallSpeed, 340.0f);
 
     MGSetting::SetBgDelay(-0.5f);
+    MGSysteam::NoteDelayTimeReset();
     EXPECT_NEAR(MGSysteam::WordLead(), 15.0f / 34.0f - 0.5f, 1e-6);
     EXPECT_NEAR(MGSysteam::FallLead(), 200.0f / 340.0f - 0.5f, 1e-6);
 }

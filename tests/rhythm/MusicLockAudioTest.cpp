@@ -29,6 +29,8 @@ std::shared_ptr<engine::AudioClip> RampClip(double seconds) {
 }
 
 struct Errors {
+    // How far ahead of its first sample the music was started (-1: not timed).
+    double lead = -1.0;
     double p50 = 0.0;
     double p99 = 0.0;
     double max = 0.0;
@@ -43,6 +45,9 @@ struct Errors {
 class MusicLockAudioTest : public RhythmFixture {
 protected:
     struct Options {
+        int bufferFrames = 512;
+        // Off: the music plays when the lead-in's wait ends, as a plain start.
+        bool timedStart = true;
         double jitter = 0.002;
         double drift = 0.0005;
         double songSeconds = 180.0;
@@ -84,7 +89,10 @@ protected:
         auto owned = std::make_unique<engine::HeadlessAudioDevice>(device);
         engine::HeadlessAudioDevice* output = owned.get();
         EXPECT_TRUE(engine::AudioSettings::UseDevice(std::move(owned)));
-        engine::AudioSettings::Reset(512);
+        EXPECT_TRUE(engine::AudioSettings::Reset(options.bufferFrames));
+        // The output runs before a play starts (the menus, the song's intro).
+        for (int frame = 0; frame < 60; ++frame)
+            output->Advance(1.0 / 60.0);
         engine::AudioSource song;
         song.SetClip(RampClip(options.songSeconds + 1.0));
         Clock().LockToMusic = options.lock;
@@ -92,33 +100,32 @@ protected:
 
         std::vector<double> errors;
         Errors result;
-        int waitMs = Clock().BeginLeadIn(MGSysteam::WordLead(), MGSysteam::FallLead());
+        // The stage's start of play: the lead-in, and the music timed to be heard at the clock's 0.
+        const int waitMs = Clock().BeginLeadIn(MGSysteam::WordLead(), MGSysteam::FallLead());
+        if (options.timedStart)
+            result.lead = Clock().StartMusicAhead(song, -Clock().GameTimer).value_or(-1.0);
         double waited = 0.0;
-        bool started = false;
         double previous = Clock().GameTimer;
         while (Clock().GameTimer < options.songSeconds) {
             const double dt = NextFrameTime(options);
             SetFrameTime(dt);
+            waited += dt;
+            if (!options.timedStart && !song.IsPlaying() && waited * 1000.0 >= waitMs)
+                song.Play();
             const double songTime = Clock().GameTimer;
             const bool stalled = options.stallFrom >= 0.0 && songTime >= options.stallFrom &&
                                  songTime < options.stallFrom + options.stallSeconds;
             if (!stalled)
                 output->Advance(dt);
-            if (!started) {
-                waited += dt;
-                if (waited * 1000.0 >= waitMs) {
-                    song.Play();
-                    started = true;
-                }
-            }
-            if (options.beforeFrame && started)
+            if (options.beforeFrame)
                 options.beforeFrame(songTime, song);
             Clock().NoteDeltaTimeUpdate(Clock().GameTimer, MGControlSystem::MusicPosition(song));
             if (Clock().GameTimer < previous)
                 result.wentBack = true;
             previous = Clock().GameTimer;
+            // From the first audible sample on (sample i of the ramp holds i).
             const auto heard = output->HeardFrame();
-            if (!started || !heard || (*heard)[0] < 1.0f || Clock().GameTimer < options.measureFrom)
+            if (!heard || (*heard)[0] < 1.0f || Clock().GameTimer < options.measureFrom)
                 continue;
             const double playhead = output->PlayheadFrame();
             const double truth = ((*heard)[0] + (playhead - std::floor(playhead))) / Rate;
@@ -145,23 +152,51 @@ protected:
     uint64_t random_ = 42;
 };
 
-TEST_F(MusicLockAudioTest, ThreeMinutesOnADriftingDeviceStayWithinAMillisecond) {
-    const Errors locked = Play(Options{});
-    Print("60 Hz frames, 2 ms jitter, 0.05 % drift", locked);
-    EXPECT_GT(locked.samples, size_t{170 * 60});
-    EXPECT_LE(locked.p99, 0.001);
-    EXPECT_LT(std::abs(locked.last), 0.001);
+// From the first audible sample to the end of a three-minute song, for every buffer size of the audio
+// buffer page, with callbacks 2 ms early or late and a device clock 0.05 % off: the clock never stands
+// more than a millisecond from what is heard.
+class MusicLockBufferTest : public MusicLockAudioTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MusicLockBufferTest, FromTheFirstAudibleSampleTheClockStaysWithinAMillisecond) {
+    Options options;
+    options.bufferFrames = GetParam();
+    const Errors locked = Play(options);
+    Print(("60 Hz frames, buffer " + std::to_string(GetParam())).c_str(), locked);
+    EXPECT_GE(locked.lead, 1.0) << "the music was timed ahead for the clock's 0";
+    EXPECT_GT(locked.samples, size_t{175 * 60});
+    EXPECT_LE(std::abs(locked.first), 0.001) << "at the first audible sample";
+    EXPECT_LE(locked.max, 0.001);
     EXPECT_FALSE(locked.wentBack);
 }
 
-TEST_F(MusicLockAudioTest, VaryingFramesOnADriftingDeviceStayWithinAMillisecond) {
+TEST_P(MusicLockBufferTest, VaryingFramesOnADriftingDeviceStayWithinAMillisecond) {
     Options options;
+    options.bufferFrames = GetParam();
     options.varyingFrames = true;
     options.drift = -0.0005;
     const Errors locked = Play(options);
-    Print("130-160 Hz frames, 2 ms jitter, -0.05 % drift", locked);
-    EXPECT_LE(locked.p99, 0.001);
+    Print(("130-160 Hz frames, buffer " + std::to_string(GetParam())).c_str(), locked);
+    EXPECT_LE(std::abs(locked.first), 0.001);
+    EXPECT_LE(locked.max, 0.001);
     EXPECT_FALSE(locked.wentBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(BufferSizes, MusicLockBufferTest,
+                         ::testing::Values(128, 256, 512, 1024, 2048, 4096));
+
+TEST_F(MusicLockAudioTest, APlainStartAfterTheLeadInPutsTheClockAheadByTheOutputsDelay) {
+    for (const int buffer : {512, 2048}) {
+        Options options;
+        options.bufferFrames = buffer;
+        options.timedStart = false;
+        options.songSeconds = 10.0;
+        const Errors plain = Play(options);
+        Print(("plain start, buffer " + std::to_string(buffer)).c_str(), plain);
+        // Ahead at the first audible sample: the clock ran while the start was on its way to the
+        // output, and the lock closes that only a tenth of a frame at a time.
+        EXPECT_GT(plain.first, 0.002) << buffer;
+        EXPECT_GT(plain.max, 0.002) << buffer;
+    }
 }
 
 TEST_F(MusicLockAudioTest, TheToleranceRuleAloneDriftsPastThePerfectWindow) {
@@ -192,10 +227,12 @@ TEST_F(MusicLockAudioTest, ASeekIsCaughtUpByTheToleranceRule) {
     const Errors errors = Play(options);
     Print("after a seek of 1 s", errors);
     ASSERT_EQ(clocks.size(), 8u);
-    // Two frames close half of the gap each, then the lock takes over.
-    EXPECT_NEAR(clocks[1] - clocks[0], (1.0 + 1.0 / 60.0) / 2.0, 0.01);
-    EXPECT_GT(clocks[2] - clocks[1], 0.2);
-    EXPECT_LT(clocks[3] - clocks[2], 1.2 / 60.0);
+    // A frame while the audio thread has yet to take the seek (the position is not known), then two
+    // frames close half of the gap each, then the lock takes over.
+    EXPECT_NEAR(clocks[1] - clocks[0], 1.0 / 60.0, 1e-3);
+    EXPECT_NEAR(clocks[2] - clocks[1], (1.0 + 1.0 / 60.0) / 2.0, 0.01);
+    EXPECT_GT(clocks[3] - clocks[2], 0.2);
+    EXPECT_LT(clocks[4] - clocks[3], 1.2 / 60.0);
     EXPECT_LE(errors.p99, 0.001);
     EXPECT_FALSE(errors.wentBack);
 }

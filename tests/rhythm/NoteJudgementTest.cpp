@@ -96,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 class AutoWindowTest : public NoteJudgementTest, public ::testing::WithParamInterface<WindowCase> {};
 
-TEST_P(AutoWindowTest, AutomaticPlayTakesTheBetterGradeOnABound) {
+// Whatever frame reads it, automatic play judges a note at its own time.
+TEST_P(AutoWindowTest, AutomaticPlayTakesEveryNoteAtItsOwnTime) {
     const WindowCase c = GetParam();
     MGSetting::AutoPlay = true;
     BasisNote* note = nullptr;
@@ -112,12 +113,10 @@ TEST_P(AutoWindowTest, AutomaticPlayTakesTheBetterGradeOnABound) {
 INSTANTIATE_TEST_SUITE_P(
     Edges, AutoWindowTest,
     ::testing::Values(WindowCase{false, -0.001f, std::nullopt}, WindowCase{false, 0.0f, G::PerfectPlus},
-                      WindowCase{false, 0.06f, G::PerfectPlus}, WindowCase{false, 0.0601f, G::Perfect},
-                      WindowCase{false, 0.1f, G::Perfect}, WindowCase{false, 0.15f, G::Great},
-                      WindowCase{false, 0.2f, G::Good}, WindowCase{false, 0.2001f, G::Miss},
-                      WindowCase{true, 0.04f, G::PerfectPlus}, WindowCase{true, 0.06f, G::Perfect},
-                      WindowCase{true, 0.1f, G::Great}, WindowCase{true, 0.15f, G::Good},
-                      WindowCase{true, 0.1501f, G::Miss}),
+                      WindowCase{false, 0.06f, G::PerfectPlus}, WindowCase{false, 0.0601f, G::PerfectPlus},
+                      WindowCase{false, 0.2001f, G::PerfectPlus}, WindowCase{true, 0.04f, G::PerfectPlus},
+                      WindowCase{true, 0.06f, G::PerfectPlus}, WindowCase{true, 0.1501f, G::PerfectPlus},
+                      WindowCase{true, 0.5f, G::PerfectPlus}),
     NameOf);
 
 TEST_F(NoteJudgementTest, AnUntouchedNoteIsMissedOnTheFirstFrameAfterItsGoodWindowAndHidesASecondLater) {
@@ -241,7 +240,7 @@ TEST_F(NoteJudgementTest, ADelayedDragHitWhoseNoteWasTakenOffTheFieldNeverScores
     ASSERT_EQ(note.MyStatus, NoteStatus::DelayDeath);
     ASSERT_EQ(area->Judgement().PendingHitCount(), 1u);
     // The play ends (or is retried): every note leaves the field at once.
-    Clock().ClearActiveNote();
+    Field().ClearActiveNote();
     EXPECT_FALSE(note.GetGameObject().ActiveSelf());
     ClockAt(0.05f);
     StepFrame();
@@ -255,10 +254,10 @@ TEST_F(NoteJudgementTest, ADelayedDragHitOfAnEarlierPlayNeverScoresOnTheSameObje
     area->Judgement().DragPass(note.WorldPosition());
     ASSERT_EQ(area->Judgement().PendingHitCount(), 1u);
     MGSysteam::Retry();
-    Clock().ActiveNoteList.clear();
+    Field().ActiveNoteList.clear();
     // The pool hands the same object out again for the first row of the new play.
     note.RestNote(Row(NoteType::DragNote, NoteAt));
-    Clock().ActiveNoteList.push_back(&note);
+    Field().ActiveNoteList.push_back(&note);
     ClockAt(0.01f);
     area->Judgement().UpdatePendingHits();
     EXPECT_EQ(Counts(), (std::vector<int>{0, 0, 0, 0, 0}));

@@ -118,10 +118,10 @@ TEST_F(StagePoolsTest, ABackgroundWordWithAllSixtyShowingIsDropped) {
     MGSysteam::Pause = false;
     for (int i = 0; i < 60; ++i)
         stage->AddBgNote(*stage->BgNoteDatas[static_cast<size_t>(i)]);
-    EXPECT_EQ(MGControlSystem::Instance().ActiveBgNoteList.size(), 60u);
+    EXPECT_EQ(Field().ActiveBgNoteList.size(), 60u);
     stage->AddBgNote(*stage->BgNoteDatas[60]);
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Warning, "Note_WordBg不足"));
-    EXPECT_EQ(MGControlSystem::Instance().ActiveBgNoteList.size(), 60u);
+    EXPECT_EQ(Field().ActiveBgNoteList.size(), 60u);
     EXPECT_EQ(stage->BgNotePoolID, 0) << "the slot index does not move";
 }
 
@@ -135,7 +135,7 @@ TEST_F(StagePoolsTest, ALinkLineJoinsTwoNotesAndClosesWhenTheFirstEnds) {
     StepSeconds(0.4);
     EXPECT_FLOAT_EQ(line->targetSize.x, 3.0f);
     // The first of the two to end starts the fade.
-    MGControlSystem::Instance().ActiveNoteList.front()->DelNote(-2);
+    Field().ActiveNoteList.front()->DelNote(-2);
     EXPECT_EQ(line->MyState, DoubleLine::State::Wait);
     StepSeconds(0.4);
     EXPECT_EQ(line->MyState, DoubleLine::State::Ready);

@@ -2,6 +2,7 @@
 
 #include "RhythmFixture.h"
 #include "core/settings/MGSetting.h"
+#include "engine/base/Time.h"
 #include "rhythm/BackgroundWord.h"
 #include "rhythm/MusicLock.h"
 
@@ -19,13 +20,15 @@ MusicLock::Options PartRule() {
 TEST(MusicLockTest, TheToleranceRuleClosesHalfTheGapAndNeverRunsBackwards) {
     const struct {
         const char* name;
-        double clock, music;
+        double clock;
+        std::optional<double> music;
         double step;
     } cases[] = {
         {"music ahead by 0.5 s", 9.5, 10.0, (10.0 - 9.5 + Frame) / 2.0},
         {"music behind by 0.5 s", 9.5, 9.0, Frame / 2.0},
         {"music far behind", 30.0, 2.0, Frame / 2.0},
-        {"no music", 9.5, -1.0, Frame},
+        {"no music", 9.5, std::nullopt, Frame},
+        {"music on its way to the output", -0.2, -0.19, Frame},
         {"within the tolerance", 9.5, 9.7, Frame},
     };
     for (const auto& c : cases)
@@ -56,12 +59,39 @@ TEST_F(PlayClockTest, AFrameAdvancesTheClockAndTheTrackPosition) {
     MGSysteam::FallSpeed = 100.0f;
     SetFrameTime(0.25);
     SetClock(1.0);
-    const float step = Clock().NoteDeltaTimeUpdate(1.0, -1.0);
+    const float step = Clock().NoteDeltaTimeUpdate(1.0, std::nullopt);
     EXPECT_FLOAT_EQ(step, 0.25f);
     EXPECT_FLOAT_EQ(Clock().NoteDeltaTime, 0.25f);
     EXPECT_FLOAT_EQ(Clock().gameDeltaTime, 0.25f);
     EXPECT_DOUBLE_EQ(Clock().GameTimer, 1.25);
     EXPECT_FLOAT_EQ(Clock().GameTimerPos, 125.0f);
+}
+
+// Input is judged at its own time: a moment of the backend's clock between the clock's last two
+// frames maps onto the song time between them.
+TEST_F(PlayClockTest, AMomentBetweenTwoFramesMapsOntoTheSongTimeBetweenThem) {
+    SetFrameTime(0.02);
+    SetClock(5.0);
+    EXPECT_EQ(Clock().SongTimeAt(engine::Time::RealtimeSinceStartup() - 1.0), 5.0) << "no frame yet";
+    StepFrame();
+    const double before = engine::Time::RealtimeSinceStartup();
+    Clock().NoteDeltaTimeUpdate(Clock().GameTimer, std::nullopt);
+    StepFrame();
+    const double after = engine::Time::RealtimeSinceStartup();
+    Clock().NoteDeltaTimeUpdate(Clock().GameTimer, std::nullopt);
+    EXPECT_NEAR(Clock().GameTimer, 5.04, 1e-12);
+    EXPECT_NEAR(Clock().SongTimeAt(before + 0.25 * (after - before)), 5.025, 1e-9);
+    EXPECT_NEAR(Clock().SongTimeAt(before - 1.0), 5.02, 1e-9) << "before the frames: the earlier one";
+    EXPECT_NEAR(Clock().SongTimeAt(after + 1.0), 5.04, 1e-9) << "after the last frame: the clock now";
+    // Where the clock will reach a song time, going on at its rate (0.02 s a frame of 1/60 s).
+    EXPECT_NEAR(Clock().RealtimeOfSongTime(5.14), after + 0.1 / (0.02 * 60.0), 1e-9);
+    // A paused frame holds the clock: the moments of that frame all map onto it.
+    StepFrame();
+    Clock().Hold();
+    EXPECT_NEAR(Clock().SongTimeAt(engine::Time::RealtimeSinceStartup() - 0.001), 5.04, 1e-9);
+    // A clock set (a seek) keeps the moments of its frame at the new time.
+    Clock().SetTime(9.0);
+    EXPECT_EQ(Clock().SongTimeAt(engine::Time::RealtimeSinceStartup() - 0.001), 9.0);
 }
 
 TEST_F(PlayClockTest, AWiderPlaySpeedToleranceAppliesUntilReset) {
@@ -92,6 +122,7 @@ TEST_F(PlayClockTest, LeadInWithTheFastestSpeedsAndAnOffset) {
     MGSysteam::SetWordSpeedLv(7.0f);
     MGSysteam::SetFallSpeedLv(7.0f);
     MGSetting::SetBgDelay(-0.5f);
+    MGSysteam::NoteDelayTimeReset();
     EXPECT_EQ(Clock().BeginLeadIn(MGSysteam::WordLead(), MGSysteam::FallLead()), 88);
     EXPECT_NEAR(Clock().GameTimer, -(200.0 / 340.0 - 0.5), 1e-6);
 }
@@ -100,6 +131,7 @@ TEST_F(PlayClockTest, ANegativeLeadStartsTheMusicAtOnce) {
     MGSysteam::SetWordSpeedLv(7.0f);
     MGSysteam::SetFallSpeedLv(7.0f);
     MGSetting::SetBgDelay(-0.7f);
+    MGSysteam::NoteDelayTimeReset();
     const float lead = std::max(MGSysteam::WordLead(), MGSysteam::FallLead());
     ASSERT_LT(lead, 0.0f);
     EXPECT_EQ(Clock().BeginLeadIn(MGSysteam::WordLead(), MGSysteam::FallLead()), 0);
@@ -160,7 +192,7 @@ public:
     int updates = 0;
 };
 
-TEST_F(PlayClockTest, NoteUpdateSkipsEndedNotesAndRunsOnlyWhilePlaying) {
+TEST_F(PlayClockTest, TheFieldsUpdateStepsTheNotesOnScreenAndDropsTheEndedOnes) {
     TestNote first;
     TestNote ended;
     TestNote fall(NoteType::Normal, NoteMoveType::FallNote);
@@ -171,34 +203,29 @@ TEST_F(PlayClockTest, NoteUpdateSkipsEndedNotesAndRunsOnlyWhilePlaying) {
     fall.Spawn(10.0f);
     ended.DelNote(1);
     word.MyStatus = BackgroundWord::Status::Normal;
-    Clock().ActiveNoteList = {&first, &ended};
-    Clock().ActiveFallNoteList = {&fall};
-    Clock().ActiveBgNoteList = {&word};
+    Field().ActiveNoteList = {&first, &ended};
+    Field().ActiveFallNoteList = {&fall};
+    Field().ActiveBgNoteList = {&word};
 
-    Clock().NoteUpdate();  // paused and not yet enabled
-    EXPECT_EQ(Clock().ActiveNoteList.size(), 2u);
-    MGSysteam::Pause = false;
-    Clock().NoteUpdate();
-    EXPECT_EQ(Clock().ActiveNoteList.size(), 2u);
-    Clock().MGUpdate = true;
-    Clock().NoteUpdate();
-    EXPECT_EQ(Clock().ActiveNoteList, std::vector<BasisNote*>{&first});
+    Field().NoteUpdate();
+    EXPECT_EQ(Field().ActiveNoteList, std::vector<BasisNote*>{&first});
     EXPECT_EQ(word.updates, 1);
     word.MyStatus = BackgroundWord::Status::Death;
-    Clock().NoteUpdate();
-    EXPECT_TRUE(Clock().ActiveBgNoteList.empty());
+    Field().NoteUpdate();
+    EXPECT_TRUE(Field().ActiveBgNoteList.empty());
 
-    Clock().ClearActiveNote();
+    Field().ClearActiveNote();
     EXPECT_EQ(first.endings, std::vector<int>{-2});
     EXPECT_EQ(fall.endings, std::vector<int>{-2});
-    EXPECT_FALSE(Clock().AnyNoteOnScreen());
+    EXPECT_FALSE(Field().AnyNoteOnScreen());
 
-    Clock().ActiveNoteList = {&first};
+    Field().ActiveNoteList = {&first};
+    Field().Clear();
+    EXPECT_TRUE(Field().ActiveNoteList.empty());
+    EXPECT_EQ(first.endings.size(), 1u);
     SetClock(5.0);
     Clock().GameEndClear();
-    EXPECT_TRUE(Clock().ActiveNoteList.empty());
     EXPECT_EQ(Clock().GameTimer, 0.0);
-    EXPECT_EQ(first.endings.size(), 1u);
 }
 
 }  // namespace

@@ -22,19 +22,28 @@
 
 namespace rhythm_test {
 
-// Steps the play clock and the notes each frame, as the stage does (no music: the clock runs on the
-// frame time alone).
+// Steps the play clock, the touch area and the notes each frame, as the stage does (no music: the
+// clock runs on the frame time alone).
 class ClockDriver : public engine::Behaviour {
 public:
     bool running = true;
+    NoteField* field = nullptr;
+    CheckArea_Word* area = nullptr;
 
 protected:
     void Update() override {
-        if (!running || MGSysteam::Pause)
-            return;
         auto& clock = MGControlSystem::Instance();
-        clock.NoteDeltaTimeUpdate(clock.GameTimer, -1.0);
-        clock.NoteUpdate();
+        if (!running || MGSysteam::Pause) {
+            clock.Hold();
+            if (area != nullptr)
+                area->HandleInput();
+            return;
+        }
+        clock.NoteDeltaTimeUpdate(clock.GameTimer, std::nullopt);
+        if (area != nullptr)
+            area->HandleInput();
+        if (field != nullptr && clock.MGUpdate)
+            field->NoteUpdate();
     }
 };
 
@@ -66,6 +75,10 @@ protected:
             engine::Templates::InstantiateAs<CheckArea_Word>(NoteTemplates::Group, NoteTemplates::CheckArea);
         ASSERT_NE(area, nullptr);
         area->MainCamera = camera;
+        area->Judgement().SetNoteField(&Field());
+        area->SetDrivenByStage(true);
+        driver->field = &Field();
+        driver->area = area;
         MGSysteam::Pause = false;
         Clock().MGUpdate = true;
         MGSysteam::BaseScoreReset(100);
@@ -97,7 +110,7 @@ protected:
         note->isLinke = row.isLinke;
         note->GetTransform().SetPosition(row.Pos);
         note->RestNote(row);
-        Clock().ActiveNoteList.push_back(note);
+        Field().ActiveNoteList.push_back(note);
         return *note;
     }
     // A falling note of the row's kind on falling lane `lane`.
@@ -109,15 +122,12 @@ protected:
         note->isLinke = row.isLinke;
         note->StartPos = FallOrigin + engine::Vector3{25.0f * static_cast<float>(lane) - 100.0f, 0.0f, 0.0f};
         note->RestNote(row);
-        Clock().ActiveFallNoteList.push_back(note);
+        Field().ActiveFallNoteList.push_back(note);
         return *note;
     }
 
     // Puts the play clock at a time, with the falling notes' track position.
-    static void SetPlayClock(double time) {
-        Clock().GameTimer = time;
-        Clock().GameTimerPos = Clock().TimeToPos(static_cast<float>(time));
-    }
+    static void SetPlayClock(double time) { Clock().SetTime(time); }
 
     // The screen point (pixels, y up) of a point of the play field.
     engine::Vector2 ScreenOf(engine::Vector3 world) const {

@@ -96,7 +96,7 @@ TEST_F(PlayFieldScreenshotTest, NotesWordsAndAGuideAreDrawnWhereTheyStand) {
     GameNoteData target;
     target.Pos = {100.0f, 0.0f, -50.0f};
     guide->TipShow(target, 10.0f, 1);
-    for (auto* note : Clock().ActiveFallNoteList)
+    for (auto* note : Field().ActiveFallNoteList)
         note->NoteUpdate();
     StepSeconds(0.6);
     const engine::Image image = Capture("play_field");

@@ -98,7 +98,7 @@ private:
 TEST_F(PlayScreenTest, AnAutomaticPlayEndsWithTheAllPerfectBannerAndReturnsToTheLobbyUnrecorded) {
     MGSetting::AutoPlay = true;
     Play(6, 2);
-    EXPECT_EQ(MGSysteam::SongName, "First Light Harbor") << "the catalogue's name";
+    EXPECT_EQ(MGSysteam::SongName(), "First Light Harbor") << "the catalogue's name";
     ASSERT_TRUE(StepUntil([] { return MGSysteam::NowGameStatus == MGSysteam::GameStatus::End; }, 2000));
     StepSeconds(0.3);
     auto* allPerfect = dynamic_cast<FullComboObjB*>(Stage()->fullComboObjAP.Get());
@@ -230,8 +230,8 @@ TEST_F(PlayScreenTest, APlayAlsoEndsWhenTheMusicHasFinishedAndNothingIsLeftOnScr
     MGSetting::AutoPlay = true;
     Play(1, 1);
     // A total the judged notes never reach (as a chart whose notes cannot all come would have).
-    const int total = MGSysteam::musicScore.StoredNoteTotal();
-    MGSysteam::musicScore.SetNoteTotal(total + 5);
+    const int total = MGSysteam::musicScore->StoredNoteTotal();
+    MGSysteam::musicScore->SetNoteTotal(total + 5);
     ASSERT_TRUE(StepUntilReported(2500));
     EXPECT_TRUE(Log().Contains("The music has ended; the play ends"));
     EXPECT_EQ(reports[0].results, 1);

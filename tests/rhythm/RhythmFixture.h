@@ -15,6 +15,7 @@
 #include "rhythm/ISongCatalogue.h"
 #include "rhythm/MGControlSystem.h"
 #include "rhythm/MGSysteam.h"
+#include "rhythm/NoteField.h"
 
 namespace rhythm_test {
 
@@ -124,7 +125,9 @@ protected:
     void SetFrameTime(double seconds) { frameTime_ = seconds; }
     static MGControlSystem& Clock() { return MGControlSystem::Instance(); }
     // Puts the play clock at a time.
-    static void SetClock(double time) { Clock().GameTimer = time; }
+    static void SetClock(double time) { Clock().SetTime(time); }
+    // The notes on screen of the test's play (a stage test's are the stage's).
+    NoteField& Field() { return field_; }
     const std::filesystem::path& Folder() const { return folder_; }
 
     // Counts of the play as {Perfect+, Perfect, Great, Good, Miss}.
@@ -136,6 +139,7 @@ protected:
 private:
     std::filesystem::path folder_;
     std::unique_ptr<engine::Preferences> store_;
+    NoteField field_;
     double frameTime_ = 1.0 / 60.0;
 };
 

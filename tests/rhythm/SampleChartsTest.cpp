@@ -176,7 +176,7 @@ TEST_F(SampleChartsTest, AutomaticPlayOfEveryChartIsAllPerfectPlusWithResultThre
             auto connection = MGSysteam::GameEndEvent.Connect([&](int result) { results.push_back(result); });
             std::vector<std::unique_ptr<TestNote>> notes;
             size_t next = 0;
-            const auto& rows = MGSysteam::GameNoteDatas;
+            const auto& rows = MGSysteam::GameNoteDatas();
             Clock().BeginLeadIn(1.0f, 1.0f);
             while (Clock().GameTimer < rows.back().time + 5.0) {
                 while (next < rows.size() && rows[next].time <= Clock().GameTimer + 1.0) {
@@ -189,20 +189,20 @@ TEST_F(SampleChartsTest, AutomaticPlayOfEveryChartIsAllPerfectPlusWithResultThre
                         static_cast<NoteType>(row.Type),
                         falling ? NoteMoveType::FallNote : NoteMoveType::WordNote));
                     notes.back()->RestNote(row);
-                    (falling ? Clock().ActiveFallNoteList : Clock().ActiveNoteList)
+                    (falling ? Field().ActiveFallNoteList : Field().ActiveNoteList)
                         .push_back(notes.back().get());
                 }
-                Clock().NoteDeltaTimeUpdate(Clock().GameTimer, -1.0);
-                Clock().NoteUpdate();
+                Clock().NoteDeltaTimeUpdate(Clock().GameTimer, std::nullopt);
+                Field().NoteUpdate();
             }
             connection.Disconnect();
             EXPECT_EQ(MGSysteam::Perfect_P(), MGSysteam::NoteTotal);
             EXPECT_EQ(MGSysteam::AllNote(), MGSysteam::NoteTotal);
-            EXPECT_EQ(MGSysteam::musicScore.MaxCombo, MGSysteam::NoteTotal);
-            EXPECT_EQ(MGSysteam::musicScore.IsFullCombo(), 3);
+            EXPECT_EQ(MGSysteam::musicScore->MaxCombo, MGSysteam::NoteTotal);
+            EXPECT_EQ(MGSysteam::musicScore->IsFullCombo(), 3);
             EXPECT_EQ(MGSysteam::Score(), 1000000.0f);
             EXPECT_EQ(results, std::vector<int>{3});
-            EXPECT_FALSE(Clock().AnyNoteOnScreen());
+            EXPECT_FALSE(Field().AnyNoteOnScreen());
             Clock().GameEndClear();
         }
     }

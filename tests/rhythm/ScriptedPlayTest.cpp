@@ -11,8 +11,8 @@ namespace {
 
 constexpr double Frame = 0.01;
 
-// The stage's least part: releases the rows of a chart as notes when their leads come, steps the
-// clock and the notes each frame.
+// The stage's least part: steps the clock, hands the frame's touches to the touch area, steps the
+// notes and releases the rows of a chart as notes when their leads come, each frame.
 class FixtureStage : public engine::Behaviour {
 public:
     struct Entry {
@@ -22,13 +22,17 @@ public:
     };
     std::vector<Entry> entries;
     std::function<BasisNote*(Entry&)> spawn;
+    NoteField* field = nullptr;
+    CheckArea_Word* area = nullptr;
 
 protected:
     void Update() override {
         if (MGSysteam::Pause)
             return;
         auto& clock = MGControlSystem::Instance();
-        clock.NoteDeltaTimeUpdate(clock.GameTimer, -1.0);
+        clock.NoteDeltaTimeUpdate(clock.GameTimer, std::nullopt);
+        area->HandleInput();
+        field->NoteUpdate();
         for (Entry& entry : entries) {
             if (entry.note != nullptr)
                 continue;
@@ -37,7 +41,6 @@ protected:
             if (due)
                 entry.note = spawn(entry);
         }
-        clock.NoteUpdate();
     }
 };
 
@@ -58,6 +61,8 @@ protected:
         SetFrameDelta(Frame);
         SetFrameTime(Frame);
         stage = &engine::GameObject::Create("FixtureStage").AddComponent<FixtureStage>();
+        stage->field = &Field();
+        stage->area = area;
         stage->spawn = [this](FixtureStage::Entry& entry) -> BasisNote* {
             if (entry.lane < 0)
                 return &SpawnWord(entry.row);
@@ -80,8 +85,8 @@ protected:
         return ScreenOf(at + offset);
     }
 
-    // Plays the chart to `end` seconds with the fingers' plans. The touch area reads the fingers
-    // before this stage steps the clock, so an action lands in the frame that starts at its time.
+    // Plays the chart to `end` seconds with the fingers' plans. Each action comes in the frame whose
+    // clock first reached its time, stamped with that frame's time (so judged at the frame's clock).
     void Play(const std::vector<Finger>& fingers, float end) {
         Clock().SpeedTrackPosReset();
         const int lead = Clock().BeginLeadIn(MGSysteam::WordLead(), MGSysteam::FallLead());
@@ -157,8 +162,8 @@ TEST_F(ScriptedPlayTest, TapsAtChosenOffsetsGiveTheGradesTheirWindowsImply) {
 
     EXPECT_EQ(Counts(), (std::vector<int>{5 + ticks, 2, 2, 2, 3}));
     EXPECT_EQ(result, 1) << "the play ended once every note was judged";
-    EXPECT_TRUE(Clock().ActiveNoteList.empty());
-    EXPECT_TRUE(Clock().ActiveFallNoteList.empty());
+    EXPECT_TRUE(Field().ActiveNoteList.empty());
+    EXPECT_TRUE(Field().ActiveFallNoteList.empty());
     EXPECT_EQ(area->Judgement().PendingHitCount(), 0u);
 }
 

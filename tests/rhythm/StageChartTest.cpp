@@ -129,7 +129,7 @@ TEST_F(StageChartTest, WordRowsAreReleasedByChordsChainedWithinOneHundredthOfASe
     EXPECT_EQ(stage->GameNoteId, 5);
     stage->Check_GameNoteDatas(20.0f);
     EXPECT_EQ(stage->GameNoteId, 5) << "never twice";
-    EXPECT_EQ(MGControlSystem::Instance().ActiveNoteList.size(), 5u);
+    EXPECT_EQ(Field().ActiveNoteList.size(), 5u);
 }
 
 TEST_F(StageChartTest, BackgroundAndBigWordRowsComeOneAFrameFallingRowsAllAtOnce) {
@@ -142,7 +142,7 @@ TEST_F(StageChartTest, BackgroundAndBigWordRowsComeOneAFrameFallingRowsAllAtOnce
     EXPECT_EQ(stage->BgNoteId, 1);
     EXPECT_EQ(stage->BigWordId, 1);
     EXPECT_EQ(stage->FallGameNoteId, 3);
-    EXPECT_EQ(MGControlSystem::Instance().ActiveBgNoteList.size(), 1u);
+    EXPECT_EQ(Field().ActiveBgNoteList.size(), 1u);
     ReleaseAt(1.0);
     EXPECT_EQ(stage->BgNoteId, 2);
     EXPECT_EQ(stage->BigWordId, 2);
@@ -153,7 +153,7 @@ TEST_F(StageChartTest, FallingNotesStartOnTheirLanes25UnitsApart) {
     LoadRows({Row(FallLane, 1.0f), Row(FallLane + 40, 1.0f)}, 2, 4.0);
     Play();
     ReleaseAt(0.5);
-    const auto& falls = MGControlSystem::Instance().ActiveFallNoteList;
+    const auto& falls = Field().ActiveFallNoteList;
     ASSERT_EQ(falls.size(), 2u);
     EXPECT_FLOAT_EQ(falls[0]->StartPos.x, stage->OriginPosition.x - 100.0f);
     EXPECT_FLOAT_EQ(falls[1]->StartPos.x, stage->OriginPosition.x - 50.0f);
@@ -173,7 +173,7 @@ TEST_F(StageChartTest, DragNotesTurnTowardTheNextDragNote) {
         Note_Word2* note = stage->AddNote(*stage->GameNoteDatas[0]);
         ASSERT_NE(note, nullptr);
         EXPECT_NEAR(stage->DragAngle, c.angle, 1e-3);
-        MGControlSystem::Instance().ClearActiveNote();
+        Field().ClearActiveNote();
     }
     // A drag note before a tap keeps the direction of the last pair.
     stage->GameNoteId = 1;
@@ -224,8 +224,8 @@ TEST_F(StageChartTest, SeekingMovesEveryCursorAndAppliesTheLastCameraAndLineRows
          Row(BigWordLane, 28.0f, 4, {}, 5.0f), Row(CheckLineLane, 12.0f), Row(CheckLineLane, 20.0f),
          Row(CameraLane, 8.0f, 1), Row(CameraLane, 15.0f, 1), Row(FreeLane, 31.0f), Row(FreeLane, 32.0f)},
         6, 40.0);
-    MGSysteam::GameNoteDatas[11].isEndTip = true;  // the line row at 20 s hides the line
-    MGSysteam::GameNoteDatas[13].SPValue = {30, 0, 0};
+    MGSysteam::GameNoteDatas()[11].isEndTip = true;  // the line row at 20 s hides the line
+    MGSysteam::GameNoteDatas()[13].SPValue = {30, 0, 0};
     stage->NoteIdReset(30.0f);
     EXPECT_EQ(stage->GameNoteId, 1) << "the row at 10 s skipped, the row at exactly 30 s kept";
     EXPECT_EQ(stage->FallGameNoteId, 1);

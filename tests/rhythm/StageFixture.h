@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/settings/MGSetting.h"
@@ -19,6 +20,18 @@
 #include "tests/rhythm/RhythmFixture.h"
 
 namespace rhythm_test {
+
+// How the frames of a play come: steady at a rate, or varying either way by a jitter (named for the
+// test's parameter).
+struct Frames {
+    const char* name;
+    double delta;
+    double jitter;
+};
+
+inline std::string FramesName(const ::testing::TestParamInfo<Frames>& info) {
+    return info.param.name;
+}
 
 // The game scene's stage without its play screen, with a music source of its own: the test plays
 // the host (loads a chart, starts, pauses, retries, ends) and steps frames. The play clock and the
@@ -82,8 +95,8 @@ protected:
     void LoadRows(std::vector<GameNoteData> rows, int noteTotal, double musicSeconds) {
         MGTrackSetting::SetLayout(LaneLayout(Lanes()));
         MGSysteam::GameNoteDatas = std::move(rows);
-        MGSysteam::SpeedNoteDatas.clear();
-        MGSysteam::BPMNoteDatas.clear();
+        MGSysteam::SpeedNoteDatas->clear();
+        MGSysteam::BPMNoteDatas->clear();
         MGSysteam::NoteTotal = noteTotal;
         MGSysteam::BaseScoreReset(noteTotal);
         stage->PatternLoad();
@@ -133,10 +146,8 @@ protected:
         return StepUntil([this] { return !endResults.empty(); }, maxFrames);
     }
 
-    static size_t NotesOnScreen() {
-        auto& clock = MGControlSystem::Instance();
-        return clock.ActiveNoteList.size() + clock.ActiveFallNoteList.size();
-    }
+    size_t NotesOnScreen() { return Field().ActiveNoteList.size() + Field().ActiveFallNoteList.size(); }
+    NoteField& Field() { return stage->Field; }
 
     BRIMMainGame* stage = nullptr;
     std::unique_ptr<engine::AudioSource> music;

@@ -26,9 +26,11 @@ protected:
         StageFixture::TearDown();
     }
 
-    // Every start of the music with the play clock at that moment.
+    // Every start of the music, the first frame in which it is heard, with the play clock at that
+    // moment (the music is started ahead, timed for the clock's 0).
     void WatchMusic() {
-        const bool playing = music->IsPlaying();
+        const std::optional<double> heard = music->HeardTimeSeconds();
+        const bool playing = heard && *heard >= 0.0;
         if (playing && !wasPlaying_)
             musicStarts.push_back(stage->PhaseTimer());
         wasPlaying_ = playing;
@@ -128,7 +130,7 @@ TEST_F(StageFlowTest, APauseDuringPlayFreezesClockMusicAndNotesAndTheResumeConti
     stage->PauseGame();
     const double clock = stage->PhaseTimer();
     const double position = music->TimeSeconds();
-    BasisNote* note = MGControlSystem::Instance().ActiveNoteList.front();
+    BasisNote* note = Field().ActiveNoteList.front();
     const engine::Vector3 where = note->WorldPosition();
     StepSeconds(2.0);
     EXPECT_DOUBLE_EQ(stage->PhaseTimer(), clock);
@@ -251,7 +253,7 @@ TEST_F(StageFlowTest, TheEndOfPlayKeepsOrTakesTheNotesOnScreen) {
     LoadShortChart();
     stage->StartGame();
     ASSERT_TRUE(StepUntilMusic());
-    ASSERT_TRUE(StepUntil([] { return NotesOnScreen() > 0; }));
+    ASSERT_TRUE(StepUntil([this] { return NotesOnScreen() > 0; }));
     stage->GameEnd(false);
     EXPECT_EQ(MGSysteam::NowGameStatus, MGSysteam::GameStatus::End);
     EXPECT_GT(NotesOnScreen(), 0u) << "left to finish their own animations";

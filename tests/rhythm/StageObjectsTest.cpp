@@ -22,8 +22,8 @@ namespace {
 
 class StageObjectsTest : public PlayFieldFixture {};
 
-bool Listed(BackgroundWord* word) {
-    const auto& list = MGControlSystem::Instance().ActiveBgNoteList;
+bool Listed(const NoteField& field, BackgroundWord* word) {
+    const auto& list = field.ActiveBgNoteList;
     return std::find(list.begin(), list.end(), word) != list.end();
 }
 
@@ -33,7 +33,8 @@ TEST_F(StageObjectsTest, ABackgroundWordHitsHoldTimeAfterItsMomentAndGoesASecond
     ASSERT_NE(word, nullptr);
     EXPECT_FALSE(word->GetGameObject().ActiveSelf()) << "hidden when made";
     word->ShowWord("umi", 2.0f);
-    Clock().ActiveBgNoteList.push_back(word);
+    word->SetField(&Field());
+    Field().ActiveBgNoteList.push_back(word);
     EXPECT_EQ(word->NoteAnimator->CurrentStateName(), "TextIn");
     EXPECT_EQ(word->WordText->Text(), "umi");
     EXPECT_EQ(word->WordText->Settings().fontSize, 70);
@@ -46,20 +47,22 @@ TEST_F(StageObjectsTest, ABackgroundWordHitsHoldTimeAfterItsMomentAndGoesASecond
     EXPECT_TRUE(word->GetGameObject().ActiveSelf());
     StepSeconds(1.0);
     EXPECT_FALSE(word->GetGameObject().ActiveSelf());
-    EXPECT_FALSE(Listed(word));
+    EXPECT_FALSE(Listed(Field(), word));
 }
 
 TEST_F(StageObjectsTest, ClosingABackgroundWordEndsItsWaitAtOnce) {
     auto* word = engine::Templates::InstantiateAs<Note_WordBg>(
         NoteTemplates::Group, NoteTemplates::Styled(NoteTemplates::WordBgNote, 1));
     word->ShowWord("kaze", 2.0f);
-    Clock().ActiveBgNoteList.push_back(word);
+    word->SetField(&Field());
+    Field().ActiveBgNoteList.push_back(word);
     StepSeconds(word->NoteTime + 0.5);
     word->Close();
     EXPECT_FALSE(word->GetGameObject().ActiveSelf());
-    EXPECT_FALSE(Listed(word));
+    EXPECT_FALSE(Listed(Field(), word));
     word->ShowWord("ame", 0.0f);
-    Clock().ActiveBgNoteList.push_back(word);
+    word->SetField(&Field());
+    Field().ActiveBgNoteList.push_back(word);
     StepSeconds(3.0);
     EXPECT_EQ(word->NoteAnimator->CurrentStateName(), "TextHit") << "a closed word starts afresh";
 }

@@ -224,15 +224,14 @@ TEST_F(StageScreenshotTest, ADenseMomentOfASampleChart) {
             for (DoubleLine* line : stage->DoubleLinePool)
                 linked = linked || line->MyState == DoubleLine::State::Show;
             return NotesOnScreen() >= 6 && MGSysteam::Combo() >= 10 && guide && linked &&
-                   !MGControlSystem::Instance().ActiveFallNoteList.empty() &&
-                   !MGControlSystem::Instance().ActiveNoteList.empty();
+                   !Field().ActiveFallNoteList.empty() && !Field().ActiveNoteList.empty();
         },
         2000));
     const engine::Image shot = Capture("stage_dense_moment");
     EXPECT_TRUE(stage->UI_Combo->Showing());
     EXPECT_GT(Drawn(shot, {0, 330}, {600, 260}), 300) << "the combo counter";
     int field = 0;
-    for (const BasisNote* note : MGControlSystem::Instance().ActiveNoteList)
+    for (const BasisNote* note : Field().ActiveNoteList)
         field += DimRed(FieldPixel(shot, note->WorldPosition() - stage->OriginPosition)) ? 0 : 1;
     EXPECT_GT(field, 0) << "word notes drawn";
 }

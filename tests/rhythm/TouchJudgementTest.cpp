@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "RhythmFixture.h"
 #include "core/settings/MGSetting.h"
+#include "engine/base/Time.h"
 #include "rhythm/DragTriggerRules.h"
 #include "rhythm/HitEffectPlayer.h"
 #include "rhythm/TouchJudgement.h"
@@ -50,6 +53,8 @@ protected:
             return engine::Vector3{screen.x, 0.0f, screen.y};
         });
         touch.SetHitEffects(&effects);
+        touch.SetNoteField(&Field());
+        touch.Enable();
         touch.Start(false);
         SetClock(10.0);
     }
@@ -64,7 +69,7 @@ protected:
         notes.push_back(std::make_unique<TestNote>(type, move));
         TestNote& note = *notes.back();
         note.Spawn(time, at, value);
-        (move == NoteMoveType::WordNote ? Clock().ActiveNoteList : Clock().ActiveFallNoteList)
+        (move == NoteMoveType::WordNote ? Field().ActiveNoteList : Field().ActiveFallNoteList)
             .push_back(&note);
         return note;
     }
@@ -73,7 +78,7 @@ protected:
     void Rest(engine::Vector2 at, int finger = 0) { Phase(at, finger, engine::TouchPhase::Stationary); }
     void Up(engine::Vector2 at, int finger = 0) { Phase(at, finger, engine::TouchPhase::Ended); }
     void Phase(engine::Vector2 at, int finger, engine::TouchPhase phase) {
-        const engine::Touch touches[] = {{finger, at, {}, phase}};
+        const engine::Touch touches[] = {{finger, at, {}, phase, engine::Time::RealtimeSinceStartup()}};
         touch.HandleTouches(touches);
     }
 
@@ -120,14 +125,101 @@ TEST_F(TouchJudgementTest, TapsAreGradedByTheWindowsOfTheirList) {
     };
     for (const auto& c : cases) {
         MGSysteam::BaseScoreReset(100);
-        Clock().ActiveNoteList.clear();
-        Clock().ActiveFallNoteList.clear();
+        Field().ActiveNoteList.clear();
+        Field().ActiveFallNoteList.clear();
         TestNote& note = Add(0.0f, {0, 0, 0}, NoteType::Normal, c.move, 0.0f);
         SetClock(static_cast<double>(-c.early));
         Down({0, 0});
         const bool taken = c.counts != std::vector<int>{0, 0, 0, 0, 0};
         EXPECT_EQ(Counts(), c.counts) << c.early;
         EXPECT_EQ(note.MyStatus, taken ? NoteStatus::Death : NoteStatus::Normal) << c.early;
+    }
+}
+
+// Every judging path applies its grade the one way: the count and the combo step first, then the
+// effect request, then the note's end, then the combo event.
+TEST_F(TouchJudgementTest, EveryJudgingPathAppliesItsGradeInOneOrder) {
+    std::vector<std::string> steps;
+    BasisNote* judged = nullptr;
+    auto state = [&] {
+        return " hits " + std::to_string(MGSysteam::musicScore->NowNoteTotal()) +
+               (judged != nullptr && judged->MyStatus == NoteStatus::Death ? " ended" : " on");
+    };
+    engine::ScopedConnection effect = MGSysteam::HitNoteFX.Connect([&](int, BasisNote& note) {
+        judged = &note;
+        steps.push_back("effect" + state());
+    });
+    engine::ScopedConnection combo =
+        MGSysteam::ComboSetEvent.Connect([&](int) { steps.push_back("combo" + state()); });
+    const std::vector<std::string> ended{"effect hits 1 on", "combo hits 1 ended"};
+    const struct {
+        const char* path;
+        std::function<void()> judge;
+        std::vector<std::string> steps;
+    } cases[] = {
+        {"tap",
+         [&] {
+             Word(10.0f, {0, 0, 0});
+             Down({0, 0});
+         },
+         ended},
+        {"EX",
+         [&] {
+             Word(10.0f, {0, 0, 0}, NoteType::Double);
+             Down({0, 0});
+         },
+         ended},
+        {"drag",
+         [&] {
+             Word(10.0f, {0, 0, 0}, NoteType::DragNote);
+             Move({0, 0});
+         },
+         ended},
+        {"delayed drag",
+         [&] {
+             Word(10.1f, {0, 0, 0}, NoteType::DragNote);
+             Rest({0, 0});
+             SetClock(10.11);
+             touch.UpdatePendingHits();
+         },
+         ended},
+        {"flick",
+         [&] {
+             Word(10.0f, {0, 0, 0}, NoteType::ArrowNote);
+             Down({0, 0});
+             Up({0, 0});
+         },
+         ended},
+        {"hold tick",
+         [&] {
+             Word(10.0f, {0, 0, 0}, NoteType::HoldNote, 1.0f);
+             Down({0, 0});
+         },
+         {"effect hits 1 on", "combo hits 1 on"}},
+        {"late miss",
+         [&] {
+             TestNote& note = Word(9.7f, {0, 0, 0});
+             note.NoteUpdate();
+         },
+         ended},
+        {"automatic play",
+         [&] {
+             MGSetting::AutoPlay = true;
+             TestNote& note = Word(9.95f, {0, 0, 0});
+             note.NoteUpdate();
+             MGSetting::AutoPlay = false;
+         },
+         ended},
+    };
+    for (const auto& c : cases) {
+        MGSysteam::BaseScoreReset(100);
+        Field().Clear();
+        touch.Start(false);
+        SetClock(10.0);
+        steps.clear();
+        judged = nullptr;
+        c.judge();
+        EXPECT_EQ(steps, c.steps) << c.path;
     }
 }
 
@@ -147,7 +239,7 @@ TEST_F(TouchJudgementTest, AnEarlierNoteWinsOverANearerLaterOne) {
         bool earlierTaken;
     } cases[] = {{0.05f, true}, {0.01f, true}, {0.011f, true}, {0.009f, false}, {0.0f, false}};
     for (const auto& c : cases) {
-        Clock().ActiveNoteList.clear();
+        Field().ActiveNoteList.clear();
         TestNote& earlier = Word(10.0f, {30, 0, 0});
         TestNote& later = Word(10.0f + c.laterBy, {5, 0, 0});
         Down({0, 0});
@@ -207,7 +299,7 @@ TEST_F(TouchJudgementTest, ArrowFlicksWithinTheAngleScorePerfectPlus) {
     };
     for (const auto& c : cases) {
         MGSysteam::BaseScoreReset(100);
-        Clock().ActiveNoteList.clear();
+        Field().ActiveNoteList.clear();
         TestNote& arrow = Word(10.0f, {0, 0, 0}, NoteType::ArrowNote, static_cast<float>(c.arrow));
         Down({0, 0});
         EXPECT_EQ(arrow.MyStatus, NoteStatus::DelayDeath);
@@ -272,7 +364,7 @@ TEST_F(TouchJudgementTest, HoldsAreCaughtWithinTheEarlyBoundAndHeldPerFinger) {
     Down({0, 0});
     EXPECT_EQ(touch.LockHoldNote(0), nullptr);
     EXPECT_FALSE(tooEarly.isHoldAction);
-    Clock().ActiveNoteList.clear();
+    Field().ActiveNoteList.clear();
 
     TestNote& hold = Word(10.15f, {0, 0, 0}, NoteType::HoldNote, 1.0f);
     Down({0, 0}, 0);
@@ -326,7 +418,8 @@ TEST_F(TouchJudgementTest, DragNotesUnderAMovingFingerAreAllHit) {
     Move({5, 0});
     EXPECT_EQ(MGSysteam::Perfect_P(), 2);
     EXPECT_EQ(touch.PendingHitCount(), 1u);
-    EXPECT_EQ(effects.calls, std::vector<std::string>{});  // the event, not the touch area's own call
+    // Through the play state's effect request, which the touch area answers.
+    EXPECT_EQ(effects.calls, (std::vector<std::string>{"min 3 word", "min 3 fall"}));
 }
 
 TEST_F(TouchJudgementTest, ADragNoteUnderARestingFingerIsHitExactlyAtItsTime) {
@@ -351,7 +444,7 @@ TEST_F(TouchJudgementTest, ADelayedDragHitWhoseNoteIsGoneNeverScores) {
     // The note taken off the screen (a retry, an end) while its hit waits.
     TestNote& cleared = Word(10.1f, {0, 0, 0}, NoteType::DragNote);
     Rest({0, 0});
-    Clock().ClearActiveNote();
+    Field().ClearActiveNote();
     // The same note object spawned again for the next play's row.
     TestNote& reused = Word(10.1f, {50, 0, 0}, NoteType::DragNote);
     Rest({50, 0});
@@ -474,11 +567,22 @@ TEST_F(TouchJudgementTest, TriggerAreasHitDragNotes) {
     EXPECT_FLOAT_EQ(trigger.CheckEarlyTime, 0.2f);
 }
 
-TEST_F(TouchJudgementTest, WindowTuningSetsBothSides) {
+TEST_F(TouchJudgementTest, WindowTuningSetsBothSidesOfThePlaysOneTableOfWindows) {
     touch.CheckNoteTimeReset({0.01f, 0.02f, 0.03f, 0.04f});
-    EXPECT_EQ(touch.CheckWordNoteEarlyTime, (std::array<float, 4>{0.01f, 0.02f, 0.03f, 0.04f}));
+    EXPECT_EQ(touch.CheckWordNoteEarlyTime(), (std::array<float, 4>{0.01f, 0.02f, 0.03f, 0.04f}));
+    EXPECT_EQ(touch.CheckWordNoteTime(), (std::array<float, 4>{0.01f, 0.02f, 0.03f, 0.04f}));
     touch.CheckFallNoteTimeReset({0.1f, 0.2f, 0.3f, 0.4f});
-    EXPECT_EQ(touch.CheckFallNoteTime, (std::array<float, 4>{0.1f, 0.2f, 0.3f, 0.4f}));
+    EXPECT_EQ(touch.CheckFallNoteTime(), (std::array<float, 4>{0.1f, 0.2f, 0.3f, 0.4f}));
+    // The notes' late miss and automatic play read the same windows.
+    TestNote word;
+    TestNote fall(NoteType::Normal, NoteMoveType::FallNote);
+    EXPECT_FLOAT_EQ(word.GoodTime(), 0.04f);
+    EXPECT_FLOAT_EQ(fall.PerfectSTime(), 0.1f);
+    SetClock(0.0);
+    word.Spawn(1.0f);
+    SetClock(1.045);
+    word.AutoPlay();
+    EXPECT_EQ(word.endings, std::vector<int>{0}) << "missed past the tuned Good window";
 }
 
 }  // namespace

@@ -238,11 +238,14 @@ TEST_F(ShopCardsTest, ACharacterOrAvatarOfAnIslandNotBoughtIsRefusedWithItsIslan
 
 // Mend: rows of an island that is not unlocked had no content to go to.
 TEST_F(ShopCardsTest, ProductsOfIslandsNotUnlockedAreNotShownAndRaritiesAreBoundsChecked) {
-    OpenOn(MainUI_IAP::TabPlayerHead);
-    EXPECT_EQ(Find(shop->PageIAP_PlayerHead->Cards, "head_6"), nullptr) << "one island unlocked";
-    EXPECT_EQ(shop->PageIAP_PlayerHead->RectTransformsContents.size(), 1u);
-    EXPECT_FALSE(shop->PageIAP_PlayerHead->DropdownClan->DropdownThis()->GetGameObject().ActiveSelf());
-    ElementIAP_PlayerHead* head = Find(shop->PageIAP_PlayerHead->Cards, "head_5");
+    BaseSetting::Instance().unlockClanCount = 1;
+    MainUI_IAP* fresh = FreshShop([](MainUI_IAP&) {});
+    fresh->Show(MainUI_IAP::TabPlayerHead, nullptr, nullptr);
+    StepSeconds(0.7);
+    EXPECT_EQ(Find(fresh->PageIAP_PlayerHead->Cards, "head_6"), nullptr) << "one island unlocked";
+    EXPECT_EQ(fresh->PageIAP_PlayerHead->RectTransformsContents.size(), 1u);
+    EXPECT_FALSE(fresh->PageIAP_PlayerHead->DropdownClan->DropdownThis()->GetGameObject().ActiveSelf());
+    ElementIAP_PlayerHead* head = Find(fresh->PageIAP_PlayerHead->Cards, "head_5");
     ASSERT_NE(head, nullptr);
     EXPECT_TRUE(head->BgColorOf(99) == head->BgColors.back());
     EXPECT_TRUE(head->BgColorOf(-3) == head->BgColors.front());

@@ -37,8 +37,8 @@ protected:
         MGSysteam::Difficulty = difficulty;
         MGSysteam::TasksMode = reason;
         MGSysteam::musicScore = MusicScore{};
-        MGSysteam::musicScore.Perfect_P = perfect;
-        MGSysteam::musicScore.Miss = miss;
+        MGSysteam::musicScore->Perfect_P = perfect;
+        MGSysteam::musicScore->Miss = miss;
     }
     SongHandOver::Outcome HandOver(bool clear) {
         SongHandOver::Preparation prepare;

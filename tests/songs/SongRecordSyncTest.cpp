@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/gameapi/ISongLibRecordManager.h"
+#include "core/localization/StringTables.h"
 #include "core/util/StringZip.h"
 #include "engine/tasks/TaskCombinators.h"
 #include "net/api/APIManager.h"
@@ -75,8 +76,11 @@ protected:
         APIManager::ChooseAPI(false);
     }
 
-    void Pull() {
-        engine::Task<void> pull = SongRecordManager::PullSongLibRecord(nullptr);
+    void Pull(std::vector<std::string>* texts = nullptr) {
+        engine::Task<void> pull = SongRecordManager::PullSongLibRecord([texts](const std::string& text) {
+            if (texts)
+                texts->push_back(text);
+        });
         Await(pull);
     }
     // The end callback's values.
@@ -191,13 +195,32 @@ TEST_F(SongRecordSyncTest, AFailedSendReachesTheEndCallbackOnceAndTheTextsStillF
               LocalizationManager::GetTranslation(LocalizationTable::UI, "MusicRecordUploadingFinish"));
 }
 
+TEST_F(SongRecordSyncTest, EveryProgressTextHasItsWordsInAllFourLanguages) {
+    StringTables::SetAudit(true);
+    std::vector<std::string> texts;
+    Pull(&texts);
+    Upload(&texts);
+    StringTables::SetAudit(false);
+    EXPECT_EQ(StringTables::MissingKeys(), std::vector<std::string>{});
+    const std::vector<std::string> keys{"MusicRecordLoading", "MusicRecordSync", "MusicRecordSyncFinish",
+                                        "MusicRecordUploading", "MusicRecordUploadingFinish"};
+    ASSERT_EQ(texts.size(), keys.size());
+    for (size_t i = 0; i < keys.size(); ++i)
+        EXPECT_NE(texts[i], keys[i]) << "shown as its key";
+}
+
 // A sync with nobody signed in is no sync: nothing is marked, and the mark belongs to its user.
 TEST_F(SongRecordSyncTest, ASyncWithoutASignedInUserFailsAndTheMarkBelongsToItsUser) {
     Choose(
         std::make_shared<SongLibRecordManager_Server>(std::make_unique<Service::SongLibRecordServiceClient>(
             std::make_shared<net_test::RecordingChannel>([](const net::RpcCall&) {
+                // The server holds no copy: an empty document.
+                const std::vector<uint8_t> zipped = StringZip::Zip("");
                 wire::ResponseResult_SongLibRecord reply;
                 reply.IsSuccess = true;
+                reply.ResultData =
+                    wire::Bytes(reinterpret_cast<const std::byte*>(zipped.data()),
+                                reinterpret_cast<const std::byte*>(zipped.data()) + zipped.size());
                 return wire::Encode(reply);
             }))));
     accounts->user.reset();
@@ -261,6 +284,29 @@ TEST_F(SongRecordSyncTest, ABadServerDocumentIsRefusedWithoutTouchingTheLocalRec
     }
 }
 
+// A success without a document is a bad reply: the run stays unsynchronised, so nothing is sent over
+// the server's copy; an empty document is the server's way to say it has none.
+TEST_F(SongRecordSyncTest, ASuccessWithoutADocumentFailsAndAnEmptyDocumentMeansNone) {
+    EXPECT_FALSE(SongLibRecordManager_Server::ReadPayload(std::nullopt).IsSuccess);
+    EXPECT_EQ(SongLibRecordManager_Server::ReadPayload(std::nullopt).FailCode, 0);
+    wire::ResponseResult_SongLibRecord bare;
+    bare.IsSuccess = true;
+    const std::vector<std::byte> reply = wire::Encode(bare);
+    Choose(
+        std::make_shared<SongLibRecordManager_Server>(std::make_unique<Service::SongLibRecordServiceClient>(
+            std::make_shared<net_test::RecordingChannel>([reply](const net::RpcCall&) { return reply; }))));
+    Pull();
+    EXPECT_FALSE(SongRecordManager::IsSynchronizedFinish());
+    EXPECT_EQ(Upload(), std::vector<bool>{false});
+
+    const std::vector<std::byte> empty = Reply("");
+    Choose(
+        std::make_shared<SongLibRecordManager_Server>(std::make_unique<Service::SongLibRecordServiceClient>(
+            std::make_shared<net_test::RecordingChannel>([empty](const net::RpcCall&) { return empty; }))));
+    Pull();
+    EXPECT_TRUE(SongRecordManager::IsSynchronizedFinish());
+}
+
 TEST_F(SongRecordSyncTest, AServerDocumentReadsBackAsWritten) {
     const std::string text = SongLibRecordJson::Write(ServerCopy());
     ISongLibRecordManager::PullResult read = SongLibRecordManager_Server::ReadPayload([&] {
@@ -298,7 +344,7 @@ TEST_F(SongRecordSyncTest, EachRequestHasItsOwnTokenAndItsRepeatCarriesTheSameOn
     EXPECT_TRUE(send("first", false).IsSuccess);
     EXPECT_TRUE(send("second", false).IsSuccess);
     engine::Task<ISongLibRecordManager::PullResult> pull = manager.AsnycRecord(false);
-    EXPECT_TRUE(Await(pull).IsSuccess);
+    EXPECT_FALSE(Await(pull).IsSuccess) << "a reply without a document; the call still carries its token";
     EXPECT_TRUE(send("first", true).IsSuccess);
     ASSERT_EQ(channel->calls.size(), 4u);
     const std::string first = TokenOf(channel->calls[0]);

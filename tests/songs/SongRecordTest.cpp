@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -149,6 +150,25 @@ TEST_F(SongRecordTest, ChartsOneToThreeShareABestEntryFourAndFiveHaveTheirOwn) {
     EXPECT_EQ(value("1"), 7.0f);
     EXPECT_EQ(value("1M"), 9.0f);
     EXPECT_EQ(value("1S"), 10.0f);
+}
+
+// The table built again from the stored records, as at a start: a song with scores on both chart 3 and
+// chart 4 counts chart 3 among charts 1 to 3 and chart 4 apart, never chart 4 as its best of three.
+TEST_F(SongRecordTest, TheStoredRecordsRebuildTheTableWithChartFourApartFromChartsOneToThree) {
+    BuildCatalogue({Row(1, {8.0f, 9.0f, 10.0f, 11.0f, 12.0f})});
+    SongRecord& record = SongLib::Find(1)->songRecord;
+    ASSERT_TRUE(record.ResultSave(990000, 0, 1, 2));
+    ASSERT_TRUE(record.ResultSave(1000000, 0, 1, 3));
+    ASSERT_TRUE(record.ResultSave(1000000, 0, 1, 4));
+    SongRecordManager::UpdateHighestRating();
+    const auto& table = SongRecordManager::HighestRatingTopDic();
+    const float chart3 = MusicScore::CalRating(1000000.0f, 10.0f);
+    const float chart4 = MusicScore::CalRating(1000000.0f, 11.0f);
+    ASSERT_GT(chart4, chart3);
+    const std::map<std::string, float> entries(table.begin(), table.end());
+    EXPECT_EQ(table.size(), 2u);
+    EXPECT_EQ(entries, (std::map<std::string, float>{{"1", chart3}, {"1M", chart4}}));
+    EXPECT_FLOAT_EQ(SongRecordManager::NowRating, (chart3 + chart4) / SongRecordManager::RatingDivisor);
 }
 
 TEST_F(SongRecordTest, TheBestTableHoldsThirtyChartsAndOnlyALargerOneReplacesTheSmallest) {

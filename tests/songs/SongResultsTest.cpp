@@ -131,6 +131,28 @@ TEST_F(SongResultsTest, TheCoinGrantReturnsWhatTheCapsLeaveAndWasAdded) {
     }
 }
 
+// A play helped by automatic play is not the player's: it earns no coins and asks for none.
+TEST_F(SongResultsTest, AnAutomaticPlayEarnsNoCoins) {
+    MGSysteam::MarkAutoPlayed();
+    const SongResults::CoinGrant grant = Collect(Play(100));
+    EXPECT_FALSE(grant.HaveCollectMusicCoin);
+    EXPECT_EQ(grant.Granted, std::nullopt);
+    EXPECT_EQ(Save().Get_MusicCoin(), 0);
+    MGSysteam::Reset();
+}
+
+// The amount the caps leave reaches the caller before the grant raises the wallet.
+TEST_F(SongResultsTest, TheAmountIsToldBeforeTheGrantChangesTheWallet) {
+    Hold(0, SaveDataSystem::MusicCoinID, 100);
+    std::vector<std::pair<int, int>> told;  // amount, wallet at that moment
+    engine::Task<SongResults::CoinGrant> task = SongResults::CollectMusicCoinSet(
+        Play(100), [&](int amount) { told.emplace_back(amount, Save().Get_MusicCoin()); });
+    const SongResults::CoinGrant grant = Await(task);
+    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{50, 100}}));
+    EXPECT_EQ(grant.Granted, 50);
+    EXPECT_EQ(Save().Get_MusicCoin(), 150);
+}
+
 TEST_F(SongResultsTest, AFailedCoinGrantGrantsNothing) {
     auto failing = std::make_shared<FailingGrant>();
     APIManager::Factories().PlayerInfoManager.local = [failing] {

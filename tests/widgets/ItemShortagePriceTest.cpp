@@ -39,6 +39,7 @@ TEST_F(ItemShortagePriceTest, ShortfallsArePricedInGemsAndWhiteStones) {
     PutItemRow(Row(ItemShortagePrice::WhiteGemID, 0, 4));
     PutItemRow(Row(91001, 1, 10));  // a material
     PutItemRow(Row(91002, 0, 10));  // a special item
+    PutItemRow(Row(91003, 0, 5));   // a cheaper special item
     struct Case {
         const char* what;
         std::vector<ItemValueStateData> shortfall;
@@ -48,6 +49,7 @@ TEST_F(ItemShortagePriceTest, ShortfallsArePricedInGemsAndWhiteStones) {
     const Case cases[] = {
         {"three materials", {{91001, 3}}, 3, 15},
         {"three special items, 1.5 rounded up", {{91002, 3}}, 2, 8},
+        {"five cheap special items, 1.25 and 6.25 rounded up, not to the nearest", {{91003, 5}}, 2, 7},
         {"both, summed in order", {{91001, 3}, {91002, 3}}, 5, 23},
         {"nothing short", {}, 0, 0},
         {"an id without a row", {{123, 5}}, 0, 0},

@@ -45,25 +45,14 @@ std::vector<PictureSpec> ArtList::Pictures() {
     for (int id = 1; id <= 3; ++id)
         Add(list, artist, "ArtistAtlas" + Padded(id, 2), ".png");
 
-    const Kind background{"Art/BgAtlas/", 640, 360, Shape::Square};
-    Add(list, background, "BgAtlasDef", ".jpg", true);
-    Add(list, background, "BgAtlas00", ".jpg");
-    Add(list, background, "BgAtlas01", ".jpg");
+    // The lobby's backgrounds come from SceneryPainter.
 
     const Kind mapBackground{"Art/MapBg/", 1024, 768, Shape::Diamond};
     Add(list, mapBackground, "BG_0", ".jpg");
+    Add(list, mapBackground, "BG_1", ".jpg");
 
-    const Kind character{"Art/Character/", 256, 512, Shape::Triangle};
-    Add(list, character, "Character_Def", ".png", true);
-    const Kind characterHead{"Art/CharacterHead/", 128, 128, Shape::Circle};
-    Add(list, characterHead, "CharacterHead_Def", ".png", true);
-    // The characters' full pictures come from FigurePainter.
-    for (int id = 0; id <= 1; ++id)
-        Add(list, characterHead, "CharacterHead_" + std::to_string(id), ".png");
-
-    const Kind playerHead{"Art/PlayerHead/", 128, 128, Shape::Ring};
-    // The avatars come from FigurePainter.
-    Add(list, playerHead, "PlayerHead_Def", ".png", true);
+    // The characters, their heads and the player's avatars come from PortraitPainter; the shop's
+    // characters and avatars from FigurePainter.
 
     const Kind festival{"Art/Festival/", 400, 200, Shape::Diamond};
     Add(list, festival, "Festival_400000", ".jpg", true);
@@ -78,20 +67,20 @@ std::vector<PictureSpec> ArtList::Pictures() {
     Add(list, building, "AreaExplore", ".jpg");
     for (int id = 1; id <= 2; ++id)
         Add(list, building, "Building_" + std::to_string(id), ".jpg");
-    for (int id = 0; id <= 1; ++id) {
+    // The hunting grounds' pictures come from HuntIconPainter.
+    for (int id = 0; id <= 1; ++id)
         Add(list, building, "Collect_" + std::to_string(id), ".png");
-        Add(list, building, "Hunt_" + std::to_string(id), ".png");
-    }
 
     const Kind huntArea{"Art/HuntAreaBg/", 320, 180, Shape::Triangle};
     Add(list, huntArea, "HuntAreaBg_0_1", ".png");
 
     Add(list, {"Art/DialogueGlobalEffect/", 128, 128, Shape::Ring}, "Fog", ".png");
     Add(list, {"Art/DialogueShowImage/", 320, 240, Shape::Circle}, "ShowImage_0", ".png");
-    Add(list, {"Art/GameShowImage/", 256, 256, Shape::Diamond}, "showObj01", ".png");
+    // The songs' pictures (showObj01) come from SceneryPainter.
     Add(list, {"Art/EventPicture/", 480, 270, Shape::Square}, "Event_0", ".jpg");
 
-    // Island tutorials come per language ("", "_en", "_cn", "_jp"); game tutorials without a suffix.
+    // Island tutorials come per language ("", "_en", "_cn", "_jp"); the game tutorial's pages, without a
+    // suffix, come from TutorialPainter.
     const Kind tutorial{"Art/Tutorial/", 480, 270, Shape::Square};
     for (int id : {1, 2, 3, 4, 7}) {
         for (int page = 1; page <= 2; ++page) {
@@ -121,7 +110,7 @@ std::vector<AtlasSpec> ArtList::Atlases() {
         {"ScreenAtlas",
          128,
          {"Rating_0", "Rating_1", "Rating_2", "Rating_3", "Icon_Island", "Icon_Shop", "Icon_Music",
-          "Icon_Settings", "Icon_Lock", "Icon_Announce", "Note_Correction", "Hit_Ring"}},
+          "Icon_Settings", "Icon_Lock", "Icon_Announce", "Note_Correction", "Hit_Ring", "Icon_CoinTip"}},
         {"AccountAtlas",
          128,
          {"ShowPW_Masked", "ShowPW_Visible", "Bind_Off", "Bind_On", "Icon_Email", "Icon_Apple", "Icon_Guest",

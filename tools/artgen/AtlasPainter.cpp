@@ -36,6 +36,7 @@ PaintedAtlas AtlasPainter::Paint(const AtlasSpec& atlas) {
             if (name.ends_with("_Def"))
                 placeholder.color = {112, 112, 120, 255};
             painted.picture.Blit(PlaceholderPainter::Paint(placeholder), x, y);
+            painted.placeholders.push_back(name);
         }
         list += std::string(i ? "," : "") + "\n    {\"name\": \"" + name + "\", \"x\": " + std::to_string(x) +
                 ", \"y\": " + std::to_string(y) + ", \"w\": " + std::to_string(atlas.cell) +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/render/Image.h"
 #include "tools/artgen/ArtList.h"
@@ -12,6 +13,8 @@ namespace artgen {
 struct PaintedAtlas {
     engine::Image picture;
     std::string list;
+    // The sprites drawn as placeholders (a field with the sprite's name).
+    std::vector<std::string> placeholders;
 };
 
 class AtlasPainter {

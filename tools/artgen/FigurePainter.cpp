@@ -17,17 +17,6 @@ constexpr Color kOutline{40, 26, 30, 255};
 constexpr Color kEye{36, 26, 40, 255};
 constexpr Color kWhite{255, 255, 255, 255};
 
-Color Lighter(Color c, int share) {
-    return {static_cast<uint8_t>(c.r + (255 - c.r) * share / 100),
-            static_cast<uint8_t>(c.g + (255 - c.g) * share / 100),
-            static_cast<uint8_t>(c.b + (255 - c.b) * share / 100), c.a};
-}
-
-Color Darker(Color c, int share) {
-    return {static_cast<uint8_t>(c.r * (100 - share) / 100), static_cast<uint8_t>(c.g * (100 - share) / 100),
-            static_cast<uint8_t>(c.b * (100 - share) / 100), c.a};
-}
-
 IconBounds Around(const std::vector<P>& points, float pad) {
     IconBounds bounds{points[0].x, points[0].y, points[0].x, points[0].y};
     for (const P& p : points) {
@@ -329,13 +318,13 @@ void Portrait(IconCanvas& canvas, const Avatar& who) {
 
 std::vector<FigurePicture> FigurePainter::Paint() {
     std::vector<FigurePicture> pictures;
-    for (int id = 0; id < CharacterCount; ++id) {
+    for (int id = FirstCharacter; id < CharacterCount; ++id) {
         engine::Image image(256, 512, {0, 0, 0, 0});
         IconCanvas canvas(image, -128, 0, 512);
         Character(canvas, kIslanders[static_cast<size_t>(id)]);
         pictures.push_back({"Art/Character/Character_" + std::to_string(id) + ".png", std::move(image)});
     }
-    for (int id = 0; id < AvatarCount; ++id) {
+    for (int id = FirstAvatar; id < AvatarCount; ++id) {
         engine::Image image(128, 128, {0, 0, 0, 0});
         IconCanvas canvas(image, 0, 0, 128);
         Portrait(canvas, kAvatars[static_cast<size_t>(id)]);

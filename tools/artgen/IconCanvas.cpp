@@ -140,4 +140,15 @@ std::vector<IconPoint> IconCanvas::Star(IconPoint centre, float radius, float wa
             {centre.x - radius, centre.y}, {centre.x - w, centre.y + w}};
 }
 
+engine::Color32 Lighter(engine::Color32 c, int share) {
+    return {static_cast<uint8_t>(c.r + (255 - c.r) * share / 100),
+            static_cast<uint8_t>(c.g + (255 - c.g) * share / 100),
+            static_cast<uint8_t>(c.b + (255 - c.b) * share / 100), c.a};
+}
+
+engine::Color32 Darker(engine::Color32 c, int share) {
+    return {static_cast<uint8_t>(c.r * (100 - share) / 100), static_cast<uint8_t>(c.g * (100 - share) / 100),
+            static_cast<uint8_t>(c.b * (100 - share) / 100), c.a};
+}
+
 }  // namespace artgen

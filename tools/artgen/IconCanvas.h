@@ -22,6 +22,10 @@ struct IconBounds {
     float top = 1.0f;
 };
 
+// The colour moved `share` percent of the way towards white, or towards black (alpha kept).
+engine::Color32 Lighter(engine::Color32 color, int share);
+engine::Color32 Darker(engine::Color32 color, int share);
+
 // Draws anti-aliased shapes into one square cell of an image, each over what is already there.
 class IconCanvas {
 public:

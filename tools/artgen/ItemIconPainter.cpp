@@ -16,17 +16,6 @@ using C = IconCanvas;
 constexpr Color kOutline{34, 22, 18, 255};
 constexpr Color kGlint{255, 255, 255, 200};
 
-Color Lighter(Color c, int share) {
-    return {static_cast<uint8_t>(c.r + (255 - c.r) * share / 100),
-            static_cast<uint8_t>(c.g + (255 - c.g) * share / 100),
-            static_cast<uint8_t>(c.b + (255 - c.b) * share / 100), c.a};
-}
-
-Color Darker(Color c, int share) {
-    return {static_cast<uint8_t>(c.r * (100 - share) / 100), static_cast<uint8_t>(c.g * (100 - share) / 100),
-            static_cast<uint8_t>(c.b * (100 - share) / 100), c.a};
-}
-
 std::vector<P> Box(float left, float bottom, float right, float top) {
     return {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
 }

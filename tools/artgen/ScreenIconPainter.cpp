@@ -178,6 +178,22 @@ void IslandPicture(IconCanvas& canvas, const IslandLook& look) {
     canvas.Fill(C::Ellipse({0.4f, -0.75f}, 0.34f, 0.03f), Color{255, 255, 255, 90});
 }
 
+// The tip that coins were earned: a music coin (a violet disc in a gold rim with a white note) with a
+// sparkle at its top right.
+void CoinTip(IconCanvas& canvas) {
+    canvas.Fill(C::Circle({-0.08f, -0.08f}, 0.78f), kOutline);
+    canvas.Fill(C::Circle({-0.08f, -0.08f}, 0.7f),
+                C::Linear({-0.7f, 0.6f}, Color{255, 236, 150, 255}, {0.6f, -0.8f}, Color{200, 130, 20, 255}));
+    canvas.Fill(C::Circle({-0.08f, -0.08f}, 0.54f),
+                C::Radial({-0.3f, 0.2f}, 0.8f, Color{190, 140, 255, 255}, Color{100, 50, 190, 255}));
+    canvas.Fill(C::Circle({-0.2f, -0.3f}, 0.13f), kWhite);
+    canvas.Fill(C::Polygon({{-0.1f, -0.3f}, {-0.02f, -0.3f}, {-0.02f, 0.26f}, {-0.1f, 0.26f}}), kWhite);
+    canvas.Fill(C::Polygon({{-0.02f, 0.26f}, {0.22f, 0.14f}, {0.22f, 0.04f}, {-0.02f, 0.16f}}), kWhite);
+    canvas.Fill(C::Ellipse({-0.35f, 0.25f}, 0.14f, 0.06f, 35.0f), Color{255, 255, 255, 150});
+    canvas.Fill(C::Polygon(C::Star({0.58f, 0.58f}, 0.4f, 0.12f)), kOutline);
+    canvas.Fill(C::Polygon(C::Star({0.58f, 0.58f}, 0.32f, 0.09f)), Color{255, 250, 200, 255});
+}
+
 }  // namespace
 
 std::optional<ScreenIcon> ScreenIconPainter::ForSprite(std::string_view spriteName) {
@@ -198,6 +214,7 @@ std::optional<ScreenIcon> ScreenIconPainter::ForSprite(std::string_view spriteNa
         {"Icon_Announce", ScreenIcon::Announce},
         {"Note_Correction", ScreenIcon::CorrectionNote},
         {"Hit_Ring", ScreenIcon::HitRing},
+        {"Icon_CoinTip", ScreenIcon::CoinTip},
         {"StoryOption1", ScreenIcon::IslandPicture1},
         {"StoryOption2", ScreenIcon::IslandPicture2},
         {"StoryOption3", ScreenIcon::IslandPicture3},
@@ -247,6 +264,9 @@ void ScreenIconPainter::PaintInto(engine::Image& image, int x, int y, int size, 
             break;
         case ScreenIcon::HitRing:
             HitRing(canvas);
+            break;
+        case ScreenIcon::CoinTip:
+            CoinTip(canvas);
             break;
         case ScreenIcon::IslandPicture1:
             IslandPicture(canvas, {{80, 170, 80, 255}, {50, 130, 60, 255}, true, false});

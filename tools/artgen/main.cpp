@@ -1,8 +1,9 @@
 // Generates the placeholder art of the game's asset groups into a content folder:
 //   artgen <content folder>
-// Every picture is a coloured field with a shape, a border and its own name; default sprites are grey;
-// the currency items of the item atlas, the screens' icons and island views, the shop's products, the
-// characters and the avatars are drawn as what they are.
+// Pictures without a painter of their own are coloured fields with a shape, a border and their name
+// (listed in Art/Placeholders.json); default sprites are grey; the currency items of the item atlas,
+// the screens' icons and island views, the shop's products, the characters and the avatars are drawn
+// as what they are.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -15,11 +16,15 @@
 #include "tools/artgen/AtlasPainter.h"
 #include "tools/artgen/FigurePainter.h"
 #include "tools/artgen/GamePainter.h"
+#include "tools/artgen/HuntIconPainter.h"
 #include "tools/artgen/PlaceholderPainter.h"
 #include "tools/artgen/PopupArtPainter.h"
+#include "tools/artgen/PortraitPainter.h"
+#include "tools/artgen/SceneryPainter.h"
 #include "tools/artgen/ShopIconPainter.h"
 #include "tools/artgen/SongScreenPainter.h"
 #include "tools/artgen/StagePanelPainter.h"
+#include "tools/artgen/TutorialPainter.h"
 #include "tools/artgen/WidgetAtlasPainter.h"
 
 namespace {
@@ -28,6 +33,14 @@ std::string ListOf(const std::vector<std::string>& files) {
     std::string text = "{\n  \"generatedBy\": \"artgen\",\n  \"files\": [";
     for (size_t i = 0; i < files.size(); ++i)
         text += std::string(i ? "," : "") + "\n    \"" + files[i] + "\"";
+    return text + "\n  ]\n}\n";
+}
+
+// The pictures drawn as placeholders, for the game to tell them apart (core/assets/PlaceholderArt).
+std::string PlaceholderListOf(const std::vector<std::string>& placeholders) {
+    std::string text = "{\n  \"generatedBy\": \"artgen\",\n  \"placeholders\": [";
+    for (size_t i = 0; i < placeholders.size(); ++i)
+        text += std::string(i ? "," : "") + "\n    \"" + placeholders[i] + "\"";
     return text + "\n  ]\n}\n";
 }
 
@@ -43,10 +56,15 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (const std::string& folder : artgen::ArtList::EmptyFolders())
         ok &= writer.CreateFolder(folder);
-    for (const artgen::PictureSpec& picture : artgen::ArtList::Pictures())
+    std::vector<std::string> placeholders;
+    for (const artgen::PictureSpec& picture : artgen::ArtList::Pictures()) {
         ok &= writer.WritePicture(picture.path, artgen::PlaceholderPainter::Paint(picture.placeholder));
+        placeholders.push_back(picture.path);
+    }
     for (const artgen::AtlasSpec& atlas : artgen::ArtList::Atlases()) {
         artgen::PaintedAtlas painted = artgen::AtlasPainter::Paint(atlas);
+        for (const std::string& sprite : painted.placeholders)
+            placeholders.push_back(atlas.name + "/" + sprite);
         const std::string base = std::string(artgen::ArtList::AtlasFolder) + atlas.name;
         ok &= writer.WritePicture(base + ".png", painted.picture);
         ok &= writer.WriteText(base + ".json", painted.list);
@@ -70,12 +88,21 @@ int main(int argc, char** argv) {
     for (const artgen::GamePicture& picture : artgen::StagePanelPainter::Paint())
         ok &= writer.WritePicture(std::string(artgen::GamePainter::Folder) + picture.name + ".png",
                                   picture.image);
+    for (const artgen::PortraitPicture& picture : artgen::PortraitPainter::Paint())
+        ok &= writer.WritePicture(picture.path, picture.image);
+    for (const artgen::PortraitPicture& picture : artgen::SceneryPainter::Paint())
+        ok &= writer.WritePicture(picture.path, picture.image);
+    for (const artgen::PortraitPicture& picture : artgen::TutorialPainter::Paint())
+        ok &= writer.WritePicture(picture.path, picture.image);
+    for (const artgen::PortraitPicture& picture : artgen::HuntIconPainter::Paint())
+        ok &= writer.WritePicture(picture.path, picture.image);
     for (const artgen::PopupPicture& picture : artgen::PopupArtPainter::Paint())
         ok &= writer.WritePicture(std::string(artgen::PopupArtPainter::Folder) + picture.name + ".png",
                                   picture.image);
     ok &= writer.WriteText(
         "Material/Default.mat",
         "{\n  \"name\": \"Default\",\n  \"shader\": \"Sprite\",\n  \"color\": [1, 1, 1, 1]\n}\n");
+    ok &= writer.WriteText("Art/Placeholders.json", PlaceholderListOf(placeholders));
     // Written last: the build takes it as the sign that the art is complete.
     std::vector<std::string> files = writer.Written();
     ok &= writer.WriteText("Art/ArtList.json", ListOf(files));

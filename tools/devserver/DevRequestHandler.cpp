@@ -14,28 +14,21 @@
 #include "net/rpc/RequestBody.h"
 #include "net/wire/ReplyValidation.h"
 #include "net/wire/WireCodec.h"
+#include "tools/devserver/DevCallReading.h"
 #include "tools/devserver/PlayerFamilyRules.h"
 #include "tools/devserver/PlayerInfoRules.h"
 #include "tools/devserver/ShopRules.h"
 #include "tools/devserver/SongRecordRules.h"
 
+using dev_call::Answer;
+using dev_call::IsNil;
+using dev_call::ReadList;
+using dev_call::ReadOne;
+using dev_call::Refuse;
+
 namespace {
 
 constexpr size_t MaxTableFileBytes = 8u * 1024u * 1024u;
-
-DevAnswer Refuse(int status, std::string message) {
-    DevAnswer answer;
-    answer.status = status;
-    answer.message = std::move(message);
-    return answer;
-}
-
-template <class Reply>
-DevAnswer Answer(const Reply& reply) {
-    DevAnswer answer;
-    answer.body = wire::Encode(reply);
-    return answer;
-}
 
 const std::string* Header(const DevCall& call, std::string_view key) {
     for (const auto& [name, value] : call.metadata) {
@@ -75,18 +68,6 @@ wire::ApiSaveData FreshSave(const std::string& userId) {
     return save;
 }
 
-template <class Value>
-bool ReadOne(const std::vector<std::byte>& body, Value& value) {
-    wire::MessagePackReader reader(body);
-    return wire::ReadFresh(reader, value) && reader.AtEnd();
-}
-
-template <class... Ts>
-bool ReadList(const std::vector<std::byte>& body, std::tuple<Ts...>& values) {
-    wire::MessagePackReader reader(body);
-    return net::ReadArgumentList(reader, values) && reader.AtEnd();
-}
-
 // The product kind a purchase method buys.
 std::optional<ShopProductKind> ShopKindOfMethod(std::string_view method) {
     for (ShopProductKind kind : {ShopProductKind::SongPack, ShopProductKind::GiftPack, ShopProductKind::Gem,
@@ -104,10 +85,6 @@ bool IsPlayerFamilyMethod(std::string_view path) {
            path == "IBuildingStorageServiceApi/SellEquipage" || path == "ICharacterServiceApi/ExpGemAddExp" ||
            path == "ICharacterServiceApi/SetupEquipage" || path == "IWorkServiceApi/DoSPChallengeResult" ||
            path == "IWorkServiceApi/DoSPEventResult";
-}
-
-bool IsNil(const std::vector<std::byte>& body) {
-    return body.size() == 1 && body[0] == std::byte{0xC0};
 }
 
 std::optional<std::vector<std::byte>> LoadActivityTasks(const std::filesystem::path& file,
@@ -258,7 +235,8 @@ DevAnswer DevRequestHandler::Dispatch(const DevCall& call, const ServiceMethod& 
     const bool playerInfo = path.starts_with("IPlayerInfoServiceApi/");
     const bool playerFamily = IsPlayerFamilyMethod(path);
     const bool songRecord = path.starts_with("ISongLibRecordServiceApi/");
-    if (!playerInfo && !playerFamily && !songRecord)
+    const bool island = IsIslandFamilyMethod(path);
+    if (!playerInfo && !playerFamily && !songRecord && !island)
         return Refuse(DevAnswer::Unimplemented, NotSupported);
     if (path != "ISongLibRecordServiceApi/AsnycRecord") {
         if (std::optional<DevAnswer> first = Remembered(call, method, caller))
@@ -266,6 +244,7 @@ DevAnswer DevRequestHandler::Dispatch(const DevCall& call, const ServiceMethod& 
     }
     DevAnswer answer = playerInfo     ? PlayerInfo(call, caller)
                        : playerFamily ? PlayerFamily(call, caller)
+                       : island       ? IslandFamily(call, caller)
                                       : SongRecord(call, caller);
     if (answer.status == DevAnswer::Ok && path != "ISongLibRecordServiceApi/AsnycRecord") {
         // The change and its reply are written together: a repeat never applies it again.
@@ -290,8 +269,15 @@ DevAnswer DevRequestHandler::FetchAllSaveData(const DevCall& call, const Caller&
         return Refuse(DevAnswer::InvalidArgument, "the request is not a user id");
     if (*requested != caller.userId)
         return Refuse(DevAnswer::PermissionDenied, "the requested user is not the signed-in user");
-    // The state itself is the reply (never nil): written without a copy.
-    return Answer(SaveOf(caller.userId));
+    // The state itself is the reply (never nil), encoded again only after the state may have changed.
+    if (const std::vector<std::byte>* kept = store_.SaveReply(caller.userId)) {
+        DevAnswer answer;
+        answer.body = *kept;
+        return answer;
+    }
+    DevAnswer answer = Answer(SaveOf(caller.userId));
+    store_.KeepSaveReply(caller.userId, answer.body);
+    return answer;
 }
 
 // The user's state goes, with its song records and remembered replies; a repeat deletes nothing more
@@ -485,6 +471,12 @@ DevAnswer DevRequestHandler::SongRecord(const DevCall& call, const Caller& calle
             return Refuse(DevAnswer::InvalidArgument, "the request does not read");
         reply.IsSuccess = true;
         reply.ResultData = state.SongLibRecord;
+        // A player who never uploaded gets an empty document, never a success without one.
+        if (!reply.ResultData) {
+            const std::vector<uint8_t> empty = engine::Gzip::CompressText("");
+            reply.ResultData = wire::Bytes(reinterpret_cast<const std::byte*>(empty.data()),
+                                           reinterpret_cast<const std::byte*>(empty.data()) + empty.size());
+        }
         return Answer(reply);
     }
     wire::NullableBytes record;

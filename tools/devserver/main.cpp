@@ -16,6 +16,7 @@
 #include "tools/devserver/DevGameTables.h"
 #include "tools/devserver/DevRequestHandler.h"
 #include "tools/devserver/DevServerSettings.h"
+#include "tools/devserver/IslandLayouts.h"
 #include "tools/devserver/UserStore.h"
 
 namespace {
@@ -87,12 +88,14 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    // The rules check prices, amounts and ids against the game's data tables and song catalogue.
+    // The rules check prices, amounts and ids against the game's data tables, song catalogue and island
+    // layouts.
     if (settings->content) {
         engine::Resources::SetRoot(*settings->content);
         if (std::string tables; !DevGameTables::Load(&tables))
             std::cerr << "brim_devserver: " << settings->content->string() << ": " << tables
                       << "; the calls that need them are refused\n";
+        IslandLayouts::Load(*settings->content);
     }
 
     UserStore store(settings->dataFolder);

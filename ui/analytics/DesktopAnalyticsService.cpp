@@ -1,6 +1,11 @@
 #include "ui/analytics/DesktopAnalyticsService.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #include "core/settings/PreferenceSystem.h"
@@ -50,10 +55,50 @@ void DesktopAnalyticsService::CustomData(const std::string& eventName,
                                          const AnalyticsParameters& parameters) {
     if (!consentGranted_)
         return;
-    std::ofstream file(FilePath(), std::ios::app | std::ios::binary);
-    if (!file) {
-        engine::Log::Warning("Analytics: cannot open " + FilePath().string());
-        return;
+    const std::filesystem::path file = FilePath();
+    const std::string line = EventLine(eventName, parameters) + '\n';
+    if (!Append(file, line) && !warned_) {
+        warned_ = true;
+        engine::Log::Warning("Analytics: events are not recorded in " + file.string() + ": " +
+                             std::strerror(errno));
     }
-    file << EventLine(eventName, parameters) << '\n';
+}
+
+bool DesktopAnalyticsService::Append(const std::filesystem::path& file, const std::string& line) {
+    struct stat info {};
+    // The full file makes way for the new events; the one before it is dropped.
+    if (::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+        static_cast<uintmax_t>(info.st_size) + line.size() > MaxFileBytes) {
+        std::filesystem::path older = file;
+        older += OlderSuffix;
+        if (::rename(file.c_str(), older.c_str()) != 0)
+            return false;
+    }
+    // Never waits on a pipe or device put in the file's place, and never writes into one.
+    const int descriptor =
+        ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, FileMode);
+    if (descriptor < 0)
+        return false;
+    bool written = ::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode);
+    if (!written)
+        errno = EINVAL;
+    if (written && (info.st_mode & 0777 & ~FileMode) != 0)
+        ::fchmod(descriptor, FileMode);
+    const char* data = line.data();
+    size_t left = line.size();
+    while (written && left > 0) {
+        const ssize_t count = ::write(descriptor, data, left);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) {
+            written = false;
+            break;
+        }
+        data += count;
+        left -= static_cast<size_t>(count);
+    }
+    const int saved = errno;
+    ::close(descriptor);
+    errno = saved;
+    return written;
 }

@@ -1,8 +1,14 @@
 #include "ui/flow/FlowScenes.h"
 
+#include "core/assets/ResourceStation.h"
+#include "core/assets/eBundle.h"
+#include "core/assets/sFileExtension.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/scenes/GameScenes.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjRef.h"
+#include "engine/render/Sprite.h"
+#include "engine/tasks/RunOwned.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "ui/flow/FlowLayout.h"
@@ -28,6 +34,23 @@ const engine::Color TitleSand{0.96f, 0.80f, 0.45f, 1.0f};
 const engine::Color LogoPlate{0.99f, 0.97f, 0.90f, 1.0f};
 const engine::Color LogoText{0.10f, 0.20f, 0.36f, 1.0f};
 const engine::Color WaitBacking{0.0f, 0.0f, 0.0f, 0.55f};
+
+// Puts the picture on the panel once it has loaded (the panel keeps its colour until then, and when the
+// picture is missing).
+void ShowPicture(engine::ui::Image& panel, eBundle bundle, std::string name, std::string extension) {
+    engine::ObjRef<engine::ui::Image> target = &panel;
+    engine::RunOwned(
+        panel.GetGameObject().Lifetime(),
+        [target, bundle, name = std::move(name), extension = std::move(extension)]() -> engine::Task<void> {
+            auto load = ResourceStation::LoadAsset<engine::Sprite>(bundle, name, extension);
+            std::shared_ptr<const engine::Sprite> picture = co_await load;
+            if (picture && target) {
+                target->SetSprite(std::move(picture));
+                target->SetColor(engine::Color::White());
+            }
+        })
+        .Forget();
+}
 
 }  // namespace
 
@@ -84,7 +107,9 @@ GameTitle& FlowScenes::BuildTitleScene() {
     engine::ui::Image& picture = FlowLayout::FullScreenPanel("TitlePicture", canvas, TitleSky);
     picture.SetRaycastTarget(true);
     FlowLayout::Panel("Sea", canvas, {0, -330}, {1920, 420}, TitleSea);
-    FlowLayout::Panel("Island", canvas, {0, -190}, {720, 90}, TitleSand);
+    // The isle with its palms, rising from the sea into the sky.
+    engine::ui::Image& island = FlowLayout::Panel("Island", canvas, {0, -155}, {720, 160}, TitleSand);
+    ShowPicture(island, eBundle::BgAtlas, "TitleIsland", sFileExtension::Sprite_PNG);
 
     engine::ui::Image& logo = FlowLayout::Panel("Logo", canvas, {0, 220}, {1000, 300}, LogoPlate);
     FlowLayout::Label("LogoText", logo.GetGameObject(), {0, 0}, {1000, 300}, GameName, 170, LogoText);

@@ -120,6 +120,8 @@ void GameInit::LoadData() {
 
 engine::Task<void> GameInit::LoadLayouts(std::shared_ptr<IMapDataSystem> maps) {
     co_await maps->InitMapData();
+    // A save loaded before the layouts holds islands without their first records.
+    CoreServices::SaveDataSystem()->SeedIslandsFromLayouts();
 }
 
 void GameInit::MoveToMainTitle() {

@@ -65,6 +65,11 @@ engine::Task<void> MainUIBase::Hide_Action() {
     return DefaultHideAnimation();
 }
 
+bool MainUIBase::UnderPopup() const {
+    UIStation* station = Station();
+    return station != nullptr && station->IsAnyPopupShow();
+}
+
 void MainUIBase::ShowCamera(bool show) {
     MainCameraSwitch::Apply(show, cameras_, camerasTaken_);
 }

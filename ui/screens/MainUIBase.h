@@ -47,8 +47,11 @@ public:
     virtual void HideAction();
     // The closing animation; ends with Hide.
     virtual engine::Task<void> Hide_Action();
-    // The back key, when this screen is Show.
+    // The back key, when this screen is Show. The station gives the key to every shown screen and to the
+    // top popup, so a screen whose back action must not run under a popup tests UnderPopup first.
     virtual void EscapeDo() {}
+    // Some popup is shown (or opening) over the screens.
+    bool UnderPopup() const;
 
     // Switches the scene's cameras named "Main Camera" off (after a snapshot) or back on.
     void ShowCamera(bool show);

@@ -125,9 +125,10 @@ void PopupUI_Reward::RegisterTemplate() {
         std::string(BundleName(eBundle::PopupUI)), "PopupUI_Reward", [](engine::GameObject& root) {
             const engine::Vector2 size{1240.0f, 720.0f};
             engine::GameObject& group = RewardPopupLayout::Panel(root, size);
+            // The rays first, so the ribbon's title lies over them.
+            RewardPopupLayout::Rays(group, {0.0f, 40.0f}, 620.0f);
             engine::ui::Text& title = RewardPopupLayout::Ribbon(group, {0.0f, 330.0f}, 760.0f);
             title.SetText(LocalizationManager::GetTranslation(LocalizationTable::UI, "RewardTitle"));
-            RewardPopupLayout::Rays(group, {0.0f, 40.0f}, 620.0f);
             engine::GameObject& rows = engine::GameObject::CreateUI("RectTransformRewardGroup", &group);
             rows.GetRectTransform()->SetAnchoredPosition({0.0f, 40.0f});
             rows.GetRectTransform()->SetSizeDelta({1100.0f, 440.0f});

@@ -134,7 +134,7 @@ void PopupUI_RewardSong::RegisterTemplate() {
             auto& number = PopupLayout::Label(badge.GetGameObject(), "TextDifficultyNumber", {170.0f, 0.0f},
                                               {140.0f, 110.0f}, 84, RewardPopupLayout::Gold);
             auto& plus = PopupLayout::Label(badge.GetGameObject(), "ObjTextPlus", {250.0f, 36.0f},
-                                            {50.0f, 50.0f}, 56, RewardPopupLayout::Gold);
+                                            {50.0f, 70.0f}, 56, RewardPopupLayout::Gold);
             plus.SetText("+");
             auto& close = PopupLayout::CloseButton(group, size);
             auto& popup = root.AddComponent<PopupUI_RewardSong>();

@@ -450,7 +450,7 @@ void CellTemplates::Register() {
         ui::Image& defProps = L::Box(root, "ObjDefProps", {-60.0f, -60.0f}, {48.0f, 48.0f}, L::Gold);
         L::AtlasSprite(defProps, "Icon_Default");
         defProps.GetGameObject().SetActive(false);
-        ui::Image& holder = L::Box(root, "ObjCharacter", {55.0f, -45.0f}, {64.0f, 64.0f}, L::Plate);
+        ui::Image& holder = L::Box(root, "ObjCharacter", {-55.0f, 55.0f}, {64.0f, 64.0f}, L::Plate);
         ui::Image& head =
             L::Box(holder.GetGameObject(), "ImageCharacter", {}, {58.0f, 58.0f}, engine::Color::White());
         holder.GetGameObject().SetActive(false);

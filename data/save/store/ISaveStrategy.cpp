@@ -35,12 +35,16 @@ LoadSaveDataResult ISaveStrategy::ReadDocument(const std::string& text, std::str
 
     const engine::KeptAsideResult kept = KeepAside(text, UnreadableKind);
     const std::string where = kept ? "kept as " + kept.path.string() : "not kept aside: " + kept.error;
+    // Without a copy, the stored document itself goes aside before the first write.
+    std::optional<std::string> keepBeforeWrite;
+    if (!kept)
+        keepBeforeWrite = UnreadableKind;
     if (read.status == engine::JsonReadStatus::Invalid) {
         engine::Log::Warning(std::string(SaveDocument::FormatWarning) +
                              ": the save document does not read; " + where);
         if (!kept)
             engine::Log::Error("The unreadable save could not be kept aside: " + kept.error);
-        return {NewData(std::move(userID)), true};
+        return {NewData(std::move(userID)), true, std::move(keepBeforeWrite)};
     }
     // Read, but some members kept their defaults: the next write would lose what they held.
     for (const std::string& problem : read.problems)
@@ -48,5 +52,5 @@ LoadSaveDataResult ISaveStrategy::ReadDocument(const std::string& text, std::str
     engine::Log::Warning("The save document had members that did not read; " + where);
     if (!kept)
         engine::Log::Error("The save could not be kept aside: " + kept.error);
-    return {std::move(read.value), false};
+    return {std::move(read.value), false, std::move(keepBeforeWrite)};
 }

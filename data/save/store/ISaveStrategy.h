@@ -23,11 +23,17 @@ public:
 
     // Completes at once: the stored save, or a fresh one for userID flagged new. An unreadable
     // document logs "格式錯誤" and is kept aside first; a document whose members do not all read
-    // logs each of them and is kept aside too. Fails only when the store cannot be used.
+    // logs each of them and is kept aside too. When it cannot be kept aside the result says so
+    // (KeepAsideBeforeWrite). Fails only when the store cannot be used.
     virtual engine::Task<LoadSaveDataResult> Load(std::string userID) = 0;
     // Replaces the stored document.
     virtual engine::FileWriteResult Save(const SaveData& saveData) = 0;
     virtual engine::FileWriteResult Delete() = 0;
+    // Keeps the stored document itself aside as a copy of the kind (a file is renamed, which needs
+    // no read permission). Ok when there is nothing stored.
+    virtual engine::KeptAsideResult KeepStoredAside(std::string_view kind) = 0;
+    // What the store's writes are reported as (engine::StoreHealth).
+    virtual std::filesystem::path DocumentPath() const = 0;
 
     // Keeps a new copy of a document of this store, owner-only, named after the store's document.
     engine::KeptAsideResult KeepAside(std::string_view documentText, std::string_view kind) const;

@@ -29,6 +29,17 @@ engine::FileWriteResult SaveStrategy_Mobile::Delete() {
     return LastWrite();
 }
 
+engine::KeptAsideResult SaveStrategy_Mobile::KeepStoredAside(std::string_view kind) {
+    const std::string stored = PreferenceSystem::SaveFile();
+    if (stored.empty())
+        return {true, {}, {}};
+    return KeepAside(stored, kind);
+}
+
+std::filesystem::path SaveStrategy_Mobile::DocumentPath() const {
+    return PreferenceSystem::Store().FilePath();
+}
+
 std::filesystem::path SaveStrategy_Mobile::AsideBase() const {
     return PreferenceSystem::Store().FilePath().parent_path() / PreferenceKeys::SaveFile;
 }

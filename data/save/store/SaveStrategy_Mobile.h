@@ -9,5 +9,9 @@ public:
     engine::Task<LoadSaveDataResult> Load(std::string userID) override;
     engine::FileWriteResult Save(const SaveData& saveData) override;
     engine::FileWriteResult Delete() override;
+    // A copy of the stored string.
+    engine::KeptAsideResult KeepStoredAside(std::string_view kind) override;
+    // The preference file.
+    std::filesystem::path DocumentPath() const override;
     std::filesystem::path AsideBase() const override;
 };

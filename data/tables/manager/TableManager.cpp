@@ -3,7 +3,10 @@
 #include <functional>
 #include <string>
 
+#include "data/tables/base/DataGroupLoader.h"
 #include "data/tables/shop/ShopRowCheck.h"
+#include "data/tables/songs/LyricsSheet.h"
+#include "data/tables/songs/SongSheet.h"
 #include "engine/base/FrameHooks.h"
 #include "engine/base/Log.h"
 
@@ -17,6 +20,32 @@ struct InitStep {
 template <typename Table>
 InitStep Step(const char* name, Table& table) {
     return {name, [&table] { return table.Init(); }};
+}
+
+struct RequiredTable {
+    const char* name;
+    std::function<size_t()> rows;
+};
+
+template <typename Table>
+RequiredTable Required(const char* name, const Table& table) {
+    return {name, [&table] { return table.Count(); }};
+}
+
+// The song catalogue reads its sheets itself; the start-up only checks that they have rows.
+template <typename Row>
+bool SheetHasRows(const char* resourcePath) {
+    auto loaded = DataGroupLoader::Load<Row>(resourcePath);
+    if (!loaded.Ok()) {
+        engine::Log::Error(std::string("TableManager.Init: ") + loaded.error);
+        return false;
+    }
+    if (loaded.group->dataArray.empty()) {
+        engine::Log::Error(std::string("TableManager.Init: ") + resourcePath +
+                           " has no rows; the game cannot run without it");
+        return false;
+    }
+    return true;
 }
 
 // Fresh tables of the same kinds, moved over the old ones.
@@ -117,6 +146,26 @@ bool TableManager::Init() {
             return false;
         }
     }
+    // A new save is seeded, priced, named and grown from these: empty is as bad as missing.
+    const RequiredTable required[] = {
+        Required("ItemTable", ItemTable),
+        Required("CharacterTable", CharacterTable),
+        Required("CharacterInfoTable", CharacterInfoTable),
+        Required("CharacterUpgradeTable", CharacterUpgradeTable),
+        Required("MapUpgradeTable", MapUpgradeTable),
+        Required("BuildingTable", BuildingTable),
+        Required("BuildingUpgradeTable", BuildingUpgradeTable),
+    };
+    for (const auto& table : required) {
+        if (table.rows() == 0) {
+            engine::Log::Error(std::string("TableManager.Init: ") + table.name +
+                               " has no rows; the game cannot run without it");
+            return false;
+        }
+    }
+    if (!SheetHasRows<SongSheet>(SongSheetResourcePath) ||
+        !SheetHasRows<LyricsSheet>(LyricsSheetResourcePath))
+        return false;
     // The shop's rows are checked against the item, equipment and character tables loaded above.
     ShopRowCheck::DropUnsellableRows();
     isInit_ = true;

@@ -88,7 +88,9 @@ public:
 
     // Fills the tables in list order, once. Stops at the first table whose data is missing or
     // broken (logged): the tables after it stay empty, the holder stays uninitialised and the
-    // answer is false.
+    // answer is false. The same when a table the game cannot run without (items, characters and
+    // their growth, island levels, buildings and their upgrades) or the song or lyrics sheet has
+    // no rows.
     static bool Init();
     static bool IsInit() { return isInit_; }
 

@@ -2,8 +2,10 @@
 // the device's guest, links, the service's error codes, signed tokens with an expiry, and a document
 // that holds no password and no token.
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -206,6 +208,36 @@ TEST_F(LocalIdentityServiceTest, AnUnreadableDocumentIsKeptAsideAndTheServiceSta
               IdentityErrorCode::UserNotFound);
     EXPECT_EQ(engine::KeptAside::Newest(file), R"({"Users": [{"UserId": 5}]})");
     EXPECT_TRUE(Wait(service->CreateUserWithEmailAndPassword(kEmail, kPassword)).Succeeded());
+}
+
+TEST_F(LocalIdentityServiceTest, ADocumentFoundReadableByOthersIsNarrowedAtTheNextStart) {
+    Wait(service->CreateUserWithEmailAndPassword(kEmail, kPassword));
+    const std::filesystem::path file = folder / LocalIdentityStore::FileName;
+    ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+    Restart();
+    EXPECT_TRUE(Wait(service->SignInWithEmailAndPassword(kEmail, kPassword)).Succeeded());
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat(folder.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 077, 0u);
+}
+
+// Renamed aside whole: the next account written would otherwise replace every account in it.
+TEST_F(LocalIdentityServiceTest, ADocumentThatCannotBeReadIsKeptAsideBeforeTheNextWrite) {
+    Wait(service->CreateUserWithEmailAndPassword(kEmail, kPassword));
+    const std::filesystem::path file = folder / LocalIdentityStore::FileName;
+    const std::string before = Document();
+    engine::TextFile::SetFault([file](engine::TextFile::Operation op, const std::filesystem::path& path) {
+        return op == engine::TextFile::Operation::Read && path == file ? EACCES : 0;
+    });
+    Restart();
+    const bool created =
+        Wait(service->CreateUserWithEmailAndPassword("ash@isle.example", kPassword)).Succeeded();
+    engine::TextFile::SetFault(nullptr);
+    EXPECT_TRUE(created);
+    EXPECT_EQ(engine::KeptAside::Newest(file), before);
 }
 
 TEST_F(LocalIdentityServiceTest, WrappedErrorsReadAsTheirInnermostServiceError) {

@@ -64,4 +64,21 @@ TEST_F(StringTableWarningTest, ABrokenOrDeepTableWarnsAndItsEntriesFallBack) {
     EXPECT_EQ(WarningsMentioning("Localization/en/UI is not a JSON object"), 1u);
 }
 
+TEST_F(StringTableWarningTest, TheKeyAuditNamesEachKeyMissingInSomeLanguageOnce) {
+    Write("zh-CN/UI.json", R"({"Notice": "提示", "Title": "标题"})");
+    Write("ja/UI.json", R"({"Notice": "お知らせ", "Title": "タイトル"})");
+    EXPECT_EQ(StringTables::Lookup("UI", "Absent"), "Absent");
+    EXPECT_TRUE(StringTables::MissingKeys().empty()) << "only an audit collects them";
+    StringTables::SetAudit(true);
+    for (int i = 0; i < 2; ++i) {
+        StringTables::Lookup("UI", "Notice");
+        StringTables::Lookup("UI", "Title");
+        StringTables::Lookup("UI", "Absent");
+    }
+    StringTables::SetAudit(false);
+    const std::vector<std::string> expected{"UI/Title (zh-TW)", "UI/Absent (zh-TW, zh-CN, en, ja)"};
+    EXPECT_EQ(StringTables::MissingKeys(), expected) << "Title is not text in zh-TW";
+    EXPECT_EQ(WarningsMentioning("has no entry Absent"), 1u);
+}
+
 }  // namespace

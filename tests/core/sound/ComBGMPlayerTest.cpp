@@ -31,7 +31,7 @@ protected:
         AddClip("Music/SongPreview/MusicPreview_006.mp3");
         AddClip("Music/SongPreview/MusicPreview_007.mp3");
         AddClip("Music/Song/Music_006.ogg");
-        SelectedSong::SetLocalSongID(6);
+        SelectedSong::SetSongID(6);
     }
 
     ComBGMPlayer& Player() { return ComBGMPlayer::Instance(); }
@@ -151,7 +151,7 @@ TEST_F(ComBGMPlayerTest, SwitchToThePreviewAlreadyPlayingDoesNothingUntilTheSong
     StepSeconds(0.6);
     EXPECT_FLOAT_EQ(Main().Volume(), kSongVolume);
 
-    SelectedSong::SetLocalSongID(7);
+    SelectedSong::SetSongID(7);
     Player().SwitchBGM(BGMType::PreviewBGM, false, true);
     StepSeconds(0.3);
     EXPECT_LT(Main().Volume(), kSongVolume);
@@ -303,7 +303,7 @@ TEST_F(ComBGMPlayerTest, LoadBGMPreparesTheSelectedSongWithoutStartingIt) {
 
 TEST_F(ComBGMPlayerTest, MissingSongLogsAndStillCallsBackKeepingTheOldClip) {
     StartTheme(BGMType::Title);
-    SelectedSong::SetLocalSongID(42);
+    SelectedSong::SetSongID(42);
     int calls = 0;
     Player().LoadBGM([&calls] { ++calls; });
     StepFrames(2);

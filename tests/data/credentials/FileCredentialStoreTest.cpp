@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <future>
 #include <string>
 
 #include "data/credentials/FileCredentialStore.h"
@@ -66,6 +70,24 @@ TEST_F(FileCredentialStoreTest, AnUnreadableFileIsKeptAsideForItsOwnerBeforeItIs
     EXPECT_EQ(store.Get("LocalSaveData.EmailPassword"), "new-pass");
     ASSERT_TRUE(store.Set("second", "x"));
     EXPECT_EQ(engine::KeptAside::Copies(file_).size(), 1u);
+}
+
+// A pipe put in the file's place (a link to a FIFO) never holds up the caller.
+TEST_F(FileCredentialStoreTest, APipeInThePlaceOfTheFileReadsAsNoEntryAtOnce) {
+    const std::filesystem::path fifo = folder_ / "credentials.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_symlink(fifo, file_);
+    FileCredentialStore store(file_);
+    auto reading =
+        std::async(std::launch::async, [&store] { return store.Get("LocalSaveData.EmailPassword"); });
+    if (reading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "the read waits on the pipe";
+        const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        reading.wait();
+        if (writer >= 0)
+            ::close(writer);
+    }
+    EXPECT_EQ(reading.get(), "");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,14 +16,29 @@ using namespace server_states;
 
 constexpr const char* kMission = "Mission_0_3_AreaExplore";
 
+// What a case reads must be there: a missing record fails the case instead of crashing the tests.
+struct MissingRecord : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+template <typename T>
+T& Found(T* record, const std::string& what) {
+    if (record == nullptr)
+        throw MissingRecord(what + " is missing");
+    return *record;
+}
+template <typename T>
+T& Found(std::optional<T>& record, const std::string& what) {
+    return Found(record ? &*record : nullptr, what);
+}
+
 wire::MapValueStateData& Island0(wire::ApiSaveData& state) {
-    return *EntryOf(state.MapValueStateDatas, "0");
+    return Found(EntryOf(state.MapValueStateDatas, "0"), "the server's island 0");
 }
 wire::BuildingValueStateData& Building10(wire::ApiSaveData& state) {
-    return *EntryOf(Island0(state).BuildingStateDatas, "10");
+    return Found(EntryOf(Island0(state).BuildingStateDatas, "10"), "the server's building 10");
 }
 wire::MissionValueStateData& ServerMission(wire::ApiSaveData& state) {
-    return *EntryOf(Island0(state).MissionStateDatas, kMission);
+    return Found(EntryOf(Island0(state).MissionStateDatas, kMission), "the server's mission");
 }
 
 wire::SearchPointWorkingData Point(int id, int rewardItem) {
@@ -69,14 +86,17 @@ protected:
     }
 };
 
+const PlayerInfoData& LocalProfile(const SaveData& save) {
+    return Found(save.PlayerInfoData.get(), "the local profile");
+}
 const MapValueStateData& LocalIsland0(const SaveData& save) {
-    return *save.MapValueStateDatas.Find(0);
+    return Found(save.MapValueStateDatas.Find(0), "the local island 0");
 }
 const BuildingValueStateData& LocalBuilding10(const SaveData& save) {
-    return *LocalIsland0(save).BuildingStateDatas.Find(10);
+    return Found(LocalIsland0(save).BuildingStateDatas.Find(10), "the local building 10");
 }
 const MissionValueStateData& LocalMission(const SaveData& save) {
-    return *LocalIsland0(save).MissionStateDatas.Find(kMission);
+    return Found(LocalIsland0(save).MissionStateDatas.Find(kMission), "the local mission");
 }
 
 struct ReadCase {
@@ -90,39 +110,47 @@ TEST_F(NilReadingTest, NilsWithAReadingMergeAsEmptySkippedOrTheLocalDefault) {
         // An absent profile leaves the local one.
         {"profile", [](auto& s) { s.PlayerInfoData.reset(); },
          [](const SaveData& t) {
-             EXPECT_EQ(t.PlayerInfoData->NickName, "LocalName");
-             EXPECT_EQ(t.PlayerInfoData->SongUnlockList, (std::vector<int>{1, 2, 3}));
+             EXPECT_EQ(LocalProfile(t).NickName, "LocalName");
+             EXPECT_EQ(LocalProfile(t).SongUnlockList, (std::vector<int>{1, 2, 3}));
          }},
         {"profile list", [](auto& s) { s.PlayerInfoData->SongUnlockList.reset(); },
          [](const SaveData& t) {
-             EXPECT_TRUE(t.PlayerInfoData->SongUnlockList.empty());
-             EXPECT_EQ(t.PlayerInfoData->NickName, "ServerName");
+             EXPECT_TRUE(LocalProfile(t).SongUnlockList.empty());
+             EXPECT_EQ(LocalProfile(t).NickName, "ServerName");
          }},
         {"nil purchase id",
          [](auto& s) {
              s.PlayerInfoData->PurchasedIDList = std::vector<wire::NullableString>{std::nullopt, "b"};
          },
          [](const SaveData& t) {
-             EXPECT_EQ(t.PlayerInfoData->PurchasedIDList, (std::vector<std::string>{"b"}));
+             EXPECT_EQ(LocalProfile(t).PurchasedIDList, (std::vector<std::string>{"b"}));
          }},
         {"item infos", [](auto& s) { s.PlayerInfoData->ItemInfoStateDatas.reset(); },
          [](const SaveData& t) {
-             EXPECT_EQ(t.PlayerInfoData->ItemInfoStateDatas.Keys(), (std::vector<std::string>{"100", "777"}));
+             EXPECT_EQ(LocalProfile(t).ItemInfoStateDatas.Keys(), (std::vector<std::string>{"100", "777"}));
          }},
-        {"nil item info", [](auto& s) { *s.PlayerInfoData->ItemInfoStateDatas->Find("100") = std::nullopt; },
+        {"nil item info",
+         [](auto& s) {
+             Found(Found(s.PlayerInfoData, "the server's profile").ItemInfoStateDatas->Find("100"),
+                   "the server's item info 100") = std::nullopt;
+         },
          [](const SaveData& t) {
-             EXPECT_EQ(t.PlayerInfoData->ItemInfoStateDatas.Find("100")->RewardTimes, 1);
+             EXPECT_EQ(Found(LocalProfile(t).ItemInfoStateDatas.Find("100"), "item info 100").RewardTimes, 1);
          }},
         {"finish times", [](auto& s) { s.PlayerInfoData->SearchPointFinishTimes.reset(); },
-         [](const SaveData& t) { EXPECT_TRUE(t.PlayerInfoData->SearchPointFinishTimes.empty()); }},
+         [](const SaveData& t) { EXPECT_TRUE(LocalProfile(t).SearchPointFinishTimes.empty()); }},
         {"characters", [](auto& s) { s.CharacterValueStateDatas.reset(); },
          [](const SaveData& t) { EXPECT_TRUE(t.CharacterValueStateDatas.empty()); }},
         {"nil character", [](auto& s) { EntryOf(s.CharacterValueStateDatas, "1").reset(); },
          [](const SaveData& t) { EXPECT_EQ(t.CharacterValueStateDatas.Keys(), (std::vector<int>{2})); }},
         {"equipment slots",
-         [](auto& s) { EntryOf(s.CharacterValueStateDatas, "2")->CharacterEquValueDatas.reset(); },
+         [](auto& s) {
+             Found(EntryOf(s.CharacterValueStateDatas, "2"), "the server's character 2")
+                 .CharacterEquValueDatas.reset();
+         },
          [](const SaveData& t) {
-             EXPECT_TRUE(t.CharacterValueStateDatas.Find(2)->CharacterEquValueDatas.empty());
+             EXPECT_TRUE(
+                 Found(t.CharacterValueStateDatas.Find(2), "character 2").CharacterEquValueDatas.empty());
          }},
         {"works", [](auto& s) { s.WorkValueStateDatas.reset(); },
          [](const SaveData& t) { EXPECT_TRUE(t.WorkValueStateDatas.empty()); }},
@@ -211,13 +239,17 @@ TEST_F(NilReadingTest, NilsWithAReadingMergeAsEmptySkippedOrTheLocalDefault) {
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.name);
         Reset();
-        wire::ApiSaveData state = RichState();
-        c.makeNil(state);
+        try {
+            wire::ApiSaveData state = RichState();
+            c.makeNil(state);
 
-        EXPECT_TRUE(ApiSaveTranformer::Transform_All(state, LiveSave()));
+            EXPECT_TRUE(ApiSaveTranformer::Transform_All(state, LiveSave()));
 
-        EXPECT_EQ(merge->merges, 1);
-        c.expect(LiveSave());
+            EXPECT_EQ(merge->merges, 1);
+            c.expect(LiveSave());
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
     }
 }
 
@@ -248,7 +280,12 @@ TEST_F(NilReadingTest, NilsWithoutAReadingRefuseTheWholeStateAndMergeNothing) {
         SCOPED_TRACE(c.name);
         Reset();
         wire::ApiSaveData state = RichState();
-        c.makeNil(state);
+        try {
+            c.makeNil(state);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+            continue;
+        }
         const SaveData before = LiveSave();
         Log().Clear();
 

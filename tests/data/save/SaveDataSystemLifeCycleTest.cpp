@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 
 #include "data/save/store/SaveDocument.h"
 #include "engine/storage/KeptAside.h"
+#include "engine/storage/StoreHealth.h"
 #include "tests/data/save/SaveTestFixture.h"
 
 namespace {
@@ -132,18 +134,23 @@ TEST_P(SaveDataSystemOwnerTest, StoredSaveGoesOnlyToItsOwner) {
     }
 }
 
-TEST_F(SaveDataSystemLifeCycleTest, FailedStoreLeavesEverythingAsItWas) {
-    Save().Get_PlayerInfoData().NickName = "Before";
+// The game plays on with a fresh save in memory; the failure is known at once and every save point
+// tries again.
+TEST_F(SaveDataSystemLifeCycleTest, AFolderThatCannotHoldTheSaveGivesAFreshSaveAndIsReportedAtOnce) {
     const std::filesystem::path blocker = Folder() / "blocker";
     ASSERT_TRUE(engine::TextFile::WriteText(blocker, "x"));
     engine::DataFolder::SetOverride(blocker / "data");
-    engine::Task<void> task = Save().Load("A");
-    ASSERT_TRUE(task.IsCompleted());
-    EXPECT_TRUE(task.IsFaulted());
-    EXPECT_EQ(Save().Get_PlayerInfoData().NickName, "Before");
-    EXPECT_FALSE(SaveDataSystem::IsInitialReplace);
-    EXPECT_EQ(merge->merges, 0);
-    EXPECT_FALSE(Save().CanWrite());
+    LoadNow("A");
+    EXPECT_TRUE(SaveDataSystem::IsInitialReplace);
+    EXPECT_EQ(Save().Get_SID(), "A");
+    EXPECT_EQ(Save().Get_PlayerInfoData().PlayerHeadList, (std::vector<int>{0, 1, 2}));
+    ASSERT_EQ(engine::StoreHealth::Failing().size(), 1u);
+    EXPECT_EQ(engine::StoreHealth::Failing()[0].document, blocker / "data" / "BRIM_Save.json");
+    EXPECT_EQ(engine::StoreHealth::Failing()[0].errorNumber, ENOTDIR);
+
+    EXPECT_FALSE(Save().Save());
+    EXPECT_TRUE(engine::StoreHealth::AnyFailing());
+    EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "SaveDataSystem: the save could not be written"));
 }
 
 TEST_F(SaveDataSystemLifeCycleTest, UnreadableSaveSurvivesTheFirstWriteOfTheFreshOne) {

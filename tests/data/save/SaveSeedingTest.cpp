@@ -165,6 +165,28 @@ TEST_F(SaveSeedingTest, LoadAddsOnlyTheMissionsOfNewHuntingAreas) {
     EXPECT_EQ(Save().Get_PlayerInfoData().PlayerHeadList, (std::vector<int>{0, 1, 2}));
 }
 
+TEST_F(SaveSeedingTest, IslandsSeededBeforeTheirLayoutsGetTheirFirstRecordsOnceTheyLoad) {
+    seeds->layouts.erase(0);
+    LoadNow("user-1");
+    ASSERT_TRUE(Save().SaveData.MapValueStateDatas.Find(0)->AreaStateDatas.empty());
+    EXPECT_FALSE(Save().SeedIslandsFromLayouts());  // still no layout
+
+    seeds->layouts[0] = SampleLayout();
+    EXPECT_TRUE(Save().SeedIslandsFromLayouts());
+    const MapValueStateData& map = *Save().SaveData.MapValueStateDatas.Find(0);
+    EXPECT_EQ(map.AreaStateDatas.Keys(), (std::vector<int>{1, 2, 4}));
+    EXPECT_EQ(map.BuildingStateDatas.Keys(), (std::vector<int>{10, 11}));
+    EXPECT_EQ(map.MissionStateDatas.size(), 2u);
+    // Stored: a restart reads the seeded island.
+    LoadNow("user-1");
+    EXPECT_EQ(Save().SaveData.MapValueStateDatas.Find(0)->AreaStateDatas.Keys(), (std::vector<int>{1, 2, 4}));
+
+    // An island with records is left as it is.
+    Save().Get_AreaValueStateData(0, 2).State = eAreaState::Exploring;
+    EXPECT_FALSE(Save().SeedIslandsFromLayouts());
+    EXPECT_EQ(Save().Get_AreaValueStateData(0, 2).State, eAreaState::Exploring);
+}
+
 TEST_F(SaveSeedingTest, ReplaceAddsNoHuntingMissions) {
     Save().Replace(SaveData{});
     EXPECT_FALSE(Save().SaveData.MapValueStateDatas.Contains(0));

@@ -11,6 +11,7 @@
 #include "data/save/store/SaveStrategy_Mobile.h"
 #include "engine/base/Platform.h"
 #include "engine/storage/KeptAside.h"
+#include "engine/storage/StoreHealth.h"
 #include "tests/data/save/SaveTestFixture.h"
 #include "tests/data/save/SmallSaveDocumentText.h"
 
@@ -198,14 +199,18 @@ TEST_P(SaveStoreTest, DeleteEmptiesTheStore) {
     EXPECT_TRUE(ISaveStrategy::GetSaveStrategy()->Delete());
 }
 
-TEST_F(SaveTestFixture, FileStoreFailsItsLoadWhenTheFileCannotBeCreated) {
+TEST_F(SaveTestFixture, FileStoreReportsAFolderThatCannotHoldTheFileAndGivesAFreshSave) {
     // The data folder lies below a plain file, so nothing can be created in it.
     const std::filesystem::path blocker = Folder() / "blocker";
     ASSERT_TRUE(engine::TextFile::WriteText(blocker, "x"));
     engine::DataFolder::SetOverride(blocker / "data");
     engine::Task<LoadSaveDataResult> task = SaveStrategy_Editor().Load("u");
     ASSERT_TRUE(task.IsCompleted());
-    EXPECT_TRUE(task.IsFaulted());
+    const LoadSaveDataResult result = std::move(task).Result();
+    EXPECT_TRUE(result.IsNew);
+    EXPECT_EQ(result.SaveData.SID, "u");
+    ASSERT_EQ(engine::StoreHealth::Failing().size(), 1u);
+    EXPECT_EQ(engine::StoreHealth::Failing()[0].document, SaveStrategy_Editor().FilePath());
     EXPECT_FALSE(SaveStrategy_Editor().Save(SaveData{}));
 }
 

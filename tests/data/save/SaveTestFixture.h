@@ -50,6 +50,7 @@ protected:
     }
 
     void TearDown() override {
+        engine::TextFile::SetFault(nullptr);
         PreferenceSystem::SetStore(nullptr);
         engine::DataFolder::ClearOverride();
         HeadlessFixture::TearDown();

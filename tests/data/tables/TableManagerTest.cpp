@@ -69,6 +69,44 @@ TEST_F(TableManagerTest, StopsAtTheFirstBrokenTable) {
     EXPECT_EQ(TableManager::BuildingTable.Count(), buildings);
 }
 
+struct RequiredCase {
+    const char* asset;
+    // What the error names.
+    const char* name;
+    bool missing;
+};
+
+// Empty is as bad as missing for what the game cannot run without: the start-up stops and says so.
+TEST_F(TableManagerTest, ATableTheGameCannotRunWithoutStopsTheInitWhenEmptyOrMissing) {
+    const RequiredCase cases[] = {
+        {"ItemDataGroup", "ItemTable has no rows", false},
+        {"CharacterDataGroup", "CharacterTable has no rows", false},
+        {"CharacterInfoDataGroup", "CharacterInfoTable has no rows", false},
+        {"CharacterUpgradeDataGroup", "CharacterUpgradeTable has no rows", false},
+        {"MapUpgradeDataGroup", "MapUpgradeTable has no rows", false},
+        {"BuildingDataGroup", "BuildingTable has no rows", false},
+        {"BuildingUpgradeDataGroup", "BuildingUpgradeTable has no rows", false},
+        {"SongSheetGroup", "GData/SongSheetGroup has no rows", false},
+        {"LyricsSheetGroup", "GData/LyricsSheetGroup has no rows", false},
+        {"SongSheetGroup", "GData/SongSheetGroup is missing", true},
+        {"LyricsSheetGroup", "GData/LyricsSheetGroup is missing", true},
+    };
+    for (const RequiredCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TableManager::Reset();
+        log.Clear();
+        TableTestContent content(CurrentTestName());
+        content.CopySampleGroups();
+        if (c.missing)
+            content.Remove(std::string("GData/") + c.asset + ".json");
+        else
+            content.WriteGroup(c.asset, "Empty", "[]");
+        EXPECT_FALSE(TableManager::Init());
+        EXPECT_FALSE(TableManager::IsInit());
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.name));
+    }
+}
+
 TEST_F(TableManagerTest, EngineResetEmptiesTheTables) {
     ASSERT_TRUE(TableManager::Init());
     engine::FrameHooks::RunResetHooks();

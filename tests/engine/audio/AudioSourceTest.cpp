@@ -338,6 +338,75 @@ TEST_F(AudioSourceTest, PlayScheduledStartsOnTheExactOutputFrame) {
     EXPECT_EQ(firstSound, startFrame - capturedFrom);
 }
 
+// The heard position runs through the output latency: from the moment a start is known it reads
+// negative until the first sample reaches the output, and then what is heard, for every buffer size.
+class HeardPositionTest : public AudioSourceTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HeardPositionTest, AStartTimedAheadIsHeardWhenItsPositionReachesZero) {
+    ASSERT_TRUE(AudioSettings::Reset(GetParam()));
+    Run(0.5);
+    AudioSource source;
+    source.SetClip(RampClip(3.0));
+    EXPECT_FALSE(source.HeardTimeSeconds());
+    const std::optional<double> delay = source.PlayHeardIn(0.05);
+    ASSERT_TRUE(delay);
+    // At least what the output needs: its latency and the block on its way.
+    EXPECT_GE(*delay, std::max(0.05, AudioSettings::OutputLatency()));
+    ASSERT_TRUE(source.HeardTimeSeconds());
+    EXPECT_NEAR(*source.HeardTimeSeconds(), -*delay, 1e-9);
+    double previous = -*delay;
+    for (int frame = 0; frame < 90; ++frame) {
+        device_->Advance(kFrame);
+        const std::optional<double> position = source.HeardTimeSeconds();
+        ASSERT_TRUE(position) << frame;
+        EXPECT_GT(*position, previous) << frame;
+        previous = *position;
+        const auto heard = HeardRampSeconds();
+        if (heard && *heard > 0.0) {
+            EXPECT_NEAR(*position, *heard, 1.0 / kRate + 1e-9) << frame;
+        } else {
+            EXPECT_LE(*position, 1.0 / kRate) << frame;
+        }
+    }
+    EXPECT_GT(previous, 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BufferSizes, HeardPositionTest, ::testing::Values(128, 512, 2048, 4096));
+
+TEST_F(AudioSourceTest, APlainStartIsHeardAfterTheLatencyAndItsPositionKnownOnceTaken) {
+    Run(0.2);
+    AudioSource source;
+    source.SetClip(RampClip(2.0));
+    source.Play();
+    EXPECT_FALSE(source.HeardTimeSeconds());
+    device_->Advance(kFrame);
+    ASSERT_TRUE(source.HeardTimeSeconds());
+    // The first block after the start is at the output a latency later.
+    EXPECT_LT(*source.HeardTimeSeconds(), 0.0);
+    source.Pause();
+    EXPECT_FALSE(source.HeardTimeSeconds());
+}
+
+// A source destroyed while it plays leaves its clip to be freed once the audio thread took the stop;
+// nothing the audio thread does later reads that clip (a new source on the same voice, a restart).
+TEST_F(AudioSourceTest, AClipOfADestroyedSourceIsNeverReadAfterItIsFreed) {
+    {
+        AudioSource first;
+        first.SetClip(RampClip(2.0));
+        first.Play();
+        Run(0.2);
+    }
+    Run(0.1);
+    AudioSource second;
+    second.SetClip(RampClip(2.0));
+    Run(0.1);
+    ASSERT_TRUE(AudioSettings::Reset(1024));
+    second.Play();
+    Run(0.3);
+    EXPECT_TRUE(second.IsPlaying());
+    EXPECT_GT(second.TimeSeconds(), 0.1);
+}
+
 class ResetTest : public AudioSourceTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ResetTest, BufferSizeResetKeepsPositions) {

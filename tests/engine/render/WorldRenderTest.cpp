@@ -212,6 +212,21 @@ TEST_F(WorldRenderTest, TrailKeepsRecentPositionsOnly) {
     EXPECT_EQ(trail.PointCount(), 0);
 }
 
+TEST_F(WorldRenderTest, ATrailLongerThanItsRingGrowsKeepingItsPointsNewestFirst) {
+    GameObject& mover = GameObject::Create("Mover");
+    TrailRenderer& trail = mover.AddComponent<TrailRenderer>();
+    trail.SetTime(100.0f);
+    trail.SetMinVertexDistance(0.0f);
+    const int points = static_cast<int>(TrailRenderer::InitialCapacity) * 2 + 5;
+    for (int i = 0; i < points; ++i) {
+        mover.GetTransform().SetPosition({static_cast<float>(i), 0, 0});
+        trail.Advance(0.01f);
+    }
+    ASSERT_EQ(trail.PointCount(), points);
+    for (int i = 0; i < points; ++i)
+        EXPECT_EQ(trail.PointAt(i).x, static_cast<float>(points - 1 - i)) << i;
+}
+
 TEST_F(WorldRenderTest, QuadUnderPerspectiveCameraLandsAtItsProjection) {
     camera->SetOrthographic(false);
     camera->SetFieldOfView(60);

@@ -75,6 +75,24 @@ protected:
     std::vector<ApplicationEvent> events;
 };
 
+TEST_F(SdlEventTranslatorTest, EventsKeepSdlsEventTimeOnTheBackendsClock) {
+    translator.SetTimeBase(1000);
+    SDL_Event down = Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f);
+    down.common.timestamp = 1250;
+    SDL_Event click = MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10);
+    click.common.timestamp = 1257;
+    SDL_Event key = Key(SDL_KEYDOWN, SDL_SCANCODE_A);
+    key.common.timestamp = 999;
+    Frame({down, click, key});
+    ASSERT_EQ(input.Touches().size(), 1u);
+    EXPECT_DOUBLE_EQ(input.Touches()[0].time, 0.2505);
+    EXPECT_DOUBLE_EQ(input.MouseButtonDownTime(0), 0.2575);
+    // From before the clock started: its start.
+    EXPECT_DOUBLE_EQ(input.KeyTime(KeyCode::A), 0.0);
+    // No time stamp: the frame's.
+    EXPECT_LT(translator.EventTime(0), 0.0);
+}
+
 TEST_F(SdlEventTranslatorTest, KeysGoDownOnceWhileRepeatsOnlyKeepThemHeld) {
     Frame({Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE), Key(SDL_KEYDOWN, SDL_SCANCODE_F13)});
     EXPECT_TRUE(input.KeyDown(KeyCode::Escape));

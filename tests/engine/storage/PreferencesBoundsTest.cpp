@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "StorageTestFolder.h"
 #include "engine/base/Log.h"
+#include "engine/storage/KeptAside.h"
 #include "engine/storage/Preferences.h"
+#include "engine/text/JsonText.h"
 
 namespace engine {
 namespace {
@@ -16,7 +19,7 @@ std::string DeepPreferences() {
            std::string(levels, ']') + "}}";
 }
 
-TEST(PreferencesBoundsTest, ADeeplyNestedFileIsKeptAsideAndTheStoreStartsEmpty) {
+TEST(PreferencesBoundsTest, ADeeplyNestedEntryIsDroppedAndTheFileKeptAside) {
     const std::filesystem::path folder = testing::FreshTestFolder();
     const std::filesystem::path file = folder / Preferences::FileName;
     const std::string deep = DeepPreferences();
@@ -25,6 +28,7 @@ TEST(PreferencesBoundsTest, ADeeplyNestedFileIsKeptAsideAndTheStoreStartsEmpty) 
     LogCapture log;
     Preferences preferences(file);
     EXPECT_FALSE(preferences.HasKey("Deep"));
+    EXPECT_EQ(preferences.GetInt("Language"), 2);
     EXPECT_GE(log.Count(LogLevel::Warning), 1u);
 
     // Kept aside under a name of its own, so the next start does not read it again.
@@ -37,6 +41,46 @@ TEST(PreferencesBoundsTest, ADeeplyNestedFileIsKeptAsideAndTheStoreStartsEmpty) 
     EXPECT_NE(testing::ReadRaw(file), deep);
     preferences.SetInt("fresh", 1);
     EXPECT_EQ(Preferences(file).GetInt("fresh"), 1);
+}
+
+struct BadEntryCase {
+    const char* name;
+    std::string entry;
+};
+
+// An entry that is no JSON within the bounds (the profile's text with invalid UTF-8 in it, or grown
+// past the size bound) costs that entry alone: the settings and the song records stay.
+TEST(PreferencesBoundsTest, AnEntryThatIsNoJsonWithinTheBoundsCostsOnlyItself) {
+    const std::filesystem::path folder = testing::FreshTestFolder();
+    const std::filesystem::path file = folder / Preferences::FileName;
+    const BadEntryCase cases[] = {
+        {"invalid UTF-8 in the profile",
+         "\"LocalSaveFile\": {\"string\": \"{\\\"NickName\\\": \\\"Ann\xC3\x28\\\"}\"}"},
+        {"a profile over the size bound",
+         R"("LocalSaveFile": {"string": ")" + std::string(JsonText::MaxTextBytes, 'a') + R"("})"},
+        {"invalid UTF-8 in a name", "\"Local\xFF\": {\"int\": 1}"},
+        {"a broken escape", R"("LocalSaveFile": {"string": "\x"})"},
+    };
+    for (const BadEntryCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string document = std::string(R"({"Language": {"int": 2}, )") + c.entry +
+                                     R"(, "SongLibRecord": {"string": "records"}})";
+        testing::WriteRaw(file, document);
+        LogCapture log;
+        Preferences preferences(file);
+        EXPECT_EQ(preferences.Keys(), (std::vector<std::string>{"Language", "SongLibRecord"}));
+        EXPECT_EQ(preferences.GetInt("Language"), 2);
+        EXPECT_EQ(preferences.GetString("SongLibRecord"), "records");
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "it is dropped"));
+        // Whole, aside; the values themselves are never logged.
+        EXPECT_EQ(KeptAside::Newest(file), document);
+        EXPECT_FALSE(log.Contains(LogLevel::Warning, "NickName"));
+
+        log.Clear();
+        Preferences restarted(file);
+        EXPECT_EQ(restarted.Keys(), preferences.Keys());
+        EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+    }
 }
 
 TEST(PreferencesBoundsTest, NumbersBeyondTheirTypeAreNotLoadedAsOtherValues) {

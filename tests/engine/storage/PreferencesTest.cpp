@@ -2,11 +2,15 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include "StorageTestFolder.h"
 #include "engine/base/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/KeptAside.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/StoreHealth.h"
+#include "engine/storage/TextFile.h"
 
 namespace engine {
 namespace {
@@ -190,6 +194,80 @@ TEST_F(PreferencesTest, DeviceStoreLivesInTheDataFolderAndFollowsIt) {
     DataFolder::SetOverride(folder_ / "one");
     EXPECT_EQ(Preferences::Device().GetInt("where"), 1);
     DataFolder::ClearOverride();
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+class PreferencesWriteTest : public PreferencesTest {
+protected:
+    void TearDown() override {
+        TextFile::SetFault(nullptr);
+        StoreHealth::Clear();
+    }
+    // Operations of `operation` on the preference file fail with `error` (0: they work again).
+    void Fail(TextFile::Operation operation, int error) {
+        TextFile::SetFault([=, file = file_](TextFile::Operation op, const std::filesystem::path& path) {
+            return op == operation && path == file ? error : 0;
+        });
+    }
+};
+
+TEST_F(PreferencesWriteTest, AFailedWriteIsReportedAndTheNextChangeTriesAgain) {
+    Preferences preferences(file_);
+    Fail(TextFile::Operation::Write, ENOSPC);
+    preferences.SetInt("a", 1);
+    EXPECT_FALSE(preferences.LastWriteSucceeded());
+    ASSERT_EQ(StoreHealth::Failing().size(), 1u);
+    EXPECT_EQ(StoreHealth::Failing()[0].document, file_);
+    EXPECT_EQ(StoreHealth::Failing()[0].errorNumber, ENOSPC);
+
+    TextFile::SetFault(nullptr);
+    preferences.SetInt("b", 2);
+    EXPECT_TRUE(preferences.LastWriteSucceeded());
+    EXPECT_FALSE(StoreHealth::AnyFailing());
+    Preferences restarted(file_);
+    EXPECT_EQ(restarted.GetInt("a"), 1);
+    EXPECT_EQ(restarted.GetInt("b"), 2);
+}
+
+// A file that did not read and could not be moved aside stays as it is until it can be.
+TEST_F(PreferencesWriteTest, AFileThatCannotBeKeptAsideIsNeverWrittenOver) {
+    for (const char* stored :
+         {"not a preferences document", R"({"Language": {"int": 2}, "Bad": {"int": "x"}})"}) {
+        SCOPED_TRACE(stored);
+        testing::WriteRaw(file_, stored);
+        // Neither renamed nor copied: the copies are written next to it.
+        TextFile::SetFault([file = file_](TextFile::Operation op, const std::filesystem::path& path) {
+            return op != TextFile::Operation::Read && path.parent_path() == file.parent_path() ? EROFS : 0;
+        });
+        Preferences preferences(file_);
+        Fail(TextFile::Operation::Move, EROFS);
+        preferences.SetInt("fresh", 1);
+        EXPECT_FALSE(preferences.LastWriteSucceeded());
+        EXPECT_TRUE(StoreHealth::AnyFailing());
+        EXPECT_EQ(testing::ReadRaw(file_), stored);
+
+        TextFile::SetFault(nullptr);
+        preferences.SetInt("fresh", 2);
+        EXPECT_TRUE(preferences.LastWriteSucceeded());
+        EXPECT_EQ(KeptAside::Newest(file_), stored);
+        EXPECT_EQ(Preferences(file_).GetInt("fresh"), 2);
+        for (const auto& copy : KeptAside::Copies(file_))
+            std::filesystem::remove(copy);
+    }
+}
+
+TEST_F(PreferencesWriteTest, TheFileIsTheOwnersOnlyAndAWiderOneIsNarrowed) {
+    Preferences(file_).SetInt("a", 1);
+    EXPECT_EQ(ModeOf(file_), 0600u);
+    ASSERT_EQ(::chmod(file_.c_str(), 0644), 0);
+    Preferences reopened(file_);
+    EXPECT_EQ(ModeOf(file_), 0600u);
+    EXPECT_EQ(reopened.GetInt("a"), 1);
 }
 
 }  // namespace

@@ -25,19 +25,10 @@ namespace {
 
 // The pending slots and the names their managers give.
 std::vector<std::pair<std::shared_ptr<IPendingGameApiSlot>, std::string>> PendingSlots(const GameAPI& api) {
-    return {{api.AreaManager, "AreaManager"},
-            {api.BuildingManager, "BuildingManager"},
-            {api.BuildingMakeManager, "BuildingMakeManager"},
-            {api.BuildingWorkPlaceManager, "BuildingWorkPlaceManager"},
-            {api.CampfireQuestCreator, "CampfireQuestCreator"},
-            {api.FestivalManager, "FestivalManager"},
-            {api.HuntAreaManager, "HuntAreaManager"},
-            {api.MissionPointManager, "MissionPointManager"},
-            {api.GameTaskManager, "GameTaskManager"},
-            {api.ActivityTaskManager, "ActivityTaskManager"},
-            {api.DialogueManager, "DialogueManager"},
-            {api.RewardCodeManager, "RewardCodeManager"},
-            {api.AchievementManager, "AchievementManager"}};
+    return {{api.FestivalManager, "FestivalManager"},         {api.HuntAreaManager, "HuntAreaManager"},
+            {api.MissionPointManager, "MissionPointManager"}, {api.GameTaskManager, "GameTaskManager"},
+            {api.ActivityTaskManager, "ActivityTaskManager"}, {api.DialogueManager, "DialogueManager"},
+            {api.RewardCodeManager, "RewardCodeManager"},     {api.AchievementManager, "AchievementManager"}};
 }
 
 // The player families' slots without their managers: one operation of each, and the message it fails with.
@@ -95,6 +86,8 @@ TEST_F(GameApiChoiceTest, LocalModeFillsEverySlotOpensNoChannelAndDrawsNoToken) 
         EXPECT_EQ(slot->Availability().FailMessage, name + " is not available");
     }
     EXPECT_EQ(api.SongLibRecordManager, nullptr) << "the songs module registers the song-record slot";
+    EXPECT_EQ(api.AreaManager, nullptr) << "the island base registers its slots";
+    EXPECT_EQ(api.CampfireQuestCreator, nullptr);
     for (auto& [operation, name] : PlayerSlotOperations(api))
         EXPECT_EQ(Await(operation).FailMessage, name + " is not available");
     EXPECT_TRUE(opened.empty());
@@ -120,6 +113,8 @@ TEST_F(GameApiChoiceTest, ServerModeMakesTheServerManagersForTheChosenEndpoint) 
         EXPECT_EQ(availability.FailMessage, name + " is not available");
     }
     EXPECT_EQ(api.SongLibRecordManager, nullptr) << "the songs module registers the song-record slot";
+    EXPECT_EQ(api.AreaManager, nullptr) << "the island base registers its slots";
+    EXPECT_EQ(api.CampfireQuestCreator, nullptr);
     for (auto& [operation, name] : PlayerSlotOperations(api)) {
         const ServerAPIResult refused = Await(operation);
         EXPECT_EQ(refused.FailCode, 0) << name;
@@ -146,24 +141,25 @@ TEST_F(GameApiChoiceTest, TheSecondEndpointAndAnOverrideAreUsedWhenChosen) {
 }
 
 TEST_F(GameApiChoiceTest, ARegisteredSubsystemFillsItsOwnSlot) {
-    class Areas final : public IAreaManager {
+    class Festivals final : public IFestivalManager {
     public:
         ServerAPIResult Availability() const override { return ServerAPIResult::Success(); }
         std::string url;
         int port = 0;
     };
-    auto made = std::make_shared<Areas>();
-    APIManager::Factories().AreaManager.server = [made](const std::string& url, int port) {
+    auto made = std::make_shared<Festivals>();
+    APIManager::Factories().FestivalManager.server = [made](const std::string& url, int port) {
         made->url = url;
         made->port = port;
         return made;
     };
     APIManager::ChooseAPI(true);
-    EXPECT_EQ(APIManager::GameAPI().AreaManager, made);
+    EXPECT_EQ(APIManager::GameAPI().FestivalManager, made);
     EXPECT_EQ(made->url, "https://alpha.example");
     EXPECT_EQ(made->port, 443);
     APIManager::ChooseAPI(false);
-    EXPECT_TRUE(dynamic_cast<UnavailableManager<IAreaManager>*>(APIManager::GameAPI().AreaManager.get()))
+    EXPECT_TRUE(
+        dynamic_cast<UnavailableManager<IFestivalManager>*>(APIManager::GameAPI().FestivalManager.get()))
         << "no local rules were registered";
 }
 

@@ -51,6 +51,14 @@ DevUserState SeededState(const std::string& user) {
     save.PlayerInfoData->PlayerHeadList = std::vector<int32_t>{0, 1, 2};
     save.ItemValueStateDatas->TryAdd("100000", wire::ItemValueStateData{100000, 1234});
     save.ItemValueStateDatas->TryAdd("100004", wire::ItemValueStateData{100004, 77});
+    // Refreshed a day ahead: the lobby's daily refresh is not due in this run, so nothing but the fetch
+    // reaches the server.
+    const auto tomorrow = wire::UtcTime::FromUnix(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count() +
+        86400);
+    save.LoginTime = *tomorrow;
+    save.RefreshPointTime = *tomorrow;
     wire::MapValueStateData island;
     island.ID = 0;
     island.Level = 1;

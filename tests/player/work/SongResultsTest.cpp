@@ -37,8 +37,8 @@ protected:
     static void Played(int difficulty, int perfect, int miss) {
         MGSysteam::Difficulty = difficulty;
         MGSysteam::musicScore = MusicScore{};
-        MGSysteam::musicScore.Perfect_P = perfect;
-        MGSysteam::musicScore.Miss = miss;
+        MGSysteam::musicScore->Perfect_P = perfect;
+        MGSysteam::musicScore->Miss = miss;
     }
     WorkManager::PushBack Recorder() {
         return [this](bool value) { pushed.push_back(value); };

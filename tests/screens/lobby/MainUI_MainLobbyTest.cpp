@@ -406,5 +406,21 @@ TEST_F(MainUI_MainLobbyTest, TheBackKeyAsksBeforeQuittingAlsoFromTheSelector) {
     EXPECT_TRUE(engine::Platform::QuitRequested());
 }
 
+// Escape while a message covers the lobby closes the message; it does not also ask to quit.
+TEST_F(MainUI_MainLobbyTest, EscapeOnAMessageClosesOnlyTheMessage) {
+    MainUI_MainLobby* lobby = Lobby();
+    engine::Task<PopupUI_Message*> call = Station().CallPopup<PopupUI_Message>();
+    PopupUI_Message* message = Await(call);
+    ASSERT_NE(message, nullptr);
+    message->Show("", "A note", nullptr);
+    ASSERT_TRUE(StepUntil([&] { return message->IsShow(); }, 120));
+    PressKey(engine::KeyCode::Escape);
+    StepSeconds(1.0);
+    EXPECT_FALSE(message->IsShow());
+    auto* window = Station().FindPopup<PopupUI_OptionsWindow>();
+    EXPECT_TRUE(window == nullptr || !window->IsShow()) << "no question about quitting";
+    EXPECT_TRUE(lobby->IsShow());
+}
+
 }  // namespace
 }  // namespace screens_test

@@ -26,6 +26,7 @@
 #include "screens/widgets/services/ScreenWidgetServices.h"
 #include "tests/screens/ScreensFixture.h"
 #include "tests/screens/lobby/LobbyFakes.h"
+#include "ui/popups/PopupUI_Message.h"
 
 namespace screens_test {
 namespace {
@@ -307,6 +308,21 @@ TEST_F(MainUI_SettingTest, TheConsoleGestureExistsOnlyInDevelopmentBuilds) {
         StepFrames(2);
     }
     EXPECT_EQ(settings->ConsoleGesture().EnableDebugToolSingleton, engine::DevelopmentBuild);
+}
+
+// Escape while a message covers the settings closes the message and leaves the settings open.
+TEST_F(MainUI_SettingTest, EscapeOnAMessageClosesOnlyTheMessage) {
+    MainUI_Setting* settings = Opened();
+    ASSERT_NE(settings, nullptr);
+    engine::Task<PopupUI_Message*> call = Station().CallPopup<PopupUI_Message>();
+    PopupUI_Message* message = Await(call);
+    ASSERT_NE(message, nullptr);
+    message->Show("", "A note", nullptr);
+    ASSERT_TRUE(StepUntil([&] { return message->IsShow(); }, 120));
+    PressKey(engine::KeyCode::Escape);
+    StepSeconds(1.0);
+    EXPECT_FALSE(message->IsShow());
+    EXPECT_TRUE(settings->IsShow());
 }
 
 }  // namespace

@@ -11,10 +11,14 @@
 #include "core/settings/PreferenceSystem.h"
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/songs/SongSheet.h"
+#include "engine/core/Input.h"
+#include "engine/ui/RecyclingScroller.h"
 #include "screens/lobby/services/LobbyScreenServices.h"
+#include "screens/widgets/GroupAccountTop.h"
 #include "screens/widgets/services/ScreenWidgetServices.h"
 #include "songs/SongData.h"
 #include "songs/SongLib.h"
+#include "songs/screens/ElementSong.h"
 #include "songs/screens/ElementSongMain.h"
 #include "songs/screens/MainUI_ChooseMusic.h"
 #include "songs/screens/MainUI_SongInfo.h"
@@ -22,6 +26,8 @@
 #include "tests/songs/screens/SongScreensFixture.h"
 #include "ui/popups/PopupUI_Message.h"
 #include "ui/popups/PopupUI_OptionsWindow.h"
+#include "ui/popups/PopupUI_TutorialGame.h"
+#include "widgets/popups/PopupUI_RewardSong.h"
 
 namespace songs_screens_test {
 namespace {
@@ -210,6 +216,159 @@ TEST_F(StartFailuresTest, EveryFailedStartGivesTheInputBack) {
     }
     EXPECT_EQ(shortage->shown, std::vector<int>{80}) << "the top-up asks for the full price";
     EXPECT_EQ(failures->codes, std::vector<int>{1001});
+}
+
+// A bought chart is announced with the song's unlock popup; once it closes, the screen takes input
+// again.
+TEST_F(StartFailuresTest, ABoughtChartShowsItsUnlockPopupAndThenTheInputComesBack) {
+    network->reachable = true;
+    SignIn();
+    const int coins = SaveDataSystem::Instance().Get_MusicCoin();
+    SaveDataSystem::Instance().Add_ItemValueStateData(SaveDataSystem::MusicCoinID, 100 - coins);
+    MainUI_ChooseMusic* screen = Open(10, 2);
+    ASSERT_NE(screen, nullptr);
+    screen->ClickStart();
+    StepSeconds(1.0);
+    auto* prompt = Station().FindPopup<PopupUI_OptionsWindow>();
+    ASSERT_NE(prompt, nullptr);
+    prompt->ClickBuy();
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            PopupUI_RewardSong* popup = Station().FindPopup<PopupUI_RewardSong>();
+            return popup != nullptr && popup->IsShow();
+        },
+        180))
+        << "the chart's unlock popup";
+    PopupUI_RewardSong* popup = Station().FindPopup<PopupUI_RewardSong>();
+    EXPECT_TRUE(popup->ObjPatternChart->ActiveSelf());
+    EXPECT_EQ(popup->TextSongName->GetText(), "Locked Tide");
+    EXPECT_FALSE(screen->IsShow()) << "the input waits for the popup";
+    popup->ClickX();
+    EXPECT_TRUE(StepUntil([&] { return screen->IsShow(); }, 180));
+}
+
+// The header (title, artist, tempo) and the settings button sit clear of the top bar and of its slide
+// button once the bar is shown.
+TEST_F(MainUI_ChooseMusicTest, TheHeaderStaysClearOfTheTopBar) {
+    MainUI_ChooseMusic* screen = Open(2, 2);
+    ASSERT_NE(screen, nullptr);
+    StepSeconds(1.0);
+    engine::GameObject& bar = screen->groupAccountTop->GetGameObject();
+    ASSERT_TRUE(bar.ActiveInHierarchy());
+    struct Area {
+        float left, bottom, right, top;
+    };
+    auto areaOf = [](const engine::GameObject& object) {
+        Area area{1e9f, 1e9f, -1e9f, -1e9f};
+        for (const engine::Vector3& corner : object.GetRectTransform()->WorldCorners()) {
+            area.left = std::min(area.left, corner.x);
+            area.right = std::max(area.right, corner.x);
+            area.bottom = std::min(area.bottom, corner.y);
+            area.top = std::max(area.top, corner.y);
+        }
+        return area;
+    };
+    auto apart = [](const Area& a, const Area& b) {
+        return a.right <= b.left || b.right <= a.left || a.top <= b.bottom || b.top <= a.bottom;
+    };
+    std::vector<const engine::GameObject*> bars;
+    const engine::GameObject* body = bar.FindChild("Body");
+    ASSERT_NE(body, nullptr);
+    for (const char* part : {"ImageBar", "ButtonPanel"}) {
+        const engine::GameObject* found = body->FindChild(part);
+        ASSERT_NE(found, nullptr) << part;
+        bars.push_back(found);
+    }
+    const std::pair<const char*, const engine::GameObject*> header[] = {
+        {"the title", &screen->TextSongName->GetGameObject()},
+        {"the artist", &screen->TextArtistName->GetGameObject()},
+        {"the tempo", &screen->TextBPM->GetGameObject()},
+        {"the settings button", &screen->ButtonSetting->GetGameObject()},
+    };
+    for (const auto& [what, object] : header) {
+        for (const engine::GameObject* part : bars)
+            EXPECT_TRUE(apart(areaOf(*object), areaOf(*part))) << what << " and " << part->Name();
+    }
+}
+
+// A click on any cell beside the selected one scrolls the carousel to it: on the first visit (the
+// cells made while the screen is shown) and after a re-sort.
+TEST_F(MainUI_ChooseMusicTest, EveryNeighbourCellTakesAClick) {
+    MainUI_ChooseMusic* screen = Open(3, 2);
+    ASSERT_NE(screen, nullptr);
+    engine::ui::RecyclingScroller& scroller = *screen->songScrollView->Scroller;
+    auto clickEachNeighbour = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (int step : {+1, -1, +1, +1}) {
+            const int from = screen->songScrollView->NowSelectIndex();
+            // The neighbour on that side, or on the other at an end of the list.
+            const int to = scroller.CellAt(from + step) != nullptr ? from + step : from - step;
+            engine::GameObject* cell = scroller.CellAt(to);
+            ASSERT_NE(cell, nullptr) << "cell " << to << " is visible";
+            ElementSong* song = cell->GetComponent<ElementSong>();
+            ASSERT_NE(song, nullptr);
+            song->ButtonThis->Press();
+            StepSeconds(0.6);
+            EXPECT_EQ(screen->songScrollView->NowSelectIndex(), to) << "a click on cell " << to;
+        }
+    };
+    clickEachNeighbour("the first visit");
+    screen->ClickSort();
+    StepSeconds(1.0);
+    clickEachNeighbour("after sorting");
+}
+
+// "How to play" opens the game tutorial with its pages: a picture and a text for each, in the language.
+TEST_F(MainUI_ChooseMusicTest, HowToPlayOpensTheGameTutorialWithItsPages) {
+    MainUI_ChooseMusic* screen = Open(1, 1);
+    ASSERT_NE(screen, nullptr);
+    screen->ClickTutorial();
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            PopupUI_TutorialGame* popup = Station().FindPopup<PopupUI_TutorialGame>();
+            return popup != nullptr && popup->IsShow();
+        },
+        600))
+        << "the tutorial has pages to show";
+    PopupUI_TutorialGame* tutorial = Station().FindPopup<PopupUI_TutorialGame>();
+    EXPECT_EQ(tutorial->MaxPage, 3);
+    ASSERT_GE(tutorial->ImagesTutorial.size(), 3u);
+    for (int page = 1; page <= 3; ++page) {
+        SCOPED_TRACE(page);
+        tutorial->SetNowPage(page);
+        const std::string title = "Title_100_P" + std::to_string(page);
+        EXPECT_EQ(tutorial->TextTutorialTitle->GetText(),
+                  LocalizationManager::GetTranslation("Tutorial", title));
+        EXPECT_NE(tutorial->TextTutorialTitle->GetText(), title);
+        const auto& picture = tutorial->ImagesTutorial[static_cast<size_t>(page - 1)];
+        ASSERT_TRUE(picture);
+        EXPECT_NE(picture->GetSprite(), nullptr) << "the page's picture";
+    }
+}
+
+// Escape while a message covers the song selection closes the message and nothing else: one press does
+// one thing, and the selection stays.
+TEST_F(MainUI_ChooseMusicTest, EscapeOnAMessageClosesOnlyTheMessage) {
+    MainUI_ChooseMusic* screen = Open(1, 1);
+    ASSERT_NE(screen, nullptr);
+    engine::Task<PopupUI_Message*> call = Station().CallPopup<PopupUI_Message>();
+    PopupUI_Message* message = Await(call);
+    ASSERT_NE(message, nullptr);
+    message->Show("", "A note", nullptr);
+    ASSERT_TRUE(StepUntil([&] { return message->IsShow(); }, 120));
+    engine::Input::InjectKeyDown(engine::KeyCode::Escape);
+    StepFrame();
+    engine::Input::InjectKeyUp(engine::KeyCode::Escape);
+    StepSeconds(1.5);
+    EXPECT_FALSE(message->IsShow());
+    EXPECT_TRUE(screen->IsShow()) << "the selection stays";
+    EXPECT_EQ(screen->songScrollView->GetGameObject().ActiveInHierarchy(), true);
+    // With nothing over it, the next Escape leaves.
+    engine::Input::InjectKeyDown(engine::KeyCode::Escape);
+    StepFrame();
+    engine::Input::InjectKeyUp(engine::KeyCode::Escape);
+    StepFrame();
+    EXPECT_FALSE(screen->IsShow());
 }
 
 // A start of an unlocked chart by a player who has played before leads to the intro card.

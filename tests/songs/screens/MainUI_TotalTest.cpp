@@ -9,6 +9,7 @@
 #include "core/scenes/BRIMSceneManager.h"
 #include "core/settings/PreferenceSystem.h"
 #include "data/profile/LocalSaveDataSystem.h"
+#include "data/save/SaveDataSystem.h"
 #include "engine/core/Templates.h"
 #include "screens/widgets/GroupAccountTop.h"
 #include "songs/screens/MainUI_Total.h"
@@ -149,6 +150,41 @@ TEST_F(MainUI_TotalTest, TheCoinAnimationShowsWhatTheGrantAdded) {
         EXPECT_EQ(total->HaveCollectMusicCoin, c.tip);
         EXPECT_EQ(Log().Contains("AddPoint" + std::to_string(c.grant.ResultData)), c.tip);
     }
+}
+
+// A profile whose grant raises the wallet and today's count, as the device's own rule does.
+class WalletProfile final : public IPlayerInfoManager {
+public:
+    IPlayerInfoManager_Getter& PlayerInfoManager_Getter() override { return getter; }
+    PlayerInfoManager_Getter_Client getter;
+    engine::Task<ServerAPIResult> SetNickName(std::string, bool) override {
+        co_return ServerAPIResult::Fail(0, "not used");
+    }
+    engine::Task<ServerAPIResultOf<int>> AddDailyMusicCoin(int add, bool) override {
+        SaveDataSystem::Instance().Add_ItemValueStateData(SaveDataSystem::MusicCoinID, add);
+        SaveDataSystem::Instance().Get_PlayerInfoData().DailyMusicCoin += add;
+        co_return ServerAPIResultOf<int>::Success(add);
+    }
+};
+
+// The top bar counts the coins up from the wallet before the play to the wallet after the grant, and
+// today's count likewise, never past them.
+TEST_F(MainUI_TotalTest, TheCoinCountersEndAtTheWalletAfterTheGrant) {
+    network->reachable = true;
+    SignIn();
+    InstallProfile(std::make_shared<WalletProfile>());
+    const int coins = SaveDataSystem::Instance().Get_MusicCoin();
+    SaveDataSystem::Instance().Add_ItemValueStateData(SaveDataSystem::MusicCoinID, 100 - coins);
+    SaveDataSystem::Instance().Get_PlayerInfoData().DailyMusicCoin = 20;
+    Played(3, 1, 100);
+    MainUI_Total* total = Open();
+    StepSeconds(4.5);
+    GroupAccountTop& top = *total->groupAccountTop;
+    EXPECT_EQ(SaveDataSystem::Instance().Get_MusicCoin(), 150) << "rank 8, all Perfect+: 50 coins";
+    EXPECT_EQ(top.MusicPoint, 100) << "the counters were taken before the grant";
+    EXPECT_EQ(top.MusicPointAdd, 50);
+    EXPECT_EQ(top.TextMusicPoint->GetText(), "150");
+    EXPECT_EQ(top.TextDailyPoint->GetText(), "70/" + std::to_string(GroupAccountTop::DailyMax()));
 }
 
 // The store-rating prompt opens on the third finished result and never again.

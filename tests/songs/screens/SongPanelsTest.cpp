@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/assets/eBundle.h"
+#include "core/localization/StringTables.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
@@ -187,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                       -50000.0f / 50000.0f,
                       900000.0f / 950000.0f,
                       false,
-                      "S"},
+                      "A"},
         // 30 Perfect+ and 10 Great judged of 100, at least 80 Perfect or better.
         ConditionCase{
             "CountHalfwayThroughItsMargin", {3, 80, 4}, 100, 30, 10, 0, 0.5f, 30.0f / 80.0f, true, "+10"},
@@ -230,10 +232,30 @@ TEST_F(SongPanelsTest, TheConditionNamesItsKindAndTarget) {
     EXPECT_EQ(panel->TextTargetPoint->GetText(), "80%");
     panel->SetData({1, 5, 0});
     EXPECT_EQ(panel->TextCondition->GetText(), "Rank");
-    EXPECT_EQ(panel->TextTargetPoint->GetText(), "S");
+    EXPECT_EQ(panel->TextTargetPoint->GetText(), "A");
     panel->SetData({3, 300, 0});
     EXPECT_EQ(panel->TextCondition->GetText(), "Combo");
     EXPECT_EQ(panel->TextTargetPoint->GetText(), "300");
+}
+
+// Rank r is shown on plate r - 1 of the rank pictures (F, D, C, B, A, S, SS, SSS); its name says the same
+// in every language, and a play without a score is an F as well.
+TEST_F(SongPanelsTest, EveryRankIsNamedAsItsPlateInAllFourLanguages) {
+    GroupConditionRate* panel = Place<GroupConditionRate>();
+    ASSERT_NE(panel, nullptr);
+    MGSysteam::musicScore = MusicScore(100);
+    const char* const plates[9] = {"F", "F", "D", "C", "B", "A", "S", "SS", "SSS"};
+    for (int language = 0; language < 4; ++language) {
+        for (int rank = 0; rank <= 8; ++rank) {
+            EXPECT_EQ(StringTables::Find(language, "MainGame", "Rank" + std::to_string(rank)),
+                      std::optional<std::string>(plates[rank]))
+                << "rank " << rank << " in language " << language;
+        }
+    }
+    panel->SetData({1, 8, 0});
+    EXPECT_EQ(panel->TextTargetPoint->GetText(), "SSS");
+    panel->SetData({1, 1, 0});
+    EXPECT_EQ(panel->TextTargetPoint->GetText(), "F");
 }
 
 TEST_F(SongPanelsTest, AnUnknownKindChangesNothing) {

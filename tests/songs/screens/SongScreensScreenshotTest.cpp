@@ -55,7 +55,7 @@ TEST_F(SongScreensScreenshotTest, TheIntroCardShowsTheSongOnItsFramedCard) {
     const engine::Color32 frame = At(pixels, 0.0f, 280.0f - 13.0f);
     EXPECT_GT(frame.r, 180) << Rgb(frame);
     EXPECT_GT(frame.r, frame.b + 60) << Rgb(frame);
-    const engine::Color32 badge = At(pixels, -60.0f, -190.0f);
+    const engine::Color32 badge = At(pixels, 40.0f, -190.0f);
     EXPECT_GT(badge.r, badge.b + 80) << Rgb(badge);
     EXPECT_EQ(card->TextSongName->GetText(), SongLib::Find(1)->SongName());
 }

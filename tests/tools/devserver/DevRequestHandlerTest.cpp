@@ -174,17 +174,16 @@ TEST_F(DevRequestHandlerTest, ARepeatedTokenGetsTheFirstReplyAndChangesNothingTw
 }
 
 TEST_F(DevRequestHandlerTest, MethodsLeftToLaterAndUnknownOnesAreRefusedWithTheirText) {
-    const DevAnswer explore =
-        Call("IAreaServiceApi/DoAreaExplore", Headers(), int32_t{1}, int32_t{4}, int32_t{12}, int32_t{3});
-    EXPECT_EQ(explore.status, DevAnswer::Unimplemented);
-    EXPECT_EQ(explore.message, "not supported by the development server");
+    const DevAnswer hunt = Call("IHuntAreaServiceApi/SkipHuntArea", Headers(), int32_t{1}, int32_t{-60});
+    EXPECT_EQ(hunt.status, DevAnswer::Unimplemented);
+    EXPECT_EQ(hunt.message, "not supported by the development server");
     const DevAnswer item = Call("IItemServiceApi/TestItemData", Headers());
     EXPECT_EQ(item.status, DevAnswer::Unimplemented);
     EXPECT_EQ(item.message, "not supported by the development server");
     const DevAnswer unknown = Call("IAreaServiceApi/Teleport", Headers());
     EXPECT_EQ(unknown.status, DevAnswer::Unimplemented);
     EXPECT_EQ(unknown.message, "unknown method IAreaServiceApi/Teleport");
-    EXPECT_EQ(handler->CallCount("IAreaServiceApi/DoAreaExplore"), 1);
+    EXPECT_EQ(handler->CallCount("IHuntAreaServiceApi/SkipHuntArea"), 1);
 }
 
 TEST_F(DevRequestHandlerTest, UserCreationGivesTheVerifiedCallerItsOwnUserOnce) {
@@ -519,7 +518,13 @@ TEST_F(DevRequestHandlerTest, SongRecordsAreKeptAsSentAndOnlyAsGzip) {
     const auto none =
         Read<wire::ResponseResult_SongLibRecord>(Call("ISongLibRecordServiceApi/AsnycRecord", Headers("")));
     EXPECT_TRUE(none.IsSuccess);
-    EXPECT_FALSE(none.ResultData.has_value());
+    ASSERT_TRUE(none.ResultData.has_value()) << "an empty document, never a success without one";
+    const std::vector<uint8_t> noneBytes(
+        reinterpret_cast<const uint8_t*>(none.ResultData->data()),
+        reinterpret_cast<const uint8_t*>(none.ResultData->data()) + none.ResultData->size());
+    const engine::GzipTextResult noneText = engine::Gzip::DecompressText(noneBytes, 1024);
+    ASSERT_TRUE(noneText.Ok());
+    EXPECT_EQ(*noneText.text, "");
 
     const std::vector<uint8_t> zipped = engine::Gzip::CompressText("{\"records\":[]}");
     const wire::Bytes record(reinterpret_cast<const std::byte*>(zipped.data()),

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/ui/UiRenderer.h"
 #include "tests/ui/flow/FlowFixture.h"
@@ -23,11 +24,14 @@ protected:
         Backend().SetScreen({Width, Height});
         device = engine::SdlRenderDevice::CreateOffscreen(Width, Height);
         ASSERT_NE(device, nullptr);
+        // Installed, so the pictures the screens load become textures of this device.
+        engine::SceneRenderer::Install(*device);
         renderer = std::make_unique<engine::ui::UiRenderer>(*device);
-        renderer->Attach();
+        renderer->AttachAfterWorld();
     }
     void TearDown() override {
         renderer.reset();
+        engine::SceneRenderer::Uninstall();
         FlowFixture::TearDown();
         device.reset();
     }
@@ -68,7 +72,11 @@ TEST_F(TitleScreenshotTest, TheTitleScreenIsDrawnWithItsPictureLogoAndHint) {
     EXPECT_TRUE(Near(At(pixels, -900, 500), Byte(0.16f, 0.38f, 0.66f))) << "the sky in the top corner";
     EXPECT_TRUE(Near(At(pixels, -900, -500), Byte(0.05f, 0.24f, 0.45f))) << "the sea at the bottom";
     EXPECT_TRUE(Near(At(pixels, -450, 220), Byte(0.99f, 0.97f, 0.90f))) << "the logo plate";
-    EXPECT_TRUE(Near(At(pixels, 0, -190), Byte(0.96f, 0.80f, 0.45f))) << "the island";
+    // The isle's sand near the shore, and its green crown.
+    const engine::Color32 sand = At(pixels, 150, -220);
+    EXPECT_TRUE(sand.r > 200 && sand.g > 150 && sand.g < 240 && sand.b < 170) << "the island's sand";
+    const engine::Color32 grass = At(pixels, -40, -190);
+    EXPECT_TRUE(grass.g > grass.r + 40 && grass.g > grass.b + 40) << "the island's grass";
 
     // The logo's letters and the hint's letters are drawn (dark on the plate, light on the sea).
     int logoInk = 0;

@@ -1,4 +1,10 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -315,6 +321,83 @@ TEST_F(DesktopAnalyticsTest, DeclinedConsentWritesNothing) {
     DesktopAnalyticsService direct;
     direct.CustomData("IAP", {{"Coin", 1}});
     EXPECT_FALSE(engine::TextFile::Exists(DesktopAnalyticsService::FilePath()));
+}
+
+}  // namespace
+
+namespace {
+
+unsigned ModeOf(const std::filesystem::path& file) {
+    struct stat info {};
+    EXPECT_EQ(::stat(file.c_str(), &info), 0) << file;
+    return info.st_mode & 0777;
+}
+
+class DesktopAnalyticsFileTest : public DesktopAnalyticsTest {
+protected:
+    void SetUp() override {
+        DesktopAnalyticsTest::SetUp();
+        std::filesystem::path older = DesktopAnalyticsService::FilePath();
+        older += DesktopAnalyticsService::OlderSuffix;
+        older_ = older;
+        std::filesystem::remove(older_);
+        AnalyticsManager::InitializeAsync();
+        StepFrames(2);
+        ASSERT_TRUE(AnalyticsManager::Initialized);
+    }
+    void TearDown() override {
+        std::filesystem::remove(older_);
+        DesktopAnalyticsTest::TearDown();
+    }
+    std::filesystem::path older_;
+};
+
+TEST_F(DesktopAnalyticsFileTest, TheEventsAreTheOwnersOnlyWhateverTheFileCreationMask) {
+    const mode_t mask = ::umask(0);
+    AnalyticsManager::AnalyticsInProcess("Lobby");
+    ::umask(mask);
+    EXPECT_EQ(ModeOf(DesktopAnalyticsService::FilePath()), 0600u);
+    // A file from before is narrowed by the next event.
+    ASSERT_EQ(::chmod(DesktopAnalyticsService::FilePath().c_str(), 0666), 0);
+    AnalyticsManager::AnalyticsResultSong(1, 1, 1);
+    EXPECT_EQ(ModeOf(DesktopAnalyticsService::FilePath()), 0600u);
+    EXPECT_EQ(FileLines().size(), 2u);
+}
+
+TEST_F(DesktopAnalyticsFileTest, AFullFileMakesWayForTheNewEventsAndTheOneBeforeItGoes) {
+    const std::filesystem::path file = DesktopAnalyticsService::FilePath();
+    engine::TextFile::WriteText(older_, "the oldest events\n");
+    engine::TextFile::WriteText(file, "{}\n");
+    std::filesystem::resize_file(file, DesktopAnalyticsService::MaxFileBytes - 10);
+    AnalyticsManager::AnalyticsResultSong(1, 1, 1);
+    EXPECT_EQ(std::filesystem::file_size(older_), DesktopAnalyticsService::MaxFileBytes - 10);
+    ASSERT_EQ(FileLines().size(), 1u);
+    EXPECT_NE(FileLines()[0].find("ResultSong"), std::string::npos);
+    EXPECT_LE(std::filesystem::file_size(file), DesktopAnalyticsService::MaxFileBytes);
+}
+
+// The events never wait on a pipe put in the file's place (nor write into one).
+TEST_F(DesktopAnalyticsFileTest, APipeInThePlaceOfTheFileGetsNothingAndNeverBlocks) {
+    const std::filesystem::path file = DesktopAnalyticsService::FilePath();
+    const std::filesystem::path fifo = file.parent_path() / "analytics.fifo";
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_symlink(fifo, file);
+    DesktopAnalyticsService service;
+    engine::Task<std::vector<std::string>> consent = service.CheckForRequiredConsents();
+    ASSERT_TRUE(consent.IsCompleted());
+    auto writing = std::async(std::launch::async, [&service] { service.CustomData("IAP", {{"Coin", 1}}); });
+    if (writing.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "the event waits on the pipe";
+        const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+        writing.wait();
+        if (reader >= 0)
+            ::close(reader);
+    }
+    writing.get();
+    EXPECT_TRUE(Log().Contains(engine::LogLevel::Warning, "Analytics: events are not recorded"));
+    std::filesystem::remove(file);
+    std::filesystem::remove(fifo);
 }
 
 }  // namespace

@@ -1,0 +1,167 @@
+#include "app/IslandDevelopmentHook.h"
+
+#include <charconv>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "island/base/api/IslandGameAPI.h"
+#include "island/base/work/IslandRecords.h"
+#include "player/items/ItemManager.h"
+#include "player/work/CharacterWorkManager.h"
+#include "player/work/WorkManager.h"
+#include "rhythm/MGSysteam.h"
+#include "ui/station/UIStation.h"
+#include "widgets/popups/PopupUI_RewardMissionFinish.h"
+
+namespace brim {
+namespace {
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    size_t at = 0;
+    while (at < line.size()) {
+        while (at < line.size() && (line[at] == ' ' || line[at] == '\t'))
+            ++at;
+        size_t end = at;
+        while (end < line.size() && line[end] != ' ' && line[end] != '\t')
+            ++end;
+        if (end > at)
+            words.push_back(line.substr(at, end - at));
+        at = end;
+    }
+    return words;
+}
+
+std::optional<int> Int(std::string_view text) {
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// The numbers of words[from..] (all of them numbers), or nothing.
+std::optional<std::vector<int>> Ints(const std::vector<std::string_view>& words, size_t from, size_t count) {
+    if (words.size() != from + count)
+        return std::nullopt;
+    std::vector<int> numbers;
+    for (size_t i = from; i < words.size(); ++i) {
+        const std::optional<int> number = Int(words[i]);
+        if (!number)
+            return std::nullopt;
+        numbers.push_back(*number);
+    }
+    return numbers;
+}
+
+void Report(const std::string& command, const ServerAPIResult& result) {
+    engine::Log::Message("IslandDevelopmentHook: " + command + ": " +
+                         (result.IsSuccess
+                              ? std::string("done")
+                              : "refused (" + std::to_string(result.FailCode) + ") " + result.FailMessage));
+}
+
+engine::Task<void> Reported(std::string command, engine::Task<ServerAPIResult> operation) {
+    const ServerAPIResult result = co_await std::move(operation);
+    Report(command, result);
+}
+
+std::optional<eAreaState> AreaState(std::string_view name) {
+    static constexpr std::pair<std::string_view, eAreaState> States[] = {
+        {"Lock", eAreaState::Lock},           {"ReadyExplore", eAreaState::ReadyExplore},
+        {"Exploring", eAreaState::Exploring}, {"FinishExplore", eAreaState::FinishExplore},
+        {"Unlocking", eAreaState::Unlocking}, {"Unlock", eAreaState::Unlock}};
+    for (const auto& [text, state] : States) {
+        if (text == name)
+            return state;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool IslandDevelopmentHook::Run(std::string_view line) {
+    const std::vector<std::string_view> words = Words(line);
+    if (words.size() < 2 || words[0] != "island")
+        return false;
+    const std::string command(line);
+    if (words[1] == "explore" || words[1] == "upgrade") {
+        const auto numbers = Ints(words, 2, 3);
+        if (!numbers)
+            return false;
+        const auto [map, place, character] = std::tuple((*numbers)[0], (*numbers)[1], (*numbers)[2]);
+        engine::Task<ServerAPIResult> started =
+            words[1] == "explore"
+                ? IslandGameAPI::AreaManager()->DoAreaExplore(map, place, character, -1, false)
+                : IslandGameAPI::BuildingManager()->DoBuildingUpgrade(map, place, character, -1, false);
+        Reported(command, std::move(started)).Forget();
+        return true;
+    }
+    if (words[1] == "push" || words[1] == "finish") {
+        const auto numbers = Ints(words, 2, 1);
+        if (!numbers)
+            return false;
+        const int character = (*numbers)[0];
+        const auto told = [command](bool ok) {
+            Report(command,
+                   ok ? ServerAPIResult::Success() : ServerAPIResult::Fail(0, "the work rules failed"));
+        };
+        if (words[1] == "push") {
+            const float rate = MGSysteam::musicScore->TotolScore() / 1000000.0f;
+            WorkManager::WorkPush(character, MGSysteam::Difficulty, rate, told).Forget();
+        } else {
+            WorkManager::DoWorkResult(told, true, character, false);
+        }
+        return true;
+    }
+    return false;
+}
+
+bool IslandDevelopmentHook::Holds(std::string_view line) {
+    const std::vector<std::string_view> words = Words(line);
+    if (words.size() == 2 && words[0] == "island" && words[1] == "reward-closed") {
+        UIStation* station = UIStation::ExistingInstance();
+        PopupUI_RewardMissionFinish* popup =
+            station != nullptr ? station->FindPopup<PopupUI_RewardMissionFinish>() : nullptr;
+        return popup == nullptr || !popup->IsShow();
+    }
+    if (words.size() < 3 || words[0] != "island")
+        return false;
+    if (words[1] == "area" && words.size() == 5) {
+        const auto numbers = Ints(std::vector<std::string_view>(words.begin(), words.begin() + 4), 2, 2);
+        const std::optional<eAreaState> state = AreaState(words[4]);
+        const AreaValueStateData* area =
+            numbers ? IslandRecords::FindArea((*numbers)[0], (*numbers)[1]) : nullptr;
+        return area != nullptr && state && area->State == *state;
+    }
+    if (words[1] == "building" && words.size() == 6 && words[4] == "level") {
+        const std::optional<int> map = Int(words[2]);
+        const std::optional<int> id = Int(words[3]);
+        const std::optional<int> level = Int(words[5]);
+        const BuildingValueStateData* building = map && id ? IslandRecords::FindBuilding(*map, *id) : nullptr;
+        return building != nullptr && level && building->Level == *level &&
+               building->State == eBuildingState::Idle;
+    }
+    if (words[1] == "finished" && words.size() == 3) {
+        const std::optional<int> character = Int(words[2]);
+        return character && CharacterWorkManager::IsCharacterWorkFinish(*character);
+    }
+    if (words[1] == "work" && words.size() == 4) {
+        const std::optional<int> character = Int(words[2]);
+        const WorkValueStateData* work = character ? IslandRecords::FindWork(*character) : nullptr;
+        const eWorkType kind = work != nullptr ? work->WorkType : eWorkType::None;
+        return character && ((words[3] == "None" && kind == eWorkType::None) ||
+                             (words[3] == "AreaExplore" && kind == eWorkType::AreaExplore) ||
+                             (words[3] == "BuildingUpgrade" && kind == eWorkType::BuildingUpgrade));
+    }
+    if (words[1] == "items" && words.size() == 5) {
+        const auto numbers = Ints(words, 2, 3);
+        return numbers && ItemManager::HeldCount((*numbers)[0], (*numbers)[1]) >= (*numbers)[2];
+    }
+    return false;
+}
+
+}  // namespace brim

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+namespace brim {
+
+// The development hook of input scripts for the island base while no island screen exists: it starts
+// works, hands the last play to a work as the result screen would, and answers questions about the
+// island's records. Commands (each logged with its outcome):
+//   island explore <map> <area> <character>     the area manager's exploration
+//   island upgrade <map> <building> <character> the building manager's repair or upgrade
+//   island push <character>                     the last play's push of the character's work
+//   island finish <character>                   the character's finished work paid out by its song
+// Questions:
+//   island area <map> <area> <state>            Lock, ReadyExplore, Exploring, FinishExplore or Unlock
+//   island building <map> <building> level <n>  the building stands idle at that level
+//   island finished <character>                 the character's work is over
+//   island work <character> <kind>              None, AreaExplore or BuildingUpgrade
+//   island items <map> <item> <count>           the island (or the account) holds at least that many
+//   island reward-closed                        no work-finish reward popup is shown
+// Unknown commands and malformed lines are refused.
+class IslandDevelopmentHook {
+public:
+    static bool Run(std::string_view command);
+    static bool Holds(std::string_view question);
+};
+
+}  // namespace brim

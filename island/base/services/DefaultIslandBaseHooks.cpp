@@ -1,0 +1,70 @@
+#include "island/base/services/DefaultIslandBaseHooks.h"
+
+#include <string>
+
+#include "core/services/defaults/DefaultServiceLog.h"
+#include "ui/station/UIStation.h"
+#include "widgets/popups/PopupServices.h"
+#include "widgets/popups/PopupUI_RewardMissionFinish.h"
+
+namespace {
+
+// The work-finish reward popup; without a UI station nothing is shown and `close` runs at once.
+engine::Task<PopupUI_RewardMissionFinish*> RewardPopup(IIslandBaseHooks::Action& close) {
+    UIStation* station = UIStation::ExistingInstance();
+    if (station == nullptr) {
+        if (close)
+            close();
+        co_return nullptr;
+    }
+    PopupUI_RewardMissionFinish* popup = co_await station->CallPopup<PopupUI_RewardMissionFinish>();
+    co_return popup;
+}
+
+}  // namespace
+
+void DefaultIslandBaseHooks::PlayerMissionDailyRefresh() {
+    LogDefaultService("PlayerMissionManager.DailyRefresh");
+}
+
+void DefaultIslandBaseHooks::RefreshMissionPoint(int mapID) {
+    LogDefaultService("MissionPointSystem.RefreshMissionPoint " + std::to_string(mapID));
+}
+
+void DefaultIslandBaseHooks::MathRandomChooseEvent(int mapID) {
+    LogDefaultService("DialogueManagerBase.MathRandomChooseEvent " + std::to_string(mapID));
+}
+
+void DefaultIslandBaseHooks::CheckAllDailogue(int mapID) {
+    PopupServices::Rules()->CheckAllDailogue(mapID);
+}
+
+void DefaultIslandBaseHooks::Dialogue_MapAreaUnlock(int mapID, int areaID) {
+    LogDefaultService("DialogueManagerBase.Dialogue_MapAreaUnlock M" + std::to_string(mapID) + "_1_" +
+                      std::to_string(areaID));
+}
+
+engine::Task<void> DefaultIslandBaseHooks::ShowAreaExplore(int mapID, int areaID,
+                                                           const CharacterAddExpResult& expResult,
+                                                           const MissionValueStateData& mission,
+                                                           Action close) {
+    const CharacterAddExpResult exp = expResult;
+    const MissionValueStateData record = mission;
+    PopupUI_RewardMissionFinish* popup = co_await RewardPopup(close);
+    if (popup != nullptr)
+        popup->Show_AreaExplore(mapID, areaID, exp, record, std::move(close));
+}
+
+engine::Task<void> DefaultIslandBaseHooks::ShowBuildingUpgrade(const BuildingValueStateData& building,
+                                                               const BuildingSetting& setting,
+                                                               const CharacterAddExpResult& expResult,
+                                                               const MissionValueStateData& mission,
+                                                               Action close) {
+    const BuildingValueStateData old = building;
+    const BuildingSetting site = setting;
+    const CharacterAddExpResult exp = expResult;
+    const MissionValueStateData record = mission;
+    PopupUI_RewardMissionFinish* popup = co_await RewardPopup(close);
+    if (popup != nullptr)
+        popup->Show_BuildingUpgrade(old, site, exp, record, std::move(close));
+}

@@ -1,0 +1,255 @@
+// The island base in server mode against the development server: a repeat after a time-out applies
+// once; a batch merges every building it names and leaves the events queued during its call; the server
+// refuses event times and pushes the device cannot vouch for; the whole-save fetch keeps the code of a
+// failure that is no time-out; the daily refresh brings the player missions along.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "data/merge/ApiResponseDataHelper.h"
+#include "engine/tasks/TaskCompletionSource.h"
+#include "island/base/area/AreaExploreRules.h"
+#include "island/base/work/IslandRecords.h"
+#include "net/rpc/RpcError.h"
+#include "player/api/PlayerFailCodes.h"
+#include "player/character/CharacterStaminaSystem.h"
+#include "player/items/ItemManager.h"
+#include "tests/island/base/server/IslandServerFixture.h"
+
+namespace island_test {
+namespace {
+
+constexpr int Barn = 6;
+
+class IslandServerModeTest : public IslandServerFixture {
+protected:
+    // Both sides start from the live save.
+    void Share() { ServerSave() = ServerForm(); }
+    SaveData ServerAsDevice() { return ServerStateForm::ToLocal(ServerSave()); }
+    template <typename T>
+    T FinishSlowly(engine::Task<T> task) {
+        EXPECT_TRUE(StepUntil(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return task.IsCompleted();
+            },
+            3000));
+        return std::move(task).Result();
+    }
+    static BuildingMakeEvent MakeAt(int building, engine::DateTime at) {
+        BuildingMakeEvent event;
+        event.EventName = eBuildingMakeEventName::MakeProduct;
+        event.MapID = Map;
+        event.BuildingID = building;
+        event.ProductID = 30400;
+        event.DoEventTime = at;
+        return event;
+    }
+    void Workshops() {
+        for (int area : {ReadyArea, LockedArea})
+            Open(Map, area);
+        Save().Get_BuildingValueStateData(Map, Farm).Level = 1;
+        Save().Get_BuildingValueStateData(Map, Barn).Level = 1;
+    }
+};
+
+TEST_F(IslandServerModeTest, ARepeatAfterATimeOutAppliesOnce) {
+    Share();
+    const int stamina = CharacterStaminaSystem::GetRealStamina(Hero);
+    // The server applies the first attempt, but its reply never arrives.
+    BaseSetting::Instance().serverTimerOutSec = 0.05f;
+    answer = [this](const net::RpcCall& call) -> engine::Task<std::vector<std::byte>> {
+        Handled(call);
+        engine::TaskCompletionSource<std::vector<std::byte>> never;
+        co_return co_await never.Task();
+    };
+    std::shared_ptr<IAreaManager> areas = APIManager::GameAPI().AreaManager;
+    const ServerAPIResult timedOut = FinishSlowly(areas->DoAreaExplore(Map, ReadyArea, Hero, -1, false));
+    EXPECT_EQ(timedOut.FailCode, 408);
+    EXPECT_EQ(IslandRecords::FindArea(Map, ReadyArea)->State, eAreaState::ReadyExplore) << "nothing merged";
+    const std::string firstToken = RequestToken(calls.back());
+
+    answer = nullptr;
+    const ServerAPIResult repeated = Finish(areas->DoAreaExplore(Map, ReadyArea, Hero, -1, true));
+    EXPECT_TRUE(repeated.IsSuccess) << repeated.FailMessage;
+    EXPECT_EQ(RequestToken(calls.back()), firstToken) << "the repeat carries the first attempt's token";
+    EXPECT_EQ(IslandRecords::FindArea(Map, ReadyArea)->State, eAreaState::Exploring);
+    // Once on the server: the stamina went once, and the device holds what the server holds.
+    const SaveData server = ServerAsDevice();
+    EXPECT_EQ(server.CharacterValueStateDatas.Find(Hero)->Stamina, stamina - 10);
+    EXPECT_EQ(CharacterStaminaSystem::GetRealStamina(Hero), stamina - 10);
+    EXPECT_TRUE(*IslandRecords::FindArea(Map, ReadyArea) ==
+                *server.MapValueStateDatas.Find(Map)->AreaStateDatas.Find(ReadyArea));
+    // A new request (not a repeat) is refused now: the area is no longer ready.
+    EXPECT_EQ(Finish(areas->DoAreaExplore(Map, ReadyArea, Hero, -1, false)).FailCode,
+              PlayerFailCodes::NotAllowed);
+}
+
+TEST_F(IslandServerModeTest, ABatchMergesEveryBuildingItNamesAndKeepsWhatWasQueuedDuringItsCall) {
+    Workshops();
+    Hold(Map, 200007, 1);
+    Share();
+    std::shared_ptr<IBuildingMakeManager> production = APIManager::GameAPI().BuildingMakeManager;
+    production->MakeProduct(Map, Farm, 30400);
+    production->MakeProduct(Map, Barn, 30501);
+    std::vector<ItemValueStateData> bought = {{200001, 1}};
+    Hold(Map, ItemManager::FreeGem, 5);
+    ServerSave() = ServerForm();
+    production->FullItem(Map, bought);
+    bought.front().Cnt = 99;
+    EXPECT_EQ(BuildingMakeManagerBase::BuildingMakeEvents().back().FullItems.front().Cnt, 1)
+        << "the queue keeps its own copy of the items";
+    // An action queued while the call is under way stays for the next flush.
+    answer = [this, production](const net::RpcCall& call) -> engine::Task<std::vector<std::byte>> {
+        production->GetReward(Map, Farm);
+        DevAnswer reply = Handled(call);
+        co_return reply.body;
+    };
+    const ServerAPIResult flushed = Finish(production->DoAllEventList(Map, Farm, false));
+    ASSERT_TRUE(flushed.IsSuccess) << flushed.FailMessage;
+    ASSERT_EQ(BuildingMakeManagerBase::BuildingMakeEvents().size(), 1u);
+    EXPECT_EQ(BuildingMakeManagerBase::BuildingMakeEvents().front().EventName,
+              eBuildingMakeEventName::GetReward);
+    // The barn, named by the batch but not by the call, is merged too.
+    EXPECT_EQ(IslandRecords::FindBuilding(Map, Barn)->BuildingMakeStateData.BuildingProductProgress.ProductID,
+              30501);
+    EXPECT_EQ(ItemManager::HeldCount(Map, 200007), 0);
+    EXPECT_EQ(IslandRecords::FindBuilding(Map, Farm)->BuildingMakeStateData.BuildingProductProgress.ProductID,
+              30400);
+    EXPECT_EQ(ItemManager::HeldCount(Map, 200001), 1);
+}
+
+TEST_F(IslandServerModeTest, TheServerRefusesEventTimesAheadOfItsClockOrBeforeThePopupOpened) {
+    Workshops();
+    Share();
+    std::shared_ptr<IBuildingMakeManager> production = APIManager::GameAPI().BuildingMakeManager;
+    struct Case {
+        std::string what;
+        engine::DateTime at;
+        bool accepted;
+    };
+    const engine::DateTime noon = Now();
+    const std::vector<Case> cases = {
+        {"now", noon, true},
+        {"an hour ahead", noon.AddHours(1), false},
+        {"before the last batch", noon.AddMinutes(-5), false},
+        {"after the last batch", noon.AddMinutes(1), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetNow(noon.AddMinutes(1));
+        const wire::ApiSaveData before = ServerSave();
+        BuildingMakeManagerBase::ClearEventList();
+        BuildingMakeManagerBase::AddMakeEvent(MakeAt(Farm, c.at));
+        const ServerAPIResult result = Finish(production->DoAllEventList(Map, Farm, false));
+        EXPECT_EQ(result.IsSuccess, c.accepted) << result.FailMessage;
+        if (!c.accepted) {
+            EXPECT_EQ(result.FailCode, PlayerFailCodes::NotAllowed);
+            EXPECT_TRUE(ServerSave() == before) << "nothing applied";
+            EXPECT_EQ(BuildingMakeManagerBase::BuildingMakeEvents().size(), 1u)
+                << "the queue stays for a repeat";
+        }
+        SetNow(noon);
+    }
+}
+
+TEST_F(IslandServerModeTest, TheServerTiesAPushToASongByTime) {
+    AreaExploreRules::DoAreaExplore(Map, ReadyArea, Hero, -1);
+    Share();
+    std::shared_ptr<IAreaManager> areas = APIManager::GameAPI().AreaManager;
+    EXPECT_TRUE(Finish(areas->SkipExplore(Hero, -300, false)).IsSuccess);
+    Advance(10);
+    EXPECT_EQ(Finish(areas->SkipExplore(Hero, -300, false)).FailCode, PlayerFailCodes::NotAllowed)
+        << "no song is ten seconds long";
+    Advance(30);
+    EXPECT_TRUE(Finish(areas->SkipExplore(Hero, -300, false)).IsSuccess);
+    EXPECT_EQ(IslandRecords::FindArea(Map, ReadyArea)->EndTime,
+              Now().AddSeconds(-40 + IslandRecords::FindArea(Map, ReadyArea)->TotalSec - 600));
+}
+
+TEST_F(IslandServerModeTest, AFailedCollectTellsItsRewardCallback) {
+    Share();
+    std::vector<bool> told;
+    const ServerAPIResult early = Finish(APIManager::GameAPI().AreaManager->FinishExplore(
+        Map, ReadyArea, [&](bool closed) { told.push_back(closed); }, false));
+    EXPECT_EQ(early.FailCode, PlayerFailCodes::NotAllowed);
+    EXPECT_EQ(told, std::vector<bool>{false});
+}
+
+// A failure that is no time-out keeps its code and text, and the popup is hidden however it ends.
+TEST_F(IslandServerModeTest, TheWholeSaveFetchReportsWhatWentWrong) {
+    Share();
+    struct Case {
+        std::string what;
+        std::function<void()> arrange;
+        int code;
+    };
+    const std::vector<Case> cases = {
+        {"the identity refused",
+         [this] {
+             answer = [](const net::RpcCall&) -> engine::Task<std::vector<std::byte>> {
+                 throw net::RpcError(net::RpcError::Unauthenticated, "the identity token is not accepted");
+                 co_return std::vector<std::byte>{};
+             };
+         },
+         0},
+        {"a time-out",
+         [this] {
+             BaseSetting::Instance().serverTimerOutSec = 0.05f;
+             answer = [](const net::RpcCall&) -> engine::Task<std::vector<std::byte>> {
+                 engine::TaskCompletionSource<std::vector<std::byte>> never;
+                 co_return co_await never.Task();
+             };
+         },
+         408},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        const std::string before = Snapshot();
+        const ServerAPIResult fetched =
+            FinishSlowly(APIManager::GameAPI().BaseManager->FetchAllData(User, true, false));
+        EXPECT_FALSE(fetched.IsSuccess);
+        EXPECT_EQ(fetched.FailCode, c.code) << fetched.FailMessage;
+        if (c.code == 0)
+            EXPECT_EQ(fetched.FailMessage, "the identity token is not accepted");
+        EXPECT_EQ(Snapshot(), before);
+        StepFrames(30);
+        EXPECT_FALSE(Waiting()) << "the network-wait popup is hidden";
+    }
+}
+
+TEST_F(IslandServerModeTest, AFetchedSaveDropsTheQueuedBatches) {
+    Share();
+    APIManager::GameAPI().BuildingMakeManager->MakeProduct(Map, Farm, 30400);
+    APIManager::GameAPI().CampfireQuestCreator->SkipAds(Map, Campfire, 0);
+    const ServerAPIResult fetched =
+        Finish(APIManager::GameAPI().BaseManager->FetchAllData(User, false, false));
+    ASSERT_TRUE(fetched.IsSuccess) << fetched.FailMessage;
+    EXPECT_TRUE(BuildingMakeManagerBase::BuildingMakeEvents().empty());
+    EXPECT_TRUE(CampfireQuestCreatorBase::CampfireEvents().empty());
+}
+
+TEST_F(IslandServerModeTest, TheDailyRefreshBringsThePlayerMissionsAlong) {
+    Save().Set_LoginTime(Now().AddDays(-2));
+    Share();
+    wire::PlayerMissionProgressData progress;
+    progress.ConditionID = 3;
+    progress.ConditionSubID = "daily";
+    progress.Progress = 0;
+    ServerSave().PlayerMissionProgressDatas->Set("3_daily", progress);
+    Save().Create_PlayerMissionProgressData(3, "daily").Progress = 4;
+    ASSERT_TRUE(Finish(APIManager::GameAPI().BaseManager->DailyRefresh(false, false)).IsSuccess);
+    EXPECT_EQ(Save().Get_PlayerMissionProgress(3, "daily"), 0);
+    EXPECT_EQ(Save().Get_LoginTime(), Now());
+    // Not due again: no call.
+    calls.clear();
+    ASSERT_TRUE(Finish(APIManager::GameAPI().BaseManager->DailyRefresh(false, false)).IsSuccess);
+    EXPECT_TRUE(calls.empty());
+}
+
+}  // namespace
+}  // namespace island_test

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/assets/ResourceStation.h"
+#include "core/settings/BaseSetting.h"
+#include "data/map/MapDataSystem.h"
+#include "engine/storage/AssetCatalogue.h"
+#include "engine/storage/Resources.h"
+#include "engine/testing/HeadlessFixture.h"
+#include "engine/testing/TestFolder.h"
+
+namespace mapeditor_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// After the scripted editor run (CTest runs it first and names its layout folder in
+// BRIM_EDITED_LAYOUTS): the game itself loads the saved layout 0 from a content folder that holds it.
+class EditedLayoutTest : public engine::HeadlessFixture {};
+
+TEST_F(EditedLayoutTest, TheGameLoadsTheEditedLayoutWithTheBuildingAtItsNewPlace) {
+    const char* edited = std::getenv("BRIM_EDITED_LAYOUTS");
+    if (edited == nullptr)
+        GTEST_SKIP() << "runs after the scripted editor run (ctest -R mapeditor)";
+    const fs::path content = engine::testing::FreshFolderFor(BRIM_TEST_OUTPUT_DIR, "mapeditor") / "content";
+    const fs::path built = BRIM_CONTENT_DIR;
+    fs::create_directories(content / "TextAsset");
+    fs::copy_file(built / "catalogue.json", content / "catalogue.json");
+    fs::copy(built / "SettingFile", content / "SettingFile", fs::copy_options::recursive);
+    fs::copy_file(fs::path(edited) / "MapData_0.json", content / "TextAsset/MapData_0.json");
+    engine::Resources::SetRoot(content);
+    engine::AssetCatalogue::ResetMain();
+    BaseSetting::Instance().unlockClanCount = 1;
+
+    auto load = MapDataSystem::Instance().InitMapData();
+    ASSERT_TRUE(StepUntil([&] { return load.IsCompleted(); }));
+    ASSERT_TRUE(load.IsSucceeded());
+    const MapData* map = MapDataSystem::Instance().GetMapData(0);
+    ASSERT_NE(map, nullptr);
+    // The script dragged building 1 from (-2, 1) three units right and one up.
+    const BuildingSetting* building = map->BuildingSettings.Find(1);
+    ASSERT_NE(building, nullptr);
+    EXPECT_NEAR(building->Pos.x, 1.0f, 1e-3f);
+    EXPECT_NEAR(building->Pos.y, 2.0f, 1e-3f);
+    // It added area 6, resized it to 2 by 2 around (0.5, -0.5) and made it need item 100000 five times.
+    const AreaSetting* area = map->AreaSettings.Find(6);
+    ASSERT_NE(area, nullptr);
+    EXPECT_NEAR(area->Size.x, 2.0f, 1e-3f);
+    EXPECT_NEAR(area->Size.y, 2.0f, 1e-3f);
+    EXPECT_NEAR(area->Pos.x, 0.5f, 1e-3f);
+    EXPECT_NEAR(area->Pos.y, -0.5f, 1e-3f);
+    EXPECT_EQ(area->NeedItems, (std::vector<ItemValueStateData>{{100000, 5}}));
+    EXPECT_EQ(map->ID, 0);
+    const auto seed = MapDataSystem::Instance().GetIslandSeedLayout(0);
+    ASSERT_TRUE(seed.has_value());
+    EXPECT_EQ(seed->Areas.size(), 6u);
+    EXPECT_TRUE(fs::exists(fs::path(edited) / "GdataJson/MapDataGroup.json"));
+}
+
+}  // namespace
+}  // namespace mapeditor_test

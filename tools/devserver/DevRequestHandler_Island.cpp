@@ -1,0 +1,335 @@
+// The development server's answers to the island base families: every method applies the device's own
+// rule (island/base/) to the caller's state.
+#include <functional>
+#include <string>
+#include <tuple>
+
+#include "data/save/SaveDataSystem.h"
+#include "data/tables/manager/TableManager.h"
+#include "island/base/area/AreaExploreRules.h"
+#include "island/base/base/BaseManagerBase.h"
+#include "island/base/base/BaseRefreshRules.h"
+#include "island/base/base/ItemPurchaseRules.h"
+#include "island/base/building/BuildingUpgradeRules.h"
+#include "island/base/campfire/CampfireQuestCreatorBase.h"
+#include "island/base/make/BuildingMakeManagerBase.h"
+#include "island/base/work/IslandRecords.h"
+#include "island/base/workplace/WorkPlaceRules.h"
+#include "net/wire/RequestRecords.h"
+#include "player/api/PlayerFailCodes.h"
+#include "tools/devserver/DevCallReading.h"
+#include "tools/devserver/DevRequestHandler.h"
+#include "tools/devserver/IslandFamilyRules.h"
+#include "tools/devserver/IslandPayloads.h"
+#include "tools/devserver/ServerStateForm.h"
+
+using dev_call::Answer;
+using dev_call::IsNil;
+using dev_call::ReadList;
+using dev_call::ReadOne;
+using dev_call::Refuse;
+
+namespace {
+
+using Outcome = IslandFamilyRules::Outcome;
+using Ints2 = std::tuple<int32_t, int32_t>;
+using Ints3 = std::tuple<int32_t, int32_t, int32_t>;
+using Ints4 = std::tuple<int32_t, int32_t, int32_t, int32_t>;
+
+// A push needs at least this long since the character's last one: no song is shorter.
+constexpr int64_t MinSecondsBetweenPushes = 30;
+// Event times may run this far ahead of the server's clock.
+constexpr int64_t ClockToleranceSeconds = 5;
+
+ServerAPIResult Always() {
+    return ServerAPIResult::Success();
+}
+
+Outcome Refused(int code, std::string message) {
+    Outcome outcome;
+    outcome.refusal = IslandFamilyRules::Refusal{code, std::move(message)};
+    return outcome;
+}
+
+wire::UtcTime NowUtc() {
+    return ServerStateForm::Time(engine::DateTime::UtcNow());
+}
+
+// The time under the key, or nothing.
+std::optional<wire::UtcTime> TimeOf(const DevUserState& user, const std::string& key) {
+    if (!user.IslandTimes)
+        return std::nullopt;
+    const wire::UtcTime* found = user.IslandTimes->Find(key);
+    return found != nullptr ? std::optional<wire::UtcTime>(*found) : std::nullopt;
+}
+
+void SetTime(DevUserState& user, const std::string& key, wire::UtcTime time) {
+    if (!user.IslandTimes)
+        user.IslandTimes.emplace();
+    user.IslandTimes->Set(key, time);
+}
+
+// A song's push is tied to a play: one per character at most every MinSecondsBetweenPushes.
+std::optional<Outcome> UntiedPush(const DevUserState& user, int32_t CharID) {
+    const std::optional<wire::UtcTime> last = TimeOf(user, "Push_" + std::to_string(CharID));
+    if (last && NowUtc().Ticks() - last->Ticks() < MinSecondsBetweenPushes * wire::UtcTime::kTicksPerSecond)
+        return Refused(PlayerFailCodes::NotAllowed, "a push needs a song played since the last one");
+    return std::nullopt;
+}
+
+// Event times are in order, not ahead of the server's clock, and not before the family's last batch
+// (its popup opened after that).
+template <class Event>
+std::optional<Outcome> UntimelyEvents(const DevUserState& user, const std::vector<Event>& events,
+                                      const std::string& key) {
+    const int64_t latest = NowUtc().Ticks() + ClockToleranceSeconds * wire::UtcTime::kTicksPerSecond;
+    int64_t earliest = TimeOf(user, key).value_or(wire::UtcTime::Min()).Ticks();
+    for (const Event& event : events) {
+        const int64_t at = event.DoEventTime.Ticks();
+        if (at > latest)
+            return Refused(PlayerFailCodes::NotAllowed, "an event time lies in the future");
+        if (at < earliest)
+            return Refused(PlayerFailCodes::NotAllowed, "an event time lies before its popup opened");
+        earliest = at;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool DevRequestHandler::IsIslandFamilyMethod(std::string_view path) {
+    return path.starts_with("IBaseServiceApi/") || path.starts_with("IAreaServiceApi/") ||
+           path.starts_with("IBuildingServiceApi/") || path.starts_with("IBuildingMakeServiceApi/") ||
+           path.starts_with("ICampfireQuestServiceApi/") || path.starts_with("IBuildingWorkPlaceServiceApi/");
+}
+
+DevAnswer DevRequestHandler::IslandFamily(const DevCall& call, const Caller& caller) {
+    wire::ResponseResult reply;
+    if (!TableManager::IsInit()) {
+        reply.FailMessage = "the development server has no data tables (set Content in its settings)";
+        return Answer(reply);
+    }
+    const std::string_view path = call.path;
+    const std::string_view method = path.substr(path.find('/') + 1);
+    DevUserState& user = store_.State(caller.userId);
+    wire::ApiSaveData changed = SaveOf(caller.userId);
+    const auto run = [&changed](std::function<ServerAPIResult()> check, std::function<void()> apply) {
+        return IslandFamilyRules::Run(changed, check, apply);
+    };
+    const auto finish = [&changed](std::function<ServerAPIResult()> check,
+                                   std::function<WorkFinishResult()> apply) {
+        return IslandFamilyRules::RunFinish(changed, check, apply);
+    };
+    std::optional<Outcome> outcome;
+    bool readable = true;
+    Ints2 two{};
+    Ints3 three{};
+    Ints4 four{};
+    int32_t one = 0;
+    bool flag = false;
+    std::string error;
+
+    if (path.starts_with("IBaseServiceApi/")) {
+        if (method == "DailyRefresh" || method == "PointRefresh") {
+            readable = ReadOne(call.body, flag);
+            const bool daily = method == "DailyRefresh";
+            if (readable)
+                outcome = run(Always, [daily] {
+                    SaveDataSystem& save = SaveDataSystem::Instance();
+                    const engine::DateTime now = engine::DateTime::UtcNow();
+                    if (daily) {
+                        if (BaseManagerBase::IsDailyRefreshDue(save.Get_LoginTime(), now))
+                            BaseRefreshRules::DailyWork();
+                        save.Set_LoginTime(now);
+                    } else {
+                        if (BaseManagerBase::IsPointRefreshDue(save.Get_RefreshPointTime(), now))
+                            BaseRefreshRules::PointWork();
+                        save.Set_RefreshPointTime(now);
+                    }
+                });
+        } else if (method == "ExchangeNotEnoughItem" || method == "ExchangeNotEnoughItemWhiteGem") {
+            std::tuple<int32_t, wire::NullableBytes> arguments{};
+            readable = ReadList(call.body, arguments) && std::get<1>(arguments).has_value();
+            std::optional<std::vector<ItemValueStateData>> needs;
+            if (readable)
+                needs = IslandPayloads::Items(*std::get<1>(arguments), error);
+            const bool white = method == "ExchangeNotEnoughItemWhiteGem";
+            const int32_t mapID = std::get<0>(arguments);
+            if (readable && !needs)
+                outcome = Refused(PlayerFailCodes::NotAllowed, error);
+            else if (readable)
+                outcome = run([&] { return ItemPurchaseRules::CheckExchange(mapID, *needs, white); },
+                              [&] { ItemPurchaseRules::Exchange(mapID, *needs, white); });
+        } else if (method == "DailyMusicCoinLevelUp") {
+            readable = IsNil(call.body);
+            if (readable)
+                outcome = run(ItemPurchaseRules::CheckDailyMusicCoinLevelUp,
+                              ItemPurchaseRules::DailyMusicCoinLevelUp);
+        }
+    } else if (path.starts_with("IAreaServiceApi/") || path.starts_with("IBuildingServiceApi/")) {
+        const bool area = path.starts_with("IAreaServiceApi/");
+        if (method == "DoAreaExplore" || method == "DoBuildingUpgrade") {
+            readable = ReadList(call.body, four);
+            const auto [mapID, place, CharID, props] = four;
+            if (readable && area)
+                outcome =
+                    run([=] { return AreaExploreRules::CheckDoAreaExplore(mapID, place, CharID, props); },
+                        [=] { AreaExploreRules::DoAreaExplore(mapID, place, CharID, props); });
+            else if (readable)
+                outcome = run(
+                    [=] { return BuildingUpgradeRules::CheckDoBuildingUpgrade(mapID, place, CharID, props); },
+                    [=] { BuildingUpgradeRules::DoBuildingUpgrade(mapID, place, CharID, props); });
+        } else if (method == "CheckExploreFinish" || method == "CheckUpgradeFinish") {
+            readable = ReadList(call.body, two);
+            const auto [mapID, place] = two;
+            if (readable)
+                outcome = run(Always, [=] {
+                    if (area)
+                        AreaExploreRules::CheckExploreFinish(mapID, place);
+                    else
+                        BuildingUpgradeRules::CheckUpgradeFinish(mapID, place);
+                });
+        } else if (method == "FinishExplore" || method == "FinishUpgrade") {
+            readable = ReadList(call.body, two);
+            const auto [mapID, place] = two;
+            if (readable && area)
+                outcome = finish([=] { return AreaExploreRules::CheckFinishExplore(mapID, place); },
+                                 [=] { return AreaExploreRules::FinishExplore(mapID, place); });
+            else if (readable)
+                outcome = finish([=] { return BuildingUpgradeRules::CheckFinishUpgrade(mapID, place); },
+                                 [=] { return BuildingUpgradeRules::FinishUpgrade(mapID, place); });
+        } else if (method == "SkipExplore" || method == "SkipUpgrade") {
+            readable = ReadList(call.body, two);
+            const auto [CharID, SkipSec] = two;
+            if (readable)
+                outcome = UntiedPush(user, CharID);
+            if (readable && !outcome) {
+                outcome = run(
+                    [=] {
+                        return area ? AreaExploreRules::CheckSkipExplore(CharID, SkipSec)
+                                    : BuildingUpgradeRules::CheckSkipUpgrade(CharID, SkipSec);
+                    },
+                    [=] {
+                        if (area)
+                            AreaExploreRules::SkipExplore(CharID, SkipSec);
+                        else
+                            BuildingUpgradeRules::SkipUpgrade(CharID, SkipSec);
+                    });
+                if (!outcome->refusal)
+                    SetTime(user, "Push_" + std::to_string(CharID), NowUtc());
+            }
+        } else if (method == "FinishExplore_Song" || method == "FinishUpgrade_Song") {
+            readable = ReadOne(call.body, one);
+            const int32_t CharID = one;
+            if (readable && area)
+                outcome = finish([=] { return AreaExploreRules::CheckFinishExplore_Song(CharID); },
+                                 [=] { return AreaExploreRules::FinishExplore_Song(CharID); });
+            else if (readable)
+                outcome = finish([=] { return BuildingUpgradeRules::CheckFinishUpgrade_Song(CharID); },
+                                 [=] { return BuildingUpgradeRules::FinishUpgrade_Song(CharID); });
+        }
+    } else if (path.starts_with("IBuildingMakeServiceApi/") ||
+               path.starts_with("ICampfireQuestServiceApi/")) {
+        const bool campfire = path.starts_with("ICampfireQuestServiceApi/");
+        if (!campfire && method == "GetAllFinishProduct") {
+            readable = ReadList(call.body, two);
+            const auto [mapID, buildingID] = two;
+            if (readable)
+                outcome = run(Always, [=] {
+                    if (BuildingValueStateData* record =
+                            BuildingMakeManagerBase::ProductionBuilding(mapID, buildingID)) {
+                        BuildingMakeManagerBase::MathRealProgress(mapID, *record, engine::DateTime::UtcNow());
+                        BuildingMakeManagerBase::Collect(mapID, *record);
+                    }
+                });
+        } else if (method == "DoAllEventList") {
+            wire::NullableBytes bytes;
+            readable = ReadOne(call.body, bytes) && bytes.has_value();
+            const std::string key = campfire ? "Flush_Campfire" : "Flush_Make";
+            if (readable && campfire) {
+                std::optional<std::vector<CampfireEvent>> events =
+                    IslandPayloads::CampfireEvents(*bytes, error);
+                outcome = !events ? std::optional<Outcome>(Refused(PlayerFailCodes::NotAllowed, error))
+                                  : UntimelyEvents(user, *events, key);
+                if (!outcome)
+                    outcome = run(Always, [&] { CampfireQuestCreatorBase::Replay(*events); });
+            } else if (readable) {
+                std::optional<std::vector<BuildingMakeEvent>> events =
+                    IslandPayloads::BuildingMakeEvents(*bytes, error);
+                outcome = !events ? std::optional<Outcome>(Refused(PlayerFailCodes::NotAllowed, error))
+                                  : UntimelyEvents(user, *events, key);
+                if (!outcome)
+                    outcome = run(Always, [&] { BuildingMakeManagerBase::Replay(*events); });
+            }
+            if (outcome && !outcome->refusal)
+                SetTime(user, key, NowUtc());
+        }
+    } else if (path.starts_with("IBuildingWorkPlaceServiceApi/")) {
+        if (method == "MakeItem" || method == "MakeEquipage") {
+            readable = ReadList(call.body, three);
+            const auto [mapID, buildingID, productID] = three;
+            const bool equipment = method == "MakeEquipage";
+            if (readable)
+                outcome =
+                    run([=] { return WorkPlaceRules::CheckMake(mapID, buildingID, productID, equipment); },
+                        [=] {
+                            if (equipment)
+                                WorkPlaceRules::MakeEquipage(mapID, buildingID, productID);
+                            else
+                                WorkPlaceRules::MakeItem(mapID, buildingID, productID);
+                        });
+        } else if (method == "ReinforceEquipage") {
+            std::tuple<int32_t, wire::NullableString> arguments{};
+            readable = ReadList(call.body, arguments) && std::get<1>(arguments).has_value();
+            const int32_t mapID = std::get<0>(arguments);
+            const std::string piece = std::get<1>(arguments).value_or(std::string());
+            if (readable)
+                outcome = run([=] { return WorkPlaceRules::CheckReinforce(mapID, piece); },
+                              [=] { WorkPlaceRules::ReinforceEquipage(mapID, piece); });
+        } else {
+            readable = ReadList(call.body, two);
+            const auto [mapID, buildingID] = two;
+            std::function<ServerAPIResult()> check;
+            std::function<void()> apply;
+            if (method == "RewardMakeItem" || method == "RewardMakeEquipage") {
+                const bool equipment = method == "RewardMakeEquipage";
+                check = [=] { return WorkPlaceRules::CheckReward(mapID, buildingID, equipment); };
+                apply = [=] {
+                    if (equipment)
+                        WorkPlaceRules::RewardMakeEquipage(mapID, buildingID);
+                    else
+                        WorkPlaceRules::RewardMakeItem(mapID, buildingID);
+                };
+            } else if (method == "FinishMake") {
+                check = Always;
+                apply = [=] { WorkPlaceRules::FinishMake(mapID, buildingID); };
+            } else if (method == "GemSkipMake") {
+                check = [=] { return WorkPlaceRules::CheckGemSkip(mapID, buildingID); };
+                apply = [=] { WorkPlaceRules::GemSkipMake(mapID, buildingID); };
+            } else if (method == "TicketSkipMake") {
+                check = [=] { return WorkPlaceRules::CheckTicketSkip(mapID, buildingID); };
+                apply = [=] { WorkPlaceRules::TicketSkipMake(mapID, buildingID); };
+            } else if (method == "AdsSkipMake") {
+                check = [=] { return WorkPlaceRules::CheckAdsSkip(mapID, buildingID); };
+                apply = [=] { WorkPlaceRules::AdsSkipMake(mapID, buildingID); };
+            }
+            if (readable && check)
+                outcome = run(check, apply);
+        }
+    }
+    if (!readable)
+        return Refuse(DevAnswer::InvalidArgument, "the request does not read");
+    if (!outcome)
+        return Refuse(DevAnswer::Unimplemented, NotSupported);
+    if (outcome->refusal) {
+        reply.FailCode = outcome->refusal->code;
+        reply.FailMessage = outcome->refusal->message;
+        return Answer(reply);
+    }
+    SaveOf(caller.userId) = changed;
+    reply.IsSuccess = true;
+    reply.ResultData = changed;
+    if (outcome->finish && outcome->finish->Work.WorkType != eWorkType::None)
+        IslandFamilyRules::AttachFinish(reply, *outcome->finish);
+    return Answer(reply);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "core/services/ServerAPIResult.h"
+#include "island/base/work/WorkFinishResult.h"
+#include "net/wire/EnvelopeRecords.h"
+#include "tools/devserver/PlayerInfoRules.h"
+
+// The island base families' rules as the device applies them in local mode, run on a user's server
+// state: the state is made the device's live save (in its device form) while the rule's check and its
+// change run, then written back. A refused rule leaves the state as it was. The data tables and the
+// island layouts must be loaded.
+class IslandFamilyRules {
+public:
+    using Refusal = PlayerInfoRules::Refusal;
+
+    // What a rule left: nothing or its refusal, and the records of a collected work.
+    struct Outcome {
+        std::optional<Refusal> refusal;
+        std::optional<WorkFinishResult> finish;
+    };
+
+    // Runs `check` and, when it succeeds, `apply` with the state live; the state takes the change.
+    static Outcome Run(wire::ApiSaveData& state, const std::function<ServerAPIResult()>& check,
+                       const std::function<void()>& apply);
+    // The same for a collect, whose apply gives the finished work's records.
+    static Outcome RunFinish(wire::ApiSaveData& state, const std::function<ServerAPIResult()>& check,
+                             const std::function<WorkFinishResult()>& apply);
+    // Reads with the state live (nothing is written back).
+    static void Read(wire::ApiSaveData& state, const std::function<void()>& read);
+
+    // The partial results a collect's reply carries.
+    static void AttachFinish(wire::ResponseResult& reply, const WorkFinishResult& finish);
+};
