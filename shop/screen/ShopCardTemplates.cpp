@@ -39,14 +39,17 @@ void Card(const char* name, engine::Templates::Builder build) {
     engine::Templates::RegisterUI(std::string(BundleName(eBundle::ElementUI)), name, build);
 }
 
-// The card's plate, its price button at the bottom and its real-money mark in the top corner.
+// The card's plate, its price button at the bottom and its real-money mark in the top corner, or as far
+// down from it as `markDrop` (below a title or ribbon of the top edge).
 void Frame(engine::GameObject& root, engine::Vector2 size, engine::Color color, ElementIAP& card,
-           engine::Vector2 pricePosition, engine::Vector2 priceSize = {240.0f, 66.0f}) {
+           engine::Vector2 pricePosition, engine::Vector2 priceSize = {240.0f, 66.0f},
+           float markDrop = 0.0f) {
     root.GetRectTransform()->SetSizeDelta(size);
     L::Framed(root, "ImageCard", {0.0f, 0.0f}, size, color);
     card.ElementIAP_ButtonBuy = WidgetTemplates::PriceButton(root, pricePosition, priceSize);
     engine::GameObject& mark =
-        L::Node(root, "ObjectRealMoney", {-size.x / 2.0f + 100.0f, size.y / 2.0f - 26.0f}, {180.0f, 40.0f});
+        L::Node(root, "ObjectRealMoney", {-size.x / 2.0f + 100.0f, size.y / 2.0f - 26.0f - markDrop},
+                {180.0f, 40.0f});
     L::Box(mark, "ImageMark", {0.0f, 0.0f}, {180.0f, 40.0f}, ShopLook::RealMoney);
     L::Caption(mark, "TextMark", {0.0f, 0.0f}, {170.0f, 36.0f}, 24, Table, "RealMoney",
                engine::Color::White());
@@ -92,7 +95,7 @@ void BuildSongCard(engine::GameObject& root, ElementIAP_Song& card) {
         L::Box(chip, "ImageDiff", {0.0f, 0.0f}, {100.0f, 52.0f}, DiffColors[n]);
         card.TextDiff[n] = Line(chip, "TextDiff", {-6.0f, 0.0f}, {70.0f, 50.0f}, 34, engine::Color::White());
         card.TextDiffPlus[n] =
-            Line(chip, "TextDiffPlus", {30.0f, 8.0f}, {30.0f, 30.0f}, 26, engine::Color::White());
+            Line(chip, "TextDiffPlus", {30.0f, 8.0f}, {30.0f, 38.0f}, 26, engine::Color::White());
         card.TextDiffPlus[n]->SetText("+");
     }
     engine::GameObject& group = L::Node(root, "SongGroup", {-180.0f, -128.0f}, {340.0f, 80.0f});
@@ -109,7 +112,7 @@ void BuildSongCard(engine::GameObject& root, ElementIAP_Song& card) {
 void BuildGemCard(engine::GameObject& root) {
     auto& card = root.AddComponent<ElementIAP_Gem>();
     const engine::Vector2 size = ShopCardTemplates::GemCardSize;
-    Frame(root, size, ShopLook::GemCard, card, {0.0f, -166.0f}, {230.0f, 66.0f});
+    Frame(root, size, ShopLook::GemCard, card, {0.0f, -166.0f}, {230.0f, 66.0f}, 52.0f);
     card.ImageIcon = Picture(root, "ImageIcon", {0.0f, 36.0f}, {220.0f, 220.0f});
     card.TextContent = Line(root, "TextContent", {0.0f, -102.0f}, {274.0f, 52.0f}, 30, L::Title);
     engine::GameObject& ribbon = L::Node(root, "ObjectBonusContent", {0.0f, 180.0f}, {260.0f, 48.0f});
@@ -127,7 +130,7 @@ void BuildGemCard(engine::GameObject& root) {
 void BuildGiftCard(engine::GameObject& root) {
     auto& card = root.AddComponent<ElementIAP_GiftPack>();
     const engine::Vector2 size = ShopCardTemplates::GiftCardSize;
-    Frame(root, size, ShopLook::GiftCard, card, {0.0f, -206.0f}, {260.0f, 70.0f});
+    Frame(root, size, ShopLook::GiftCard, card, {0.0f, -206.0f}, {260.0f, 70.0f}, 66.0f);
     card.TextTitle = Line(root, "TextTitle", {0.0f, 214.0f}, {420.0f, 56.0f}, 40, L::Title);
     card.ImageIcon = Picture(root, "ImageIcon", {0.0f, 92.0f}, {210.0f, 190.0f});
     for (size_t i = 0; i < card.GiftPackContents.size(); ++i) {
@@ -139,15 +142,17 @@ void BuildGiftCard(engine::GameObject& root) {
         card.GiftPackContents[i].TextItemCount =
             Line(slot, "TextItemCount", {0.0f, -62.0f}, {128.0f, 34.0f}, 28, L::Body);
     }
+    OnTop(card);
 }
 
 void BuildTreasureCard(engine::GameObject& root) {
     auto& card = root.AddComponent<ElementIAP_Adventure>();
     const engine::Vector2 size = ShopCardTemplates::TreasureCardSize;
-    Frame(root, size, ShopLook::TreasureCard, card, {0.0f, -206.0f}, {260.0f, 70.0f});
+    Frame(root, size, ShopLook::TreasureCard, card, {0.0f, -206.0f}, {260.0f, 70.0f}, 66.0f);
     card.TextContent = Line(root, "TextContent", {0.0f, 214.0f}, {420.0f, 56.0f}, 40, L::Title);
     card.ImageIcon = Picture(root, "ImageIcon", {0.0f, 56.0f}, {300.0f, 240.0f});
     card.TextDraw = Line(root, "TextDraw", {0.0f, -116.0f}, {420.0f, 84.0f}, 28, L::Body);
+    OnTop(card);
 }
 
 void BuildHeadCard(engine::GameObject& root) {
@@ -162,6 +167,7 @@ void BuildHeadCard(engine::GameObject& root) {
                      {0.28f, 0.62f, 0.40f, 1.0f},
                      {0.28f, 0.48f, 0.86f, 1.0f},
                      {0.62f, 0.36f, 0.86f, 1.0f}};
+    OnTop(card);
 }
 
 void BuildCharacterCard(engine::GameObject& root) {
@@ -172,6 +178,7 @@ void BuildCharacterCard(engine::GameObject& root) {
     card.ImageChar = Picture(root, "ImageChar", {0.0f, 106.0f}, {226.0f, 452.0f});
     card.TextName = Line(root, "TextName", {0.0f, -150.0f}, {440.0f, 56.0f}, 42, L::Title);
     card.TextInfo = Line(root, "TextInfo", {0.0f, -224.0f}, {430.0f, 84.0f}, 26, L::Body);
+    OnTop(card);
 }
 
 void BuildChartCard(engine::GameObject& root) {
@@ -190,11 +197,12 @@ void BuildChartCard(engine::GameObject& root) {
     card.TextDiffName = Line(card.ImageDiff->GetGameObject(), "TextDiffName", {0.0f, 0.0f}, {190.0f, 56.0f},
                              30, engine::Color::White());
     card.TextDiff = Line(root, "TextDiff", {112.0f, -98.0f}, {60.0f, 62.0f}, 40, L::Title);
-    card.TextDiffPlus = Line(root, "TextDiffPlus", {140.0f, -84.0f}, {24.0f, 30.0f}, 26, L::Title);
+    card.TextDiffPlus = Line(root, "TextDiffPlus", {140.0f, -84.0f}, {24.0f, 38.0f}, 26, L::Title);
     card.TextDiffPlus->SetText("+");
     card.DiffColors = {engine::Color{0.30f, 0.72f, 0.42f, 1.0f}, engine::Color{0.30f, 0.56f, 0.90f, 1.0f},
                        engine::Color{0.94f, 0.56f, 0.20f, 1.0f}, engine::Color::White(),
                        engine::Color::White()};
+    OnTop(card);
 }
 
 void BuildPreviewRow(engine::GameObject& root) {
