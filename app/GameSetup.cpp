@@ -28,6 +28,7 @@
 #include "screens/lobby/LobbySetup.h"
 #include "screens/settings/SettingsSetup.h"
 #include "screens/widgets/ScreenWidgetsSetup.h"
+#include "shop/ShopSetup.h"
 #include "songs/SongsSetup.h"
 #include "songs/screens/SongScreensSetup.h"
 #include "story/StorySetup.h"
@@ -80,6 +81,7 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
     SongsSetup::Register();
     SongScreensSetup::Register();
     RhythmSetup::Register();
+    ShopSetup::Register();
 #ifdef BRIM_DEVELOPMENT
     DevToolsSetup::Register();
 #endif

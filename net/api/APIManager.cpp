@@ -131,7 +131,8 @@ void APIManager::ChooseAPI(bool useServerAPI) {
         });
     api.GameTaskManager = Pending(f.GameTaskManager, s, url, port, "GameTaskManager");
     api.ActivityTaskManager = Pending(f.ActivityTaskManager, s, url, port, "ActivityTaskManager");
-    api.IAPManager = Pending(f.IAPManager, s, url, port, "IAPManager");
+    api.IAPManager =
+        Make(f.IAPManager, s, url, port, [] { return std::make_shared<UnavailableIAPManager>(); });
     api.DialogueManager =
         Make(f.DialogueManager, s, url, port, [] { return std::make_shared<UnavailableDialogueManager>(); });
     api.WorkManager =

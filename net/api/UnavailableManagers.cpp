@@ -80,3 +80,52 @@ engine::Task<ServerAPIResult> UnavailableWorkManager::DoSPChallengeResult(int, b
 engine::Task<ServerAPIResult> UnavailableWorkManager::DoSPEventResult(int, int, bool) {
     co_return NotAvailable("WorkManager", "DoSPEventResult");
 }
+
+namespace {
+
+class ShopProfileGetter final : public IIAPManager_Getter {
+public:
+    PlayerInfoData& GetPlayerInfoData() override { return profile_.GetPlayerInfoData(); }
+
+private:
+    PlayerInfoManager_Getter_Client profile_;
+};
+
+}  // namespace
+
+IIAPManager_Getter& UnavailableIAPManager::IAPManager_Getter() {
+    static ShopProfileGetter getter;
+    return getter;
+}
+
+#define BRIM_UNAVAILABLE_PURCHASE(operation)                                           \
+    engine::Task<ServerAPIResult> UnavailableIAPManager::operation(std::string, int) { \
+        co_return NotAvailable("IAPManager", #operation);                              \
+    }
+BRIM_UNAVAILABLE_PURCHASE(BuySongPack)
+BRIM_UNAVAILABLE_PURCHASE(BuySongPack_Repeat)
+BRIM_UNAVAILABLE_PURCHASE(BuyGiftPack)
+BRIM_UNAVAILABLE_PURCHASE(BuyGiftPack_Repeat)
+BRIM_UNAVAILABLE_PURCHASE(BuyGemMoney)
+BRIM_UNAVAILABLE_PURCHASE(BuyGemMoney_Repeat)
+BRIM_UNAVAILABLE_PURCHASE(BuyTreasure)
+BRIM_UNAVAILABLE_PURCHASE(BuyTreasure_Repeat)
+BRIM_UNAVAILABLE_PURCHASE(BuyPlayerHead)
+BRIM_UNAVAILABLE_PURCHASE(BuyPlayerHead_Repeat)
+BRIM_UNAVAILABLE_PURCHASE(BuyCharacter)
+BRIM_UNAVAILABLE_PURCHASE(BuyCharacter_Repeat)
+BRIM_UNAVAILABLE_PURCHASE(BuySongChart)
+BRIM_UNAVAILABLE_PURCHASE(BuySongChart_Repeat)
+#undef BRIM_UNAVAILABLE_PURCHASE
+
+engine::Task<ServerAPIResult> UnavailableIAPManager::BuyMap(std::string, int, int) {
+    co_return NotAvailable("IAPManager", "BuyMap");
+}
+
+engine::Task<ServerAPIResult> UnavailableIAPManager::BuyMap_Repeat(std::string, int, int) {
+    co_return NotAvailable("IAPManager", "BuyMap_Repeat");
+}
+
+engine::Task<ServerAPIResult> UnavailableIAPManager::CheckLocalIAPData() {
+    co_return ServerAPIResult::Success();
+}

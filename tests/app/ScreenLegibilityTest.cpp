@@ -301,7 +301,8 @@ protected:
             return ".8888";
         if (Contains(name, "Score"))
             return "1000000";
-        if (Contains(name, "Number"))
+        // (a chart's level)
+        if (Contains(name, "Number") || name == "TextDiff")
             return "88";
         if (Contains(name, "HitTimes") || Contains(name, "Count"))
             return "8888";

@@ -18,6 +18,7 @@
 #include "tools/devserver/DialogueRules.h"
 #include "tools/devserver/PlayerFamilyRules.h"
 #include "tools/devserver/PlayerInfoRules.h"
+#include "tools/devserver/ShopRules.h"
 #include "tools/devserver/SongRecordRules.h"
 
 using dev_call::Answer;
@@ -66,6 +67,17 @@ wire::ApiSaveData FreshSave(const std::string& userId) {
     save.LoginTime = Now();
     save.RefreshPointTime = Now();
     return save;
+}
+
+// The product kind a purchase method buys.
+std::optional<ShopProductKind> ShopKindOfMethod(std::string_view method) {
+    for (ShopProductKind kind : {ShopProductKind::SongPack, ShopProductKind::GiftPack, ShopProductKind::Gem,
+                                 ShopProductKind::Treasure, ShopProductKind::PlayerHead,
+                                 ShopProductKind::Character, ShopProductKind::Chart, ShopProductKind::Map}) {
+        if (ShopMethodName(kind) == method)
+            return kind;
+    }
+    return std::nullopt;
 }
 
 // The storage, character and work methods the player families' rules answer.
@@ -234,6 +246,12 @@ DevAnswer DevRequestHandler::Dispatch(const DevCall& call, const ServiceMethod& 
         return TableSync();
     if (path == "IAccountServiceApi/DeleteUser")
         return DeleteUser(call, caller);
+    if (path.starts_with("IIAPServiceApi_v2_0/")) {
+        DevAnswer answer = Shop(call, caller);
+        if (answer.status == DevAnswer::Ok)
+            store_.Store(caller.userId);
+        return answer;
+    }
     const bool playerInfo = path.starts_with("IPlayerInfoServiceApi/");
     const bool playerFamily = IsPlayerFamilyMethod(path);
     const bool songRecord = path.starts_with("ISongLibRecordServiceApi/");
@@ -448,6 +466,48 @@ DevAnswer DevRequestHandler::Dialogue(const DevCall& call, const Caller& caller)
         return Refuse(DevAnswer::Unimplemented, NotSupported);
     }
     return Settled(SaveOf(caller.userId), changed, readable, refusal);
+}
+
+DevAnswer DevRequestHandler::Shop(const DevCall& call, const Caller& caller) {
+    const std::string_view method =
+        std::string_view(call.path).substr(std::string_view("IIAPServiceApi_v2_0/").size());
+    wire::ResponseResult reply;
+    if (!TableManager::IsInit()) {
+        reply.FailMessage = PlayerInfoRules::NoTablesMessage;
+        return Answer(reply);
+    }
+    DevUserState& user = store_.State(caller.userId);
+    wire::ApiSaveData changed = SaveOf(caller.userId);
+    std::vector<std::string> applied;
+    if (user.Transactions) {
+        for (const wire::NullableString& id : *user.Transactions)
+            applied.push_back(id.value_or(std::string()));
+    }
+    std::optional<ShopRules::Refusal> refusal;
+    if (method == "CheckLocalIAPData") {
+        wire::NullableBytes data;
+        if (!ReadOne(call.body, data))
+            return Refuse(DevAnswer::InvalidArgument, "the request does not read");
+        refusal = ShopRules::Resend(changed, applied, data);
+    } else {
+        const std::optional<ShopProductKind> kind = ShopKindOfMethod(method);
+        wire::IAP_TraData record;
+        if (!kind || !ReadOne(call.body, record))
+            return Refuse(DevAnswer::InvalidArgument, "the request does not read");
+        refusal = ShopRules::Buy(changed, applied, *kind, record);
+    }
+    if (refusal) {
+        reply.FailCode = refusal->code;
+        reply.FailMessage = refusal->message;
+        return Answer(reply);
+    }
+    SaveOf(caller.userId) = changed;
+    user.Transactions.emplace();
+    for (std::string& id : applied)
+        user.Transactions->push_back(std::move(id));
+    reply.IsSuccess = true;
+    reply.ResultData = changed;
+    return Answer(reply);
 }
 
 DevAnswer DevRequestHandler::SongRecord(const DevCall& call, const Caller& caller) {

@@ -28,7 +28,7 @@ namespace {
 std::vector<std::pair<std::shared_ptr<IPendingGameApiSlot>, std::string>> PendingSlots(const GameAPI& api) {
     return {{api.FestivalManager, "FestivalManager"},         {api.HuntAreaManager, "HuntAreaManager"},
             {api.MissionPointManager, "MissionPointManager"}, {api.GameTaskManager, "GameTaskManager"},
-            {api.ActivityTaskManager, "ActivityTaskManager"}, {api.IAPManager, "IAPManager"},
+            {api.ActivityTaskManager, "ActivityTaskManager"},
             {api.RewardCodeManager, "RewardCodeManager"},     {api.AchievementManager, "AchievementManager"}};
 }
 
@@ -39,6 +39,7 @@ std::vector<std::pair<engine::Task<ServerAPIResult>, std::string>> PlayerSlotOpe
                             "BuildingStorageManager");
     operations.emplace_back(api.CharacterManager->SetupEquipage(0, 1, "", false), "CharacterManager");
     operations.emplace_back(api.WorkManager->DoSPChallengeResult(1, true, false), "WorkManager");
+    operations.emplace_back(api.IAPManager->BuySongPack("SongPack1", 0), "IAPManager");
     return operations;
 }
 
