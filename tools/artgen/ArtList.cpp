@@ -64,8 +64,7 @@ std::vector<PictureSpec> ArtList::Pictures() {
 
     const Kind building{"Art/BuildingUIAtlas/", 256, 160, Shape::Square};
     Add(list, building, "AreaExplore", ".jpg");
-    for (int id = 1; id <= 2; ++id)
-        Add(list, building, "Building_" + std::to_string(id), ".jpg");
+    // The buildings' pictures come from BuildingPainter.
     // The hunting grounds' pictures come from HuntIconPainter.
     for (int id = 0; id <= 1; ++id)
         Add(list, building, "Collect_" + std::to_string(id), ".png");
