@@ -156,25 +156,25 @@ void ElementBuildingMake::Awake() {
 
 void ElementBuildingMake::RegisterTemplate() {
     engine::Templates::RegisterUI(CellTemplates::Group, TemplateName, [](engine::GameObject& root) {
-        root.GetRectTransform()->SetSizeDelta({1020.0f, 130.0f});
+        root.GetRectTransform()->SetSizeDelta({1020.0f, 104.0f});
         auto& row = root.AddComponent<ElementBuildingMake>();
         auto& back =
-            CellLayout::Box(root, "ImageBack", {0.0f, 0.0f}, {1020.0f, 130.0f}, CellLayout::PlateLight, true);
+            CellLayout::Box(root, "ImageBack", {0.0f, 0.0f}, {1020.0f, 104.0f}, CellLayout::PlateLight, true);
         auto& tap = root.AddComponent<engine::ui::Button>();
         tap.SetTargetGraphic(&back);
         row.ButtonThis = tap;
-        engine::GameObject& select = CellLayout::Node(root, "ObjectSelect", {0.0f, 0.0f}, {1020.0f, 130.0f});
-        CellLayout::Box(select, "ImageSelectTop", {0.0f, 62.0f}, {1020.0f, 6.0f}, CellLayout::Gold);
-        CellLayout::Box(select, "ImageSelectBottom", {0.0f, -62.0f}, {1020.0f, 6.0f}, CellLayout::Gold);
+        engine::GameObject& select = CellLayout::Node(root, "ObjectSelect", {0.0f, 0.0f}, {1020.0f, 104.0f});
+        CellLayout::Box(select, "ImageSelectTop", {0.0f, 49.0f}, {1020.0f, 6.0f}, CellLayout::Gold);
+        CellLayout::Box(select, "ImageSelectBottom", {0.0f, -49.0f}, {1020.0f, 6.0f}, CellLayout::Gold);
         row.ObjectSelect = &select;
         row.ElementItemFrame1 =
-            &CellTemplates::ItemFrame1(root, "ElementItemFrame1", {-440.0f, 0.0f}, 110.0f);
+            &CellTemplates::ItemFrame1(root, "ElementItemFrame1", {-440.0f, 0.0f}, 92.0f);
         row.TextName = &CellLayout::Label(root, "TextName", {-250.0f, 28.0f}, {260.0f, 44.0f}, 30,
                                           CellLayout::Body, engine::TextAnchor::MiddleLeft);
         row.TextCount = &CellLayout::Label(root, "TextCount", {-250.0f, -24.0f}, {260.0f, 44.0f}, 30,
                                            CellLayout::Gold, engine::TextAnchor::MiddleLeft);
         engine::GameObject& materials =
-            CellLayout::Node(root, "RectMaterialsGroup", {40.0f, 0.0f}, {300.0f, 110.0f});
+            CellLayout::Node(root, "RectMaterialsGroup", {40.0f, 0.0f}, {300.0f, 96.0f});
         auto& line = materials.AddComponent<engine::ui::HorizontalLayoutGroup>();
         line.SetSpacing(-40.0f);
         line.SetChildAlignment(engine::TextAnchor::MiddleLeft);
@@ -185,7 +185,7 @@ void ElementBuildingMake::RegisterTemplate() {
         timeCell.TextTime = &CellLayout::Label(time, "TextTime", {0.0f, 0.0f}, {160.0f, 44.0f}, 28);
         time.SetActive(true);
         row.ElementTime = &timeCell;
-        auto& make = PopupLayout::TextButton(root, "ButtonMake", {420.0f, 0.0f}, {160.0f, 96.0f},
+        auto& make = PopupLayout::TextButton(root, "ButtonMake", {420.0f, 0.0f}, {160.0f, 84.0f},
                                              PopupLayout::ConfirmColor, "");
         if (engine::GameObject* caption = make.GetGameObject().FindChild("Text")) {
             auto* text = caption->GetComponent<engine::ui::Text>();
@@ -202,8 +202,8 @@ void ElementBuildingMake::RegisterTemplate() {
         money.SetActive(true);
         row.ElementMoney = &moneyCell;
         row.ButtonMake = make;
-        engine::GameObject& block = CellLayout::Node(root, "ObjectBlock", {0.0f, 0.0f}, {1020.0f, 130.0f});
-        CellLayout::Box(block, "ImageBlock", {0.0f, 0.0f}, {1020.0f, 130.0f}, {0.0f, 0.0f, 0.0f, 0.62f});
+        engine::GameObject& block = CellLayout::Node(root, "ObjectBlock", {0.0f, 0.0f}, {1020.0f, 104.0f});
+        CellLayout::Box(block, "ImageBlock", {0.0f, 0.0f}, {1020.0f, 104.0f}, {0.0f, 0.0f, 0.0f, 0.62f});
         row.TextCondition = &CellLayout::Label(block, "TextCondition", {120.0f, 0.0f}, {700.0f, 60.0f}, 30,
                                                {1.0f, 0.72f, 0.45f, 1.0f});
         row.ObjectBlock = &block;

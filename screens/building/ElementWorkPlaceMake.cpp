@@ -36,12 +36,15 @@ void ElementWorkPlaceMake::SetData(int productID, int index, PopupUI_BuildingWor
         ElementItemFrame1->SetItem(row->Reward_Item_Id);
     if (ElementTime)
         ElementTime->SetData(ProductRows::DurationSeconds(*row));
-    if (ElementMoney)
-        ElementMoney->SetData(row->Item1_Count);
-    // The first pair is the money price: in the cost list, without a cell.
+    // The first pair is the money price when it is money; any other first item gets its cell.
     const std::vector<ItemValueStateData> pairs = ProductRows::CostPairs(*row);
+    const bool money = pairs[0].ID == 100000;
+    if (ElementMoney)
+        ElementMoney->SetData(money ? row->Item1_Count : 0);
     NeedItems.push_back(pairs[0]);
     std::vector<ItemValueStateData> cells;
+    if (!money && pairs[0].ID != -1)
+        cells.push_back(pairs[0]);
     for (size_t i = 1; i < pairs.size(); ++i) {
         if (pairs[i].ID == -1)
             continue;
@@ -157,19 +160,19 @@ void ElementWorkPlaceMake::Awake() {
 
 void ElementWorkPlaceMake::RegisterTemplate() {
     engine::Templates::RegisterUI(CellTemplates::Group, TemplateName, [](engine::GameObject& root) {
-        root.GetRectTransform()->SetSizeDelta({980.0f, 130.0f});
+        root.GetRectTransform()->SetSizeDelta({980.0f, 112.0f});
         auto& row = root.AddComponent<ElementWorkPlaceMake>();
         auto& back =
-            CellLayout::Box(root, "ImageBack", {0.0f, 0.0f}, {980.0f, 130.0f}, CellLayout::PlateLight, true);
+            CellLayout::Box(root, "ImageBack", {0.0f, 0.0f}, {980.0f, 112.0f}, CellLayout::PlateLight, true);
         auto& tap = root.AddComponent<engine::ui::Button>();
         tap.SetTargetGraphic(&back);
         row.ButtonThis = tap;
-        engine::GameObject& select = CellLayout::Node(root, "ObjectSelect", {0.0f, 0.0f}, {980.0f, 130.0f});
-        CellLayout::Box(select, "ImageSelectTop", {0.0f, 62.0f}, {980.0f, 6.0f}, CellLayout::Gold);
-        CellLayout::Box(select, "ImageSelectBottom", {0.0f, -62.0f}, {980.0f, 6.0f}, CellLayout::Gold);
+        engine::GameObject& select = CellLayout::Node(root, "ObjectSelect", {0.0f, 0.0f}, {980.0f, 112.0f});
+        CellLayout::Box(select, "ImageSelectTop", {0.0f, 53.0f}, {980.0f, 6.0f}, CellLayout::Gold);
+        CellLayout::Box(select, "ImageSelectBottom", {0.0f, -53.0f}, {980.0f, 6.0f}, CellLayout::Gold);
         row.ObjectSelect = &select;
         row.ElementItemFrame1 =
-            &CellTemplates::ItemFrame1(root, "ElementItemFrame1", {-420.0f, 0.0f}, 110.0f);
+            &CellTemplates::ItemFrame1(root, "ElementItemFrame1", {-420.0f, 0.0f}, 96.0f);
         engine::GameObject& time = CellLayout::Node(root, "ElementTime", {-240.0f, 0.0f}, {180.0f, 44.0f});
         time.SetActive(false);
         auto& timeCell = time.AddComponent<::ElementTime>();
@@ -182,7 +185,7 @@ void ElementWorkPlaceMake::RegisterTemplate() {
         line.SetSpacing(-40.0f);
         line.SetChildAlignment(engine::TextAnchor::MiddleLeft);
         row.RectNeedMaterialGroup = materials.GetRectTransform();
-        auto& make = PopupLayout::TextButton(root, "ButtonMake", {390.0f, 0.0f}, {170.0f, 96.0f},
+        auto& make = PopupLayout::TextButton(root, "ButtonMake", {390.0f, 0.0f}, {170.0f, 90.0f},
                                              PopupLayout::ConfirmColor, "");
         if (engine::GameObject* caption = make.GetGameObject().FindChild("Text")) {
             auto* text = caption->GetComponent<engine::ui::Text>();
@@ -200,16 +203,16 @@ void ElementWorkPlaceMake::RegisterTemplate() {
         row.ElementMoney = &moneyCell;
         row.ButtonMake = make;
         engine::GameObject& cover =
-            CellLayout::Node(root, "ObjectBlockMake", {390.0f, 0.0f}, {170.0f, 96.0f});
-        CellLayout::Box(cover, "ImageCover", {0.0f, 0.0f}, {170.0f, 96.0f}, {0.0f, 0.0f, 0.0f, 0.55f});
+            CellLayout::Node(root, "ObjectBlockMake", {390.0f, 0.0f}, {170.0f, 90.0f});
+        CellLayout::Box(cover, "ImageCover", {0.0f, 0.0f}, {170.0f, 90.0f}, {0.0f, 0.0f, 0.0f, 0.55f});
         row.ObjectBlockMake = &cover;
-        engine::GameObject& tip = CellLayout::Node(root, "TipMaking", {390.0f, 0.0f}, {170.0f, 96.0f});
-        CellLayout::Box(tip, "ImageTip", {0.0f, 0.0f}, {170.0f, 96.0f}, {0.85f, 0.55f, 0.15f, 0.95f});
-        CellLayout::Label(tip, "TextTip", {0.0f, 0.0f}, {170.0f, 96.0f}, 26)
+        engine::GameObject& tip = CellLayout::Node(root, "TipMaking", {390.0f, 0.0f}, {170.0f, 90.0f});
+        CellLayout::Box(tip, "ImageTip", {0.0f, 0.0f}, {170.0f, 90.0f}, {0.85f, 0.55f, 0.15f, 0.95f});
+        CellLayout::Label(tip, "TextTip", {0.0f, 0.0f}, {170.0f, 90.0f}, 26)
             .SetText(LocalizationManager::GetTranslation(LocalizationTable::UI, "Making"));
         row.TipMaking = &tip;
-        engine::GameObject& block = CellLayout::Node(root, "ObjectBlock", {0.0f, 0.0f}, {980.0f, 130.0f});
-        CellLayout::Box(block, "ImageBlock", {0.0f, 0.0f}, {980.0f, 130.0f}, {0.0f, 0.0f, 0.0f, 0.62f});
+        engine::GameObject& block = CellLayout::Node(root, "ObjectBlock", {0.0f, 0.0f}, {980.0f, 112.0f});
+        CellLayout::Box(block, "ImageBlock", {0.0f, 0.0f}, {980.0f, 112.0f}, {0.0f, 0.0f, 0.0f, 0.62f});
         row.TextCondition = &CellLayout::Label(block, "TextCondition", {100.0f, 0.0f}, {700.0f, 60.0f}, 30,
                                                {1.0f, 0.72f, 0.45f, 1.0f});
         row.ObjectBlock = &block;

@@ -318,8 +318,8 @@ void PopupUI_BuildingMake::RegisterTemplate() {
             products.GetRectTransform()->SetAnchoredPosition({-260.0f, -190.0f});
             products.GetRectTransform()->SetSizeDelta({1040.0f, 580.0f});
             auto& grid = products.AddComponent<engine::ui::GridLayoutGroup>();
-            grid.SetCellSize({1020.0f, 130.0f});
-            grid.SetSpacing({0.0f, 10.0f});
+            grid.SetCellSize({1020.0f, 104.0f});
+            grid.SetSpacing({0.0f, 8.0f});
             grid.SetConstraint(engine::ui::GridLayoutGroup::Constraint::FixedColumnCount);
             grid.SetConstraintCount(1);
             grid.SetChildAlignment(engine::TextAnchor::UpperCenter);

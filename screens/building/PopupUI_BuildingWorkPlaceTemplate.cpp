@@ -45,7 +45,7 @@ void PopupUI_BuildingWorkPlaceBase::BuildWorkPlaceTemplate(engine::GameObject& r
     popup.ObjectPageMake = &makePage;
     engine::GameObject& list = Node(makePage, "ScrollMake", {-280.0f, -20.0f}, {1000.0f, 640.0f});
     auto& grid = list.AddComponent<engine::ui::GridLayoutGroup>();
-    grid.SetCellSize({980.0f, 130.0f});
+    grid.SetCellSize({980.0f, 112.0f});
     grid.SetSpacing({0.0f, 12.0f});
     grid.SetConstraint(engine::ui::GridLayoutGroup::Constraint::FixedColumnCount);
     grid.SetConstraintCount(1);
