@@ -167,8 +167,7 @@ void ElementBuildingMake::RegisterTemplate() {
         CellLayout::Box(select, "ImageSelectTop", {0.0f, 49.0f}, {1020.0f, 6.0f}, CellLayout::Gold);
         CellLayout::Box(select, "ImageSelectBottom", {0.0f, -49.0f}, {1020.0f, 6.0f}, CellLayout::Gold);
         row.ObjectSelect = &select;
-        row.ElementItemFrame1 =
-            &CellTemplates::ItemFrame1(root, "ElementItemFrame1", {-440.0f, 0.0f}, 92.0f);
+        row.ElementItemFrame1 = &CellTemplates::ItemFrame1(root, "ElementItemFrame1", {-440.0f, 0.0f}, 92.0f);
         row.TextName = &CellLayout::Label(root, "TextName", {-250.0f, 28.0f}, {260.0f, 44.0f}, 30,
                                           CellLayout::Body, engine::TextAnchor::MiddleLeft);
         row.TextCount = &CellLayout::Label(root, "TextCount", {-250.0f, -24.0f}, {260.0f, 44.0f}, 30,

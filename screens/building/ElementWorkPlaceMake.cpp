@@ -171,8 +171,7 @@ void ElementWorkPlaceMake::RegisterTemplate() {
         CellLayout::Box(select, "ImageSelectTop", {0.0f, 53.0f}, {980.0f, 6.0f}, CellLayout::Gold);
         CellLayout::Box(select, "ImageSelectBottom", {0.0f, -53.0f}, {980.0f, 6.0f}, CellLayout::Gold);
         row.ObjectSelect = &select;
-        row.ElementItemFrame1 =
-            &CellTemplates::ItemFrame1(root, "ElementItemFrame1", {-420.0f, 0.0f}, 96.0f);
+        row.ElementItemFrame1 = &CellTemplates::ItemFrame1(root, "ElementItemFrame1", {-420.0f, 0.0f}, 96.0f);
         engine::GameObject& time = CellLayout::Node(root, "ElementTime", {-240.0f, 0.0f}, {180.0f, 44.0f});
         time.SetActive(false);
         auto& timeCell = time.AddComponent<::ElementTime>();

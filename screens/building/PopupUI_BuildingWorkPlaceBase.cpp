@@ -163,7 +163,7 @@ void PopupUI_BuildingWorkPlaceBase::OnCDFinish() {
 }
 
 engine::Task<void> PopupUI_BuildingWorkPlaceBase::FinishAndCollect() {
-    if (!Building())
+    if (!Building() || MapOwnsFinish)
         co_return;
     const BuildingRef building = *Building();
     const ServerAPIResult result = co_await IslandGameAPI::BuildingWorkPlaceManager()->FinishMake(

@@ -27,6 +27,9 @@ public:
 
     // The building's crafting countdown, set from the job's end.
     CDSystem CDSystem_Make;
+    // Set when the building's map object marks a finished job itself and then asks for the collection;
+    // without one the popup marks it.
+    bool MapOwnsFinish = false;
 
     Kind GetKind() const { return kind_; }
     bool MakesItems() const { return kind_ == Kind::KitchenPlus; }
