@@ -11,12 +11,18 @@ namespace brim {
 //   island upgrade <map> <building> <character> the building manager's repair or upgrade
 //   island push <character>                     the last play's push of the character's work
 //   island finish <character>                   the character's finished work paid out by its song
+//   island open <map> <building>                the building's popup, as a tap on the building opens it
+//   island give <map> <item> <count>            items added to the island (or the account)
+//   island ready <map> <building>               the building's area open and the building repaired
 // Questions:
 //   island area <map> <area> <state>            Lock, ReadyExplore, Exploring, FinishExplore or Unlock
 //   island building <map> <building> level <n>  the building stands idle at that level
 //   island finished <character>                 the character's work is over
 //   island work <character> <kind>              None, AreaExplore or BuildingUpgrade
 //   island items <map> <item> <count>           the island (or the account) holds at least that many
+//   island job <map> <building> <empty|running> the workplace's job slot
+//   island products <map> <building> <finished|queued> <n>  the production queue's products
+//   island exp <map> <n>                        the island's experience is at least n
 //   island reward-closed                        no work-finish reward popup is shown
 // Unknown commands and malformed lines are refused.
 class IslandDevelopmentHook {

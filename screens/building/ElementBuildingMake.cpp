@@ -203,7 +203,7 @@ void ElementBuildingMake::RegisterTemplate() {
         row.ButtonMake = make;
         engine::GameObject& block = CellLayout::Node(root, "ObjectBlock", {0.0f, 0.0f}, {1020.0f, 104.0f});
         CellLayout::Box(block, "ImageBlock", {0.0f, 0.0f}, {1020.0f, 104.0f}, {0.0f, 0.0f, 0.0f, 0.62f});
-        row.TextCondition = &CellLayout::Label(block, "TextCondition", {120.0f, 0.0f}, {700.0f, 60.0f}, 30,
+        row.TextCondition = &CellLayout::Label(block, "TextCondition", {-80.0f, 0.0f}, {440.0f, 60.0f}, 30,
                                                {1.0f, 0.72f, 0.45f, 1.0f});
         row.ObjectBlock = &block;
     });

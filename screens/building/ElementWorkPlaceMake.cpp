@@ -212,7 +212,7 @@ void ElementWorkPlaceMake::RegisterTemplate() {
         row.TipMaking = &tip;
         engine::GameObject& block = CellLayout::Node(root, "ObjectBlock", {0.0f, 0.0f}, {980.0f, 112.0f});
         CellLayout::Box(block, "ImageBlock", {0.0f, 0.0f}, {980.0f, 112.0f}, {0.0f, 0.0f, 0.0f, 0.62f});
-        row.TextCondition = &CellLayout::Label(block, "TextCondition", {100.0f, 0.0f}, {700.0f, 60.0f}, 30,
+        row.TextCondition = &CellLayout::Label(block, "TextCondition", {60.0f, 0.0f}, {420.0f, 60.0f}, 30,
                                                {1.0f, 0.72f, 0.45f, 1.0f});
         row.ObjectBlock = &block;
     });
