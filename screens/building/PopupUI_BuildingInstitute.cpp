@@ -23,8 +23,8 @@
 
 namespace {
 
-std::string Research(const std::string& key, const std::string& argument) {
-    return LocalizationManager::GetTranslation("Research", key, {argument});
+std::string Research(const std::string& key, std::vector<std::string> arguments) {
+    return LocalizationManager::GetTranslation("Research", key, arguments);
 }
 
 }  // namespace
@@ -38,8 +38,8 @@ std::string PopupUI_BuildingInstitute::RowText(int mapID, int researchID) {
     if (row == nullptr)
         return {};
     const int level = SaveDataSystem::Instance().Get_ResearchValueStateData(mapID, researchID).Level;
-    return Research(row->Localname, level < 1 ? std::string() : "Lv." + std::to_string(level)) + "\n" +
-           Research(row->Localdesc, std::to_string(level * row->Powerupaddvalue));
+    return Research(row->Localname, {level < 1 ? std::string() : "Lv." + std::to_string(level)}) + "\n" +
+           Research(row->Localdesc, {std::to_string(level), std::to_string(level * row->Powerupaddvalue)});
 }
 
 void PopupUI_BuildingInstitute::Show(const BuildingRef& building, std::function<void()> callback) {
@@ -91,9 +91,10 @@ void PopupUI_BuildingInstitute::SetupResearchGroup(int researchID) {
     const bool top = level >= row->Maxlevel;
     const int shown = top ? level : level + 1;
     if (TextResearchName)
-        TextResearchName->SetText(Research(row->Localname, "Lv." + std::to_string(shown)));
+        TextResearchName->SetText(Research(row->Localname, {"Lv." + std::to_string(shown)}));
     if (TextEffect)
-        TextEffect->SetText(Research(row->Localdesc, std::to_string(shown * row->Powerupaddvalue)));
+        TextEffect->SetText(
+            Research(row->Localdesc, {std::to_string(shown), std::to_string(shown * row->Powerupaddvalue)}));
     if (ObjectMax)
         ObjectMax->SetActive(top);
     if (ButtonResearch) {

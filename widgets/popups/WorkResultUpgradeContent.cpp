@@ -62,7 +62,9 @@ void WorkResultUpgradeContent::SetProduction(const std::vector<int>& productIDs)
         icon->GetGameObject().GetRectTransform()->SetAnchoredPosition(
             {(static_cast<float>(i) - (shown - 1.0f) / 2.0f) * ProductSpacing, 0.0f});
         engine::ObjRef<engine::ui::Image> target = icon;
-        const int id = productIDs[i];
+        // A product stands as the item it yields.
+        const BuildingProductionData* row = TableManager::BuildingProductionTable.GetData(productIDs[i]);
+        const int id = row != nullptr ? row->Reward_Item_Id : productIDs[i];
         engine::RunOwned(Lifetime(), [this, target, id, generation]() -> engine::Task<void> {
             SpritePtr sprite = co_await AtlasStation::GetItemAtlas(id);
             if (generation != generation_ || !target)

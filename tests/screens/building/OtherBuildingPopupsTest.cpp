@@ -2,15 +2,21 @@
 // drawn song for the request and its repeat, the previous-festival step).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/settings/BaseSetting.h"
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
+#include "net/api/APIManager.h"
 #include "player/items/ItemManager.h"
 #include "screens/building/PopupUI_BuildingInstitute.h"
 #include "screens/building/PopupUI_BuildingLookout.h"
 #include "screens/building/PopupUI_BuildingMeetingPlace.h"
+#include "screens/widgets/services/IAssignCharacterScreens.h"
+#include "screens/widgets/services/ScreenWidgetServices.h"
 #include "tests/player/TestRows.h"
 #include "tests/screens/building/BuildingScreensFixture.h"
 
@@ -18,6 +24,42 @@ namespace building_test {
 namespace {
 
 class OtherBuildingPopupsTest : public BuildingScreensFixture {};
+
+// Times out once, then prepares; every song asked for is kept.
+class TimingOutFestivals final : public IFestivalManager {
+public:
+    std::vector<int> songs;
+    std::vector<bool> repeats;
+    IFestivalManager_Getter& FestivalManager_Getter() override { std::abort(); }
+    engine::Task<ServerAPIResult> StartFestival(int, bool, RewardCallBack, bool) override {
+        co_return ServerAPIResult::Fail(0, "not used");
+    }
+    engine::Task<ServerAPIResult> DoFestival(int, int, int, int, int, int songID, bool isRepeatApi) override {
+        songs.push_back(songID);
+        repeats.push_back(isRepeatApi);
+        co_return songs.size() == 1 ? ServerAPIResult::Fail(408, "Server Timeout")
+                                    : ServerAPIResult::Success();
+    }
+    engine::Task<ServerAPIResult> CheckFestivalEnd(int, int, bool) override {
+        co_return ServerAPIResult::Success();
+    }
+};
+
+// The player asks to try again at once.
+class RepeatingFailures final : public IApiFailures {
+public:
+    void DoError(int, const std::string&, Action repeat, Action) override {
+        if (repeat)
+            repeat();
+    }
+    void DoError_IAP(int, const std::string&, Action, Action) override {}
+};
+
+class FirstCharacter final : public IAssignCharacterScreens {
+public:
+    void Show_BuildingUpgrade(WorkOffer, AssignAction assign, Action) override { assign(0, -1, false); }
+    void Show_Festival(WorkOffer, int, AssignAction assign, Action) override { assign(0, -1, false); }
+};
 
 TEST_F(OtherBuildingPopupsTest, TheLookoutShowsItsNameAndLevel) {
     Record(Lookout).Level = 3;
@@ -83,6 +125,25 @@ TEST_F(OtherBuildingPopupsTest, TheMeetingPlaceRefusesAWaitingChallengeAndStepsB
     Settle();
     EXPECT_TRUE(popup->IsShowOrWait()) << "refused with a message, no hand-over";
     EXPECT_FALSE(popup->PendingSongID.has_value());
+}
+
+TEST_F(OtherBuildingPopupsTest, AFestivalsRepeatAfterATimeOutSendsTheSongItDrewFirst) {
+    auto festivals = std::make_shared<TimingOutFestivals>();
+    APIManager::Factories().FestivalManager.local = [festivals] { return festivals; };
+    APIManager::ChooseAPI(false);
+    ScreenWidgetServices::SetFailures(std::make_shared<RepeatingFailures>());
+    AssignCharacterScreens::Set(std::make_shared<FirstCharacter>());
+    auto* popup = Open<PopupUI_BuildingMeetingPlace>(MeetingPlace);
+    popup->ShowFestivalGroup(true);
+    popup->SetupFestivalGroup(400000);
+    for (const ItemValueStateData& need : popup->NeedItems)
+        ItemManager::AddItem(Map, need.ID, need.Cnt);
+    popup->ClickMusic();
+    Settle();
+    ASSERT_EQ(festivals->songs.size(), 2u);
+    EXPECT_EQ(festivals->songs[0], festivals->songs[1]);
+    EXPECT_EQ(festivals->repeats, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(popup->IsHide());
 }
 
 }  // namespace

@@ -4,8 +4,13 @@
 
 #include "data/save/SaveDataSystem.h"
 #include "player/countdown/CDSystem.h"
+#include "screens/building/PopupUI_BuildingCampfire.h"
+#include "screens/building/PopupUI_BuildingCampfireSkip.h"
 #include "screens/building/PopupUI_SkipChoice.h"
 #include "tests/screens/building/BuildingScreensFixture.h"
+#include "tests/ui/services/FakeAdsServices.h"
+#include "ui/ads/AdsManager.h"
+#include "ui/ads/AdsSetting.h"
 
 namespace building_test {
 namespace {
@@ -55,6 +60,62 @@ TEST_F(SkipDialogTest, NineteenAdvertsLeaveOne) {
     Settle();
     EXPECT_TRUE(popup->ButtonAdsSkip->IsInteractable());
     EXPECT_EQ(popup->TextAdsTimes->GetText(), "1 left today");
+}
+
+// The advert choice through the ads facade on a scripted service: a failed load and an advert closed
+// early change nothing; a watched one ends the slot's wait, once.
+TEST_F(SkipDialogTest, OnlyAWatchedAdvertSkipsTheCampfireWait) {
+    AdsManager::Reset();
+    AdsSetting::SetInstance(std::make_unique<AdsSetting>());
+    auto ads = std::make_shared<FakeOtherAdsService>();
+    AdsManager::SetOtherAdsService(ads);
+    AdsManager::Init();
+    ads->CompleteInit();
+    Settle();
+    auto* board = Open<PopupUI_BuildingCampfire>(Campfire);
+    const int index = board->SelectIndex;
+    board->ClickRefresh();
+    Settle();
+    board->ElementCampfireQuests[static_cast<size_t>(index)]->ClickSkip();
+    Settle();
+    auto* skip = Station().FindPopup<PopupUI_BuildingCampfireSkip>();
+    ASSERT_NE(skip, nullptr);
+    const auto queuedAds = [] {
+        int count = 0;
+        for (const CampfireEvent& event : CampfireQuestCreatorBase::CampfireEvents())
+            count += event.EventName == eCampfireEventName::SkipAds ? 1 : 0;
+        return count;
+    };
+    // The load fails.
+    skip->ClickAdsSkip();
+    Settle();
+    if (!ads->loads.empty())
+        ads->LoadFails(ads->loads.size() - 1);
+    Settle();
+    EXPECT_EQ(queuedAds(), 0);
+    EXPECT_TRUE(skip->IsShow());
+    // Closed before the end.
+    skip->ClickAdsSkip();
+    Settle();
+    ASSERT_FALSE(ads->loads.empty());
+    ads->LoadSucceeds(ads->loads.size() - 1);
+    Settle();
+    if (!ads->shows.empty())
+        ads->ShowCompletes(ads->shows.size() - 1, OtherAdsShowCompletionState::Skipped);
+    Settle();
+    EXPECT_EQ(queuedAds(), 0);
+    // Watched to the end.
+    skip->ClickAdsSkip();
+    Settle();
+    ads->LoadSucceeds(ads->loads.size() - 1);
+    Settle();
+    ASSERT_FALSE(ads->shows.empty());
+    ads->ShowCompletes(ads->shows.size() - 1, OtherAdsShowCompletionState::Completed);
+    Settle();
+    EXPECT_EQ(queuedAds(), 1);
+    EXPECT_TRUE(skip->IsHide());
+    EXPECT_TRUE(board->ElementCampfireQuests[static_cast<size_t>(index)]->IsAvailable());
+    AdsManager::Reset();
 }
 
 }  // namespace
