@@ -1,5 +1,6 @@
 #include "screens/building/BuildingPopupBase.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -121,7 +122,9 @@ engine::GameObject& BuildingPopupBase::BuildFrame(engine::GameObject& root, Buil
                                                   engine::Vector2 size) {
     engine::GameObject& group = RewardPopupLayout::Panel(root, size);
     const float top = size.y / 2.0f;
-    popup.TextTitle = RewardPopupLayout::Ribbon(group, {0.0f, top - 10.0f}, 760.0f);
+    // The ribbon stays clear of the head's buttons on the right.
+    popup.TextTitle =
+        RewardPopupLayout::Ribbon(group, {0.0f, top - 10.0f}, std::min(760.0f, size.x - 700.0f));
     popup.TextLevel = PopupLayout::Label(group, "TextLevel", {-size.x / 2.0f + 150.0f, top - 70.0f},
                                          {220.0f, 60.0f}, 40, PopupLayout::TitleColor);
     popup.ElementButtonUpgrade = &ElementButtonUpgrade::Build(group, {size.x / 2.0f - 330.0f, top - 70.0f});

@@ -177,7 +177,8 @@ void PopupUI_BuildingCampfireSkip::RegisterTemplate() {
                     auto* label = text->GetComponent<engine::ui::Text>();
                     label->SetText(UI(caption));
                     label->SetFontSize(34);
-                    text->GetRectTransform()->SetAnchoredPosition({0.0f, 18.0f});
+                    text->GetRectTransform()->SetAnchoredPosition({0.0f, 27.0f});
+                    text->GetRectTransform()->SetSizeDelta({300.0f, 46.0f});
                 }
                 return button;
             };

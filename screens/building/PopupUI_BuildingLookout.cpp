@@ -17,7 +17,7 @@ void PopupUI_BuildingLookout::RegisterTemplate() {
     engine::Templates::RegisterUI(
         std::string(BundleName(eBundle::PopupUI)), "PopupUI_BuildingLookout", [](engine::GameObject& root) {
             auto& popup = root.AddComponent<PopupUI_BuildingLookout>();
-            const engine::Vector2 size{1100.0f, 600.0f};
+            const engine::Vector2 size{1300.0f, 600.0f};
             engine::GameObject& group = BuildFrame(root, popup, size);
             popup.TextInfo = PopupLayout::Label(group, "TextInfo", {0.0f, -40.0f}, {960.0f, 300.0f}, 36);
             popup.TextInfo->SetText(

@@ -56,11 +56,12 @@ void PopupUI_BuildingMakeAddSpace::RegisterTemplate() {
             auto& buy = PopupLayout::TextButton(group, "ButtonAddSpace", {0.0f, -140.0f}, {380.0f, 130.0f},
                                                 PopupLayout::ConfirmColor, "");
             if (engine::GameObject* caption = buy.GetGameObject().FindChild("Text")) {
-                caption->GetRectTransform()->SetAnchoredPosition({0.0f, 28.0f});
+                caption->GetRectTransform()->SetAnchoredPosition({0.0f, 32.0f});
+                caption->GetRectTransform()->SetSizeDelta({380.0f, 56.0f});
                 caption->GetComponent<engine::ui::Text>()->SetText(
                     LocalizationManager::GetTranslation(LocalizationTable::UI, "AddSpace"));
             }
-            popup.ElementGem = &CellTemplates::Gem(buy.GetGameObject(), "ElementGem", {0.0f, -30.0f});
+            popup.ElementGem = &CellTemplates::Gem(buy.GetGameObject(), "ElementGem", {0.0f, -36.0f});
             popup.ButtonAddSpace = buy;
             popup.ButtonX = PopupLayout::CloseButton(group, size);
         });
