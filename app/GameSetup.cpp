@@ -25,6 +25,7 @@
 #include "net/NetSetup.h"
 #include "player/PlayerSetup.h"
 #include "rhythm/RhythmSetup.h"
+#include "screens/building/BuildingScreensSetup.h"
 #include "screens/lobby/LobbySetup.h"
 #include "screens/settings/SettingsSetup.h"
 #include "screens/widgets/ScreenWidgetsSetup.h"
@@ -80,6 +81,7 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
     // Before the rhythm set-up: the play state takes the song catalogue installed here.
     SongsSetup::Register();
     SongScreensSetup::Register();
+    BuildingScreensSetup::Register();
     RhythmSetup::Register();
     ShopSetup::Register();
 #ifdef BRIM_DEVELOPMENT

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/services/CoreServices.h"
+#include "data/save/SaveDataSystem.h"
 #include "engine/base/Log.h"
 #include "island/base/api/IslandGameAPI.h"
 #include "island/base/work/IslandRecords.h"
@@ -15,6 +16,8 @@
 #include "player/work/CharacterWorkManager.h"
 #include "player/work/WorkManager.h"
 #include "rhythm/MGSysteam.h"
+#include "screens/building/BuildingPopups.h"
+#include "screens/building/BuildingRef.h"
 #include "story/dialogue/PopupUI_Dialogue.h"
 #include "story/scheduler/DialogueManagerBase.h"
 #include "ui/station/UIStation.h"
@@ -120,6 +123,44 @@ bool IslandDevelopmentHook::Run(std::string_view line) {
             DialogueManagerBase::ShowReview(id);
         return true;
     }
+    if (words[1] == "open") {
+        const auto numbers = Ints(words, 2, 2);
+        if (!numbers)
+            return false;
+        const std::optional<BuildingRef> building = BuildingRef::Of((*numbers)[0], (*numbers)[1]);
+        if (!building)
+            return false;
+        MapManager::SetNowMapID(building->MapID);
+        [](std::string command, BuildingRef building) -> engine::Task<void> {
+            const bool shown = co_await BuildingPopups::Open(building, nullptr);
+            Report(command,
+                   shown ? ServerAPIResult::Success() : ServerAPIResult::Fail(0, "no popup for the kind"));
+        }(command, *building)
+                                                             .Forget();
+        return true;
+    }
+    if (words[1] == "ready") {
+        const auto numbers = Ints(words, 2, 2);
+        const BuildingSetting* setting =
+            numbers ? IslandRecords::FindBuildingSetting((*numbers)[0], (*numbers)[1]) : nullptr;
+        if (setting == nullptr)
+            return false;
+        SaveDataSystem& save = SaveDataSystem::Instance();
+        save.Get_AreaValueStateData((*numbers)[0], setting->AreaID).State = eAreaState::Unlock;
+        BuildingValueStateData& building = save.Get_BuildingValueStateData((*numbers)[0], (*numbers)[1]);
+        if (building.Level < 1)
+            building.Level = 1;
+        Report(command, ServerAPIResult::Success());
+        return true;
+    }
+    if (words[1] == "give") {
+        const auto numbers = Ints(words, 2, 3);
+        if (!numbers || (*numbers)[2] < 1)
+            return false;
+        ItemManager::AddItem((*numbers)[0], (*numbers)[1], (*numbers)[2]);
+        Report(command, ServerAPIResult::Success());
+        return true;
+    }
     if (words[1] == "push" || words[1] == "finish") {
         const auto numbers = Ints(words, 2, 1);
         if (!numbers)
@@ -186,6 +227,36 @@ bool IslandDevelopmentHook::Holds(std::string_view line) {
         return character && ((words[3] == "None" && kind == eWorkType::None) ||
                              (words[3] == "AreaExplore" && kind == eWorkType::AreaExplore) ||
                              (words[3] == "BuildingUpgrade" && kind == eWorkType::BuildingUpgrade));
+    }
+    if (words[1] == "job" && words.size() == 5) {
+        const auto numbers = Ints(std::vector<std::string_view>(words.begin(), words.begin() + 4), 2, 2);
+        const BuildingValueStateData* building =
+            numbers ? IslandRecords::FindBuilding((*numbers)[0], (*numbers)[1]) : nullptr;
+        if (building == nullptr)
+            return false;
+        const BuildingWorkPlaceValueStateDate& job = building->BuildingWorkPlaceStateDate;
+        return (words[4] == "empty" && job.ProductID == -1) ||
+               (words[4] == "running" && job.ProductID != -1 && job.CDState == eCDState::CoolDown);
+    }
+    if (words[1] == "products" && words.size() == 6) {
+        const auto numbers = Ints(std::vector<std::string_view>(words.begin(), words.begin() + 4), 2, 2);
+        const std::optional<int> count = Int(words[5]);
+        const BuildingValueStateData* building =
+            numbers ? IslandRecords::FindBuilding((*numbers)[0], (*numbers)[1]) : nullptr;
+        if (building == nullptr || !count)
+            return false;
+        const BuildingMakeValueValueStateData& queue = building->BuildingMakeStateData;
+        if (words[4] == "finished")
+            return static_cast<int>(queue.FinishProductList.size()) == *count;
+        if (words[4] == "queued")
+            return (queue.BuildingProductProgress.ProductID != 0 ? 1 : 0) +
+                       static_cast<int>(queue.WaitProductList.size()) ==
+                   *count;
+        return false;
+    }
+    if (words[1] == "exp" && words.size() == 4) {
+        const auto numbers = Ints(words, 2, 2);
+        return numbers && MapManager::GetMapValueStateData((*numbers)[0]).Exp >= (*numbers)[1];
     }
     if (words[1] == "items" && words.size() == 5) {
         const auto numbers = Ints(words, 2, 3);

@@ -14,12 +14,18 @@ namespace brim {
 //   island finish <character>                   the character's finished work paid out by its song
 //   island dialogue <id>                        plays a story dialogue as the island plays its points
 //   island review <id>                          replays a dialogue as the story review does
+//   island open <map> <building>                the building's popup, as a tap on the building opens it
+//   island give <map> <item> <count>            items added to the island (or the account)
+//   island ready <map> <building>               the building's area open and the building repaired
 // Questions:
 //   island area <map> <area> <state>            Lock, ReadyExplore, Exploring, FinishExplore or Unlock
 //   island building <map> <building> level <n>  the building stands idle at that level
 //   island finished <character>                 the character's work is over
 //   island work <character> <kind>              None, AreaExplore or BuildingUpgrade
 //   island items <map> <item> <count>           the island (or the account) holds at least that many
+//   island job <map> <building> <empty|running> the workplace's job slot
+//   island products <map> <building> <finished|queued> <n>  the production queue's products
+//   island exp <map> <n>                        the island's experience is at least n
 //   island reward-closed                        no work-finish reward popup is shown
 //   island dialogue <id>                        the dialogue popup shows that dialogue and takes input
 //   island dialogue-closed                      no dialogue popup is on screen

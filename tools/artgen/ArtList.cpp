@@ -65,8 +65,7 @@ std::vector<PictureSpec> ArtList::Pictures() {
 
     const Kind building{"Art/BuildingUIAtlas/", 256, 160, Shape::Square};
     Add(list, building, "AreaExplore", ".jpg");
-    for (int id = 1; id <= 2; ++id)
-        Add(list, building, "Building_" + std::to_string(id), ".jpg");
+    // The buildings' pictures come from BuildingPainter.
     // The hunting grounds' pictures come from HuntIconPainter.
     for (int id = 0; id <= 1; ++id)
         Add(list, building, "Collect_" + std::to_string(id), ".png");
@@ -95,7 +94,11 @@ std::vector<AtlasSpec> ArtList::Atlases() {
     AtlasSpec items{"ItemAtlas", 96, {}};
     for (int id = 100000; id <= 100009; ++id)
         items.sprites.push_back("Item_" + Padded(id, 6));
-    for (int id = 200001; id <= 200003; ++id)
+    // Item 1 stands for the island's experience in reward lists.
+    items.sprites.push_back("Item_" + Padded(1, 6));
+    for (int id = 200001; id <= 200018; ++id)
+        items.sprites.push_back("Item_" + Padded(id, 6));
+    for (int id = 400001; id <= 400004; ++id)
         items.sprites.push_back("Item_" + Padded(id, 6));
     // The things the shop's gift packs hold besides currencies.
     for (int id : {200011, 300001, 400001})

@@ -14,6 +14,7 @@
 #include "tools/artgen/ArtList.h"
 #include "tools/artgen/ArtWriter.h"
 #include "tools/artgen/AtlasPainter.h"
+#include "tools/artgen/BuildingPainter.h"
 #include "tools/artgen/FigurePainter.h"
 #include "tools/artgen/GamePainter.h"
 #include "tools/artgen/HuntIconPainter.h"
@@ -96,6 +97,8 @@ int main(int argc, char** argv) {
     for (const artgen::PortraitPicture& picture : artgen::TutorialPainter::Paint())
         ok &= writer.WritePicture(picture.path, picture.image);
     for (const artgen::PortraitPicture& picture : artgen::HuntIconPainter::Paint())
+        ok &= writer.WritePicture(picture.path, picture.image);
+    for (const artgen::PortraitPicture& picture : artgen::BuildingPainter::Paint())
         ok &= writer.WritePicture(picture.path, picture.image);
     for (const artgen::PopupPicture& picture : artgen::PopupArtPainter::Paint())
         ok &= writer.WritePicture(std::string(artgen::PopupArtPainter::Folder) + picture.name + ".png",
