@@ -25,6 +25,7 @@
 #include "net/NetSetup.h"
 #include "player/PlayerSetup.h"
 #include "rhythm/RhythmSetup.h"
+#include "screens/character/CharacterScreensSetup.h"
 #include "screens/lobby/LobbySetup.h"
 #include "screens/settings/SettingsSetup.h"
 #include "screens/widgets/ScreenWidgetsSetup.h"
@@ -74,6 +75,7 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
     // Before the rhythm set-up: the play state takes the song catalogue installed here.
     SongsSetup::Register();
     SongScreensSetup::Register();
+    CharacterScreensSetup::Register();
     RhythmSetup::Register();
     return firstScene;
 }

@@ -6,13 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "data/map/MapDataSystem.h"
 #include "engine/base/Log.h"
 #include "island/base/api/IslandGameAPI.h"
 #include "island/base/work/IslandRecords.h"
 #include "player/items/ItemManager.h"
+#include "player/map/MapManager.h"
 #include "player/work/CharacterWorkManager.h"
 #include "player/work/WorkManager.h"
 #include "rhythm/MGSysteam.h"
+#include "screens/character/CharacterScreensSetup.h"
+#include "screens/character/IExploreArea.h"
 #include "ui/station/UIStation.h"
 #include "widgets/popups/PopupUI_RewardMissionFinish.h"
 
@@ -98,6 +102,25 @@ bool IslandDevelopmentHook::Run(std::string_view line) {
                 ? IslandGameAPI::AreaManager()->DoAreaExplore(map, place, character, -1, false)
                 : IslandGameAPI::BuildingManager()->DoBuildingUpgrade(map, place, character, -1, false);
         Reported(command, std::move(started)).Forget();
+        return true;
+    }
+    // The screens the island scene and its heads-up screen open: the exploration sheet of an area of
+    // the island's layout, and the character sheet.
+    if (words[1] == "sheet") {
+        const auto numbers = Ints(words, 2, 2);
+        const MapData* map = numbers ? MapDataSystem::Instance().GetMapData((*numbers)[0]) : nullptr;
+        const AreaSetting* area = map != nullptr ? map->AreaSettings.Find((*numbers)[1]) : nullptr;
+        if (area == nullptr)
+            return false;
+        MapManager::SetNowMapID((*numbers)[0]);
+        CharacterScreensSetup::OpenAreaExplore(
+            std::make_shared<SavedExploreArea>((*numbers)[0], *area),
+            [command] { engine::Log::Message("IslandDevelopmentHook: " + command + ": closed"); });
+        return true;
+    }
+    if (words[1] == "characters" && words.size() == 2) {
+        CharacterScreensSetup::OpenCharacterSheet(
+            [command] { engine::Log::Message("IslandDevelopmentHook: " + command + ": closed"); });
         return true;
     }
     if (words[1] == "push" || words[1] == "finish") {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class IExploreArea;
+
+// Registers the character, work and mission screens' rows and popups with the engine's templates, and
+// puts their information popups behind the widgets' item frames.
+struct CharacterScreensSetup {
+    static void Register();
+    // Opens the exploration sheet of an area (the island map's area object, or a saved area where no
+    // map is shown); `close` runs once when it has closed.
+    static void OpenAreaExplore(std::shared_ptr<IExploreArea> area, std::function<void()> close);
+    // Opens the character sheet of the current island.
+    static void OpenCharacterSheet(std::function<void()> close);
+};
