@@ -10,6 +10,8 @@
 #include "engine/base/Log.h"
 #include "island/base/api/IslandGameAPI.h"
 #include "island/base/work/IslandRecords.h"
+#include "player/character/CharacterManager.h"
+#include "player/equipment/EquipageManager.h"
 #include "player/items/ItemManager.h"
 #include "player/map/MapManager.h"
 #include "player/work/CharacterWorkManager.h"
@@ -118,6 +120,24 @@ bool IslandDevelopmentHook::Run(std::string_view line) {
             [command] { engine::Log::Message("IslandDevelopmentHook: " + command + ": closed"); });
         return true;
     }
+    // Items and pieces of equipment for a scripted flow.
+    if (words[1] == "give") {
+        const auto numbers = Ints(words, 2, 3);
+        if (!numbers || (*numbers)[2] < 1)
+            return false;
+        ItemManager::AddItem((*numbers)[0], (*numbers)[1], (*numbers)[2]);
+        Report(command, ServerAPIResult::Success());
+        return true;
+    }
+    if (words[1] == "piece") {
+        const auto numbers = Ints(words, 2, 3);
+        if (!numbers)
+            return false;
+        EquipageManager::AddEquipage(
+            (*numbers)[0], EquipageManager::CreateNewEquipage_SpecifyQuality((*numbers)[1], (*numbers)[2]));
+        Report(command, ServerAPIResult::Success());
+        return true;
+    }
     if (words[1] == "characters" && words.size() == 2) {
         CharacterScreensSetup::OpenCharacterSheet(
             [command] { engine::Log::Message("IslandDevelopmentHook: " + command + ": closed"); });
@@ -179,6 +199,18 @@ bool IslandDevelopmentHook::Holds(std::string_view line) {
         return character && ((words[3] == "None" && kind == eWorkType::None) ||
                              (words[3] == "AreaExplore" && kind == eWorkType::AreaExplore) ||
                              (words[3] == "BuildingUpgrade" && kind == eWorkType::BuildingUpgrade));
+    }
+    if (words[1] == "level" && words.size() == 4) {
+        const auto numbers = Ints(words, 2, 2);
+        const CharacterValueStateData* record =
+            numbers ? CharacterManager::GetCharacterValueStateData((*numbers)[0]) : nullptr;
+        return record != nullptr && record->Level >= (*numbers)[1];
+    }
+    if (words[1] == "worn" && words.size() == 4) {
+        const auto numbers = Ints(words, 2, 2);
+        CharacterValueStateData* record =
+            numbers ? CharacterManager::GetCharacterValueStateData((*numbers)[0]) : nullptr;
+        return record != nullptr && !record->GetCharacterEquValueData((*numbers)[1]).EquID.empty();
     }
     if (words[1] == "items" && words.size() == 5) {
         const auto numbers = Ints(words, 2, 3);

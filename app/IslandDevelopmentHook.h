@@ -11,6 +11,10 @@ namespace brim {
 //   island upgrade <map> <building> <character> the building manager's repair or upgrade
 //   island push <character>                     the last play's push of the character's work
 //   island finish <character>                   the character's finished work paid out by its song
+//   island sheet <map> <area>                   the area's exploration sheet (as the area's tap opens it)
+//   island characters                           the character sheet of the current island
+//   island give <map> <item> <count>            items given to the island (or the account)
+//   island piece <map> <item> <quality>         a new piece of equipment in the island's storage
 // Questions:
 //   island area <map> <area> <state>            Lock, ReadyExplore, Exploring, FinishExplore or Unlock
 //   island building <map> <building> level <n>  the building stands idle at that level
@@ -18,6 +22,8 @@ namespace brim {
 //   island work <character> <kind>              None, AreaExplore or BuildingUpgrade
 //   island items <map> <item> <count>           the island (or the account) holds at least that many
 //   island reward-closed                        no work-finish reward popup is shown
+//   island level <character> <level>            the character is at that level or above
+//   island worn <character> <map>               the character wears a piece on the island
 // Unknown commands and malformed lines are refused.
 class IslandDevelopmentHook {
 public:

@@ -14,6 +14,7 @@
 #include "screens/character/PopupUI_CharacterChoose.h"
 #include "screens/character/PopupUI_EquipageInfo.h"
 #include "screens/character/PopupUI_ItemInfo.h"
+#include "screens/character/PopupUI_MissionProgress.h"
 #include "screens/character/PopupUI_SelectItemNew.h"
 #include "ui/station/UIStation.h"
 #include "widgets/popups/PopupUI_ItemInfoState.h"
@@ -61,6 +62,7 @@ void CharacterScreensSetup::Register() {
     PopupUI_SelectItemNew::RegisterTemplate();
     PopupUI_ItemInfo::RegisterTemplate();
     PopupUI_EquipageInfo::RegisterTemplate();
+    PopupUI_MissionProgress::RegisterTemplate();
     WidgetServices::SetInfoPopups(std::make_shared<CharacterInfoPopups>());
 }
 

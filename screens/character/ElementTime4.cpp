@@ -16,7 +16,7 @@ ElementTime4& ElementTime4::Build(engine::GameObject& parent, const char* name, 
     engine::GameObject& node = L::Node(parent, name, position, {340.0f, 60.0f});
     auto& time = node.AddComponent<ElementTime4>();
     engine::ui::Image& icon = L::Box(node, "ObjectTimeIcon", {-140.0f, 0.0f}, {40.0f, 40.0f}, L::Title);
-    L::AtlasSprite(icon, "CharacterAtlas", "Icon_Clock");
+    L::AtlasSprite(icon, "ScreenAtlas", "Icon_Clock");
     time.ObjectTimeIcon = &icon.GetGameObject();
     engine::ui::Image& track = L::Box(node, "SliderTime", {30.0f, -24.0f}, {164.0f, 10.0f}, L::Ink);
     engine::ui::Image& fill =

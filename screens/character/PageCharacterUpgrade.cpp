@@ -35,6 +35,14 @@ PageCharacterUpgrade& PageCharacterUpgrade::Build(engine::GameObject& parent, co
 }
 
 void PageCharacterUpgrade::Awake() {
+    EnsureStarted();
+}
+
+void PageCharacterUpgrade::EnsureStarted() {
+    // The page may be filled while it is still hidden: it sets itself up on its first use.
+    if (started_)
+        return;
+    started_ = true;
     struct Gem {
         engine::ObjRef<UpgradeItemGroup>* group;
         int itemID;
@@ -52,7 +60,6 @@ void PageCharacterUpgrade::Awake() {
     }
     if (ButtonDoUpgrade)
         click_ = ButtonDoUpgrade->OnClick().Connect([this] { ClickDoUpgrade(); }, Lifetime());
-    started_ = true;
     SetExpReward(0);
 }
 
@@ -63,6 +70,7 @@ void PageCharacterUpgrade::SetExpReward(int value) {
 }
 
 void PageCharacterUpgrade::SetData(int charID) {
+    EnsureStarted();
     CharID = charID;
     for (auto* group : {&UpgradeItemGroup1, &UpgradeItemGroup2, &UpgradeItemGroup3})
         if (*group)

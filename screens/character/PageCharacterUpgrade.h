@@ -48,6 +48,7 @@ protected:
     void Awake() override;
 
 private:
+    void EnsureStarted();
     engine::Task<void> DoExpGemAddExp(bool isRepeatApi);
     void SetExpReward(int value);
 

@@ -84,7 +84,7 @@ void PopupUI_AssignCharacter::Begin(AssignAction assingCallBack, int costStamina
 void PopupUI_AssignCharacter::Finish() {
     propsIDSelect_ = DefaultProp(MapManager::NowMapID());
     ShowProp();
-    charIDSelect_ = 0;
+    charIDSelect_ = NoCharacter;
     engine::RunOwned(Lifetime(), [this] { return BuildRoster(); }).Forget();
     SetState(eAssignCharacterState::Choose);
     PlaceAdvantage();
@@ -187,7 +187,7 @@ engine::Task<void> PopupUI_AssignCharacter::BuildRoster() {
     SetShown(DialogueBubble, false);
     selectIndex = -1;
     UpdateSteps();
-    charIDSelect_ = 0;
+    charIDSelect_ = NoCharacter;
     rosterReady_ = true;
     if (!CharIDList.empty())
         SelectEntry(CharIDList.front(), 0);
@@ -261,7 +261,7 @@ void PopupUI_AssignCharacter::SetState(eAssignCharacterState next) {
 
 void PopupUI_AssignCharacter::FillPage(bool isLoadCharacter) {
     const int id = charIDSelect_;
-    if (id == 0 && CharIDList.empty())
+    if (id == NoCharacter)
         return;
     CharacterLook::LoadHead(ImageCharacterHead, id);
     CharacterLook::LoadFigure(ImageCharacter, id);
@@ -368,7 +368,7 @@ EffectMathData PopupUI_AssignCharacter::MathPreview(int charID, int propsID, int
 }
 
 void PopupUI_AssignCharacter::RefreshPreview() {
-    if (charIDSelect_ == 0)
+    if (charIDSelect_ == NoCharacter)
         return;
     preview_ = MathPreview(charIDSelect_, propsIDSelect_, MapManager::NowMapID(), WorkType, costStamina_,
                            addExp_, WholeSeconds(TimeSpanCD), AdvantageAttribute);
@@ -439,7 +439,7 @@ void PopupUI_AssignCharacter::ShowProp() {
 }
 
 void PopupUI_AssignCharacter::ClickProps() {
-    if (!IsShow() || charIDSelect_ == 0)
+    if (!IsShow() || charIDSelect_ == NoCharacter)
         return;
     Sound(eSound::SE_Click1);
     engine::RunOwned(Lifetime(), [this]() -> engine::Task<void> {
@@ -457,7 +457,7 @@ void PopupUI_AssignCharacter::ClickProps() {
 }
 
 void PopupUI_AssignCharacter::ClickEquipage() {
-    if (!IsShow() || charIDSelect_ == 0)
+    if (!IsShow() || charIDSelect_ == NoCharacter)
         return;
     const int id = charIDSelect_;
     const int mapID = MapManager::NowMapID();
@@ -507,7 +507,7 @@ engine::Task<void> PopupUI_AssignCharacter::ChangeEquipage(std::string equipageI
 // ---- leaving
 
 void PopupUI_AssignCharacter::ClickDoSelect() {
-    if (!IsShow() || charIDSelect_ == 0)
+    if (!IsShow() || charIDSelect_ == NoCharacter)
         return;
     if (CharacterStaminaSystem::GetRealStamina(charIDSelect_) >= costStaminaEffectAfter_) {
         Sound(eSound::SE_Click1);

@@ -39,6 +39,8 @@ class PopupUI_AssignCharacter : public PopupUIBase {
 public:
     using AssignAction = std::function<void(int, int, bool)>;
     using Action = std::function<void()>;
+    // No character selected (character ids start at 0).
+    static constexpr int NoCharacter = -1;
 
     // Roster page.
     engine::ObjRef<engine::GameObject> PopupGroup_Choose;
@@ -176,7 +178,7 @@ private:
     void PlaceAdvantage();
     engine::Task<void> ChangeEquipage(std::string equipageID, std::string wornID, bool isRepeatApi);
 
-    int charIDSelect_ = 0;
+    int charIDSelect_ = NoCharacter;
     int propsIDSelect_ = 0;
     int costStamina_ = 0;
     int costStaminaEffectAfter_ = 0;

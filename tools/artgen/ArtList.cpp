@@ -63,7 +63,7 @@ std::vector<PictureSpec> ArtList::Pictures() {
         Add(list, searchPoint, "SearchPoint_" + std::to_string(type), ".png");
 
     const Kind building{"Art/BuildingUIAtlas/", 256, 160, Shape::Square};
-    Add(list, building, "AreaExplore", ".jpg");
+    // The exploration picture comes from CharacterArtPainter.
     for (int id = 1; id <= 2; ++id)
         Add(list, building, "Building_" + std::to_string(id), ".jpg");
     // The hunting grounds' pictures come from HuntIconPainter.
@@ -100,14 +100,17 @@ std::vector<AtlasSpec> ArtList::Atlases() {
         items,
         {"SpriteAtlas", 96, {"Item_Def", "Frame_Common", "Icon_Lock", "Icon_New"}},
         {"IAPAtlas", 128, {"IAP_Gem_S", "IAP_Gem_M", "IAP_Gem_L", "IAP_Coin"}},
-        {"SkillAtlas", 96, {"Skill_1", "Skill_2", "Skill_3"}},
+        {"SkillAtlas",
+         96,
+         {"Skill_1", "Skill_2", "Skill_3", "Skill_4", "Skill_5", "Skill_6", "Skill_7", "Skill_8"}},
         {"ResearchAtlas", 96, {"Research_1", "Research_2", "Research_3"}},
         {"BuildingSpriteAtlas", 128, {"Building_1", "Building_2", "Building_3"}},
         {"StoryOptionAtlas", 256, {"Option_1", "Option_2", "StoryOption1", "StoryOption2", "StoryOption3"}},
         {"ScreenAtlas",
          128,
          {"Rating_0", "Rating_1", "Rating_2", "Rating_3", "Icon_Island", "Icon_Shop", "Icon_Music",
-          "Icon_Settings", "Icon_Lock", "Icon_Announce", "Note_Correction", "Hit_Ring", "Icon_CoinTip"}},
+          "Icon_Settings", "Icon_Lock", "Icon_Announce", "Note_Correction", "Hit_Ring", "Icon_CoinTip",
+          "Icon_Clock"}},
         {"AccountAtlas",
          128,
          {"ShowPW_Masked", "ShowPW_Visible", "Bind_Off", "Bind_On", "Icon_Email", "Icon_Apple", "Icon_Guest",

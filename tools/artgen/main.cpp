@@ -13,6 +13,7 @@
 #include "tools/artgen/ArtList.h"
 #include "tools/artgen/ArtWriter.h"
 #include "tools/artgen/AtlasPainter.h"
+#include "tools/artgen/CharacterArtPainter.h"
 #include "tools/artgen/GamePainter.h"
 #include "tools/artgen/HuntIconPainter.h"
 #include "tools/artgen/PlaceholderPainter.h"
@@ -89,6 +90,8 @@ int main(int argc, char** argv) {
     for (const artgen::PortraitPicture& picture : artgen::TutorialPainter::Paint())
         ok &= writer.WritePicture(picture.path, picture.image);
     for (const artgen::PortraitPicture& picture : artgen::HuntIconPainter::Paint())
+        ok &= writer.WritePicture(picture.path, picture.image);
+    for (const artgen::PortraitPicture& picture : artgen::CharacterArtPainter::Paint())
         ok &= writer.WritePicture(picture.path, picture.image);
     for (const artgen::PopupPicture& picture : artgen::PopupArtPainter::Paint())
         ok &= writer.WritePicture(std::string(artgen::PopupArtPainter::Folder) + picture.name + ".png",

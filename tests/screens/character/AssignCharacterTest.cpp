@@ -51,7 +51,7 @@ TEST_F(AssignCharacterTest, TheRosterListsTheFreeCharactersOfTheIslandInSaveOrde
     Own(2);
     Work(1, eWorkType::AreaExplore);
     PopupUI_AssignCharacter* popup = Open(10);
-    EXPECT_EQ(popup->CharIDList, (std::vector<int>{0, 2, 3}));
+    EXPECT_EQ(popup->CharIDList, (std::vector<int>{0, 3, 2})) << "the save's order of characters";
     EXPECT_EQ(popup->CharIDSelect(), 0);
     EXPECT_EQ(popup->selectIndex, 0);
     ASSERT_EQ(popup->ElementAssignCharacterNews.size(), 3u);
@@ -62,13 +62,13 @@ TEST_F(AssignCharacterTest, TheRosterListsTheFreeCharactersOfTheIslandInSaveOrde
     EXPECT_FLOAT_EQ(rows[0]->StaminaBar->SliderValue(),
                     static_cast<float>(CharacterStaminaSystem::GetRealStamina(0) - 10));
     EXPECT_FLOAT_EQ(rows[1]->StaminaBar->SliderValue(),
-                    static_cast<float>(CharacterStaminaSystem::GetRealStamina(2)));
+                    static_cast<float>(CharacterStaminaSystem::GetRealStamina(3)));
 
-    popup->OnRowSelect(3, 2);
-    EXPECT_EQ(popup->CharIDSelect(), 3);
+    popup->OnRowSelect(2, 2);
+    EXPECT_EQ(popup->CharIDSelect(), 2);
     EXPECT_EQ(popup->State(), eAssignCharacterState::Choose) << "another row only moves the selection";
     EXPECT_FALSE(popup->ButtonNext->GetGameObject().ActiveSelf());
-    popup->OnRowSelect(3, 2);
+    popup->OnRowSelect(2, 2);
     EXPECT_EQ(popup->State(), eAssignCharacterState::Info) << "a second tap opens the character page";
 }
 

@@ -2,9 +2,11 @@
 
 #include <set>
 
+#include "island/base/api/IslandGameAPI.h"
 #include "screens/character/PopupUI_AssignCharacter.h"
 #include "screens/character/PopupUI_Character.h"
 #include "screens/character/PopupUI_CharacterChoose.h"
+#include "screens/character/PopupUI_MissionProgress.h"
 #include "screens/widgets/ScreenLayout.h"
 #include "tests/screens/character/CharacterScreensFixture.h"
 #include "ui/app/AppStateManager.h"
@@ -70,6 +72,21 @@ TEST_F(CharacterScreenshotTest, ThePickerListsTheCharactersWithTheirWork) {
     ASSERT_TRUE(Until([picker] { return picker->IsShow() && picker->ListReady(); }));
     Settle();
     EXPECT_GT(Colours(Capture("character_picker")), 12u);
+}
+
+TEST_F(CharacterScreenshotTest, TheProgressShowsTheMiniMapWithTheCharacterWalking) {
+    auto started = IslandGameAPI::AreaManager()->DoAreaExplore(0, 2, 0, -1, false);
+    ASSERT_TRUE(Until([&] { return started.IsCompleted(); }));
+    auto* popup = Popup<PopupUI_MissionProgress>();
+    popup->SetTotalData(150, 0);
+    popup->ShowProgressAction(150, {});
+    ASSERT_TRUE(Until([popup] { return popup->WorkMap->Walking(); }));
+    StepSeconds(0.2);
+    const engine::Image walking = Capture("mission_progress");
+    EXPECT_GT(Colours(walking), 15u);
+    // The mini-map's ground is green between its sea and its frame.
+    const engine::Color32 ground = At(walking, -450.0f, 80.0f + 150.0f);
+    EXPECT_GT(ground.g, ground.r) << Rgb(ground);
 }
 
 }  // namespace
