@@ -41,7 +41,7 @@ void PopupUI_Character::RegisterTemplate() {
                 &L::StepButton(group, "ButtonZoomIn", {-480.0f, -380.0f}, {70.0f, 70.0f}, "+");
 
             // The base information: head, level, name, stamina, experience, attributes, equipment.
-            engine::GameObject& base = L::Node(group, "BaseInfoGroup", {-80.0f, 120.0f}, {700.0f, 700.0f});
+            engine::GameObject& base = L::Node(group, "BaseInfoGroup", {-80.0f, 60.0f}, {700.0f, 700.0f});
             popup.BaseInfoGroup = &base;
             L::Framed(base, "ImageBack", {0.0f, 0.0f}, {700.0f, 700.0f}, L::Panel);
             L::Box(base, "ImageHeadBack", {-250.0f, 250.0f}, {150.0f, 150.0f}, L::Ink);
@@ -65,8 +65,6 @@ void PopupUI_Character::RegisterTemplate() {
                 &ElementAttribute::Build(base, "ElementAttribute_Collect", {-100.0f, -50.0f});
             popup.ElementAttribute_Spirituality =
                 &ElementAttribute::Build(base, "ElementAttribute_Spirituality", {-100.0f, -115.0f});
-            L::Caption(base, "TextEquipageTitle", {230.0f, 90.0f}, {180.0f, 36.0f}, 24, "UI",
-                       "ItemType_Equipage", L::Dim);
             popup.ElementItemFrame6_Equipage =
                 &CellTemplates::ItemFrame6(base, "ElementItemFrame6_Equipage", {230.0f, 0.0f}, 140.0f);
             popup.TextEquiapgeTime = &L::Label(base, "TextEquiapgeTime", {230.0f, -90.0f}, {220.0f, 36.0f},

@@ -107,12 +107,12 @@ void UpgradeItemGroup::Update() {
 
 void UpgradeItemGroup::Awake() {
     if (ImageReduce) {
-        events_.push_back(ImageReduce->onDownEvent.AddListener([this] { PressReduce(); }));
-        events_.push_back(ImageReduce->onUpEvent.AddListener([this] { ReleaseReduce(); }));
+        events_.push_back(ImageReduce->onDownEventAdd([this] { PressReduce(); }));
+        events_.push_back(ImageReduce->onUpEventAdd([this] { ReleaseReduce(); }));
     }
     if (ImageAdd) {
-        events_.push_back(ImageAdd->onDownEvent.AddListener([this] { PressAdd(); }));
-        events_.push_back(ImageAdd->onUpEvent.AddListener([this] { ReleaseAdd(); }));
+        events_.push_back(ImageAdd->onDownEventAdd([this] { PressAdd(); }));
+        events_.push_back(ImageAdd->onUpEventAdd([this] { ReleaseAdd(); }));
     }
     if (SliderExp)
         events_.push_back(SliderExp->OnValueChanged().Connect(

@@ -96,6 +96,10 @@ std::vector<AtlasSpec> ArtList::Atlases() {
         items.sprites.push_back("Item_" + Padded(id, 6));
     for (int id = 200001; id <= 200003; ++id)
         items.sprites.push_back("Item_" + Padded(id, 6));
+    for (int id = 300001; id <= 300003; ++id)
+        items.sprites.push_back("Item_" + Padded(id, 6));
+    for (int id = 400001; id <= 400004; ++id)
+        items.sprites.push_back("Item_" + Padded(id, 6));
     return {
         items,
         {"SpriteAtlas", 96, {"Item_Def", "Frame_Common", "Icon_Lock", "Icon_New"}},

@@ -27,11 +27,22 @@ enum class CharacterIcon {
     Wood,
     Stone,
     Fiber,
+    // The props: a cup of tea, a spiral shell, a folded map; the equipment: a spear, a vest, an amulet,
+    // an axe; and the item picture of anything without its own: a tied parcel.
+    Tea,
+    Shell,
+    Map,
+    Spear,
+    Vest,
+    Amulet,
+    Axe,
+    Parcel,
 };
 
 // The pictures of the character and work screens, drawn as what they stand for: the skills' icons,
-// the experience gems, the island materials (each outlined, with a gradient), and the exploration
-// sheet's picture of an unexplored island part (sea, a misty isle, a dashed trail to a cross).
+// the experience gems, the island materials, the props and the equipment (each outlined, with a gradient),
+// and the exploration sheet's picture of an unexplored island part (sea, a misty isle, a dashed trail to a
+// cross).
 class CharacterArtPainter {
 public:
     static std::optional<CharacterIcon> ForSprite(std::string_view spriteName);
