@@ -69,8 +69,8 @@ void PopupUI_AssignCharacter::RegisterTemplate() {
             popup.ButtonNext = &L::StepButton(info, "ButtonNext", {-290.0f, 0.0f}, {70.0f, 140.0f}, ">");
 
             engine::GameObject& values =
-                L::Node(info, "PopupGroupArea_Info", {330.0f, 20.0f}, {1000.0f, 860.0f});
-            L::Framed(values, "ImageValuesBack", {0.0f, 0.0f}, {1000.0f, 860.0f}, L::Panel);
+                L::Node(info, "PopupGroupArea_Info", {330.0f, -25.0f}, {1000.0f, 820.0f});
+            L::Framed(values, "ImageValuesBack", {0.0f, 0.0f}, {1000.0f, 820.0f}, L::Panel);
             L::Box(values, "ImageHeadBack", {-400.0f, 330.0f}, {150.0f, 150.0f}, L::Ink);
             popup.ImageCharacterHead = &L::Box(values, "ImageCharacterHead", {-400.0f, 330.0f},
                                                {140.0f, 140.0f}, {0.3f, 0.34f, 0.42f, 1.0f});
@@ -105,14 +105,10 @@ void PopupUI_AssignCharacter::RegisterTemplate() {
 
             popup.ElementItemFrame6_Equipage =
                 &CellTemplates::ItemFrame6(values, "ElementItemFrame6_Equipage", {170.0f, 110.0f}, 130.0f);
-            popup.TextEquiapgeTime = &L::Label(values, "TextEquiapgeTime", {170.0f, 25.0f}, {200.0f, 36.0f},
+            popup.TextEquiapgeTime = &L::Label(values, "TextEquiapgeTime", {170.0f, -15.0f}, {200.0f, 36.0f},
                                                24, {1.0f, 0.7f, 0.4f, 1.0f});
             popup.ElementItemFrame6_Props =
                 &CellTemplates::ItemFrame6(values, "ElementItemFrame6_Props", {370.0f, 110.0f}, 130.0f);
-            L::Caption(values, "TextEquipageTitle", {170.0f, 195.0f}, {180.0f, 36.0f}, 24, "UI",
-                       "ItemType_Equipage", L::Dim);
-            L::Caption(values, "TextPropsTitle", {370.0f, 195.0f}, {180.0f, 36.0f}, 24, "UI",
-                       "ItemType_Props", L::Dim);
 
             // The skills.
             for (size_t i = 0; i < popup.ToggleSkills.size(); ++i)

@@ -36,7 +36,7 @@ void PopupUI_Character::RegisterTemplate() {
             popup.ImageCharacter = &L::Box(group, "ImageCharacter", {-650.0f, -40.0f}, {420.0f, 600.0f},
                                            {1.0f, 1.0f, 1.0f, 0.0f});
             popup.ButtonPrev = &L::StepButton(group, "ButtonPrev", {-850.0f, 0.0f}, {60.0f, 130.0f}, "<");
-            popup.ButtonNext = &L::StepButton(group, "ButtonNext", {-440.0f, 0.0f}, {60.0f, 130.0f}, ">");
+            popup.ButtonNext = &L::StepButton(group, "ButtonNext", {-475.0f, 0.0f}, {60.0f, 130.0f}, ">");
             popup.ButtonZoomIn =
                 &L::StepButton(group, "ButtonZoomIn", {-480.0f, -380.0f}, {70.0f, 70.0f}, "+");
 
@@ -49,7 +49,7 @@ void PopupUI_Character::RegisterTemplate() {
                                                {140.0f, 140.0f}, {0.3f, 0.34f, 0.42f, 1.0f});
             popup.TextLv = &L::Label(base, "TextLv", {-60.0f, 290.0f}, {180.0f, 50.0f}, 36, L::Title,
                                      engine::TextAnchor::MiddleLeft);
-            popup.TextName = &L::Label(base, "TextName", {150.0f, 290.0f}, {300.0f, 50.0f}, 40, L::Body,
+            popup.TextName = &L::Label(base, "TextName", {175.0f, 290.0f}, {280.0f, 50.0f}, 40, L::Body,
                                        engine::TextAnchor::MiddleLeft);
             L::Caption(base, "TextStaminaTitle", {-60.0f, 230.0f}, {180.0f, 44.0f}, 28, "UI",
                        "Attribute_Stamina", L::Dim, engine::TextAnchor::MiddleLeft);
@@ -67,7 +67,7 @@ void PopupUI_Character::RegisterTemplate() {
                 &ElementAttribute::Build(base, "ElementAttribute_Spirituality", {-100.0f, -115.0f});
             popup.ElementItemFrame6_Equipage =
                 &CellTemplates::ItemFrame6(base, "ElementItemFrame6_Equipage", {230.0f, 0.0f}, 140.0f);
-            popup.TextEquiapgeTime = &L::Label(base, "TextEquiapgeTime", {230.0f, -90.0f}, {220.0f, 36.0f},
+            popup.TextEquiapgeTime = &L::Label(base, "TextEquiapgeTime", {230.0f, -130.0f}, {220.0f, 36.0f},
                                                24, {1.0f, 0.7f, 0.4f, 1.0f});
             popup.ButtonCharacterInfo = &L::Button(base, "ButtonCharacterInfo", {0.0f, -280.0f},
                                                    {360.0f, 80.0f}, L::Step, "UI", "Character_Profile", 32);
@@ -97,9 +97,9 @@ void PopupUI_Character::RegisterTemplate() {
             values.SetActive(false);
 
             // The profile page.
-            engine::GameObject& profile = L::Node(group, "ProfileGroup", {250.0f, 0.0f}, {1200.0f, 860.0f});
+            engine::GameObject& profile = L::Node(group, "ProfileGroup", {250.0f, -40.0f}, {1200.0f, 800.0f});
             popup.ProfileGroup = &profile;
-            L::Framed(profile, "ImageBack", {0.0f, 0.0f}, {1200.0f, 860.0f}, L::Panel);
+            L::Framed(profile, "ImageBack", {0.0f, 0.0f}, {1200.0f, 800.0f}, L::Panel);
             popup.TextCharacter_FullName =
                 &Line(profile, "TextCharacter_FullName", 330.0f, "Character_FullName");
             popup.TextCharacter_Gender = &Line(profile, "TextCharacter_Gender", 270.0f, "Character_Gender");
@@ -113,7 +113,7 @@ void PopupUI_Character::RegisterTemplate() {
                 &L::Label(profile, "TextCharacterStory", {0.0f, -170.0f}, {1000.0f, 300.0f}, 28, L::Body,
                           engine::TextAnchor::UpperLeft);
             popup.ButtonBackToValue =
-                &L::Button(profile, "ButtonBackToValue", {0.0f, -380.0f}, {360.0f, 80.0f}, L::Cancel, "UI",
+                &L::Button(profile, "ButtonBackToValue", {0.0f, -340.0f}, {360.0f, 80.0f}, L::Cancel, "UI",
                            "Character_BackToValues", 32);
             profile.SetActive(false);
 

@@ -69,7 +69,9 @@ const std::set<std::string> kSizedElsewhere = {"Stage/UICombo: UI_Combo/ComboObj
 // what lies beneath them on purpose.
 const std::set<std::string> kOverlays = {"GroupCollectionDetails", "GroupSongInfo", "GroupSelectMap",
                                          // placed apart by the work result's presentation as it plays
-                                         "RectTransformCharacterGroup", "RectTransformRewardGroup"};
+                                         "RectTransformCharacterGroup", "RectTransformRewardGroup",
+                                         // the completed stamp over the work's mini-map
+                                         "GroupCompletedInfo"};
 
 struct Label {
     std::string path;  // names from the template root down
@@ -91,6 +93,16 @@ const std::vector<std::pair<std::string, std::string>> kAlternatives = {
     {"ObjectText", "ObjectImage"},  // an announcement is a text or a picture
     {"TextProReady", "TextProGo"},  // the ready count, then the start
     {"TextContent", "PriceBlock"},  // the prompt's question, or the price of what it sells
+    // the assignment's roster or character page; the work kind's group
+    {"PopupGroup_Choose", "PopupGroup_Info"},
+    {"AreaExploreGroup", "BuildingUpgradeGroup"},
+    {"MissionGroup", "FestivalGroup"},
+    // the character sheet's list, values or profile beside its head
+    {"ListGroup", "ValuesGroup"},
+    {"BaseInfoGroup", "ProfileGroup"},
+    {"PageCharacterSkill", "PageCharacterUpgrade"},
+    // a work's progress: play for it, or collect it
+    {"ButtonPlay", "ButtonFinish"},
 };
 
 bool IsAlternative(const engine::GameObject& object) {

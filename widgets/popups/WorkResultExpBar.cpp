@@ -5,13 +5,13 @@
 #include <string>
 
 void WorkResultExpBar::SetNowExpValue(float value) {
+    now_ = value;
     if (maxExpValue < 1) {
         SetWidth(RectTransformFront.Get(), 1.0f);
         if (TextExp)
             TextExp->SetText("Max");
         return;
     }
-    now_ = value;
     SetWidth(RectTransformFront.Get(), std::clamp(value / static_cast<float>(maxExpValue), 0.0f, 1.0f));
     // The label cuts the fraction off: 149.9 of 150 is not yet full.
     if (TextExp)
@@ -20,11 +20,11 @@ void WorkResultExpBar::SetNowExpValue(float value) {
 }
 
 void WorkResultExpBar::SetAddExpValue(float value) {
+    add_ = value;
     if (maxExpValue < 1) {
         SetWidth(RectTransformBack.Get(), 0.0f);
         return;
     }
-    add_ = value;
     SetWidth(RectTransformBack.Get(), std::clamp(value / static_cast<float>(maxExpValue), 0.0f, 1.0f));
 }
 
