@@ -26,6 +26,7 @@
 #include "player/PlayerSetup.h"
 #include "rhythm/RhythmSetup.h"
 #include "screens/building/BuildingScreensSetup.h"
+#include "screens/character/CharacterScreensSetup.h"
 #include "screens/lobby/LobbySetup.h"
 #include "screens/settings/SettingsSetup.h"
 #include "screens/widgets/ScreenWidgetsSetup.h"
@@ -82,6 +83,7 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
     SongsSetup::Register();
     SongScreensSetup::Register();
     BuildingScreensSetup::Register();
+    CharacterScreensSetup::Register();
     RhythmSetup::Register();
     ShopSetup::Register();
 #ifdef BRIM_DEVELOPMENT

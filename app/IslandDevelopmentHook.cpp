@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "core/services/CoreServices.h"
+#include "data/map/MapDataSystem.h"
 #include "data/save/SaveDataSystem.h"
 #include "engine/base/Log.h"
 #include "island/base/api/IslandGameAPI.h"
 #include "island/base/work/IslandRecords.h"
+#include "player/character/CharacterManager.h"
+#include "player/equipment/EquipageManager.h"
 #include "player/items/ItemManager.h"
 #include "player/map/MapManager.h"
 #include "player/work/CharacterWorkManager.h"
@@ -18,6 +21,8 @@
 #include "rhythm/MGSysteam.h"
 #include "screens/building/BuildingPopups.h"
 #include "screens/building/BuildingRef.h"
+#include "screens/character/CharacterScreensSetup.h"
+#include "screens/character/IExploreArea.h"
 #include "story/dialogue/PopupUI_Dialogue.h"
 #include "story/scheduler/DialogueManagerBase.h"
 #include "ui/station/UIStation.h"
@@ -153,6 +158,21 @@ bool IslandDevelopmentHook::Run(std::string_view line) {
         Report(command, ServerAPIResult::Success());
         return true;
     }
+    // The screens the island scene and its heads-up screen open: the exploration sheet of an area of
+    // the island's layout, and the character sheet.
+    if (words[1] == "sheet") {
+        const auto numbers = Ints(words, 2, 2);
+        const MapData* map = numbers ? MapDataSystem::Instance().GetMapData((*numbers)[0]) : nullptr;
+        const AreaSetting* area = map != nullptr ? map->AreaSettings.Find((*numbers)[1]) : nullptr;
+        if (area == nullptr)
+            return false;
+        MapManager::SetNowMapID((*numbers)[0]);
+        CharacterScreensSetup::OpenAreaExplore(
+            std::make_shared<SavedExploreArea>((*numbers)[0], *area),
+            [command] { engine::Log::Message("IslandDevelopmentHook: " + command + ": closed"); });
+        return true;
+    }
+    // Items and pieces of equipment for a scripted flow.
     if (words[1] == "give") {
         const auto numbers = Ints(words, 2, 3);
         if (!numbers || (*numbers)[2] < 1)
@@ -161,25 +181,39 @@ bool IslandDevelopmentHook::Run(std::string_view line) {
         Report(command, ServerAPIResult::Success());
         return true;
     }
-    if (words[1] == "push" || words[1] == "finish") {
-        const auto numbers = Ints(words, 2, 1);
-        if (!numbers)
-            return false;
-        const int character = (*numbers)[0];
-        const auto told = [command](bool ok) {
-            Report(command,
-                   ok ? ServerAPIResult::Success() : ServerAPIResult::Fail(0, "the work rules failed"));
-        };
-        if (words[1] == "push") {
-            const float rate = MGSysteam::musicScore->TotolScore() / 1000000.0f;
-            WorkManager::WorkPush(character, MGSysteam::Difficulty, rate, told).Forget();
-        } else {
-            WorkManager::DoWorkResult(told, true, character, false);
-        }
-        return true;
-    }
-    return false;
 }
+if (words[1] == "piece") {
+    const auto numbers = Ints(words, 2, 3);
+    if (!numbers)
+        return false;
+    EquipageManager::AddEquipage(
+        (*numbers)[0], EquipageManager::CreateNewEquipage_SpecifyQuality((*numbers)[1], (*numbers)[2]));
+    Report(command, ServerAPIResult::Success());
+    return true;
+}
+if (words[1] == "characters" && words.size() == 2) {
+    CharacterScreensSetup::OpenCharacterSheet(
+        [command] { engine::Log::Message("IslandDevelopmentHook: " + command + ": closed"); });
+    return true;
+}
+if (words[1] == "push" || words[1] == "finish") {
+    const auto numbers = Ints(words, 2, 1);
+    if (!numbers)
+        return false;
+    const int character = (*numbers)[0];
+    const auto told = [command](bool ok) {
+        Report(command, ok ? ServerAPIResult::Success() : ServerAPIResult::Fail(0, "the work rules failed"));
+    };
+    if (words[1] == "push") {
+        const float rate = MGSysteam::musicScore->TotolScore() / 1000000.0f;
+        WorkManager::WorkPush(character, MGSysteam::Difficulty, rate, told).Forget();
+    } else {
+        WorkManager::DoWorkResult(told, true, character, false);
+    }
+    return true;
+}
+return false;
+}  // namespace brim
 
 bool IslandDevelopmentHook::Holds(std::string_view line) {
     const std::vector<std::string_view> words = Words(line);
@@ -257,12 +291,23 @@ bool IslandDevelopmentHook::Holds(std::string_view line) {
     if (words[1] == "exp" && words.size() == 4) {
         const auto numbers = Ints(words, 2, 2);
         return numbers && MapManager::GetMapValueStateData((*numbers)[0]).Exp >= (*numbers)[1];
+        if (words[1] == "level" && words.size() == 4) {
+            const auto numbers = Ints(words, 2, 2);
+            const CharacterValueStateData* record =
+                numbers ? CharacterManager::GetCharacterValueStateData((*numbers)[0]) : nullptr;
+            return record != nullptr && record->Level >= (*numbers)[1];
+        }
+        if (words[1] == "worn" && words.size() == 4) {
+            const auto numbers = Ints(words, 2, 2);
+            CharacterValueStateData* record =
+                numbers ? CharacterManager::GetCharacterValueStateData((*numbers)[0]) : nullptr;
+            return record != nullptr && !record->GetCharacterEquValueData((*numbers)[1]).EquID.empty();
+        }
+        if (words[1] == "items" && words.size() == 5) {
+            const auto numbers = Ints(words, 2, 3);
+            return numbers && ItemManager::HeldCount((*numbers)[0], (*numbers)[1]) >= (*numbers)[2];
+        }
+        return false;
     }
-    if (words[1] == "items" && words.size() == 5) {
-        const auto numbers = Ints(words, 2, 3);
-        return numbers && ItemManager::HeldCount((*numbers)[0], (*numbers)[1]) >= (*numbers)[2];
-    }
-    return false;
-}
 
 }  // namespace brim

@@ -28,6 +28,7 @@
 #include "songs/SongLib.h"
 #include "songs/screens/ElementSongMain.h"
 #include "songs/screens/GroupSongInfo.h"
+#include "songs/screens/ICharacterPickerPopup.h"
 #include "songs/screens/SongScreenArt.h"
 #include "songs/screens/SongScrollView.h"
 #include "ui/app/AppStateManager.h"
@@ -543,7 +544,9 @@ void MainUI_ChooseMusic::OnCharacterChooseEvent() {
     Play(static_cast<int>(eSound::SE_Click1));
     const int flow = input_.Take();
     engine::RunOwned(Lifetime(), [this, flow]() -> engine::Task<void> {
-        co_await UIStation::Instance().CallPopup("PopupUI_CharacterChoose");
+        PopupUIBase* popup = co_await UIStation::Instance().CallPopup("PopupUI_CharacterChoose");
+        if (auto* picker = dynamic_cast<ICharacterPickerPopup*>(popup))
+            picker->Show([this] { LoadCharacter(); }, [this] { LoadCharacter(); });
         co_await input_.ReleaseWhenPopupsClosed(flow);
         LoadCharacter();
     }).Forget();

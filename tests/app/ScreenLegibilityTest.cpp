@@ -78,7 +78,9 @@ const std::set<std::string> kOverlays = {"GroupCollectionDetails", "GroupSongInf
                                          // row while another product is made, the making tip, the place
                                          // that buys one more; the reinforcement page's notices
                                          "ObjectBlock", "ObjectBlockMake", "TipMaking", "ButtonAddSpace",
-                                         "ObjectMaxLevel", "ObjectHint"};
+                                         "ObjectMaxLevel", "ObjectHint",
+                                         // the completed stamp over the work's mini-map
+                                         "GroupCompletedInfo"};
 
 struct Label {
     std::string path;  // names from the template root down
@@ -107,6 +109,16 @@ const std::vector<std::pair<std::string, std::string>> kAlternatives = {
     {"ObjectPageMake", "PageReinforce"},
     {"ObjectExchangeGroup", "ObjectEmptyGroup"},
     {"ObjectMax", "ButtonResearch"},
+    // the assignment's roster or character page; the work kind's group
+    {"PopupGroup_Choose", "PopupGroup_Info"},
+    {"AreaExploreGroup", "BuildingUpgradeGroup"},
+    {"MissionGroup", "FestivalGroup"},
+    // the character sheet's list, values or profile beside its head
+    {"ListGroup", "ValuesGroup"},
+    {"BaseInfoGroup", "ProfileGroup"},
+    {"PageCharacterSkill", "PageCharacterUpgrade"},
+    // a work's progress: play for it, or collect it
+    {"ButtonPlay", "ButtonFinish"},
 };
 
 bool IsAlternative(const engine::GameObject& object) {

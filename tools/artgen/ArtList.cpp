@@ -64,7 +64,7 @@ std::vector<PictureSpec> ArtList::Pictures() {
         Add(list, searchPoint, "SearchPoint_" + std::to_string(type), ".png");
 
     const Kind building{"Art/BuildingUIAtlas/", 256, 160, Shape::Square};
-    Add(list, building, "AreaExplore", ".jpg");
+    // The exploration picture comes from CharacterArtPainter.
     // The buildings' pictures come from BuildingPainter.
     // The hunting grounds' pictures come from HuntIconPainter.
     for (int id = 0; id <= 1; ++id)
@@ -103,17 +103,24 @@ std::vector<AtlasSpec> ArtList::Atlases() {
     // The things the shop's gift packs hold besides currencies.
     for (int id : {200011, 300001, 400001})
         items.sprites.push_back("Item_" + Padded(id, 6));
+    for (int id = 300001; id <= 300003; ++id)
+        items.sprites.push_back("Item_" + Padded(id, 6));
+    for (int id = 400001; id <= 400004; ++id)
+        items.sprites.push_back("Item_" + Padded(id, 6));
     return {
         items,
         {"SpriteAtlas", 96, {"Item_Def", "Frame_Common", "Icon_Lock", "Icon_New"}},
-        {"SkillAtlas", 96, {"Skill_1", "Skill_2", "Skill_3"}},
+        {"SkillAtlas",
+         96,
+         {"Skill_1", "Skill_2", "Skill_3", "Skill_4", "Skill_5", "Skill_6", "Skill_7", "Skill_8"}},
         {"ResearchAtlas", 96, {"Research_1", "Research_2", "Research_3"}},
         {"BuildingSpriteAtlas", 128, {"Building_1", "Building_2", "Building_3"}},
         {"StoryOptionAtlas", 256, {"Option_1", "Option_2", "StoryOption1", "StoryOption2", "StoryOption3"}},
         {"ScreenAtlas",
          128,
          {"Rating_0", "Rating_1", "Rating_2", "Rating_3", "Icon_Island", "Icon_Shop", "Icon_Music",
-          "Icon_Settings", "Icon_Lock", "Icon_Announce", "Note_Correction", "Hit_Ring", "Icon_CoinTip"}},
+          "Icon_Settings", "Icon_Lock", "Icon_Announce", "Note_Correction", "Hit_Ring", "Icon_CoinTip",
+          "Icon_Clock"}},
         {"AccountAtlas",
          128,
          {"ShowPW_Masked", "ShowPW_Visible", "Bind_Off", "Bind_On", "Icon_Email", "Icon_Apple", "Icon_Guest",

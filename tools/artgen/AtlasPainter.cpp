@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "tools/artgen/AccountIconPainter.h"
+#include "tools/artgen/CharacterArtPainter.h"
 #include "tools/artgen/CurrencyPainter.h"
 #include "tools/artgen/ItemIconPainter.h"
 #include "tools/artgen/MaterialIconPainter.h"
@@ -31,6 +32,8 @@ PaintedAtlas AtlasPainter::Paint(const AtlasSpec& atlas) {
             MaterialIconPainter::PaintInto(painted.picture, x, y, atlas.cell, *material);
         } else if (std::optional<ScreenIcon> icon = ScreenIconPainter::ForSprite(name)) {
             ScreenIconPainter::PaintInto(painted.picture, x, y, atlas.cell, *icon);
+        } else if (std::optional<CharacterIcon> character = CharacterArtPainter::ForSprite(name)) {
+            CharacterArtPainter::PaintInto(painted.picture, x, y, atlas.cell, *character);
         } else if (std::optional<AccountIcon> account = AccountIconPainter::ForSprite(name)) {
             AccountIconPainter::PaintInto(painted.picture, x, y, atlas.cell, *account);
         } else {
