@@ -25,7 +25,9 @@
 #include "net/NetSetup.h"
 #include "player/PlayerSetup.h"
 #include "rhythm/RhythmSetup.h"
+#include "screens/hud/HudSetup.h"
 #include "screens/lobby/LobbySetup.h"
+#include "screens/profile/ProfileSetup.h"
 #include "screens/settings/SettingsSetup.h"
 #include "screens/widgets/ScreenWidgetsSetup.h"
 #include "songs/SongsSetup.h"
@@ -71,6 +73,8 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
     ScreenWidgetsSetup::Register();
     SettingsSetup::Register();
     LobbySetup::Register();
+    ProfileSetup::Register();
+    HudSetup::Register();
     // Before the rhythm set-up: the play state takes the song catalogue installed here.
     SongsSetup::Register();
     SongScreensSetup::Register();

@@ -1,0 +1,7 @@
+#include "screens/hud/HudSetup.h"
+
+#include "screens/hud/HudTemplates.h"
+
+void HudSetup::Register() {
+    HudTemplates::Register();
+}
