@@ -1,10 +1,10 @@
-#include "tools/mapeditor/art/IslandBackgroundPainter.h"
+#include "tools/artgen/island/IslandBackgroundPainter.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "tools/mapeditor/art/ArtCanvas.h"
+#include "tools/artgen/island/ArtCanvas.h"
 
 namespace {
 

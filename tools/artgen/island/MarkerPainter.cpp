@@ -1,9 +1,9 @@
-#include "tools/mapeditor/art/MarkerPainter.h"
+#include "tools/artgen/island/MarkerPainter.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "tools/mapeditor/art/ArtCanvas.h"
+#include "tools/artgen/island/ArtCanvas.h"
 
 namespace {
 

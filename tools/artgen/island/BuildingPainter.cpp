@@ -1,9 +1,9 @@
-#include "tools/mapeditor/art/BuildingPainter.h"
+#include "tools/artgen/island/BuildingPainter.h"
 
 #include <cmath>
 #include <vector>
 
-#include "tools/mapeditor/art/ArtCanvas.h"
+#include "tools/artgen/island/ArtCanvas.h"
 
 namespace {
 

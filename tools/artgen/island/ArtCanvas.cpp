@@ -1,4 +1,4 @@
-#include "tools/mapeditor/art/ArtCanvas.h"
+#include "tools/artgen/island/ArtCanvas.h"
 
 #include <algorithm>
 #include <cmath>
