@@ -60,7 +60,7 @@ Counter CurrencyPill(engine::GameObject& parent, const std::string& name, float 
     counter.icon = &Picture(pill, ("Image" + name + "Icon").c_str(), {-105.0f, 0.0f}, {68.0f, 68.0f},
                             ItemAtlas, itemSprite)
                         .GetRectTransform();
-    counter.text = &L::Label(pill, "Text" + name + "Count", {10.0f, 0.0f}, {150.0f, 60.0f}, 36, L::Body,
+    counter.text = &L::Label(pill, "Text" + name + "Count", {0.0f, 0.0f}, {140.0f, 60.0f}, 36, L::Body,
                              TextAnchor::MiddleRight);
     engine::ui::Button& add =
         L::Button(pill, "Button" + name + "Add", {115.0f, 0.0f}, {60.0f, 60.0f}, L::Confirm, "", "");

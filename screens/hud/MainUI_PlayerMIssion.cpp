@@ -15,14 +15,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/RunOwned.h"
-#include "engine/tween/TransformTween.h"
-#include "engine/ui/UiTweens.h"
 #include "screens/widgets/GroupPageSideArea.h"
 
 namespace {
-
-constexpr float SlideSeconds = 0.5f;
-constexpr float SlideFromX = -500.0f;
 
 // Claimable 0, in progress 1, claimed 2.
 int SortRank(const ElementPlayerMIssionProgress& row) {
@@ -94,36 +89,6 @@ void MainUI_PlayerMIssion::Show(std::function<void()> CloseAfterEventCallback,
     CloseAfterEvent = std::move(CloseAfterEventCallback);
     CloseBeforeEvent = std::move(CloseBeforeCallback);
     ShowAction();
-}
-
-void MainUI_PlayerMIssion::show_Action() {
-    engine::RunOwned(Lifetime(), [this]() -> engine::Task<void> {
-        SetStatus(status::wait);
-        if (engine::ui::CanvasGroup* content = ContentRoot()) {
-            content->SetAlpha(0.0f);
-            content->GetTransform().SetLocalPosition({SlideFromX, 0.0f, 0.0f});
-            engine::TransformTween::LocalMoveX(content->GetGameObject(), 0.0f, SlideSeconds);
-            engine::ui::UiTweens::FadeTo(*content, 1.0f, SlideSeconds);
-        }
-        co_await engine::Delay(500);
-        ShowCamera(false);
-        SetStatus(status::Show);
-    }).Forget();
-}
-
-engine::Task<void> MainUI_PlayerMIssion::Hide_Action() {
-    SetStatus(status::wait);
-    if (engine::ui::CanvasGroup* content = ContentRoot()) {
-        engine::ui::UiTweens::FadeTo(*content, 0.0f, SlideSeconds);
-        engine::TransformTween::LocalMoveX(content->GetGameObject(), SlideFromX, SlideSeconds);
-    }
-    if (CloseBeforeEvent) {
-        auto before = CloseBeforeEvent;
-        before();
-    }
-    co_await engine::DelaySeconds(SlideSeconds);
-    ShowCamera(true);
-    MainView::Hide();
 }
 
 void MainUI_PlayerMIssion::ClickBack() {

@@ -12,7 +12,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "screens/hud/ElementPlayerMIssionProgress.h"
-#include "ui/screens/MainView.h"
+#include "screens/widgets/CoveringView.h"
 
 class GroupPageSideArea;
 
@@ -20,7 +20,7 @@ class GroupPageSideArea;
 // tabs (tabs 0 to 3 the Hunter, Adventurer, Artisan and Singer missions, tab 4 the daily ones),
 // claimable rows first, then those in progress, then the claimed ones, with the finished count of the
 // open type.
-class MainUI_PlayerMIssion : public MainView {
+class MainUI_PlayerMIssion : public CoveringView {
 public:
     static constexpr const char* TemplateName = "MainUI_PlayerMIssion";
     static constexpr const char* FinishCountFormat = "{0}/{1}";
@@ -34,13 +34,10 @@ public:
     engine::ObjRef<engine::ui::Text> TextFinishCount;
     engine::ObjRef<engine::ui::CanvasGroup> Content;
 
-    bool IsFullScreenUI() const override { return true; }
     engine::Task<void> Init(UIStation& station) override;
     void InitSet() override;
     void Show(std::function<void()> CloseAfterEventCallback, std::function<void()> CloseBeforeCallback);
     using MainView::Show;
-    void show_Action() override;
-    engine::Task<void> Hide_Action() override;
     void EscapeDo() override { ClickBack(); }
     void ClickBack();
     void ClickTab(int tab);

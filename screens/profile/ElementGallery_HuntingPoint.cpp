@@ -169,6 +169,9 @@ engine::Task<void> ElementGallery_HuntingPoint::Refresh() {
         if (refresh != refresh_)
             co_return;
         if (ImageIcon) {
+            // Without a picture of its own the point shows its terrain mark.
+            if (!picture && ImageType)
+                picture = ImageType->GetSprite();
             ImageIcon->SetSprite(picture);
             ImageIcon->GetRectTransform().SetSizeDelta(IconsizeDelta);
             ImageIcon->GetGameObject().SetActive(true);

@@ -5,23 +5,13 @@
 #include "account/page/PagePlayerAccount.h"
 #include "core/sound/SoundManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/tasks/Awaitables.h"
 #include "engine/tasks/RunOwned.h"
-#include "engine/tween/TransformTween.h"
-#include "engine/ui/UiTweens.h"
 #include "screens/profile/PagePlayerData.h"
 #include "screens/profile/PagePlayerGallery.h"
 #include "screens/profile/PagePlayerStory.h"
 #include "screens/widgets/GroupPageSideArea.h"
 #include "screens/widgets/services/ScreenWidgetServices.h"
 #include "ui/station/UIStation.h"
-
-namespace {
-
-constexpr float SlideSeconds = 0.5f;
-constexpr float SlideFromX = -500.0f;
-
-}  // namespace
 
 engine::Task<void> MainUI_PlayerData::Init(UIStation& station) {
     co_await MainView::Init(station);
@@ -58,40 +48,11 @@ void MainUI_PlayerData::Show(int Page, std::function<void()> CloseAfterEventCall
     ShowAction();
 }
 
-void MainUI_PlayerData::show_Action() {
-    engine::RunOwned(Lifetime(), [this]() -> engine::Task<void> {
-        SetStatus(status::wait);
-        engine::ui::CanvasGroup* content = ContentRoot();
-        if (content != nullptr)
-            content->SetAlpha(0.0f);
-        if (GroupPageSideArea* tabs = groupPageSideArea.Get())
-            tabs->PageSideReset(PageId);
-        if (::PagePlayerData* data = PagePlayerData.Get())
-            data->ShowSet();
-        if (content != nullptr) {
-            content->GetTransform().SetLocalPosition({SlideFromX, 0.0f, 0.0f});
-            engine::TransformTween::LocalMoveX(content->GetGameObject(), 0.0f, SlideSeconds);
-            engine::ui::UiTweens::FadeTo(*content, 1.0f, SlideSeconds);
-        }
-        co_await engine::Delay(500);
-        ShowCamera(false);
-        SetStatus(status::Show);
-    }).Forget();
-}
-
-engine::Task<void> MainUI_PlayerData::Hide_Action() {
-    SetStatus(status::wait);
-    if (engine::ui::CanvasGroup* content = ContentRoot()) {
-        engine::ui::UiTweens::FadeTo(*content, 0.0f, SlideSeconds);
-        engine::TransformTween::LocalMoveX(content->GetGameObject(), SlideFromX, SlideSeconds);
-    }
-    if (CloseBeforeEvent) {
-        auto before = CloseBeforeEvent;
-        before();
-    }
-    co_await engine::DelaySeconds(SlideSeconds);
-    ShowCamera(true);
-    MainView::Hide();
+void MainUI_PlayerData::OnEntrance() {
+    if (GroupPageSideArea* tabs = groupPageSideArea.Get())
+        tabs->PageSideReset(PageId);
+    if (::PagePlayerData* data = PagePlayerData.Get())
+        data->ShowSet();
 }
 
 void MainUI_PlayerData::PageUpdate(int id) {

@@ -6,7 +6,7 @@
 #include "engine/base/Event.h"
 #include "engine/core/ObjRef.h"
 #include "engine/ui/CanvasGroup.h"
-#include "ui/screens/MainView.h"
+#include "screens/widgets/CoveringView.h"
 
 class GroupPageSideArea;
 class PagePlayerAccount;
@@ -17,7 +17,7 @@ class PagePlayerStory;
 // The player profile: the account page, the statistics, the story review and the gallery behind side
 // tabs (tab i shows page i). Opened on a page by the lobby, the island's top bar and the song screens;
 // the statistics and the rating are recomputed once per opening.
-class MainUI_PlayerData : public MainView {
+class MainUI_PlayerData : public CoveringView {
 public:
     static constexpr const char* TemplateName = "MainUI_PlayerData";
     static constexpr int Page_Account = 0;
@@ -33,15 +33,12 @@ public:
     engine::ObjRef<engine::ui::CanvasGroup> Content;
     int PageId = 0;
 
-    bool IsFullScreenUI() const override { return true; }
     engine::Task<void> Init(UIStation& station) override;
     void InitSet() override;
     // Only while hidden: the page, the statistics recomputed, the two actions kept, the entrance.
     void Show(int Page, std::function<void()> CloseAfterEventCallback,
               std::function<void()> CloseBeforeCallback);
     using MainView::Show;
-    void show_Action() override;
-    engine::Task<void> Hide_Action() override;
     void EscapeDo() override { ClickBack(); }
 
     // The side tabs' page change: that page refreshed.
@@ -49,6 +46,10 @@ public:
     void ClickBack();
     // A tab tapped (only while shown).
     void ClickTab(int id);
+
+protected:
+    // The selected page and the statistics refreshed.
+    void OnEntrance() override;
 
 private:
     engine::ScopedConnection back_;

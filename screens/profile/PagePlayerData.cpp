@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/FloatText.h"
+#include "screens/widgets/PlayerCard.h"
 #include "screens/widgets/RatingText.h"
 #include "screens/widgets/ScreenArt.h"
 #include "screens/widgets/services/ScreenWidgetServices.h"
@@ -33,22 +34,10 @@ void PagePlayerData::ShowSet() {
 }
 
 void PagePlayerData::BaseAreaSet() {
-    const std::string name =
-        UiServices::PlayerInfoManager()->PlayerInfoManager_Getter().GetPlayerInfoData().NickName;
-    if (TextName)
-        TextName->SetText(
-            name.empty() ? LocalizationManager::GetTranslation(LocalizationTable::GameSettings, "DefaultName")
-                         : name);
-    if (ImagePlayerHead)
-        ImagePlayerHead->SetEnabled(false);
-    engine::ObjRef<engine::ui::Image> head = ImagePlayerHead;
-    AtlasStation::GetPlayerHeadAtlas(LocalSaveDataSystem::PlayerHeadId(), [head](const SpritePtr& sprite) {
-        if (head && sprite) {
-            head->SetSprite(sprite);
-            head->SetColor(engine::Color::White());
-            head->SetEnabled(true);
-        }
-    }).Forget();
+    PlayerCard::ShowName(
+        TextName.Get(),
+        UiServices::PlayerInfoManager()->PlayerInfoManager_Getter().GetPlayerInfoData().NickName);
+    PlayerCard::ShowHead(ImagePlayerHead, LocalSaveDataSystem::PlayerHeadId());
 }
 
 void PagePlayerData::RatingDataSet() {

@@ -112,7 +112,7 @@ void BuildDataPage(engine::GameObject& page, MainUI_PlayerData& screen) {
     data.ImageRating = L::Box(object, "ImageRating", {-30.0f, 200.0f}, {96.0f, 96.0f}, L::Shop);
     data.TextRating = L::Label(object, "TextRating", {170.0f, 200.0f}, {280.0f, 96.0f}, 72, L::Title,
                                TextAnchor::MiddleLeft);
-    L::Caption(object, "TextScope", {470.0f, 330.0f}, {420.0f, 50.0f}, 30, Table, "Profile_Scope", L::Dim);
+    L::Caption(object, "TextScope", {470.0f, 348.0f}, {420.0f, 50.0f}, 30, Table, "Profile_Scope", L::Dim);
     data.DropdownDifficulty = Choice(object, "DropdownDifficulty", {470.0f, 270.0f});
     data.TextScore = FigureRow(object, "Score", "Profile_Score", 60.0f);
     data.TextNoPlay = FigureRow(object, "NoPlay", "Profile_Playable", -30.0f);

@@ -15,10 +15,9 @@ public:
     static constexpr Spot TabGallery{-820.0f, -170.0f};
     static constexpr Spot Back{-840.0f, 460.0f};
     static constexpr Spot AccountHead{-400.0f, 210.0f};
-    // The picker's first cell and its confirm button.
-    static constexpr Spot PickerFirstCell{-330.0f, 130.0f};
-    static constexpr Spot PickerCellStep{170.0f, 0.0f};
-    static constexpr Spot PickerOK{0.0f, -300.0f};
+    // The middle cell of a picker of three avatars and its confirm button.
+    static constexpr Spot PickerMiddleCell{0.0f, 159.0f};
+    static constexpr Spot PickerOK{0.0f, -310.0f};
 
     static void Register();
 };

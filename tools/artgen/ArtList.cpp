@@ -94,7 +94,11 @@ std::vector<AtlasSpec> ArtList::Atlases() {
     AtlasSpec items{"ItemAtlas", 96, {}};
     for (int id = 100000; id <= 100009; ++id)
         items.sprites.push_back("Item_" + Padded(id, 6));
-    for (int id = 200001; id <= 200003; ++id)
+    for (int id = 200001; id <= 200018; ++id)
+        items.sprites.push_back("Item_" + Padded(id, 6));
+    for (int id = 300001; id <= 300003; ++id)
+        items.sprites.push_back("Item_" + Padded(id, 6));
+    for (int id = 400001; id <= 400004; ++id)
         items.sprites.push_back("Item_" + Padded(id, 6));
     return {
         items,

@@ -6,6 +6,7 @@
 #include "tools/artgen/AccountIconPainter.h"
 #include "tools/artgen/CurrencyPainter.h"
 #include "tools/artgen/HudIconPainter.h"
+#include "tools/artgen/ItemIconPainter.h"
 #include "tools/artgen/PlaceholderPainter.h"
 #include "tools/artgen/ScreenIconPainter.h"
 
@@ -26,6 +27,8 @@ PaintedAtlas AtlasPainter::Paint(const AtlasSpec& atlas) {
             CurrencyPainter::PaintInto(painted.picture, x, y, atlas.cell, *currency);
         } else if (std::optional<ScreenIcon> icon = ScreenIconPainter::ForSprite(name)) {
             ScreenIconPainter::PaintInto(painted.picture, x, y, atlas.cell, *icon);
+        } else if (std::optional<int> item = ItemIconPainter::ForSprite(name)) {
+            ItemIconPainter::PaintInto(painted.picture, x, y, atlas.cell, *item);
         } else if (std::optional<HudIcon> hud = HudIconPainter::ForSprite(name)) {
             HudIconPainter::PaintInto(painted.picture, x, y, atlas.cell, *hud);
         } else if (std::optional<AccountIcon> account = AccountIconPainter::ForSprite(name)) {

@@ -16,7 +16,7 @@
 
 namespace {
 
-class OwnStatusIsland final : public IHudIsland {
+class DefaultHudIsland final : public IHudIsland {
 public:
     void MainGameWait() override { idle_ = false; }
     void MainGameShow() override { idle_ = true; }
@@ -40,7 +40,7 @@ private:
     bool idle_ = true;
 };
 
-class PopupsByName final : public IHudPopups {
+class DefaultHudPopups final : public IHudPopups {
 public:
     void ShowCharacter(std::function<void()> closeCallback) override {
         Open("PopupUI_Character", std::move(closeCallback));
@@ -82,13 +82,13 @@ Slots& Registry() {
 }  // namespace
 
 std::shared_ptr<IHudIsland> HudServices::Island() {
-    return SlotOrDefault<OwnStatusIsland>(Registry().island);
+    return SlotOrDefault<DefaultHudIsland>(Registry().island);
 }
 void HudServices::SetIsland(std::shared_ptr<IHudIsland> island) {
     Registry().island = std::move(island);
 }
 std::shared_ptr<IHudPopups> HudServices::Popups() {
-    return SlotOrDefault<PopupsByName>(Registry().popups);
+    return SlotOrDefault<DefaultHudPopups>(Registry().popups);
 }
 void HudServices::SetPopups(std::shared_ptr<IHudPopups> popups) {
     Registry().popups = std::move(popups);

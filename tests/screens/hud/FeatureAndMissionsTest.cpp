@@ -9,6 +9,7 @@
 #include "core/pool/PoolSystem.h"
 #include "core/scenes/BRIMSceneManager.h"
 #include "data/tables/manager/TableManager.h"
+#include "engine/base/DevelopmentBuild.h"
 #include "engine/storage/Resources.h"
 #include "engine/testing/TestFolder.h"
 #include "player/items/ItemManager.h"
@@ -221,7 +222,15 @@ TEST_F(FeatureAndMissionsTest, TheStorageCounterStaysTransparentAndItsArrivalSho
     MainUI_StorageInfo* storage = Screen<MainUI_StorageInfo>();
     storage->Show();
     EXPECT_FLOAT_EQ(storage->Root()->Alpha(), 0.0f);
-    storage->ShowAddItem();
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(storage->Root()->Alpha(), 0.0f);
+    // The developer key W starts the display in development builds only.
+    PressKey(engine::KeyCode::W);
+    StepFrame();
+    if constexpr (!engine::DevelopmentBuild) {
+        EXPECT_FLOAT_EQ(storage->Root()->Alpha(), 0.0f);
+        return;
+    }
     const int map = MapManager::NowMapID();
     EXPECT_EQ(storage->TextStorageCount->GetText(), std::to_string(ItemManager::GetStorageNowCount(map)) +
                                                         "/" +
