@@ -117,13 +117,8 @@ private:
     UIStation* station_ = nullptr;
 };
 
-Scope& World() {
-    static Scope scope;
-    return scope;
-}
-
 void BM_GalleryFirstOpening(benchmark::State& state) {
-    Scope& world = World();
+    Scope world;
     for (auto _ : state)
         world.FirstOpening<MainUI_PlayerData>(state, [](MainUI_PlayerData& screen) {
             screen.Show(MainUI_PlayerData::Page_Gallery, nullptr, nullptr);
@@ -134,7 +129,7 @@ void BM_GalleryFirstOpening(benchmark::State& state) {
 BENCHMARK(BM_GalleryFirstOpening)->Unit(benchmark::kMillisecond);
 
 void BM_PlayerMissionsFirstOpening(benchmark::State& state) {
-    Scope& world = World();
+    Scope world;
     for (auto _ : state)
         world.FirstOpening<MainUI_PlayerMIssion>(
             state, [](MainUI_PlayerMIssion& screen) { screen.Show(nullptr, nullptr); });

@@ -152,7 +152,7 @@ void RegisterFeature() {
             L::Box(badge, "ImageBadge", {0.0f, 0.0f}, {56.0f, 56.0f},
                    engine::Color{0.86f, 0.20f, 0.22f, 1.0f});
             bar.TextFinishCount =
-                L::Label(badge, "TextFinishCount", {0.0f, 0.0f}, {52.0f, 44.0f}, 28, engine::Color::White());
+                L::Label(badge, "TextFinishCount", {0.0f, 0.0f}, {64.0f, 44.0f}, 26, engine::Color::White());
             badge.SetActive(false);
             bar.ObjectFinish = badge;
         });

@@ -2,8 +2,7 @@
 // screen, drawn off-screen.
 #include <gtest/gtest.h>
 
-#include "core/assets/ResourceStation.h"
-#include "core/assets/sFileExtension.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "island/map/ports/IIslandHud.h"
 #include "screens/hud/MainUI_MainGameFeature.h"
@@ -12,6 +11,7 @@
 #include "screens/widgets/ScreenLayout.h"
 #include "tests/screens/ScreenshotFixture.h"
 #include "tests/screens/hud/HudFixture.h"
+#include "tools/artgen/island/IslandBackgroundPainter.h"
 #include "ui/station/UiRoot.h"
 
 namespace screens_test {
@@ -29,7 +29,8 @@ protected:
         };
         APIManager::ChooseAPI(false);
     }
-    // The island's picture behind the screens, where the island camera draws it in the game.
+    // The island's picture (as the art tool paints it) behind the screens, where the island camera draws it
+    // in the game.
     void IslandBehind() {
         engine::GameObject& back = engine::GameObject::CreateUI(
             "IslandPicture", &Station().RectTransformMainUIShow()->GetGameObject());
@@ -37,10 +38,14 @@ protected:
         back.GetRectTransform()->SetSizeDelta({0.0f, 0.0f});
         back.SetAsFirstSibling();
         auto& image = back.AddComponent<engine::ui::Image>();
-        auto load =
-            ResourceStation::LoadAsset<engine::Sprite>(eBundle::MapBg, "BG_0", sFileExtension::Sprite_JPG);
-        ASSERT_TRUE(StepUntil([&] { return load.IsCompleted(); }));
-        image.SetSprite(load.Result());
+        const engine::Image picture = IslandBackgroundPainter::Paint(0);
+        std::shared_ptr<engine::Texture> texture = screen.Device().CreateTexture(picture);
+        ASSERT_NE(texture, nullptr);
+        image.SetSprite(std::make_shared<const engine::Sprite>(
+            texture,
+            engine::Rect{0.0f, 0.0f, static_cast<float>(picture.Width()),
+                         static_cast<float>(picture.Height())},
+            engine::Vector2{0.5f, 0.5f}, 100.0f, engine::SpriteBorder{}, "Island_0"));
     }
 
     std::shared_ptr<IIslandHud> hud = HudSetup::MakeIslandHud();
@@ -67,7 +72,7 @@ TEST_F(HudScreenshotTest, TheIslandShowsItsTopBarFeatureBarAndBadge) {
     const engine::Color32 strip = At(pixels, 200.0f, 525.0f);
     EXPECT_LT(strip.r + strip.g + strip.b, 200) << Rgb(strip);
     const engine::Color32 island = At(pixels, 0.0f, 0.0f);
-    EXPECT_GT(island.g + island.b, 150) << "the island shows through " << Rgb(island);
+    EXPECT_FALSE(Near(island, ScreenLayout::Panel, 30)) << "the island shows through " << Rgb(island);
     const engine::Color32 badge = At(pixels, 660.0f + 56.0f + 22.0f, -420.0f + 56.0f + 22.0f);
     EXPECT_GT(badge.r, badge.g + 60) << "a red badge " << Rgb(badge);
 }
