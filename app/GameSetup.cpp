@@ -27,7 +27,9 @@
 #include "rhythm/RhythmSetup.h"
 #include "screens/building/BuildingScreensSetup.h"
 #include "screens/character/CharacterScreensSetup.h"
+#include "screens/hud/HudSetup.h"
 #include "screens/lobby/LobbySetup.h"
+#include "screens/profile/ProfileSetup.h"
 #include "screens/settings/SettingsSetup.h"
 #include "screens/widgets/ScreenWidgetsSetup.h"
 #include "shop/ShopSetup.h"
@@ -79,6 +81,8 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
     ScreenWidgetsSetup::Register();
     SettingsSetup::Register();
     LobbySetup::Register();
+    ProfileSetup::Register();
+    HudSetup::Register();
     // Before the rhythm set-up: the play state takes the song catalogue installed here.
     SongsSetup::Register();
     SongScreensSetup::Register();

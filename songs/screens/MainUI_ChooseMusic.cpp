@@ -22,8 +22,8 @@
 #include "engine/ui/UiTweens.h"
 #include "rhythm/MGSysteam.h"
 #include "screens/settings/MainUI_Setting.h"
+#include "screens/widgets/FullScreenOpeners.h"
 #include "screens/widgets/GroupAccountTop.h"
-#include "screens/widgets/ScreenHandOff.h"
 #include "songs/SongData.h"
 #include "songs/SongLib.h"
 #include "songs/screens/ElementSongMain.h"
@@ -523,14 +523,14 @@ void MainUI_ChooseMusic::ClickTutorial() {
 void MainUI_ChooseMusic::OnAccountEvent() {
     if (!IsShow())
         return;
-    if (!ScreenHandOff::Exists(std::string(Label) + " profile screen", "MainUI_PlayerData"))
+    if (!FullScreenOpeners::ProfileExists(std::string(Label) + " profile screen"))
         return;
     Play(static_cast<int>(eSound::SE_Click1));
     TempHideAction();
     engine::RunOwned(Lifetime(), [this]() -> engine::Task<void> {
         co_await engine::Delay(500);
-        co_await ScreenHandOff::Open(std::string(Label) + " profile screen", "MainUI_PlayerData",
-                                     [this] { ShowResume(); });
+        co_await FullScreenOpeners::OpenProfile(
+            std::string(Label) + " profile screen", 0, [this] { ShowResume(); }, nullptr);
     }).Forget();
 }
 
