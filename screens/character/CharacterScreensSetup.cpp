@@ -8,6 +8,7 @@
 #include "screens/character/ElementCharacter.h"
 #include "screens/character/ElementCharacterChoose.h"
 #include "screens/character/IExploreArea.h"
+#include "screens/character/PopupAssignCharacterScreens.h"
 #include "screens/character/PopupUI_AreaExploreInfo.h"
 #include "screens/character/PopupUI_AssignCharacter.h"
 #include "screens/character/PopupUI_Character.h"
@@ -64,6 +65,7 @@ void CharacterScreensSetup::Register() {
     PopupUI_EquipageInfo::RegisterTemplate();
     PopupUI_MissionProgress::RegisterTemplate();
     WidgetServices::SetInfoPopups(std::make_shared<CharacterInfoPopups>());
+    AssignCharacterScreens::Set(std::make_shared<PopupAssignCharacterScreens>());
 }
 
 void CharacterScreensSetup::OpenAreaExplore(std::shared_ptr<IExploreArea> area, std::function<void()> close) {

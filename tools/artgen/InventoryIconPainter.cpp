@@ -36,16 +36,6 @@ void Disc(IconCanvas& canvas, P at, float radius, Color light, Color dark) {
                 C::Radial({at.x - radius * 0.4f, at.y + radius * 0.4f}, radius * 1.6f, light, dark));
 }
 
-std::vector<P> Regular(P at, float radius, int sides, float turn = 0.0f, float squash = 1.0f) {
-    std::vector<P> points;
-    for (int i = 0; i < sides; ++i) {
-        const float angle =
-            turn + static_cast<float>(i) * 2.0f * std::numbers::pi_v<float> / static_cast<float>(sides);
-        points.push_back({at.x + radius * std::cos(angle), at.y + radius * std::sin(angle) * squash});
-    }
-    return points;
-}
-
 void Gem(IconCanvas& canvas, float scale, Color light, Color dark) {
     const float s = scale;
     Outlined(canvas,

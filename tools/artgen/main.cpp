@@ -100,8 +100,9 @@ int main(int argc, char** argv) {
     for (const artgen::PortraitPicture& picture : artgen::HuntIconPainter::Paint())
         ok &= writer.WritePicture(picture.path, picture.image);
     for (const artgen::PortraitPicture& picture : artgen::BuildingPainter::Paint())
-        for (const artgen::PortraitPicture& picture : artgen::CharacterArtPainter::Paint())
-            ok &= writer.WritePicture(picture.path, picture.image);
+        ok &= writer.WritePicture(picture.path, picture.image);
+    for (const artgen::PortraitPicture& picture : artgen::CharacterArtPainter::Paint())
+        ok &= writer.WritePicture(picture.path, picture.image);
     for (const artgen::PopupPicture& picture : artgen::PopupArtPainter::Paint())
         ok &= writer.WritePicture(std::string(artgen::PopupArtPainter::Folder) + picture.name + ".png",
                                   picture.image);
