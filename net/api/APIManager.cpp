@@ -17,6 +17,7 @@
 #include "net/api/RequestTokenBook.h"
 #include "net/api/ServerEndpointSetting.h"
 #include "net/api/UnavailableManagers.h"
+#include "net/api/UnavailableMissionManagers.h"
 #include "net/managers/SaveFetchManager_Server.h"
 #include "net/wire/ReplyValidation.h"
 #include "ui/services/UiServices.h"
@@ -120,24 +121,31 @@ void APIManager::ChooseAPI(bool useServerAPI) {
     api.CampfireQuestCreator = Island(f.CampfireQuestCreator, s, url, port);
     api.CharacterManager = Make(f.CharacterManager, s, url, port,
                                 [] { return std::make_shared<UnavailableCharacterManager>(); });
-    api.FestivalManager = Pending(f.FestivalManager, s, url, port, "FestivalManager");
-    api.HuntAreaManager = Pending(f.HuntAreaManager, s, url, port, "HuntAreaManager");
-    api.MissionPointManager = Pending(f.MissionPointManager, s, url, port, "MissionPointManager");
+    api.FestivalManager =
+        Make(f.FestivalManager, s, url, port, [] { return std::make_shared<UnavailableFestivalManager>(); });
+    api.HuntAreaManager =
+        Make(f.HuntAreaManager, s, url, port, [] { return std::make_shared<UnavailableHuntAreaManager>(); });
+    api.MissionPointManager = Make(f.MissionPointManager, s, url, port,
+                                   [] { return std::make_shared<UnavailableMissionPointManager>(); });
     api.PlayerInfoManager =
         Make(f.PlayerInfoManager, s, url, port, [s]() -> std::shared_ptr<IPlayerInfoManager> {
             if (s)
                 return std::make_shared<UnavailablePlayerInfoManager>();
             return UiServices::PlayerInfoManager();
         });
-    api.GameTaskManager = Pending(f.GameTaskManager, s, url, port, "GameTaskManager");
-    api.ActivityTaskManager = Pending(f.ActivityTaskManager, s, url, port, "ActivityTaskManager");
+    api.GameTaskManager =
+        Make(f.GameTaskManager, s, url, port, [] { return std::make_shared<UnavailableGameTaskManager>(); });
+    api.ActivityTaskManager = Make(f.ActivityTaskManager, s, url, port,
+                                   [] { return std::make_shared<UnavailableActivityTaskManager>(); });
     api.IAPManager = Pending(f.IAPManager, s, url, port, "IAPManager");
     api.DialogueManager =
         Make(f.DialogueManager, s, url, port, [] { return std::make_shared<UnavailableDialogueManager>(); });
     api.WorkManager =
         Make(f.WorkManager, s, url, port, [] { return std::make_shared<UnavailableWorkManager>(); });
-    api.RewardCodeManager = Pending(f.RewardCodeManager, s, url, port, "RewardCodeManager");
-    api.AchievementManager = Pending(f.AchievementManager, s, url, port, "AchievementManager");
+    api.RewardCodeManager = Make(f.RewardCodeManager, s, url, port,
+                                 [] { return std::make_shared<UnavailableRewardCodeManager>(); });
+    api.AchievementManager = Make(f.AchievementManager, s, url, port,
+                                  [] { return std::make_shared<UnavailableAchievementManager>(); });
     // Empty until the songs module registers its managers.
     api.SongLibRecordManager =
         Make(f.SongLibRecordManager, s, url, port, [] { return std::shared_ptr<ISongLibRecordManager>(); });

@@ -35,7 +35,8 @@ public:
     // account and base managers, the nickname manager of the UI, the local table sync) in local mode;
     // in server mode the whole-save fetch, the server table sync, and for every other slot a manager
     // that fails with "<slot> is not available" (the song-record slot and the island base's area,
-    // building, production, workplace and campfire slots stay empty). The table-sync and
+    // building, production, workplace and campfire slots stay empty). The mission families' slots get
+    // such a manager in either mode, logging "[default] <slot>.<operation>". The table-sync and
     // player-info slots are handed to the places that reach them today (TableSyncManagers, UiServices),
     // and the dialogue slot to the profile's main progress (ProfileServices) when the mode has dialogue
     // rules registered.

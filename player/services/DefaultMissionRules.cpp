@@ -1,7 +1,9 @@
 #include "player/services/DefaultMissionRules.h"
 
+#include "core/services/defaults/DefaultServiceLog.h"
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
+#include "player/countdown/CDSystem_Festival.h"
 #include "player/effects/IEffectStrategy.h"
 #include "player/items/ItemManager.h"
 
@@ -18,6 +20,9 @@ const FestivalValueStateData* FestivalOf(int mapID) {
 }
 
 }  // namespace
+
+DefaultMissionRules::DefaultMissionRules() = default;
+DefaultMissionRules::~DefaultMissionRules() = default;
 
 int DefaultMissionRules::AddExp(int costStamina) {
     return static_cast<int>(ItemManager::RoundHalfEven(static_cast<double>(costStamina) * 2.0));
@@ -61,4 +66,28 @@ void DefaultMissionRules::DoFestivalEffect_OnFinishMission(int festivalID, Effec
         IEffectStrategy::GetEffectStrategy(buff->Effecttypeb)
             ->OnMissionFinish(buff->Work, buff->Valueb1, buff->Valueb2, data);
     }
+}
+
+void DefaultMissionRules::InitFestival(int mapID) {
+    LogDefaultService("FestivalManagerBase.Init");
+    FestivalCountdown(mapID);
+}
+
+CDSystem_Festival& DefaultMissionRules::FestivalCountdown(int mapID) {
+    std::unique_ptr<CDSystem_Festival>& countdown = festivals_[mapID];
+    if (!countdown) {
+        countdown = std::make_unique<CDSystem_Festival>();
+        countdown->Init(SaveDataSystem::Instance().Get_FestivalValueStateData(mapID));
+    }
+    return *countdown;
+}
+
+int DefaultMissionRules::GetTotalSecond(int mapID) {
+    const FestivalValueStateData* festival = FestivalOf(mapID);
+    return festival != nullptr ? festival->TotalSec : 0;
+}
+
+std::vector<IMissionRules::MissionPointPlace> DefaultMissionRules::MissionPointsToPlace(int /*mapID*/) {
+    LogDefaultService("MissionPointSystem.CloneMissionPoint");
+    return {};
 }

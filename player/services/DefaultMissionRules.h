@@ -1,10 +1,17 @@
 #pragma once
 
+#include <map>
+#include <memory>
+
 #include "player/services/IMissionRules.h"
 
-// Until the missions subsystem registers: the same rules, applied to the save.
+// Until the missions subsystem registers: the same rules, applied to the save; the island scene's
+// entries log "[default] <operation>" (no mission point is placed).
 class DefaultMissionRules final : public IMissionRules {
 public:
+    DefaultMissionRules();
+    ~DefaultMissionRules() override;
+
     int AddExp(int costStamina) override;
     int AddExp_GameTask(const GameTaskData& row) override;
     int AddExp_ActivityTask(const ActivityTaskData& row) override;
@@ -13,4 +20,11 @@ public:
     int GetNowWorkingFestivalID(int mapID) override;
     void DoFestivalEffect_OnStartMission(int festivalID, EffectMathData& data) override;
     void DoFestivalEffect_OnFinishMission(int festivalID, EffectMathData& data) override;
+    void InitFestival(int mapID) override;
+    CDSystem_Festival& FestivalCountdown(int mapID) override;
+    int GetTotalSecond(int mapID) override;
+    std::vector<MissionPointPlace> MissionPointsToPlace(int mapID) override;
+
+private:
+    std::map<int, std::unique_ptr<CDSystem_Festival>> festivals_;
 };

@@ -1,17 +1,29 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "data/map/HuntAreaSetting.h"
 #include "data/save/model/MissionValueStateData.h"
 #include "data/tables/tasks/ActivityTaskData.h"
 #include "data/tables/tasks/GameTaskData.h"
+#include "engine/base/Vector2.h"
 
+class CDSystem_Festival;
 class EffectMathData;
 
-// The shared rules of hunting areas, tasks and festivals that the work effects use. Implemented by
-// missions/ (HuntAreaManagerBase, FestivalManagerBase), registered in PlayerServices; the default
-// applies the same rules to the save.
+// The shared rules of hunting areas, tasks and festivals that the work effects and the island scene use.
+// Implemented by missions/ (HuntAreaManagerBase, FestivalManagerBase, MissionPointSystem), registered in
+// PlayerServices; the default applies the same rules to the save, and logs "[default] <operation>" for
+// the island scene's entries.
 class IMissionRules {
 public:
+    // A mission point the island scene places: its record's key and the position of its area point.
+    struct MissionPointPlace {
+        std::string MissionID;
+        engine::Vector2 Pos{0.0f, 0.0f};
+    };
+
     virtual ~IMissionRules() = default;
     // Twice the stamina cost, rounded half to even.
     virtual int AddExp(int costStamina) = 0;
@@ -26,4 +38,19 @@ public:
     // The festival's buff effects a then b.
     virtual void DoFestivalEffect_OnStartMission(int festivalID, EffectMathData& data) = 0;
     virtual void DoFestivalEffect_OnFinishMission(int festivalID, EffectMathData& data) = 0;
+
+    // ---- The island scene's entries (island/map/ calls them while it loads and runs an island)
+    // FestivalManagerBase.Init: makes the island's festival countdown once per run, counting to the
+    // island's saved festival; later calls keep the first one.
+    virtual void InitFestival(int mapID) = 0;
+    // The island's festival countdown (FestivalManagerBase.CDSystem_Festivals), made as by InitFestival
+    // when missing. It lives for the run, across scenes; a festival start restarts it.
+    virtual CDSystem_Festival& FestivalCountdown(int mapID) = 0;
+    // TotalSec of the island's festival record (the full running time).
+    virtual int GetTotalSecond(int mapID) = 0;
+    // What MissionPointSystem.CloneMissionPoint places: the island's saved mission points (work type
+    // MissionPoint, neither a game task nor an activity task), in the save's order, each at its area
+    // point; none while the mission-point feature is closed. A record whose area point is not in the
+    // island's layout is left out with a log line.
+    virtual std::vector<MissionPointPlace> MissionPointsToPlace(int mapID) = 0;
 };

@@ -58,12 +58,37 @@ bool ActivityTaskTable::IsUnlimitDay(const std::string& id) const {
     return row != nullptr && row->Day == Day_Unlimit;
 }
 
+std::optional<std::string> ActivityTaskTable::RowProblem(const ActivityTaskData& row) {
+    const size_t points = row.Pointidlist.size();
+    if (points == 0)
+        return std::string("has no points");
+    const std::pair<const char*, const std::vector<int>*> challenges[] = {
+        {"songlist", &row.Songlist},
+        {"condmodelist", &row.Condmodelist},
+        {"rarelist", &row.Rarelist},
+        {"conddifflist", &row.Conddifflist}};
+    for (const auto& [name, list] : challenges) {
+        if (list->size() != points)
+            return std::string(name) + " holds " + std::to_string(list->size()) + " entries for " +
+                   std::to_string(points) + " points";
+    }
+    if (row.Itemidlist.size() != row.Itemcountlist.size())
+        return std::string("itemidlist and itemcountlist differ in length");
+    const engine::DateTime earliest(0, engine::DateTimeKind::Utc);
+    if (CommonMethod::DateTimeParse(row.Date).Ticks() == earliest.Ticks())
+        return "date \"" + row.Date + "\" is not year/month/day";
+    if (row.Day < Day_Unlimit)
+        return "day " + std::to_string(row.Day) + " is below -1";
+    return std::nullopt;
+}
+
 void ActivityTaskTable::SetCache(std::shared_ptr<IActivityTaskTableCache> cache) {
     cache_ = cache ? std::move(cache) : std::make_shared<MemoryActivityTaskTableCache>();
 }
 
 void ActivityTaskTable::Reset() {
     ClearData();
+    unusable_.clear();
     SetCache(nullptr);
 }
 
@@ -108,9 +133,22 @@ ActivityTaskTable::DecodeResult ActivityTaskTable::Decode(std::span<const uint8_
     return result;
 }
 
+bool ActivityTaskTable::IsUsable(const std::string& id) const {
+    return GetData(id) != nullptr && unusable_.count(id) == 0;
+}
+
+void ActivityTaskTable::CheckRow(const std::string& key, const ActivityTaskData& row) {
+    if (const std::optional<std::string> problem = RowProblem(row)) {
+        engine::Log::Warning("ActivityTaskTable: task \"" + key + "\" stays hidden: " + *problem);
+        unusable_.insert(key);
+    }
+}
+
 void ActivityTaskTable::Replace(DecodedRows rows) {
     ClearData();
+    unusable_.clear();
     for (auto& [key, row] : rows) {
+        CheckRow(key, row);
         AddData(key, std::move(row));
     }
 }
@@ -121,8 +159,10 @@ bool ActivityTaskTable::FillFromResource() {
         engine::Log::Error(std::string(TableName()) + ": " + loaded.error);
         return false;
     }
+    unusable_.clear();
     for (auto& row : loaded.group->dataArray) {
         std::string key = row.Id;
+        CheckRow(key, row);
         if (!AddData(key, std::move(row))) {
             return false;
         }

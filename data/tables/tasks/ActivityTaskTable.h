@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <utility>
@@ -43,6 +45,14 @@ public:
     engine::DateTime EndTime_UTC(const std::string& id) const;
     bool IsUnlimitDay(const std::string& id) const;
 
+    // What makes a row unusable (its task stays hidden and cannot start): a point list that is empty,
+    // challenge lists (songs, condition modes, rarities, difficulty modes) not as long as the point list,
+    // reward lists of unequal length, a date that is not "year/month/day", or a length in days below -1.
+    // Nothing for a usable row. Every fill and sync checks each row and logs each unusable one.
+    static std::optional<std::string> RowProblem(const ActivityTaskData& row);
+    // The row exists and has no problem: the first test of whether its task may show.
+    bool IsUsable(const std::string& id) const;
+
     // Where copies are cached; null puts the in-memory default back.
     void SetCache(std::shared_ptr<IActivityTaskTableCache> cache);
     IActivityTaskTableCache& Cache() const { return *cache_; }
@@ -62,8 +72,11 @@ private:
     };
 
     static DecodeResult Decode(std::span<const uint8_t> bytes);
+    // Notes and logs the row when it is unusable.
+    void CheckRow(const std::string& key, const ActivityTaskData& row);
     void Replace(DecodedRows rows);
     bool FillFromResource();
 
     std::shared_ptr<IActivityTaskTableCache> cache_;
+    std::set<std::string> unusable_;
 };

@@ -187,3 +187,39 @@ TEST_F(ActivityTaskTableTest, ResetEmptiesAndForgetsTheRegisteredCache) {
 }
 
 }  // namespace
+
+// A server copy is outside input: a row whose parallel lists do not match its points, or whose date does
+// not read, stays in the table but is not usable (its task stays hidden), with a log line each.
+TEST_F(ActivityTaskTableTest, RowsWithUnequalListsOrABadDateAreUnusableAndLogged) {
+    const char* copy = R"({
+  "good": {"date": "2026/12/20", "day": 30, "pointidlist": [1, 2], "songlist": [6, 4],
+           "condmodelist": [1, 1], "rarelist": [1, 1], "conddifflist": [2, 2],
+           "itemidlist": [100000], "itemcountlist": [5]},
+  "shortSongs": {"date": "2026/12/20", "day": 30, "pointidlist": [1, 2], "songlist": [6],
+                 "condmodelist": [1, 1], "rarelist": [1, 1], "conddifflist": [2, 2]},
+  "rewardsApart": {"date": "2026/12/20", "day": 30, "pointidlist": [1], "songlist": [6],
+                   "condmodelist": [1], "rarelist": [1], "conddifflist": [2],
+                   "itemidlist": [100000, 4], "itemcountlist": [5]},
+  "badDate": {"date": "20 December", "day": 30, "pointidlist": [1], "songlist": [6],
+              "condmodelist": [1], "rarelist": [1], "conddifflist": [2]},
+  "noPoints": {"date": "2026/12/20", "day": 30},
+  "badDay": {"date": "2026/12/20", "day": -2, "pointidlist": [1], "songlist": [6],
+             "condmodelist": [1], "rarelist": [1], "conddifflist": [2]}
+})";
+    ASSERT_TRUE(table.SyncTable(Zip(copy)));
+    EXPECT_TRUE(table.IsUsable("good"));
+    EXPECT_FALSE(table.IsUsable("absent"));
+    for (const char* key : {"shortSongs", "rewardsApart", "badDate", "noPoints", "badDay"}) {
+        EXPECT_TRUE(table.ContainsKey(key)) << key;
+        EXPECT_FALSE(table.IsUsable(key)) << key;
+        EXPECT_TRUE(log.Contains(std::string("task \"") + key + "\" stays hidden")) << key;
+    }
+    EXPECT_TRUE(log.Contains("songlist holds 1 entries for 2 points"));
+    EXPECT_TRUE(log.Contains("date \"20 December\" is not year/month/day"));
+
+    // The next sync checks again: a mended row becomes usable.
+    ASSERT_TRUE(table.SyncTable(Zip(R"({"shortSongs": {"date": "2026/12/20", "day": 30,
+        "pointidlist": [1, 2], "songlist": [6, 4], "condmodelist": [1, 1], "rarelist": [1, 1],
+        "conddifflist": [2, 2]}})")));
+    EXPECT_TRUE(table.IsUsable("shortSongs"));
+}

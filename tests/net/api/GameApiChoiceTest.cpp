@@ -25,11 +25,7 @@ namespace {
 
 // The pending slots and the names their managers give.
 std::vector<std::pair<std::shared_ptr<IPendingGameApiSlot>, std::string>> PendingSlots(const GameAPI& api) {
-    return {{api.FestivalManager, "FestivalManager"},         {api.HuntAreaManager, "HuntAreaManager"},
-            {api.MissionPointManager, "MissionPointManager"}, {api.GameTaskManager, "GameTaskManager"},
-            {api.ActivityTaskManager, "ActivityTaskManager"}, {api.IAPManager, "IAPManager"},
-            {api.DialogueManager, "DialogueManager"},         {api.RewardCodeManager, "RewardCodeManager"},
-            {api.AchievementManager, "AchievementManager"}};
+    return {{api.IAPManager, "IAPManager"}, {api.DialogueManager, "DialogueManager"}};
 }
 
 // The player families' slots without their managers: one operation of each, and the message it fails with.
@@ -39,6 +35,33 @@ std::vector<std::pair<engine::Task<ServerAPIResult>, std::string>> PlayerSlotOpe
                             "BuildingStorageManager");
     operations.emplace_back(api.CharacterManager->SetupEquipage(0, 1, "", false), "CharacterManager");
     operations.emplace_back(api.WorkManager->DoSPChallengeResult(1, true, false), "WorkManager");
+    return operations;
+}
+
+// The mission families' slots without their managers: one operation of each, the slot's name, and the
+// default's log line.
+struct MissionSlotOperation {
+    engine::Task<ServerAPIResult> operation;
+    std::string slot;
+    std::string logLine;
+};
+
+std::vector<MissionSlotOperation> MissionSlotOperations(const GameAPI& api) {
+    std::vector<MissionSlotOperation> operations;
+    operations.push_back({api.FestivalManager->CheckFestivalEnd(0, 1, false), "FestivalManager",
+                          "[default] FestivalManager.CheckFestivalEnd"});
+    operations.push_back({api.HuntAreaManager->DoHuntArea(0, 1, 0, -1, -1, false), "HuntAreaManager",
+                          "[default] HuntAreaManager.DoHuntArea"});
+    operations.push_back({api.MissionPointManager->WorkProgressPush(0, true, false), "MissionPointManager",
+                          "[default] MissionPointManager.WorkProgressPush"});
+    operations.push_back({api.GameTaskManager->DoGameTask(0, "1", 0, -1, {}, false), "GameTaskManager",
+                          "[default] GameTaskManager.DoGameTask"});
+    operations.push_back({api.ActivityTaskManager->DoActivityTask(0, "1", 0, -1, {}, false),
+                          "ActivityTaskManager", "[default] ActivityTaskManager.DoActivityTask"});
+    operations.push_back({api.RewardCodeManager->UseRewardCode("CODE", false), "RewardCodeManager",
+                          "[default] RewardCodeManager.UseRewardCode"});
+    operations.push_back({api.AchievementManager->GetReward("1", false), "AchievementManager",
+                          "[default] AchievementManager.GetReward"});
     return operations;
 }
 
@@ -90,6 +113,10 @@ TEST_F(GameApiChoiceTest, LocalModeFillsEverySlotOpensNoChannelAndDrawsNoToken) 
     EXPECT_EQ(api.CampfireQuestCreator, nullptr);
     for (auto& [operation, name] : PlayerSlotOperations(api))
         EXPECT_EQ(Await(operation).FailMessage, name + " is not available");
+    for (MissionSlotOperation& each : MissionSlotOperations(api)) {
+        EXPECT_EQ(Await(each.operation).FailMessage, each.slot + " is not available");
+        EXPECT_TRUE(Log().Contains(each.logLine)) << each.slot;
+    }
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(APIManager::ServiceRequestToken(), "");
     EXPECT_FALSE(Log().Contains("Server: "));
@@ -120,6 +147,11 @@ TEST_F(GameApiChoiceTest, ServerModeMakesTheServerManagersForTheChosenEndpoint) 
         EXPECT_EQ(refused.FailCode, 0) << name;
         EXPECT_EQ(refused.FailMessage, name + " is not available");
     }
+    for (MissionSlotOperation& each : MissionSlotOperations(api)) {
+        const ServerAPIResult refused = Await(each.operation);
+        EXPECT_EQ(refused.FailCode, 0) << each.slot;
+        EXPECT_EQ(refused.FailMessage, each.slot + " is not available");
+    }
     engine::Task<ServerAPIResult> nickName = api.PlayerInfoManager->SetNickName("Wren", false);
     const ServerAPIResult refused = Await(nickName);
     EXPECT_EQ(refused.FailMessage, "PlayerInfoManager is not available");
@@ -141,25 +173,24 @@ TEST_F(GameApiChoiceTest, TheSecondEndpointAndAnOverrideAreUsedWhenChosen) {
 }
 
 TEST_F(GameApiChoiceTest, ARegisteredSubsystemFillsItsOwnSlot) {
-    class Festivals final : public IFestivalManager {
+    class Shop final : public IIAPManager {
     public:
         ServerAPIResult Availability() const override { return ServerAPIResult::Success(); }
         std::string url;
         int port = 0;
     };
-    auto made = std::make_shared<Festivals>();
-    APIManager::Factories().FestivalManager.server = [made](const std::string& url, int port) {
+    auto made = std::make_shared<Shop>();
+    APIManager::Factories().IAPManager.server = [made](const std::string& url, int port) {
         made->url = url;
         made->port = port;
         return made;
     };
     APIManager::ChooseAPI(true);
-    EXPECT_EQ(APIManager::GameAPI().FestivalManager, made);
+    EXPECT_EQ(APIManager::GameAPI().IAPManager, made);
     EXPECT_EQ(made->url, "https://alpha.example");
     EXPECT_EQ(made->port, 443);
     APIManager::ChooseAPI(false);
-    EXPECT_TRUE(
-        dynamic_cast<UnavailableManager<IFestivalManager>*>(APIManager::GameAPI().FestivalManager.get()))
+    EXPECT_TRUE(dynamic_cast<UnavailableManager<IIAPManager>*>(APIManager::GameAPI().IAPManager.get()))
         << "no local rules were registered";
 }
 
