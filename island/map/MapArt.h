@@ -42,6 +42,8 @@ public:
     static std::string CloudPuff(int variant);
     static std::string HuntIcon(int index);
     static std::string Building(int type, int style, int level);
+    // The marker picture of a search point ("SearchPoint_<id>").
+    static std::string SearchPoint(int searchPointID);
 
     // The sprite, or nothing when the atlas or the sprite is missing (logged once per atlas by the store).
     static engine::Task<std::shared_ptr<const engine::Sprite>> Load(std::string atlas, std::string name);

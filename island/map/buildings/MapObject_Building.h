@@ -94,6 +94,8 @@ public:
 protected:
     void Update() override;
     void OnSessionEnd() override;
+    // The copies of the three machines' states read again (after a kind's own switch).
+    void RefreshStateCopies();
     // Steps 1 to 6 of the set-up (position, record, display, states, upgrade countdown, finish check).
     void SetDataBase(::BuildingSetting setting, bool withSubState);
     // The tap of the gate: kinds that collect first override it.
