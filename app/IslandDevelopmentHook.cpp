@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/profile/LocalSaveDataSystem.h"
 #include "engine/base/Log.h"
 #include "island/base/api/IslandGameAPI.h"
 #include "island/base/work/IslandRecords.h"
@@ -98,6 +99,14 @@ bool IslandDevelopmentHook::Run(std::string_view line) {
                 ? IslandGameAPI::AreaManager()->DoAreaExplore(map, place, character, -1, false)
                 : IslandGameAPI::BuildingManager()->DoBuildingUpgrade(map, place, character, -1, false);
         Reported(command, std::move(started)).Forget();
+        return true;
+    }
+    if (words[1] == "progress") {
+        const auto numbers = Ints(words, 2, 1);
+        if (!numbers)
+            return false;
+        LocalSaveDataSystem::PlayerInfoData().MainProgress = (*numbers)[0];
+        Report(command, ServerAPIResult::Success());
         return true;
     }
     if (words[1] == "push" || words[1] == "finish") {

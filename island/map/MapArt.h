@@ -30,9 +30,9 @@ public:
     static constexpr const char* RewardGlow = "RewardGlow";
     static constexpr const char* HitSpark = "HitSpark";
     static constexpr const char* DramaPoint = "DramaPoint";
-    static constexpr const char* DramaPointRandom = "DramaPointRandom";
-    static constexpr const char* MissionPoint = "MissionPoint";
-    static constexpr const char* GameTask = "GameTask";
+    static constexpr const char* DramaPointRandom = "AreaPoint_1";
+    static constexpr const char* MissionPoint = "AreaPoint_0";
+    static constexpr const char* GameTask = "GameTaskPoint";
     static constexpr const char* ActivityTask = "ActivityTask";
     static constexpr const char* Festival = "Festival";
     static constexpr const char* FestivalBunting = "FestivalBunting";

@@ -15,6 +15,7 @@
 #include "tools/artgen/AtlasPainter.h"
 #include "tools/artgen/GamePainter.h"
 #include "tools/artgen/HuntIconPainter.h"
+#include "tools/artgen/IslandArtPainter.h"
 #include "tools/artgen/PlaceholderPainter.h"
 #include "tools/artgen/PopupArtPainter.h"
 #include "tools/artgen/PortraitPainter.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
         ok &= writer.WriteText(base + ".json", songScreens.list);
     }
     ok &= artgen::WidgetAtlasPainter::Write(writer);
+    ok &= artgen::IslandArtPainter::Write(writer);
     for (const artgen::AlbumCover& cover : artgen::AlbumCoverPainter::Paint())
         ok &= writer.WritePicture(cover.path, cover.image);
     for (const artgen::GamePicture& picture : artgen::GamePainter::Paint())

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "island/base/area/AreaManager.h"
+#include "island/map/MapArt.h"
 #include "island/map/MapGameAPI.h"
 #include "island/map/MapStatusActions.h"
 #include "island/map/ports/IslandMapPorts.h"
@@ -26,6 +27,9 @@ engine::Task<void> MapObject_HuntArea::SetData(::HuntAreaSetting setting) {
             engine::Log::Warning("MapObject_HuntArea " + std::to_string(huntAreaSetting_.ID) + ": no icon " +
                                  std::to_string(icon) + "; the first one stands in");
         AreaSquare->SetSprite(AreaSprites[inside ? static_cast<size_t>(icon) : 0]);
+    } else if (AreaSquare) {
+        const int icon = huntAreaSetting_.IconID;
+        MapArt::Put(*AreaSquare, MapArt::HuntIcon(icon >= 0 && icon < MapArt::HuntIconCount ? icon : 0));
     }
     SetState(record_.State);
     cDSystem_HuntAreaWork_.Init(countdownOwner_);
