@@ -6,14 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "core/scenes/BRIMSceneManager.h"
 #include "data/profile/LocalSaveDataSystem.h"
 #include "engine/base/Log.h"
 #include "island/base/api/IslandGameAPI.h"
 #include "island/base/work/IslandRecords.h"
 #include "player/items/ItemManager.h"
+#include "player/map/MapManager.h"
 #include "player/work/CharacterWorkManager.h"
 #include "player/work/WorkManager.h"
 #include "rhythm/MGSysteam.h"
+#include "screens/lobby/MainUI_MainLobby.h"
+#include "ui/app/AppStateManager.h"
 #include "ui/station/UIStation.h"
 #include "widgets/popups/PopupUI_RewardMissionFinish.h"
 
@@ -99,6 +103,20 @@ bool IslandDevelopmentHook::Run(std::string_view line) {
                 ? IslandGameAPI::AreaManager()->DoAreaExplore(map, place, character, -1, false)
                 : IslandGameAPI::BuildingManager()->DoBuildingUpgrade(map, place, character, -1, false);
         Reported(command, std::move(started)).Forget();
+        return true;
+    }
+    if (words[1] == "enter") {
+        // The lobby's entry without its sign-in gate (headless runs have nobody signed in).
+        const auto numbers = Ints(words, 2, 1);
+        if (!numbers)
+            return false;
+        if (UIStation* station = UIStation::ExistingInstance())
+            if (MainUI_MainLobby* lobby = station->FindMainUI<MainUI_MainLobby>())
+                lobby->Hide();
+        MapManager::SetNowMapID((*numbers)[0]);
+        AppStateManager::Instance().NowPlayMode = AppStateManager::PlayMode::Map;
+        BRIMSceneManager::ToScene(BRIMSceneManager::Scene::Map);
+        Report(command, ServerAPIResult::Success());
         return true;
     }
     if (words[1] == "progress") {

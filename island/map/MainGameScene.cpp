@@ -39,6 +39,10 @@ void MainGameScene::Build() {
     engine::GameObject& managerObject = engine::GameObject::Create("CameraManager");
     auto& manager = managerObject.AddComponent<CameraManager>();
     manager.CameraRig = &rig;
+    // The generated backgrounds are 25.6 x 19.2 units: the widest view stays on the picture.
+    manager.DefaultPos = {{0.0f, 0.0f, -10.0f}, {0.0f, 0.0f, -10.0f}};
+    manager.BoundX = {-4.0f, 4.0f};
+    manager.BoundY = {-4.0f, 4.0f};
 
     engine::GameObject& backgroundObject = engine::GameObject::Create("MapBg");
     backgroundObject.GetTransform().SetPosition({0.0f, 0.0f, 5.0f});

@@ -15,6 +15,7 @@
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/RunOwned.h"
@@ -60,11 +61,16 @@ void MainGameSystem::Awake() {
 }
 
 void MainGameSystem::Start() {
+    // The island draws its own background: the persistent one waits behind the island's camera.
+    if (SceneBgObj* background = SceneBgObj::ExistingInstance())
+        background->GetGameObject().SetActive(false);
     engine::RunOwned(Lifetime(), [this] { return Init(); }).Forget();
     SetStayTime();
 }
 
 void MainGameSystem::OnDestroy() {
+    if (SceneBgObj* background = SceneBgObj::ExistingInstance())
+        background->GetGameObject().SetActive(true);
     if (ExistingInstance() == this)
         SetInstance(nullptr);
 }
@@ -158,9 +164,9 @@ void MainGameSystem::CheckMainProgress() {
 }
 
 void MainGameSystem::SetEnterMapTime() {
-    MapValueStateData record = MapManager::GetMapValueStateData(MapManager::NowMapID());
-    record.EnterMapTime = engine::DateTime::UtcNow();
-    MapManager::SetMapValueStateData(std::move(record));
+    // The live record is changed in place: replacing it would replace the building records the map
+    // objects read.
+    MapManager::GetMapValueStateData(MapManager::NowMapID()).EnterMapTime = engine::DateTime::UtcNow();
 }
 
 engine::Task<void> MainGameSystem::LoadMapData() {

@@ -34,8 +34,9 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 
-// Drawing order on the island: background 0, fog 10, buildings 20, markers 30, widgets 40.
-constexpr int OrderFog = 10;
+// Drawing order on the island: background, buildings 20, fog 25 (over what stands in a closed area),
+// markers 30, widgets 40.
+constexpr int OrderFog = 25;
 constexpr int OrderBuilding = 20;
 constexpr int OrderMarker = 30;
 constexpr int OrderWidget = 40;

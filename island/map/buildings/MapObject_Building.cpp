@@ -21,9 +21,15 @@ std::string MapObject_Building::SpriteName(int type, int style, int level) {
 }
 
 ::BuildingValueStateData& MapObject_Building::GetBuildingValueStateData() {
-    record_ = &IslandGameAPI::BuildingManager()->BuildingManager_Getter().GetBuildingValueStateData(
+    placed_ = true;
+    return BuildingValueStateData();
+}
+
+::BuildingValueStateData& MapObject_Building::BuildingValueStateData() const {
+    if (!placed_)
+        return fallbackRecord_;
+    return IslandGameAPI::BuildingManager()->BuildingManager_Getter().GetBuildingValueStateData(
         MapManager::NowMapID(), buildingSetting_.ID);
-    return *record_;
 }
 
 void MapObject_Building::SetData(::BuildingSetting setting) {
@@ -49,9 +55,9 @@ void MapObject_Building::SetDataBase(::BuildingSetting setting, bool withSubStat
     GetTransform().SetPosition({buildingSetting_.Pos.x, buildingSetting_.Pos.y, 0.0f});
     GetBuildingValueStateData();
     SetBuildingDisplay();
-    SetState(record_->State);
+    SetState(BuildingValueStateData().State);
     if (withSubState)
-        SetSubState(record_->SubState);
+        SetSubState(BuildingValueStateData().SubState);
     cDSystem_Building_.Init(*this);
     OnCDFinish(cDSystem_Building_);
 }
@@ -62,8 +68,8 @@ void MapObject_Building::SetBuildingDisplay() {
 
 engine::Task<void> MapObject_Building::RunBuildingDisplay() {
     const int generation = ++displayGeneration_;
-    const std::string name =
-        SpriteName(buildingSetting_.BuildingType, buildingSetting_.BuildingStyle, record_->Level);
+    const std::string name = SpriteName(buildingSetting_.BuildingType, buildingSetting_.BuildingStyle,
+                                        BuildingValueStateData().Level);
     std::shared_ptr<const engine::Sprite> sprite = co_await MapArt::Load(SpriteAtlas, name);
     if (generation != displayGeneration_)
         co_return;
@@ -71,7 +77,7 @@ engine::Task<void> MapObject_Building::RunBuildingDisplay() {
         SpriteRendererBuidling->SetSprite(std::move(sprite));
     if (GameElementBuildingName) {
         const std::optional<int> row = TableManager::BuildingTable.GetID_Map_Type_Level(
-            MapManager::NowMapID(), buildingSetting_.BuildingType, record_->Level);
+            MapManager::NowMapID(), buildingSetting_.BuildingType, BuildingValueStateData().Level);
         GameElementBuildingName->SetData(row.value_or(0));
     }
 }
@@ -137,11 +143,12 @@ void MapObject_Building::OnCDStateChange(CDSystem& cd) {
 
 void MapObject_Building::OnCDTimeChange(CDSystem& cd) {
     if (GameElementTime)
-        GameElementTime->SetData(record_->TotalSec, cd.RemainSecond());
+        GameElementTime->SetData(BuildingValueStateData().TotalSec, cd.RemainSecond());
 }
 
 void MapObject_Building::OnCDFinish(CDSystem&) {
-    if (record_->State == eBuildingState::Upgrading && engine::DateTime::UtcNow() >= record_->EndTime)
+    if (BuildingValueStateData().State == eBuildingState::Upgrading &&
+        engine::DateTime::UtcNow() >= BuildingValueStateData().EndTime)
         SetState(eBuildingState::FinishUpgrade);
 }
 
@@ -207,7 +214,7 @@ engine::Task<void> MapObject_Building::DoFinishUpgrade(bool isRepeatApi) {
     engine::ObjRef<MapObject_Building> self = this;
     engine::LifetimeRef session = Session();
     engine::Task<ServerAPIResult> call = IslandGameAPI::BuildingManager()->FinishUpgrade(
-        MapManager::NowMapID(), record_->ID, MapStatusActions::callbackResult(), isRepeatApi);
+        MapManager::NowMapID(), BuildingValueStateData().ID, MapStatusActions::callbackResult(), isRepeatApi);
     const ServerAPIResult result = co_await std::move(call);
     if (!self || !session.Alive())
         co_return;
@@ -227,7 +234,7 @@ void MapObject_Building::DoFinishUpgrade_End() {
     finishingUpgrade_ = false;
     GetBuildingValueStateData();
     SetBuildingDisplay();
-    SetState(record_->State);
+    SetState(BuildingValueStateData().State);
 }
 
 void MapObject_Building::RefreshStateCopies() {
@@ -247,5 +254,5 @@ void MapObject_Building::Update() {
 
 void MapObject_Building::OnSessionEnd() {
     cDSystem_Building_.CDStateContext_.SetState(nullptr);
-    record_ = &fallbackRecord_;
+    placed_ = false;
 }

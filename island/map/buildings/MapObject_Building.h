@@ -45,8 +45,9 @@ public:
     eBuildingNameState NameState() const { return nameState_; }
     EnabledState Enabled() const { return enabledState_; }
     const ::BuildingSetting& BuildingSetting() const { return buildingSetting_; }
-    // The live saved record as last read (the very object held by the save).
-    ::BuildingValueStateData& BuildingValueStateData() const { return *record_; }
+    // The live saved record (the very object held by the save), looked up at each call: the save may
+    // replace the island's records while the building stands, so no reference to one is kept.
+    ::BuildingValueStateData& BuildingValueStateData() const;
     ::CDSystem_Building& CDSystem_Building() { return cDSystem_Building_; }
 
     // Sets everything shown again from the layout slot and the saved record.
@@ -104,8 +105,9 @@ protected:
 
 private:
     ::BuildingSetting buildingSetting_;
-    ::BuildingValueStateData fallbackRecord_;
-    ::BuildingValueStateData* record_ = &fallbackRecord_;
+    // What a building out of its session reads.
+    mutable ::BuildingValueStateData fallbackRecord_;
+    bool placed_ = false;
     ::CDSystem_Building cDSystem_Building_;
     EnabledState enabledState_ = EnabledState::Idle;
     eBuildingState state_ = eBuildingState::None;
