@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "core/settings/BaseSetting.h"
+#include "data/tables/manager/TableManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/events/BoxCollider2D.h"
 #include "engine/ui/PointerEventData.h"
@@ -9,6 +13,7 @@
 #include "island/map/buildings/MapObject_Building_Campfire.h"
 #include "island/map/camera/CameraManager.h"
 #include "island/map/camera/CameraRig.h"
+#include "island/map/markers/ActivityTaskShowStrategy.h"
 #include "island/map/markers/MapObject_DramaPoint.h"
 #include "island/map/markers/MapObject_GameTask.h"
 #include "island/map/ports/IIslandBuildingScreens.h"
@@ -221,6 +226,71 @@ TEST_F(IslandMapTest, StartupOfAnIslandWithoutLayoutFailsWithItsStep) {
     EXPECT_EQ(system_->FailedStep(), 1);
     EXPECT_FALSE(system_->StartupFinished());
     EXPECT_EQ(system_->Status, eUIStatus::Hide);
+}
+
+}  // namespace
+
+namespace {
+
+class ActivityTaskVisibilityTest : public island_test::IslandFixture {
+protected:
+    static constexpr const char* Task = "AT_0_1";
+
+    void SetUp() override {
+        IslandFixture::SetUp();
+        MapManager::SetNowMapID(Map);
+        if (TableManager::ActivityTaskTable.GetData(Task) == nullptr)
+            ASSERT_TRUE(TableManager::ActivityTaskTable.Init());
+        row_ = const_cast<ActivityTaskData*>(TableManager::ActivityTaskTable.GetData(Task));
+        ASSERT_NE(row_, nullptr);
+        original_ = *row_;
+        BaseSetting::Instance()._appVer.Ver = 1.0f;
+    }
+    void TearDown() override {
+        if (row_ != nullptr)
+            *row_ = original_;
+        IslandFixture::TearDown();
+    }
+    // A row that passes every link on the sample island 0.
+    void Passing() {
+        *row_ = original_;
+        row_->Ver = 1.0f;
+        row_->Areaid = StartArea;
+        row_->Date = "2026/02/01";
+        row_->Day = 60;
+        row_->Limit = 0;
+        row_->Itemidlist = {100000};
+        row_->Itemcountlist = {1};
+    }
+
+    ActivityTaskData* row_ = nullptr;
+    ActivityTaskData original_;
+};
+
+TEST_F(ActivityTaskVisibilityTest, EachFailingLinkKeepsTheTaskHidden) {
+    struct Case {
+        const char* link;
+        std::function<void(ActivityTaskData&)> breakIt;
+    };
+    const Case cases[] = {
+        {"a version above the application's", [](ActivityTaskData& r) { r.Ver = 1.26f; }},
+        {"a locked area", [](ActivityTaskData& r) { r.Areaid = LockedArea; }},
+        {"a start ahead", [](ActivityTaskData& r) { r.Date = "2026/04/01"; }},
+        {"an end passed", [](ActivityTaskData& r) { r.Day = 10; }},
+        {"a character not owned", [](ActivityTaskData& r) { r.Limit = 1, r.Limitid = 99; }},
+        {"a player head not owned", [](ActivityTaskData& r) { r.Limit = 2, r.Limitid = 99; }},
+        {"a song pack not bought", [](ActivityTaskData& r) { r.Limit = 3, r.Limitid = 99; }},
+        {"a reward song that is not open",
+         [](ActivityTaskData& r) { r.Itemidlist = {4}, r.Itemcountlist = {9999}; }},
+    };
+    Passing();
+    EXPECT_FALSE(IActivityTaskShowStrategy::CheckIsHide(Task)) << "the passing row";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        Passing();
+        c.breakIt(*row_);
+        EXPECT_TRUE(IActivityTaskShowStrategy::CheckIsHide(Task));
+    }
 }
 
 }  // namespace
