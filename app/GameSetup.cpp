@@ -31,11 +31,15 @@
 #include "screens/widgets/ScreenWidgetsSetup.h"
 #include "songs/SongsSetup.h"
 #include "songs/screens/SongScreensSetup.h"
+#include "story/StorySetup.h"
 #include "ui/UiSetup.h"
 #include "ui/popup/PopupUIBase.h"
 #include "ui/screens/MainUIBase.h"
 #include "ui/station/UIStation.h"
 #include "widgets/WidgetsSetup.h"
+#ifdef BRIM_DEVELOPMENT
+#include "tools/dev/DevToolsSetup.h"
+#endif
 
 namespace brim {
 
@@ -63,6 +67,7 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
     PlayerSetup::Register();
     IslandBaseSetup::Register();
     MainGameScene::Register();
+    StorySetup::Register();
     AccountOptions account;
     account.headless = options.headless;
     if (!options.developmentSettingsFile.empty())
@@ -77,6 +82,9 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
     SongsSetup::Register();
     SongScreensSetup::Register();
     RhythmSetup::Register();
+#ifdef BRIM_DEVELOPMENT
+    DevToolsSetup::Register();
+#endif
     return firstScene;
 }
 

@@ -5,12 +5,15 @@
 namespace brim {
 
 // The development hook of input scripts for the island base while no island screen exists: it starts
-// works, hands the last play to a work as the result screen would, and answers questions about the
-// island's records. Commands (each logged with its outcome):
+// works, hands the last play to a work as the result screen would, plays the island's story dialogues
+// and replays them as the story review, and answers questions about the island's records. Commands (each
+// logged with its outcome):
 //   island explore <map> <area> <character>     the area manager's exploration
 //   island upgrade <map> <building> <character> the building manager's repair or upgrade
 //   island push <character>                     the last play's push of the character's work
 //   island finish <character>                   the character's finished work paid out by its song
+//   island dialogue <id>                        plays a story dialogue as the island plays its points
+//   island review <id>                          replays a dialogue as the story review does
 // Questions:
 //   island area <map> <area> <state>            Lock, ReadyExplore, Exploring, FinishExplore or Unlock
 //   island building <map> <building> level <n>  the building stands idle at that level
@@ -18,6 +21,9 @@ namespace brim {
 //   island work <character> <kind>              None, AreaExplore or BuildingUpgrade
 //   island items <map> <item> <count>           the island (or the account) holds at least that many
 //   island reward-closed                        no work-finish reward popup is shown
+//   island dialogue <id>                        the dialogue popup shows that dialogue and takes input
+//   island dialogue-closed                      no dialogue popup is on screen
+//   island step <map> <n>                       the island's main-story step is n
 // Unknown commands and malformed lines are refused.
 class IslandDevelopmentHook {
 public:

@@ -1,6 +1,7 @@
 #include "net/api/UnavailableManagers.h"
 
 #include "data/save/getters/CharacterManager_Getter_Client.h"
+#include "data/save/getters/DialogueManager_Getter_Client.h"
 #include "data/save/getters/IBuildingStorageManager_Getter_Client.h"
 #include "data/save/getters/PlayerInfoManager_Getter_Client.h"
 #include "data/save/getters/WorkManager_Getter_Client.h"
@@ -16,12 +17,14 @@ ServerAPIResult NotAvailable(const char* slot, const char* operation) {
 
 }  // namespace
 
-ServerAPIResult UnavailableDialogueManager::Availability() const {
-    return ServerAPIResult::Fail(0, "DialogueManager is not available");
+IDialogueManager_Getter& UnavailableDialogueManager::DialogueManager_Getter() {
+    static DialogueManager_Getter_Client getter;
+    return getter;
 }
 
-void UnavailableDialogueManager::SetMainProgress(int, bool) {
+engine::Task<void> UnavailableDialogueManager::SetMainProgress(int, bool) {
     NotAvailable("DialogueManager", "SetMainProgress");
+    co_return;
 }
 
 IPlayerInfoManager_Getter& UnavailablePlayerInfoManager::PlayerInfoManager_Getter() {

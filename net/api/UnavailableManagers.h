@@ -20,11 +20,12 @@ private:
     std::string slotName_;
 };
 
-// The dialogue slot without the story rules: the main progress is not set (a warning says so).
+// The dialogue slot without the story rules: nothing is set (a warning says so), the option finishes
+// fail with code 0 and "DialogueManager.<operation> is not available"; the reads go to the live save.
 class UnavailableDialogueManager final : public IDialogueManager {
 public:
-    ServerAPIResult Availability() const override;
-    void SetMainProgress(int targetProgress, bool isRepeatApi) override;
+    IDialogueManager_Getter& DialogueManager_Getter() override;
+    engine::Task<void> SetMainProgress(int ToProgress, bool isRepeatApi) override;
 };
 
 class UnavailablePlayerInfoManager final : public IPlayerInfoManager {

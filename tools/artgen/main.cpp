@@ -22,6 +22,7 @@
 #include "tools/artgen/SceneryPainter.h"
 #include "tools/artgen/SongScreenPainter.h"
 #include "tools/artgen/StagePanelPainter.h"
+#include "tools/artgen/StoryArtPainter.h"
 #include "tools/artgen/TutorialPainter.h"
 #include "tools/artgen/WidgetAtlasPainter.h"
 
@@ -95,6 +96,8 @@ int main(int argc, char** argv) {
     for (const artgen::PopupPicture& picture : artgen::PopupArtPainter::Paint())
         ok &= writer.WritePicture(std::string(artgen::PopupArtPainter::Folder) + picture.name + ".png",
                                   picture.image);
+    for (const artgen::StoryPicture& picture : artgen::StoryArtPainter::Paint())
+        ok &= writer.WritePicture(picture.path, picture.image);
     ok &= writer.WriteText(
         "Material/Default.mat",
         "{\n  \"name\": \"Default\",\n  \"shader\": \"Sprite\",\n  \"color\": [1, 1, 1, 1]\n}\n");

@@ -9,6 +9,7 @@
 #include "core/services/defaults/DefaultBaseManager.h"
 #include "core/settings/BaseSetting.h"
 #include "data/profile/services/ProfileServices.h"
+#include "data/save/getters/DialogueManager_Getter_Client.h"
 #include "data/sync/TableSyncManager_Client.h"
 #include "data/sync/TableSyncManager_Server.h"
 #include "data/sync/TableSyncManagers.h"
@@ -25,7 +26,7 @@ namespace {
 
 // The pending slots and the names their managers give.
 std::vector<std::pair<std::shared_ptr<IPendingGameApiSlot>, std::string>> PendingSlots(const GameAPI& api) {
-    return {{api.IAPManager, "IAPManager"}, {api.DialogueManager, "DialogueManager"}};
+    return {{api.IAPManager, "IAPManager"}};
 }
 
 // The player families' slots without their managers: one operation of each, and the message it fails with.
@@ -199,12 +200,16 @@ TEST_F(GameApiChoiceTest, ARegisteredSubsystemFillsItsOwnSlot) {
 TEST_F(GameApiChoiceTest, TheDialogueSlotIsTheManagerTheProfileReaches) {
     class Dialogues final : public IDialogueManager {
     public:
-        ServerAPIResult Availability() const override { return ServerAPIResult::Success(); }
-        void SetMainProgress(int targetProgress, bool) override { targets.push_back(targetProgress); }
+        IDialogueManager_Getter& DialogueManager_Getter() override { return getter; }
+        engine::Task<void> SetMainProgress(int targetProgress, bool) override {
+            targets.push_back(targetProgress);
+            co_return;
+        }
         std::vector<int> targets;
+        DialogueManager_Getter_Client getter;
     };
     APIManager::ChooseAPI(false);
-    EXPECT_FALSE(APIManager::GameAPI().DialogueManager->Availability().IsSuccess);
+    EXPECT_TRUE(dynamic_cast<UnavailableDialogueManager*>(APIManager::GameAPI().DialogueManager.get()));
     IDialogueManager* ownRule = &ProfileServices::DialogueManager();
     EXPECT_NE(ownRule, APIManager::GameAPI().DialogueManager.get())
         << "no story rules: the profile keeps its own";
@@ -213,7 +218,7 @@ TEST_F(GameApiChoiceTest, TheDialogueSlotIsTheManagerTheProfileReaches) {
     APIManager::Factories().DialogueManager.local = [story] { return story; };
     APIManager::ChooseAPI(false);
     EXPECT_EQ(APIManager::GameAPI().DialogueManager, story);
-    ProfileServices::DialogueManager().SetMainProgress(3, false);
+    ProfileServices::DialogueManager().SetMainProgress(3, false).Forget();
     EXPECT_EQ(story->targets, (std::vector<int>{3}));
     ProfileServices::SetDialogueManager(nullptr);
 }
