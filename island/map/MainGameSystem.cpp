@@ -19,6 +19,7 @@
 #include "engine/core/Input.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/RunOwned.h"
+#include "island/map/MapGameAPI.h"
 #include "island/map/areas/MapObject_Area.h"
 #include "island/map/buildings/MapObject_Building.h"
 #include "island/map/buildings/MapObject_Building_Campfire.h"
@@ -36,6 +37,7 @@
 #include "island/map/ports/IslandMapPorts.h"
 #include "player/map/MapManager.h"
 #include "player/profile/PlayerInfoManager.h"
+#include "player/services/PlayerServices.h"
 #include "ui/station/UIStation.h"
 #include "widgets/MessageManager.h"
 
@@ -297,6 +299,18 @@ engine::Task<std::vector<engine::ObjRef<MapObject_GameTask>>> MainGameSystem::Lo
 
 engine::Task<std::vector<engine::ObjRef<MapObject_MissionPoint>>> MainGameSystem::LoadMissionPoint() {
     std::vector<engine::ObjRef<MapObject_MissionPoint>> list;
+    const int mapID = MapManager::NowMapID();
+    for (const IMissionRules::MissionPointPlace& place :
+         PlayerServices::Missions()->MissionPointsToPlace(mapID)) {
+        MapObject_MissionPoint* marker =
+            co_await GetMapObject<MapObject_MissionPoint>(MapObject_MissionPoint::TemplateName);
+        marker->GetTransform().SetPosition({place.Pos.x, place.Pos.y, 0.0f});
+        ::MissionValueStateData record =
+            MapGameAPI::MissionPointManager()->MissionPointManager_Getter().GetMissionValueStateData(
+                mapID, place.MissionID);
+        co_await marker->SetData(std::move(record));
+        list.emplace_back(marker);
+    }
     co_return list;
 }
 
