@@ -22,6 +22,7 @@
 #include "engine/storage/Resources.h"
 #include "engine/text/FloatText.h"
 #include "island/base/IslandBaseSetup.h"
+#include "island/map/MainGameScene.h"
 #include "net/NetSetup.h"
 #include "player/PlayerSetup.h"
 #include "rhythm/RhythmSetup.h"
@@ -70,6 +71,7 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
     NetSetup::Register(net);
     PlayerSetup::Register();
     IslandBaseSetup::Register();
+    MainGameScene::Register();
     StorySetup::Register();
     AccountOptions account;
     account.headless = options.headless;

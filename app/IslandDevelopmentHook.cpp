@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/scenes/BRIMSceneManager.h"
 #include "core/services/CoreServices.h"
 #include "data/map/MapDataSystem.h"
+#include "data/profile/LocalSaveDataSystem.h"
 #include "data/save/SaveDataSystem.h"
 #include "engine/base/Log.h"
 #include "island/base/api/IslandGameAPI.h"
@@ -23,8 +25,10 @@
 #include "screens/building/BuildingRef.h"
 #include "screens/character/CharacterScreensSetup.h"
 #include "screens/character/IExploreArea.h"
+#include "screens/lobby/MainUI_MainLobby.h"
 #include "story/dialogue/PopupUI_Dialogue.h"
 #include "story/scheduler/DialogueManagerBase.h"
+#include "ui/app/AppStateManager.h"
 #include "ui/station/UIStation.h"
 #include "widgets/popups/PopupUI_RewardMissionFinish.h"
 
@@ -117,6 +121,28 @@ bool IslandDevelopmentHook::Run(std::string_view line) {
                 ? IslandGameAPI::AreaManager()->DoAreaExplore(map, place, character, -1, false)
                 : IslandGameAPI::BuildingManager()->DoBuildingUpgrade(map, place, character, -1, false);
         Reported(command, std::move(started)).Forget();
+        return true;
+    }
+    if (words[1] == "enter") {
+        // The lobby's entry without its sign-in gate (headless runs have nobody signed in).
+        const auto numbers = Ints(words, 2, 1);
+        if (!numbers)
+            return false;
+        if (UIStation* station = UIStation::ExistingInstance())
+            if (MainUI_MainLobby* lobby = station->FindMainUI<MainUI_MainLobby>())
+                lobby->Hide();
+        MapManager::SetNowMapID((*numbers)[0]);
+        AppStateManager::Instance().NowPlayMode = AppStateManager::PlayMode::Map;
+        BRIMSceneManager::ToScene(BRIMSceneManager::Scene::Map);
+        Report(command, ServerAPIResult::Success());
+        return true;
+    }
+    if (words[1] == "progress") {
+        const auto numbers = Ints(words, 2, 1);
+        if (!numbers)
+            return false;
+        LocalSaveDataSystem::PlayerInfoData().MainProgress = (*numbers)[0];
+        Report(command, ServerAPIResult::Success());
         return true;
     }
     if ((words[1] == "dialogue" || words[1] == "review") && words.size() == 3) {

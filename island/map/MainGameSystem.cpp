@@ -15,9 +15,11 @@
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/RunOwned.h"
+#include "island/map/MapGameAPI.h"
 #include "island/map/areas/MapObject_Area.h"
 #include "island/map/buildings/MapObject_Building.h"
 #include "island/map/buildings/MapObject_Building_Campfire.h"
@@ -35,6 +37,7 @@
 #include "island/map/ports/IslandMapPorts.h"
 #include "player/map/MapManager.h"
 #include "player/profile/PlayerInfoManager.h"
+#include "player/services/PlayerServices.h"
 #include "ui/station/UIStation.h"
 #include "widgets/MessageManager.h"
 
@@ -60,11 +63,16 @@ void MainGameSystem::Awake() {
 }
 
 void MainGameSystem::Start() {
+    // The island draws its own background: the persistent one waits behind the island's camera.
+    if (SceneBgObj* background = SceneBgObj::ExistingInstance())
+        background->GetGameObject().SetActive(false);
     engine::RunOwned(Lifetime(), [this] { return Init(); }).Forget();
     SetStayTime();
 }
 
 void MainGameSystem::OnDestroy() {
+    if (SceneBgObj* background = SceneBgObj::ExistingInstance())
+        background->GetGameObject().SetActive(true);
     if (ExistingInstance() == this)
         SetInstance(nullptr);
 }
@@ -158,9 +166,9 @@ void MainGameSystem::CheckMainProgress() {
 }
 
 void MainGameSystem::SetEnterMapTime() {
-    MapValueStateData record = MapManager::GetMapValueStateData(MapManager::NowMapID());
-    record.EnterMapTime = engine::DateTime::UtcNow();
-    MapManager::SetMapValueStateData(std::move(record));
+    // The live record is changed in place: replacing it would replace the building records the map
+    // objects read.
+    MapManager::GetMapValueStateData(MapManager::NowMapID()).EnterMapTime = engine::DateTime::UtcNow();
 }
 
 engine::Task<void> MainGameSystem::LoadMapData() {
@@ -291,6 +299,18 @@ engine::Task<std::vector<engine::ObjRef<MapObject_GameTask>>> MainGameSystem::Lo
 
 engine::Task<std::vector<engine::ObjRef<MapObject_MissionPoint>>> MainGameSystem::LoadMissionPoint() {
     std::vector<engine::ObjRef<MapObject_MissionPoint>> list;
+    const int mapID = MapManager::NowMapID();
+    for (const IMissionRules::MissionPointPlace& place :
+         PlayerServices::Missions()->MissionPointsToPlace(mapID)) {
+        MapObject_MissionPoint* marker =
+            co_await GetMapObject<MapObject_MissionPoint>(MapObject_MissionPoint::TemplateName);
+        marker->GetTransform().SetPosition({place.Pos.x, place.Pos.y, 0.0f});
+        ::MissionValueStateData record =
+            MapGameAPI::MissionPointManager()->MissionPointManager_Getter().GetMissionValueStateData(
+                mapID, place.MissionID);
+        co_await marker->SetData(std::move(record));
+        list.emplace_back(marker);
+    }
     co_return list;
 }
 

@@ -16,6 +16,10 @@ std::string MapArt::HuntIcon(int index) {
     return "HuntIcon_" + std::to_string(index);
 }
 
+std::string MapArt::SearchPoint(int searchPointID) {
+    return "SearchPoint_" + std::to_string(searchPointID);
+}
+
 std::string MapArt::Building(int type, int style, int level) {
     return "Building_" + std::to_string(type) + "_" + std::to_string(style) + "_" + std::to_string(level);
 }

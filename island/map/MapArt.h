@@ -30,9 +30,9 @@ public:
     static constexpr const char* RewardGlow = "RewardGlow";
     static constexpr const char* HitSpark = "HitSpark";
     static constexpr const char* DramaPoint = "DramaPoint";
-    static constexpr const char* DramaPointRandom = "DramaPointRandom";
-    static constexpr const char* MissionPoint = "MissionPoint";
-    static constexpr const char* GameTask = "GameTask";
+    static constexpr const char* DramaPointRandom = "AreaPoint_1";
+    static constexpr const char* MissionPoint = "AreaPoint_0";
+    static constexpr const char* GameTask = "GameTaskPoint";
     static constexpr const char* ActivityTask = "ActivityTask";
     static constexpr const char* Festival = "Festival";
     static constexpr const char* FestivalBunting = "FestivalBunting";
@@ -42,6 +42,8 @@ public:
     static std::string CloudPuff(int variant);
     static std::string HuntIcon(int index);
     static std::string Building(int type, int style, int level);
+    // The marker picture of a search point ("SearchPoint_<id>").
+    static std::string SearchPoint(int searchPointID);
 
     // The sprite, or nothing when the atlas or the sprite is missing (logged once per atlas by the store).
     static engine::Task<std::shared_ptr<const engine::Sprite>> Load(std::string atlas, std::string name);

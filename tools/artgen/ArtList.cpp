@@ -47,9 +47,7 @@ std::vector<PictureSpec> ArtList::Pictures() {
 
     // The lobby's backgrounds come from SceneryPainter.
 
-    const Kind mapBackground{"Art/MapBg/", 1024, 768, Shape::Diamond};
-    Add(list, mapBackground, "BG_0", ".jpg");
-    Add(list, mapBackground, "BG_1", ".jpg");
+    // The island backgrounds come from IslandArtPainter.
 
     // The characters, their heads and the player's avatars come from PortraitPainter; the shop's
     // characters and avatars from FigurePainter.
@@ -114,7 +112,6 @@ std::vector<AtlasSpec> ArtList::Atlases() {
          96,
          {"Skill_1", "Skill_2", "Skill_3", "Skill_4", "Skill_5", "Skill_6", "Skill_7", "Skill_8"}},
         {"ResearchAtlas", 96, {"Research_1", "Research_2", "Research_3"}},
-        {"BuildingSpriteAtlas", 128, {"Building_1", "Building_2", "Building_3"}},
         {"StoryOptionAtlas", 256, {"Option_1", "Option_2", "StoryOption1", "StoryOption2", "StoryOption3"}},
         {"ScreenAtlas",
          128,

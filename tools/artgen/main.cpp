@@ -19,6 +19,7 @@
 #include "tools/artgen/FigurePainter.h"
 #include "tools/artgen/GamePainter.h"
 #include "tools/artgen/HuntIconPainter.h"
+#include "tools/artgen/IslandArtPainter.h"
 #include "tools/artgen/PlaceholderPainter.h"
 #include "tools/artgen/PopupArtPainter.h"
 #include "tools/artgen/PortraitPainter.h"
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
     ok &= artgen::ShopIconPainter::Write(writer);
     for (const artgen::FigurePicture& picture : artgen::FigurePainter::Paint())
         ok &= writer.WritePicture(picture.path, picture.image);
+    ok &= artgen::IslandArtPainter::Write(writer);
     for (const artgen::AlbumCover& cover : artgen::AlbumCoverPainter::Paint())
         ok &= writer.WritePicture(cover.path, cover.image);
     for (const artgen::GamePicture& picture : artgen::GamePainter::Paint())

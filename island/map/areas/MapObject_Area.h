@@ -81,6 +81,8 @@ public:
     engine::Task<void> DoFinishExplore(bool isRepeatApi);
     // Called by the area manager: true once the reward popup closed, false when the call was refused.
     void RewardCallBack(bool ok);
+    // The collection under way (a second tap collects nothing).
+    bool Collecting() const { return collecting_; }
 
 protected:
     void Update() override;

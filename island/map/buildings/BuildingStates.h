@@ -27,6 +27,8 @@ public:
     virtual void ClickBuilding() {}
     MapObject_Building& Building() const;
     static void MainGameWait();
+    // The click sound every tap plays first.
+    static void SoundManager_Click();
 
 protected:
     // Whether the tap's hit object is the speech bubble.

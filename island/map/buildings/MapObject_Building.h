@@ -45,8 +45,9 @@ public:
     eBuildingNameState NameState() const { return nameState_; }
     EnabledState Enabled() const { return enabledState_; }
     const ::BuildingSetting& BuildingSetting() const { return buildingSetting_; }
-    // The live saved record as last read (the very object held by the save).
-    ::BuildingValueStateData& BuildingValueStateData() const { return *record_; }
+    // The live saved record (the very object held by the save), looked up at each call: the save may
+    // replace the island's records while the building stands, so no reference to one is kept.
+    ::BuildingValueStateData& BuildingValueStateData() const;
     ::CDSystem_Building& CDSystem_Building() { return cDSystem_Building_; }
 
     // Sets everything shown again from the layout slot and the saved record.
@@ -94,6 +95,8 @@ public:
 protected:
     void Update() override;
     void OnSessionEnd() override;
+    // The copies of the three machines' states read again (after a kind's own switch).
+    void RefreshStateCopies();
     // Steps 1 to 6 of the set-up (position, record, display, states, upgrade countdown, finish check).
     void SetDataBase(::BuildingSetting setting, bool withSubState);
     // The tap of the gate: kinds that collect first override it.
@@ -102,8 +105,9 @@ protected:
 
 private:
     ::BuildingSetting buildingSetting_;
-    ::BuildingValueStateData fallbackRecord_;
-    ::BuildingValueStateData* record_ = &fallbackRecord_;
+    // What a building out of its session reads.
+    mutable ::BuildingValueStateData fallbackRecord_;
+    bool placed_ = false;
     ::CDSystem_Building cDSystem_Building_;
     EnabledState enabledState_ = EnabledState::Idle;
     eBuildingState state_ = eBuildingState::None;
