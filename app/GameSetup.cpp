@@ -27,8 +27,10 @@
 #include "player/PlayerSetup.h"
 #include "rhythm/RhythmSetup.h"
 #include "screens/building/BuildingScreensSetup.h"
+#include "screens/building/island/IslandBuildingSetup.h"
 #include "screens/character/CharacterScreensSetup.h"
 #include "screens/hud/HudSetup.h"
+#include "screens/hud/island/HudIslandSetup.h"
 #include "screens/lobby/LobbySetup.h"
 #include "screens/profile/ProfileSetup.h"
 #include "screens/settings/SettingsSetup.h"
@@ -90,6 +92,10 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
     SongScreensSetup::Register();
     BuildingScreensSetup::Register();
     CharacterScreensSetup::Register();
+    // What the island scene opens: the heads-up screens, the building popups, the work screens.
+    HudIslandSetup::Register();
+    IslandBuildingSetup::Register();
+    CharacterScreensSetup::RegisterIslandPorts();
     RhythmSetup::Register();
     ShopSetup::Register();
 #ifdef BRIM_DEVELOPMENT

@@ -4,7 +4,9 @@
 
 #include "core/services/CoreServices.h"
 #include "data/profile/services/ProfileServices.h"
+#include "island/map/ports/IslandMapPorts.h"
 #include "net/api/APIManager.h"
+#include "story/IslandStoryPort.h"
 #include "story/dialogue/DialoguePopupService.h"
 #include "story/dialogue/PopupUI_Dialogue.h"
 #include "story/events/ChooseEventPopups.h"
@@ -26,6 +28,7 @@ void StorySetup::Register() {
     ProfileServices::SetDialogueManager(factories.DialogueManager.local());
     ProfileServices::SetDialoguePopup(std::make_shared<DialoguePopupService>());
     CoreServices::SetStoryPoints(std::make_shared<StoryPoints>());
+    IslandMapPorts::SetStory(std::make_shared<IslandStoryPort>());
     PopupUI_Dialogue::RegisterTemplate();
     ChooseEventPopups::RegisterTemplates();
 }

@@ -64,7 +64,6 @@ const std::map<std::string, std::string> WaitingSlots = {
     {"CoreServices.SocialManager", "missions (14): the platform's achievements and leaderboards"},
     {"AccountPageServices.Current", "missions (14): the platform's leaderboards and achievements"},
     {"HudServices.Popups", "character screens (18)"},
-    {"HudServices.Island", "island scene (13): HudIslandSetup, once the scene is in the game"},
 };
 
 std::string Demangled(const std::type_info& type) {

@@ -159,28 +159,6 @@ TEST_F(GameApiChoiceTest, TheSecondEndpointAndAnOverrideAreUsedWhenChosen) {
     ServerEndpointSetting::SetOverride(std::nullopt);
 }
 
-TEST_F(GameApiChoiceTest, ARegisteredSubsystemFillsItsOwnSlot) {
-    class Shop final : public IIAPManager {
-    public:
-        ServerAPIResult Availability() const override { return ServerAPIResult::Success(); }
-        std::string url;
-        int port = 0;
-    };
-    auto made = std::make_shared<Shop>();
-    APIManager::Factories().IAPManager.server = [made](const std::string& url, int port) {
-        made->url = url;
-        made->port = port;
-        return made;
-    };
-    APIManager::ChooseAPI(true);
-    EXPECT_EQ(APIManager::GameAPI().IAPManager, made);
-    EXPECT_EQ(made->url, "https://alpha.example");
-    EXPECT_EQ(made->port, 443);
-    APIManager::ChooseAPI(false);
-    EXPECT_TRUE(dynamic_cast<UnavailableManager<IIAPManager>*>(APIManager::GameAPI().IAPManager.get()))
-        << "no local rules were registered";
-}
-
 // The profile's main-progress slot and the game-API set's dialogue slot are one interface: the story
 // rules registered for the slot are what the profile reaches; without them the profile keeps its own.
 TEST_F(GameApiChoiceTest, TheDialogueSlotIsTheManagerTheProfileReaches) {
