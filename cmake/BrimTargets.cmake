@@ -54,11 +54,17 @@ function(brim_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 
-# brim_bench(name SOURCES ... DEPS ...): one Google Benchmark executable.
+# brim_bench(name SOURCES ... DEPS ...): one Google Benchmark executable with the shared main
+# (bench/support). With the tests, CTest smoke-runs it: every case once, briefly (BRIM_BENCH_SMOKE), so a
+# benchmark that stops building or crashes fails the suite.
 function(brim_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} bench_support benchmark::benchmark)
   target_compile_definitions(${name} PRIVATE BRIM_CONTENT_DIR="${BRIM_CONTENT_DIR}")
   brim_apply_options(${name})
+  if(BRIM_BUILD_TESTS)
+    add_test(NAME bench_smoke_${name} COMMAND ${name} --benchmark_min_time=0)
+    set_tests_properties(bench_smoke_${name} PROPERTIES ENVIRONMENT BRIM_BENCH_SMOKE=1 LABELS bench TIMEOUT 300)
+  endif()
 endfunction()

@@ -1,6 +1,7 @@
 // libFuzzer target for the device-local profile: the record reader must give a profile, blank or
-// a reason for any text, a profile that read must write and read back to the same text, and the
-// profile's store must load any stored text.
+// a reason for any text, a profile that read must write and read back to the same text, the
+// streaming reader and writer must agree with the tree-based ones, and the profile's store must load
+// any stored text.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,10 +17,12 @@
 #include "engine/storage/Preferences.h"
 #include "engine/text/JsonText.h"
 #include "fuzz/FuzzScratch.h"
+#include "fuzz/JsonStreamCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
 
+    fuzz::CheckStreamingAgainstTree<LocalSaveData>(text);
     const auto read = engine::JsonText::Read<LocalSaveData>(text);
     if (read.status == engine::JsonReadStatus::Invalid && read.error.empty())
         std::abort();

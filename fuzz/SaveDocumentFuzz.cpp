@@ -1,5 +1,6 @@
 // libFuzzer target for the reader of the save document: any text must read as a save, as blank or
-// as unreadable with a reason, and a save that read must write and read back to the same text.
+// as unreadable with a reason, a save that read must write and read back to the same text, and the
+// streaming reader and writer must agree with the tree-based ones.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,12 +9,14 @@
 
 #include "data/save/store/SaveDocument.h"
 #include "engine/base/Log.h"
+#include "fuzz/JsonStreamCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = (engine::Log::SetEchoToStderr(false), true);
     (void)quiet;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
+    fuzz::CheckStreamingAgainstTree<SaveData>(text);
     const auto read = SaveDocument::Read(text);
     if (read.status == engine::JsonReadStatus::Invalid && read.error.empty())
         std::abort();

@@ -1,6 +1,6 @@
 // libFuzzer target for the reader of the server records: any input must decode to a value or to a
-// failure message, a decoded value must write and read back to the same bytes, and the merge check
-// must run on whatever was decoded.
+// failure message, a decoded value must write (in the size it was measured at) and read back to the
+// same bytes, and the merge check must run on whatever was decoded.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -22,6 +22,9 @@ void DecodeAndCheck(std::span<const std::byte> bytes) {
         return;
     }
     const wire::Bytes written = wire::Encode(*decoded.value);
+    if (wire::EncodedSize(*decoded.value) != written.size()) {
+        std::abort();
+    }
     const auto again = wire::Decode<T>(written);
     if (!again.Ok() || wire::Encode(*again.value) != written) {
         std::abort();

@@ -1,10 +1,14 @@
-// Load and store of a large player save (about 1 MB of JSON) against a raw parse and dump of the
-// same text with nlohmann-json.
+// Load and store of a large player save (about 1 MB of JSON at scale 1, and 4 and 16 times the entries
+// of every dictionary and list) against nlohmann-json's parse and dump of the same text. Two baselines:
+// nlohmann::json (objects as std::map) and nlohmann::ordered_json (the tree the save used to go
+// through); each result lives until the next iteration replaces it.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
+#include "bench/support/BenchSupport.h"
 #include "data/save/model/SaveData.h"
 #include "data/save/store/SaveDocument.h"
 #include "data/save/store/SaveStrategy_Editor.h"
@@ -28,10 +32,11 @@ MissionValueStateData LargeMission(const std::string& id, int seed) {
     return mission;
 }
 
-SaveData LargeSave() {
+// Scale 1 is about 1 MB; every count grows with the scale, no record grows.
+SaveData LargeSave(int scale) {
     SaveData save;
     save.SID = "bench-user";
-    for (int id = 0; id < 300; ++id) {
+    for (int id = 0; id < 300 * scale; ++id) {
         save.PlayerInfoData->SongUnlockList.push_back(id);
         save.PlayerInfoData->FinishGameTaskList.push_back("GT_" + std::to_string(id));
         save.PlayerInfoData->ItemInfoStateDatas.Set(std::to_string(100000 + id),
@@ -39,7 +44,7 @@ SaveData LargeSave() {
     }
     const auto someTime =
         engine::DateTime::FromParts(2026, 6, 1, 12, 30, 15, 250, engine::DateTimeKind::Utc).value();
-    for (int id = 0; id < 400; ++id) {
+    for (int id = 0; id < 400 * scale; ++id) {
         CharacterValueStateData character(id);
         character.IsHave = true;
         character.RecoverTimeS = someTime;
@@ -50,7 +55,7 @@ SaveData LargeSave() {
         work.MissionID = "Mission_" + std::to_string(id) + "_HuntArea";
         save.WorkValueStateDatas.Set(id, work);
     }
-    for (int mapID = 0; mapID < 5; ++mapID) {
+    for (int mapID = 0; mapID < 5 * scale; ++mapID) {
         MapValueStateData map(mapID);
         for (int id = 0; id < 40; ++id) {
             map.AreaStateDatas.Set(id, AreaValueStateData(id));
@@ -68,55 +73,98 @@ SaveData LargeSave() {
         }
         save.MapValueStateDatas.Set(mapID, map);
     }
-    for (int id = 0; id < 200; ++id)
+    for (int id = 0; id < 200 * scale; ++id)
         save.ItemValueStateDatas.Set(100000 + id, ItemValueStateData(100000 + id, id * 7));
     return save;
 }
 
-const SaveData& Save() {
-    static const SaveData save = LargeSave();
-    return save;
+struct Sample {
+    SaveData save;
+    std::string text;
+};
+
+Sample MakeSample(int scale) {
+    Sample sample{LargeSave(scale), {}};
+    sample.text = SaveDocument::Write(sample.save);
+    return sample;
 }
 
-const std::string& Text() {
-    static const std::string text = SaveDocument::Write(Save());
-    return text;
+const Sample& SampleAt(int scale) {
+    return brim::bench::SampleAt<Sample>(scale, MakeSample);
 }
 
-void BM_SaveDocument_Write(benchmark::State& state) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(SaveDocument::Write(Save()));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Text().size()));
-    state.counters["bytes"] = static_cast<double>(Text().size());
+void Count(benchmark::State& state, const Sample& sample) {
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * sample.text.size()));
+    state.counters["kB"] = static_cast<double>(sample.text.size()) / 1024.0;
 }
-BENCHMARK(BM_SaveDocument_Write)->Unit(benchmark::kMillisecond);
 
-void BM_SaveDocument_Read(benchmark::State& state) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(SaveDocument::Read(Text()));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Text().size()));
+void SaveLoad(benchmark::State& state) {
+    const Sample& sample = SampleAt(static_cast<int>(state.range(0)));
+    engine::JsonReadResult<SaveData> read;
+    for (auto _ : state) {
+        read = SaveDocument::Read(sample.text);
+        benchmark::DoNotOptimize(read);
+    }
+    if (!read.Ok() || read.value != sample.save)
+        state.SkipWithError("the save did not read back");
+    Count(state, sample);
 }
-BENCHMARK(BM_SaveDocument_Read)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveLoad)->Apply(brim::bench::AtScales);
 
-void BM_RawJson_Dump(benchmark::State& state) {
-    const auto json = nlohmann::ordered_json::parse(Text());
-    for (auto _ : state)
-        benchmark::DoNotOptimize(json.dump(2));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Text().size()));
+void SaveStore(benchmark::State& state) {
+    const Sample& sample = SampleAt(static_cast<int>(state.range(0)));
+    std::string text;
+    for (auto _ : state) {
+        text = SaveDocument::Write(sample.save);
+        benchmark::DoNotOptimize(text.data());
+    }
+    if (text != sample.text)
+        state.SkipWithError("the save wrote other bytes");
+    Count(state, sample);
 }
-BENCHMARK(BM_RawJson_Dump)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveStore)->Apply(brim::bench::AtScales);
 
-void BM_RawJson_Parse(benchmark::State& state) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(nlohmann::ordered_json::parse(Text()));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Text().size()));
+template <typename Json>
+void Parse(benchmark::State& state) {
+    const Sample& sample = SampleAt(static_cast<int>(state.range(0)));
+    Json json;
+    for (auto _ : state) {
+        json = Json::parse(sample.text);
+        benchmark::DoNotOptimize(json);
+    }
+    Count(state, sample);
 }
-BENCHMARK(BM_RawJson_Parse)->Unit(benchmark::kMillisecond);
+BENCHMARK(Parse<nlohmann::json>)->Name("NlohmannParse")->Apply(brim::bench::AtScales);
+BENCHMARK(Parse<nlohmann::ordered_json>)->Name("NlohmannOrderedParse")->Apply(brim::bench::AtScales);
 
-// The file store end to end (its atomic write flushes to disk).
+template <typename Json>
+void Dump(benchmark::State& state) {
+    const Sample& sample = SampleAt(static_cast<int>(state.range(0)));
+    const Json json = Json::parse(sample.text);
+    std::string text;
+    for (auto _ : state) {
+        text = json.dump(2);
+        benchmark::DoNotOptimize(text.data());
+    }
+    Count(state, sample);
+}
+BENCHMARK(Dump<nlohmann::json>)->Name("NlohmannDump")->Apply(brim::bench::AtScales);
+BENCHMARK(Dump<nlohmann::ordered_json>)->Name("NlohmannOrderedDump")->Apply(brim::bench::AtScales);
+
+const bool compared = [] {
+    brim::bench::CompareWith("SaveLoad", "NlohmannParse", "nlohmann::json::parse of the same text");
+    brim::bench::CompareWith("SaveLoad", "NlohmannOrderedParse",
+                             "nlohmann::ordered_json::parse of the same text");
+    brim::bench::CompareWith("SaveStore", "NlohmannDump", "nlohmann::json::dump(2) of the parsed text");
+    brim::bench::CompareWith("SaveStore", "NlohmannOrderedDump",
+                             "nlohmann::ordered_json::dump(2) of the parsed text");
+    return true;
+}();
+
+// The file store end to end (its atomic write flushes to disk), at scale 1.
 struct BenchFolder {
     BenchFolder() {
-        path = std::filesystem::temp_directory_path() / "brim-save-bench";
+        path = std::filesystem::temp_directory_path() / ("brim-save-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(path);
         engine::DataFolder::SetOverride(path);
     }
@@ -127,23 +175,23 @@ struct BenchFolder {
     std::filesystem::path path;
 };
 
-void BM_FileStore_Save(benchmark::State& state) {
+void FileStoreSave(benchmark::State& state) {
     BenchFolder folder;
     SaveStrategy_Editor store;
     for (auto _ : state)
-        benchmark::DoNotOptimize(store.Save(Save()));
+        benchmark::DoNotOptimize(store.Save(SampleAt(1).save));
 }
-BENCHMARK(BM_FileStore_Save)->Unit(benchmark::kMillisecond);
+BENCHMARK(FileStoreSave)->Unit(benchmark::kMillisecond);
 
-void BM_FileStore_Load(benchmark::State& state) {
+void FileStoreLoad(benchmark::State& state) {
     BenchFolder folder;
     SaveStrategy_Editor store;
-    store.Save(Save());
+    store.Save(SampleAt(1).save);
     for (auto _ : state) {
         engine::Task<LoadSaveDataResult> task = store.Load("bench-user");
         benchmark::DoNotOptimize(task.Result());
     }
 }
-BENCHMARK(BM_FileStore_Load)->Unit(benchmark::kMillisecond);
+BENCHMARK(FileStoreLoad)->Unit(benchmark::kMillisecond);
 
 }  // namespace

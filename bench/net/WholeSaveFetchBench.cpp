@@ -1,20 +1,28 @@
 // 1,000 sequential whole-save fetches of a player state of about 1 MB from the development server on
 // a loopback port, through the game's client (gRPC channel, MessagePack decode on gRPC's thread, the
-// reply handed to the main thread); calls per second and latency percentiles, and what share of a
-// call the server's encode and the client's decode take.
+// reply handed to the main thread), against the baseline: 1,000 sequential unary calls of plain
+// grpc++ (generic stub, generic callback service) whose reply is the same bytes, prepared once. Calls
+// per second and latency percentiles of both, the share of a fetch that the client's decode takes and
+// what an encode of the state costs the server.
 #include <benchmark/benchmark.h>
-
+#include <grpcpp/generic/async_generic_service.h>
+#include <grpcpp/generic/generic_stub.h>
+#include <grpcpp/grpcpp.h>
 #include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
-#include <numeric>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "account/identity/IdentityToken.h"
+#include "bench/support/BenchSupport.h"
 #include "engine/base/MainThread.h"
-#include "net/rpc/ChannelProvider.h"
 #include "net/services/TavrinGeneralServiceClient.h"
 #include "net/wire/WireCodec.h"
 #include "tools/devserver/DevGameServer.h"
@@ -27,8 +35,22 @@ using namespace wire;
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kUser = "bench-player";
-constexpr const char* kToken = "bench-development-token";
-constexpr int kCalls = 1000;
+constexpr const char* kIdentityKey = "bench-development-signing-key-0123456789";
+constexpr const char* kMethod = "/ITavrinGenealServiceApi/FetchAllSaveDataAsync";
+
+int Calls() {
+    return brim::bench::SmokeRun() ? 5 : 1000;
+}
+
+// An identity token of the user, signed with the server's key and valid for an hour.
+std::string Token() {
+    IdentityToken::Claims claims;
+    claims.userId = kUser;
+    claims.provider = "password";
+    claims.issuedAt = IdentityToken::Now();
+    claims.expiresAt = claims.issuedAt + 3600;
+    return IdentityToken::Issue(claims, kIdentityKey);
+}
 
 UtcTime At(int64_t seconds) {
     return *UtcTime::FromUnix(1'700'000'000 + seconds, 0);
@@ -110,9 +132,10 @@ ApiSaveData MegabyteState() {
 
 template <class T>
 T Wait(engine::Task<T>& task) {
+    // As the baseline's client, the main thread sleeps until the reply is handed to it.
     while (!task.IsCompleted()) {
-        engine::MainThread::RunPending();
-        std::this_thread::yield();
+        if (engine::MainThread::RunPending() == 0)
+            engine::MainThread::WaitForPosted(std::chrono::milliseconds(5));
     }
     return std::move(task).Result();
 }
@@ -127,19 +150,40 @@ double Percentile(std::vector<double> values, double fraction) {
     return values[std::min(index, values.size() - 1)];
 }
 
+// The state every fetch returns, and its bytes.
+const ApiSaveData& State() {
+    static const ApiSaveData state = MegabyteState();
+    return state;
+}
+
+const Bytes& StateBytes() {
+    static const Bytes bytes = Encode(State());
+    return bytes;
+}
+
+void Report(benchmark::State& state, const std::vector<double>& latencies, double totalMs) {
+    const double calls = static_cast<double>(latencies.size());
+    state.counters["calls_per_s"] = 1000.0 * calls / totalMs;
+    state.counters["mean_ms"] = totalMs / calls;
+    state.counters["p50_ms"] = Percentile(latencies, 0.50);
+    state.counters["p99_ms"] = Percentile(latencies, 0.99);
+    state.counters["max_ms"] = *std::max_element(latencies.begin(), latencies.end());
+    state.counters["reply_kB"] = static_cast<double>(StateBytes().size()) / 1024.0;
+}
+
 void WholeSaveFetch(benchmark::State& state) {
     engine::MainThread::BindToCurrentThread();
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("brim-bench-fetch-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     DevUserState seeded;
-    seeded.Save = MegabyteState();
-    const size_t saveBytes = Encode(seeded.Save).size();
+    seeded.Save = State();
     UserStore::Write(folder, kUser, seeded);
 
     DevServerSettings settings;
     settings.dataFolder = folder;
-    settings.users = {{kUser, kToken}};
+    settings.identityKey = kIdentityKey;
+    const std::string token = Token();
     UserStore store(folder);
     DevRequestHandler handler(settings, store);
     DevGameServer server(handler);
@@ -152,48 +196,141 @@ void WholeSaveFetch(benchmark::State& state) {
     Service::TavrinGeneralServiceClient client("http://127.0.0.1", port);
 
     for (auto _ : state) {
+        const int calls = Calls();
         std::vector<double> latencies;
-        latencies.reserve(kCalls);
+        latencies.reserve(calls);
         const auto begin = Clock::now();
-        for (int i = 0; i < kCalls; ++i) {
+        // Each reply is kept until the next call is on its way (so is the baseline's).
+        std::optional<ApiSaveData> kept;
+        for (int i = 0; i < calls; ++i) {
             const auto callStart = Clock::now();
-            engine::Task<std::optional<ApiSaveData>> call = client.FetchAllSaveDataAsync(kUser, kToken);
-            const std::optional<ApiSaveData> fetched = Wait(call);
+            engine::Task<std::optional<ApiSaveData>> call = client.FetchAllSaveDataAsync(kUser, token);
+            kept.reset();
+            std::optional<ApiSaveData> fetched = Wait(call);
             latencies.push_back(Milliseconds(Clock::now() - callStart));
             if (!fetched || fetched->SID != kUser) {
                 state.SkipWithError("a fetch did not return the state");
                 return;
             }
+            kept = std::move(fetched);
         }
         const double totalMs = Milliseconds(Clock::now() - begin);
-        // The codec's part of one call, measured warm after the calls: the server's encode of the
-        // state and the client's decode of the reply.
-        const ApiSaveData& record = *seeded.Save;
-        const Bytes bytes = Encode(record);
-        const int codecRuns = 100;
+        Report(state, latencies, totalMs);
+        // The codec's part, measured warm after the calls: the client's decode of the reply (its share
+        // of a call), and what the server's encode costs when the state has changed (the server
+        // answers an unchanged state from its encoded copy).
+        state.PauseTiming();
+        const int codecRuns = brim::bench::SmokeRun() ? 1 : 100;
         auto started = Clock::now();
         for (int i = 0; i < codecRuns; ++i)
-            benchmark::DoNotOptimize(Encode(record));
+            benchmark::DoNotOptimize(Encode(State()));
         const double encodeMs = Milliseconds(Clock::now() - started) / codecRuns;
         started = Clock::now();
         for (int i = 0; i < codecRuns; ++i)
-            benchmark::DoNotOptimize(Decode<std::optional<ApiSaveData>>(bytes));
+            benchmark::DoNotOptimize(Decode<std::optional<ApiSaveData>>(StateBytes()));
         const double decodeMs = Milliseconds(Clock::now() - started) / codecRuns;
-
-        const double meanMs = totalMs / kCalls;
-        state.counters["calls_per_s"] = 1000.0 * kCalls / totalMs;
-        state.counters["mean_ms"] = meanMs;
-        state.counters["p50_ms"] = Percentile(latencies, 0.50);
-        state.counters["p99_ms"] = Percentile(latencies, 0.99);
-        state.counters["max_ms"] = *std::max_element(latencies.begin(), latencies.end());
         state.counters["encode_ms"] = encodeMs;
         state.counters["decode_ms"] = decodeMs;
-        state.counters["codec_share_pct"] = 100.0 * (encodeMs + decodeMs) / meanMs;
-        state.counters["save_kB"] = static_cast<double>(saveBytes) / 1024.0;
+        state.counters["decode_share_pct"] = 100.0 * decodeMs / (totalMs / calls);
+        state.ResumeTiming();
     }
     server.Shutdown();
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(WholeSaveFetch)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The baseline's server: every call is answered with the same prepared reply.
+class PlainReplyService final : public grpc::CallbackGenericService {
+public:
+    explicit PlainReplyService(const Bytes& reply) : reply_(reply.data(), reply.size()) {}
+
+    grpc::ServerGenericBidiReactor* CreateReactor(grpc::GenericCallbackServerContext*) override {
+        return new Reactor(reply_);  // deletes itself when gRPC is done with it
+    }
+
+private:
+    class Reactor final : public grpc::ServerGenericBidiReactor {
+    public:
+        explicit Reactor(const grpc::Slice& reply) : response_(&reply, 1) { StartRead(&request_); }
+        void OnReadDone(bool ok) override {
+            if (!ok) {
+                Finish(grpc::Status(grpc::StatusCode::INVALID_ARGUMENT, "no request"));
+                return;
+            }
+            StartWriteAndFinish(&response_, grpc::WriteOptions(), grpc::Status::OK);
+        }
+        void OnDone() override { delete this; }
+
+    private:
+        grpc::ByteBuffer request_;
+        grpc::ByteBuffer response_;
+    };
+
+    grpc::Slice reply_;
+};
+
+void PlainGrpcReply(benchmark::State& state) {
+    PlainReplyService service(StateBytes());
+    grpc::ServerBuilder builder;
+    int port = 0;
+    builder.AddListeningPort("127.0.0.1:0", grpc::InsecureServerCredentials(), &port);
+    builder.RegisterCallbackGenericService(&service);
+    builder.SetMaxSendMessageSize(DevGameServer::MaxMessageBytes);
+    std::unique_ptr<grpc::Server> server = builder.BuildAndStart();
+    if (!server || port == 0) {
+        state.SkipWithError("the plain server could not listen");
+        return;
+    }
+    grpc::ChannelArguments arguments;
+    arguments.SetMaxReceiveMessageSize(DevGameServer::MaxMessageBytes);
+    grpc::GenericStub stub(grpc::CreateCustomChannel("127.0.0.1:" + std::to_string(port),
+                                                     grpc::InsecureChannelCredentials(), arguments));
+    const Bytes request = Encode(NullableString(kUser));
+    const grpc::Slice requestSlice(request.data(), request.size());
+
+    for (auto _ : state) {
+        const int calls = Calls();
+        std::vector<double> latencies;
+        latencies.reserve(calls);
+        const auto begin = Clock::now();
+        std::unique_ptr<grpc::ByteBuffer> kept;
+        for (int i = 0; i < calls; ++i) {
+            const auto callStart = Clock::now();
+            grpc::ClientContext context;
+            grpc::ByteBuffer requestBuffer(&requestSlice, 1);
+            auto response = std::make_unique<grpc::ByteBuffer>();
+            std::mutex mutex;
+            std::condition_variable done;
+            bool finished = false;
+            grpc::Status status;
+            stub.UnaryCall(&context, kMethod, grpc::StubOptions(), &requestBuffer, response.get(),
+                           [&](grpc::Status result) {
+                               std::lock_guard lock(mutex);
+                               status = std::move(result);
+                               finished = true;
+                               done.notify_one();
+                           });
+            kept.reset();
+            std::unique_lock lock(mutex);
+            done.wait(lock, [&] { return finished; });
+            latencies.push_back(Milliseconds(Clock::now() - callStart));
+            if (!status.ok() || response->Length() != StateBytes().size()) {
+                state.SkipWithError("a plain call did not return the bytes");
+                return;
+            }
+            kept = std::move(response);
+        }
+        Report(state, latencies, Milliseconds(Clock::now() - begin));
+    }
+    server->Shutdown(std::chrono::system_clock::now() + std::chrono::seconds(2));
+}
+BENCHMARK(PlainGrpcReply)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+const bool compared = [] {
+    brim::bench::CompareWith("WholeSaveFetch", "PlainGrpcReply",
+                             "plain grpc++ unary calls on loopback replying with the same bytes",
+                             brim::bench::Clock::Real);
+    return true;
+}();
 
 }  // namespace

@@ -1,9 +1,14 @@
-// Decoding and encoding a whole player state of about 1 MB, against msgpack-cxx's own generic unpack
-// (to an object tree) and pack (of that tree) over the same bytes.
+// Decoding and encoding a whole player state (about 1 MB at scale 1, and 4 and 16 times as many
+// characters, works, islands and items) against msgpack-cxx over the same bytes: its generic unpack
+// (to an object tree, strings copied into its zone) and its pack of that tree into a buffer made the
+// final size up front. Decode and Encode are called as the game calls them; every result lives until
+// the next iteration replaces it.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <msgpack.hpp>
 
+#include "bench/support/BenchSupport.h"
 #include "net/wire/EnvelopeRecords.h"
 #include "net/wire/WireCodec.h"
 
@@ -59,16 +64,16 @@ BuildingValueStateData Building(int id) {
     return building;
 }
 
-ApiSaveData LargeState() {
+ApiSaveData LargeState(int scale) {
     ApiSaveData state;
     state.SID = "user-0123456789";
     state.AppVer = "1.4.2";
     state.LoginTime = At(0);
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < 400 * scale; ++i) {
         state.PlayerInfoData->SongUnlockList->push_back(i);
         state.PlayerInfoData->DialogueUnlcokList->push_back("S" + std::to_string(i) + "_D3");
     }
-    for (int id = 1; id <= 600; ++id) {
+    for (int id = 1; id <= 600 * scale; ++id) {
         CharacterValueStateData character;
         character.ID = id;
         character.IsHave = true;
@@ -84,7 +89,7 @@ ApiSaveData LargeState() {
         work.MissionID = "Mission_1_" + std::to_string(id) + "_AreaExplore";
         (*state.WorkValueStateDatas)[std::to_string(id)] = work;
     }
-    for (int map = 1; map <= 12; ++map) {
+    for (int map = 1; map <= 12 * scale; ++map) {
         MapValueStateData island;
         island.ID = map;
         for (int area = 1; area <= 60; ++area) {
@@ -106,67 +111,94 @@ ApiSaveData LargeState() {
         }
         (*state.MapValueStateDatas)[std::to_string(map)] = island;
     }
-    for (int item = 0; item < 500; ++item) {
+    for (int item = 0; item < 500 * scale; ++item) {
         (*state.ItemValueStateDatas)[std::to_string(100000 + item)] =
             ItemValueStateData{100000 + item, item * 3};
     }
     return state;
 }
 
-const Bytes& StateBytes() {
-    static const Bytes bytes = Encode(LargeState());
-    return bytes;
+struct Sample {
+    ApiSaveData state;
+    Bytes bytes;
+};
+
+Sample MakeSample(int scale) {
+    Sample sample{LargeState(scale), {}};
+    sample.bytes = Encode(sample.state);
+    return sample;
 }
 
-void SetBytes(benchmark::State& state) {
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * StateBytes().size()));
-    state.counters["size_kB"] = static_cast<double>(StateBytes().size()) / 1024.0;
+const Sample& SampleAt(int scale) {
+    return brim::bench::SampleAt<Sample>(scale, MakeSample);
+}
+
+void Count(benchmark::State& state, const Sample& sample) {
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * sample.bytes.size()));
+    state.counters["kB"] = static_cast<double>(sample.bytes.size()) / 1024.0;
+}
+
+const char* Data(const Bytes& bytes) {
+    return reinterpret_cast<const char*>(bytes.data());
 }
 
 void WireDecode(benchmark::State& state) {
-    const Bytes& bytes = StateBytes();
+    const Sample& sample = SampleAt(static_cast<int>(state.range(0)));
+    DecodeResult<ApiSaveData> decoded;
     for (auto _ : state) {
-        auto decoded = Decode<ApiSaveData>(bytes);
+        decoded = Decode<ApiSaveData>(sample.bytes);
         benchmark::DoNotOptimize(decoded);
     }
-    SetBytes(state);
+    if (!decoded.Ok() || Encode(*decoded.value) != sample.bytes)
+        state.SkipWithError("the state did not decode");
+    Count(state, sample);
 }
-BENCHMARK(WireDecode)->Unit(benchmark::kMillisecond);
+BENCHMARK(WireDecode)->Apply(brim::bench::AtScales);
 
 void WireEncode(benchmark::State& state) {
-    const ApiSaveData record = *Decode<ApiSaveData>(StateBytes()).value;
+    const Sample& sample = SampleAt(static_cast<int>(state.range(0)));
+    Bytes bytes;
     for (auto _ : state) {
-        MessagePackWriter writer;
-        writer.Reserve(StateBytes().size());
-        EncodeInto(writer, record);
-        benchmark::DoNotOptimize(writer.Bytes().data());
+        bytes = Encode(sample.state);
+        benchmark::DoNotOptimize(bytes.data());
     }
-    SetBytes(state);
+    if (bytes != sample.bytes)
+        state.SkipWithError("the state encoded to other bytes");
+    Count(state, sample);
 }
-BENCHMARK(WireEncode)->Unit(benchmark::kMillisecond);
+BENCHMARK(WireEncode)->Apply(brim::bench::AtScales);
 
 void MsgpackUnpack(benchmark::State& state) {
-    const Bytes& bytes = StateBytes();
+    const Sample& sample = SampleAt(static_cast<int>(state.range(0)));
+    msgpack::object_handle handle;
     for (auto _ : state) {
-        msgpack::object_handle handle =
-            msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        handle = msgpack::unpack(Data(sample.bytes), sample.bytes.size());
         benchmark::DoNotOptimize(handle.get());
     }
-    SetBytes(state);
+    Count(state, sample);
 }
-BENCHMARK(MsgpackUnpack)->Unit(benchmark::kMillisecond);
+BENCHMARK(MsgpackUnpack)->Apply(brim::bench::AtScales);
 
 void MsgpackPack(benchmark::State& state) {
-    const Bytes& bytes = StateBytes();
-    msgpack::object_handle handle =
-        msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const Sample& sample = SampleAt(static_cast<int>(state.range(0)));
+    const msgpack::object_handle handle = msgpack::unpack(Data(sample.bytes), sample.bytes.size());
+    std::unique_ptr<msgpack::sbuffer> buffer;
     for (auto _ : state) {
-        msgpack::sbuffer buffer(bytes.size());
-        msgpack::pack(buffer, handle.get());
-        benchmark::DoNotOptimize(buffer.data());
+        buffer = std::make_unique<msgpack::sbuffer>(sample.bytes.size());
+        msgpack::pack(*buffer, handle.get());
+        benchmark::DoNotOptimize(buffer->data());
     }
-    SetBytes(state);
+    if (buffer->size() != sample.bytes.size())
+        state.SkipWithError("msgpack-cxx packed another size");
+    Count(state, sample);
 }
-BENCHMARK(MsgpackPack)->Unit(benchmark::kMillisecond);
+BENCHMARK(MsgpackPack)->Apply(brim::bench::AtScales);
+
+const bool compared = [] {
+    brim::bench::CompareWith("WireDecode", "MsgpackUnpack", "msgpack::unpack of the same bytes");
+    brim::bench::CompareWith("WireEncode", "MsgpackPack",
+                             "msgpack::pack of the unpacked tree, buffer made the final size");
+    return true;
+}();
 
 }  // namespace

@@ -37,6 +37,12 @@ void* operator new(std::size_t size) {
         return memory;
     throw std::bad_alloc();
 }
+// The nothrow form too (std::stable_sort's buffer): otherwise the runtime's own, whose blocks the
+// replaced delete could not free.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++allocations;
+    return std::malloc(size == 0 ? 1 : size);
+}
 void operator delete(void* memory) noexcept {
     std::free(memory);
 }

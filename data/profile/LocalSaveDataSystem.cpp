@@ -107,7 +107,11 @@ void LocalSaveDataSystem::MoveOldUnreadableCopy() {
 }
 
 // Earlier versions kept the password (and a token) in the document, at its top or in the account.
+// Their writer spelled member names plainly, so a text without either name needs no tree.
 void LocalSaveDataSystem::MigrateLegacyMembers(const std::string& text) {
+    const auto names = [&](const char* member) { return text.find('"' + std::string(member) + '"'); };
+    if (names(LegacyPasswordMember) == std::string::npos && names(LegacyTokenMember) == std::string::npos)
+        return;
     auto json = engine::JsonText::Parse(text);
     if (!json)
         return;

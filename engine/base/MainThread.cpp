@@ -1,5 +1,6 @@
 #include "engine/base/MainThread.h"
 
+#include <condition_variable>
 #include <exception>
 #include <mutex>
 #include <vector>
@@ -11,6 +12,7 @@ namespace {
 
 struct Queue {
     std::mutex mutex;
+    std::condition_variable posted;
     std::vector<std::function<void()>> actions;
     std::thread::id mainId = std::this_thread::get_id();
 };
@@ -24,8 +26,17 @@ Queue& TheQueue() {
 
 void MainThread::Post(std::function<void()> action) {
     Queue& q = TheQueue();
-    std::lock_guard lock(q.mutex);
-    q.actions.push_back(std::move(action));
+    {
+        std::lock_guard lock(q.mutex);
+        q.actions.push_back(std::move(action));
+    }
+    q.posted.notify_one();
+}
+
+bool MainThread::WaitForPosted(std::chrono::microseconds timeout) {
+    Queue& q = TheQueue();
+    std::unique_lock lock(q.mutex);
+    return q.posted.wait_for(lock, timeout, [&] { return !q.actions.empty(); });
 }
 
 int MainThread::RunPending() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <thread>
 
@@ -12,6 +13,9 @@ public:
     static void Post(std::function<void()> action);
     // Frame loop only. Runs what was posted so far; returns how many ran.
     static int RunPending();
+    // Blocks until something is posted or the time is up (a loop that has nothing else to do while it
+    // waits for a reply); true when something waits to run.
+    static bool WaitForPosted(std::chrono::microseconds timeout);
     // Marks the calling thread as the main thread (the frame loop does this at start).
     static void BindToCurrentThread();
     static bool IsMainThread();

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/text/JsonCodec.h"
+#include "engine/text/JsonReader.h"
+#include "engine/text/JsonWriter.h"
 
 namespace engine {
 
@@ -28,10 +30,13 @@ struct JsonReadResult {
     bool Ok() const { return status == JsonReadStatus::Ok; }
 };
 
-enum class JsonStyle { Indented, Compact };
+// How a streaming read ended: with the document read, at a fault of the text, or given up because a
+// record or dictionary has a member twice.
+enum class JsonStreamOutcome { Read, Faulted, Abandoned };
 
 // JSON documents of plain records: written with two-space indentation and members in declaration
-// order; read leniently. Never throws.
+// order; read leniently. Write and Read go straight between the records and the text; the tree forms
+// (ToJson, Dump, Parse, FromJson) remain for callers that work on trees. Never throws.
 class JsonText {
 public:
     // Arrays and objects nested deeper than this are refused: no document of the game comes close,
@@ -55,9 +60,13 @@ public:
         return JsonCodec<T>::Write(value);
     }
 
+    // The same bytes as Dump(ToJson(value), style).
     template <typename T>
-    static std::string Write(const T& value, JsonStyle style = JsonStyle::Indented) {
-        return Dump(ToJson(value), style);
+    static std::string Write(const T& value, JsonStyle style = JsonStyle::Indented,
+                             size_t expectedBytes = 0) {
+        JsonWriter writer(style, expectedBytes);
+        JsonCodec<T>::Stream(writer, value);
+        return writer.Take();
     }
 
     // Reads into `value`, which keeps its content where the JSON lacks or mismatches members.
@@ -66,8 +75,43 @@ public:
         JsonCodec<T>::Read(json, value, context);
     }
 
+    // The same result as ReadThroughTree. Texts that are no JSON, too deep or too long, documents with a
+    // member twice and case-insensitive reads take the tree reader, which gives their messages and
+    // reports.
     template <typename T>
     static JsonReadResult<T> Read(std::string_view text, JsonReadOptions options = {}) {
+        if (!options.caseInsensitiveMembers && text.size() <= MaxTextBytes) {
+            JsonReadResult<T> result;
+            if (ReadStreaming(text, result, options) == JsonStreamOutcome::Read) {
+                return result;
+            }
+        }
+        return ReadThroughTree<T>(text, options);
+    }
+
+    // Reads straight from the text into the records; `result` is filled only when the outcome is Read.
+    template <typename T>
+    static JsonStreamOutcome ReadStreaming(std::string_view text, JsonReadResult<T>& result,
+                                           JsonReadOptions options = {}) {
+        result = JsonReadResult<T>{};
+        if (IsBlankOrNull(text)) {
+            return JsonStreamOutcome::Read;
+        }
+        JsonReader reader(text, MaxDepth);
+        JsonReadContext context(options);
+        T value{};
+        JsonCodec<T>::Parse(reader, value, context);
+        reader.Finish();
+        if (!reader.Good()) {
+            return reader.Faulted() ? JsonStreamOutcome::Faulted : JsonStreamOutcome::Abandoned;
+        }
+        Finish(result, std::move(value), context);
+        return JsonStreamOutcome::Read;
+    }
+
+    // Parses the text to a tree and reads the records from the tree.
+    template <typename T>
+    static JsonReadResult<T> ReadThroughTree(std::string_view text, JsonReadOptions options = {}) {
         JsonReadResult<T> result;
         if (IsBlankOrNull(text)) {
             return result;
@@ -80,18 +124,24 @@ public:
         JsonReadContext context(options);
         T value{};
         JsonCodec<T>::Read(*json, value, context);
+        Finish(result, std::move(value), context);
+        return result;
+    }
+
+private:
+    template <typename T>
+    static void Finish(JsonReadResult<T>& result, T&& value, const JsonReadContext& context) {
         // A report at the top level means the document has the wrong shape altogether.
         for (const auto& problem : context.Problems()) {
             if (problem.starts_with("$: ")) {
                 result.status = JsonReadStatus::Invalid;
                 result.error = problem;
-                return result;
+                return;
             }
         }
         result.status = JsonReadStatus::Ok;
         result.value = std::move(value);
         result.problems = context.Problems();
-        return result;
     }
 };
 

@@ -20,26 +20,6 @@ enum class RecordKind {
 
 inline constexpr size_t kMaximumKeyLength = 31;
 
-// A key read from the input, packed into 64-bit words so that it is compared with the member names
-// eight bytes at a time.
-struct KeyText {
-    std::array<uint64_t, 4> words{};
-    size_t length = 0;
-
-    explicit KeyText(std::string_view key) : length(key.size()) {
-        if (length > kMaximumKeyLength) {
-            return;  // matches no member
-        }
-        if constexpr (std::endian::native == std::endian::little) {
-            std::memcpy(words.data(), key.data(), length);
-        } else {
-            for (size_t i = 0; i < length; ++i) {
-                words[i / 8] |= uint64_t{static_cast<unsigned char>(key[i])} << (8 * (i % 8));
-            }
-        }
-    }
-};
-
 // A member name with its MessagePack form (a fixstr) prepared once.
 class Key {
 public:
@@ -57,21 +37,32 @@ public:
         for (size_t i = 0; i < length; ++i) {
             encoded_[i + 1] = static_cast<std::byte>(name[i]);
             name_[i] = name[i];
-            words_[i / 8] |= uint64_t{static_cast<unsigned char>(name[i])} << (8 * (i % 8));
         }
         length_ = length;
     }
 
     constexpr std::string_view Name() const { return {name_.data(), length_}; }
     constexpr std::span<const std::byte> Encoded() const { return {encoded_.data(), length_ + 1}; }
-    constexpr bool Matches(std::string_view key) const { return key == Name(); }
-    // Byte for byte and case-sensitive; the length decides first.
-    constexpr bool Matches(const KeyText& key) const {
-        if (key.length != length_) {
+    // The encoded form at the start of a block of MessagePackWriter::kPreparedBlock bytes.
+    const std::byte* EncodedBlock() const { return encoded_.data(); }
+    // Byte for byte and case-sensitive: the length decides first, then eight bytes at a time as one
+    // 64-bit number, then the last few.
+    bool Matches(std::string_view key) const {
+        if (key.size() != length_) {
             return false;
         }
-        for (size_t i = 0; i * 8 < length_; ++i) {
-            if (key.words[i] != words_[i]) {
+        size_t i = 0;
+        for (; i + 8 <= length_; i += 8) {
+            uint64_t input = 0;
+            uint64_t name = 0;
+            std::memcpy(&input, key.data() + i, 8);
+            std::memcpy(&name, name_.data() + i, 8);
+            if (input != name) {
+                return false;
+            }
+        }
+        for (; i < length_; ++i) {
+            if (key[i] != name_[i]) {
                 return false;
             }
         }
@@ -79,7 +70,6 @@ public:
     }
 
 private:
-    std::array<uint64_t, 4> words_{};
     std::array<std::byte, kMaximumLength + 1> encoded_{};
     std::array<char, kMaximumLength> name_{};
     size_t length_ = 0;

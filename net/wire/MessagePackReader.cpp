@@ -7,9 +7,6 @@
 namespace wire {
 namespace {
 
-constexpr uint8_t kNil = 0xc0;
-constexpr uint8_t kFalse = 0xc2;
-constexpr uint8_t kTrue = 0xc3;
 constexpr int8_t kTimestampType = -1;
 
 std::string Hex(uint8_t code) {
@@ -23,7 +20,8 @@ MessagePackReader::MessagePackReader(std::span<const std::byte> bytes, int maxim
     : bytes_(bytes), maximumDepth_(maximumDepth) {}
 
 bool MessagePackReader::Fail(std::string_view message) {
-    if (error_.empty()) {
+    if (!failed_) {
+        failed_ = true;
         error_ = std::string{message} + " at offset " + std::to_string(position_);
     }
     return false;
@@ -59,23 +57,35 @@ bool MessagePackReader::ReadBigEndian(size_t width, uint64_t& value) {
     if (!Take(width, data)) {
         return false;
     }
-    value = 0;
-    for (size_t i = 0; i < width; ++i) {
-        value = (value << 8) | std::to_integer<uint64_t>(data[i]);
+    switch (width) {
+        case 1:
+            value = std::to_integer<uint64_t>(data[0]);
+            return true;
+        case 2: {
+            uint16_t raw = 0;
+            std::memcpy(&raw, data, 2);
+            value = std::endian::native == std::endian::little ? __builtin_bswap16(raw) : raw;
+            return true;
+        }
+        case 4: {
+            uint32_t raw = 0;
+            std::memcpy(&raw, data, 4);
+            value = std::endian::native == std::endian::little ? __builtin_bswap32(raw) : raw;
+            return true;
+        }
+        case 8: {
+            uint64_t raw = 0;
+            std::memcpy(&raw, data, 8);
+            value = std::endian::native == std::endian::little ? __builtin_bswap64(raw) : raw;
+            return true;
+        }
+        default:
+            value = 0;
+            for (size_t i = 0; i < width; ++i) {
+                value = (value << 8) | std::to_integer<uint64_t>(data[i]);
+            }
+            return true;
     }
-    return true;
-}
-
-bool MessagePackReader::NextIsNil() const {
-    return !Failed() && position_ < bytes_.size() && std::to_integer<uint8_t>(bytes_[position_]) == kNil;
-}
-
-bool MessagePackReader::TryReadNil() {
-    if (!NextIsNil()) {
-        return false;
-    }
-    ++position_;
-    return true;
 }
 
 bool MessagePackReader::ReadInteger(int64_t& signedValue, uint64_t& unsignedValue, bool& isUnsigned) {
@@ -147,7 +157,7 @@ bool MessagePackReader::ReadInt64(int64_t& value) {
     return true;
 }
 
-bool MessagePackReader::ReadInt32(int32_t& value) {
+bool MessagePackReader::ReadInt32Slowly(int32_t& value) {
     int64_t wide = 0;
     if (!ReadInt64(wide)) {
         return false;
@@ -159,7 +169,7 @@ bool MessagePackReader::ReadInt32(int32_t& value) {
     return true;
 }
 
-bool MessagePackReader::ReadBool(bool& value) {
+bool MessagePackReader::ReadBoolSlowly(bool& value) {
     uint8_t code = 0;
     if (!ReadCode(code)) {
         return false;
@@ -242,7 +252,7 @@ bool MessagePackReader::ReadLength(uint8_t code, uint8_t fixBase, uint8_t fixMas
     return true;
 }
 
-bool MessagePackReader::ReadStringView(std::string_view& value) {
+bool MessagePackReader::ReadStringViewSlowly(std::string_view& value) {
     uint8_t code = 0;
     uint32_t length = 0;
     if (!ReadCode(code) || !ReadLength(code, 0xa0, 0x1f, 0xd9, 0xda, 0xdb, "a string", length)) {
@@ -253,15 +263,6 @@ bool MessagePackReader::ReadStringView(std::string_view& value) {
         return false;
     }
     value = std::string_view{reinterpret_cast<const char*>(data), length};
-    return true;
-}
-
-bool MessagePackReader::ReadString(std::string& value) {
-    std::string_view view;
-    if (!ReadStringView(view)) {
-        return false;
-    }
-    value.assign(view);
     return true;
 }
 
@@ -279,7 +280,7 @@ bool MessagePackReader::ReadBytes(std::vector<std::byte>& value) {
     return true;
 }
 
-bool MessagePackReader::ReadArrayHeader(uint32_t& count) {
+bool MessagePackReader::ReadArrayHeaderSlowly(uint32_t& count) {
     uint8_t code = 0;
     if (!ReadCode(code) || !ReadLength(code, 0x90, 0x0f, 0, 0xdc, 0xdd, "an array", count)) {
         return false;
@@ -291,7 +292,7 @@ bool MessagePackReader::ReadArrayHeader(uint32_t& count) {
     return true;
 }
 
-bool MessagePackReader::ReadMapHeader(uint32_t& count) {
+bool MessagePackReader::ReadMapHeaderSlowly(uint32_t& count) {
     uint8_t code = 0;
     if (!ReadCode(code) || !ReadLength(code, 0x80, 0x0f, 0, 0xde, 0xdf, "a map", count)) {
         return false;
@@ -303,7 +304,49 @@ bool MessagePackReader::ReadMapHeader(uint32_t& count) {
     return true;
 }
 
+namespace {
+
+uint64_t LoadBigEndian(const std::byte* data, size_t width) {
+    uint64_t value = 0;
+    for (size_t i = 0; i < width; ++i) {
+        value = (value << 8) | std::to_integer<uint64_t>(data[i]);
+    }
+    return value;
+}
+
+}  // namespace
+
 bool MessagePackReader::ReadTimestamp(UtcTime& value) {
+    // The three forms whole and in range, read at once; everything else below, with its message.
+    if (!failed_) {
+        const std::byte* data = bytes_.data() + position_;
+        const size_t remaining = Remaining();
+        const auto byte = [&](size_t i) { return std::to_integer<uint8_t>(data[i]); };
+        constexpr uint8_t kType = static_cast<uint8_t>(kTimestampType);
+        size_t size = 0;
+        int64_t seconds = 0;
+        uint64_t nanoseconds = 0;
+        if (remaining >= 6 && byte(0) == 0xd6 && byte(1) == kType) {
+            size = 6;
+            seconds = static_cast<int64_t>(LoadBigEndian(data + 2, 4));
+        } else if (remaining >= 10 && byte(0) == 0xd7 && byte(1) == kType) {
+            size = 10;
+            const uint64_t raw = LoadBigEndian(data + 2, 8);
+            nanoseconds = raw >> 34;
+            seconds = static_cast<int64_t>(raw & ((uint64_t{1} << 34) - 1));
+        } else if (remaining >= 15 && byte(0) == 0xc7 && byte(1) == 12 && byte(2) == kType) {
+            size = 15;
+            nanoseconds = LoadBigEndian(data + 3, 4);
+            seconds = static_cast<int64_t>(LoadBigEndian(data + 7, 8));
+        }
+        if (size != 0 && nanoseconds <= 999'999'999) {
+            if (const auto time = UtcTime::FromUnix(seconds, static_cast<uint32_t>(nanoseconds))) {
+                value = *time;
+                position_ += size;
+                return true;
+            }
+        }
+    }
     uint8_t code = 0;
     if (!ReadCode(code)) {
         return false;
@@ -361,7 +404,7 @@ bool MessagePackReader::ReadTimestamp(UtcTime& value) {
     return true;
 }
 
-bool MessagePackReader::EnterNesting() {
+bool MessagePackReader::EnterNestingSlowly() {
     if (Failed()) {
         return false;
     }
@@ -380,7 +423,7 @@ bool MessagePackReader::SkipBytes(uint64_t count) {
     return Take(static_cast<size_t>(count), data);
 }
 
-bool MessagePackReader::Skip() {
+bool MessagePackReader::SkipSlowly() {
     uint8_t code = 0;
     if (!ReadCode(code)) {
         return false;

@@ -41,14 +41,6 @@ std::optional<UtcTime> UtcTime::FromCivil(int year, int month, int day, int hour
     return FromUnix(days * 86400 + hour * 3600 + minute * 60 + second);
 }
 
-int64_t UtcTime::UnixSeconds() const {
-    return ticks_ / kTicksPerSecond - kUnixEpochSeconds;
-}
-
-uint32_t UtcTime::UnixNanoseconds() const {
-    return static_cast<uint32_t>(ticks_ % kTicksPerSecond) * 100;
-}
-
 UtcTime UtcTime::PlusSeconds(int64_t seconds) const {
     constexpr int64_t kMaxSeconds = kMaxTicks / kTicksPerSecond;
     const int64_t clampedSeconds = std::clamp(seconds, -kMaxSeconds, kMaxSeconds);

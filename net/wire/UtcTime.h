@@ -25,8 +25,12 @@ public:
                                             int second = 0);
 
     constexpr int64_t Ticks() const { return ticks_; }
-    int64_t UnixSeconds() const;                 // floor of the seconds since 1970
-    uint32_t UnixNanoseconds() const;            // fraction of that second, a multiple of 100
+    // Floor of the seconds since 1970 (ticks are never negative).
+    constexpr int64_t UnixSeconds() const { return ticks_ / kTicksPerSecond - kUnixEpochSeconds; }
+    // Fraction of that second, a multiple of 100.
+    constexpr uint32_t UnixNanoseconds() const {
+        return static_cast<uint32_t>(ticks_ % kTicksPerSecond) * 100;
+    }
     UtcTime PlusSeconds(int64_t seconds) const;  // clamped to the range
 
     friend constexpr auto operator<=>(UtcTime, UtcTime) = default;

@@ -23,9 +23,17 @@ struct DecodeResult {
     explicit operator bool() const { return Ok(); }
 };
 
+// The number of bytes Encode gives.
+template <class T>
+size_t EncodedSize(const T& value) {
+    return WireFormatter<T>::Size(value);
+}
+
+// Sized first, so the bytes are written into one buffer of the final size.
 template <class T>
 std::vector<std::byte> Encode(const T& value) {
     MessagePackWriter writer;
+    writer.Reserve(WireFormatter<T>::Size(value));
     WireFormatter<T>::Write(writer, value);
     return writer.TakeBytes();
 }

@@ -25,6 +25,22 @@ std::vector<std::byte> BytesOf(const grpc::ByteBuffer& buffer) {
     return bytes;
 }
 
+// The reply's bytes go to gRPC as they are, without a copy; the slice frees them when gRPC is done.
+grpc::ByteBuffer ReplyBuffer(std::vector<std::byte> body) {
+    using Body = std::vector<std::byte>;
+    if (body.empty()) {
+        grpc::Slice empty(body.data(), 0);
+        return grpc::ByteBuffer(&empty, 1);
+    }
+    auto owned = std::make_unique<Body>(std::move(body));
+    void* data = owned->data();
+    const size_t size = owned->size();
+    grpc::Slice slice(
+        data, size, [](void* bytes) { const std::unique_ptr<Body> freed(static_cast<Body*>(bytes)); },
+        owned.release());
+    return grpc::ByteBuffer(&slice, 1);
+}
+
 class UnaryReactor;
 
 // Owns the reactors of the calls in progress; a reactor is dropped when gRPC is done with it.
@@ -64,8 +80,7 @@ public:
             Finish(grpc::Status(static_cast<grpc::StatusCode>(answer.status), answer.message));
             return;
         }
-        grpc::Slice slice(answer.body.data(), answer.body.size());
-        response_ = grpc::ByteBuffer(&slice, 1);
+        response_ = ReplyBuffer(std::move(answer.body));
         StartWriteAndFinish(&response_, grpc::WriteOptions(), grpc::Status::OK);
     }
 

@@ -251,8 +251,15 @@ DevAnswer DevRequestHandler::FetchAllSaveData(const DevCall& call, const Caller&
         return Refuse(DevAnswer::InvalidArgument, "the request is not a user id");
     if (*requested != caller.userId)
         return Refuse(DevAnswer::PermissionDenied, "the requested user is not the signed-in user");
-    // The state itself is the reply (never nil): written without a copy.
-    return Answer(SaveOf(caller.userId));
+    // The state itself is the reply (never nil), encoded again only after the state may have changed.
+    if (const std::vector<std::byte>* kept = store_.SaveReply(caller.userId)) {
+        DevAnswer answer;
+        answer.body = *kept;
+        return answer;
+    }
+    DevAnswer answer = Answer(SaveOf(caller.userId));
+    store_.KeepSaveReply(caller.userId, answer.body);
+    return answer;
 }
 
 // The user's state goes, with its song records and remembered replies; a repeat deletes nothing more

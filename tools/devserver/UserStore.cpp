@@ -81,7 +81,17 @@ bool UserStore::Write(const std::filesystem::path& dataFolder, const std::string
         file, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), FileMode));
 }
 
+const std::vector<std::byte>* UserStore::SaveReply(const std::string& userId) const {
+    const auto kept = saveReplies_.find(userId);
+    return kept == saveReplies_.end() ? nullptr : &kept->second;
+}
+
+void UserStore::KeepSaveReply(const std::string& userId, std::vector<std::byte> reply) {
+    saveReplies_.insert_or_assign(userId, std::move(reply));
+}
+
 DevUserState& UserStore::State(const std::string& userId) {
+    saveReplies_.erase(userId);
     auto known = users_.find(userId);
     if (known != users_.end())
         return known->second;
@@ -118,6 +128,7 @@ bool UserStore::Store(const std::string& userId) {
 
 bool UserStore::Remove(const std::string& userId) {
     users_.erase(userId);
+    saveReplies_.erase(userId);
     notWritable_.erase(userId);
     std::error_code code;
     std::filesystem::remove_all(dataFolder_ / "users" / userId, code);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "tools/devserver/DevUserState.h"
 
@@ -19,8 +20,13 @@ public:
 
     explicit UserStore(std::filesystem::path dataFolder);
 
-    // The user's state (loaded on first use); nullopt Save when the user has none yet.
+    // The user's state (loaded on first use); nullopt Save when the user has none yet. Whoever asks may
+    // change it: the user's kept whole-save reply is dropped.
     DevUserState& State(const std::string& userId);
+    // The encoded whole-save reply kept for the user, or null when none was kept since the state was
+    // last asked for (so a fetch of an unchanged state is not encoded again).
+    const std::vector<std::byte>* SaveReply(const std::string& userId) const;
+    void KeepSaveReply(const std::string& userId, std::vector<std::byte> reply);
     // Writes the user's state; false (logged) when it could not be written.
     bool Store(const std::string& userId);
     // Forgets the user and deletes its folder; true when nothing of it is left.
@@ -36,5 +42,6 @@ public:
 private:
     std::filesystem::path dataFolder_;
     std::map<std::string, DevUserState> users_;
+    std::map<std::string, std::vector<std::byte>> saveReplies_;
     std::set<std::string> notWritable_;
 };

@@ -21,6 +21,28 @@ struct JsonCodec<std::shared_ptr<T>> {
         JsonCodec<T>::Read(json, *read, context);
         value = std::move(read);
     }
+    static void Stream(JsonWriter& writer, const std::shared_ptr<T>& value) {
+        if (value) {
+            JsonCodec<T>::Stream(writer, *value);
+        } else {
+            writer.Null();
+        }
+    }
+    static void Parse(JsonReader& reader, std::shared_ptr<T>& value, JsonReadContext& context) {
+        switch (reader.Peek()) {
+            case JsonReader::Kind::Null:
+                reader.ReadNull();
+                return;
+            case JsonReader::Kind::Fault:
+                return;
+            default: {
+                auto read = std::make_shared<T>();
+                JsonCodec<T>::Parse(reader, *read, context);
+                value = std::move(read);
+                return;
+            }
+        }
+    }
 };
 
 }  // namespace engine

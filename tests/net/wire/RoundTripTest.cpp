@@ -32,6 +32,16 @@ TYPED_TEST(RoundTripTest, FilledRecordReadsBackEqualAndRewritesTheSameBytes) {
     EXPECT_EQ(Encode(*decoded.value), written);
 }
 
+// Encode sizes its buffer once, from the sizes the formatters give: they must be the written sizes,
+// for filled and default records, alone and nested.
+TYPED_TEST(RoundTripTest, EncodedSizeIsTheSizeWritten) {
+    for (const TypeParam& record : {Filled<TypeParam>(), TypeParam{}, Filled<TypeParam>(5)}) {
+        EXPECT_EQ(EncodedSize(record), Encode(record).size());
+        const std::vector<std::optional<TypeParam>> list{record, std::nullopt, record};
+        EXPECT_EQ(EncodedSize(list), Encode(list).size());
+    }
+}
+
 TYPED_TEST(RoundTripTest, AbsentRecordIsNilAndReadsAbsent) {
     const std::optional<TypeParam> absent;
     const Bytes written = Encode(absent);
