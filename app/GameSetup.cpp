@@ -22,19 +22,39 @@
 #include "engine/storage/Resources.h"
 #include "engine/text/FloatText.h"
 #include "island/base/IslandBaseSetup.h"
+#include "missions/MissionsSetup.h"
+#include "missions/challenges/MusicChallengeDataLocalManager.h"
 #include "net/NetSetup.h"
+#include "net/api/APIManager.h"
 #include "player/PlayerSetup.h"
 #include "rhythm/RhythmSetup.h"
 #include "screens/lobby/LobbySetup.h"
 #include "screens/settings/SettingsSetup.h"
+#include "screens/settings/services/SettingsScreenServices.h"
 #include "screens/widgets/ScreenWidgetsSetup.h"
 #include "songs/SongsSetup.h"
+#include "songs/screens/ResultServices.h"
 #include "songs/screens/SongScreensSetup.h"
 #include "ui/UiSetup.h"
 #include "ui/popup/PopupUIBase.h"
 #include "ui/screens/MainUIBase.h"
 #include "ui/station/UIStation.h"
 #include "widgets/WidgetsSetup.h"
+
+namespace {
+
+// The settings screen's codes go to the reward-code slot the game-API chose.
+class ChosenRewardCodes final : public IRewardCodes {
+public:
+    engine::Task<ServerAPIResult> UseRewardCode(std::string code, bool isRepeatApi) override {
+        std::shared_ptr<IRewardCodeManager> codes = APIManager::GameAPI().RewardCodeManager;
+        if (!codes)
+            co_return ServerAPIResult::Fail(0, "RewardCodeManager is not available");
+        co_return co_await codes->UseRewardCode(std::move(code), isRepeatApi);
+    }
+};
+
+}  // namespace
 
 namespace brim {
 
@@ -61,6 +81,7 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
     NetSetup::Register(net);
     PlayerSetup::Register();
     IslandBaseSetup::Register();
+    MissionsSetup::Register();
     AccountOptions account;
     account.headless = options.headless;
     if (!options.developmentSettingsFile.empty())
@@ -74,6 +95,10 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
     // Before the rhythm set-up: the play state takes the song catalogue installed here.
     SongsSetup::Register();
     SongScreensSetup::Register();
+    // The settings screen redeems codes through the chosen reward-code manager.
+    SettingsScreenServices::SetRewardCodes(std::make_shared<ChosenRewardCodes>());
+    // The result screen judges a played challenge by the missions' set-up challenge.
+    ResultServices::SetChallengeVerdict([] { return MusicChallengeDataLocalManager::CheckChallengeClear(); });
     RhythmSetup::Register();
     return firstScene;
 }

@@ -218,7 +218,8 @@ DevAnswer DevRequestHandler::Dispatch(const DevCall& call, const ServiceMethod& 
     const bool playerFamily = IsPlayerFamilyMethod(path);
     const bool songRecord = path.starts_with("ISongLibRecordServiceApi/");
     const bool island = IsIslandFamilyMethod(path);
-    if (!playerInfo && !playerFamily && !songRecord && !island)
+    const bool missions = IsMissionFamilyMethod(path);
+    if (!playerInfo && !playerFamily && !songRecord && !island && !missions)
         return Refuse(DevAnswer::Unimplemented, NotSupported);
     if (path != "ISongLibRecordServiceApi/AsnycRecord") {
         if (std::optional<DevAnswer> first = Remembered(call, method, caller))
@@ -227,6 +228,7 @@ DevAnswer DevRequestHandler::Dispatch(const DevCall& call, const ServiceMethod& 
     DevAnswer answer = playerInfo     ? PlayerInfo(call, caller)
                        : playerFamily ? PlayerFamily(call, caller)
                        : island       ? IslandFamily(call, caller)
+                       : missions     ? MissionFamily(call, caller)
                                       : SongRecord(call, caller);
     if (answer.status == DevAnswer::Ok && path != "ISongLibRecordServiceApi/AsnycRecord") {
         // The change and its reply are written together: a repeat never applies it again.
