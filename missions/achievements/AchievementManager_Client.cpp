@@ -3,16 +3,10 @@
 #include "data/tables/manager/TableManager.h"
 #include "missions/achievements/AchievementRules.h"
 #include "missions/achievements/PlayerMissionManager.h"
-#include "ui/station/UIStation.h"
-#include "widgets/popups/PopupUI_Reward.h"
+#include "missions/services/MissionRewardPopup.h"
 
 engine::Task<void> AchievementManager_Client::ShowStack(ItemValueStateData stack) {
-    UIStation* station = UIStation::ExistingInstance();
-    if (station == nullptr)
-        co_return;
-    PopupUI_Reward* popup = co_await station->CallPopup<PopupUI_Reward>();
-    if (popup != nullptr)
-        popup->ShowReward(stack, nullptr);
+    return MissionRewardPopup::ShowRewardStack(stack, nullptr);
 }
 
 engine::Task<ServerAPIResult> AchievementManager_Client::GetReward(std::string achievementID,
@@ -21,6 +15,7 @@ engine::Task<ServerAPIResult> AchievementManager_Client::GetReward(std::string a
     if (!check.IsSuccess)
         co_return check;
     const ItemValueStateData reward = AchievementRules::GetReward(achievementID);
+    PlayerMissionManager::SetProgressSinger();
     engine::Task<void> shown = ShowStack(reward);
     co_await std::move(shown);
     co_return ServerAPIResult::Success();
@@ -35,6 +30,7 @@ engine::Task<ServerAPIResult> AchievementManager_Client::GetReward_Singer(std::s
     const AchievementData& row = *TableManager::AchievementTable.GetData(achievementID);
     PlayerMissionManager::SetProgress(row.Condition, row.Conditionsub, progress);
     const ItemValueStateData reward = AchievementRules::GetReward(achievementID);
+    PlayerMissionManager::SetProgressSinger();
     engine::Task<void> shown = ShowStack(reward);
     co_await std::move(shown);
     co_return ServerAPIResult::Success();

@@ -6,7 +6,8 @@
 #include "data/save/getters/AchievementManager_Getter_Client.h"
 
 // Player-mission rewards on the device: the rules of AchievementRules on the live save, then the
-// reward popup. A Singer claim writes the row's counter first (the larger value is kept).
+// reward popup; the song counters are computed again, as after a server claim. A Singer claim writes
+// the row's counter first (the larger value is kept).
 class AchievementManager_Client : public IAchievementManager {
 public:
     explicit AchievementManager_Client(std::shared_ptr<AchievementManager_Getter_Client> getter)

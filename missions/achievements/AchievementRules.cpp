@@ -15,7 +15,7 @@ std::optional<ItemValueStateData> AchievementRules::RewardOf(const std::string& 
 ServerAPIResult AchievementRules::CheckMusicCoins(const std::string& achievementID) {
     const std::optional<ItemValueStateData> reward = RewardOf(achievementID);
     if (reward && reward->ID == ItemManager::MusicCoin &&
-        static_cast<long long>(ItemManager::MusicCoinCount()) + reward->Cnt > MusicCoinCap)
+        static_cast<long long>(ItemManager::MusicCoinCount()) + reward->Cnt > MusicCoinCap + 1)
         return ServerAPIResult::Fail(MusicCoinFull, "Music Coin Full");
     return ServerAPIResult::Success();
 }

@@ -18,7 +18,8 @@ public:
 
     // The achievement's reward stack; nothing for an id the table lacks.
     static std::optional<ItemValueStateData> RewardOf(const std::string& achievementID);
-    // 1102 when the music coins would pass their cap.
+    // 1102 when the music coins would pass their cap: a claim may end one above it (9950 + 50), no
+    // further.
     static ServerAPIResult CheckMusicCoins(const std::string& achievementID);
     // The row exists, the coins have room, the counter (unless checkTarget is false) reached the target,
     // and the reward was not taken.

@@ -3,31 +3,17 @@
 #include "data/merge/ApiSaveTranformer.h"
 #include "data/save/SaveDataSystem.h"
 #include "engine/base/Log.h"
+#include "missions/services/MissionRewardPopup.h"
 #include "player/api/ServerOperation.h"
 #include "player/items/ItemManager.h"
 #include "player/profile/PlayerInfoManager.h"
 #include "songs/SongLib.h"
 #include "songs/SongServices.h"
-#include "ui/station/UIStation.h"
-#include "widgets/popups/PopupUI_Reward.h"
 
 namespace {
 
 using Client = Service::RewardCodeServiceClient;
 using RType = wire::eRewardCode_Reward_RType;
-
-engine::Task<void> ShowCurrency(ItemValueStateData stack, std::function<void()> next) {
-    UIStation* station = UIStation::ExistingInstance();
-    if (station == nullptr) {
-        next();
-        co_return;
-    }
-    PopupUI_Reward* popup = co_await station->CallPopup<PopupUI_Reward>();
-    if (popup != nullptr)
-        popup->ShowReward(stack, std::move(next));
-    else
-        next();
-}
 
 }  // namespace
 
@@ -65,7 +51,7 @@ void RewardCodeManager_Server::ShowReward(std::vector<wire::RewardCode_RewardDat
     const int kind = reward.SerialRType;
     if (kind == 0 || kind == 1 || kind == 2 || kind == 4) {
         if (const std::optional<ItemValueStateData> stack = CurrencyOf(reward))
-            ShowCurrency(*stack, std::move(next)).Forget();
+            MissionRewardPopup::ShowRewardStack(*stack, std::move(next)).Forget();
         else
             next();
         return;

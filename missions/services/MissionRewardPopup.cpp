@@ -2,6 +2,7 @@
 
 #include "core/services/ServiceSlots.h"
 #include "ui/station/UIStation.h"
+#include "widgets/popups/PopupUI_Reward.h"
 #include "widgets/popups/PopupUI_RewardMissionFinish.h"
 
 namespace {
@@ -37,6 +38,17 @@ public:
         if (popup != nullptr)
             popup->Show_Festival(festivalID, exp, record, std::move(close));
     }
+    engine::Task<void> ShowRewardStack(ItemValueStateData stack, std::function<void()> close) override {
+        UIStation* station = UIStation::ExistingInstance();
+        if (station == nullptr) {
+            if (close)
+                close();
+            co_return;
+        }
+        PopupUI_Reward* popup = co_await station->CallPopup<PopupUI_Reward>();
+        if (popup != nullptr)
+            popup->ShowReward(stack, std::move(close));
+    }
 };
 
 struct Slots {
@@ -66,6 +78,11 @@ engine::Task<void> MissionRewardPopup::ShowFestival(int festivalID, const Missio
                                                     const CharacterAddExpResult& expResult,
                                                     std::function<void()> close) {
     return Presenter().ShowFestival(festivalID, mission, expResult, std::move(close));
+}
+
+engine::Task<void> MissionRewardPopup::ShowRewardStack(ItemValueStateData stack,
+                                                       std::function<void()> close) {
+    return Presenter().ShowRewardStack(stack, std::move(close));
 }
 
 std::function<void()> MissionRewardPopup::Closing(std::function<void(bool)> rewardCallBack) {

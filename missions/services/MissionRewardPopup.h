@@ -4,11 +4,12 @@
 #include <memory>
 
 #include "data/merge/services/CharacterAddExpResult.h"
+#include "data/save/model/ItemValueStateData.h"
 #include "data/save/model/MissionValueStateData.h"
 #include "engine/tasks/Task.h"
 
-// Shows the work-finish reward popup of a mission family's collect; `close` runs once when the player
-// closes it.
+// Shows the reward popups of the mission families (a collect's work-finish popup, a claimed or
+// redeemed reward's stack); `close` runs once when the player closes it.
 class IMissionRewardPresenter {
 public:
     virtual ~IMissionRewardPresenter() = default;
@@ -18,6 +19,8 @@ public:
     virtual engine::Task<void> ShowFestival(int festivalID, const MissionValueStateData& mission,
                                             const CharacterAddExpResult& expResult,
                                             std::function<void()> close) = 0;
+    // The reward popup with one item stack.
+    virtual engine::Task<void> ShowRewardStack(ItemValueStateData stack, std::function<void()> close) = 0;
 };
 
 // The mission families' reward popup: the presenter registered (the common widgets' popup by default;
@@ -33,6 +36,7 @@ public:
     static engine::Task<void> ShowFestival(int festivalID, const MissionValueStateData& mission,
                                            const CharacterAddExpResult& expResult,
                                            std::function<void()> close);
+    static engine::Task<void> ShowRewardStack(ItemValueStateData stack, std::function<void()> close);
     // The close action that tells a reward callback true.
     static std::function<void()> Closing(std::function<void(bool)> rewardCallBack);
 

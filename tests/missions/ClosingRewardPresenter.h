@@ -27,6 +27,12 @@ public:
             close();
         co_return;
     }
+    engine::Task<void> ShowRewardStack(ItemValueStateData stack, std::function<void()> close) override {
+        shown.push_back("stack " + std::to_string(stack.ID) + " x" + std::to_string(stack.Cnt));
+        if (close)
+            close();
+        co_return;
+    }
     std::vector<std::string> shown;
 };
 

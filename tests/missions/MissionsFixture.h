@@ -27,6 +27,7 @@ protected:
     void SetUp() override {
         IslandFixture::SetUp();
         MissionsSetup::Register();
+        ASSERT_TRUE(TableManager::ActivityTaskTable.Init());
     }
 
     template <typename T>

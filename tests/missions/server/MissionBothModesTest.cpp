@@ -10,12 +10,18 @@
 #include <vector>
 
 #include "data/merge/ApiResponseDataHelper.h"
+#include "data/tables/manager/TableManager.h"
 #include "engine/tasks/TaskCompletionSource.h"
 #include "island/base/work/IslandRecords.h"
 #include "missions/MissionsSetup.h"
+#include "missions/achievements/AchievementRules.h"
+#include "missions/achievements/PlayerMissionManager.h"
 #include "missions/api/MissionsGameAPI.h"
+#include "missions/festivals/FestivalRules.h"
+#include "missions/hunts/HuntAreaRules.h"
 #include "missions/points/MissionPointRules.h"
 #include "missions/points/MissionPointSystem.h"
+#include "missions/tasks/TaskRules.h"
 #include "player/api/PlayerFailCodes.h"
 #include "player/character/CharacterStaminaSystem.h"
 #include "tests/island/base/server/IslandServerFixture.h"
@@ -24,7 +30,17 @@
 namespace missions_test {
 namespace {
 
-using Operation = std::function<engine::Task<ServerAPIResult>(IMissionPointManager&)>;
+struct Managers {
+    std::shared_ptr<IMissionPointManager> points;
+    std::shared_ptr<IHuntAreaManager> hunts;
+    std::shared_ptr<IGameTaskManager> gameTasks;
+    std::shared_ptr<IActivityTaskManager> activityTasks;
+    std::shared_ptr<IFestivalManager> festivals;
+    std::shared_ptr<IAchievementManager> achievements;
+    std::shared_ptr<IRewardCodeManager> codes;
+};
+
+using Operation = std::function<engine::Task<ServerAPIResult>(Managers&)>;
 
 struct Case {
     std::string what;
@@ -43,6 +59,7 @@ protected:
         MissionsSetup::Register();
         APIManager::ChooseAPI(true);
         MissionRewardPopup::SetPresenter(presenter);
+        ASSERT_TRUE(TableManager::ActivityTaskTable.Init());
     }
 
     wire::ApiSaveData StartOf(const Case& c) {
@@ -54,7 +71,23 @@ protected:
         return ServerForm();
     }
 
-    SaveData RunIn(IMissionPointManager& manager, const Case& c, ServerAPIResult& result) {
+    static Managers Local() {
+        return {MissionsGameAPI::MakeLocalMissionPointManager(),
+                MissionsGameAPI::MakeLocalHuntAreaManager(),
+                MissionsGameAPI::MakeLocalGameTaskManager(),
+                MissionsGameAPI::MakeLocalActivityTaskManager(),
+                MissionsGameAPI::MakeLocalFestivalManager(),
+                APIManager::Factories().AchievementManager.local(),
+                APIManager::Factories().RewardCodeManager.local()};
+    }
+    static Managers Server() {
+        const GameAPI api = APIManager::GameAPI();
+        return {api.MissionPointManager, api.HuntAreaManager, api.GameTaskManager,
+                api.ActivityTaskManager, api.FestivalManager, api.AchievementManager,
+                api.RewardCodeManager};
+    }
+
+    SaveData RunIn(Managers manager, const Case& c, ServerAPIResult& result) {
         const wire::ApiSaveData start = StartOf(c);
         Save().Replace(ApiResponseDataHelper::MergeApiSaveData(std::optional<wire::ApiSaveData>(start)));
         ServerSave() = start;
@@ -72,10 +105,9 @@ protected:
             SCOPED_TRACE(c.what);
             ServerAPIResult local;
             ServerAPIResult server;
-            std::shared_ptr<IMissionPointManager> device = MissionsGameAPI::MakeLocalMissionPointManager();
-            const SaveData onDevice = RunIn(*device, c, local);
+            const SaveData onDevice = RunIn(Local(), c, local);
             calls.clear();
-            const SaveData withServer = RunIn(*APIManager::GameAPI().MissionPointManager, c, server);
+            const SaveData withServer = RunIn(Server(), c, server);
             EXPECT_EQ(calls.size(), static_cast<size_t>(c.serverCalls)) << "server mode asks the server";
             EXPECT_EQ(local.IsSuccess, c.code == 0) << local.FailMessage;
             EXPECT_EQ(local.FailCode, c.code) << local.FailMessage;
@@ -113,30 +145,102 @@ TEST_F(MissionBothModesTest, MissionPointOperationsLeaveTheSameSaveInBothModes) 
     const auto nothing = [] {};
     const std::vector<Case> cases = {
         {"a start", nothing,
-         [](IMissionPointManager& m) { return m.DoMissionPoint(Map, PointID(), Hero, -1, 3, false); }, 0},
+         [](Managers& m) { return m.points->DoMissionPoint(Map, PointID(), Hero, -1, 3, false); }, 0},
         {"a start of a point that is not there", nothing,
-         [](IMissionPointManager& m) { return m.DoMissionPoint(Map, "Mission_9_9", Hero, -1, 3, false); },
+         [](Managers& m) { return m.points->DoMissionPoint(Map, "Mission_9_9", Hero, -1, 3, false); },
          PlayerFailCodes::NotFound},
         {"a repeated start", Started,
-         [](IMissionPointManager& m) { return m.DoMissionPoint(Map, PointID(), Other, -1, 3, false); },
+         [](Managers& m) { return m.points->DoMissionPoint(Map, PointID(), Other, -1, 3, false); },
          PlayerFailCodes::NotAllowed},
-        {"a cleared push", Started,
-         [](IMissionPointManager& m) { return m.WorkProgressPush(Hero, true, false); }, 0},
-        {"a failed push", Started,
-         [](IMissionPointManager& m) { return m.WorkProgressPush(Hero, false, false); }, 0},
+        {"a cleared push", Started, [](Managers& m) { return m.points->WorkProgressPush(Hero, true, false); },
+         0},
+        {"a failed push", Started, [](Managers& m) { return m.points->WorkProgressPush(Hero, false, false); },
+         0},
         {"a push without work", nothing,
-         [](IMissionPointManager& m) { return m.WorkProgressPush(Hero, true, false); },
+         [](Managers& m) { return m.points->WorkProgressPush(Hero, true, false); },
          PlayerFailCodes::NotAllowed},
-        {"a skip", Started, [](IMissionPointManager& m) { return m.SkipMissionPoint(Hero, -60, false); }, 0},
+        {"a skip", Started, [](Managers& m) { return m.points->SkipMissionPoint(Hero, -60, false); }, 0},
         {"a collect of a cleared point", [] { Decided(true); },
-         [](IMissionPointManager& m) { return m.FinishMissionPoint(Map, PointID(), nullptr, false); }, 0},
+         [](Managers& m) { return m.points->FinishMissionPoint(Map, PointID(), nullptr, false); }, 0},
         {"a collect of a failed point", [] { Decided(false); },
-         [](IMissionPointManager& m) { return m.FinishMissionPoint(Map, PointID(), nullptr, false); }, 0},
+         [](Managers& m) { return m.points->FinishMissionPoint(Map, PointID(), nullptr, false); }, 0},
         {"a collect while it runs", Started,
-         [](IMissionPointManager& m) { return m.FinishMissionPoint(Map, PointID(), nullptr, false); },
+         [](Managers& m) { return m.points->FinishMissionPoint(Map, PointID(), nullptr, false); },
          PlayerFailCodes::NotAllowed},
         {"a collect from the song result", [] { Decided(true); },
-         [](IMissionPointManager& m) { return m.FinishMissionPoint_Song(Hero, true, nullptr, false); }, 0},
+         [](Managers& m) { return m.points->FinishMissionPoint_Song(Hero, true, nullptr, false); }, 0},
+    };
+    ExpectBothModesAgree(cases);
+}
+
+TEST_F(MissionBothModesTest, HuntTaskFestivalAndRewardOperationsLeaveTheSameSaveInBothModes) {
+    const auto nothing = [] {};
+    const auto hunting = [] { HuntAreaRules::DoHuntArea(Map, 1, Hero, -1); };
+    const auto onTask = [](TaskRules::Kind kind, const char* task, std::vector<bool> pushes) {
+        return [=] {
+            TaskRules::DoTask(kind, Map, task, Hero, -1, {});
+            for (bool clear : pushes)
+                MissionPointRules::WorkProgressPush(Hero, clear);
+        };
+    };
+    const auto meetingPlace = [] {
+        Open(Map, 2);
+        Save().Get_BuildingValueStateData(Map, 3).Level = 1;
+        Hold(Map, 200012, 2);
+        Hold(Map, 200006, 3);
+    };
+    const auto prepared = [meetingPlace] {
+        meetingPlace();
+        FestivalRules::DoFestival(Map, 3, 400000, Hero, -1, 3);
+    };
+    const auto claimable = [] {
+        for (const std::string& id : TableManager::AchievementTable.ListID()) {
+            const AchievementData& row = *TableManager::AchievementTable.GetData(id);
+            PlayerMissionManager::SetProgress(row.Condition, row.Conditionsub, row.Targetvalue);
+        }
+    };
+    const std::string achievement = TableManager::AchievementTable.ListID().front();
+    const std::vector<Case> cases = {
+        {"a hunt's start", nothing,
+         [](Managers& m) { return m.hunts->DoHuntArea(Map, 1, Hero, -1, 0, false); }, 0},
+        {"a repeated hunt start", hunting,
+         [](Managers& m) { return m.hunts->DoHuntArea(Map, 1, Other, -1, 0, false); },
+         PlayerFailCodes::NotAllowed},
+        {"a hunt's skip", hunting, [](Managers& m) { return m.hunts->SkipHuntArea(Hero, -600, false); }, 0},
+        {"a hunt's collect", hunting,
+         [](Managers& m) { return m.hunts->FinishHuntArea(Map, 1, nullptr, false); }, 0},
+        {"a hunt's collect from the song result", hunting,
+         [](Managers& m) { return m.hunts->FinishHuntArea_Song(Hero, true, nullptr, false); }, 0},
+        {"a game task's start", nothing,
+         [](Managers& m) {
+             return m.gameTasks->DoGameTask(Map, "GT_0_1", Hero, -1, {4, 5}, false);
+         },
+         0},
+        {"a completed game task", onTask(TaskRules::Kind::GameTask, "GT_0_1", {true, true, true}),
+         [](Managers& m) { return m.gameTasks->FinishGameTask(Map, "GT_0_1", nullptr, false); }, 0},
+        {"a failed game task from the song result",
+         onTask(TaskRules::Kind::GameTask, "GT_0_1", {true, false}),
+         [](Managers& m) { return m.gameTasks->FinishGameTask_Song(Hero, false, nullptr, false); }, 0},
+        {"an activity task's start", nothing,
+         [](Managers& m) { return m.activityTasks->DoActivityTask(Map, "AT_0_1", Hero, -1, {4}, false); }, 0},
+        {"a completed activity task", onTask(TaskRules::Kind::ActivityTask, "AT_0_1", {true, true}),
+         [](Managers& m) { return m.activityTasks->FinishActivityTask(Map, "AT_0_1", nullptr, false); }, 0},
+        {"an activity task of another island", nothing,
+         [](Managers& m) { return m.activityTasks->DoActivityTask(Map, "AT_9_9", Hero, -1, {}, false); },
+         PlayerFailCodes::NotFound},
+        {"a festival's preparation", meetingPlace,
+         [](Managers& m) { return m.festivals->DoFestival(Map, 3, 400000, Hero, -1, 3, false); }, 0},
+        {"a festival at a meeting place not built", nothing,
+         [](Managers& m) { return m.festivals->DoFestival(Map, 3, 400000, Hero, -1, 3, false); },
+         PlayerFailCodes::NotFound},
+        {"a festival's start", prepared,
+         [](Managers& m) { return m.festivals->StartFestival(Hero, true, nullptr, false); }, 0},
+        {"a reward not reached", nothing,
+         [achievement](Managers& m) { return m.achievements->GetReward(achievement, false); },
+         AchievementRules::AchievementError},
+        {"a reward claimed", claimable,
+         [achievement](Managers& m) { return m.achievements->GetReward(achievement, false); }, 0},
+        {"a reward code", nothing, [](Managers& m) { return m.codes->UseRewardCode("SPRING", false); }, 1002},
     };
     ExpectBothModesAgree(cases);
 }
