@@ -11,11 +11,15 @@ namespace brim {
 //   island upgrade <map> <building> <character> the building manager's repair or upgrade
 //   island push <character>                     the last play's push of the character's work
 //   island finish <character>                   the character's finished work paid out by its song
+//   island mission <map> <character>            the island's first mission point (rolled when none is
+//                                               open) with its challenge set up for the next play
+//   island challenge-push <character>           the last play judged by the challenge, pushed to the work
 // Questions:
 //   island area <map> <area> <state>            Lock, ReadyExplore, Exploring, FinishExplore or Unlock
 //   island building <map> <building> level <n>  the building stands idle at that level
 //   island finished <character>                 the character's work is over
-//   island work <character> <kind>              None, AreaExplore or BuildingUpgrade
+//   island work <character> <kind>              None, AreaExplore, BuildingUpgrade or MissionPoint
+//   island counter <condition> <sub> <n>        the player-mission counter holds at least n
 //   island items <map> <item> <count>           the island (or the account) holds at least that many
 //   island reward-closed                        no work-finish reward popup is shown
 // Unknown commands and malformed lines are refused.

@@ -131,3 +131,13 @@ void PlayerMissionManager::DailyRefresh() {
         SetRewardState(id, PlayerMissionRewardData::RewardState_Progress);
     }
 }
+
+void PlayerMissionManager::CountWork(const char* workSub) {
+    AddProgress(Condition_Work, workSub, 1);
+}
+
+void PlayerMissionManager::CountFoundSearchPoints() {
+    const PlayerInfoData& profile = SaveDataSystem::Instance().Get_PlayerInfoData();
+    SetProgress(Condition_Gallery, Gallery_SearchPoint,
+                static_cast<int>(profile.SearchPointUnlockList.size()));
+}

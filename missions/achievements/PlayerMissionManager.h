@@ -14,7 +14,13 @@ class PlayerMissionManager {
 public:
     PlayerMissionManager() = delete;
 
+    static constexpr int Condition_Work = 0;
+    static constexpr int Condition_Gallery = 1;
     static constexpr int Condition_Song = 10;
+    static constexpr const char* Work_HuntArea = "0";
+    static constexpr const char* Work_MissionPoint = "1";
+    static constexpr const char* Work_Festival = "3";
+    static constexpr const char* Gallery_SearchPoint = "0";
     static constexpr int MissionType_Daily = 0;
 
     // Creates the missing counters, makes one worker per achievement (dropping the earlier ones), and
@@ -28,6 +34,10 @@ public:
     static void SetProgressSinger();
     static void SetRewardState(const std::string& achievementID, int rewardState);
     static PlayerMissionRewardData& GetPlayerMissionRewardData(const std::string& achievementID);
+    // The device's own counters, raised by the local rules (and the development server's): one more
+    // work of that kind collected, and the search points found so far.
+    static void CountWork(const char* workSub);
+    static void CountFoundSearchPoints();
     // Every daily row back to no progress and an unclaimed reward.
     static void DailyRefresh();
     // The achievements with a worker (one per achievement row after Init).

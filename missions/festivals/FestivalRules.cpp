@@ -6,6 +6,7 @@
 #include "data/tables/manager/TableManager.h"
 #include "engine/base/Log.h"
 #include "island/base/work/IslandRecords.h"
+#include "missions/achievements/PlayerMissionManager.h"
 #include "missions/hunts/HuntAreaManagerBase.h"
 #include "missions/points/MissionPointSystem.h"
 #include "player/character/CharacterManager.h"
@@ -159,6 +160,7 @@ WorkFinishResult FestivalRules::StartFestival(int CharID, bool isEndClear, Festi
         place->SubState = eBuilding_SubState::Festivaling;
     save.Remove_WorkValueStateData(CharID);
     save.Remove_MissionValueStateData(work.MapID, work.MissionID);
+    PlayerMissionManager::CountWork(PlayerMissionManager::Work_Festival);
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include "data/tables/manager/TableManager.h"
 #include "engine/base/Random.h"
 #include "island/base/work/IslandRecords.h"
+#include "missions/achievements/PlayerMissionManager.h"
 #include "missions/hunts/HuntAreaManagerBase.h"
 #include "missions/points/MissionPointSystem.h"
 #include "player/character/CharacterManager.h"
@@ -56,6 +57,8 @@ WorkFinishResult Collect(MissionValueStateData mission, const WorkValueStateData
         PlayerInfoManager::AddSearchPointUnlock(point.ID);
         PlayerInfoManager::AddSearchPointFinishTimes(point.ID);
     }
+    PlayerMissionManager::CountWork(PlayerMissionManager::Work_HuntArea);
+    PlayerMissionManager::CountFoundSearchPoints();
     mission.CharID = -1;
     mission.PointDatas.clear();
     mission.Reward.clear();

@@ -7,6 +7,7 @@
 #include "data/tables/manager/TableManager.h"
 #include "engine/base/Log.h"
 #include "island/base/work/IslandRecords.h"
+#include "missions/achievements/PlayerMissionManager.h"
 #include "missions/challenges/MusicChallengeDataManager.h"
 #include "missions/points/MissionPointSystem.h"
 #include "player/character/CharacterManager.h"
@@ -69,6 +70,8 @@ WorkFinishResult Collect(int mapID, MissionValueStateData mission, const WorkVal
         PlayerInfoManager::AddSearchPointUnlock(id);
         PlayerInfoManager::AddSearchPointFinishTimes(id);
     }
+    PlayerMissionManager::CountWork(PlayerMissionManager::Work_MissionPoint);
+    PlayerMissionManager::CountFoundSearchPoints();
     if (mission.TasksFinish == 1) {
         save.Remove_MissionValueStateData(mapID, mission.ID);
     } else {

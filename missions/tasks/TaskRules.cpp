@@ -3,6 +3,7 @@
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
 #include "island/base/work/IslandRecords.h"
+#include "missions/achievements/PlayerMissionManager.h"
 #include "missions/challenges/MusicChallengeDataManager.h"
 #include "missions/points/MissionPointRules.h"
 #include "missions/points/MissionPointSystem.h"
@@ -77,6 +78,8 @@ WorkFinishResult Collect(int mapID, MissionValueStateData mission, const WorkVal
         PlayerInfoManager::AddSearchPointUnlock(id);
         PlayerInfoManager::AddSearchPointFinishTimes(id);
     }
+    PlayerMissionManager::CountWork(PlayerMissionManager::Work_MissionPoint);
+    PlayerMissionManager::CountFoundSearchPoints();
     if (mission.TasksFinish == 1) {
         std::vector<std::string>& finished = save.Get_PlayerInfoData().FinishGameTaskList;
         if (!PlayerInfoManager::HaveFinishGameTaskList(mission.ID))
