@@ -22,7 +22,8 @@ bool ParseMilliseconds(std::string_view text, double& value) {
 const char* AppOptions::Usage() {
     return "usage: brim [--headless] [--frames N] [--content DIR] [--script FILE] [--server URL]\n"
            "            [--dev-settings FILE] [--connectivity URL] [--play S:D [--autoplay]]\n"
-           "            [--frame-ms MS] [--frame-jitter-ms MS]\n"
+           "            [--frame-ms MS] [--frame-jitter-ms MS] [--chart-test N [--chart-folder DIR]]\n"
+           "            [--minimap-aid [--minimap-file FILE]]\n"
            "  --headless     run without a window or audio device\n"
            "  --frames N     stop after N frames (default: run until quit)\n"
            "  --content DIR  the game content folder\n"
@@ -36,6 +37,12 @@ const char* AppOptions::Usage() {
            "  --play S:D     development builds: after the start-up, play song S at difficulty D (1 to 5),\n"
            "                 print the result counts, score, rank and result code when it ends, and quit\n"
            "  --autoplay     with --play: notes are judged by automatic play (never recorded)\n"
+           "  --chart-test N development builds: after the start-up, open the chart test scene on song N\n"
+           "  --chart-folder DIR  with --chart-test: the folder of BGM/Music_<NNN>.ogg (or .wav) and\n"
+           "                 BRIMTrack/BRIMTrack<NN>_Ch1_D<1..5>.txt (default: the content folder)\n"
+           "  --minimap-aid  development builds: after the start-up, open the mini-map point aid\n"
+           "  --minimap-file FILE  with --minimap-aid: where its paths are kept (default: in the data\n"
+           "                 folder, first copied from the content's)\n"
            "  --frame-ms MS  with --headless: each frame lasts MS milliseconds (default 1000/60)\n"
            "  --frame-jitter-ms MS  with --headless: each frame lasts up to MS milliseconds more or less\n"
            "                 (a seeded sequence, so runs repeat)\n";
@@ -88,6 +95,22 @@ AppOptionsParseResult AppOptions::Parse(int argc, const char* const* argv,
             ++i;
             (argument == "--frame-ms" ? options.frameMilliseconds : options.frameJitterMilliseconds) =
                 milliseconds;
+        } else if (argument == "--chart-test") {
+            int song = 0;
+            if (!hasValue || !ParseWhole(argv[i + 1], song) || song < 0)
+                return {std::nullopt, "--chart-test needs a song id of at least 0"};
+            ++i;
+            options.chartTest = song;
+        } else if (argument == "--chart-folder") {
+            if (!hasValue)
+                return {std::nullopt, "--chart-folder needs a folder"};
+            options.chartFolder = argv[++i];
+        } else if (argument == "--minimap-aid") {
+            options.miniMapAid = true;
+        } else if (argument == "--minimap-file") {
+            if (!hasValue)
+                return {std::nullopt, "--minimap-file needs a file"};
+            options.miniMapFile = argv[++i];
         } else if (argument == "--autoplay") {
             options.autoplay = true;
         } else if (argument == "--script") {
@@ -112,6 +135,15 @@ AppOptionsParseResult AppOptions::Parse(int argc, const char* const* argv,
     }
     if (options.autoplay && !options.play)
         return {std::nullopt, "--autoplay goes with --play"};
+    if (!options.chartFolder.empty() && !options.chartTest)
+        return {std::nullopt, "--chart-folder goes with --chart-test"};
+    if (!options.miniMapFile.empty() && !options.miniMapAid)
+        return {std::nullopt, "--minimap-file goes with --minimap-aid"};
+    if (static_cast<int>(options.play.has_value()) + static_cast<int>(options.chartTest.has_value()) +
+            static_cast<int>(options.miniMapAid) >
+        1)
+        return {std::nullopt,
+                "--play, --chart-test and --minimap-aid each open a scene of their own; give one"};
     if ((options.frameMilliseconds > 0.0 || options.frameJitterMilliseconds > 0.0) && !options.headless)
         return {std::nullopt, "--frame-ms and --frame-jitter-ms go with --headless"};
     return {options, {}};

@@ -31,6 +31,14 @@ struct AppOptions {
     };
     std::optional<Play> play;
     bool autoplay = false;
+    // Development: after the start-up, open the chart test scene on this song (--chart-test N), reading
+    // music and charts from a folder (--chart-folder DIR; default: the content folder).
+    std::optional<int> chartTest;
+    std::string chartFolder;
+    // Development: after the start-up, open the mini-map point aid (--minimap-aid), its paths kept in a
+    // file (--minimap-file FILE; default: in the data folder).
+    bool miniMapAid = false;
+    std::string miniMapFile;
     // Headless frames: how long each lasts and how much it varies either way, in milliseconds (0: the
     // headless backend's 1/60 s, no variation).
     double frameMilliseconds = 0.0;

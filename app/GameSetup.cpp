@@ -40,6 +40,9 @@
 #include "ui/screens/MainUIBase.h"
 #include "ui/station/UIStation.h"
 #include "widgets/WidgetsSetup.h"
+#ifdef BRIM_DEVELOPMENT
+#include "tools/dev/DevToolsSetup.h"
+#endif
 
 namespace {
 
@@ -100,6 +103,9 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
     // The result screen judges a played challenge by the missions' set-up challenge.
     ResultServices::SetChallengeVerdict([] { return MusicChallengeDataLocalManager::CheckChallengeClear(); });
     RhythmSetup::Register();
+#ifdef BRIM_DEVELOPMENT
+    DevToolsSetup::Register();
+#endif
     return firstScene;
 }
 

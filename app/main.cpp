@@ -7,6 +7,9 @@
 #include "app/AppOptions.h"
 #include "app/BackendChoice.h"
 #include "app/DevelopmentPlay.h"
+#ifdef BRIM_DEVELOPMENT
+#include "app/DevelopmentTools.h"
+#endif
 #include "app/GameSetup.h"
 #include "app/InputScript.h"
 #include "app/QuitSignals.h"
@@ -43,8 +46,10 @@ int main(int argc, char** argv) {
         std::fputs(AppOptions::Usage(), stdout);
         return 0;
     }
-    if (options.play && !engine::DevelopmentBuild) {
-        std::fprintf(stderr, "brim: --play is a development option; this build has none\n");
+    if ((options.play || options.chartTest || options.miniMapAid) && !engine::DevelopmentBuild) {
+        std::fprintf(
+            stderr,
+            "brim: --play, --chart-test and --minimap-aid are development options; this build has none\n");
         return 2;
     }
     // An unusable server address never falls back to local mode.
@@ -91,6 +96,13 @@ int main(int argc, char** argv) {
         play = std::make_unique<brim::DevelopmentPlay>(*options.play, options.autoplay);
         play->Install();
     }
+#ifdef BRIM_DEVELOPMENT
+    std::unique_ptr<brim::DevelopmentTools> tools;
+    if (brim::DevelopmentTools::Wanted(options)) {
+        tools = std::make_unique<brim::DevelopmentTools>(options);
+        tools->Install();
+    }
+#endif
     if (firstScene && engine::SceneManager::HasScene(*firstScene)) {
         engine::SceneManager::LoadScene(*firstScene);
     } else {
@@ -110,6 +122,9 @@ int main(int argc, char** argv) {
     if (play && exitCode == 0)
         exitCode = play->ExitCode();
     play.reset();
+#ifdef BRIM_DEVELOPMENT
+    tools.reset();
+#endif
     script.reset();
     uiRenderer.reset();
     if (screenshots)

@@ -14,6 +14,7 @@
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/Routines.h"
 #include "engine/tween/TransformTween.h"
+#include "engine/tween/TweenScript.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
 #include "rhythm/BRIMShowNote_Obj.h"
@@ -38,6 +39,8 @@
 namespace {
 
 constexpr float LinkSlack = 1e-5f;
+// Tweens a play may run at once (words, lines, camera moves, note fades).
+constexpr int PlayTweensAtOnce = 64;
 
 void SetShown(const engine::ObjRef<engine::ui::CanvasGroup>& group, bool shown) {
     if (group) {
@@ -194,6 +197,8 @@ void BRIMMainGame::PatternLoad() {
                 break;
         }
     }
+    // The chart's words, lines and camera moves start tweens all through the play.
+    engine::TweenScript::Reserve(PlayTweensAtOnce);
     SetScoreText(0.0f);
     score = 0.0f;
     const int difficulty = std::clamp<int>(MGSysteam::Difficulty, 1, 5);

@@ -146,7 +146,8 @@ void MGSysteam::BaseScoreReset(int NoteCount) {
     play.combo = 0;
     play.score = 0.0f;
     play.allNote = 0;
-    play.autoPlayUsed = false;
+    // Touches left unchecked (the developer tool's switch) make the play no play of the player's.
+    play.autoPlayUsed = MGSetting::skipCheckTouch;
 }
 
 void MGSysteam::SetBPMRate(float rate) {
@@ -162,7 +163,7 @@ void MGSysteam::Retry() {
     play.combo = 0;
     play.score = 0.0f;
     play.allNote = 0;
-    play.autoPlayUsed = false;
+    play.autoPlayUsed = MGSetting::skipCheckTouch;
     ++play.playGeneration;
     MGControlSystem::ResetPlaySpeed();
     SetBPMRate(1.0f);

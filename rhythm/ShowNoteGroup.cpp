@@ -117,11 +117,11 @@ void ShowNoteGroup::PreloadImage(int ImageId) {
 void ShowNoteGroup::Out() {
     MyStatus = Status::Death;
     if (ImageObj && ImageObj->GetGameObject().ActiveSelf()) {
-        engine::ui::UiTweens::FadeTo(*ImageObj, 0.0f, FadeTime)
-            .OnComplete([this, alive = lifetime_.Ref(), group = ImageObj] {
-                if (alive.Alive() && group && MyStatus == Status::Death)
-                    Close();
-            });
+        // Ends with this group, so the callback's `this` lives (and Close checks the picture itself).
+        engine::ui::UiTweens::FadeTo(*ImageObj, 0.0f, FadeTime).SetTarget(lifetime_.Ref()).OnComplete([this] {
+            if (MyStatus == Status::Death)
+                Close();
+        });
     }
 }
 

@@ -213,6 +213,8 @@ void TouchJudgement::Search(const std::vector<BasisNote*>& notes, bool falling, 
 void TouchJudgement::TouchDown(int finger, engine::Vector3 point, std::optional<double> songTime) {
     iHitObj = nullptr;
     iHitObjHold = nullptr;
+    if (MGSetting::skipCheckTouch)
+        MGSysteam::MarkAutoPlayed();
     if (MGSetting::skipCheckTouch || field_ == nullptr)
         return;
     const double at = songTime ? *songTime : MGControlSystem::Instance().GameTimer;

@@ -194,6 +194,9 @@ void TaskRuntime::EnsureHooks() {
     if (state.hooksAdded)
         return;
     state.hooksAdded = true;
+    // Room for the waits of a busy screen, so that a wait rarely grows the lists.
+    for (auto* list : {&state.nextFrame, &state.frameScratch, &state.endOfFrame})
+        list->reserve(64);
     FrameHooks::Add(FramePhase::Tasks, [] {
         Pump();
         RunNextFrameWaits();

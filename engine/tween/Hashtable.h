@@ -17,6 +17,11 @@ class Hashtable {
 public:
     Hashtable() = default;
     Hashtable(std::initializer_list<std::pair<std::string, HashtableValue>> entries);
+    Hashtable(const Hashtable& other);
+    Hashtable(Hashtable&& other) noexcept = default;
+    Hashtable& operator=(const Hashtable& other);
+    Hashtable& operator=(Hashtable&& other) noexcept;
+    ~Hashtable();
 
     // Replaces an existing key.
     Hashtable& Set(std::string_view key, HashtableValue value);
@@ -35,9 +40,18 @@ public:
     GameObject* GetObject(std::string_view key) const;
     std::optional<std::vector<Vector3>> GetPath(std::string_view key) const;
 
+    // Puts `count` lists in store for the requests to come (a play starting its animations).
+    static void ReserveLists(int count);
+
+    using Entry = std::pair<std::string, HashtableValue>;
+
 private:
+    // The entry lists of requests gone are kept for the next ones (one is made every tween start).
+    static std::vector<Entry> TakeList(size_t size);
+    static void GiveList(std::vector<Entry>&& list);
+
     static std::string Lower(std::string_view key);
-    std::vector<std::pair<std::string, HashtableValue>> entries_;
+    std::vector<Entry> entries_;
 };
 
 }  // namespace engine

@@ -1,8 +1,13 @@
 #include "engine/tween/ScriptTween.h"
 
 #include <algorithm>
+#include <any>
 #include <cctype>
 #include <cmath>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/base/Mathf.h"
 #include "engine/base/Quaternion.h"
@@ -68,7 +73,78 @@ Vector3 ShortWay(Vector3 from, Vector3 to) {
     return {Turn(from.x, to.x), Turn(from.y, to.y), Turn(from.z, to.z)};
 }
 
+// The values handed to update calls, kept once their tween is gone: a vector or a colour does not
+// fit in std::any's own storage, and a play starts such tweens every few frames.
+class SentValues {
+public:
+    template <typename T>
+    static std::any Take(const T& value) {
+        std::vector<std::any>* spare = Kept<T>();
+        if (spare == nullptr || spare->empty())
+            return std::any(value);
+        std::any held = std::move(spare->back());
+        spare->pop_back();
+        *std::any_cast<T>(&held) = value;
+        return held;
+    }
+
+    static void Give(std::any&& value) {
+        std::vector<std::any>* spare = nullptr;
+        if (value.type() == typeid(Vector3))
+            spare = Kept<Vector3>();
+        else if (value.type() == typeid(Color))
+            spare = Kept<Color>();
+        if (spare != nullptr && spare->size() < spare->capacity())
+            spare->push_back(std::move(value));
+    }
+
+    static void Reserve(int count) {
+        Fill<Vector3>(count);
+        Fill<Color>(count);
+    }
+
+private:
+    template <typename T>
+    static void Fill(int count) {
+        std::vector<std::any>* spare = Kept<T>();
+        while (spare != nullptr && static_cast<int>(spare->size()) < count &&
+               spare->size() < spare->capacity())
+            spare->push_back(std::any(T{}));
+    }
+
+    static constexpr size_t KeptValues = 64;
+    struct List {
+        List() { values.reserve(KeptValues); }
+        ~List() { gone = true; }
+        std::vector<std::any> values;
+        static thread_local bool gone;
+    };
+
+    // Null for a kind held inline (a float) and once the thread's lists are destroyed.
+    template <typename T>
+    static std::vector<std::any>* Kept() {
+        if constexpr (std::is_same_v<T, Vector3> || std::is_same_v<T, Color>) {
+            if (List::gone)
+                return nullptr;
+            thread_local List list;
+            return &list.values;
+        } else {
+            return nullptr;
+        }
+    }
+};
+
+thread_local bool SentValues::List::gone = false;
+
 }  // namespace
+
+void ScriptTween::ReserveSentValues(int count) {
+    SentValues::Reserve(count);
+}
+
+ScriptTween::~ScriptTween() {
+    SentValues::Give(std::move(sentValue_));
+}
 
 ScriptTween::ScriptTween(ScriptTweenKind kind, GameObject& object, const Hashtable& arguments)
     : kind_(kind), object_(object), easeType_(ReadEaseType(arguments)) {
@@ -129,7 +205,7 @@ ScriptTween::ScriptTween(ScriptTweenKind kind, GameObject& object, const Hashtab
         current_ = from_;
     }
     // Made with the tween, so that its steps only write into it.
-    sentValue_ = std::visit([](const auto& value) { return std::any(value); }, current_);
+    sentValue_ = std::visit([](const auto& value) { return SentValues::Take(value); }, current_);
 
     onStart_ = ReadCall(arguments, "onstart");
     onUpdate_ = ReadCall(arguments, "onupdate");
@@ -144,7 +220,15 @@ ScriptTween::ScriptTween(ScriptTweenKind kind, GameObject& object, const Hashtab
 
 ScriptTween::MethodCall ScriptTween::ReadCall(const Hashtable& arguments, const char* name) {
     MethodCall call;
-    std::string key(name);
+    // "oncomplete", "oncompletetarget", "oncompleteparams": joined here, not on the heap.
+    const std::string_view key(name);
+    char joined[32];
+    auto with = [&](std::string_view suffix) {
+        const size_t size = std::min(key.size(), sizeof joined - suffix.size());
+        std::copy_n(key.data(), size, joined);
+        std::copy_n(suffix.data(), suffix.size(), joined + size);
+        return std::string_view(joined, size + suffix.size());
+    };
     if (const HashtableValue* value = arguments.Find(key)) {
         if (const ScriptCallback* function = value->AsCallback()) {
             call.function = *function;
@@ -152,9 +236,9 @@ ScriptTween::MethodCall ScriptTween::ReadCall(const Hashtable& arguments, const 
             call.method = value->AsString().value_or("");
         }
     }
-    if (GameObject* target = arguments.GetObject(key + "target"))
+    if (GameObject* target = arguments.GetObject(with("target")))
         call.target = ObjRef<GameObject>(*target);
-    if (const HashtableValue* params = arguments.Find(key + "params"))
+    if (const HashtableValue* params = arguments.Find(with("params")))
         call.argument = params->ToAny();
     return call;
 }

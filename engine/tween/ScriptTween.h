@@ -43,6 +43,10 @@ enum class ScriptTweenKind {
 class ScriptTween : public TweenCore {
 public:
     ScriptTween(ScriptTweenKind kind, GameObject& object, const Hashtable& arguments);
+    ~ScriptTween() override;
+
+    // Keeps `count` update values of each vector kind ready for the tweens to come.
+    static void ReserveSentValues(int count);
 
     // From-kinds put the object at their given value at once.
     void ApplyFromNow();

@@ -5,6 +5,7 @@
 #include "engine/base/Mathf.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/CatmullRomPath.h"
+#include "engine/tween/TweenBlocks.h"
 
 namespace engine {
 namespace {
@@ -149,13 +150,13 @@ Tween TransformTween::MoveAxis(GameObject& object, int axis, float to, float dur
 
 Tween TransformTween::Rotate(GameObject& object, Vector3 to, float duration, RotateMode mode) {
     Tween tween =
-        Tween::Start(std::make_shared<EulerTween>(ObjRef<GameObject>(object), to, false, mode), duration);
+        Tween::Start(MakeTweenCore<EulerTween>(ObjRef<GameObject>(object), to, false, mode), duration);
     return Own(tween, object);
 }
 
 Tween TransformTween::LocalRotate(GameObject& object, Vector3 to, float duration, RotateMode mode) {
     Tween tween =
-        Tween::Start(std::make_shared<EulerTween>(ObjRef<GameObject>(object), to, true, mode), duration);
+        Tween::Start(MakeTweenCore<EulerTween>(ObjRef<GameObject>(object), to, true, mode), duration);
     return Own(tween, object);
 }
 
@@ -217,7 +218,7 @@ Tween TransformTween::PunchScale(GameObject& object, Vector3 punch, float durati
 
 Tween TransformTween::Path(GameObject& object, std::vector<Vector3> waypoints, float duration) {
     Tween tween =
-        Tween::Start(std::make_shared<PathTween>(ObjRef<GameObject>(object), std::move(waypoints)), duration);
+        Tween::Start(MakeTweenCore<PathTween>(ObjRef<GameObject>(object), std::move(waypoints)), duration);
     return Own(tween, object);
 }
 

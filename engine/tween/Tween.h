@@ -8,6 +8,7 @@
 #include "engine/base/Vector3.h"
 #include "engine/tween/DriverTween.h"
 #include "engine/tween/OffsetTween.h"
+#include "engine/tween/TweenBlocks.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/ValueTween.h"
@@ -26,13 +27,14 @@ public:
     static Tween To(Getter getter, Setter setter, std::decay_t<std::invoke_result_t<Getter&>> end,
                     float duration) {
         using T = std::decay_t<std::invoke_result_t<Getter&>>;
-        return Start(std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), end), duration);
+        return Start(MakeTweenCore<ValueTween<T, Getter, Setter>>(std::move(getter), std::move(setter), end),
+                     duration);
     }
 
     // A free driver from `from` to `to`, handing each step to `onValue` (number count-ups, custom curves).
     template <typename T>
     static Tween Value(T from, T to, float duration, std::function<void(T)> onValue) {
-        return Start(std::make_shared<DriverTween<T>>(from, to, std::move(onValue)), duration);
+        return Start(MakeTweenCore<DriverTween<T>>(from, to, std::move(onValue)), duration);
     }
     static Tween Count(int from, int to, float duration, std::function<void(int)> onValue) {
         return Value<int>(from, to, duration, std::move(onValue));
@@ -45,7 +47,7 @@ public:
     template <typename T>
     static Tween Offset(std::function<T()> getter, std::function<void(T)> setter,
                         std::function<T(float)> offset, float duration) {
-        auto core = std::make_shared<OffsetTween<T>>(std::move(getter), std::move(setter), std::move(offset));
+        auto core = MakeTweenCore<OffsetTween<T>>(std::move(getter), std::move(setter), std::move(offset));
         core->Configure().ease = Ease::Linear;
         return Start(std::move(core), duration);
     }

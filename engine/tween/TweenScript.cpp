@@ -3,12 +3,19 @@
 #include <memory>
 
 #include "engine/core/Transform.h"
+#include "engine/tween/TweenBlocks.h"
 #include "engine/tween/Tweens.h"
 
 namespace engine {
 
+void TweenScript::Reserve(int count) {
+    TweenBlocks::Reserve(count);
+    Hashtable::ReserveLists(count);
+    ScriptTween::ReserveSentValues(count);
+}
+
 Tween TweenScript::Start(ScriptTweenKind kind, GameObject& object, const Hashtable& arguments) {
-    auto tween = std::make_shared<ScriptTween>(kind, object, arguments);
+    auto tween = MakeTweenCore<ScriptTween>(kind, object, arguments);
     if (kind == ScriptTweenKind::MoveFrom || kind == ScriptTweenKind::RotateFrom ||
         kind == ScriptTweenKind::ScaleFrom) {
         tween->ApplyFromNow();

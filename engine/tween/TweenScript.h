@@ -24,6 +24,10 @@ namespace engine {
 // separate and are not stopped by Stop.
 class TweenScript {
 public:
+    // Puts in store what `count` tweens running at once take (their blocks, request lists and update
+    // values), so that starting them later takes nothing from the heap.
+    static void Reserve(int count);
+
     static Tween MoveTo(GameObject& object, const Hashtable& arguments);
     static Tween MoveFrom(GameObject& object, const Hashtable& arguments);
     static Tween MoveAdd(GameObject& object, const Hashtable& arguments);

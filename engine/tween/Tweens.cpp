@@ -6,16 +6,25 @@
 
 #include "engine/base/FrameHooks.h"
 #include "engine/base/Time.h"
+#include "engine/tween/TweenBlocks.h"
 #include "engine/tween/TweenCore.h"
 
 namespace engine {
 namespace {
 
+// The per-target lists and the index's entries live in tween blocks too: a play's first tween on an
+// object takes nothing from the heap.
+using Filed = std::vector<TweenCore*, TweenBlockAllocator<TweenCore*>>;
+using TargetIndex = std::unordered_map<const void*, Filed, std::hash<const void*>, std::equal_to<const void*>,
+                                       TweenBlockAllocator<std::pair<const void* const, Filed>>>;
+
 struct TweenTable {
     std::vector<std::shared_ptr<TweenCore>> running;
     std::vector<std::shared_ptr<TweenCore>> added;  // while updating
-    // Top-level tweens by target key. Entries stay valid until Compact drops their tween.
-    std::unordered_map<const void*, std::vector<TweenCore*>> byTarget;
+    // Top-level tweens by target key. Entries stay valid until Compact drops their tween. A key whose
+    // list empties keeps it (its capacity serves the key's next tweens) until there are many such.
+    TargetIndex byTarget;
+    size_t emptyLists = 0;
     bool updating = false;
     int visiting = 0;  // per-target calls in progress; their visitors may call back in
     bool hooked = false;
@@ -31,6 +40,7 @@ void Hook() {
     if (table.hooked)
         return;
     table.hooked = true;
+    table.byTarget.reserve(1024);
     FrameHooks::Add(FramePhase::Tweens, [] { Tweens::Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
     FrameHooks::AddResetHook([] { Tweens::Clear(); });
 }
@@ -57,6 +67,12 @@ void Compact() {
         table.running.push_back(std::move(tween));
     }
     table.added.clear();
+    // Keys of objects long gone would pile up otherwise.
+    constexpr size_t KeptEmptyLists = 512;
+    if (table.emptyLists > KeptEmptyLists) {
+        std::erase_if(table.byTarget, [](const auto& entry) { return entry.second.empty(); });
+        table.emptyLists = 0;
+    }
 }
 
 }  // namespace
@@ -68,17 +84,17 @@ void Tweens::SetTarget(TweenCore& tween, const void* key) {
         return;
     if (tween.indexedKey_ != nullptr) {
         auto found = table.byTarget.find(tween.indexedKey_);
-        if (found != table.byTarget.end()) {
-            std::erase(found->second, &tween);
-            if (found->second.empty() && table.visiting == 0)
-                table.byTarget.erase(found);
-        }
+        if (found != table.byTarget.end() && std::erase(found->second, &tween) > 0 && found->second.empty())
+            ++table.emptyLists;
     }
     tween.indexedKey_ = nullptr;
     // Nested and killed tweens are not filed; they are not reached through their target.
     if (key == nullptr || !Listed(tween))
         return;
-    table.byTarget[key].push_back(&tween);
+    Filed& filed = table.byTarget[key];
+    if (filed.empty() && filed.capacity() > 0 && table.emptyLists > 0)
+        --table.emptyLists;
+    filed.push_back(&tween);
     tween.indexedKey_ = key;
 }
 
@@ -94,7 +110,7 @@ int ForTarget(const void* target, Visit&& visit) {
     if (found == table.byTarget.end())
         return 0;
     // The map keeps element references through rehashing, and no entry is erased while visiting.
-    std::vector<TweenCore*>& filed = found->second;
+    Filed& filed = found->second;
     ++table.visiting;
     int count = 0;
     // Index by position, and only over the tweens filed before the call: a visitor's callbacks may

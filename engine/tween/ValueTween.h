@@ -8,12 +8,10 @@
 
 namespace engine {
 
-// Tweens a value read and written through a getter and a setter.
-template <typename T>
+// Tweens a value read and written through a getter and a setter (held as they are given).
+template <typename T, typename Getter = std::function<T()>, typename Setter = std::function<void(T)>>
 class ValueTween : public TweenCore {
 public:
-    using Getter = std::function<T()>;
-    using Setter = std::function<void(T)>;
     using Traits = TweenValueTraits<T>;
 
     ValueTween(Getter getter, Setter setter, T end)

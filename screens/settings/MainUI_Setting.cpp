@@ -14,6 +14,7 @@
 #include "core/sound/ComBGMPlayer.h"
 #include "core/sound/SoundManager.h"
 #include "data/remote/RemoteConfigSyetem.h"
+#include "engine/base/DevelopmentBuild.h"
 #include "engine/base/Log.h"
 #include "engine/base/Platform.h"
 #include "engine/base/Time.h"
@@ -25,7 +26,6 @@
 #include "engine/tween/TransformTween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
-#include "engine/base/DevelopmentBuild.h"
 #include "screens/settings/MainUI_CorrectionPage.h"
 #include "screens/settings/MainUI_DspBufferPage.h"
 #include "screens/settings/services/SettingsScreenServices.h"
@@ -194,7 +194,9 @@ void MainUI_Setting::InitSet() {
     }
     if (ButtonDebugTool) {
         if (engine::GameObject* row = RowOf(ButtonDebugTool->GetGameObject()))
-            row->SetActive(false);
+            row->SetActive(EnableDebugTool());
+        connections_.emplace_back(
+            ButtonDebugTool->OnClick().Connect([this] { ShowDebugTool(); }, Lifetime()));
     }
     LoadStaff();
     if (DropdownFPS)
@@ -537,11 +539,25 @@ engine::Task<void> MainUI_Setting::SendRewardCode(std::string code, bool isRepea
         {});
 }
 
+bool MainUI_Setting::EnableDebugTool() const {
+    return engine::DevelopmentBuild && SettingsScreenServices::DeveloperTool() != nullptr;
+}
+
 void MainUI_Setting::ShowDebugTool() {
-    if (!IsShow())
+    if (!IsShow() || !EnableDebugTool())
         return;
-    // The developer tool popup belongs to the development tools; its row stays hidden.
-    engine::Log::Message("MainUI_Setting: developer tool PopupUI_DebugTool not built yet");
+    Click();
+    SetStatus(status::wait);
+    if (engine::ui::CanvasGroup* content = ContentRoot())
+        content->SetAlpha(0.0f);
+    engine::ObjRef<MainUI_Setting> self = this;
+    SettingsScreenServices::DeveloperTool()->Open([self] {
+        if (MainUI_Setting* screen = self.Get()) {
+            screen->SetStatus(status::Show);
+            if (engine::ui::CanvasGroup* content = screen->ContentRoot())
+                content->SetAlpha(1.0f);
+        }
+    });
 }
 
 // ---- pages and leaving

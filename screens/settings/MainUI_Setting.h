@@ -85,8 +85,9 @@ public:
         engine::ObjRef<engine::ui::Button> volumeUp[4], volumeDown[4];
     } Steps;
 
-    // Always false: no control of the screen reaches the developer tool popup.
-    bool EnableDebugTool() const { return false; }
+    // Whether the developer row shows: in development builds, once the development tools registered
+    // their popup. A player's build has neither.
+    bool EnableDebugTool() const;
     DebugConsoleGesture& ConsoleGesture() { return gesture_; }
 
     // The entry of a frame rate (60 → 0, 75 → 1, 90 → 2, 105 → 3, 144 → 5, any other → 4) and back.

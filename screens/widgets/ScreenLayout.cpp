@@ -11,7 +11,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "screens/widgets/LocalizedText.h"
 #include "ui/buttons/ButtonYux.h"
 
@@ -106,6 +108,36 @@ ButtonYux& ScreenLayout::StepButton(engine::GameObject& parent, std::string name
     button.SetTargetGraphic(&background);
     Label(object, "Text", {0.0f, 0.0f}, size, 52, engine::Color::White()).SetText(caption);
     return button;
+}
+
+engine::ui::InputField& ScreenLayout::InputBox(engine::GameObject& parent, std::string name,
+                                               engine::Vector2 position, engine::Vector2 size, int fontSize,
+                                               int characterLimit) {
+    engine::ui::Image& box = Box(parent, std::move(name), position, size, InputFieldColor);
+    box.SetRaycastTarget(true);
+    auto& field = box.GetGameObject().AddComponent<engine::ui::InputField>();
+    field.SetTargetGraphic(&box);
+    field.SetCharacterLimit(characterLimit);
+    field.SetTextComponent(&Label(box.GetGameObject(), "Text", {0.0f, 0.0f}, {size.x - 14.0f, size.y},
+                                  fontSize, Body, engine::TextAnchor::MiddleLeft));
+    return field;
+}
+
+engine::ui::Toggle& ScreenLayout::CheckBox(engine::GameObject& parent, std::string name,
+                                           engine::Vector2 position, float width, const std::string& table,
+                                           const std::string& key, int fontSize, engine::Color accent) {
+    engine::GameObject& object = Node(parent, std::move(name), position, {width, 40.0f});
+    engine::ui::Image& hit = Box(object, "Hit", {0.0f, 0.0f}, {width, 40.0f}, engine::Color::Clear());
+    hit.SetRaycastTarget(true);
+    const float boxX = -width * 0.5f + 18.0f;
+    Box(object, "Box", {boxX, 0.0f}, {30.0f, 30.0f}, InputFieldColor);
+    engine::ui::Image& check = Box(object, "Check", {boxX, 0.0f}, {20.0f, 20.0f}, accent);
+    Caption(object, "Text", {boxX + 22.0f + (width - 40.0f) * 0.5f, 0.0f}, {width - 40.0f, 40.0f}, fontSize,
+            table, key, Body, engine::TextAnchor::MiddleLeft);
+    auto& toggle = object.AddComponent<engine::ui::Toggle>();
+    toggle.SetTargetGraphic(&hit);
+    toggle.SetCheckGraphic(&check);
+    return toggle;
 }
 
 void ScreenLayout::AtlasSprite(engine::ui::Image& image, std::string atlas, std::string sprite) {

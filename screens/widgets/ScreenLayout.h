@@ -13,7 +13,9 @@ namespace engine::ui {
 class Button;
 class CanvasGroup;
 class Image;
+class InputField;
 class Text;
+class Toggle;
 }  // namespace engine::ui
 class ButtonYux;
 
@@ -37,6 +39,7 @@ public:
     static constexpr engine::Color Step{0.26f, 0.40f, 0.66f, 1.0f};
     static constexpr engine::Color TabOff{0.16f, 0.20f, 0.30f, 1.0f};
     static constexpr engine::Color TabOn{0.30f, 0.52f, 0.86f, 1.0f};
+    static constexpr engine::Color InputFieldColor{0.04f, 0.06f, 0.10f, 1.0f};
 
     // Stretches the object over its whole parent.
     static void Stretch(engine::GameObject& object);
@@ -67,6 +70,14 @@ public:
     static ButtonYux& StepButton(engine::GameObject& parent, std::string name, engine::Vector2 position,
                                  engine::Vector2 size, const std::string& caption,
                                  engine::Color color = Step);
+    // A text input on a dark field, its text left aligned.
+    static engine::ui::InputField& InputBox(engine::GameObject& parent, std::string name,
+                                            engine::Vector2 position, engine::Vector2 size, int fontSize,
+                                            int characterLimit);
+    // A check box with the entry as its caption on the right.
+    static engine::ui::Toggle& CheckBox(engine::GameObject& parent, std::string name,
+                                        engine::Vector2 position, float width, const std::string& table,
+                                        const std::string& key, int fontSize, engine::Color accent = TabOn);
     // Puts a sprite of a sprite atlas on the image once it has loaded (the image keeps its colour
     // until then and when the sprite is missing).
     static void AtlasSprite(engine::ui::Image& image, std::string atlas, std::string sprite);

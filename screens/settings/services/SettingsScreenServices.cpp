@@ -32,6 +32,7 @@ public:
 struct Slots {
     std::shared_ptr<IRhythmSettings> rhythm;
     std::shared_ptr<IRewardCodes> rewardCodes;
+    std::shared_ptr<IDeveloperToolPopup> developerTool;
 };
 
 Slots& Registry() {
@@ -52,6 +53,13 @@ std::shared_ptr<IRewardCodes> SettingsScreenServices::RewardCodes() {
 }
 void SettingsScreenServices::SetRewardCodes(std::shared_ptr<IRewardCodes> service) {
     Registry().rewardCodes = std::move(service);
+}
+
+std::shared_ptr<IDeveloperToolPopup> SettingsScreenServices::DeveloperTool() {
+    return Registry().developerTool;
+}
+void SettingsScreenServices::SetDeveloperTool(std::shared_ptr<IDeveloperToolPopup> popup) {
+    Registry().developerTool = std::move(popup);
 }
 
 void SettingsScreenServices::ResetToDefaults() {

@@ -2,12 +2,14 @@
 
 #include <memory>
 
+#include "screens/settings/services/IDeveloperToolPopup.h"
 #include "screens/settings/services/IRewardCodes.h"
 #include "screens/settings/services/IRhythmSettings.h"
 
 // Where the settings screen finds the services of subsystems built later. The rhythm settings default
-// to the preference store and the sound-effect player; the reward codes default to a logged refusal.
-// Null puts the default back; so does an engine reset.
+// to the preference store and the sound-effect player; the reward codes default to a logged refusal;
+// the developer tool popup has no default (its row stays hidden). Null puts the default back; so does
+// an engine reset.
 class SettingsScreenServices {
 public:
     static std::shared_ptr<IRhythmSettings> RhythmSettings();
@@ -15,6 +17,10 @@ public:
 
     static std::shared_ptr<IRewardCodes> RewardCodes();
     static void SetRewardCodes(std::shared_ptr<IRewardCodes> service);
+
+    // Null unless the development tools registered it.
+    static std::shared_ptr<IDeveloperToolPopup> DeveloperTool();
+    static void SetDeveloperTool(std::shared_ptr<IDeveloperToolPopup> popup);
 
     static void ResetToDefaults();
 };

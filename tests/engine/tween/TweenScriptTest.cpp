@@ -238,3 +238,31 @@ TEST_F(TweenScriptTest, PathMoveEndsOnItsLastPointFacingAlongIt) {
     StepFrames(2);
     ExpectNear(walker.GetTransform().Position(), {0, 0, 4});
 }
+
+TEST_F(TweenScriptTest, RequestsFromKeptStorageReadTheirOwnKeysAndValues) {
+    TweenScript::Reserve(4);
+    GameObject& object = Make("Fader");
+    MessageLog& log = *log_;
+    auto fade = [&](Color from, Color to, int params) {
+        TweenScript::ValueTo(object, {{"FROM", from},
+                                      {"To", to},
+                                      {"Time", 1.0f},
+                                      {"easetype", 21},
+                                      {"OnUpdate", "Step"},
+                                      {"onComplete", "Done"},
+                                      {"OnCompleteParams", params}});
+    };
+    fade(Color{1, 0, 0, 1}, Color{0, 0, 1, 1}, 3);
+    StepFrames(5);
+    ASSERT_EQ(log.calls.back(), "Done");
+    EXPECT_EQ(std::any_cast<int>(log.arguments.back()), 3);
+    log.calls.clear();
+    log.arguments.clear();
+    // The second request's values come in the storage the first one left.
+    fade(Color{0, 1, 0, 1}, Color{1, 1, 1, 1}, 5);
+    StepFrames(1);
+    ASSERT_EQ(log.CountOf("Step"), 1);
+    EXPECT_EQ(std::any_cast<Color>(log.arguments[0]), (Color{0.25f, 1, 0.25f, 1}));
+    StepFrames(4);
+    EXPECT_EQ(std::any_cast<int>(log.arguments.back()), 5);
+}

@@ -11,6 +11,7 @@
 #include "engine/base/Vector2.h"
 #include "engine/base/Vector3.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenBlocks.h"
 
 using namespace engine;
 
@@ -323,4 +324,27 @@ TEST_F(TweenTest, TweenStartedByACompletionDuringAKillSurvivesIt) {
     Step();
     EXPECT_EQ(follow.value, 2.5f);
     EXPECT_EQ(Tweens::Count(&key), 1);
+}
+
+TEST_F(TweenTest, AnEndedTweensBlockIsKeptForTheNext) {
+    TweenBlocks::Reserve(2);
+    auto freeBlocks = [] {
+        int count = 0;
+        for (size_t size = 64; size <= TweenBlocks::Largest; size *= 2)
+            count += TweenBlocks::Free(size);
+        return count;
+    };
+    const int before = freeBlocks();
+    float value = 0.0f;
+    for (int round = 0; round < 3; ++round) {
+        {
+            Tween tween = Tween::To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 0.5f);
+            EXPECT_EQ(freeBlocks(), before - 1);
+            Steps(3);
+            EXPECT_FLOAT_EQ(value, 1.0f);
+            value = 0.0f;
+        }
+        // The handle held the block too; both gone, it is free again.
+        EXPECT_EQ(freeBlocks(), before) << "round " << round;
+    }
 }

@@ -108,6 +108,7 @@ TEST_F(DevRequestHandlerTest, OnlyAValidIdentityTokenWhoseUserTheHeaderNamesIsSe
          {{"user-id", kUser}, {"authorization", kToken}, {"request-token", "r"}},
          DevAnswer::Unauthenticated},
         {"unknown token", Headers("r", kUser, "development-token-9999"), DevAnswer::Unauthenticated},
+        {"empty token", Headers("r", kUser, ""), DevAnswer::Unauthenticated},
         {"another key's token", Headers("r", kUser, TokenOf(kUser, "another-signing-key-0123456789abcdef")),
          DevAnswer::Unauthenticated},
         {"expired token", Headers("r", kUser, TokenOf(kUser, kKey, 3600, 7200)), DevAnswer::Unauthenticated},

@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -106,12 +108,18 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    // Files of unfinished writes of the save.
-    size_t Temporaries() const {
+    // Files of unfinished writes of the save (".<name>.tmp-<pid>-<n>"); with `goneOnly`, those whose
+    // writer's pid no process holds now (a busy machine may have given a killed writer's pid to another).
+    size_t Temporaries(bool goneOnly = false) const {
         const std::string prefix = std::string(".") + SaveStrategy_Editor::FileName + ".tmp-";
         size_t count = 0;
-        for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder_))
-            count += entry.path().filename().string().starts_with(prefix) ? 1 : 0;
+        for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder_)) {
+            const std::string name = entry.path().filename().string();
+            if (!name.starts_with(prefix))
+                continue;
+            const pid_t pid = static_cast<pid_t>(std::atol(name.c_str() + prefix.size()));
+            count += !goneOnly || (::kill(pid, 0) != 0 && errno == ESRCH) ? 1 : 0;
+        }
         return count;
     }
 
@@ -132,10 +140,10 @@ TEST_F(SaveCrashTest, AKillWhileTheSaveIsWrittenLeavesTheOldOrTheNewWholeSave) {
     for (int i = 1; i <= TimingRounds; ++i)
         WriteRound(lastRound + i);
     lastRound += TimingRounds;
-    const auto roundMicroseconds = std::chrono::duration_cast<std::chrono::microseconds>(
-                                       std::chrono::steady_clock::now() - timingStart)
-                                       .count() /
-                                   TimingRounds;
+    const auto roundMicroseconds =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - timingStart)
+            .count() /
+        TimingRounds;
 
     std::mt19937 random(20260601);
     // After a random number of finished writes, a random delay of up to a little more than one
@@ -182,7 +190,7 @@ TEST_F(SaveCrashTest, AKillWhileTheSaveIsWrittenLeavesTheOldOrTheNewWholeSave) {
     EXPECT_FALSE(loaded.IsNew);
     EXPECT_EQ(loaded.SaveData.PlayerInfoData->MainProgress, lastRound);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
-    EXPECT_EQ(Temporaries(), 0u);
+    EXPECT_EQ(Temporaries(/*goneOnly=*/true), 0u);
     EXPECT_TRUE(std::filesystem::is_regular_file(SaveFile()));
 }
 

@@ -31,14 +31,7 @@ engine::ui::Text& PanelLayout::Label(engine::GameObject& parent, const std::stri
 
 engine::ui::InputField& PanelLayout::InputField(engine::GameObject& parent, const std::string& name,
                                                 engine::Vector2 position, engine::Vector2 size) {
-    engine::ui::Image& box = L::Box(parent, name, position, size, Field);
-    box.SetRaycastTarget(true);
-    auto& field = box.GetGameObject().AddComponent<engine::ui::InputField>();
-    field.SetTargetGraphic(&box);
-    field.SetCharacterLimit(64);
-    field.SetTextComponent(&L::Label(box.GetGameObject(), "Text", {0.0f, 0.0f}, {size.x - 14.0f, size.y},
-                                     FontSize, L::Body, engine::TextAnchor::MiddleLeft));
-    return field;
+    return L::InputBox(parent, name, position, size, FontSize, 64);
 }
 
 engine::ui::Dropdown& PanelLayout::Dropdown(engine::GameObject& parent, const std::string& name,
@@ -65,17 +58,7 @@ engine::ui::Button& PanelLayout::Button(engine::GameObject& parent, const std::s
 
 engine::ui::Toggle& PanelLayout::Toggle(engine::GameObject& parent, const std::string& name,
                                         engine::Vector2 position, float width, const std::string& key) {
-    engine::GameObject& object = L::Node(parent, name, position, {width, 40.0f});
-    engine::ui::Image& hit = L::Box(object, "Hit", {0.0f, 0.0f}, {width, 40.0f}, engine::Color::Clear());
-    hit.SetRaycastTarget(true);
-    const float boxX = -width * 0.5f + 18.0f;
-    L::Box(object, "Box", {boxX, 0.0f}, {30.0f, 30.0f}, Field);
-    engine::ui::Image& check = L::Box(object, "Check", {boxX, 0.0f}, {20.0f, 20.0f}, Accent);
-    Label(object, "Text", {boxX + 22.0f + (width - 40.0f) * 0.5f, 0.0f}, {width - 40.0f, 40.0f}, key);
-    auto& toggle = object.AddComponent<engine::ui::Toggle>();
-    toggle.SetTargetGraphic(&hit);
-    toggle.SetCheckGraphic(&check);
-    return toggle;
+    return L::CheckBox(parent, name, position, width, MapEditorTexts::Table, key, FontSize, Accent);
 }
 
 engine::GameObject& PanelLayout::TitledPanel(engine::GameObject& parent, const std::string& name,

@@ -1,0 +1,54 @@
+#include "tools/dev/debugtool/DeveloperToolServices.h"
+
+#include <utility>
+
+#include "core/services/ServiceSlots.h"
+#include "island/base/api/IslandGameAPI.h"
+
+namespace {
+
+// The island base's own refreshes, forced (the test flag) and each sent as a new request.
+class IslandBaseTests final : public IDeveloperIslandTests {
+public:
+    bool Available() const override { return true; }
+    engine::Task<ServerAPIResult> DailyRefresh() override {
+        return IslandGameAPI::BaseManager()->DailyRefresh(true, false);
+    }
+    engine::Task<ServerAPIResult> PointRefresh() override {
+        return IslandGameAPI::BaseManager()->PointRefresh(true, false);
+    }
+};
+
+// Until story/ exists: no dialogue to play.
+class PendingStoryTests final : public IDeveloperStoryTests {
+public:
+    bool Available() const override { return false; }
+    engine::Task<void> ShowTest(std::string /*dialogueId*/) override { co_return; }
+};
+
+struct Slots {
+    std::shared_ptr<IDeveloperIslandTests> island;
+    std::shared_ptr<IDeveloperStoryTests> story;
+};
+
+Slots& Registry() {
+    return ResettableSlots<Slots>();
+}
+
+}  // namespace
+
+std::shared_ptr<IDeveloperIslandTests> DeveloperToolServices::IslandTests() {
+    return SlotOrDefault<IslandBaseTests>(Registry().island);
+}
+void DeveloperToolServices::SetIslandTests(std::shared_ptr<IDeveloperIslandTests> tests) {
+    Registry().island = std::move(tests);
+}
+std::shared_ptr<IDeveloperStoryTests> DeveloperToolServices::StoryTests() {
+    return SlotOrDefault<PendingStoryTests>(Registry().story);
+}
+void DeveloperToolServices::SetStoryTests(std::shared_ptr<IDeveloperStoryTests> tests) {
+    Registry().story = std::move(tests);
+}
+void DeveloperToolServices::ResetToDefaults() {
+    Registry() = Slots{};
+}
