@@ -1,5 +1,6 @@
 // The per-character text effects of UIAnimation.
 #include <cstdlib>
+#include <memory>
 #include <utility>
 
 #include "anim/UIAnimation.h"
@@ -9,6 +10,7 @@
 #include "engine/core/ObjRef.h"
 #include "engine/render/TextMesh.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/Easing.h"
 #include "engine/ui/Text.h"
 
 using engine::CharacterTransform;
@@ -169,11 +171,41 @@ engine::Sequence UIAnimation::TextProIn(Text& text, float interval, int directio
         return {};
     text.ResetCharacterTransforms();
     SetEveryCharacter(text, n, &CharacterTransform::scale, 0.0f);
-    ObjRef<Text> label(text);
+    // One timeline for the whole line: each step sets only the characters that are growing and those
+    // that finished since the last step (about two at a time), so a frame costs the same and allocates
+    // nothing, however long the line.
+    struct Reveal {
+        ObjRef<Text> label;
+        int n = 0;
+        float interval = 0.0f;
+        bool lastFirst = false;
+        int done = 0;  // characters at full size, in reveal order
+    };
+    auto reveal = std::make_shared<Reveal>(Reveal{ObjRef<Text>(text), n, interval, direction == 1});
+    const float total = (static_cast<float>(n) / 2.0f + 1.0f) * interval;
+    Tween timeline = Tween::Value<float>(0.0f, total, total, [reveal](float t) {
+        Text* label = reveal->label.Get();
+        if (label == nullptr)
+            return;
+        for (int order = reveal->done; order < reveal->n; ++order) {
+            const int k = reveal->lastFirst ? reveal->n - 1 - order : order;
+            const float start = StaggeredStart(reveal->n, k, reveal->interval, reveal->lastFirst);
+            if (t < start)
+                break;
+            const float progress = reveal->interval > 0.0f ? (t - start) / reveal->interval : 1.0f;
+            if (progress >= 1.0f) {
+                SetCharacter(*label, k, &CharacterTransform::scale, 1.0f);
+                if (order == reveal->done)
+                    ++reveal->done;
+                continue;
+            }
+            SetCharacter(*label, k, &CharacterTransform::scale,
+                         engine::Easing::Evaluate(Ease::OutQuad, progress));
+        }
+    });
+    timeline.SetEase(Ease::Linear);
     Sequence sequence = NewSequence(text);
-    for (int k = 0; k < n; ++k)
-        sequence.Insert(StaggeredStart(n, k, interval, direction == 1),
-                        CharacterTo(label, k, &CharacterTransform::scale, 1.0f, interval));
+    sequence.Insert(0.0f, timeline);
     sequence.OnComplete(Once(std::move(callback)));
     return sequence;
 }

@@ -32,9 +32,11 @@
 #include "screens/settings/SettingsSetup.h"
 #include "screens/settings/services/SettingsScreenServices.h"
 #include "screens/widgets/ScreenWidgetsSetup.h"
+#include "shop/ShopSetup.h"
 #include "songs/SongsSetup.h"
 #include "songs/screens/ResultServices.h"
 #include "songs/screens/SongScreensSetup.h"
+#include "story/StorySetup.h"
 #include "ui/UiSetup.h"
 #include "ui/popup/PopupUIBase.h"
 #include "ui/screens/MainUIBase.h"
@@ -85,6 +87,7 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
     PlayerSetup::Register();
     IslandBaseSetup::Register();
     MissionsSetup::Register();
+    StorySetup::Register();
     AccountOptions account;
     account.headless = options.headless;
     if (!options.developmentSettingsFile.empty())
@@ -103,6 +106,7 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
     // The result screen judges a played challenge by the missions' set-up challenge.
     ResultServices::SetChallengeVerdict([] { return MusicChallengeDataLocalManager::CheckChallengeClear(); });
     RhythmSetup::Register();
+    ShopSetup::Register();
 #ifdef BRIM_DEVELOPMENT
     DevToolsSetup::Register();
 #endif

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/services/CoreServices.h"
 #include "engine/base/Log.h"
 #include "island/base/api/IslandGameAPI.h"
 #include "island/base/work/IslandRecords.h"
@@ -14,9 +15,12 @@
 #include "missions/challenges/MusicChallengeDataLocalManager.h"
 #include "missions/points/MissionPointSystem.h"
 #include "player/items/ItemManager.h"
+#include "player/map/MapManager.h"
 #include "player/work/CharacterWorkManager.h"
 #include "player/work/WorkManager.h"
 #include "rhythm/MGSysteam.h"
+#include "story/dialogue/PopupUI_Dialogue.h"
+#include "story/scheduler/DialogueManagerBase.h"
 #include "ui/station/UIStation.h"
 #include "widgets/popups/PopupUI_RewardMissionFinish.h"
 
@@ -73,6 +77,13 @@ engine::Task<void> Reported(std::string command, engine::Task<ServerAPIResult> o
     Report(command, result);
 }
 
+// The dialogue popup while it is on screen (nullptr otherwise).
+PopupUI_Dialogue* ShownDialogue() {
+    UIStation* station = UIStation::ExistingInstance();
+    PopupUI_Dialogue* popup = station != nullptr ? station->FindPopup<PopupUI_Dialogue>() : nullptr;
+    return popup != nullptr && !popup->IsHide() ? popup : nullptr;
+}
+
 std::optional<eAreaState> AreaState(std::string_view name) {
     static constexpr std::pair<std::string_view, eAreaState> States[] = {
         {"Lock", eAreaState::Lock},           {"ReadyExplore", eAreaState::ReadyExplore},
@@ -102,6 +113,15 @@ bool IslandDevelopmentHook::Run(std::string_view line) {
                 ? IslandGameAPI::AreaManager()->DoAreaExplore(map, place, character, -1, false)
                 : IslandGameAPI::BuildingManager()->DoBuildingUpgrade(map, place, character, -1, false);
         Reported(command, std::move(started)).Forget();
+        return true;
+    }
+    if ((words[1] == "dialogue" || words[1] == "review") && words.size() == 3) {
+        const std::string id(words[2]);
+        if (words[1] == "dialogue")
+            CoreServices::StoryPoints()->PlayDialogue(
+                id, false, [command] { Report(command, ServerAPIResult::Success()); });
+        else
+            DialogueManagerBase::ShowReview(id);
         return true;
     }
     if (words[1] == "push" || words[1] == "finish") {
@@ -169,8 +189,18 @@ bool IslandDevelopmentHook::Holds(std::string_view line) {
             station != nullptr ? station->FindPopup<PopupUI_RewardMissionFinish>() : nullptr;
         return popup == nullptr || !popup->IsShow();
     }
+    if (words.size() == 2 && words[0] == "island" && words[1] == "dialogue-closed")
+        return ShownDialogue() == nullptr;
     if (words.size() < 3 || words[0] != "island")
         return false;
+    if (words[1] == "dialogue" && words.size() == 3) {
+        const PopupUI_Dialogue* popup = ShownDialogue();
+        return popup != nullptr && popup->IsShow() && popup->DialogueID == words[2];
+    }
+    if (words[1] == "step" && words.size() == 4) {
+        const auto numbers = Ints(words, 2, 2);
+        return numbers && MapManager::GetMapValueStateData((*numbers)[0]).MainStoryProgress == (*numbers)[1];
+    }
     if (words[1] == "area" && words.size() == 5) {
         const auto numbers = Ints(std::vector<std::string_view>(words.begin(), words.begin() + 4), 2, 2);
         const std::optional<eAreaState> state = AreaState(words[4]);

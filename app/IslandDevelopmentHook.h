@@ -5,8 +5,9 @@
 namespace brim {
 
 // The development hook of input scripts for the island base while no island screen exists: it starts
-// works, hands the last play to a work as the result screen would, and answers questions about the
-// island's records. Commands (each logged with its outcome):
+// works, hands the last play to a work as the result screen would, plays the island's story dialogues
+// and replays them as the story review, and answers questions about the island's records. Commands (each
+// logged with its outcome):
 //   island explore <map> <area> <character>     the area manager's exploration
 //   island upgrade <map> <building> <character> the building manager's repair or upgrade
 //   island push <character>                     the last play's push of the character's work
@@ -14,6 +15,8 @@ namespace brim {
 //   island mission <map> <character>            the island's first mission point (rolled when none is
 //                                               open) with its challenge set up for the next play
 //   island challenge-push <character>           the last play judged by the challenge, pushed to the work
+//   island dialogue <id>                        plays a story dialogue as the island plays its points
+//   island review <id>                          replays a dialogue as the story review does
 // Questions:
 //   island area <map> <area> <state>            Lock, ReadyExplore, Exploring, FinishExplore or Unlock
 //   island building <map> <building> level <n>  the building stands idle at that level
@@ -22,6 +25,9 @@ namespace brim {
 //   island counter <condition> <sub> <n>        the player-mission counter holds at least n
 //   island items <map> <item> <count>           the island (or the account) holds at least that many
 //   island reward-closed                        no work-finish reward popup is shown
+//   island dialogue <id>                        the dialogue popup shows that dialogue and takes input
+//   island dialogue-closed                      no dialogue popup is on screen
+//   island step <map> <n>                       the island's main-story step is n
 // Unknown commands and malformed lines are refused.
 class IslandDevelopmentHook {
 public:

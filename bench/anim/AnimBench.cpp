@@ -6,6 +6,7 @@
 
 #include "anim/Tool_Tween.h"
 #include "anim/UIAnimation.h"
+#include "bench/support/HeadlessEngineScope.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessBackend.h"
@@ -25,22 +26,7 @@ constexpr int Components = 1000;
 constexpr float Forever = 1.0e6f;  // long enough that nothing ends during a run
 
 // A headless engine at 60 frames a second with the fixed-width font.
-class EngineScope {
-public:
-    EngineScope() {
-        engine::FontLibrary::SetDefault(std::make_unique<engine::FixedWidthFont>());
-        engine_.Init(std::make_unique<engine::HeadlessBackend>(1.0 / 60.0, engine::ScreenSize{1920, 1080}));
-        engine_.RunFrame();
-    }
-    ~EngineScope() {
-        engine_.Shutdown();
-        engine::FontLibrary::Reset();
-    }
-    engine::Engine& Engine() { return engine_; }
-
-private:
-    engine::Engine engine_;
-};
+using EngineScope = brim::bench::HeadlessEngineScope;
 
 // 50 labels of 20 characters, each label running `effect`, then one frame per iteration.
 void TextEffectsFrame(benchmark::State& state, const std::function<void(engine::ui::Text&)>& effect) {

@@ -16,6 +16,7 @@
 #include "core/services/defaults/DefaultSocialManager.h"
 #include "core/services/defaults/DefaultSongLibrary.h"
 #include "core/services/defaults/DefaultSongLyricsLib.h"
+#include "core/services/defaults/DefaultStoryPoints.h"
 #include "core/services/defaults/DefaultTableManager.h"
 #include "core/services/defaults/DefaultUiCamera.h"
 
@@ -37,6 +38,7 @@ struct Slots {
     std::shared_ptr<ISocialManager> socialManager;
     std::shared_ptr<ILoadingPopup> loadingPopup;
     std::shared_ptr<IUiCamera> uiCamera;
+    std::shared_ptr<IStoryPoints> storyPoints;
 };
 
 Slots& Registry() {
@@ -139,6 +141,14 @@ std::shared_ptr<IAnalyticsManager> CoreServices::AnalyticsManager() {
 
 void CoreServices::SetAnalyticsManager(std::shared_ptr<IAnalyticsManager> service) {
     Registry().analyticsManager = std::move(service);
+}
+
+std::shared_ptr<IStoryPoints> CoreServices::StoryPoints() {
+    return SlotOrDefault<DefaultStoryPoints>(Registry().storyPoints);
+}
+
+void CoreServices::SetStoryPoints(std::shared_ptr<IStoryPoints> service) {
+    Registry().storyPoints = std::move(service);
 }
 
 std::shared_ptr<ISocialManager> CoreServices::SocialManager() {

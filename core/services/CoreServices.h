@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/gameapi/IStoryPoints.h"
 #include "core/services/IAdsManager.h"
 #include "core/services/IAnalyticsManager.h"
 #include "core/services/IDpiSystem.h"
@@ -71,6 +72,10 @@ public:
 
     static std::shared_ptr<ILoadingPopup> LoadingPopup();
     static void SetLoadingPopup(std::shared_ptr<ILoadingPopup> service);
+
+    // The story as the island reaches it (drama points, random dramas, due dialogues).
+    static std::shared_ptr<IStoryPoints> StoryPoints();
+    static void SetStoryPoints(std::shared_ptr<IStoryPoints> service);
 
     static std::shared_ptr<IUiCamera> UiCamera();
     static void SetUiCamera(std::shared_ptr<IUiCamera> service);

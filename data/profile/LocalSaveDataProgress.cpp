@@ -238,7 +238,7 @@ bool LocalSaveDataSystem::Enable_BuildingHouse() {
 }
 
 void LocalSaveDataSystem::SetProgress(int target) {
-    ProfileServices::DialogueManager().SetMainProgress(target, false);
+    ProfileServices::DialogueManager().SetMainProgress(target, false).Forget();
 }
 
 bool LocalSaveDataSystem::CanAdvance() {

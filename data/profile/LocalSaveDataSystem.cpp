@@ -1,5 +1,7 @@
 #include "data/profile/LocalSaveDataSystem.h"
 
+#include <algorithm>
+
 #include "core/base/SingletonReset.h"
 #include "core/settings/PreferenceKeys.h"
 #include "core/settings/PreferenceSystem.h"
@@ -219,6 +221,30 @@ std::vector<IAP_Result>& LocalSaveDataSystem::GetList_LocalIAPData() {
     static std::vector<IAP_Result> unloaded;
     unloaded.clear();
     return unloaded;
+}
+
+const IAP_Result* LocalSaveDataSystem::Find_LocalIapData(const std::string& transactionID) {
+    if (!data || transactionID.empty())
+        return nullptr;
+    for (const IAP_Result& record : data->LocalIAPDatas) {
+        if (record.TransactionID == transactionID)
+            return &record;
+    }
+    return nullptr;
+}
+
+bool LocalSaveDataSystem::Remove_LocalIapData(const std::string& transactionID) {
+    if (!data || transactionID.empty())
+        return false;
+    std::vector<IAP_Result>& records = data->LocalIAPDatas;
+    const auto found = std::find_if(records.begin(), records.end(), [&](const IAP_Result& record) {
+        return record.TransactionID == transactionID;
+    });
+    if (found == records.end())
+        return false;
+    records.erase(found);
+    Save();
+    return true;
 }
 
 void LocalSaveDataSystem::Remove_LocalIapData_Last() {

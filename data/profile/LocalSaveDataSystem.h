@@ -79,6 +79,10 @@ public:
     static IAP_Result Get_LocalIAPData_Last();
     static std::vector<IAP_Result>& GetList_LocalIAPData();
     static void Remove_LocalIapData_Last();
+    // By transaction id: the record (null when none holds it), and its removal (false when none did;
+    // nothing is written then).
+    static const IAP_Result* Find_LocalIapData(const std::string& transactionID);
+    static bool Remove_LocalIapData(const std::string& transactionID);
 
     // ---- Initialisation and merge
     static void initialization();

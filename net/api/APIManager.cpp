@@ -137,7 +137,8 @@ void APIManager::ChooseAPI(bool useServerAPI) {
         Make(f.GameTaskManager, s, url, port, [] { return std::make_shared<UnavailableGameTaskManager>(); });
     api.ActivityTaskManager = Make(f.ActivityTaskManager, s, url, port,
                                    [] { return std::make_shared<UnavailableActivityTaskManager>(); });
-    api.IAPManager = Pending(f.IAPManager, s, url, port, "IAPManager");
+    api.IAPManager =
+        Make(f.IAPManager, s, url, port, [] { return std::make_shared<UnavailableIAPManager>(); });
     api.DialogueManager =
         Make(f.DialogueManager, s, url, port, [] { return std::make_shared<UnavailableDialogueManager>(); });
     api.WorkManager =

@@ -23,6 +23,10 @@ IBaseManager& APIManagerChooser::BaseManager() {
     return api.BaseManager ? *api.BaseManager : beforeTheChoice;
 }
 
+IIAPManager* APIManagerChooser::IAPManager() {
+    return APIManager::GameAPI().IAPManager.get();
+}
+
 void APIManagerChooser::DoError(int failCode, const std::string& failMessage, std::function<void()> repeat,
                                 std::function<void()> continuation) {
     IAPIErrorStrategy::GetAPIErrorStrategy(failCode)->DoError(failCode, failMessage, std::move(repeat),

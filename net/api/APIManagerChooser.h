@@ -9,6 +9,7 @@ public:
     void ChooseAPI(bool useServerAPI) override;
     IAccountManager& AccountManager() override;
     IBaseManager& BaseManager() override;
+    IIAPManager* IAPManager() override;
     // The failure strategies of IAPIErrorStrategy.
     void DoError(int failCode, const std::string& failMessage, std::function<void()> repeat,
                  std::function<void()> continuation) override;

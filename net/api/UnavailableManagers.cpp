@@ -1,6 +1,7 @@
 #include "net/api/UnavailableManagers.h"
 
 #include "data/save/getters/CharacterManager_Getter_Client.h"
+#include "data/save/getters/DialogueManager_Getter_Client.h"
 #include "data/save/getters/IBuildingStorageManager_Getter_Client.h"
 #include "data/save/getters/PlayerInfoManager_Getter_Client.h"
 #include "data/save/getters/WorkManager_Getter_Client.h"
@@ -16,12 +17,14 @@ ServerAPIResult NotAvailable(const char* slot, const char* operation) {
 
 }  // namespace
 
-ServerAPIResult UnavailableDialogueManager::Availability() const {
-    return ServerAPIResult::Fail(0, "DialogueManager is not available");
+IDialogueManager_Getter& UnavailableDialogueManager::DialogueManager_Getter() {
+    static DialogueManager_Getter_Client getter;
+    return getter;
 }
 
-void UnavailableDialogueManager::SetMainProgress(int, bool) {
+engine::Task<void> UnavailableDialogueManager::SetMainProgress(int, bool) {
     NotAvailable("DialogueManager", "SetMainProgress");
+    co_return;
 }
 
 IPlayerInfoManager_Getter& UnavailablePlayerInfoManager::PlayerInfoManager_Getter() {
@@ -76,4 +79,53 @@ engine::Task<ServerAPIResult> UnavailableWorkManager::DoSPChallengeResult(int, b
 
 engine::Task<ServerAPIResult> UnavailableWorkManager::DoSPEventResult(int, int, bool) {
     co_return NotAvailable("WorkManager", "DoSPEventResult");
+}
+
+namespace {
+
+class ShopProfileGetter final : public IIAPManager_Getter {
+public:
+    PlayerInfoData& GetPlayerInfoData() override { return profile_.GetPlayerInfoData(); }
+
+private:
+    PlayerInfoManager_Getter_Client profile_;
+};
+
+}  // namespace
+
+IIAPManager_Getter& UnavailableIAPManager::IAPManager_Getter() {
+    static ShopProfileGetter getter;
+    return getter;
+}
+
+#define BRIM_UNAVAILABLE_PURCHASE(operation)                                           \
+    engine::Task<ServerAPIResult> UnavailableIAPManager::operation(std::string, int) { \
+        co_return NotAvailable("IAPManager", #operation);                              \
+    }
+BRIM_UNAVAILABLE_PURCHASE(BuySongPack)
+BRIM_UNAVAILABLE_PURCHASE(BuySongPack_Repeat)
+BRIM_UNAVAILABLE_PURCHASE(BuyGiftPack)
+BRIM_UNAVAILABLE_PURCHASE(BuyGiftPack_Repeat)
+BRIM_UNAVAILABLE_PURCHASE(BuyGemMoney)
+BRIM_UNAVAILABLE_PURCHASE(BuyGemMoney_Repeat)
+BRIM_UNAVAILABLE_PURCHASE(BuyTreasure)
+BRIM_UNAVAILABLE_PURCHASE(BuyTreasure_Repeat)
+BRIM_UNAVAILABLE_PURCHASE(BuyPlayerHead)
+BRIM_UNAVAILABLE_PURCHASE(BuyPlayerHead_Repeat)
+BRIM_UNAVAILABLE_PURCHASE(BuyCharacter)
+BRIM_UNAVAILABLE_PURCHASE(BuyCharacter_Repeat)
+BRIM_UNAVAILABLE_PURCHASE(BuySongChart)
+BRIM_UNAVAILABLE_PURCHASE(BuySongChart_Repeat)
+#undef BRIM_UNAVAILABLE_PURCHASE
+
+engine::Task<ServerAPIResult> UnavailableIAPManager::BuyMap(std::string, int, int) {
+    co_return NotAvailable("IAPManager", "BuyMap");
+}
+
+engine::Task<ServerAPIResult> UnavailableIAPManager::BuyMap_Repeat(std::string, int, int) {
+    co_return NotAvailable("IAPManager", "BuyMap_Repeat");
+}
+
+engine::Task<ServerAPIResult> UnavailableIAPManager::CheckLocalIAPData() {
+    co_return ServerAPIResult::Success();
 }

@@ -20,17 +20,42 @@ private:
     std::string slotName_;
 };
 
-// The dialogue slot without the story rules: the main progress is not set (a warning says so).
+// The dialogue slot without the story rules: nothing is set (a warning says so), the option finishes
+// fail with code 0 and "DialogueManager.<operation> is not available"; the reads go to the live save.
 class UnavailableDialogueManager final : public IDialogueManager {
 public:
-    ServerAPIResult Availability() const override;
-    void SetMainProgress(int targetProgress, bool isRepeatApi) override;
+    IDialogueManager_Getter& DialogueManager_Getter() override;
+    engine::Task<void> SetMainProgress(int ToProgress, bool isRepeatApi) override;
 };
 
 class UnavailablePlayerInfoManager final : public IPlayerInfoManager {
 public:
     IPlayerInfoManager_Getter& PlayerInfoManager_Getter() override;
     engine::Task<ServerAPIResult> SetNickName(std::string nickName, bool isRepeatApi) override;
+};
+
+// The shop's slot without its rules: every purchase fails with code 0 and "IAPManager is not
+// available"; the re-send has nothing to send.
+class UnavailableIAPManager final : public IIAPManager {
+public:
+    IIAPManager_Getter& IAPManager_Getter() override;
+    engine::Task<ServerAPIResult> BuySongPack(std::string, int) override;
+    engine::Task<ServerAPIResult> BuySongPack_Repeat(std::string, int) override;
+    engine::Task<ServerAPIResult> BuyGiftPack(std::string, int) override;
+    engine::Task<ServerAPIResult> BuyGiftPack_Repeat(std::string, int) override;
+    engine::Task<ServerAPIResult> BuyGemMoney(std::string, int) override;
+    engine::Task<ServerAPIResult> BuyGemMoney_Repeat(std::string, int) override;
+    engine::Task<ServerAPIResult> BuyTreasure(std::string, int) override;
+    engine::Task<ServerAPIResult> BuyTreasure_Repeat(std::string, int) override;
+    engine::Task<ServerAPIResult> BuyPlayerHead(std::string, int) override;
+    engine::Task<ServerAPIResult> BuyPlayerHead_Repeat(std::string, int) override;
+    engine::Task<ServerAPIResult> BuyCharacter(std::string, int) override;
+    engine::Task<ServerAPIResult> BuyCharacter_Repeat(std::string, int) override;
+    engine::Task<ServerAPIResult> BuySongChart(std::string, int) override;
+    engine::Task<ServerAPIResult> BuySongChart_Repeat(std::string, int) override;
+    engine::Task<ServerAPIResult> BuyMap(std::string, int, int) override;
+    engine::Task<ServerAPIResult> BuyMap_Repeat(std::string, int, int) override;
+    engine::Task<ServerAPIResult> CheckLocalIAPData() override;
 };
 
 // The player families' slots without their managers: every operation fails with code 0 and

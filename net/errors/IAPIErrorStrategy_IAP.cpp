@@ -18,6 +18,10 @@ std::unique_ptr<IAPIErrorStrategy_IAP> IAPIErrorStrategy_IAP::GetAPIErrorStrateg
             return std::make_unique<APIErrorStrategy_IAP_MoneyNotEnough>();
         case 104:
             return std::make_unique<APIErrorStrategy_IAP_MoonstoneNotEnough>();
+        case CancelledCode:
+            return std::make_unique<APIErrorStrategy_IAP_Cancelled>();
+        case PendingCode:
+            return std::make_unique<APIErrorStrategy_IAP_Pending>();
         case 408:
             return std::make_unique<APIErrorStrategy_IAP_TimeOut>();
         case 409:
@@ -37,6 +41,10 @@ ServerAPIResult IAPIErrorStrategy_IAP::ServerApiResult_IAPFail(int failCode) {
             return ServerAPIResult::Fail(failCode, "Money Not Enough");
         case 104:
             return ServerAPIResult::Fail(failCode, "Moonstone Not Enough");
+        case CancelledCode:
+            return ServerAPIResult::Fail(failCode, "Purchase Cancelled");
+        case PendingCode:
+            return ServerAPIResult::Fail(failCode, "Payment Pending");
         default:
             return ServerAPIResult::Fail(failCode, "IAP Fail");
     }
@@ -75,6 +83,19 @@ void APIErrorStrategy_IAP_MoonstoneNotEnough::DoError(int failCode, const std::s
                                                       Action callBack) {
     LogFailure(failCode, failMessage);
     ErrorMessages::Message("UI", "Error_MoonstoneNotEnough", std::move(callBack));
+}
+
+void APIErrorStrategy_IAP_Cancelled::DoError(int failCode, const std::string& failMessage, Action,
+                                             Action callBack) {
+    engine::Log::Message("IAP: " + std::to_string(failCode) + " " + failMessage);
+    if (callBack)
+        callBack();
+}
+
+void APIErrorStrategy_IAP_Pending::DoError(int failCode, const std::string& failMessage, Action,
+                                           Action callBack) {
+    LogFailure(failCode, failMessage);
+    ErrorMessages::Message("UI", "Error_PaymentPending", std::move(callBack));
 }
 
 void APIErrorStrategy_IAP_TimeOut::DoError(int failCode, const std::string& failMessage, Action api,

@@ -12,14 +12,19 @@
 class IAPIErrorStrategy_IAP {
 public:
     using Action = std::function<void()>;
+    // The store's own answers: the player declined the payment, or the store holds it unconfirmed
+    // (nothing is charged either way).
+    static constexpr int CancelledCode = 105;
+    static constexpr int PendingCode = 106;
 
     virtual ~IAPIErrorStrategy_IAP() = default;
     virtual void DoError(int failCode, const std::string& failMessage, Action api, Action callBack) = 0;
 
-    // A new handler for the code: 100 to 104, 408, 409, any other.
+    // A new handler for the code: 100 to 106, 408, 409, any other.
     static std::unique_ptr<IAPIErrorStrategy_IAP> GetAPIErrorStrategy_IAP(int failCode);
     // The failed result of a purchase its payment check refused: 101 "Gem Not Enough", 102 "Music Coin
-    // Not Enough", 103 "Money Not Enough", 104 "Moonstone Not Enough", any other code "IAP Fail".
+    // Not Enough", 103 "Money Not Enough", 104 "Moonstone Not Enough", 105 "Purchase Cancelled", 106
+    // "Payment Pending", any other code "IAP Fail".
     static ServerAPIResult ServerApiResult_IAPFail(int failCode);
 
 protected:
@@ -52,6 +57,18 @@ public:
 
 // "UI" "Error_MoonstoneNotEnough".
 class APIErrorStrategy_IAP_MoonstoneNotEnough final : public IAPIErrorStrategy_IAP {
+public:
+    void DoError(int failCode, const std::string& failMessage, Action api, Action callBack) override;
+};
+
+// The player declined at the store: logged, nothing shown.
+class APIErrorStrategy_IAP_Cancelled final : public IAPIErrorStrategy_IAP {
+public:
+    void DoError(int failCode, const std::string& failMessage, Action api, Action callBack) override;
+};
+
+// "UI" "Error_PaymentPending".
+class APIErrorStrategy_IAP_Pending final : public IAPIErrorStrategy_IAP {
 public:
     void DoError(int failCode, const std::string& failMessage, Action api, Action callBack) override;
 };

@@ -71,4 +71,13 @@ engine::Task<wire::ResponseResult> IAPServiceClient_v2_0::BuyMap(std::string use
         std::move(iAP_TraData));
 }
 
+engine::Task<wire::ResponseResult> IAPServiceClient_v2_0::CheckLocalIAPData(std::string userId,
+                                                                            std::string idToken,
+                                                                            wire::Bytes data,
+                                                                            std::string requestToken) {
+    return mService.Call<wire::ResponseResult>(
+        net::HeaderSpec::AllThree(std::move(userId), std::move(idToken), std::move(requestToken)),
+        "CheckLocalIAPData", std::move(data));
+}
+
 }  // namespace Service

@@ -10,8 +10,8 @@
 
 namespace Service {
 
-// The client of the version 2.0 purchase contract: every purchase sends its purchase record
-// ("IIAPServiceApi_v2_0"). Made by IAPManager_Server.
+// The client of the version 2.0 purchase contract: every purchase sends its purchase record, the
+// re-send the list of unconfirmed ones ("IIAPServiceApi_v2_0"). Made by IAPManager_Server.
 class IAPServiceClient_v2_0 : public net::ServiceClientBase {
 public:
     static constexpr const char* Contract = "IIAPServiceApi_v2_0";
@@ -37,6 +37,9 @@ public:
                                                     wire::IAP_TraData iAP_TraData, std::string requestToken);
     engine::Task<wire::ResponseResult> BuyMap(std::string userId, std::string idToken,
                                               wire::IAP_TraData iAP_TraData, std::string requestToken);
+    // The re-send of unconfirmed purchases: the gzip of the JSON list of their purchase records.
+    engine::Task<wire::ResponseResult> CheckLocalIAPData(std::string userId, std::string idToken,
+                                                         wire::Bytes data, std::string requestToken);
 };
 
 }  // namespace Service

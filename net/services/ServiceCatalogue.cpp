@@ -79,6 +79,7 @@ const std::vector<ServiceMethod>& ServiceCatalogue::All() {
         {"IIAPServiceApi_v2_0/BuyCharacter", Headers::AllThree, Reply::ResponseResult, 1},
         {"IIAPServiceApi_v2_0/BuySongChart", Headers::AllThree, Reply::ResponseResult, 1},
         {"IIAPServiceApi_v2_0/BuyMap", Headers::AllThree, Reply::ResponseResult, 1},
+        {"IIAPServiceApi_v2_0/CheckLocalIAPData", Headers::AllThree, Reply::ResponseResult, 1},
         {"IItemServiceApi/TestItemData", Headers::None, Reply::Text, 0},
         {"IMissionPointServiceApi/DoMissionPoint", Headers::AllThree, Reply::ResponseResult, 5},
         {"IMissionPointServiceApi/CheckMissionPointFInish", Headers::AllThree, Reply::ResponseResult, 2},

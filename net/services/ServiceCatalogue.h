@@ -16,7 +16,7 @@ struct ServiceMethod {
     int arguments = 0;
 };
 
-// The 92 methods of the 26 services, service by service in the clients' order.
+// The 93 methods of the 26 services, service by service in the clients' order.
 class ServiceCatalogue {
 public:
     static const std::vector<ServiceMethod>& All();

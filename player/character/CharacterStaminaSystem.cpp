@@ -59,10 +59,12 @@ int CharacterStaminaSystem::GetRealStamina(int CharID) {
     if (CharID == -1)
         return 0;
     CharacterValueStateData& record = SaveDataSystem::Instance().Get_CharacterValueStateData(CharID);
-    const int max = MaxStamina(CharID);
+    return RealStaminaOf(record, MaxStamina(CharID), Now());
+}
+
+int CharacterStaminaSystem::RealStaminaOf(CharacterValueStateData& record, int max, engine::DateTime now) {
     if (record.Stamina >= max)
         return record.Stamina;
-    const engine::DateTime now = Now();
     if (now < record.RecoverTimeE)
         return record.Stamina;
     const int elapsed = WholeSeconds(record.RecoverTimeE, now);
@@ -97,8 +99,15 @@ void CharacterStaminaSystem::RecoverStamina(int CharID, int amount, bool isNatur
     if (amount <= 0 || CharID == -1)
         return;
     const int max = MaxStamina(CharID);
-    const int real = GetRealStamina(CharID);
     CharacterValueStateData& record = SaveDataSystem::Instance().Get_CharacterValueStateData(CharID);
+    RecoverOn(record, max, amount, isNatureRecover, Now());
+}
+
+void CharacterStaminaSystem::RecoverOn(CharacterValueStateData& record, int max, int amount,
+                                       bool isNatureRecover, engine::DateTime now) {
+    if (amount <= 0)
+        return;
+    const int real = RealStaminaOf(record, max, now);
     const long long sum = static_cast<long long>(real) + amount;
     int newStamina = 0;
     if (isNatureRecover && sum >= max)
@@ -107,17 +116,25 @@ void CharacterStaminaSystem::RecoverStamina(int CharID, int amount, bool isNatur
         newStamina =
             sum > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(sum);
     record.Stamina = newStamina;
-    CheckCharacterStaminaMath(record, CharacterMathStaminaResult{max, real, newStamina});
+    CheckCharacterStaminaMath(record, CharacterMathStaminaResult{max, real, newStamina}, now);
 }
 
 void CharacterStaminaSystem::ReduceStamina(int CharID, int amount) {
     if (amount <= 0 || CharID == -1)
         return;
-    const int real = GetRealStamina(CharID);
+    const int max = MaxStamina(CharID);
     CharacterValueStateData& record = SaveDataSystem::Instance().Get_CharacterValueStateData(CharID);
+    ReduceOn(record, max, amount, Now());
+}
+
+void CharacterStaminaSystem::ReduceOn(CharacterValueStateData& record, int max, int amount,
+                                      engine::DateTime now) {
+    if (amount <= 0)
+        return;
+    const int real = RealStaminaOf(record, max, now);
     const int newStamina = real - amount < 0 ? 0 : real - amount;
     record.Stamina = newStamina;
-    CheckCharacterStaminaMath(record, CharacterMathStaminaResult{MaxStamina(CharID), real, newStamina});
+    CheckCharacterStaminaMath(record, CharacterMathStaminaResult{max, real, newStamina}, now);
 }
 
 void CharacterStaminaSystem::FullStamina(int CharID) {
@@ -130,7 +147,12 @@ void CharacterStaminaSystem::FullStamina(int CharID) {
 
 void CharacterStaminaSystem::CheckCharacterStaminaMath(CharacterValueStateData& record,
                                                        const CharacterMathStaminaResult& result) {
-    const engine::DateTime now = Now();
+    CheckCharacterStaminaMath(record, result, Now());
+}
+
+void CharacterStaminaSystem::CheckCharacterStaminaMath(CharacterValueStateData& record,
+                                                       const CharacterMathStaminaResult& result,
+                                                       engine::DateTime now) {
     if (result.NewStamina > result.OldStamina && result.OldStamina < result.MaxStamina) {
         if (result.NewStamina < result.MaxStamina) {
             if (!(now < record.RecoverTimeE))

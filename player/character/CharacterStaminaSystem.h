@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/save/model/CharacterValueStateData.h"
+#include "engine/text/DateTime.h"
 #include "player/character/CharacterMathStaminaResult.h"
 #include "player/character/IAttributeGrowStrategy.h"
 
@@ -36,4 +37,13 @@ public:
     static int MaxStamina(int CharID);
     // Whether the character holds at least `amount` now (nothing created).
     static bool HasStamina(int CharID, int amount);
+
+    // The same rules over one record with its maximum at `now` (the development server applies them
+    // to its own copies of the records).
+    static int RealStaminaOf(CharacterValueStateData& record, int max, engine::DateTime now);
+    static void ReduceOn(CharacterValueStateData& record, int max, int amount, engine::DateTime now);
+    static void RecoverOn(CharacterValueStateData& record, int max, int amount, bool isNatureRecover,
+                          engine::DateTime now);
+    static void CheckCharacterStaminaMath(CharacterValueStateData& record,
+                                          const CharacterMathStaminaResult& result, engine::DateTime now);
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "core/services/CoreServices.h"
 #include "data/map/eCharacterAttributeType.h"
 #include "player/character/CharacterManager.h"
 #include "player/character/CharacterStaminaSystem.h"
@@ -74,6 +75,10 @@ void PlayerPopupRules::DoError(int failCode, const std::string& failMessage, Act
 
 engine::Task<void> PlayerPopupRules::CheckShowLevelUp(int mapID, Action hideCallBack) {
     co_await MapManager::CheckShowLevelUp(mapID, std::move(hideCallBack));
+}
+
+void PlayerPopupRules::CheckAllDailogue(int mapID) {
+    CoreServices::StoryPoints()->CheckAllDailogue(mapID);
 }
 
 void PlayerPopupRules::ForceBackToLobby() {

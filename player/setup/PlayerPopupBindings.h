@@ -5,8 +5,8 @@
 
 // The player rules behind the reward, result and item popups: counts and prices over the inventory and
 // wallet, characters' stamina, the island level-up check, the failure strategies. The purchases of the
-// shortage popup are the island base's (IslandPopupRules); the song catalogue and the story check keep
-// their defaults until their subsystems exist.
+// shortage popup are the island base's (IslandPopupRules); the story check asks the story
+// (CoreServices::StoryPoints); the song catalogue keeps its default.
 class PlayerPopupRules : public DefaultPopupRules {
 public:
     int NowMapID() override;
@@ -26,6 +26,7 @@ public:
     int MaxStamina(int charID) override;
     void DoError(int failCode, const std::string& failMessage, Action repeat, Action continuation) override;
     engine::Task<void> CheckShowLevelUp(int mapID, Action hideCallBack) override;
+    void CheckAllDailogue(int mapID) override;
     void ForceBackToLobby() override;
 };
 

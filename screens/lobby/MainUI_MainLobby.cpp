@@ -389,8 +389,9 @@ engine::Task<void> MainUI_MainLobby::RunClickIAP() {
     busy_ = false;
     Play(eSound::SE_Click1);
     HideAction();
-    engine::Task<bool> opened =
-        ScreenHandOff::Open(std::string(Label) + " shop screen", ShopScreen, [this] { ShowResume(); });
+    std::shared_ptr<IShopOpener> shop = LobbyScreenServices::ShopOpener();
+    engine::Task<bool> opened = shop->Open(
+        IShopOpener::StartPage, [this] { ShowResume(); }, nullptr);
     co_await std::move(opened);
 }
 

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "core/services/CoreServices.h"
-#include "player/items/IslandPurchase.h"
 #include "player/items/ItemManager.h"
 #include "player/map/MapManager.h"
 #include "player/profile/PlayerInfoManager.h"
@@ -26,17 +25,6 @@ public:
     engine::Task<ServerAPIResult> PointRefresh(bool isTest, bool isRepeatApi) override {
         std::shared_ptr<IGameApiChooser> api = CoreServices::GameApiChooser();
         co_return co_await api->BaseManager().PointRefresh(isTest, isRepeatApi);
-    }
-};
-
-// The island purchase of the player rules.
-class PlayerIslandShop final : public IIslandShop {
-public:
-    engine::Task<ServerAPIResult> BuyMap(std::string productID, int nowMapID, int announceMapID) override {
-        return IslandPurchase::BuyMap(std::move(productID), nowMapID, announceMapID);
-    }
-    engine::Task<ServerAPIResult> BuyMap_Repeat(std::string, int, int) override {
-        co_return IslandPurchase::BuyMap_Repeat();
     }
 };
 
@@ -87,6 +75,5 @@ void PlayerLobbyBindings::Register() {
     LobbyScreenServices::SetItemShortage(std::make_shared<WidgetItemShortage>());
     LobbyScreenServices::SetMapManager(std::make_shared<PlayerMapManager>());
     LobbyScreenServices::SetDailyMusicCoin(std::make_shared<PlayerDailyMusicCoin>());
-    LobbyScreenServices::SetIslandShop(std::make_shared<PlayerIslandShop>());
     LobbyScreenServices::SetIslandBase(std::make_shared<GameApiIslandBase>());
 }

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "core/assets/AtlasStation.h"
+#include "core/localization/LocalizationManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "screens/widgets/ScreenLayout.h"
 
 int ElementIAP_ButtonBuy::CurrencyItem(int pay) {
@@ -23,9 +25,16 @@ int ElementIAP_ButtonBuy::CurrencyItem(int pay) {
 }
 
 void ElementIAP_ButtonBuy::SetData(int pay, int price) {
+    pay_ = pay;
+    price_ = price;
     const int item = CurrencyItem(pay);
-    if (TextPrice)
+    if (TextPrice) {
+        engine::RectTransform* rect = TextPrice->GetGameObject().GetRectTransform();
+        if (!pricePosition_)
+            pricePosition_ = rect->AnchoredPosition();
+        rect->SetAnchoredPosition(item == 0 ? engine::Vector2{0.0f, pricePosition_->y} : *pricePosition_);
         TextPrice->SetText(item == 0 ? "$" + std::to_string(price) : std::to_string(price));
+    }
     if (!ImageCoin)
         return;
     ImageCoin->GetGameObject().SetActive(item != 0);
@@ -37,4 +46,23 @@ void ElementIAP_ButtonBuy::SetData(int pay, int price) {
 void ElementIAP_ButtonBuy::AddListener(std::function<void()> action) {
     if (ButtonThis)
         listeners_.emplace_back(ButtonThis->OnClick().Connect(std::move(action), Lifetime()));
+}
+
+void ElementIAP_ButtonBuy::SetIsBuy(bool isBuy) {
+    isBuy_ = isBuy;
+    if (ButtonThis)
+        ButtonThis->SetInteractable(!isBuy);
+    if (!isBuy) {
+        SetData(pay_, price_);
+        return;
+    }
+    if (ImageCoin)
+        ImageCoin->GetGameObject().SetActive(false);
+    if (TextPrice) {
+        engine::RectTransform* rect = TextPrice->GetGameObject().GetRectTransform();
+        if (!pricePosition_)
+            pricePosition_ = rect->AnchoredPosition();
+        rect->SetAnchoredPosition({0.0f, pricePosition_->y});
+        TextPrice->SetText(LocalizationManager::GetTranslation(LocalizationTable::UI, "IsBuy"));
+    }
 }

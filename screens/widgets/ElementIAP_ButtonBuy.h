@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/base/Event.h"
+#include "engine/base/Vector2.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/ObjRef.h"
 #include "engine/ui/Button.h"
@@ -23,10 +25,21 @@ public:
     // Cash: no icon, "$" and the price; the others: the currency's icon and the price.
     void SetData(int pay, int price);
     void AddListener(std::function<void()> action);
+    // Bought: no icon, the "UI" text "IsBuy" centred on the button, which takes no taps; not bought:
+    // the price of the last SetData again on a button that takes taps.
+    void SetIsBuy(bool isBuy);
+    int Pay() const { return pay_; }
+    int Price() const { return price_; }
+    bool IsBuy() const { return isBuy_; }
 
     // The item whose icon stands for a currency (0 for cash and unknown currencies).
     static int CurrencyItem(int pay);
 
 private:
     std::vector<engine::ScopedConnection> listeners_;
+    int pay_ = 0;
+    int price_ = 0;
+    bool isBuy_ = false;
+    // Where the label stands beside the icon (taken at the first SetData).
+    std::optional<engine::Vector2> pricePosition_;
 };

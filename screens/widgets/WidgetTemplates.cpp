@@ -150,6 +150,11 @@ GroupAccountTop& WidgetTemplates::AccountTop(engine::GameObject& parent) {
 
 GroupPageSideArea& WidgetTemplates::PageSideArea(engine::GameObject& parent, engine::GameObject& pages,
                                                  const std::vector<Tab>& tabs) {
+    return PageSideArea(parent, pages, tabs, TabColumn{});
+}
+
+GroupPageSideArea& WidgetTemplates::PageSideArea(engine::GameObject& parent, engine::GameObject& pages,
+                                                 const std::vector<Tab>& tabs, const TabColumn& column) {
     engine::GameObject& side = L::Node(parent, "GroupPageSideArea", {-800.0f, 0.0f}, {320.0f, 1080.0f});
     L::Box(side, "ImageSide", {0.0f, 0.0f}, {320.0f, 1080.0f}, engine::Color{0.05f, 0.07f, 0.12f, 0.88f});
     auto& area = side.AddComponent<GroupPageSideArea>();
@@ -160,14 +165,16 @@ GroupPageSideArea& WidgetTemplates::PageSideArea(engine::GameObject& parent, eng
     area.TextColorOn = engine::Color::White();
     area.TextColorOff = L::Dim;
     for (size_t i = 0; i < tabs.size(); ++i) {
-        const float y = 280.0f - static_cast<float>(i) * 150.0f;
+        const float y = column.firstY - static_cast<float>(i) * column.pitch;
         const std::string index = std::to_string(i);
-        engine::ui::Button& tab = L::Button(side, "ButtonPage" + index, {-20.0f, y}, {260.0f, 120.0f},
-                                            engine::Color{0.0f, 0.0f, 0.0f, 0.0f}, "", "");
+        engine::ui::Button& tab =
+            L::Button(side, "ButtonPage" + index, {-20.0f, y}, {260.0f, column.height + 16.0f},
+                      engine::Color{0.0f, 0.0f, 0.0f, 0.0f}, "", "");
         engine::ui::Image& picture =
-            L::Box(tab.GetGameObject(), "ImagePage", {0.0f, 0.0f}, {240.0f, 104.0f}, L::TabOff);
-        engine::ui::Text& label = L::Caption(picture.GetGameObject(), "TextPage", {0.0f, 0.0f},
-                                             {220.0f, 90.0f}, 38, tabs[i].table, tabs[i].key, L::Dim);
+            L::Box(tab.GetGameObject(), "ImagePage", {0.0f, 0.0f}, {240.0f, column.height}, L::TabOff);
+        engine::ui::Text& label =
+            L::Caption(picture.GetGameObject(), "TextPage", {0.0f, 0.0f}, {220.0f, column.height - 14.0f},
+                       column.fontSize, tabs[i].table, tabs[i].key, L::Dim);
         engine::GameObject& page = L::Node(pages, "Page" + index, {0.0f, 0.0f}, {0.0f, 0.0f});
         page.SetActive(i == 0);
         area.PageSideOption.push_back({page, tab, picture, label});

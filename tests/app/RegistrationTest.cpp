@@ -48,10 +48,6 @@ namespace {
 // The slots whose real implementation comes with a later subsystem, and that subsystem. Each of them
 // still holds its stand-in; a slot of any other subsystem holds its real one.
 const std::map<std::string, std::string> WaitingSlots = {
-    {"GameAPI.IAPManager", "shop (19)"},
-    {"GameAPI.DialogueManager", "story (15)"},
-    {"ProfileServices.DialogueManager", "story (15)"},
-    {"ProfileServices.DialoguePopup", "story (15)"},
     {"ResultServices.WorkRules", "character screens (18)"},
     {"AccountPageServices.Current", "profile screens (16): the avatar picker"},
 };
@@ -106,6 +102,7 @@ std::vector<Slot> RegistrySlots() {
         SLOT(CoreServices, SocialManager),
         SLOT(CoreServices, LoadingPopup),
         SLOT(CoreServices, UiCamera),
+        SLOT(CoreServices, StoryPoints),
         SLOT(UiServices, Messages),
         SLOT(UiServices, AccountLoginPopup),
         SLOT(UiServices, PlayerInfoManager),
@@ -137,6 +134,7 @@ std::vector<Slot> RegistrySlots() {
         SLOT(LobbyScreenServices, IslandBase),
         SLOT(LobbyScreenServices, MapManager),
         SLOT(LobbyScreenServices, IslandShop),
+        SLOT(LobbyScreenServices, ShopOpener),
         SLOT(LobbyScreenServices, DailyMusicCoin),
         SLOT(LobbyScreenServices, ItemShortage),
         SLOT(LobbyScreenServices, SceneExits),

@@ -69,7 +69,11 @@ const std::set<std::string> kSizedElsewhere = {"Stage/UICombo: UI_Combo/ComboObj
 // what lies beneath them on purpose.
 const std::set<std::string> kOverlays = {"GroupCollectionDetails", "GroupSongInfo", "GroupSelectMap",
                                          // placed apart by the work result's presentation as it plays
-                                         "RectTransformCharacterGroup", "RectTransformRewardGroup"};
+                                         "RectTransformCharacterGroup", "RectTransformRewardGroup",
+                                         // an option event's award, over its options once one is chosen
+                                         "CanvasGroupAwardGroup",
+                                         // a dialogue's title banner, before its lines and choices
+                                         "RectTransformStart"};
 
 struct Label {
     std::string path;  // names from the template root down
@@ -297,7 +301,8 @@ protected:
             return ".8888";
         if (Contains(name, "Score"))
             return "1000000";
-        if (Contains(name, "Number"))
+        // (a chart's level)
+        if (Contains(name, "Number") || name == "TextDiff")
             return "88";
         if (Contains(name, "HitTimes") || Contains(name, "Count"))
             return "8888";

@@ -51,7 +51,8 @@ std::vector<PictureSpec> ArtList::Pictures() {
     Add(list, mapBackground, "BG_0", ".jpg");
     Add(list, mapBackground, "BG_1", ".jpg");
 
-    // The characters, their heads and the player's avatars come from PortraitPainter.
+    // The characters, their heads and the player's avatars come from PortraitPainter; the shop's
+    // characters and avatars from FigurePainter.
 
     const Kind festival{"Art/Festival/", 400, 200, Shape::Diamond};
     Add(list, festival, "Festival_400000", ".jpg", true);
@@ -96,10 +97,12 @@ std::vector<AtlasSpec> ArtList::Atlases() {
         items.sprites.push_back("Item_" + Padded(id, 6));
     for (int id = 200001; id <= 200003; ++id)
         items.sprites.push_back("Item_" + Padded(id, 6));
+    // The things the shop's gift packs hold besides currencies.
+    for (int id : {200011, 300001, 400001})
+        items.sprites.push_back("Item_" + Padded(id, 6));
     return {
         items,
         {"SpriteAtlas", 96, {"Item_Def", "Frame_Common", "Icon_Lock", "Icon_New"}},
-        {"IAPAtlas", 128, {"IAP_Gem_S", "IAP_Gem_M", "IAP_Gem_L", "IAP_Coin"}},
         {"SkillAtlas", 96, {"Skill_1", "Skill_2", "Skill_3"}},
         {"ResearchAtlas", 96, {"Research_1", "Research_2", "Research_3"}},
         {"BuildingSpriteAtlas", 128, {"Building_1", "Building_2", "Building_3"}},

@@ -5,6 +5,7 @@
 
 #include "tools/artgen/AccountIconPainter.h"
 #include "tools/artgen/CurrencyPainter.h"
+#include "tools/artgen/ItemIconPainter.h"
 #include "tools/artgen/PlaceholderPainter.h"
 #include "tools/artgen/ScreenIconPainter.h"
 
@@ -23,6 +24,8 @@ PaintedAtlas AtlasPainter::Paint(const AtlasSpec& atlas) {
         const int y = (i / columns) * atlas.cell;
         if (std::optional<Currency> currency = CurrencyPainter::ForSprite(name)) {
             CurrencyPainter::PaintInto(painted.picture, x, y, atlas.cell, *currency);
+        } else if (std::optional<ItemIcon> item = ItemIconPainter::ForSprite(name)) {
+            ItemIconPainter::PaintInto(painted.picture, x, y, atlas.cell, *item);
         } else if (std::optional<ScreenIcon> icon = ScreenIconPainter::ForSprite(name)) {
             ScreenIconPainter::PaintInto(painted.picture, x, y, atlas.cell, *icon);
         } else if (std::optional<AccountIcon> account = AccountIconPainter::ForSprite(name)) {

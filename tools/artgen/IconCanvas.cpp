@@ -29,10 +29,22 @@ IconCanvas::IconCanvas(engine::Image& image, int x, int y, int size)
     : image_(image), x_(x), y_(y), size_(size) {}
 
 void IconCanvas::Fill(const Region& region, const Paint& paint) {
+    Fill(region, paint, IconBounds{});
+}
+
+void IconCanvas::Fill(const Region& region, const Paint& paint, IconBounds bounds) {
     const float scale = 2.0f / static_cast<float>(size_);
     auto toIcon = [&](float px, float py) { return IconPoint{px * scale - 1.0f, 1.0f - py * scale}; };
-    for (int py = 0; py < size_; ++py) {
-        for (int px = 0; px < size_; ++px) {
+    auto toPixel = [&](float units) { return (units + 1.0f) / scale; };
+    // The cell's pixels the bounds cover, within the image.
+    const int firstX = std::max({0, static_cast<int>(std::floor(toPixel(bounds.left))) - 1, -x_});
+    const int lastX =
+        std::min({size_, static_cast<int>(std::ceil(toPixel(bounds.right))) + 1, image_.Width() - x_});
+    const int firstY = std::max({0, static_cast<int>(std::floor(toPixel(-bounds.top))) - 1, -y_});
+    const int lastY =
+        std::min({size_, static_cast<int>(std::ceil(toPixel(-bounds.bottom))) + 1, image_.Height() - y_});
+    for (int py = firstY; py < lastY; ++py) {
+        for (int px = firstX; px < lastX; ++px) {
             int covered = 0;
             for (int sy = 0; sy < kSamples; ++sy) {
                 for (int sx = 0; sx < kSamples; ++sx) {
@@ -45,8 +57,6 @@ void IconCanvas::Fill(const Region& region, const Paint& paint) {
                 continue;
             const int ix = x_ + px;
             const int iy = y_ + py;
-            if (ix < 0 || iy < 0 || ix >= image_.Width() || iy >= image_.Height())
-                continue;
             const engine::Color32 color =
                 paint(toIcon(static_cast<float>(px) + 0.5f, static_cast<float>(py) + 0.5f));
             image_.Set(ix, iy,
@@ -128,6 +138,17 @@ std::vector<IconPoint> IconCanvas::Star(IconPoint centre, float radius, float wa
     return {{centre.x, centre.y + radius}, {centre.x + w, centre.y + w},  {centre.x + radius, centre.y},
             {centre.x + w, centre.y - w},  {centre.x, centre.y - radius}, {centre.x - w, centre.y - w},
             {centre.x - radius, centre.y}, {centre.x - w, centre.y + w}};
+}
+
+engine::Color32 Lighter(engine::Color32 c, int share) {
+    return {static_cast<uint8_t>(c.r + (255 - c.r) * share / 100),
+            static_cast<uint8_t>(c.g + (255 - c.g) * share / 100),
+            static_cast<uint8_t>(c.b + (255 - c.b) * share / 100), c.a};
+}
+
+engine::Color32 Darker(engine::Color32 c, int share) {
+    return {static_cast<uint8_t>(c.r * (100 - share) / 100), static_cast<uint8_t>(c.g * (100 - share) / 100),
+            static_cast<uint8_t>(c.b * (100 - share) / 100), c.a};
 }
 
 }  // namespace artgen

@@ -14,6 +14,18 @@ struct IconPoint {
     float y = 0.0f;
 };
 
+// A part of an icon's square, in its -1 to 1 units.
+struct IconBounds {
+    float left = -1.0f;
+    float bottom = -1.0f;
+    float right = 1.0f;
+    float top = 1.0f;
+};
+
+// The colour moved `share` percent of the way towards white, or towards black (alpha kept).
+engine::Color32 Lighter(engine::Color32 color, int share);
+engine::Color32 Darker(engine::Color32 color, int share);
+
 // Draws anti-aliased shapes into one square cell of an image, each over what is already there.
 class IconCanvas {
 public:
@@ -25,6 +37,8 @@ public:
     // Covers the region (4 x 4 samples a pixel) with the paint, taken at the pixel's centre.
     void Fill(const Region& region, const Paint& paint);
     void Fill(const Region& region, engine::Color32 color);
+    // The same, looking for the region only within `bounds` (faster for small shapes on big cells).
+    void Fill(const Region& region, const Paint& paint, IconBounds bounds);
 
     static Region Circle(IconPoint centre, float radius);
     // An ellipse turned by `degrees` anticlockwise.

@@ -262,13 +262,18 @@ const Person kTraveller{{214, 160, 120, 255}, {40, 40, 52, 255}, Hair::Spiky,   
 const Person kGardener{{252, 222, 200, 255}, {250, 200, 90, 255}, Hair::Long,        {90, 170, 90, 255},
                        {250, 250, 250, 255}, {40, 110, 160, 255}, Accessory::Flower, true};
 
+const Person kFisher{{200, 150, 110, 255}, {70, 50, 40, 255}, Hair::Short,   {50, 90, 160, 255},
+                     {240, 200, 80, 255},  {60, 90, 60, 255}, Accessory::Cap};
+const Person kWeaver{{236, 196, 160, 255}, {170, 60, 40, 255}, Hair::Ponytail,    {220, 150, 60, 255},
+                     {120, 40, 90, 255},   {50, 80, 140, 255}, Accessory::Flower, true};
+
 }  // namespace
 
 std::vector<PortraitPicture> PortraitPainter::Paint() {
     std::vector<PortraitPicture> pictures;
-    const Person people[] = {kIslander, kSinger, kTraveller, kGardener};
-    const Color backdrops[] = {
-        {70, 150, 220, 255}, {230, 120, 160, 255}, {240, 170, 60, 255}, {90, 190, 130, 255}};
+    const Person people[] = {kIslander, kSinger, kTraveller, kGardener, kFisher, kWeaver};
+    const Color backdrops[] = {{70, 150, 220, 255}, {230, 120, 160, 255}, {240, 170, 60, 255},
+                               {90, 190, 130, 255}, {60, 120, 170, 255},  {200, 110, 70, 255}};
     // The player's avatars and their default.
     pictures.push_back(
         {"Art/PlayerHead/PlayerHead_Def.png", Avatar(128, Greyed(kIslander), {120, 120, 130, 255})});
@@ -279,7 +284,7 @@ std::vector<PortraitPicture> PortraitPainter::Paint() {
     pictures.push_back({"Art/Character/Character_Def.png", Figure(Greyed(kIslander))});
     pictures.push_back(
         {"Art/CharacterHead/CharacterHead_Def.png", Avatar(128, Greyed(kIslander), {120, 120, 130, 255})});
-    for (int id = 0; id <= 1; ++id) {
+    for (int id = 0; id < 6; ++id) {
         pictures.push_back({"Art/Character/Character_" + std::to_string(id) + ".png", Figure(people[id])});
         pictures.push_back({"Art/CharacterHead/CharacterHead_" + std::to_string(id) + ".png",
                             Avatar(128, people[id], backdrops[id])});

@@ -21,16 +21,6 @@ constexpr Color kOutline{24, 20, 34, 255};
 constexpr Color kWhite{255, 255, 255, 255};
 constexpr Color kGlint{255, 255, 255, 170};
 
-Color Lighter(Color c, int share) {
-    return {static_cast<uint8_t>(c.r + (255 - c.r) * share / 100),
-            static_cast<uint8_t>(c.g + (255 - c.g) * share / 100),
-            static_cast<uint8_t>(c.b + (255 - c.b) * share / 100), c.a};
-}
-Color Darker(Color c, int share) {
-    return {static_cast<uint8_t>(c.r * (100 - share) / 100), static_cast<uint8_t>(c.g * (100 - share) / 100),
-            static_cast<uint8_t>(c.b * (100 - share) / 100), c.a};
-}
-
 std::vector<P> Square(float half) {
     return {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
 }

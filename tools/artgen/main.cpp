@@ -1,8 +1,9 @@
 // Generates the placeholder art of the game's asset groups into a content folder:
 //   artgen <content folder>
 // Pictures without a painter of their own are coloured fields with a shape, a border and their name
-// (listed in Art/Placeholders.json); default sprites are grey;
-// the currency items of the item atlas and the screens' icons and island views are drawn as what they are.
+// (listed in Art/Placeholders.json); default sprites are grey; the currency items of the item atlas,
+// the screens' icons and island views, the shop's products, the characters and the avatars are drawn
+// as what they are.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -13,14 +14,17 @@
 #include "tools/artgen/ArtList.h"
 #include "tools/artgen/ArtWriter.h"
 #include "tools/artgen/AtlasPainter.h"
+#include "tools/artgen/FigurePainter.h"
 #include "tools/artgen/GamePainter.h"
 #include "tools/artgen/HuntIconPainter.h"
 #include "tools/artgen/PlaceholderPainter.h"
 #include "tools/artgen/PopupArtPainter.h"
 #include "tools/artgen/PortraitPainter.h"
 #include "tools/artgen/SceneryPainter.h"
+#include "tools/artgen/ShopIconPainter.h"
 #include "tools/artgen/SongScreenPainter.h"
 #include "tools/artgen/StagePanelPainter.h"
+#include "tools/artgen/StoryArtPainter.h"
 #include "tools/artgen/TutorialPainter.h"
 #include "tools/artgen/WidgetAtlasPainter.h"
 
@@ -74,6 +78,9 @@ int main(int argc, char** argv) {
         ok &= writer.WriteText(base + ".json", songScreens.list);
     }
     ok &= artgen::WidgetAtlasPainter::Write(writer);
+    ok &= artgen::ShopIconPainter::Write(writer);
+    for (const artgen::FigurePicture& picture : artgen::FigurePainter::Paint())
+        ok &= writer.WritePicture(picture.path, picture.image);
     for (const artgen::AlbumCover& cover : artgen::AlbumCoverPainter::Paint())
         ok &= writer.WritePicture(cover.path, cover.image);
     for (const artgen::GamePicture& picture : artgen::GamePainter::Paint())
@@ -93,6 +100,8 @@ int main(int argc, char** argv) {
     for (const artgen::PopupPicture& picture : artgen::PopupArtPainter::Paint())
         ok &= writer.WritePicture(std::string(artgen::PopupArtPainter::Folder) + picture.name + ".png",
                                   picture.image);
+    for (const artgen::StoryPicture& picture : artgen::StoryArtPainter::Paint())
+        ok &= writer.WritePicture(picture.path, picture.image);
     ok &= writer.WriteText(
         "Material/Default.mat",
         "{\n  \"name\": \"Default\",\n  \"shader\": \"Sprite\",\n  \"color\": [1, 1, 1, 1]\n}\n");

@@ -15,8 +15,10 @@
 #include "net/wire/ReplyValidation.h"
 #include "net/wire/WireCodec.h"
 #include "tools/devserver/DevCallReading.h"
+#include "tools/devserver/DialogueRules.h"
 #include "tools/devserver/PlayerFamilyRules.h"
 #include "tools/devserver/PlayerInfoRules.h"
+#include "tools/devserver/ShopRules.h"
 #include "tools/devserver/SongRecordRules.h"
 
 using dev_call::Answer;
@@ -67,6 +69,17 @@ wire::ApiSaveData FreshSave(const std::string& userId) {
     return save;
 }
 
+// The product kind a purchase method buys.
+std::optional<ShopProductKind> ShopKindOfMethod(std::string_view method) {
+    for (ShopProductKind kind : {ShopProductKind::SongPack, ShopProductKind::GiftPack, ShopProductKind::Gem,
+                                 ShopProductKind::Treasure, ShopProductKind::PlayerHead,
+                                 ShopProductKind::Character, ShopProductKind::Chart, ShopProductKind::Map}) {
+        if (ShopMethodName(kind) == method)
+            return kind;
+    }
+    return std::nullopt;
+}
+
 // The storage, character and work methods the player families' rules answer.
 bool IsPlayerFamilyMethod(std::string_view path) {
     return path == "IBuildingStorageServiceApi/SellItem" ||
@@ -105,6 +118,25 @@ std::optional<std::vector<std::byte>> LoadActivityTasks(const std::filesystem::p
     std::vector<std::byte> bytes(zipped.size());
     std::memcpy(bytes.data(), zipped.data(), zipped.size());
     return bytes;
+}
+
+// The end of a state-changing method: a request that does not read is refused, a rule's refusal is
+// answered without a change, and otherwise the changed state is kept and answered.
+DevAnswer Settled(wire::ApiSaveData& stored, const wire::ApiSaveData& changed, bool readable,
+                  const std::optional<PlayerInfoRules::Refusal>& refusal) {
+    if (!readable)
+        return Refuse(DevAnswer::InvalidArgument, "the request does not read");
+    wire::ResponseResult reply;
+    if (refusal) {
+        reply.IsSuccess = false;
+        reply.FailCode = refusal->code;
+        reply.FailMessage = refusal->message;
+        return Answer(reply);
+    }
+    stored = changed;
+    reply.IsSuccess = true;
+    reply.ResultData = changed;
+    return Answer(reply);
 }
 
 }  // namespace
@@ -214,12 +246,19 @@ DevAnswer DevRequestHandler::Dispatch(const DevCall& call, const ServiceMethod& 
         return TableSync();
     if (path == "IAccountServiceApi/DeleteUser")
         return DeleteUser(call, caller);
+    if (path.starts_with("IIAPServiceApi_v2_0/")) {
+        DevAnswer answer = Shop(call, caller);
+        if (answer.status == DevAnswer::Ok)
+            store_.Store(caller.userId);
+        return answer;
+    }
     const bool playerInfo = path.starts_with("IPlayerInfoServiceApi/");
     const bool playerFamily = IsPlayerFamilyMethod(path);
     const bool songRecord = path.starts_with("ISongLibRecordServiceApi/");
+    const bool dialogue = path.starts_with("IDialogueServiceApi/");
     const bool island = IsIslandFamilyMethod(path);
     const bool missions = IsMissionFamilyMethod(path);
-    if (!playerInfo && !playerFamily && !songRecord && !island && !missions)
+    if (!playerInfo && !playerFamily && !songRecord && !dialogue && !island && !missions)
         return Refuse(DevAnswer::Unimplemented, NotSupported);
     if (path != "ISongLibRecordServiceApi/AsnycRecord") {
         if (std::optional<DevAnswer> first = Remembered(call, method, caller))
@@ -227,6 +266,7 @@ DevAnswer DevRequestHandler::Dispatch(const DevCall& call, const ServiceMethod& 
     }
     DevAnswer answer = playerInfo     ? PlayerInfo(call, caller)
                        : playerFamily ? PlayerFamily(call, caller)
+                       : dialogue     ? Dialogue(call, caller)
                        : island       ? IslandFamily(call, caller)
                        : missions     ? MissionFamily(call, caller)
                                       : SongRecord(call, caller);
@@ -328,19 +368,7 @@ DevAnswer DevRequestHandler::PlayerInfo(const DevCall& call, const Caller& calle
                           ? PlayerInfoRules::ResetDailyMusicCoin_Ads(changed)
                           : PlayerInfoRules::ResetDailyMusicCoin_Money(changed);
     }
-    if (!readable)
-        return Refuse(DevAnswer::InvalidArgument, "the request does not read");
-    wire::ResponseResult reply;
-    if (refusal) {
-        reply.IsSuccess = false;
-        reply.FailCode = refusal->code;
-        reply.FailMessage = refusal->message;
-        return Answer(reply);
-    }
-    SaveOf(caller.userId) = changed;
-    reply.IsSuccess = true;
-    reply.ResultData = changed;
-    return Answer(reply);
+    return Settled(SaveOf(caller.userId), changed, readable, refusal);
 }
 
 DevAnswer DevRequestHandler::PlayerFamily(const DevCall& call, const Caller& caller) {
@@ -392,14 +420,93 @@ DevAnswer DevRequestHandler::PlayerFamily(const DevCall& call, const Caller& cal
             refusal =
                 PlayerFamilyRules::DoSPEventResult(changed, std::get<0>(arguments), std::get<1>(arguments));
     }
-    if (!readable)
-        return Refuse(DevAnswer::InvalidArgument, "the request does not read");
+    return Settled(SaveOf(caller.userId), changed, readable, refusal);
+}
+
+DevAnswer DevRequestHandler::Dialogue(const DevCall& call, const Caller& caller) {
+    const std::string_view method =
+        std::string_view(call.path).substr(std::string_view("IDialogueServiceApi/").size());
+    wire::ResponseResult reply;
+    if (!TableManager::IsInit()) {
+        reply.FailMessage = PlayerInfoRules::NoTablesMessage;
+        return Answer(reply);
+    }
+    wire::ApiSaveData changed = SaveOf(caller.userId);
+    std::optional<DialogueRules::Refusal> refusal;
+    bool readable = true;
+    if (method == "AddDialogueUnlock") {
+        wire::NullableString dialogueID;
+        readable = ReadOne(call.body, dialogueID) && dialogueID.has_value();
+        if (readable)
+            refusal = DialogueRules::AddDialogueUnlock(changed, *dialogueID);
+    } else if (method == "SetMainProgress") {
+        int32_t progress = 0;
+        readable = ReadOne(call.body, progress);
+        if (readable)
+            refusal = DialogueRules::SetMainProgress(changed, progress);
+    } else if (method == "FinishMainStory") {
+        std::tuple<int32_t, int32_t> arguments{};
+        readable = ReadList(call.body, arguments);
+        if (readable)
+            refusal = DialogueRules::FinishMainStory(changed, std::get<0>(arguments), std::get<1>(arguments));
+    } else if (method == "SetMainStoryProgress") {
+        std::tuple<int32_t, int32_t, wire::NullableString> arguments{};
+        readable = ReadList(call.body, arguments) && std::get<2>(arguments).has_value();
+        if (readable)
+            refusal = DialogueRules::SetMainStoryProgress(changed, std::get<0>(arguments),
+                                                          std::get<1>(arguments), *std::get<2>(arguments));
+    } else if (method == "FinishRandomDrama" || method == "FinishSPEvent") {
+        std::tuple<int32_t, int32_t, wire::NullableString, int32_t> arguments{};
+        readable = ReadList(call.body, arguments) && std::get<2>(arguments).has_value();
+        if (readable) {
+            const auto& [mapID, CharID, eventID, chooseIndex] = arguments;
+            refusal = method == "FinishRandomDrama"
+                          ? DialogueRules::FinishRandomDrama(changed, mapID, CharID, *eventID, chooseIndex)
+                          : DialogueRules::FinishSPEvent(changed, mapID, CharID, *eventID, chooseIndex);
+        }
+    } else {
+        return Refuse(DevAnswer::Unimplemented, NotSupported);
+    }
+    return Settled(SaveOf(caller.userId), changed, readable, refusal);
+}
+
+DevAnswer DevRequestHandler::Shop(const DevCall& call, const Caller& caller) {
+    const std::string_view method =
+        std::string_view(call.path).substr(std::string_view("IIAPServiceApi_v2_0/").size());
+    wire::ResponseResult reply;
+    if (!TableManager::IsInit()) {
+        reply.FailMessage = PlayerInfoRules::NoTablesMessage;
+        return Answer(reply);
+    }
+    DevUserState& user = store_.State(caller.userId);
+    wire::ApiSaveData changed = SaveOf(caller.userId);
+    std::vector<std::string> applied;
+    if (user.Transactions) {
+        for (const wire::NullableString& id : *user.Transactions)
+            applied.push_back(id.value_or(std::string()));
+    }
+    std::optional<ShopRules::Refusal> refusal;
+    if (method == "CheckLocalIAPData") {
+        wire::NullableBytes data;
+        if (!ReadOne(call.body, data))
+            return Refuse(DevAnswer::InvalidArgument, "the request does not read");
+        refusal = ShopRules::Resend(changed, applied, data);
+    } else {
+        const std::optional<ShopProductKind> kind = ShopKindOfMethod(method);
+        wire::IAP_TraData record;
+        if (!kind || !ReadOne(call.body, record))
+            return Refuse(DevAnswer::InvalidArgument, "the request does not read");
+        refusal = ShopRules::Buy(changed, applied, *kind, record);
+    }
     if (refusal) {
         reply.FailCode = refusal->code;
         reply.FailMessage = refusal->message;
         return Answer(reply);
     }
     SaveOf(caller.userId) = changed;
+    user.Transactions.emplace();
+    for (std::string& id : applied)
+        user.Transactions->push_back(std::move(id));
     reply.IsSuccess = true;
     reply.ResultData = changed;
     return Answer(reply);

@@ -44,9 +44,11 @@ struct DevAnswer {
 // "request-token" on a method whose repeats it tells apart; a user whose stored state names another
 // user (or none) is served nothing. It answers the whole-save fetch and the caller's own user
 // creation, the player-info calls, the storage sales, the experience gems and equipment of
-// characters, the special-point results of works, the island base (refreshes, exchanges, areas,
-// buildings, production and campfire batches, workplaces), the song-record calls, the table sync and the
-// deletion of the caller's own account from the user's state; prices, amounts and ids are checked
+// characters, the special-point results of works, the story (dialogue reads, main progress, story
+// steps with their rewards, option events), the shop's purchases and their re-send (each
+// transaction id applied once), the island base (refreshes, exchanges, areas, buildings, production and
+// campfire batches, workplaces), the song-record calls, the table sync and the deletion of the caller's
+// own account from the user's state; prices, amounts and ids are checked
 // against the game's own tables and the user's state. Every other method of the services fails with
 // status Unimplemented and "not supported by the development server". A request token of a
 // state-changing call is remembered per user: a repeat is answered with the first reply and changes
@@ -81,6 +83,8 @@ private:
     DevAnswer PlayerInfo(const DevCall& call, const Caller& caller);
     DevAnswer PlayerFamily(const DevCall& call, const Caller& caller);
     DevAnswer SongRecord(const DevCall& call, const Caller& caller);
+    DevAnswer Dialogue(const DevCall& call, const Caller& caller);
+    DevAnswer Shop(const DevCall& call, const Caller& caller);
     // The island base families (DevRequestHandler_Island.cpp).
     static bool IsIslandFamilyMethod(std::string_view path);
     DevAnswer IslandFamily(const DevCall& call, const Caller& caller);

@@ -31,6 +31,9 @@ struct DevUserState {
     // Newest last.
     wire::NullableList<std::optional<RememberedReply>> Replies =
         wire::EmptyList<std::optional<RememberedReply>>();
+    // The transaction ids of the purchases applied, oldest first: a purchase sent again under one of
+    // them is applied no more.
+    wire::NullableList<wire::NullableString> Transactions = wire::EmptyList<wire::NullableString>();
     // The times later island calls are tied to: a character's last song push ("Push_<character id>")
     // and the last applied production and campfire batches ("Flush_Make", "Flush_Campfire").
     wire::NullableDictionary<wire::UtcTime> IslandTimes = wire::EmptyDictionary<wire::UtcTime>();
@@ -39,7 +42,8 @@ struct DevUserState {
     static constexpr auto Members() {
         using R = DevUserState;
         return std::tuple{wire::Field("Save", &R::Save), wire::Field("SongLibRecord", &R::SongLibRecord),
-                          wire::Field("Replies", &R::Replies), wire::Field("IslandTimes", &R::IslandTimes)};
+                          wire::Field("Replies", &R::Replies), wire::Field("Transactions", &R::Transactions),
+                          wire::Field("IslandTimes", &R::IslandTimes)};
     }
     friend bool operator==(const DevUserState&, const DevUserState&) = default;
 };

@@ -41,27 +41,6 @@ bool OnAccount(int32_t itemID) {
     return row == nullptr || row->Typeid == ItemTable::Type_Special;
 }
 
-wire::MapValueStateData& Island(wire::ApiSaveData& state, int32_t mapID) {
-    if (!state.MapValueStateDatas)
-        state.MapValueStateDatas.emplace();
-    std::optional<wire::MapValueStateData>& island = (*state.MapValueStateDatas)[std::to_string(mapID)];
-    if (!island) {
-        island.emplace();
-        island->ID = mapID;
-    }
-    return *island;
-}
-
-void AddItem(wire::ApiSaveData& state, int32_t mapID, int32_t itemID, int32_t count) {
-    auto& store = OnAccount(itemID) ? state.ItemValueStateDatas : Island(state, mapID).ItemStateDatas;
-    if (!store)
-        store.emplace();
-    std::optional<wire::ItemValueStateData>& item = (*store)[std::to_string(itemID)];
-    if (!item)
-        item = wire::ItemValueStateData{itemID, 0};
-    item->Cnt += count;
-}
-
 bool WornByOwned(const wire::ApiSaveData& state, const std::string& equipageID, int32_t exceptCharID) {
     if (equipageID.empty() || !state.CharacterValueStateDatas)
         return false;
@@ -91,6 +70,27 @@ wire::MissionValueStateData* WorkMission(wire::ApiSaveData& state, int32_t CharI
 }
 
 }  // namespace
+
+wire::MapValueStateData& PlayerFamilyRules::Island(wire::ApiSaveData& state, int32_t mapID) {
+    if (!state.MapValueStateDatas)
+        state.MapValueStateDatas.emplace();
+    std::optional<wire::MapValueStateData>& island = (*state.MapValueStateDatas)[std::to_string(mapID)];
+    if (!island) {
+        island.emplace();
+        island->ID = mapID;
+    }
+    return *island;
+}
+
+void PlayerFamilyRules::AddItem(wire::ApiSaveData& state, int32_t mapID, int32_t itemID, int32_t count) {
+    auto& store = OnAccount(itemID) ? state.ItemValueStateDatas : Island(state, mapID).ItemStateDatas;
+    if (!store)
+        store.emplace();
+    std::optional<wire::ItemValueStateData>& item = (*store)[std::to_string(itemID)];
+    if (!item)
+        item = wire::ItemValueStateData{itemID, 0};
+    item->Cnt += count;
+}
 
 int32_t PlayerFamilyRules::ItemCount(const wire::ApiSaveData& state, int32_t mapID, int32_t itemID) {
     const wire::ItemValueStateData* item = nullptr;

@@ -29,4 +29,8 @@ public:
 
     // The count of an item where its kind keeps it (0 when absent).
     static int32_t ItemCount(const wire::ApiSaveData& state, int32_t mapID, int32_t itemID);
+    // Adds (or, negative, takes) a count where the item's kind keeps it.
+    static void AddItem(wire::ApiSaveData& state, int32_t mapID, int32_t itemID, int32_t count);
+    // The island's record, made when missing.
+    static wire::MapValueStateData& Island(wire::ApiSaveData& state, int32_t mapID);
 };

@@ -61,6 +61,14 @@ engine::Task<void> MainLobby::LoadData() {
         engine::Task<void> shown = messages->Error_PoorConnection({});
         co_await std::move(shown);
     }
+    // Purchases the server has not confirmed yet go again; a failure waits for the next entry.
+    if (IIAPManager* shop = api->IAPManager()) {
+        engine::Task<ServerAPIResult> resent = shop->CheckLocalIAPData();
+        const ServerAPIResult result = co_await std::move(resent);
+        if (!result.IsSuccess)
+            engine::Log::Warning("MainLobby: the pending purchases were not re-sent (" +
+                                 std::to_string(result.FailCode) + ") " + result.FailMessage);
+    }
     TableSyncManagers::TableSyncManager().SyncActivityTaskTable();
     std::shared_ptr<ILobbyServices> services = UiServices::LobbyServices();
     services->CharacterStaminaInit();

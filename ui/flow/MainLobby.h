@@ -4,8 +4,9 @@
 #include "engine/tasks/Task.h"
 
 // The lobby scene's start, on every entry: the application-state handler (which writes the save),
-// the daily refresh and the per-run services for a signed-in player, the background, the first
-// main-story step when due, the music, the version gate and the lobby screen.
+// the daily refresh, the re-send of unconfirmed purchases and the per-run services for a signed-in
+// player, the background, the first main-story step when due, the music, the version gate and the
+// lobby screen.
 class MainLobby : public engine::Behaviour {
 public:
     static constexpr const char* EnteredLine = "MainLobby scene entered";

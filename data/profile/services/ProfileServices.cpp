@@ -6,16 +6,22 @@
 #include "core/services/ServiceSlots.h"
 #include "core/sound/SoundManager.h"
 #include "data/save/SaveDataSystem.h"
+#include "data/save/getters/DialogueManager_Getter_Client.h"
 #include "engine/base/Log.h"
 
 namespace {
 
+// Until the story rules register: the main progress in the local save, nothing else.
 class LocalDialogueManager : public IDialogueManager {
 public:
-    ServerAPIResult Availability() const override { return ServerAPIResult::Success(); }
-    void SetMainProgress(int targetProgress, bool) override {
-        SaveDataSystem::Instance().SetMainProgress(targetProgress).Forget();
+    IDialogueManager_Getter& DialogueManager_Getter() override { return getter_; }
+    engine::Task<void> SetMainProgress(int targetProgress, bool) override {
+        engine::Task<void> stored = getter_.SetMainProgress(targetProgress);
+        co_await std::move(stored);
     }
+
+private:
+    DialogueManager_Getter_Client getter_;
 };
 
 class ClosingDialoguePopup : public IDialoguePopup {

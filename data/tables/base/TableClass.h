@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -41,6 +42,14 @@ protected:
             return false;
         }
         listID_.push_back(id);
+        return true;
+    }
+
+    // Takes the row out (its key leaves the load order); false when the key is absent.
+    bool RemoveData(const Key& id) {
+        if (TableData.erase(id) == 0)
+            return false;
+        listID_.erase(std::remove(listID_.begin(), listID_.end(), id), listID_.end());
         return true;
     }
 

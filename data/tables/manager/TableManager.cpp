@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/tables/base/DataGroupLoader.h"
+#include "data/tables/shop/ShopRowCheck.h"
 #include "data/tables/songs/LyricsSheet.h"
 #include "data/tables/songs/SongSheet.h"
 #include "engine/base/FrameHooks.h"
@@ -165,6 +166,8 @@ bool TableManager::Init() {
     if (!SheetHasRows<SongSheet>(SongSheetResourcePath) ||
         !SheetHasRows<LyricsSheet>(LyricsSheetResourcePath))
         return false;
+    // The shop's rows are checked against the item, equipment and character tables loaded above.
+    ShopRowCheck::DropUnsellableRows();
     isInit_ = true;
     return true;
 }

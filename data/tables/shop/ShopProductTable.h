@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/tables/base/StandardTable.h"
@@ -27,6 +29,20 @@ public:
         return this->KeysWhere(
             [&](const Row& row) { return row.Platform == Platform_All || row.Platform == store; });
     }
+    // Takes out every row the reason function names a reason for, and hands each key and reason on.
+    template <typename Reason, typename Report>
+    void RemoveRowsWhere(Reason reason, Report report) {
+        std::vector<std::pair<std::string, std::string>> removed;
+        for (const std::string& key : this->ListID()) {
+            if (std::optional<std::string> why = reason(*this->GetData(key)))
+                removed.emplace_back(key, std::move(*why));
+        }
+        for (auto& [key, why] : removed) {
+            this->RemoveData(key);
+            report(key, why);
+        }
+    }
+
     // Keys, in load order, of the products offered only on this build's store.
     std::vector<std::string> IAP_List() const {
         const int store = BuildPlatform();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/services/CoreServices.h"
 #include "core/services/defaults/DefaultServiceLog.h"
 #include "ui/station/UIStation.h"
 #include "widgets/popups/PopupServices.h"
@@ -32,17 +33,15 @@ void DefaultIslandBaseHooks::RefreshMissionPoint(int mapID) {
 }
 
 void DefaultIslandBaseHooks::MathRandomChooseEvent(int mapID) {
-    LogDefaultService("DialogueManagerBase.MathRandomChooseEvent " + std::to_string(mapID));
+    CoreServices::StoryPoints()->MathRandomChooseEvent(mapID);
 }
 
 void DefaultIslandBaseHooks::CheckAllDailogue(int mapID) {
     PopupServices::Rules()->CheckAllDailogue(mapID);
 }
 
-void DefaultIslandBaseHooks::Dialogue_MapAreaUnlock(int mapID, int areaID) {
-    LogDefaultService("DialogueManagerBase.Dialogue_MapAreaUnlock M" + std::to_string(mapID) + "_1_" +
-                      std::to_string(areaID));
-}
+// An opened area's dialogue is queued by the island's next CheckAllDailogue; nothing plays here.
+void DefaultIslandBaseHooks::Dialogue_MapAreaUnlock(int, int) {}
 
 engine::Task<void> DefaultIslandBaseHooks::ShowAreaExplore(int mapID, int areaID,
                                                            const CharacterAddExpResult& expResult,

@@ -2,8 +2,9 @@
 
 #include "island/base/services/IIslandBaseHooks.h"
 
-// Until missions and story register: their refreshes and dialogues log "[default] <operation>"; the
-// reward popups are the common widgets' own (closed at once when there is no UI).
+// Until missions register, their refreshes log "[default] <operation>"; the random dramas and the
+// dialogues go to the story (CoreServices::StoryPoints); the reward popups are the common widgets' own
+// (closed at once when there is no UI).
 class DefaultIslandBaseHooks final : public IIslandBaseHooks {
 public:
     void PlayerMissionDailyRefresh() override;

@@ -7,8 +7,8 @@
 
 // The island purchase of the shop (failure codes 101 gems, 102 music coins, 103 money, 104 moonstones
 // short, 100 any other purchase error).
-// Implemented over the player rules' IslandPurchase (PlayerLobbyBindings) until the shop's
-// IIAPManager.BuyMap and BuyMap_Repeat exist; registered in LobbyScreenServices.
+// Implemented by the shop over IIAPManager.BuyMap and BuyMap_Repeat; registered in
+// LobbyScreenServices.
 class IIslandShop {
 public:
     virtual ~IIslandShop() = default;

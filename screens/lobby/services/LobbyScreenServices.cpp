@@ -9,6 +9,7 @@
 #include "core/services/defaults/DefaultServiceLog.h"
 #include "data/profile/LocalSaveDataSystem.h"
 #include "engine/base/Log.h"
+#include "screens/widgets/ScreenHandOff.h"
 
 namespace {
 
@@ -92,6 +93,15 @@ public:
     }
 };
 
+class DefaultShopOpener final : public IShopOpener {
+public:
+    engine::Task<bool> Open(int /*pageId*/, std::function<void()> closeAfter,
+                            std::function<void()> /*closeBefore*/) override {
+        co_return co_await ScreenHandOff::Open("MainUI_MainLobby: shop screen", "MainUI_IAP",
+                                               std::move(closeAfter));
+    }
+};
+
 struct Slots {
     std::shared_ptr<IIslandBaseOps> islandBase;
     std::shared_ptr<IMapManager> mapManager;
@@ -99,6 +109,7 @@ struct Slots {
     std::shared_ptr<IDailyMusicCoinRules> dailyMusicCoin;
     std::shared_ptr<IItemShortage> itemShortage;
     std::shared_ptr<ISceneExits> sceneExits;
+    std::shared_ptr<IShopOpener> shopOpener;
 };
 
 Slots& Registry() {
@@ -140,6 +151,13 @@ std::shared_ptr<IItemShortage> LobbyScreenServices::ItemShortage() {
 }
 void LobbyScreenServices::SetItemShortage(std::shared_ptr<IItemShortage> service) {
     Registry().itemShortage = std::move(service);
+}
+
+std::shared_ptr<IShopOpener> LobbyScreenServices::ShopOpener() {
+    return SlotOrDefault<DefaultShopOpener>(Registry().shopOpener);
+}
+void LobbyScreenServices::SetShopOpener(std::shared_ptr<IShopOpener> service) {
+    Registry().shopOpener = std::move(service);
 }
 
 std::shared_ptr<ISceneExits> LobbyScreenServices::SceneExits() {

@@ -7,6 +7,7 @@
 
 #include "data/profile/LocalSaveDataSystem.h"
 #include "data/profile/services/ProfileServices.h"
+#include "data/save/getters/DialogueManager_Getter_Client.h"
 
 namespace profile_test {
 
@@ -14,12 +15,14 @@ namespace profile_test {
 struct FakeProfileServices {
     struct Dialogue : IDialogueManager {
         std::vector<int> targets;
-        ServerAPIResult Availability() const override { return ServerAPIResult::Success(); }
-        void SetMainProgress(int target, bool isRepeatApi) override {
+        IDialogueManager_Getter& DialogueManager_Getter() override { return getter; }
+        engine::Task<void> SetMainProgress(int target, bool isRepeatApi) override {
             targets.push_back(target);
             repeatApi = repeatApi || isRepeatApi;
             LocalSaveDataSystem::PlayerInfoData().MainProgress = target;
+            co_return;
         }
+        DialogueManager_Getter_Client getter;
         bool repeatApi = false;
     };
     struct Popups : IDialoguePopup, IMessageManager, ITutorialPopup {

@@ -9,6 +9,7 @@
 #include "core/services/defaults/DefaultBaseManager.h"
 #include "core/settings/BaseSetting.h"
 #include "data/profile/services/ProfileServices.h"
+#include "data/save/getters/DialogueManager_Getter_Client.h"
 #include "data/sync/TableSyncManager_Client.h"
 #include "data/sync/TableSyncManager_Server.h"
 #include "data/sync/TableSyncManagers.h"
@@ -23,11 +24,6 @@
 
 namespace {
 
-// The pending slots and the names their managers give.
-std::vector<std::pair<std::shared_ptr<IPendingGameApiSlot>, std::string>> PendingSlots(const GameAPI& api) {
-    return {{api.IAPManager, "IAPManager"}, {api.DialogueManager, "DialogueManager"}};
-}
-
 // The player families' slots without their managers: one operation of each, and the message it fails with.
 std::vector<std::pair<engine::Task<ServerAPIResult>, std::string>> PlayerSlotOperations(const GameAPI& api) {
     std::vector<std::pair<engine::Task<ServerAPIResult>, std::string>> operations;
@@ -35,6 +31,7 @@ std::vector<std::pair<engine::Task<ServerAPIResult>, std::string>> PlayerSlotOpe
                             "BuildingStorageManager");
     operations.emplace_back(api.CharacterManager->SetupEquipage(0, 1, "", false), "CharacterManager");
     operations.emplace_back(api.WorkManager->DoSPChallengeResult(1, true, false), "WorkManager");
+    operations.emplace_back(api.IAPManager->BuySongPack("SongPack1", 0), "IAPManager");
     return operations;
 }
 
@@ -104,10 +101,6 @@ TEST_F(GameApiChoiceTest, LocalModeFillsEverySlotOpensNoChannelAndDrawsNoToken) 
     EXPECT_NE(dynamic_cast<DefaultBaseManager*>(api.BaseManager.get()), nullptr);
     EXPECT_NE(dynamic_cast<TableSyncManager_Client*>(api.TableSyncManager.get()), nullptr);
     ASSERT_NE(api.PlayerInfoManager, nullptr);
-    for (const auto& [slot, name] : PendingSlots(api)) {
-        ASSERT_NE(slot, nullptr) << name;
-        EXPECT_EQ(slot->Availability().FailMessage, name + " is not available");
-    }
     EXPECT_EQ(api.SongLibRecordManager, nullptr) << "the songs module registers the song-record slot";
     EXPECT_EQ(api.AreaManager, nullptr) << "the island base registers its slots";
     EXPECT_EQ(api.CampfireQuestCreator, nullptr);
@@ -133,12 +126,6 @@ TEST_F(GameApiChoiceTest, ServerModeMakesTheServerManagersForTheChosenEndpoint) 
     EXPECT_NE(dynamic_cast<DefaultAccountManager*>(api.AccountManager.get()), nullptr)
         << "without an identity service nobody signs in";
     EXPECT_EQ(opened, (std::vector<std::string>{"https://alpha.example:443", "https://alpha.example:443"}));
-    for (const auto& [slot, name] : PendingSlots(api)) {
-        const ServerAPIResult availability = slot->Availability();
-        EXPECT_FALSE(availability.IsSuccess) << name;
-        EXPECT_EQ(availability.FailCode, 0);
-        EXPECT_EQ(availability.FailMessage, name + " is not available");
-    }
     EXPECT_EQ(api.SongLibRecordManager, nullptr) << "the songs module registers the song-record slot";
     EXPECT_EQ(api.AreaManager, nullptr) << "the island base registers its slots";
     EXPECT_EQ(api.CampfireQuestCreator, nullptr);
@@ -199,12 +186,16 @@ TEST_F(GameApiChoiceTest, ARegisteredSubsystemFillsItsOwnSlot) {
 TEST_F(GameApiChoiceTest, TheDialogueSlotIsTheManagerTheProfileReaches) {
     class Dialogues final : public IDialogueManager {
     public:
-        ServerAPIResult Availability() const override { return ServerAPIResult::Success(); }
-        void SetMainProgress(int targetProgress, bool) override { targets.push_back(targetProgress); }
+        IDialogueManager_Getter& DialogueManager_Getter() override { return getter; }
+        engine::Task<void> SetMainProgress(int targetProgress, bool) override {
+            targets.push_back(targetProgress);
+            co_return;
+        }
         std::vector<int> targets;
+        DialogueManager_Getter_Client getter;
     };
     APIManager::ChooseAPI(false);
-    EXPECT_FALSE(APIManager::GameAPI().DialogueManager->Availability().IsSuccess);
+    EXPECT_TRUE(dynamic_cast<UnavailableDialogueManager*>(APIManager::GameAPI().DialogueManager.get()));
     IDialogueManager* ownRule = &ProfileServices::DialogueManager();
     EXPECT_NE(ownRule, APIManager::GameAPI().DialogueManager.get())
         << "no story rules: the profile keeps its own";
@@ -213,7 +204,7 @@ TEST_F(GameApiChoiceTest, TheDialogueSlotIsTheManagerTheProfileReaches) {
     APIManager::Factories().DialogueManager.local = [story] { return story; };
     APIManager::ChooseAPI(false);
     EXPECT_EQ(APIManager::GameAPI().DialogueManager, story);
-    ProfileServices::DialogueManager().SetMainProgress(3, false);
+    ProfileServices::DialogueManager().SetMainProgress(3, false).Forget();
     EXPECT_EQ(story->targets, (std::vector<int>{3}));
     ProfileServices::SetDialogueManager(nullptr);
 }

@@ -805,6 +805,12 @@ const std::vector<MethodCase>& Cases() {
          [](Clients& c) {
              return Reencoded(c.iAPServiceClient_v2_0.BuyMap(kUser, kIdToken, Purchase(), kRequestToken));
          }},
+        {"IIAPServiceApi_v2_0/CheckLocalIAPData", Sends::AllThree, Answer::Result,
+         [](Packer& p) { PackBin(p, GzipLike()); },
+         [](Clients& c) {
+             return Reencoded(
+                 c.iAPServiceClient_v2_0.CheckLocalIAPData(kUser, kIdToken, GzipLike(), kRequestToken));
+         }},
         {"IItemServiceApi/TestItemData", Sends::Nothing, Answer::Text, [](Packer& p) { p.pack_nil(); },
          [](Clients& c) { return Reencoded(c.itemServiceClient.TestItemDatas()); }},
         {"IMissionPointServiceApi/DoMissionPoint", Sends::AllThree, Answer::Result,
@@ -1023,7 +1029,7 @@ std::vector<net::RpcHeader> ExpectedHeaders(Sends sends) {
 class ServiceClientsTest : public net_test::NetFixture {};
 
 TEST_F(ServiceClientsTest, TheTableHoldsEveryMethodOfTheServicesOnce) {
-    EXPECT_EQ(Cases().size(), 92u);
+    EXPECT_EQ(Cases().size(), 93u);
     for (const MethodCase& method : Cases())
         EXPECT_EQ(IndexOfPath("/" + std::string(method.path)), &method - Cases().data()) << method.path;
 }

@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "core/scenes/GameScenes.h"
 #include "core/settings/BaseSetting.h"
-#include "data/save/store/SaveStrategy_Editor.h"
 #include "engine/render/Sprite.h"
 #include "player/profile/PlayerInfoManager.h"
 #include "screens/lobby/ElementSelectMap.h"
@@ -16,9 +13,7 @@
 #include "screens/widgets/ElementIAP_ButtonBuy.h"
 #include "tests/screens/ScreensFixture.h"
 #include "tests/screens/lobby/LobbyFakes.h"
-#include "ui/popups/PopupUI_Message.h"
 #include "ui/popups/PopupUI_OptionsWindow.h"
-#include "widgets/popups/PopupUI_ItemNotEnough.h"
 
 namespace screens_test {
 namespace {
@@ -38,7 +33,6 @@ protected:
     }
 
     ElementSelectMap& Cell(int index) { return *lobby->Cells()[static_cast<size_t>(index)].Get(); }
-    static int Gems() { return SaveDataSystem::Instance().Get_ItemValueStateData(100001).Cnt; }
     static bool Owns(const std::string& product) {
         const auto& list = LocalSaveDataSystem::PurchasedIDList();
         return std::find(list.begin(), list.end(), product) != list.end();
@@ -46,10 +40,6 @@ protected:
     PopupUI_OptionsWindow* Question() {
         auto* window = Station().FindPopup<PopupUI_OptionsWindow>();
         return window != nullptr && window->IsShow() ? window : nullptr;
-    }
-    std::string MessageText() {
-        auto* message = Station().FindPopup<PopupUI_Message>();
-        return message != nullptr && message->IsShowOrWait() ? message->TextContent->GetText() : "";
     }
 
     // Opens the selector, taps the island's cell and confirms the question.
@@ -105,7 +95,13 @@ TEST_F(ElementSelectMapTest, EachCellShowsItsIslandsPictureNameAndWhileLockedIts
     EXPECT_EQ(Cell(1).TextIslandName->GetText(), "Island 2") << "also while the selector is open";
 }
 
-TEST_F(ElementSelectMapTest, ALockedIslandAsksBeforeAnythingIsSpent) {
+// The purchase itself is the shop's (its own tests buy through this selector); the selector asks
+// first, hands the purchase the island's product, the island played now and the island's number,
+// and shows the island as bought once the purchase succeeded.
+TEST_F(ElementSelectMapTest, ALockedIslandAsksBeforeTheShopBuysIt) {
+    auto shop = std::make_shared<RecordingIslandShop>();
+    shop->bought = [](const std::string& product) { PlayerInfoManager::Add_PurchasedIDList(product); };
+    LobbyScreenServices::SetIslandShop(shop);
     SaveDataSystem::Instance().Get_ItemValueStateData(100001).Cnt = 600;
     lobby->ClickSelectMap();
     StepSeconds(0.6);
@@ -114,12 +110,9 @@ TEST_F(ElementSelectMapTest, ALockedIslandAsksBeforeAnythingIsSpent) {
     PopupUI_OptionsWindow* window = Question();
     ASSERT_NE(window, nullptr) << "a tap on a locked island asks first";
     EXPECT_EQ(window->TextContent->GetText(), "Unlock Island 2 for 500 Gem?");
-    EXPECT_EQ(Gems(), 600);
-    EXPECT_FALSE(Owns("map_1"));
     window->ClickX();
     StepSeconds(0.3);
-    EXPECT_EQ(Gems(), 600) << "declined: nothing spent";
-    EXPECT_FALSE(Owns("map_1"));
+    EXPECT_TRUE(shop->calls.empty()) << "declined: nothing is bought";
 
     // The price button asks the same, and a confirmation buys.
     Cell(1).ElementIAP_ButtonBuy->ButtonThis->Press();
@@ -128,84 +121,34 @@ TEST_F(ElementSelectMapTest, ALockedIslandAsksBeforeAnythingIsSpent) {
     ASSERT_NE(window, nullptr);
     window->ClickConfirm();
     StepSeconds(0.4);
-    EXPECT_EQ(Gems(), 100);
+    ASSERT_EQ(shop->calls.size(), 1u);
+    EXPECT_EQ(shop->calls[0].product, "map_1");
+    EXPECT_EQ(shop->calls[0].nowMapID, 0);
+    EXPECT_EQ(shop->calls[0].announceMapID, 2);
+    EXPECT_FALSE(shop->calls[0].repeat);
     EXPECT_TRUE(Owns("map_1"));
     EXPECT_FALSE(Cell(1).ElementIAP_ButtonBuy->GetGameObject().ActiveSelf());
-    EXPECT_EQ(MessageText(), "Island 2 is now unlocked!");
     EXPECT_TRUE(Cell(1).IsUnlock()) << "the next tap enters the island";
 }
 
-TEST_F(ElementSelectMapTest, APurchaseThatCannotBePaidIsHandedToThePurchaseFailureHandler) {
+TEST_F(ElementSelectMapTest, APurchaseThatFailsIsHandedToThePurchaseFailureHandlerWithItsRepeat) {
+    auto shop = std::make_shared<RecordingIslandShop>();
+    shop->result = ServerAPIResult::Fail(408, "Server Timeout");
+    LobbyScreenServices::SetIslandShop(shop);
     auto failures = std::make_shared<RecordingFailures>();
     ScreenWidgetServices::SetFailures(failures);
-    SaveDataSystem::Instance().Get_ItemValueStateData(100001).Cnt = 499;
     ConfirmPurchaseOf(1);
     ASSERT_EQ(failures->purchaseCalls.size(), 1u);
-    EXPECT_EQ(failures->purchaseCalls[0].code, 101) << "gems short";
-    EXPECT_EQ(Gems(), 499);
+    EXPECT_EQ(failures->purchaseCalls[0].code, 408);
     EXPECT_FALSE(Owns("map_1"));
     EXPECT_TRUE(Cell(1).ElementIAP_ButtonBuy->GetGameObject().ActiveSelf());
+    failures->purchaseCalls[0].repeat();
+    StepFrames(2);
+    ASSERT_EQ(shop->calls.size(), 2u);
+    EXPECT_TRUE(shop->calls[1].repeat) << "the retry repeats the purchase";
     // Giving up after a failure marks the save for the next fetch.
     failures->purchaseCalls[0].continuation();
     EXPECT_TRUE(LocalSaveDataSystem::IsNeedReFetchData);
-}
-
-// The purchase is the player rules': gems free ones first, the profile's change event, the save written;
-// server mode refuses it until the shop's server purchase exists, and nothing changes.
-TEST_F(ElementSelectMapTest, TheIslandPurchaseRunsThroughThePlayerRulesAndOnlyOnTheDevice) {
-    struct Case {
-        const char* name;
-        bool serverMode;
-        int freeGems;
-        int paidGems;
-        bool bought;
-        int freeLeft;
-        int paidLeft;
-    };
-    const Case cases[] = {
-        {"free gems first", false, 30, 500, true, 0, 30},
-        {"free gems only", false, 600, 0, true, 100, 0},
-        {"server mode", true, 600, 0, false, 600, 0},
-    };
-    for (const Case& c : cases) {
-        BaseSetting::Instance().useServerAPI = c.serverMode;
-        auto failures = std::make_shared<RecordingFailures>();
-        ScreenWidgetServices::SetFailures(failures);
-        SaveDataSystem::Instance().Get_PlayerInfoData().PurchasedIDList.clear();
-        SaveDataSystem::Instance().Get_ItemValueStateData(100001).Cnt = c.freeGems;
-        SaveDataSystem::Instance().Get_ItemValueStateData(100002).Cnt = c.paidGems;
-        int profileChanges = 0;
-        engine::ScopedConnection changes =
-            PlayerInfoManager::OnPlayerInfoChange().Connect([&](PlayerInfoData&) { ++profileChanges; });
-        ConfirmPurchaseOf(1);
-        EXPECT_EQ(Owns("map_1"), c.bought) << c.name;
-        EXPECT_EQ(SaveDataSystem::Instance().Get_ItemValueStateData(100001).Cnt, c.freeLeft) << c.name;
-        EXPECT_EQ(SaveDataSystem::Instance().Get_ItemValueStateData(100002).Cnt, c.paidLeft) << c.name;
-        EXPECT_EQ(profileChanges, c.bought ? 1 : 0) << c.name;
-        if (c.bought) {
-            std::ifstream file(DataFolder() / SaveStrategy_Editor::FileName);
-            std::stringstream text;
-            text << file.rdbuf();
-            EXPECT_NE(text.str().find("map_1"), std::string::npos) << c.name << ": the save is written";
-            EXPECT_TRUE(failures->purchaseCalls.empty()) << c.name;
-        } else {
-            ASSERT_EQ(failures->purchaseCalls.size(), 1u) << c.name;
-            EXPECT_EQ(failures->purchaseCalls[0].code, 100) << c.name;
-        }
-        Station().HideAllPopup_NoCallBack();
-        StepSeconds(0.4);
-    }
-    BaseSetting::Instance().useServerAPI = false;
-}
-
-TEST_F(ElementSelectMapTest, AShortBalanceShowsThePurchaseFailureMessageAndNoShortagePopup) {
-    SaveDataSystem::Instance().Get_ItemValueStateData(100001).Cnt = 499;
-    ConfirmPurchaseOf(1);
-    EXPECT_EQ(MessageText(), LocalizationManager::GetTranslation("UI", "Error_GemNotEnough"));
-    auto* shortage = Station().FindPopup<PopupUI_ItemNotEnough>();
-    EXPECT_TRUE(shortage == nullptr || !shortage->IsShowOrWait())
-        << "the device's purchase opens no popup itself";
-    EXPECT_EQ(Gems(), 499);
 }
 
 TEST_F(ElementSelectMapTest, AnUnlockedIslandEntersThroughTheLobby) {

@@ -47,6 +47,33 @@ public:
     }
 };
 
+// The island purchase of the shop: each call is kept; a purchase that succeeds adds the product to
+// the purchased list.
+class RecordingIslandShop : public IIslandShop {
+public:
+    struct Call {
+        std::string product;
+        int nowMapID = 0;
+        int announceMapID = 0;
+        bool repeat = false;
+    };
+    std::vector<Call> calls;
+    ServerAPIResult result = ServerAPIResult::Success();
+    std::function<void(const std::string&)> bought;
+
+    engine::Task<ServerAPIResult> BuyMap(std::string productID, int nowMapID, int announceMapID) override {
+        calls.push_back({productID, nowMapID, announceMapID, false});
+        if (result.IsSuccess && bought)
+            bought(productID);
+        co_return result;
+    }
+    engine::Task<ServerAPIResult> BuyMap_Repeat(std::string productID, int nowMapID,
+                                                int announceMapID) override {
+        calls.push_back({productID, nowMapID, announceMapID, true});
+        co_return result;
+    }
+};
+
 struct FailureCall {
     int code = 0;
     std::string message;

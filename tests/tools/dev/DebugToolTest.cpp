@@ -82,12 +82,12 @@ TEST_F(DebugToolTest, TheIslandEntriesForceTheRefreshesAndShowTheirOutcome) {
     EXPECT_EQ(popup->TextInfo->GetText(), "point refresh refused");
 }
 
-TEST_F(DebugToolTest, TheIslandEntriesDefaultToTheIslandBase) {
+TEST_F(DebugToolTest, TheIslandEntriesDefaultToTheIslandBaseAndTheDialogueTestToTheStory) {
     EXPECT_TRUE(DeveloperToolServices::IslandTests()->Available());
     engine::Task<ServerAPIResult> refreshed = DeveloperToolServices::IslandTests()->DailyRefresh();
     ASSERT_TRUE(StepUntil([&] { return refreshed.IsCompleted(); }));
     EXPECT_TRUE(refreshed.Result().IsSuccess) << refreshed.Result().FailMessage;
-    EXPECT_FALSE(DeveloperToolServices::StoryTests()->Available());
+    EXPECT_TRUE(DeveloperToolServices::StoryTests()->Available());
 }
 
 TEST_F(DebugToolTest, FrameRatesAndScreenSizes) {

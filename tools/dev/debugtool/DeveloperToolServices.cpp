@@ -4,6 +4,7 @@
 
 #include "core/services/ServiceSlots.h"
 #include "island/base/api/IslandGameAPI.h"
+#include "story/scheduler/DialogueManagerBase.h"
 
 namespace {
 
@@ -19,11 +20,14 @@ public:
     }
 };
 
-// Until story/ exists: no dialogue to play.
-class PendingStoryTests final : public IDeveloperStoryTests {
+// The story's own developer preview of a dialogue or an option event.
+class StoryDialogueTests final : public IDeveloperStoryTests {
 public:
-    bool Available() const override { return false; }
-    engine::Task<void> ShowTest(std::string /*dialogueId*/) override { co_return; }
+    bool Available() const override { return true; }
+    engine::Task<void> ShowTest(std::string dialogueId) override {
+        DialogueManagerBase::ShowTest(dialogueId);
+        co_return;
+    }
 };
 
 struct Slots {
@@ -44,7 +48,7 @@ void DeveloperToolServices::SetIslandTests(std::shared_ptr<IDeveloperIslandTests
     Registry().island = std::move(tests);
 }
 std::shared_ptr<IDeveloperStoryTests> DeveloperToolServices::StoryTests() {
-    return SlotOrDefault<PendingStoryTests>(Registry().story);
+    return SlotOrDefault<StoryDialogueTests>(Registry().story);
 }
 void DeveloperToolServices::SetStoryTests(std::shared_ptr<IDeveloperStoryTests> tests) {
     Registry().story = std::move(tests);

@@ -18,8 +18,8 @@ public:
 };
 
 // The story's dialogue test: plays a dialogue or choice event by id in test mode (an id in neither
-// table shows the story's own message). Implemented over story/ (DialogueManagerBase.ShowTest) once it
-// exists; until then the popup's dialogue test stays disabled with a note.
+// table shows the story's own message). By default over story/ (DialogueManagerBase.ShowTest); when
+// Available() is false the popup's dialogue test stays disabled with a note.
 class IDeveloperStoryTests {
 public:
     virtual ~IDeveloperStoryTests() = default;

@@ -1,0 +1,42 @@
+#include "shop/ShopSetup.h"
+
+#include <memory>
+#include <string>
+
+#include "net/api/APIManager.h"
+#include "screens/lobby/services/LobbyScreenServices.h"
+#include "shop/api/IAPManager_Client.h"
+#include "shop/api/IAPManager_Server.h"
+#include "shop/screen/ShopOpener.h"
+#include "shop/screen/ShopTemplates.h"
+
+namespace {
+
+// The island selector's purchase: the shop slot's BuyMap.
+class ShopIslandPurchase final : public IIslandShop {
+public:
+    engine::Task<ServerAPIResult> BuyMap(std::string productID, int nowMapID, int announceMapID) override {
+        std::shared_ptr<IIAPManager> shop = APIManager::GameAPI().IAPManager;
+        co_return co_await shop->BuyMap(std::move(productID), nowMapID, announceMapID);
+    }
+    engine::Task<ServerAPIResult> BuyMap_Repeat(std::string productID, int nowMapID,
+                                                int announceMapID) override {
+        std::shared_ptr<IIAPManager> shop = APIManager::GameAPI().IAPManager;
+        co_return co_await shop->BuyMap_Repeat(std::move(productID), nowMapID, announceMapID);
+    }
+};
+
+}  // namespace
+
+void ShopSetup::Register() {
+    GameApiFactories& factories = APIManager::Factories();
+    factories.IAPManager.local = []() -> std::shared_ptr<IIAPManager> {
+        return std::make_shared<IAPManager_Client>(std::make_shared<IAPManager_Getter_Client>());
+    };
+    factories.IAPManager.server = [](const std::string& url, int port) -> std::shared_ptr<IIAPManager> {
+        return std::make_shared<IAPManager_Server>(std::make_shared<IAPManager_GetterServer>(), url, port);
+    };
+    LobbyScreenServices::SetIslandShop(std::make_shared<ShopIslandPurchase>());
+    LobbyScreenServices::SetShopOpener(std::make_shared<ShopOpener>());
+    ShopTemplates::Register();
+}

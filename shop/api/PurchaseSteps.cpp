@@ -1,0 +1,39 @@
+#include "shop/api/PurchaseSteps.h"
+
+#include "engine/base/Log.h"
+#include "net/errors/IAPIErrorStrategy_IAP.h"
+#include "shop/ShopServices.h"
+#include "shop/api/ShopProductNames.h"
+#include "shop/rules/ShopGrants.h"
+
+ServerAPIResult PurchaseSteps::Busy(const std::string& productID) {
+    engine::Log::Warning("IAPManager: " + productID + " is refused, another purchase is running");
+    return ServerAPIResult::Fail(ShopGrants::RefusedCode, "another purchase is running");
+}
+
+ServerAPIResult PurchaseSteps::NotSold(const std::string& productID, const std::string& reason) {
+    engine::Log::Warning("IAPManager: " + productID + " is not sold: " + reason);
+    return ServerAPIResult::Fail(ShopGrants::RefusedCode, reason);
+}
+
+engine::Task<int> PurchaseSteps::Consent(ShopProductKind kind, std::string productID, int pay, int price) {
+    PaymentRequest request;
+    request.productName = ShopProductNames::Name(kind, productID);
+    request.productID = std::move(productID);
+    request.pay = pay;
+    request.price = price;
+    std::shared_ptr<IPaymentStore> store = ShopServices::PaymentStore();
+    engine::Task<PaymentOutcome> asked = store->Confirm(request);
+    const PaymentOutcome outcome = co_await std::move(asked);
+    switch (outcome) {
+        case PaymentOutcome::Confirmed:
+            co_return 0;
+        case PaymentOutcome::Cancelled:
+            co_return IAPIErrorStrategy_IAP::CancelledCode;
+        case PaymentOutcome::Pending:
+            co_return IAPIErrorStrategy_IAP::PendingCode;
+        case PaymentOutcome::Failed:
+            break;
+    }
+    co_return ShopGrants::RefusedCode;
+}

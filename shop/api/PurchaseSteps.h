@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "core/services/ServerAPIResult.h"
+#include "engine/tasks/Task.h"
+#include "shop/rules/ShopProductKind.h"
+
+// The steps both purchase managers share.
+class PurchaseSteps {
+public:
+    // Taken for the whole of one purchase (or re-send); a second one meanwhile is refused.
+    class Lock {
+    public:
+        explicit Lock(bool& busy) : busy_(busy), taken_(!busy) { busy_ = true; }
+        ~Lock() {
+            if (taken_)
+                busy_ = false;
+        }
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+        bool Taken() const { return taken_; }
+
+    private:
+        bool& busy_;
+        bool taken_;
+    };
+
+    // The refusal of a purchase asked for while another one runs (100, nothing changes).
+    static ServerAPIResult Busy(const std::string& productID);
+    // The refusal of a product whose row is missing or not sellable (100), logged.
+    static ServerAPIResult NotSold(const std::string& productID, const std::string& reason);
+
+    // The store's consent to the payment: 0 confirmed, 105 declined, 106 held pending, 100 refused.
+    static engine::Task<int> Consent(ShopProductKind kind, std::string productID, int pay, int price);
+};

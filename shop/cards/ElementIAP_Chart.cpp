@@ -1,0 +1,118 @@
+#include "shop/cards/ElementIAP_Chart.h"
+
+#include "core/assets/AtlasStation.h"
+#include "core/assets/ResourceStation.h"
+#include "core/localization/LocalizationManager.h"
+#include "data/tables/manager/TableManager.h"
+#include "engine/base/Log.h"
+#include "engine/tasks/RunOwned.h"
+#include "player/profile/PlayerInfoManager.h"
+#include "shop/pages/PageIAP_Charts.h"
+#include "shop/screen/ShopCardTemplates.h"
+#include "songs/SongData.h"
+#include "songs/SongLib.h"
+#include "ui/popups/PopupUI_Message.h"
+#include "ui/station/UIStation.h"
+
+namespace {
+
+void ShowLocked(const char* key) {
+    UIStation* station = UIStation::ExistingInstance();
+    if (station == nullptr)
+        return;
+    engine::RunOwned(station->Lifetime(), [station, key]() -> engine::Task<void> {
+        PopupUI_Message* message = co_await station->CallPopup<PopupUI_Message>();
+        message->Show("", LocalizationManager::GetTranslation(LocalizationTable::MainGame, key), [] {});
+    }).Forget();
+}
+
+}  // namespace
+
+void ElementIAP_Chart::Init(std::string productID, int index, PageIAP_Charts* page) {
+    ElementIAP::Init(std::move(productID));
+    Page = page;
+    index_ = index;
+    if (const IAP_SongChartData* row = TableManager::IAP_SongChartTable.GetData(ProductID()))
+        Row = *row;
+    SetPrice(Row.Pay, Row.Price);
+    SetTexts();
+    SetupSongInfo();
+    CheckIsBuy();
+    initialized = true;
+}
+
+void ElementIAP_Chart::SetTexts() {
+    if (TextTitle)
+        TextTitle->SetText(LocalizationManager::GetTranslation(LocalizationTable::IAP, Row.Localname));
+    if (TextDiffName)
+        TextDiffName->SetText(LocalizationManager::GetTranslation(LocalizationTable::MainGame,
+                                                                  "Diff" + std::to_string(Row.Diff)));
+}
+
+void ElementIAP_Chart::SetupSongInfo() {
+    engine::RunOwned(Lifetime(), [this] { return ShowSong(); }).Forget();
+}
+
+engine::Task<void> ElementIAP_Chart::ShowSong() {
+    const SongLib::SongPtr song = SongLib::Find(Row.Song);
+    engine::Task<SpritePtr> loaded = AtlasStation::GetAlbumAtlas(song ? song->Pictureid() : Row.Song);
+    SpritePtr sprite = co_await std::move(loaded);
+    if (ImageIcon && sprite) {
+        ImageIcon->SetSprite(sprite);
+        ImageIcon->SetColor(engine::Color::White());
+    }
+    if (TextSong)
+        TextSong->SetText(song ? song->SongName() : std::string());
+    if (TextComposer)
+        TextComposer->SetText(song ? song->SongArtist() : std::string());
+    if (ImageDiff) {
+        const int badge = Row.Diff == 4 ? 0 : Row.Diff == 5 ? 1 : -1;
+        if (badge >= 0 && !SpritesDiff[static_cast<size_t>(badge)]) {
+            try {
+                SpritesDiff[static_cast<size_t>(badge)] = co_await ResourceStation::LoadSprite(
+                    ShopCardTemplates::Atlas, badge == 0 ? "Badge_Diff4" : "Badge_Diff5");
+            } catch (const std::exception& error) {
+                engine::Log::Warning(std::string("ElementIAP_Chart: ") + error.what());
+            }
+        }
+        if (badge >= 0 && SpritesDiff[static_cast<size_t>(badge)])
+            ImageDiff->SetSprite(SpritesDiff[static_cast<size_t>(badge)]);
+        if (Row.Diff >= 1 && Row.Diff <= static_cast<int>(DiffColors.size()))
+            ImageDiff->SetColor(DiffColors[static_cast<size_t>(Row.Diff - 1)]);
+    }
+    const bool inRange = Row.Diff >= 1 && Row.Diff <= SongData::ChartCount;
+    if (TextDiff)
+        TextDiff->SetText(song && inRange ? song->DifficultyString(Row.Diff - 1) : std::string("-1"));
+    if (TextDiffPlus)
+        TextDiffPlus->GetGameObject().SetActive(song && inRange &&
+                                                song->DifficultyPlus[static_cast<size_t>(Row.Diff - 1)]);
+}
+
+void ElementIAP_Chart::CheckIsBuy() {
+    const bool bought = PlayerInfoManager::Have_PurchasedID(ProductID()) ||
+                        PlayerInfoManager::HaveChartUnlock(Row.Song, Row.Diff);
+    if (ElementIAP_ButtonBuy)
+        ElementIAP_ButtonBuy->SetIsBuy(bought);
+}
+
+void ElementIAP_Chart::LanguageChangeEvent() {
+    SetTexts();
+    CheckIsBuy();
+}
+
+void ElementIAP_Chart::ClickBuy() {
+    ElementIAP::ClickBuy();
+    if (!SongLib::CheckIsChartOpen(Row.Song, Row.Diff)) {
+        ShowLocked("ChartNotOpen");
+        return;
+    }
+    const SongLib::SongPtr song = SongLib::Find(Row.Song);
+    if (!song || !song->isUnlocked()) {
+        ShowLocked("SongNotUnlocked");
+        return;
+    }
+    StartPurchase(
+        [](IIAPManager& m, std::string id, int map) { return m.BuySongChart(std::move(id), map); },
+        [](IIAPManager& m, std::string id, int map) { return m.BuySongChart_Repeat(std::move(id), map); },
+        [this] { CheckIsBuy(); });
+}

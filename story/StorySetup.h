@@ -1,0 +1,9 @@
+#pragma once
+
+// Registers the story at start-up: the dialogue slot's managers of both modes (before the game-API
+// choice), the dialogue popup and the dialogue manager where the profile's main-progress steps reach
+// them, the story points where the island reaches them, and the popups' templates.
+class StorySetup {
+public:
+    static void Register();
+};

@@ -1,0 +1,146 @@
+// Each page of the shop drawn off-screen at half the reference size with the generated art, and every
+// label that shows on it fitting its box in each of the four languages.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/localization/LocalizationManager.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/Image.h"
+#include "engine/testing/OffscreenScreen.h"
+#include "engine/ui/Text.h"
+#include "player/profile/PlayerInfoManager.h"
+#include "shop/cards/ElementIAP.h"
+#include "shop/screen/ShopLook.h"
+#include "tests/shop/ShopScreenFixture.h"
+
+namespace shop_test {
+namespace {
+
+class ShopScreenshotTest : public ShopScreenFixture {
+protected:
+    void SetUp() override {
+        ShopScreenFixture::SetUp();
+        // The game's own font, so the labels measure as they read.
+        engine::FontLibrary::Reset();
+        Backend().SetScreen(
+            {engine::testing::OffscreenScreen::Width, engine::testing::OffscreenScreen::Height});
+        ASSERT_TRUE(screen.Open());
+        StepFrame();
+        SaveDataSystem::Instance().Get_ItemValueStateData(100000).Cnt = 12500;
+        SaveDataSystem::Instance().Get_ItemValueStateData(100001).Cnt = 860;
+        SaveDataSystem::Instance().Get_ItemValueStateData(100004).Cnt = 430;
+        SaveDataSystem::Instance().Get_ItemValueStateData(100009).Cnt = 6;
+        // Some products already owned, so the bought mark shows too.
+        PlayerInfoManager::Add_PurchasedIDList("gift_starter");
+        PlayerInfoManager::AddPlayerHead(4);
+    }
+    void TearDown() override {
+        screen.Close();
+        ShopScreenFixture::TearDown();
+    }
+
+    static engine::Color32 At(const engine::Image& pixels, float x, float y) {
+        return engine::testing::OffscreenScreen::At(pixels, x, y);
+    }
+    static std::string Rgb(engine::Color32 c) { return engine::testing::OffscreenScreen::Rgb(c); }
+
+    // The labels now shown on the screen whose text does not fit their box.
+    std::vector<std::string> Overflowing(MainUI_IAP& shop) {
+        std::vector<std::string> overflowing;
+        for (engine::ui::Text* text : shop.GetGameObject().GetComponentsInChildren<engine::ui::Text>()) {
+            if (!text->GetGameObject().ActiveInHierarchy() || text->GetText().empty())
+                continue;
+            const engine::Vector2 size = text->GetGameObject().GetRectTransform()->Size();
+            const float height = text->PreferredHeight();
+            // One line of no wrap point can still run wider than its box.
+            const float widest = text->PreferredWidth();
+            // (CJK text breaks between its characters.)
+            const std::string& words = text->GetText();
+            const bool oneWord = words.find(' ') == std::string::npos &&
+                                 std::none_of(words.begin(), words.end(), [](char c) { return c & 0x80; });
+            if (height > size.y + 1.0f || (oneWord && widest > size.x + 1.0f))
+                overflowing.push_back(text->GetGameObject().Name() + " \"" + text->GetText() + "\"");
+        }
+        return overflowing;
+    }
+
+    // A point on the plate of the page's first card, just inside its left edge below the top corner.
+    static engine::Vector2 FirstCardEdge(MainUI_IAP& shop) {
+        bool found = false;
+        engine::Vector3 topLeft;
+        for (ElementIAP* card : shop.GetGameObject().GetComponentsInChildren<ElementIAP>()) {
+            if (!card->GetGameObject().ActiveInHierarchy())
+                continue;
+            const engine::Vector3 corner = card->GetGameObject().GetRectTransform()->WorldCorners()[1];
+            if (!found || corner.y > topLeft.y + 1.0f ||
+                (corner.y > topLeft.y - 1.0f && corner.x < topLeft.x)) {
+                topLeft = corner;
+                found = true;
+            }
+        }
+        EXPECT_TRUE(found) << "no card shows";
+        return {topLeft.x + 8.0f, topLeft.y - 20.0f};
+    }
+
+    void Page(int tab, const std::string& name, engine::Color cardColor, bool singleSongs = false) {
+        MainUI_IAP* shop = OpenOn(tab);
+        StepSeconds(1.5);
+        if (singleSongs) {
+            shop->PageIAP_Song->Toggle_SingleSong->SetIsOn(true);
+            StepSeconds(0.5);
+        }
+        engine::Image pixels = screen.Capture(BRIM_TEST_OUTPUT_DIR, "screens", "shop_" + name);
+        const engine::Vector2 edge = FirstCardEdge(*shop);
+        const engine::Color32 card = At(pixels, edge.x, edge.y);
+        auto byte = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
+        EXPECT_LE(std::abs(card.r - byte(cardColor.r)) + std::abs(card.g - byte(cardColor.g)) +
+                      std::abs(card.b - byte(cardColor.b)),
+                  60)
+            << "the first card's plate: " << Rgb(card);
+        for (int language = 0; language < 4; ++language) {
+            LocalizationManager::ChangeLanguage(language);
+            StepFrame();
+            const std::vector<std::string> overflowing = Overflowing(*shop);
+            EXPECT_TRUE(overflowing.empty())
+                << "language " << language << ": " << ::testing::PrintToString(overflowing);
+        }
+        LocalizationManager::ChangeLanguage(LocalizationManager::EnglishIndex);
+        shop->ClickBack();
+        StepSeconds(0.7);
+    }
+
+    engine::testing::OffscreenScreen screen;
+};
+
+TEST_F(ShopScreenshotTest, TheSongPage) {
+    Page(MainUI_IAP::TabSongPack, "songs", ShopLook::SongCard);
+}
+TEST_F(ShopScreenshotTest, TheSingleSongPage) {
+    Page(MainUI_IAP::TabSongPack, "single_songs", ShopLook::SongCard, true);
+}
+TEST_F(ShopScreenshotTest, TheGiftPackPage) {
+    Page(MainUI_IAP::TabGiftPack, "gift_packs", ShopLook::GiftCard);
+}
+TEST_F(ShopScreenshotTest, TheGemPage) {
+    Page(MainUI_IAP::TabGem, "gems", ShopLook::GemCard);
+}
+TEST_F(ShopScreenshotTest, TheTreasurePage) {
+    Page(MainUI_IAP::TabAdventure, "treasure", ShopLook::TreasureCard);
+}
+TEST_F(ShopScreenshotTest, TheAvatarPage) {
+    Page(MainUI_IAP::TabPlayerHead, "avatars", ShopLook::HeadCard);
+}
+TEST_F(ShopScreenshotTest, TheCharacterPage) {
+    Page(MainUI_IAP::TabCharacter, "characters", ShopLook::CharacterCard);
+}
+TEST_F(ShopScreenshotTest, TheChartPage) {
+    Page(MainUI_IAP::TabCharts, "charts", ShopLook::ChartCard);
+}
+
+}  // namespace
+}  // namespace shop_test

@@ -1,0 +1,242 @@
+// The story operations on the device: the story grant (the next step only, a step's rewards once),
+// the reads, the rewards shown one after another, and the options of random dramas and special events
+// with their requirements checked again on the island of the call.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/save/model/SPEventPointData.h"
+#include "player/api/PlayerFailCodes.h"
+#include "player/character/CharacterStaminaSystem.h"
+#include "player/items/ItemManager.h"
+#include "player/profile/PlayerInfoManager.h"
+#include "story/operations/DialogueManager.h"
+#include "story/operations/DialogueManager_Client.h"
+#include "tests/story/StoryFixture.h"
+#include "widgets/popups/PopupUI_Reward.h"
+
+namespace story_test {
+namespace {
+
+constexpr int Isle = 6;
+constexpr int Wood = 200001;
+constexpr int Shell = 200006;
+constexpr int Hero = 1;
+
+class StoryOperationsTest : public StoryFixture {
+protected:
+    void SetUp() override {
+        StoryFixture::SetUp();
+        // Island 6's steps: 2 pays money and an avatar, 3 pays gems; 4 nothing.
+        PutRow(TableManager::StoryRewardTable, 901, StoryRewardData{901, Isle, 2, ItemManager::MoneyID, 500});
+        PutRow(TableManager::StoryRewardTable, 902, StoryRewardData{902, Isle, 2, 3, 2});
+        PutRow(TableManager::StoryRewardTable, 903, StoryRewardData{903, Isle, 3, ItemManager::FreeGem, 20});
+        OptionEventData event;
+        event.Id = "OE_test";
+        event.Textid = "OE_test_";
+        event.Optioncount = 2;
+        event.Require1 = 0;
+        event.Award1 = 1;
+        event.Awardvalue1 = 30;
+        event.Require2 = Wood;
+        event.Requirevalue2 = 3;
+        event.Award2 = ItemManager::MoneyID;
+        event.Awardvalue2 = 300;
+        event.Require3 = 2;
+        event.Requirevalue3 = 12;
+        event.Award3 = Shell;
+        event.Awardvalue3 = 2;
+        event.Require4 = 1;
+        event.Requirevalue4 = 50;
+        event.Award4 = 2;
+        event.Awardvalue4 = 40;
+        PutRow(TableManager::OptionEventTable, event.Id, event);
+        CharacterValueStateData& hero = Own(Hero);
+        hero.Stamina = 20;
+        // A window far ahead: no recovery comes in while the test runs.
+        hero.RecoverTimeS = Now();
+        hero.RecoverTimeE = Now().AddMinutes(60);
+    }
+    int Money() { return ItemManager::MoneyCount(); }
+    int Stamina() { return Save().Get_CharacterValueStateData(Hero).Stamina; }
+    template <typename T>
+    T Run(engine::Task<T> task) {
+        EXPECT_TRUE(StepUntil([&] { return task.IsCompleted(); }));
+        return std::move(task).Result();
+    }
+    void Run(engine::Task<void> task) {
+        EXPECT_TRUE(StepUntil([&] { return task.IsCompleted(); }));
+    }
+
+    DialogueManager_Client manager{std::make_shared<DialogueManager_Getter_Client>()};
+};
+
+TEST_F(StoryOperationsTest, AGrantMovesTheStepToTheNextOnlyAndPaysAStepOnce) {
+    struct Case {
+        std::string what;
+        int step;
+        int progress;
+        int stepAfter;
+        int moneyPaid;
+    };
+    const std::vector<Case> cases = {
+        {"the next step", 1, 2, 2, 500},   {"the current step, first time", 2, 2, 2, 500},
+        {"two steps ahead", 0, 2, 0, 500}, {"a step without rewards", 3, 4, 4, 0},
+        {"a step behind", 5, 2, 5, 500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Save().Replace(SaveData{});
+        Island(Isle).MainStoryProgress = c.step;
+        Run(manager.FinishMainStory(Isle, c.progress, false));
+        EXPECT_EQ(Island(Isle).MainStoryProgress, c.stepAfter);
+        EXPECT_EQ(Money(), c.moneyPaid);
+        // Again, and from another dialogue of the same step: nothing more.
+        Run(manager.FinishMainStory(Isle, c.progress, false));
+        Run(manager.SetMainStoryProgress(Isle, c.progress, "M6_1_9", false));
+        EXPECT_EQ(Money(), c.moneyPaid);
+        EXPECT_EQ(Island(Isle).MainStoryProgress, c.stepAfter);
+        EXPECT_EQ(Count(DialogueManager::RewardMark(Isle, c.progress)), c.moneyPaid > 0 ? 1 : 0);
+    }
+}
+
+TEST_F(StoryOperationsTest, TheCloseOfAMainStoryDialogueMarksItReadOnceAndMainProgressOnlyRises) {
+    Island(Isle).MainStoryProgress = 1;
+    Run(manager.SetMainStoryProgress(Isle, 2, "M6_0_2", false));
+    Run(manager.SetMainStoryProgress(Isle, 2, "M6_0_2", false));
+    EXPECT_EQ(Count("M6_0_2"), 1);
+    EXPECT_EQ(Island(Isle).MainStoryProgress, 2);
+    EXPECT_TRUE(PlayerInfoManager::Have_PlayerHead(2));
+    Run(manager.AddDialogueUnlock("T6_1_0", false));
+    EXPECT_TRUE(Read("T6_1_0"));
+    Run(manager.SetMainProgress(4, false));
+    Run(manager.SetMainProgress(2, false));
+    EXPECT_EQ(Save().Get_PlayerInfoData().MainProgress, 4);
+}
+
+TEST_F(StoryOperationsTest, TheRewardsShowOneAfterAnotherPassingOverEntriesWithoutAPopup) {
+    ExtraRewardInfo& rewards = manager.Rewards();
+    rewards.Replace({{1, 40}, {ItemManager::MoneyID, 500}, {3, 2}, {ItemManager::FreeGem, 20}});
+    rewards.ShowExtraRewardInfo();
+    auto* popup = station->FindPopup<PopupUI_Reward>();
+    auto shownWith = [&](int item) {
+        return StepUntil([&] {
+            popup = station->FindPopup<PopupUI_Reward>();
+            return popup != nullptr && popup->IsShow() && !popup->RewardList.empty() &&
+                   popup->RewardList[0].ID == item;
+        });
+    };
+    ASSERT_TRUE(shownWith(ItemManager::MoneyID)) << "island experience has no popup: the chain goes on";
+    // A grant while a popup is open waits for its close.
+    rewards.ShowExtraRewardInfo();
+    popup->ClickX();
+    ASSERT_TRUE(shownWith(ItemManager::FreeGem)) << "an avatar has no popup either";
+    popup->ClickX();
+    ASSERT_TRUE(StepUntil([&] { return !rewards.IsShowing(); }));
+    EXPECT_TRUE(rewards.TempExtraRewardList.empty());
+}
+
+TEST_F(StoryOperationsTest, AnOptionTakesItsRequirementAndGivesItsAwardByItsIndex) {
+    struct Case {
+        std::string what;
+        int chooseIndex;
+        int woodAfter;
+        int moneyAfter;
+        int staminaAfter;
+        int shellAfter;
+        int mapExpAfter;
+    };
+    const std::vector<Case> cases = {
+        {"nothing for island experience", 0, 5, 0, 20, 0, 30},
+        {"wood for money", 1, 2, 300, 20, 0, 0},
+        {"stamina for shells", 2, 5, 0, 8, 2, 0},
+        {"island experience takes nothing; stamina beyond the maximum", 3, 5, 0, 60, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Save().Replace(SaveData{});
+        CharacterValueStateData& hero = Own(Hero);
+        hero.Stamina = 20;
+        hero.RecoverTimeS = Now();
+        hero.RecoverTimeE = Now().AddMinutes(60);
+        Hold(Map, Wood, 5);
+        Save().Set_DramaRandomValueStateData(Map, "OE_test", DramaRandomValueStateData("OE_test"));
+        const ServerAPIResult result =
+            Run(manager.FinishRandomDrama(Map, Hero, "OE_test", c.chooseIndex, false));
+        EXPECT_TRUE(result.IsSuccess) << result.FailMessage;
+        EXPECT_EQ(ItemManager::GetItemCount(Map, Wood), c.woodAfter);
+        EXPECT_EQ(Money(), c.moneyAfter);
+        EXPECT_EQ(Stamina(), c.staminaAfter);
+        EXPECT_EQ(ItemManager::GetItemCount(Map, Shell), c.shellAfter);
+        EXPECT_EQ(Island().Exp, c.mapExpAfter);
+        EXPECT_TRUE(Read("OE_test"));
+        EXPECT_EQ(Island().DramaRandomStateDatas.Find("OE_test"), nullptr);
+    }
+}
+
+TEST_F(StoryOperationsTest, ARequirementNotHeldOnTheIslandOfTheCallIsRefusedAndChangesNothing) {
+    struct Case {
+        std::string what;
+        int chooseIndex;
+        std::string event;
+        int code;
+    };
+    const std::vector<Case> cases = {
+        {"wood held on another island only", 1, "OE_test", PlayerFailCodes::NotEnough},
+        {"less stamina than asked", 2, "OE_test", PlayerFailCodes::NotEnough},
+        {"no such option", 4, "OE_test", PlayerFailCodes::NotAllowed},
+        {"no such event", 0, "OE_none", PlayerFailCodes::NotAllowed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Save().Get_CharacterValueStateData(Hero).Stamina = 10;
+        Hold(Isle, Wood, 9);
+        Hold(Map, Wood, 2);
+        Save().Set_DramaRandomValueStateData(Map, "OE_test", DramaRandomValueStateData("OE_test"));
+        const std::string before = Snapshot();
+        const ServerAPIResult drama =
+            Run(manager.FinishRandomDrama(Map, Hero, c.event, c.chooseIndex, false));
+        EXPECT_FALSE(drama.IsSuccess);
+        EXPECT_EQ(drama.FailCode, c.code);
+        EXPECT_EQ(Snapshot(), before);
+    }
+}
+
+TEST_F(StoryOperationsTest, ASpecialEventAppliesItsOptionAndRecordsTheChoiceOnTheMission) {
+    WorkValueStateData work;
+    work.CharID = Hero;
+    work.MapID = Map;
+    work.MissionID = "Mission_1_HuntArea";
+    Save().Set_WorkValueStateData(Hero, work);
+    MissionValueStateData mission("Mission_1_HuntArea");
+    mission.MapID = Map;
+    Save().Set_MissionValueStateData(Map, mission.ID, mission);
+    // Without a special event: nothing to apply.
+    std::string before = Snapshot();
+    EXPECT_TRUE(Run(manager.FinishSPEvent(Map, Hero, "OE_test", 1, false)).IsSuccess);
+    EXPECT_EQ(Snapshot(), before);
+    // A character without a mission: nothing either, and no record is made.
+    EXPECT_TRUE(Run(manager.FinishSPEvent(Map, 3, "OE_test", 1, false)).IsSuccess);
+    EXPECT_EQ(Snapshot(), before);
+
+    mission.SPEventData = SPEventPointData{};
+    mission.SPEventData->ChoosetEventID = "OE_test";
+    Save().Set_MissionValueStateData(Map, mission.ID, mission);
+    before = Snapshot();
+    const ServerAPIResult refused = Run(manager.FinishSPEvent(Map, Hero, "OE_test", 1, false));
+    EXPECT_EQ(refused.FailCode, PlayerFailCodes::NotEnough) << "no wood on the island";
+    EXPECT_EQ(Snapshot(), before);
+    Hold(Map, Wood, 4);
+    EXPECT_TRUE(Run(manager.FinishSPEvent(Map, Hero, "OE_test", 1, false)).IsSuccess);
+    const MissionValueStateData& after = Save().Get_MissionValueStateData(Map, mission.ID);
+    EXPECT_EQ(after.SPClear, 1);
+    EXPECT_EQ(after.SPEventData->ChooseResult, 1);
+    EXPECT_EQ(ItemManager::GetItemCount(Map, Wood), 1);
+    EXPECT_EQ(Money(), 300);
+    EXPECT_TRUE(Read("OE_test"));
+}
+
+}  // namespace
+}  // namespace story_test

@@ -1,0 +1,311 @@
+// The story operations once on the device and once against the development server, from the same
+// save: the saves they leave agree field by field, and so do the outcomes; and the server form's own
+// behaviour: a deadline on every call, a repeat with its first token, a grant that only merges.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "data/merge/ApiResponseDataHelper.h"
+#include "data/save/model/eWorkType.h"
+#include "data/save/store/SaveDocument.h"
+#include "player/api/PlayerFailCodes.h"
+#include "player/items/ItemManager.h"
+#include "player/map/MapManager.h"
+#include "player/profile/PlayerInfoManager.h"
+#include "story/StorySetup.h"
+#include "story/operations/DialogueManager.h"
+#include "story/operations/DialogueManager_Client.h"
+#include "story/operations/DialogueManager_Server.h"
+#include "tests/player/server/ServerModeFixture.h"
+#include "tools/devserver/DialogueRules.h"
+#include "widgets/WidgetsSetup.h"
+#include "widgets/popups/PopupUI_Reward.h"
+
+namespace story_test {
+namespace {
+
+using player_test::ServerModeFixture;
+
+constexpr int Wood = 200001;
+constexpr int Hero = 1;
+constexpr int Other = 0;
+
+wire::ItemValueStateData Stack(int32_t id, int32_t count) {
+    return wire::ItemValueStateData{id, count};
+}
+
+class StoryBothModesTest : public ServerModeFixture {
+protected:
+    void SetUp() override {
+        ServerModeFixture::SetUp();
+        WidgetsSetup::Register();
+        StorySetup::Register();
+        APIManager::ChooseAPI(true);
+        // A window far ahead on the fixed clock: no stamina recovers while a case runs.
+        recoverEnd = wire::UtcTime::FromTicks(Now().AddMinutes(60).Ticks()).value();
+    }
+
+    // The save both runs start from, in the server's form.
+    wire::ApiSaveData Start() const {
+        wire::ApiSaveData state;
+        state.SID = User;
+        wire::PlayerInfoData profile;
+        profile.NickName = "Ada";
+        profile.MainProgress = 1;
+        profile.DialogueUnlcokList =
+            std::vector<wire::NullableString>{std::string("M0_2_0"), DialogueManager::RewardMark(Map, 1)};
+        state.PlayerInfoData = profile;
+        state.ItemValueStateDatas->Set(std::to_string(ItemManager::MoneyID),
+                                       Stack(ItemManager::MoneyID, 100));
+        wire::MapValueStateData island;
+        island.ID = Map;
+        island.Level = 1;
+        island.MainStoryProgress = 1;
+        island.ItemStateDatas->Set(std::to_string(Wood), Stack(Wood, 5));
+        wire::DramaRandomValueStateData drama;
+        drama.ID = "OE_0_1";
+        drama.AreaPointID = 2;
+        island.DramaRandomStateDatas->Set("OE_0_1", drama);
+        wire::MissionValueStateData mission;
+        mission.ID = "Mission_1_HuntArea";
+        mission.MapID = Map;
+        mission.SPEventData = wire::SPEventPointData{};
+        mission.SPEventData->ChoosetEventID = "OE_0_3";
+        island.MissionStateDatas->Set("Mission_1_HuntArea", mission);
+        state.MapValueStateDatas->Set(std::to_string(Map), island);
+        for (int id : {Hero, Other}) {
+            wire::CharacterValueStateData character;
+            character.ID = id;
+            character.IsHave = true;
+            character.Level = 1;
+            character.Stamina = id == Hero ? 20 : 4;
+            character.RecoverTimeS = wire::UtcTime::FromTicks(Now().Ticks()).value();
+            character.RecoverTimeE = recoverEnd;
+            state.CharacterValueStateDatas->Set(std::to_string(id), character);
+        }
+        wire::WorkValueStateData work;
+        work.CharID = Hero;
+        work.SerialWorkType = static_cast<int32_t>(eWorkType::HuntArea);
+        work.MapID = Map;
+        work.MissionID = "Mission_1_HuntArea";
+        state.WorkValueStateDatas->Set(std::to_string(Hero), work);
+        return state;
+    }
+
+    using Operation = std::function<engine::Task<ServerAPIResult>(IDialogueManager&)>;
+
+    SaveData RunIn(IDialogueManager& manager, const Operation& operation, ServerAPIResult& result) {
+        Save().Replace(ApiResponseDataHelper::MergeApiSaveData(std::optional<wire::ApiSaveData>(Start())));
+        ServerSave() = Start();
+        result = Finish(operation(manager));
+        StepFrames(5);
+        SaveData left = Save().SaveData;
+        left.AppVer.clear();
+        return left;
+    }
+    static Operation Fired(std::function<engine::Task<void>(IDialogueManager&)> call) {
+        return [call](IDialogueManager& m) -> engine::Task<ServerAPIResult> {
+            engine::Task<void> fired = call(m);
+            co_await std::move(fired);
+            co_return ServerAPIResult::Success();
+        };
+    }
+    IDialogueManager& Server() { return *APIManager::GameAPI().DialogueManager; }
+
+    wire::UtcTime recoverEnd;
+};
+
+TEST_F(StoryBothModesTest, EveryStoryOperationLeavesTheSameSaveAndCodeInBothModes) {
+    struct Case {
+        std::string what;
+        Operation operation;
+        int code;
+    };
+    const std::vector<Case> cases = {
+        {"a read", Fired([](IDialogueManager& m) { return m.AddDialogueUnlock("T0_1_0", false); }), 0},
+        {"main progress up", Fired([](IDialogueManager& m) { return m.SetMainProgress(3, false); }), 0},
+        {"main progress never down", Fired([](IDialogueManager& m) { return m.SetMainProgress(0, false); }),
+         0},
+        {"the next step with its rewards",
+         Fired([](IDialogueManager& m) { return m.FinishMainStory(Map, 2, false); }), 0},
+        {"a later step: its rewards, the step stays",
+         Fired([](IDialogueManager& m) { return m.FinishMainStory(Map, 3, false); }), 0},
+        {"a dialogue of the next step",
+         Fired([](IDialogueManager& m) { return m.SetMainStoryProgress(Map, 2, "M0_0_2", false); }), 0},
+        {"a dialogue of a step already paid",
+         Fired([](IDialogueManager& m) { return m.SetMainStoryProgress(Map, 1, "M0_0_1", false); }), 0},
+        {"a drama's free option",
+         [](IDialogueManager& m) { return m.FinishRandomDrama(Map, 0, "OE_0_1", 0, false); }, 0},
+        {"a drama's wood option",
+         [](IDialogueManager& m) { return m.FinishRandomDrama(Map, 0, "OE_0_1", 1, false); }, 0},
+        {"a drama's stamina option",
+         [](IDialogueManager& m) { return m.FinishRandomDrama(Map, Hero, "OE_0_1", 2, false); }, 0},
+        {"a drama's stamina option the character cannot pay",
+         [](IDialogueManager& m) { return m.FinishRandomDrama(Map, Other, "OE_0_1", 2, false); },
+         PlayerFailCodes::NotEnough},
+        {"a drama's item not held on the island",
+         [](IDialogueManager& m) { return m.FinishRandomDrama(Map, 0, "OE_0_1", 3, false); },
+         PlayerFailCodes::NotEnough},
+        {"a drama of no event",
+         [](IDialogueManager& m) { return m.FinishRandomDrama(Map, 0, "OE_none", 0, false); },
+         PlayerFailCodes::NotAllowed},
+        {"a special event's stamina option",
+         [](IDialogueManager& m) { return m.FinishSPEvent(Map, Hero, "OE_0_3", 0, false); }, 0},
+        {"a special event's wood option",
+         [](IDialogueManager& m) { return m.FinishSPEvent(Map, Hero, "OE_0_3", 1, false); }, 0},
+        {"a special event's option without fiber",
+         [](IDialogueManager& m) { return m.FinishSPEvent(Map, Hero, "OE_0_3", 3, false); },
+         PlayerFailCodes::NotEnough},
+        {"a character without a special event",
+         [](IDialogueManager& m) { return m.FinishSPEvent(Map, Other, "OE_0_3", 1, false); }, 0},
+    };
+    DialogueManager_Client local(std::make_shared<DialogueManager_Getter_Client>());
+    int changed[2] = {0, 0};  // successes that left the save as it was, and those that changed it
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ServerAPIResult onDeviceResult;
+        ServerAPIResult withServerResult;
+        const SaveData onDevice = RunIn(local, c.operation, onDeviceResult);
+        const SaveData withServer = RunIn(Server(), c.operation, withServerResult);
+        EXPECT_EQ(onDeviceResult.IsSuccess, c.code == 0) << onDeviceResult.FailMessage;
+        EXPECT_EQ(onDeviceResult.FailCode, c.code);
+        EXPECT_EQ(withServerResult.IsSuccess, onDeviceResult.IsSuccess) << withServerResult.FailMessage;
+        EXPECT_EQ(withServerResult.FailCode, onDeviceResult.FailCode);
+        EXPECT_TRUE(onDevice == withServer) << "device:\n"
+                                            << SaveDocument::Write(onDevice) << "\nserver:\n"
+                                            << SaveDocument::Write(withServer);
+        SaveData untouched =
+            ApiResponseDataHelper::MergeApiSaveData(std::optional<wire::ApiSaveData>(Start()));
+        untouched.AppVer.clear();
+        const bool unchanged = onDevice == untouched;
+        if (c.code != 0)
+            EXPECT_TRUE(unchanged) << "a refusal changes nothing";
+        else
+            ++changed[unchanged ? 0 : 1];
+    }
+    // Main progress never down and a character without a special event change nothing.
+    EXPECT_EQ(changed[0], 2);
+    EXPECT_EQ(changed[1], 11);
+}
+
+TEST_F(StoryBothModesTest, ARepeatAfterATimeOutSendsTheFirstTokenAndIsAppliedOnce) {
+    BaseSetting::Instance().serverTimerOutSec = 0.05f;
+    Save().Replace(ApiResponseDataHelper::MergeApiSaveData(std::optional<wire::ApiSaveData>(Start())));
+    ServerSave() = Start();
+    // The first attempt reaches the server, whose reply comes too late.
+    bool late = true;
+    answer = [this, &late](const net::RpcCall& call) -> engine::Task<std::vector<std::byte>> {
+        DevCall devCall;
+        devCall.path = call.method.substr(1);
+        for (const net::RpcHeader& header : call.headers)
+            devCall.metadata.emplace_back(header.key, header.value);
+        devCall.body = call.body;
+        const DevAnswer reply = handler->Handle(devCall);
+        if (late) {
+            late = false;
+            engine::TaskCompletionSource<std::vector<std::byte>> never;
+            co_return co_await never.Task();
+        }
+        co_return reply.body;
+    };
+    engine::Task<ServerAPIResult> first = Server().FinishRandomDrama(Map, 0, "OE_0_1", 1, false);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return first.IsCompleted();
+        },
+        2000));
+    EXPECT_EQ(std::move(first).Result().FailCode, 408);
+    EXPECT_EQ(ItemManager::GetItemCount(Map, Wood), 5) << "nothing merged";
+    StepFrames(30);
+    EXPECT_FALSE(Waiting()) << "the network-wait popup closes";
+    EXPECT_NE(Save().Get_MapValueStateData(Map).DramaRandomStateDatas.Find("OE_0_1"), nullptr);
+    const ServerAPIResult repeat = Finish(Server().FinishRandomDrama(Map, 0, "OE_0_1", 1, true));
+    EXPECT_TRUE(repeat.IsSuccess) << repeat.FailMessage;
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(RequestToken(calls[1]), RequestToken(calls[0]));
+    EXPECT_EQ(ItemManager::GetItemCount(Map, Wood), 2) << "applied once";
+    EXPECT_EQ(ItemManager::MoneyCount(), 400);
+    EXPECT_EQ(Save().Get_MapValueStateData(Map).DramaRandomStateDatas.Find("OE_0_1"), nullptr);
+}
+
+TEST_F(StoryBothModesTest, EveryFireAndForgetCallEndsAtTheTimeOutAndAFailedGrantChangesNothing) {
+    BaseSetting::Instance().serverTimerOutSec = 0.05f;
+    Save().Replace(ApiResponseDataHelper::MergeApiSaveData(std::optional<wire::ApiSaveData>(Start())));
+    answer = [](const net::RpcCall&) -> engine::Task<std::vector<std::byte>> {
+        engine::TaskCompletionSource<std::vector<std::byte>> never;
+        co_return co_await never.Task();
+    };
+    auto* server = dynamic_cast<DialogueManager_Server*>(&Server());
+    ASSERT_NE(server, nullptr);
+    const std::string before = Snapshot();
+    std::vector<engine::Task<void>> fired;
+    fired.push_back(Server().AddDialogueUnlock("M0_0_2", false));
+    fired.push_back(Server().FinishMainStory(Map, 2, false));
+    fired.push_back(Server().SetMainStoryProgress(Map, 2, "M0_0_2", false));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return std::all_of(fired.begin(), fired.end(),
+                               [](const engine::Task<void>& t) { return t.IsCompleted(); });
+        },
+        2000));
+    // The read is marked on the device at once; the grants wait for the server and were not given.
+    EXPECT_TRUE(PlayerInfoManager::HaveDialogueUnlock("M0_0_2"));
+    EXPECT_EQ(Save().Get_MapValueStateData(Map).MainStoryProgress, 1) << "no step set before the reply";
+    EXPECT_EQ(ItemManager::FreeGemCount(), 0) << "no reward given";
+    EXPECT_TRUE(server->Rewards().TempExtraRewardList.empty()) << "no reward shown";
+    engine::Task<void> progress = Server().SetMainProgress(5, false);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return progress.IsCompleted();
+        },
+        2000));
+    EXPECT_EQ(Save().Get_PlayerInfoData().MainProgress, 5) << "raised on the device first";
+    (void)before;
+}
+
+TEST_F(StoryBothModesTest, AServerGrantNeverLowersTheStepAndShowsTheRewardsOnceGranted) {
+    Save().Replace(ApiResponseDataHelper::MergeApiSaveData(std::optional<wire::ApiSaveData>(Start())));
+    Save().Get_MapValueStateData(Map).MainStoryProgress = 4;
+    ServerSave() = Start();
+    auto* server = dynamic_cast<DialogueManager_Server*>(&Server());
+    Finish([&]() -> engine::Task<ServerAPIResult> {
+        engine::Task<void> fired = Server().SetMainStoryProgress(Map, 2, "M0_0_2", false);
+        co_await std::move(fired);
+        co_return ServerAPIResult::Success();
+    }());
+    EXPECT_EQ(Save().Get_MapValueStateData(Map).MainStoryProgress, 4)
+        << "the server's lower step is not taken";
+    EXPECT_EQ(ItemManager::FreeGemCount(), 50) << "the merged gems only";
+    EXPECT_TRUE(StepUntil([&] {
+        auto* popup = station->FindPopup<PopupUI_Reward>();
+        return popup != nullptr && popup->IsShow() && !popup->RewardList.empty() &&
+               popup->RewardList[0].ID == ItemManager::FreeGem;
+    })) << "the granted rewards are shown";
+    EXPECT_TRUE(server->Rewards().IsShowing());
+}
+
+TEST_F(StoryBothModesTest,
+       AnOptionsSuccessRecordsTheIslandsExperienceChangeAndASpecialEventlessCallSendsNothing) {
+    Save().Replace(ApiResponseDataHelper::MergeApiSaveData(std::optional<wire::ApiSaveData>(Start())));
+    ServerSave() = Start();
+    const size_t before = MapManager::PendingResults(Map).size();
+    EXPECT_TRUE(Finish(Server().FinishRandomDrama(Map, 0, "OE_0_1", 0, false)).IsSuccess);
+    const std::vector<MapAddExpResult> pending = MapManager::PendingResults(Map);
+    ASSERT_EQ(pending.size(), before + 1);
+    EXPECT_EQ(pending.back().OldExp, 0);
+    EXPECT_EQ(pending.back().NewExp, Save().Get_MapValueStateData(Map).Exp);
+    calls.clear();
+    EXPECT_TRUE(Finish(Server().FinishSPEvent(Map, Other, "OE_0_3", 1, false)).IsSuccess);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(Waiting());
+}
+
+}  // namespace
+}  // namespace story_test
