@@ -187,8 +187,8 @@ TEST_F(MissionPointSystemTest, ARefreshRerollsTheIdlePointsAndKeepsTheStartedOne
 TEST_F(MissionPointSystemTest, AFreePlaceIsOneNoSavedMissionPointHolds) {
     MapData& layout = MapDataSystem::Instance().MapDatas[Map];
     for (int id : {21, 22, 23})
-        layout.AreaPointSettings.Set(id, AreaPointSetting{id, 5, {0.0f, 0.0f}, eAreaPointType::MissionPoint});
-    layout.AreaPointSettings.Set(24, AreaPointSetting{24, 5, {0.0f, 0.0f}, eAreaPointType::RandomDramaPoint});
+        layout.AreaPointSettings.Set(id, AreaPointSetting{id, 9, {0.0f, 0.0f}, eAreaPointType::MissionPoint});
+    layout.AreaPointSettings.Set(24, AreaPointSetting{24, 9, {0.0f, 0.0f}, eAreaPointType::RandomDramaPoint});
     MissionValueStateData held("held");
     held.WorkType = eWorkType::MissionPoint;
     held.AreaPID = 22;
@@ -199,16 +199,16 @@ TEST_F(MissionPointSystemTest, AFreePlaceIsOneNoSavedMissionPointHolds) {
     Save().Set_MissionValueStateData(Map, upgrade.ID, upgrade);
     std::set<int> drawn;
     for (int i = 0; i < 50; ++i)
-        drawn.insert(AreaPointSystem::GetEmptyAreaPointID(Map, 5, eAreaPointType::MissionPoint));
+        drawn.insert(AreaPointSystem::GetEmptyAreaPointID(Map, 9, eAreaPointType::MissionPoint));
     EXPECT_EQ(drawn, (std::set<int>{21, 23})) << "another work type holds no place";
-    EXPECT_EQ(AreaPointSystem::GetEmptyAreaPointID_ActivityTask(Map, 5), 21);
-    EXPECT_EQ(AreaPointSystem::GetEmptyAreaPointID(Map, 5, eAreaPointType::RandomDramaPoint), 24)
+    EXPECT_EQ(AreaPointSystem::GetEmptyAreaPointID_ActivityTask(Map, 9), 21);
+    EXPECT_EQ(AreaPointSystem::GetEmptyAreaPointID(Map, 9, eAreaPointType::RandomDramaPoint), 24)
         << "a mission point does not block a story place";
     DramaRandomValueStateData drama;
     drama.ID = "d";
     drama.AreaPointID = 24;
     Save().Get_MapValueStateData(Map).DramaRandomStateDatas.Set("d", drama);
-    EXPECT_EQ(AreaPointSystem::GetEmptyAreaPointID(Map, 5, eAreaPointType::RandomDramaPoint),
+    EXPECT_EQ(AreaPointSystem::GetEmptyAreaPointID(Map, 9, eAreaPointType::RandomDramaPoint),
               AreaPointSystem::FallbackAreaPointID)
         << "none free: the fallback place";
 }

@@ -16,6 +16,7 @@
 #include "net/api/APIManager.h"
 #include "net/api/ServerEndpointSetting.h"
 #include "net/api/UnavailableManagers.h"
+#include "net/api/UnavailableMissionManagers.h"
 #include "net/managers/SaveFetchManager_Server.h"
 #include "net/managers/TableSyncServiceChannel.h"
 #include "net/rpc/ChannelProvider.h"
@@ -160,24 +161,28 @@ TEST_F(GameApiChoiceTest, TheSecondEndpointAndAnOverrideAreUsedWhenChosen) {
 }
 
 TEST_F(GameApiChoiceTest, ARegisteredSubsystemFillsItsOwnSlot) {
-    class Shop final : public IIAPManager {
+    class Codes final : public IRewardCodeManager {
     public:
-        ServerAPIResult Availability() const override { return ServerAPIResult::Success(); }
+        IRewardCodeManager_Getter& RewardCodeManager_Getter() override { return getter; }
+        engine::Task<ServerAPIResult> UseRewardCode(std::string, bool) override {
+            co_return ServerAPIResult::Success();
+        }
+        RewardCodeManager_Getter_Client getter;
         std::string url;
         int port = 0;
     };
-    auto made = std::make_shared<Shop>();
-    APIManager::Factories().IAPManager.server = [made](const std::string& url, int port) {
+    auto made = std::make_shared<Codes>();
+    APIManager::Factories().RewardCodeManager.server = [made](const std::string& url, int port) {
         made->url = url;
         made->port = port;
         return made;
     };
     APIManager::ChooseAPI(true);
-    EXPECT_EQ(APIManager::GameAPI().IAPManager, made);
+    EXPECT_EQ(APIManager::GameAPI().RewardCodeManager, made);
     EXPECT_EQ(made->url, "https://alpha.example");
     EXPECT_EQ(made->port, 443);
     APIManager::ChooseAPI(false);
-    EXPECT_TRUE(dynamic_cast<UnavailableManager<IIAPManager>*>(APIManager::GameAPI().IAPManager.get()))
+    EXPECT_TRUE(dynamic_cast<UnavailableRewardCodeManager*>(APIManager::GameAPI().RewardCodeManager.get()))
         << "no local rules were registered";
 }
 
