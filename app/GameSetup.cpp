@@ -22,13 +22,18 @@
 #include "engine/storage/Resources.h"
 #include "engine/text/FloatText.h"
 #include "island/base/IslandBaseSetup.h"
+#include "island/map/MainGameScene.h"
 #include "missions/MissionsSetup.h"
 #include "missions/challenges/MusicChallengeDataLocalManager.h"
 #include "net/NetSetup.h"
 #include "net/api/APIManager.h"
 #include "player/PlayerSetup.h"
 #include "rhythm/RhythmSetup.h"
+#include "screens/building/BuildingScreensSetup.h"
+#include "screens/character/CharacterScreensSetup.h"
+#include "screens/hud/HudSetup.h"
 #include "screens/lobby/LobbySetup.h"
+#include "screens/profile/ProfileSetup.h"
 #include "screens/settings/SettingsSetup.h"
 #include "screens/settings/services/SettingsScreenServices.h"
 #include "screens/widgets/ScreenWidgetsSetup.h"
@@ -86,6 +91,7 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
     NetSetup::Register(net);
     PlayerSetup::Register();
     IslandBaseSetup::Register();
+    MainGameScene::Register();
     MissionsSetup::Register();
     StorySetup::Register();
     AccountOptions account;
@@ -98,9 +104,13 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
     ScreenWidgetsSetup::Register();
     SettingsSetup::Register();
     LobbySetup::Register();
+    ProfileSetup::Register();
+    HudSetup::Register();
     // Before the rhythm set-up: the play state takes the song catalogue installed here.
     SongsSetup::Register();
     SongScreensSetup::Register();
+    BuildingScreensSetup::Register();
+    CharacterScreensSetup::Register();
     // The settings screen redeems codes through the chosen reward-code manager.
     SettingsScreenServices::SetRewardCodes(std::make_shared<ChosenRewardCodes>());
     // The result screen judges a played challenge by the missions' set-up challenge.

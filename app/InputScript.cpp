@@ -112,6 +112,24 @@ std::string ParseAction(const std::vector<std::string_view>& words, size_t at,
             return what + " needs a finger id (0 to 9) and x and y in pixels (y from the top)";
         return {};
     }
+    if (words[at] == "mouse") {
+        const bool known = words.size() > at + 1 &&
+                           (words[at + 1] == "down" || words[at + 1] == "move" || words[at + 1] == "up");
+        if (!known || words.size() != at + 4 || !ParseCoordinate(words[at + 2], command.position.x) ||
+            !ParseCoordinate(words[at + 3], command.position.y))
+            return "mouse needs down, move or up and x and y in pixels (y from the top)";
+        command.kind = words[at + 1] == "down" ? Kind::MouseDown
+                                               : (words[at + 1] == "move" ? Kind::MouseMove : Kind::MouseUp);
+        return {};
+    }
+    if (words[at] == "wheel") {
+        command.kind = Kind::Wheel;
+        if (words.size() != at + 4 || !ParseCoordinate(words[at + 1], command.position.x) ||
+            !ParseCoordinate(words[at + 2], command.position.y) ||
+            !ParseCoordinate(words[at + 3], command.notches))
+            return "wheel needs x and y in pixels (y from the top) and the notches turned (forward positive)";
+        return {};
+    }
     if (words[at] == "screenshot") {
         command.kind = Kind::Screenshot;
         if (words.size() != at + 2 || words[at + 1].size() <= 4 || !words[at + 1].ends_with(".png"))

@@ -26,6 +26,14 @@ struct InputScriptParseResult;
 //                            a finger (id 0 to 9) touches the screen there, moves there while it
 //                            stays down, or lifts there (pixels as for tap); a finger stays down from
 //                            its down to its up, so taps, holds, drags and flicks can be played
+//   at <frame> mouse down <x> <y>
+//   at <frame> mouse move <x> <y>
+//   at <frame> mouse up <x> <y>
+//                            the left mouse button goes down there, the pointer moves there (with the
+//                            button held or not), the button comes up there (pixels as for tap): drags
+//   at <frame> wheel <x> <y> <notches>
+//                            the mouse wheel turns with the pointer there, forward positive (decimals
+//                            allowed)
 //   at <frame> screenshot <file.png>
 //                            writes what the screen shows at the end of that frame to the PNG file
 //                            (relative to the working folder; its folders are made), drawn off-screen
@@ -62,7 +70,20 @@ struct InputScript {
     // One line's action: once (step 0) or repeated every `step` frames from `frame` up to `last`.
     // A repeat stays one command; its frames are counted out as the run reaches them.
     struct Command {
-        enum class Kind { Tap, Key, Type, FingerDown, FingerMove, FingerUp, Screenshot, Development };
+        enum class Kind {
+            Tap,
+            Key,
+            Type,
+            FingerDown,
+            FingerMove,
+            FingerUp,
+            MouseDown,
+            MouseMove,
+            MouseUp,
+            Wheel,
+            Screenshot,
+            Development
+        };
         long long frame = 1;
         Kind kind = Kind::Tap;
         engine::Vector2 position;  // Tap and fingers: the 1920 x 1080 layout, y from the top
@@ -71,6 +92,8 @@ struct InputScript {
         long long step = 0;
         long long last = 0;
         int finger = 0;
+        // Wheel: the notches turned.
+        float notches = 0.0f;
         // at-song: due at a song time instead of a frame.
         bool songAnchored = false;
         double songTime = 0.0;

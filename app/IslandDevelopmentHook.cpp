@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/scenes/BRIMSceneManager.h"
 #include "core/services/CoreServices.h"
+#include "data/map/MapDataSystem.h"
+#include "data/profile/LocalSaveDataSystem.h"
+#include "data/save/SaveDataSystem.h"
 #include "engine/base/Log.h"
 #include "island/base/api/IslandGameAPI.h"
 #include "island/base/work/IslandRecords.h"
@@ -14,13 +18,21 @@
 #include "missions/api/MissionsGameAPI.h"
 #include "missions/challenges/MusicChallengeDataLocalManager.h"
 #include "missions/points/MissionPointSystem.h"
+#include "player/character/CharacterManager.h"
+#include "player/equipment/EquipageManager.h"
 #include "player/items/ItemManager.h"
 #include "player/map/MapManager.h"
 #include "player/work/CharacterWorkManager.h"
 #include "player/work/WorkManager.h"
 #include "rhythm/MGSysteam.h"
+#include "screens/building/BuildingPopups.h"
+#include "screens/building/BuildingRef.h"
+#include "screens/character/CharacterScreensSetup.h"
+#include "screens/character/IExploreArea.h"
+#include "screens/lobby/MainUI_MainLobby.h"
 #include "story/dialogue/PopupUI_Dialogue.h"
 #include "story/scheduler/DialogueManagerBase.h"
+#include "ui/app/AppStateManager.h"
 #include "ui/station/UIStation.h"
 #include "widgets/popups/PopupUI_RewardMissionFinish.h"
 
@@ -115,6 +127,28 @@ bool IslandDevelopmentHook::Run(std::string_view line) {
         Reported(command, std::move(started)).Forget();
         return true;
     }
+    if (words[1] == "enter") {
+        // The lobby's entry without its sign-in gate (headless runs have nobody signed in).
+        const auto numbers = Ints(words, 2, 1);
+        if (!numbers)
+            return false;
+        if (UIStation* station = UIStation::ExistingInstance())
+            if (MainUI_MainLobby* lobby = station->FindMainUI<MainUI_MainLobby>())
+                lobby->Hide();
+        MapManager::SetNowMapID((*numbers)[0]);
+        AppStateManager::Instance().NowPlayMode = AppStateManager::PlayMode::Map;
+        BRIMSceneManager::ToScene(BRIMSceneManager::Scene::Map);
+        Report(command, ServerAPIResult::Success());
+        return true;
+    }
+    if (words[1] == "progress") {
+        const auto numbers = Ints(words, 2, 1);
+        if (!numbers)
+            return false;
+        LocalSaveDataSystem::PlayerInfoData().MainProgress = (*numbers)[0];
+        Report(command, ServerAPIResult::Success());
+        return true;
+    }
     if ((words[1] == "dialogue" || words[1] == "review") && words.size() == 3) {
         const std::string id(words[2]);
         if (words[1] == "dialogue")
@@ -124,21 +158,57 @@ bool IslandDevelopmentHook::Run(std::string_view line) {
             DialogueManagerBase::ShowReview(id);
         return true;
     }
-    if (words[1] == "push" || words[1] == "finish") {
-        const auto numbers = Ints(words, 2, 1);
+    if (words[1] == "open") {
+        const auto numbers = Ints(words, 2, 2);
         if (!numbers)
             return false;
-        const int character = (*numbers)[0];
-        const auto told = [command](bool ok) {
+        const std::optional<BuildingRef> building = BuildingRef::Of((*numbers)[0], (*numbers)[1]);
+        if (!building)
+            return false;
+        MapManager::SetNowMapID(building->MapID);
+        [](std::string command, BuildingRef building) -> engine::Task<void> {
+            const bool shown = co_await BuildingPopups::Open(building, nullptr);
             Report(command,
-                   ok ? ServerAPIResult::Success() : ServerAPIResult::Fail(0, "the work rules failed"));
-        };
-        if (words[1] == "push") {
-            const float rate = MGSysteam::musicScore->TotolScore() / 1000000.0f;
-            WorkManager::WorkPush(character, MGSysteam::Difficulty, rate, told).Forget();
-        } else {
-            WorkManager::DoWorkResult(told, true, character, false);
-        }
+                   shown ? ServerAPIResult::Success() : ServerAPIResult::Fail(0, "no popup for the kind"));
+        }(command, *building)
+                                                             .Forget();
+        return true;
+    }
+    if (words[1] == "ready") {
+        const auto numbers = Ints(words, 2, 2);
+        const BuildingSetting* setting =
+            numbers ? IslandRecords::FindBuildingSetting((*numbers)[0], (*numbers)[1]) : nullptr;
+        if (setting == nullptr)
+            return false;
+        SaveDataSystem& save = SaveDataSystem::Instance();
+        save.Get_AreaValueStateData((*numbers)[0], setting->AreaID).State = eAreaState::Unlock;
+        BuildingValueStateData& building = save.Get_BuildingValueStateData((*numbers)[0], (*numbers)[1]);
+        if (building.Level < 1)
+            building.Level = 1;
+        Report(command, ServerAPIResult::Success());
+        return true;
+    }
+    // The screens the island scene and its heads-up screen open: the exploration sheet of an area of
+    // the island's layout, and the character sheet.
+    if (words[1] == "sheet") {
+        const auto numbers = Ints(words, 2, 2);
+        const MapData* map = numbers ? MapDataSystem::Instance().GetMapData((*numbers)[0]) : nullptr;
+        const AreaSetting* area = map != nullptr ? map->AreaSettings.Find((*numbers)[1]) : nullptr;
+        if (area == nullptr)
+            return false;
+        MapManager::SetNowMapID((*numbers)[0]);
+        CharacterScreensSetup::OpenAreaExplore(
+            std::make_shared<SavedExploreArea>((*numbers)[0], *area),
+            [command] { engine::Log::Message("IslandDevelopmentHook: " + command + ": closed"); });
+        return true;
+    }
+    // Items and pieces of equipment for a scripted flow.
+    if (words[1] == "give") {
+        const auto numbers = Ints(words, 2, 3);
+        if (!numbers || (*numbers)[2] < 1)
+            return false;
+        ItemManager::AddItem((*numbers)[0], (*numbers)[1], (*numbers)[2]);
+        Report(command, ServerAPIResult::Success());
         return true;
     }
     if (words[1] == "mission") {
@@ -180,6 +250,38 @@ bool IslandDevelopmentHook::Run(std::string_view line) {
     }
     return false;
 }
+if (words[1] == "piece") {
+    const auto numbers = Ints(words, 2, 3);
+    if (!numbers)
+        return false;
+    EquipageManager::AddEquipage(
+        (*numbers)[0], EquipageManager::CreateNewEquipage_SpecifyQuality((*numbers)[1], (*numbers)[2]));
+    Report(command, ServerAPIResult::Success());
+    return true;
+}
+if (words[1] == "characters" && words.size() == 2) {
+    CharacterScreensSetup::OpenCharacterSheet(
+        [command] { engine::Log::Message("IslandDevelopmentHook: " + command + ": closed"); });
+    return true;
+}
+if (words[1] == "push" || words[1] == "finish") {
+    const auto numbers = Ints(words, 2, 1);
+    if (!numbers)
+        return false;
+    const int character = (*numbers)[0];
+    const auto told = [command](bool ok) {
+        Report(command, ok ? ServerAPIResult::Success() : ServerAPIResult::Fail(0, "the work rules failed"));
+    };
+    if (words[1] == "push") {
+        const float rate = MGSysteam::musicScore->TotolScore() / 1000000.0f;
+        WorkManager::WorkPush(character, MGSysteam::Difficulty, rate, told).Forget();
+    } else {
+        WorkManager::DoWorkResult(told, true, character, false);
+    }
+    return true;
+}
+return false;
+}  // namespace brim
 
 bool IslandDevelopmentHook::Holds(std::string_view line) {
     const std::vector<std::string_view> words = Words(line);
@@ -235,11 +337,52 @@ bool IslandDevelopmentHook::Holds(std::string_view line) {
         return condition && least &&
                PlayerMissionManager::GetProgress(*condition, std::string(words[3])) >= *least;
     }
-    if (words[1] == "items" && words.size() == 5) {
-        const auto numbers = Ints(words, 2, 3);
-        return numbers && ItemManager::HeldCount((*numbers)[0], (*numbers)[1]) >= (*numbers)[2];
+    if (words[1] == "job" && words.size() == 5) {
+        const auto numbers = Ints(std::vector<std::string_view>(words.begin(), words.begin() + 4), 2, 2);
+        const BuildingValueStateData* building =
+            numbers ? IslandRecords::FindBuilding((*numbers)[0], (*numbers)[1]) : nullptr;
+        if (building == nullptr)
+            return false;
+        const BuildingWorkPlaceValueStateDate& job = building->BuildingWorkPlaceStateDate;
+        return (words[4] == "empty" && job.ProductID == -1) ||
+               (words[4] == "running" && job.ProductID != -1 && job.CDState == eCDState::CoolDown);
     }
-    return false;
-}
+    if (words[1] == "products" && words.size() == 6) {
+        const auto numbers = Ints(std::vector<std::string_view>(words.begin(), words.begin() + 4), 2, 2);
+        const std::optional<int> count = Int(words[5]);
+        const BuildingValueStateData* building =
+            numbers ? IslandRecords::FindBuilding((*numbers)[0], (*numbers)[1]) : nullptr;
+        if (building == nullptr || !count)
+            return false;
+        const BuildingMakeValueValueStateData& queue = building->BuildingMakeStateData;
+        if (words[4] == "finished")
+            return static_cast<int>(queue.FinishProductList.size()) == *count;
+        if (words[4] == "queued")
+            return (queue.BuildingProductProgress.ProductID != 0 ? 1 : 0) +
+                       static_cast<int>(queue.WaitProductList.size()) ==
+                   *count;
+        return false;
+    }
+    if (words[1] == "exp" && words.size() == 4) {
+        const auto numbers = Ints(words, 2, 2);
+        return numbers && MapManager::GetMapValueStateData((*numbers)[0]).Exp >= (*numbers)[1];
+        if (words[1] == "level" && words.size() == 4) {
+            const auto numbers = Ints(words, 2, 2);
+            const CharacterValueStateData* record =
+                numbers ? CharacterManager::GetCharacterValueStateData((*numbers)[0]) : nullptr;
+            return record != nullptr && record->Level >= (*numbers)[1];
+        }
+        if (words[1] == "worn" && words.size() == 4) {
+            const auto numbers = Ints(words, 2, 2);
+            CharacterValueStateData* record =
+                numbers ? CharacterManager::GetCharacterValueStateData((*numbers)[0]) : nullptr;
+            return record != nullptr && !record->GetCharacterEquValueData((*numbers)[1]).EquID.empty();
+        }
+        if (words[1] == "items" && words.size() == 5) {
+            const auto numbers = Ints(words, 2, 3);
+            return numbers && ItemManager::HeldCount((*numbers)[0], (*numbers)[1]) >= (*numbers)[2];
+        }
+        return false;
+    }
 
 }  // namespace brim

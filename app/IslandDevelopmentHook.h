@@ -17,6 +17,12 @@ namespace brim {
 //   island challenge-push <character>           the last play judged by the challenge, pushed to the work
 //   island dialogue <id>                        plays a story dialogue as the island plays its points
 //   island review <id>                          replays a dialogue as the story review does
+//   island open <map> <building>                the building's popup, as a tap on the building opens it
+//   island give <map> <item> <count>            items added to the island (or the account)
+//   island ready <map> <building>               the building's area open and the building repaired
+//   island sheet <map> <area>                   the area's exploration sheet (as the area's tap opens it)
+//   island characters                           the character sheet of the current island
+//   island piece <map> <item> <quality>         a new piece of equipment in the island's storage
 // Questions:
 //   island area <map> <area> <state>            Lock, ReadyExplore, Exploring, FinishExplore or Unlock
 //   island building <map> <building> level <n>  the building stands idle at that level
@@ -24,10 +30,15 @@ namespace brim {
 //   island work <character> <kind>              None, AreaExplore, BuildingUpgrade or MissionPoint
 //   island counter <condition> <sub> <n>        the player-mission counter holds at least n
 //   island items <map> <item> <count>           the island (or the account) holds at least that many
+//   island job <map> <building> <empty|running> the workplace's job slot
+//   island products <map> <building> <finished|queued> <n>  the production queue's products
+//   island exp <map> <n>                        the island's experience is at least n
 //   island reward-closed                        no work-finish reward popup is shown
 //   island dialogue <id>                        the dialogue popup shows that dialogue and takes input
 //   island dialogue-closed                      no dialogue popup is on screen
 //   island step <map> <n>                       the island's main-story step is n
+//   island level <character> <level>            the character is at that level or above
+//   island worn <character> <map>               the character wears a piece on the island
 // Unknown commands and malformed lines are refused.
 class IslandDevelopmentHook {
 public:

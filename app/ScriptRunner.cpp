@@ -190,6 +190,20 @@ void ScriptRunner::Press(size_t index) {
         case Kind::FingerUp:
             Inject(engine::InputEvent::TouchEnded(command.finger, position));
             break;
+        case Kind::MouseDown:
+            Inject(engine::InputEvent::MouseMove(position));
+            Inject(engine::InputEvent::MouseButtonDown(0, position));
+            break;
+        case Kind::MouseMove:
+            Inject(engine::InputEvent::MouseMove(position));
+            break;
+        case Kind::MouseUp:
+            Inject(engine::InputEvent::MouseMove(position));
+            Inject(engine::InputEvent::MouseButtonUp(0, position));
+            break;
+        case Kind::Wheel:
+            Inject(engine::InputEvent::MouseWheel(position, {0.0f, command.notches}));
+            break;
         case Kind::Screenshot:
             shots_.push_back(index);
             break;

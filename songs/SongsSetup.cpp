@@ -22,6 +22,22 @@ namespace {
 class RecordsForWidgets final : public ISongRecords {
 public:
     float NowRating() override { return SongRecordManager::NowRating; }
+    SongRecordStats RecomputeStats() override {
+        SongRecordManager::SongDataLibStats();
+        return LastStats();
+    }
+    SongRecordStats LastStats() override {
+        SongRecordStats stats;
+        stats.TotalScore = SongRecordManager::TotalScore;
+        stats.UnlockedChartCount = SongRecordManager::UnlockedChartCount;
+        stats.TotalClear = SongRecordManager::TotalClear;
+        stats.TotalFullCombo = SongRecordManager::TotalFullCombo;
+        stats.TotalFullPerfect = SongRecordManager::TotalFullPerfect;
+        stats.TotalTP = SongRecordManager::TotalTP;
+        stats.RankStats = SongRecordManager::RankStats;
+        stats.NowRating = SongRecordManager::NowRating;
+        return stats;
+    }
 };
 
 // The breakdown of the last play; the music-skill condition belongs to the missions.

@@ -169,6 +169,12 @@ void MessageManager::NoticeMessage(LocalizationTable table, const std::string& k
         .Forget();
 }
 
+void MessageManager::NoticeMessage(LocalizationTable table, const std::string& key,
+                                   const std::vector<std::string>& arguments, Callback callback) {
+    std::string body = LocalizationManager::GetTranslation(table, key, arguments);
+    ShowComposedMessage({UI, "Notice"}, std::move(body), std::move(callback)).Forget();
+}
+
 engine::Task<void> MessageManager::Error_SaveFailed(const std::string& folder, const std::string& reason) {
     std::string body =
         LocalizationManager::GetTranslation(std::string_view(UI), "Error_SaveFailed", {folder, reason});

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/localization/LocalizationTable.h"
 #include "core/services/AuthResult.h"
@@ -58,6 +59,9 @@ public:
     static void NoticeMessage(const std::string& key, Callback callback);
     static void NoticeMessage(const std::string& table, const std::string& key, Callback callback);
     static void NoticeMessage(LocalizationTable table, const std::string& key, Callback callback);
+    // The same with the entry's placeholders {0}, {1}, ... filled in order.
+    static void NoticeMessage(LocalizationTable table, const std::string& key,
+                              const std::vector<std::string>& arguments, Callback callback);
     static void GameUpdateInfo(Callback callback);
     static void Error_NotOpenContent(Callback callback);
     // Progress cannot be saved: notice title, body "UI" entry "Error_SaveFailed" with the folder

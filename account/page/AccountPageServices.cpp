@@ -4,6 +4,7 @@
 #include "account/page/AccountPageServices.h"
 #include "engine/base/FrameHooks.h"
 #include "engine/base/Log.h"
+#include "ui/services/UiServices.h"
 
 namespace {
 
@@ -12,15 +13,23 @@ std::string& Clipboard() {
     return text;
 }
 
+AccountPageServices::PlayerHeadPicker& Picker() {
+    static AccountPageServices::PlayerHeadPicker picker;
+    return picker;
+}
+
 class DefaultAccountPageServices final : public IAccountPageServices {
 public:
     engine::Task<int> ChoosePlayerHead(int currentHeadId) override {
+        if (AccountPageServices::PlayerHeadPicker picker = Picker())
+            co_return co_await picker(currentHeadId);
         engine::Log::Message("[default] PopupUI_ChoosePlayerHead.Show");
         co_return currentHeadId;
     }
-    engine::Task<ServerAPIResult> SetPlayerHead(int, bool) override {
-        engine::Log::Message("[default] PlayerInfoManager.SetPlayerHead");
-        co_return ServerAPIResult::Fail(0, "the avatar cannot be changed yet");
+    engine::Task<ServerAPIResult> SetPlayerHead(int headId, bool isRepeatApi) override {
+        engine::Task<ServerAPIResult> set =
+            UiServices::PlayerInfoManager()->SetPlayerHead(headId, isRepeatApi);
+        co_return co_await std::move(set);
     }
     void ShowLeaderboardUI() override { engine::Log::Message("[default] SocialManager.ShowLeaderboardUI"); }
     void ShowAchievementsUI() override { engine::Log::Message("[default] SocialManager.ShowAchievementsUI"); }
@@ -35,6 +44,7 @@ std::shared_ptr<IAccountPageServices>& Slot() {
     static const bool registered = [] {
         engine::FrameHooks::AddResetHook([] {
             services.reset();
+            Picker() = nullptr;
             Clipboard().clear();
         });
         return true;
@@ -58,4 +68,8 @@ void AccountPageServices::Set(std::shared_ptr<IAccountPageServices> services) {
 
 std::string AccountPageServices::DefaultClipboardText() {
     return Clipboard();
+}
+
+void AccountPageServices::SetPlayerHeadPicker(PlayerHeadPicker picker) {
+    Picker() = std::move(picker);
 }

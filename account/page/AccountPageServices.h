@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,4 +14,9 @@ public:
     static void Set(std::shared_ptr<IAccountPageServices> services);
     // What the default clipboard holds.
     static std::string DefaultClipboardText();
+
+    // The avatar picker the default services open (the profile screens register theirs); it completes
+    // with the head chosen.
+    using PlayerHeadPicker = std::function<engine::Task<int>(int currentHeadId)>;
+    static void SetPlayerHeadPicker(PlayerHeadPicker picker);
 };

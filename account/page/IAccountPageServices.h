@@ -6,9 +6,9 @@
 #include "engine/tasks/Task.h"
 
 // What the account page needs of later subsystems: the avatar picker and the avatar change (player
-// profile), the platform's leaderboards and achievements, and the clipboard. The defaults (until those
-// subsystems register theirs) keep the avatar, log the platform calls, and hold the copied text in
-// memory.
+// profile), the platform's leaderboards and achievements, and the clipboard. The defaults open the
+// picker registered with AccountPageServices (keeping the avatar without one), change the avatar through
+// the player-profile manager, log the platform calls, and hold the copied text in memory.
 class IAccountPageServices {
 public:
     virtual ~IAccountPageServices() = default;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "account/page/MainUI_Account.h"
+#include "account/page/PageAccountPlayerInfo.h"
 #include "account/ui/AccountArt.h"
 #include "account/ui/PopupUI_AccountDelete.h"
 #include "account/ui/PopupUI_AccountEmailBind.h"
@@ -16,6 +17,7 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -285,6 +287,74 @@ void BuildPage(engine::GameObject& parent, PagePlayerAccount& page) {
     page.TextGameVer = S::Label(object, "TextGameVer", {x, -380.0f}, {360.0f, 60.0f}, 30, S::Dim);
 }
 
+engine::ui::Dropdown& Choice(engine::GameObject& parent, const char* name, engine::Vector2 position) {
+    engine::ui::Image& box = S::Box(parent, name, position, {420.0f, 80.0f}, {0.05f, 0.07f, 0.11f, 1.0f});
+    box.SetRaycastTarget(true);
+    auto& dropdown = box.GetGameObject().AddComponent<engine::ui::Dropdown>();
+    dropdown.SetTargetGraphic(&box);
+    dropdown.SetCaptionText(
+        &S::Label(box.GetGameObject(), "Label", {0.0f, 0.0f}, {400.0f, 80.0f}, 36, S::Title));
+    dropdown.SetItemHeight(60.0f);
+    return dropdown;
+}
+
+// A figure row: caption on the left, value on the right.
+engine::ui::Text& StatRow(engine::GameObject& parent, const std::string& name, const char* key, float y) {
+    engine::GameObject& row = S::Node(parent, "Row" + name, {0.0f, y}, {1200.0f, 70.0f});
+    S::Box(row, "ImageRow", {0.0f, 0.0f}, {1200.0f, 70.0f}, S::PanelLight);
+    S::Caption(row, "TextLabel", {-260.0f, 0.0f}, {620.0f, 64.0f}, 36, "UI", key, S::Body,
+               TextAnchor::MiddleLeft);
+    return S::Label(row, "Text" + name, {360.0f, 0.0f}, {420.0f, 64.0f}, 40, S::Title,
+                    TextAnchor::MiddleRight);
+}
+
+PageAccountPlayerInfo& BuildPlayerInfo(engine::GameObject& parent) {
+    engine::GameObject& object = S::Node(parent, "PageAccountPlayerInfo", {0.0f, -40.0f}, {1560.0f, 860.0f});
+    auto& page = object.AddComponent<PageAccountPlayerInfo>();
+    S::Framed(object, "ImagePanel", {0.0f, 0.0f}, {1560.0f, 860.0f}, S::Panel);
+    page.ImagePIayerInfoPlayerHead =
+        S::Box(object, "ImagePIayerInfoPlayerHead", {-600.0f, 270.0f}, {200.0f, 200.0f}, S::TabOff);
+    page.TextAccountNickName2 = S::Label(object, "TextAccountNickName2", {-190.0f, 320.0f}, {520.0f, 80.0f},
+                                         48, S::Title, TextAnchor::MiddleLeft);
+    page.TextRating = S::Label(object, "TextRating", {-190.0f, 220.0f}, {520.0f, 90.0f}, 64, S::Title,
+                               TextAnchor::MiddleLeft);
+    engine::ui::Dropdown& difficulty = Choice(object, "DropdownDifficulty", {480.0f, 320.0f});
+    difficulty.AddOptions({LocalizationManager::GetTranslation(LocalizationTable::MainGame, "AllChart"),
+                           LocalizationManager::GetTranslation(LocalizationTable::MainGame, "Diff1"),
+                           LocalizationManager::GetTranslation(LocalizationTable::MainGame, "Diff2"),
+                           LocalizationManager::GetTranslation(LocalizationTable::MainGame, "Diff3"),
+                           LocalizationManager::GetTranslation(LocalizationTable::MainGame, "Diff4"),
+                           LocalizationManager::GetTranslation(LocalizationTable::MainGame, "Diff5")});
+    page.DropdownDifficulty = difficulty;
+    engine::ui::Dropdown& chart = Choice(object, "DropdownChart", {480.0f, 220.0f});
+    chart.AddOptions({LocalizationManager::GetTranslation(LocalizationTable::UI, "Profile_ViewCleared"),
+                      LocalizationManager::GetTranslation(LocalizationTable::UI, "Profile_ViewRanks")});
+    page.DropdownChart = chart;
+    page.TextScore = StatRow(object, "Score", "Profile_Score", 100.0f);
+    page.TextTPRate = StatRow(object, "TPRate", "Profile_TPRate", 20.0f);
+    engine::GameObject& views = S::Node(object, "StatsViews", {0.0f, 0.0f}, {0.0f, 0.0f});
+    engine::GameObject& cleared = S::Node(views, "Page0", {0.0f, 0.0f}, {0.0f, 0.0f});
+    page.TextNoPlay = StatRow(cleared, "NoPlay", "Profile_Unplayed", -70.0f);
+    page.TextCleared = StatRow(cleared, "Cleared", "Profile_Cleared", -150.0f);
+    page.TextFullCombo = StatRow(cleared, "FullCombo", "Profile_FullCombo", -230.0f);
+    page.TextAllPerfect = StatRow(cleared, "AllPerfect", "Profile_AllPerfect", -310.0f);
+    page.ClearedStats = cleared;
+    engine::GameObject& ranks = S::Node(views, "Page1", {0.0f, 0.0f}, {0.0f, 0.0f});
+    static const char* const letters[9] = {"-", "F", "D", "C", "B", "A", "S", "SS", "SSS"};
+    for (size_t r = 0; r < 9; ++r) {
+        const float x = -400.0f + static_cast<float>(r % 3) * 400.0f;
+        const float y = -90.0f - static_cast<float>(r / 3) * 110.0f;
+        engine::GameObject& cell = S::Node(ranks, "Rank" + std::to_string(r), {x, y}, {360.0f, 90.0f});
+        S::Box(cell, "ImageRank", {0.0f, 0.0f}, {360.0f, 90.0f}, S::PanelLight);
+        S::Label(cell, "TextRankName", {-100.0f, 0.0f}, {140.0f, 80.0f}, 44, S::Title).SetText(letters[r]);
+        page.TextRanks[r] = S::Label(cell, "TextRankCount", {80.0f, 0.0f}, {180.0f, 80.0f}, 40, S::Body,
+                                     TextAnchor::MiddleRight);
+    }
+    page.RankStats = ranks;
+    ranks.SetActive(false);
+    return page;
+}
+
 void RegisterScreen() {
     engine::Templates::RegisterUI(
         std::string(BundleName(eBundle::MainUI)), MainUI_Account::TemplateName, [](engine::GameObject& root) {
@@ -292,21 +362,41 @@ void RegisterScreen() {
             engine::ui::CanvasGroup& content = S::Group(root, "Content");
             engine::GameObject& object = content.GetGameObject();
             S::Box(object, "ImageBacking", {0.0f, 0.0f}, {1920.0f, 1080.0f}, {0.04f, 0.05f, 0.09f, 0.92f});
-            S::Caption(object, "TextTitle", {0.0f, 470.0f}, {900.0f, 90.0f}, 60, Table, "AccountTitle",
+            S::Caption(object, "TextTitle", {0.0f, 470.0f}, {560.0f, 90.0f}, 60, Table, "AccountTitle",
                        S::Title);
             auto& screen = root.AddComponent<MainUI_Account>();
             screen.Content = content;
             screen.ButtonBack = S::Button(object, "ButtonBack", {-800.0f, 470.0f}, {220.0f, 96.0f}, S::Cancel,
                                           "UI", "Back", 38);
-            engine::GameObject& pageObject =
-                S::Node(object, "PagePlayerAccount", {0.0f, -40.0f}, {1560.0f, 860.0f});
-            auto& page = pageObject.AddComponent<PagePlayerAccount>();
-            BuildPage(object, page);
-            screen.Page = page;
+            // The highlight under the tags, drawn first.
+            engine::ui::Image& select =
+                S::Box(object, "SelectTag", {-470.0f, 470.0f}, {300.0f, 90.0f}, S::TabOn);
+            screen.SelectTag = &select.GetGameObject().GetTransform();
+            const char* tagKeys[2] = {"Tag_Account", "Tag_PlayerInfo"};
+            for (size_t i = 0; i < 2; ++i) {
+                const float x = i == 0 ? -470.0f : 470.0f;
+                screen.ButtonPageTag[i] =
+                    S::Button(object, "ButtonPageTag" + std::to_string(i), {x, 470.0f}, {280.0f, 80.0f},
+                              engine::Color{0.0f, 0.0f, 0.0f, 0.0f}, Table, tagKeys[i], 36);
+            }
+            engine::GameObject& pages = S::Node(object, "Pages", {0.0f, 0.0f}, {0.0f, 0.0f});
+            engine::GameObject& accountPage = S::Node(pages, "Page0", {0.0f, 0.0f}, {0.0f, 0.0f});
+            screen.Page = AccountTemplates::AccountPage(accountPage, {0.0f, -40.0f});
+            engine::GameObject& infoPage = S::Node(pages, "Page1", {0.0f, 0.0f}, {0.0f, 0.0f});
+            screen.PlayerInfo = BuildPlayerInfo(infoPage);
+            infoPage.SetActive(false);
+            screen.PageObj = {&accountPage, &infoPage};
         });
 }
 
 }  // namespace
+
+PagePlayerAccount& AccountTemplates::AccountPage(engine::GameObject& parent, engine::Vector2 position) {
+    engine::GameObject& pageObject = S::Node(parent, "PagePlayerAccount", position, {1560.0f, 860.0f});
+    auto& page = pageObject.AddComponent<PagePlayerAccount>();
+    BuildPage(parent, page);
+    return page;
+}
 
 void AccountTemplates::Register() {
     RegisterLogin();

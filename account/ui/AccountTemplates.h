@@ -1,5 +1,12 @@
 #pragma once
 
+#include "engine/base/Vector2.h"
+
+namespace engine {
+class GameObject;
+}
+class PagePlayerAccount;
+
 // The templates of the account popups and the account screen on the 1920 × 1080 canvas.
 class AccountTemplates {
 public:
@@ -18,4 +25,6 @@ public:
     static constexpr Spot FormConfirm{0.0f, -260.0f};
 
     static void Register();
+    // The account page (1560 x 860) at that place of the parent, for the screens that hold it.
+    static PagePlayerAccount& AccountPage(engine::GameObject& parent, engine::Vector2 position);
 };

@@ -1,5 +1,6 @@
 #include "engine/base/Random.h"
 
+#include <cmath>
 #include <random>
 
 namespace engine {
@@ -66,6 +67,13 @@ int Random::Range(int minInclusive, int maxExclusive) {
 
 float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * Value();
+}
+
+Vector2 Random::InsideUnitCircle() {
+    // The square root spreads the points evenly over the area.
+    const float radius = std::sqrt(Value());
+    const float angle = Value() * 2.0f * 3.14159265358979323846f;
+    return {radius * std::cos(angle), radius * std::sin(angle)};
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/base/Vector2.h"
+
 namespace engine {
 
 // One seedable uniform generator for the whole game (xoshiro128**), so runs can be replayed.
@@ -14,6 +16,8 @@ public:
     static int Range(int minInclusive, int maxExclusive);
     // Uniform float in [minInclusive, maxInclusive].
     static float Range(float minInclusive, float maxInclusive);
+    // A uniform point inside the circle of radius 1 (its edge included).
+    static Vector2 InsideUnitCircle();
     static uint32_t NextUInt();
 };
 

@@ -28,6 +28,11 @@ public:
     static bool GetMouseButtonDown(int button) { return state_.MouseButtonDown(button); }
     static bool GetMouseButtonUp(int button) { return state_.MouseButtonUp(button); }
     static Vector2 MousePosition() { return state_.MousePosition(); }
+    // Wheel notches turned this frame (y forward positive).
+    static Vector2 MouseScrollDelta() { return state_.MouseScrollDelta(); }
+    // The wheel as an axis: a tenth per notch forward, negative backward, 0 when it did not turn.
+    static float MouseWheelAxis() { return state_.MouseScrollDelta().y * WheelAxisPerNotch; }
+    static constexpr float WheelAxisPerNotch = 0.1f;
     // When the button last went down / came up, in seconds on the backend's clock (the event's own
     // time, not the frame's).
     static double GetMouseButtonDownTime(int button) { return state_.MouseButtonDownTime(button); }

@@ -18,7 +18,8 @@ struct InputEvent {
         TouchBegan,
         TouchMoved,
         TouchEnded,
-        TouchCanceled
+        TouchCanceled,
+        MouseWheel
     };
 
     Kind kind = Kind::KeyDown;
@@ -27,6 +28,8 @@ struct InputEvent {
     int fingerId = 0;  // touches
     Vector2 position;  // screen pixels, origin bottom-left (mouse and touches)
     double time = -1.0;
+    // MouseWheel: notches turned, y positive away from the player (forward), x to the right.
+    Vector2 scroll{};
 
     // The same event stamped with `seconds`.
     InputEvent At(double seconds) const {
@@ -55,6 +58,12 @@ struct InputEvent {
     }
     static InputEvent TouchCanceled(int fingerId) {
         return {Kind::TouchCanceled, KeyCode::None, 0, fingerId, {}};
+    }
+    // The wheel turned with the pointer at `position`.
+    static InputEvent MouseWheel(Vector2 position, Vector2 notches) {
+        InputEvent event{Kind::MouseWheel, KeyCode::None, 0, 0, position};
+        event.scroll = notches;
+        return event;
     }
 };
 

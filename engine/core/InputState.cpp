@@ -10,6 +10,7 @@ void InputState::BeginFrame(double now) {
     keysUp_.reset();
     buttonsDown_.fill(false);
     buttonsUp_.fill(false);
+    mouseScrollDelta_ = {};
     std::erase_if(touches_, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     });
@@ -39,6 +40,10 @@ void InputState::Apply(const InputEvent& event) {
         case InputEvent::Kind::MouseButtonDown:
         case InputEvent::Kind::MouseButtonUp:
             ApplyMouse(event, time);
+            break;
+        case InputEvent::Kind::MouseWheel:
+            mousePosition_ = event.position;
+            mouseScrollDelta_ = mouseScrollDelta_ + event.scroll;
             break;
         default:
             ApplyTouch(event, time);

@@ -39,6 +39,8 @@ public:
     bool MouseButtonDown(int button) const { return ValidButton(button) && buttonsDown_[button]; }
     bool MouseButtonUp(int button) const { return ValidButton(button) && buttonsUp_[button]; }
     Vector2 MousePosition() const { return mousePosition_; }
+    // Wheel notches turned this frame (0 when it did not turn).
+    Vector2 MouseScrollDelta() const { return mouseScrollDelta_; }
     // When the button last went down, and last came up (0 before it ever did).
     double MouseButtonDownTime(int button) const {
         return ValidButton(button) ? buttonDownTime_[button] : 0.0;
@@ -71,6 +73,7 @@ private:
     std::array<double, KeyCodeCount> keyTime_{};
     double frameTime_ = 0.0;
     Vector2 mousePosition_;
+    Vector2 mouseScrollDelta_;
     std::vector<Touch> touches_;
     // Fingers lifted in the frame they touched down: they read Ended next frame.
     std::vector<Touch> endedNextFrame_;

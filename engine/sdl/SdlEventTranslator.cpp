@@ -95,6 +95,17 @@ void SdlEventTranslator::Translate(const SDL_Event& event, InputState& input,
                             .At(time));
             return;
         }
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID)
+                return;
+            const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            const Vector2 position =
+                ToScreen(static_cast<float>(event.wheel.mouseX), static_cast<float>(event.wheel.mouseY));
+            input.Apply(
+                InputEvent::MouseWheel(position, {event.wheel.preciseX * flip, event.wheel.preciseY * flip})
+                    .At(time));
+            return;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:

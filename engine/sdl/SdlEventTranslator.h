@@ -14,9 +14,9 @@ union SDL_Event;
 
 namespace engine {
 
-// Turns SDL's events into the engine's: keys, mouse and touches applied to an InputState in the
-// engine's screen convention (pixels, origin bottom-left), pause/focus changes, window size
-// changes, typed text and the quit request.
+// Turns SDL's events into the engine's: keys, mouse (with its wheel) and touches applied to an InputState in
+// the engine's screen convention (pixels, origin bottom-left), pause/focus changes, window size changes,
+// typed text and the quit request.
 //   - Mouse events SDL makes up from touches are dropped: the touch itself arrives as a touch.
 //   - Key repeats are dropped: a held key reads held, not pressed again.
 //   - Minimising pauses and restoring resumes; going to the background (mobile) pauses too and

@@ -30,6 +30,7 @@
 #include "screens/lobby/PopupUI_Announcement.h"
 #include "screens/lobby/services/LobbyScreenServices.h"
 #include "screens/settings/MainUI_Setting.h"
+#include "screens/widgets/FullScreenOpeners.h"
 #include "screens/widgets/GroupAccountTop.h"
 #include "screens/widgets/ScreenHandOff.h"
 #include "ui/app/AppStateManager.h"
@@ -378,7 +379,7 @@ engine::Task<void> MainUI_MainLobby::RunClickIAP() {
         co_await std::move(shown);
         co_return;
     }
-    if (!ScreenHandOff::Exists(std::string(Label) + " shop screen", ShopScreen))
+    if (!FullScreenOpeners::ShopExists(std::string(Label) + " shop screen"))
         co_return;
     BeginLeaving();
     const bool fetched = co_await RefetchGate();
@@ -420,13 +421,13 @@ engine::Task<void> MainUI_MainLobby::RunClickMusic() {
 void MainUI_MainLobby::ClickPlayer() {
     if (!IsShow())
         return;
-    if (!ScreenHandOff::Exists(std::string(Label) + " profile screen", ProfileScreen))
+    if (!FullScreenOpeners::ProfileExists(std::string(Label) + " profile screen"))
         return;
     Play(eSound::SE_Click1);
     HideAction();
-    ScreenHandOff::Open(std::string(Label) + " profile screen", ProfileScreen, [this] {
-        ShowResume();
-    }).Forget();
+    FullScreenOpeners::OpenProfile(
+        std::string(Label) + " profile screen", 0, [this] { ShowResume(); }, nullptr)
+        .Forget();
 }
 
 void MainUI_MainLobby::ClickSettings() {

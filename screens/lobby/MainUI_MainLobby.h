@@ -29,8 +29,6 @@ public:
     static constexpr const char* PageDot = "◇";
     static constexpr const char* CellTemplate = "ElementSelectMap";
     static constexpr const char* MapSceneName = "MainGame";
-    static constexpr const char* ShopScreen = "MainUI_IAP";
-    static constexpr const char* ProfileScreen = "MainUI_PlayerData";
     static constexpr const char* SongSelectScreen = "MainUI_ChooseMusic";
     static constexpr float SelectorFadeSeconds = 0.5f;
     static constexpr engine::Color LockedColor{0.5f, 0.5f, 0.5f, 1.0f};

@@ -1,4 +1,5 @@
 #include "screens/widgets/GroupAccountTop.h"
+#include "screens/widgets/PlayerCard.h"
 
 #include <algorithm>
 #include <cmath>
@@ -140,21 +141,8 @@ void GroupAccountTop::PanelOnSet(bool isOn, bool isAction) {
 }
 
 void GroupAccountTop::BasicAreaUpdate() {
-    const std::string name = SaveDataSystem::Instance().Get_PlayerInfoData().NickName;
-    if (TextName)
-        TextName->SetText(
-            name.empty() ? LocalizationManager::GetTranslation(LocalizationTable::GameSettings, "DefaultName")
-                         : name);
-    if (ImagePlayerHead)
-        ImagePlayerHead->SetEnabled(false);
-    engine::ObjRef<engine::ui::Image> head = ImagePlayerHead;
-    AtlasStation::GetPlayerHeadAtlas(LocalSaveDataSystem::PlayerHeadId(), [head](const SpritePtr& sprite) {
-        if (head && sprite) {
-            head->SetSprite(sprite);
-            head->SetColor(engine::Color::White());
-            head->SetEnabled(true);
-        }
-    }).Forget();
+    PlayerCard::ShowName(TextName.Get(), SaveDataSystem::Instance().Get_PlayerInfoData().NickName);
+    PlayerCard::ShowHead(ImagePlayerHead, LocalSaveDataSystem::PlayerHeadId());
     SetRatingData();
     if (TextAddRating)
         TextAddRating->GetGameObject().SetActive(false);

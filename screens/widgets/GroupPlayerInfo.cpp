@@ -1,4 +1,5 @@
 #include "screens/widgets/GroupPlayerInfo.h"
+#include "screens/widgets/PlayerCard.h"
 
 #include "core/assets/AtlasStation.h"
 #include "core/localization/LocalizationManager.h"
@@ -17,21 +18,8 @@ void GroupPlayerInfo::Awake() {
 
 void GroupPlayerInfo::Show() {
     GetGameObject().SetActive(true);
-    const std::string name = LocalSaveDataSystem::NickName();
-    if (TextName)
-        TextName->SetText(
-            name.empty() ? LocalizationManager::GetTranslation(LocalizationTable::GameSettings, "DefaultName")
-                         : name);
-    if (ImagePlayerHead)
-        ImagePlayerHead->SetEnabled(false);
-    engine::ObjRef<engine::ui::Image> head = ImagePlayerHead;
-    AtlasStation::GetPlayerHeadAtlas(LocalSaveDataSystem::PlayerHeadId(), [head](const SpritePtr& sprite) {
-        if (head && sprite) {
-            head->SetSprite(sprite);
-            head->SetColor(engine::Color::White());
-            head->SetEnabled(true);
-        }
-    }).Forget();
+    PlayerCard::ShowName(TextName.Get(), LocalSaveDataSystem::NickName());
+    PlayerCard::ShowHead(ImagePlayerHead, LocalSaveDataSystem::PlayerHeadId());
     SetRatingData();
 }
 

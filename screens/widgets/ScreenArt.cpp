@@ -24,3 +24,19 @@ void ScreenArt::LoadRatingBadges(engine::LifetimeRef owner, std::array<SpritePtr
             done();
     }).Forget();
 }
+
+void ScreenArt::Load(engine::LifetimeRef owner, std::string sprite, std::function<void(SpritePtr)> done) {
+    engine::RunOwned(
+        std::move(owner),
+        [sprite = std::move(sprite), done = std::move(done)]() -> engine::Task<void> {
+            SpritePtr loaded;
+            try {
+                loaded = co_await ResourceStation::LoadSprite(Atlas, sprite);
+            } catch (const std::exception& error) {
+                engine::Log::Warning(std::string("ScreenArt: no ") + sprite + " (" + error.what() + ")");
+            }
+            if (done)
+                done(loaded);
+        })
+        .Forget();
+}

@@ -22,12 +22,13 @@
 #include "engine/ui/UiTweens.h"
 #include "rhythm/MGSysteam.h"
 #include "screens/settings/MainUI_Setting.h"
+#include "screens/widgets/FullScreenOpeners.h"
 #include "screens/widgets/GroupAccountTop.h"
-#include "screens/widgets/ScreenHandOff.h"
 #include "songs/SongData.h"
 #include "songs/SongLib.h"
 #include "songs/screens/ElementSongMain.h"
 #include "songs/screens/GroupSongInfo.h"
+#include "songs/screens/ICharacterPickerPopup.h"
 #include "songs/screens/SongScreenArt.h"
 #include "songs/screens/SongScrollView.h"
 #include "ui/app/AppStateManager.h"
@@ -522,14 +523,14 @@ void MainUI_ChooseMusic::ClickTutorial() {
 void MainUI_ChooseMusic::OnAccountEvent() {
     if (!IsShow())
         return;
-    if (!ScreenHandOff::Exists(std::string(Label) + " profile screen", "MainUI_PlayerData"))
+    if (!FullScreenOpeners::ProfileExists(std::string(Label) + " profile screen"))
         return;
     Play(static_cast<int>(eSound::SE_Click1));
     TempHideAction();
     engine::RunOwned(Lifetime(), [this]() -> engine::Task<void> {
         co_await engine::Delay(500);
-        co_await ScreenHandOff::Open(std::string(Label) + " profile screen", "MainUI_PlayerData",
-                                     [this] { ShowResume(); });
+        co_await FullScreenOpeners::OpenProfile(
+            std::string(Label) + " profile screen", 0, [this] { ShowResume(); }, nullptr);
     }).Forget();
 }
 
@@ -543,7 +544,9 @@ void MainUI_ChooseMusic::OnCharacterChooseEvent() {
     Play(static_cast<int>(eSound::SE_Click1));
     const int flow = input_.Take();
     engine::RunOwned(Lifetime(), [this, flow]() -> engine::Task<void> {
-        co_await UIStation::Instance().CallPopup("PopupUI_CharacterChoose");
+        PopupUIBase* popup = co_await UIStation::Instance().CallPopup("PopupUI_CharacterChoose");
+        if (auto* picker = dynamic_cast<ICharacterPickerPopup*>(popup))
+            picker->Show([this] { LoadCharacter(); }, [this] { LoadCharacter(); });
         co_await input_.ReleaseWhenPopupsClosed(flow);
         LoadCharacter();
     }).Forget();

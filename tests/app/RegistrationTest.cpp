@@ -32,6 +32,7 @@
 #include "net/api/APIManager.h"
 #include "net/api/ServerEndpointSetting.h"
 #include "player/services/PlayerServices.h"
+#include "screens/hud/services/HudServices.h"
 #include "screens/lobby/services/LobbyScreenServices.h"
 #include "screens/settings/services/SettingsScreenServices.h"
 #include "screens/widgets/services/ScreenWidgetServices.h"
@@ -49,7 +50,9 @@ namespace {
 // still holds its stand-in; a slot of any other subsystem holds its real one.
 const std::map<std::string, std::string> WaitingSlots = {
     {"ResultServices.WorkRules", "character screens (18)"},
-    {"AccountPageServices.Current", "profile screens (16): the avatar picker"},
+    {"AccountPageServices.Current", "missions (14): the platform's leaderboards and achievements"},
+    {"HudServices.Popups", "character screens (18)"},
+    {"HudServices.Island", "island scene (13): HudIslandSetup, once the scene is in the game"},
 };
 
 std::string Demangled(const std::type_info& type) {
@@ -147,6 +150,8 @@ std::vector<Slot> RegistrySlots() {
         SERVED_BY_DEFAULT(SongLib, Ownership),  // the profile's lists
         SLOT(ResultServices, WorkRules),
         SLOT(AccountPageServices, Current),
+        SLOT(HudServices, Island),
+        SLOT(HudServices, Popups),
     };
 }
 #undef SLOT

@@ -73,7 +73,14 @@ const std::set<std::string> kOverlays = {"GroupCollectionDetails", "GroupSongInf
                                          // an option event's award, over its options once one is chosen
                                          "CanvasGroupAwardGroup",
                                          // a dialogue's title banner, before its lines and choices
-                                         "RectTransformStart"};
+                                         "RectTransformStart",
+                                         // a building popup's row states: the level lock, the cover of a
+                                         // row while another product is made, the making tip, the place
+                                         // that buys one more; the reinforcement page's notices
+                                         "ObjectBlock", "ObjectBlockMake", "TipMaking", "ButtonAddSpace",
+                                         "ObjectMaxLevel", "ObjectHint",
+                                         // the completed stamp over the work's mini-map
+                                         "GroupCompletedInfo"};
 
 struct Label {
     std::string path;  // names from the template root down
@@ -95,6 +102,23 @@ const std::vector<std::pair<std::string, std::string>> kAlternatives = {
     {"ObjectText", "ObjectImage"},  // an announcement is a text or a picture
     {"TextProReady", "TextProGo"},  // the ready count, then the start
     {"TextContent", "PriceBlock"},  // the prompt's question, or the price of what it sells
+    // the building popups' list or the detail of one entry, the make or the reinforcement page, an
+    // order or the empty board, the research button or the highest-level mark
+    {"ObjectListGroup", "ObjectResearchGroup"},
+    {"ObjectListGroup", "ObjectFestivalGroup"},
+    {"ObjectPageMake", "PageReinforce"},
+    {"ObjectExchangeGroup", "ObjectEmptyGroup"},
+    {"ObjectMax", "ButtonResearch"},
+    // the assignment's roster or character page; the work kind's group
+    {"PopupGroup_Choose", "PopupGroup_Info"},
+    {"AreaExploreGroup", "BuildingUpgradeGroup"},
+    {"MissionGroup", "FestivalGroup"},
+    // the character sheet's list, values or profile beside its head
+    {"ListGroup", "ValuesGroup"},
+    {"BaseInfoGroup", "ProfileGroup"},
+    {"PageCharacterSkill", "PageCharacterUpgrade"},
+    // a work's progress: play for it, or collect it
+    {"ButtonPlay", "ButtonFinish"},
 };
 
 bool IsAlternative(const engine::GameObject& object) {

@@ -47,9 +47,7 @@ std::vector<PictureSpec> ArtList::Pictures() {
 
     // The lobby's backgrounds come from SceneryPainter.
 
-    const Kind mapBackground{"Art/MapBg/", 1024, 768, Shape::Diamond};
-    Add(list, mapBackground, "BG_0", ".jpg");
-    Add(list, mapBackground, "BG_1", ".jpg");
+    // The island backgrounds come from IslandArtPainter.
 
     // The characters, their heads and the player's avatars come from PortraitPainter; the shop's
     // characters and avatars from FigurePainter.
@@ -64,9 +62,8 @@ std::vector<PictureSpec> ArtList::Pictures() {
         Add(list, searchPoint, "SearchPoint_" + std::to_string(type), ".png");
 
     const Kind building{"Art/BuildingUIAtlas/", 256, 160, Shape::Square};
-    Add(list, building, "AreaExplore", ".jpg");
-    for (int id = 1; id <= 2; ++id)
-        Add(list, building, "Building_" + std::to_string(id), ".jpg");
+    // The exploration picture comes from CharacterArtPainter.
+    // The buildings' pictures come from BuildingPainter.
     // The hunting grounds' pictures come from HuntIconPainter.
     for (int id = 0; id <= 1; ++id)
         Add(list, building, "Collect_" + std::to_string(id), ".png");
@@ -95,22 +92,39 @@ std::vector<AtlasSpec> ArtList::Atlases() {
     AtlasSpec items{"ItemAtlas", 96, {}};
     for (int id = 100000; id <= 100009; ++id)
         items.sprites.push_back("Item_" + Padded(id, 6));
-    for (int id = 200001; id <= 200003; ++id)
+    // Item 1 stands for the island's experience in reward lists.
+    items.sprites.push_back("Item_" + Padded(1, 6));
+    for (int id = 200001; id <= 200018; ++id)
+        items.sprites.push_back("Item_" + Padded(id, 6));
+    for (int id = 400001; id <= 400004; ++id)
         items.sprites.push_back("Item_" + Padded(id, 6));
     // The things the shop's gift packs hold besides currencies.
     for (int id : {200011, 300001, 400001})
         items.sprites.push_back("Item_" + Padded(id, 6));
+    for (int id = 300001; id <= 300003; ++id)
+        items.sprites.push_back("Item_" + Padded(id, 6));
+    for (int id = 400001; id <= 400004; ++id)
+        items.sprites.push_back("Item_" + Padded(id, 6));
     return {
         items,
         {"SpriteAtlas", 96, {"Item_Def", "Frame_Common", "Icon_Lock", "Icon_New"}},
-        {"SkillAtlas", 96, {"Skill_1", "Skill_2", "Skill_3"}},
+        {"SkillAtlas",
+         96,
+         {"Skill_1", "Skill_2", "Skill_3", "Skill_4", "Skill_5", "Skill_6", "Skill_7", "Skill_8"}},
         {"ResearchAtlas", 96, {"Research_1", "Research_2", "Research_3"}},
-        {"BuildingSpriteAtlas", 128, {"Building_1", "Building_2", "Building_3"}},
         {"StoryOptionAtlas", 256, {"Option_1", "Option_2", "StoryOption1", "StoryOption2", "StoryOption3"}},
         {"ScreenAtlas",
          128,
-         {"Rating_0", "Rating_1", "Rating_2", "Rating_3", "Icon_Island", "Icon_Shop", "Icon_Music",
-          "Icon_Settings", "Icon_Lock", "Icon_Announce", "Note_Correction", "Hit_Ring", "Icon_CoinTip"}},
+         {"Rating_0",        "Rating_1",      "Rating_2",      "Rating_3",        "Icon_Island",
+          "Icon_Shop",       "Icon_Music",    "Icon_Settings", "Icon_Lock",       "Icon_Announce",
+          "Note_Correction", "Hit_Ring",      "Icon_CoinTip",  "Icon_StoryBook",  "Icon_StoryLock",
+          "Icon_Unknown",    "Icon_Storage",  "Icon_Level",    "Icon_Characters", "Icon_Work",
+          "Icon_Missions",   "Icon_Treasure", "Icon_Home",     "Icon_Add",        "Icon_Reset",
+          "Claim_Progress",  "Claim_Ready",   "Claim_Done",    "Icon_Clock"}},
+        {"IconAtlas",
+         96,
+         {"TypeGround", "TypeWater", "TypeSky", "TypeLegend", "TypeMachine", "TypePlant", "TypeOre",
+          "TypeTreasure"}},
         {"AccountAtlas",
          128,
          {"ShowPW_Masked", "ShowPW_Visible", "Bind_Off", "Bind_On", "Icon_Email", "Icon_Apple", "Icon_Guest",

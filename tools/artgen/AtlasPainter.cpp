@@ -4,8 +4,12 @@
 #include <optional>
 
 #include "tools/artgen/AccountIconPainter.h"
+#include "tools/artgen/CharacterArtPainter.h"
 #include "tools/artgen/CurrencyPainter.h"
+#include "tools/artgen/HudIconPainter.h"
+#include "tools/artgen/InventoryIconPainter.h"
 #include "tools/artgen/ItemIconPainter.h"
+#include "tools/artgen/MaterialIconPainter.h"
 #include "tools/artgen/PlaceholderPainter.h"
 #include "tools/artgen/ScreenIconPainter.h"
 
@@ -26,8 +30,16 @@ PaintedAtlas AtlasPainter::Paint(const AtlasSpec& atlas) {
             CurrencyPainter::PaintInto(painted.picture, x, y, atlas.cell, *currency);
         } else if (std::optional<ItemIcon> item = ItemIconPainter::ForSprite(name)) {
             ItemIconPainter::PaintInto(painted.picture, x, y, atlas.cell, *item);
+        } else if (std::optional<int> material = MaterialIconPainter::ForSprite(name)) {
+            MaterialIconPainter::PaintInto(painted.picture, x, y, atlas.cell, *material);
         } else if (std::optional<ScreenIcon> icon = ScreenIconPainter::ForSprite(name)) {
             ScreenIconPainter::PaintInto(painted.picture, x, y, atlas.cell, *icon);
+        } else if (std::optional<CharacterIcon> character = CharacterArtPainter::ForSprite(name)) {
+            CharacterArtPainter::PaintInto(painted.picture, x, y, atlas.cell, *character);
+        } else if (std::optional<int> inventory = InventoryIconPainter::ForSprite(name)) {
+            InventoryIconPainter::PaintInto(painted.picture, x, y, atlas.cell, *inventory);
+        } else if (std::optional<HudIcon> hud = HudIconPainter::ForSprite(name)) {
+            HudIconPainter::PaintInto(painted.picture, x, y, atlas.cell, *hud);
         } else if (std::optional<AccountIcon> account = AccountIconPainter::ForSprite(name)) {
             AccountIconPainter::PaintInto(painted.picture, x, y, atlas.cell, *account);
         } else {

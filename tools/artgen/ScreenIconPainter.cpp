@@ -105,6 +105,22 @@ void Lock(IconCanvas& canvas) {
     canvas.Fill(C::Polygon({{-0.06f, -0.32f}, {0.06f, -0.32f}, {0.06f, -0.65f}, {-0.06f, -0.65f}}), kOutline);
 }
 
+void Clock(IconCanvas& canvas) {
+    canvas.Fill(C::Circle({0.0f, 0.0f}, 0.88f), kOutline);
+    canvas.Fill(C::Circle({0.0f, 0.0f}, 0.76f), C::Linear({-0.5f, 0.6f}, Color{255, 252, 236, 255},
+                                                          {0.5f, -0.6f}, Color{222, 214, 190, 255}));
+    for (int hour = 0; hour < 12; ++hour) {
+        const float a = static_cast<float>(hour) * 0.5235988f;
+        canvas.Fill(C::Circle({0.62f * std::sin(a), 0.62f * std::cos(a)}, hour % 3 == 0 ? 0.07f : 0.04f),
+                    kOutline);
+    }
+    // The hands at ten past ten.
+    canvas.Fill(C::Polygon({{-0.05f, 0.0f}, {0.05f, 0.0f}, {0.05f, 0.52f}, {-0.05f, 0.52f}}), kOutline);
+    canvas.Fill(C::Polygon({{0.0f, -0.04f}, {0.42f, 0.2f}, {0.38f, 0.27f}, {-0.03f, 0.04f}}),
+                Color{200, 60, 50, 255});
+    canvas.Fill(C::Circle({0.0f, 0.0f}, 0.09f), kOutline);
+}
+
 void Announce(IconCanvas& canvas) {
     const Color bell{250, 210, 80, 255};
     canvas.Fill(C::Polygon({{-0.7f, -0.45f},
@@ -218,6 +234,7 @@ std::optional<ScreenIcon> ScreenIconPainter::ForSprite(std::string_view spriteNa
         {"StoryOption1", ScreenIcon::IslandPicture1},
         {"StoryOption2", ScreenIcon::IslandPicture2},
         {"StoryOption3", ScreenIcon::IslandPicture3},
+        {"Icon_Clock", ScreenIcon::Clock},
     };
     for (const Named& named : names) {
         if (named.name == spriteName)
@@ -255,6 +272,9 @@ void ScreenIconPainter::PaintInto(engine::Image& image, int x, int y, int size, 
             break;
         case ScreenIcon::Lock:
             Lock(canvas);
+            break;
+        case ScreenIcon::Clock:
+            Clock(canvas);
             break;
         case ScreenIcon::Announce:
             Announce(canvas);

@@ -24,11 +24,12 @@ enum class ScreenIcon {
     IslandPicture1,
     IslandPicture2,
     IslandPicture3,
+    Clock,
 };
 
 // The pictures of the lobby and settings screens, drawn as what they stand for on a clear
 // background: four rating medals (bronze, silver, gold, a violet star), an island with a palm, a shop
-// stall, two beamed notes, a gear, a padlock, a bell, the calibration note and its hit ring, and three
+// stall, two beamed notes, a gear, a padlock, a bell, a clock, the calibration note and its hit ring, and three
 // island views (a green isle, a desert isle, a volcano isle) between sky and sea, and the tip that
 // coins were earned (a music coin with a sparkle).
 class ScreenIconPainter {

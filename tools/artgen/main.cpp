@@ -14,9 +14,12 @@
 #include "tools/artgen/ArtList.h"
 #include "tools/artgen/ArtWriter.h"
 #include "tools/artgen/AtlasPainter.h"
+#include "tools/artgen/BuildingPainter.h"
+#include "tools/artgen/CharacterArtPainter.h"
 #include "tools/artgen/FigurePainter.h"
 #include "tools/artgen/GamePainter.h"
 #include "tools/artgen/HuntIconPainter.h"
+#include "tools/artgen/IslandArtPainter.h"
 #include "tools/artgen/PlaceholderPainter.h"
 #include "tools/artgen/PopupArtPainter.h"
 #include "tools/artgen/PortraitPainter.h"
@@ -81,6 +84,7 @@ int main(int argc, char** argv) {
     ok &= artgen::ShopIconPainter::Write(writer);
     for (const artgen::FigurePicture& picture : artgen::FigurePainter::Paint())
         ok &= writer.WritePicture(picture.path, picture.image);
+    ok &= artgen::IslandArtPainter::Write(writer);
     for (const artgen::AlbumCover& cover : artgen::AlbumCoverPainter::Paint())
         ok &= writer.WritePicture(cover.path, cover.image);
     for (const artgen::GamePicture& picture : artgen::GamePainter::Paint())
@@ -96,6 +100,10 @@ int main(int argc, char** argv) {
     for (const artgen::PortraitPicture& picture : artgen::TutorialPainter::Paint())
         ok &= writer.WritePicture(picture.path, picture.image);
     for (const artgen::PortraitPicture& picture : artgen::HuntIconPainter::Paint())
+        ok &= writer.WritePicture(picture.path, picture.image);
+    for (const artgen::PortraitPicture& picture : artgen::BuildingPainter::Paint())
+        ok &= writer.WritePicture(picture.path, picture.image);
+    for (const artgen::PortraitPicture& picture : artgen::CharacterArtPainter::Paint())
         ok &= writer.WritePicture(picture.path, picture.image);
     for (const artgen::PopupPicture& picture : artgen::PopupArtPainter::Paint())
         ok &= writer.WritePicture(std::string(artgen::PopupArtPainter::Folder) + picture.name + ".png",

@@ -186,73 +186,17 @@ void PopupUI_RewardMissionFinish::SetupFindNewHuntArea(int mapID, int areaID) {
 void PopupUI_RewardMissionFinish::SetupElementUpgradeContent(int mapID,
                                                              const BuildingValueStateData& building,
                                                              const BuildingSetting& setting) {
-    const int current =
-        TableManager::BuildingTable.GetID_Map_Type_Level(mapID, setting.BuildingType, building.Level)
-            .value_or(0);
-    const BuildingData* currentRow = TableManager::BuildingTable.GetData(current);
-    const BuildingData* next =
-        currentRow != nullptr ? TableManager::BuildingTable.GetData(currentRow->Nextbuildingid) : nullptr;
     if (BuildingGroupBg)
         BuildingGroupBg->SetEnabled(true);
-    auto subtitle = [this](const std::string& text) {
-        if (TextBuildingSubTitle)
-            TextBuildingSubTitle->SetText(text);
-    };
-    const std::string feature =
-        LocalizationManager::GetTranslation(LocalizationTable::UI, "BuildingUpgrade_NewFeature");
-    WorkResultUpgradeContent* content = ElementUpgradeContent.Get();
-    switch (setting.BuildingType) {
-        case BuildingSetting::Type_Campfire:
-            subtitle(feature);
-            if (content != nullptr)
-                content->SetDataCampfire();
-            break;
-        case BuildingSetting::Type_MeetingPlace: {
-            const int festivalID =
-                next != nullptr && next->Productionid1 != -1 ? next->Productionid1 : 400000;
-            std::string name;
-            if (const FestivalData* festival = TableManager::FestivalTable.GetData(festivalID))
-                name = LocalizationManager::GetTranslation(LocalizationTable::Festival, festival->Localname);
-            subtitle(LocalizationManager::GetTranslation(LocalizationTable::UI, "BuildingUpgrade_NewFestival",
-                                                         {name}));
-            if (content != nullptr)
-                content->SetDataMeetingPlace(festivalID, 1.1f);
-            if (BuildingGroupBg)
-                BuildingGroupBg->SetEnabled(false);
-            break;
-        }
-        case BuildingSetting::Type_Storage:
-            subtitle(feature);
-            if (content != nullptr)
-                content->SetDataStorage();
-            break;
-        case BuildingSetting::Type_Lookout:
-            subtitle(feature);
-            if (content != nullptr)
-                content->SetDataLookout(building.Level);
-            break;
-        case BuildingSetting::Type_Institute:
-        case BuildingSetting::Type_PlayGround:
-            subtitle(feature);
-            if (content != nullptr)
-                content->SetProduction({});
-            break;
-        default: {
-            subtitle(
-                LocalizationManager::GetTranslation(LocalizationTable::UI, "BuildingUpgrade_NewProduct"));
-            std::vector<int> products;
-            if (next != nullptr) {
-                for (int id : {next->Productionid1, next->Productionid2, next->Productionid3,
-                               next->Productionid4, next->Productionid5}) {
-                    if (id != -1)
-                        products.push_back(id);
-                }
-            }
-            if (content != nullptr)
-                content->SetProduction(products);
-            break;
-        }
-    }
+    WorkResultUpgradeContent::Shown shown{};
+    if (WorkResultUpgradeContent* content = ElementUpgradeContent.Get())
+        shown = content->SetDataFor(mapID, setting.BuildingType, building.Level, 1.1f);
+    else
+        shown = WorkResultUpgradeContent::Describe(mapID, setting.BuildingType, building.Level);
+    if (TextBuildingSubTitle)
+        TextBuildingSubTitle->SetText(shown.SubTitle);
+    if (shown.Festival && BuildingGroupBg)
+        BuildingGroupBg->SetEnabled(false);
 }
 
 engine::Task<void> PopupUI_RewardMissionFinish::SetupMissionPointReward(

@@ -13,8 +13,9 @@ void WorkResultExpBar::SetNowExpValue(float value) {
         return;
     }
     SetWidth(RectTransformFront.Get(), std::clamp(value / static_cast<float>(maxExpValue), 0.0f, 1.0f));
+    // The label cuts the fraction off: 149.9 of 150 is not yet full.
     if (TextExp)
-        TextExp->SetText(std::to_string(static_cast<int>(std::lround(value))) + "/" +
+        TextExp->SetText(std::to_string(static_cast<int>(std::trunc(value))) + "/" +
                          std::to_string(maxExpValue));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -23,6 +24,16 @@ public:
     void SetDataStorage();
     void SetDataMeetingPlace(int festivalID, float scale);
     void SetProduction(const std::vector<int>& productIDs);
+
+    // What the next level of a building of that kind and level brings: the subtitle, and whether it is
+    // a festival (picture at `festivalScale`).
+    struct Shown {
+        std::string SubTitle;
+        bool Festival = false;
+    };
+    Shown SetDataFor(int mapID, int buildingType, int level, float festivalScale);
+    // The same without a widget to fill.
+    static Shown Describe(int mapID, int buildingType, int level);
     // The products last shown, in order.
     const std::vector<int>& Products() const { return products_; }
 

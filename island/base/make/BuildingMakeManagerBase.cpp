@@ -111,10 +111,15 @@ void BuildingMakeManagerBase::CheckState(BuildingValueStateData& record) {
 
 void BuildingMakeManagerBase::MathRealProgress(int mapID, BuildingValueStateData& record,
                                                engine::DateTime at) {
+    if (AdvanceProgress(record, at))
+        SetBuildingValueStateData(mapID, record);
+}
+
+bool BuildingMakeManagerBase::AdvanceProgress(BuildingValueStateData& record, engine::DateTime at) {
     BuildingMakeValueValueStateData& queue = record.BuildingMakeStateData;
     BuildingProductProgress& running = queue.BuildingProductProgress;
     if (running.ProductID == NoneProduct || at < running.EndTime)
-        return;
+        return false;
     queue.FinishProductList.push_back(running.ProductID);
     engine::DateTime start = running.EndTime;
     running = BuildingProductProgress{};
@@ -133,7 +138,7 @@ void BuildingMakeManagerBase::MathRealProgress(int mapID, BuildingValueStateData
     }
     queue.WaitProductList.erase(queue.WaitProductList.begin(),
                                 queue.WaitProductList.begin() + static_cast<std::ptrdiff_t>(walked));
-    SetBuildingValueStateData(mapID, record);
+    return true;
 }
 
 int BuildingMakeManagerBase::DurationSeconds(int productID) {

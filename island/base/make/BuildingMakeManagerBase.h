@@ -38,6 +38,8 @@ public:
     // Finishes what ended by `at`: the running product, then waiting ones each from the end of the one
     // before; the first that has not ended runs. Stores the record.
     static void MathRealProgress(int mapID, BuildingValueStateData& record, engine::DateTime at);
+    // The same on a record that is not stored (a popup's copy); whether anything finished.
+    static bool AdvanceProgress(BuildingValueStateData& record, engine::DateTime at);
     // A product's duration in seconds; 0 without a row.
     static int DurationSeconds(int productID);
     // The product's materials (ids of -1 left out).

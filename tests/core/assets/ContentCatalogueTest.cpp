@@ -56,8 +56,9 @@ TEST_F(ContentCatalogueTest, StartUpGroupsPreloadWithoutWarnings) {
         Preload<engine::Texture>(bundle);
     Preload<MaterialAsset>(eBundle::Material);
 
-    EXPECT_EQ(ResourceStation::PoolCount(AssetType::SpriteAtlas), 12u)
-        << "the song screens, the common widgets and the shop have their own atlases";
+    EXPECT_EQ(ResourceStation::PoolCount(AssetType::SpriteAtlas), 14u)
+        << "the song screens, the common widgets, the shop, the hunting points' terrain marks and the "
+           "island's map objects have their own atlases";
     EXPECT_GE(ResourceStation::PoolCount(AssetType::Texture), 60u);
     EXPECT_EQ(ResourceStation::PoolCount(AssetType::Material), 1u);
     EXPECT_TRUE(ResourceStation::PoolHasObject(AssetType::Texture, "Tutorial_T1_1_en"));

@@ -79,7 +79,11 @@ TEST_F(PlaceholderArtContentTest, NoPictureABuiltScreenShowsIsAPlaceholder) {
                                       "Art/CharacterHead/CharacterHead_Def.png",
                                       "ScreenAtlas/Icon_CoinTip",
                                       "ScreenAtlas/Icon_Settings",
-                                      "ItemAtlas/Item_100004"};
+                                      "ItemAtlas/Item_100004",
+                                      "Art/MapBg/BG_0.jpg",
+                                      "Art/MapBg/BG_1.jpg",
+                                      "BuildingSpriteAtlas/Building_0_0_1",
+                                      "MapObjectAtlas/Bubble"};
     for (int id = 0; id <= 3; ++id)
         shown.push_back("Art/PlayerHead/PlayerHead_" + std::to_string(id) + ".png");
     for (int id = 0; id <= 1; ++id) {
@@ -93,8 +97,6 @@ TEST_F(PlaceholderArtContentTest, NoPictureABuiltScreenShowsIsAPlaceholder) {
             EXPECT_TRUE(engine::Resources::Exists(picture)) << picture;
         EXPECT_FALSE(PlaceholderArt::IsPlaceholder(picture)) << picture;
     }
-    EXPECT_TRUE(PlaceholderArt::IsPlaceholder("Art/MapBg/BG_0.jpg"))
-        << "the island's map still waits for its art";
 }
 
 }  // namespace

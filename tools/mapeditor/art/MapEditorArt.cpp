@@ -7,9 +7,9 @@
 #include "engine/base/FrameHooks.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SceneRenderer.h"
-#include "tools/mapeditor/art/BuildingPainter.h"
-#include "tools/mapeditor/art/IslandBackgroundPainter.h"
-#include "tools/mapeditor/art/MarkerPainter.h"
+#include "tools/artgen/island/BuildingPainter.h"
+#include "tools/artgen/island/IslandBackgroundPainter.h"
+#include "tools/artgen/island/MarkerPainter.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "tools/mapeditor/panels/Element_MapEdit_HuntAreaGroup.h"
 
-#include "tools/mapeditor/art/MarkerPainter.h"
+#include "tools/artgen/island/MarkerPainter.h"
 #include "tools/mapeditor/panels/PanelViews.h"
 #include "tools/mapeditor/popups/PopupUI_MapEditor_ChooseEventPool.h"
 #include "tools/mapeditor/popups/PopupUI_MapEditor_HuntAreaPool.h"

@@ -11,7 +11,7 @@
 #include "engine/tasks/RunOwned.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
-#include "tools/mapeditor/art/IslandBackgroundPainter.h"
+#include "tools/artgen/island/IslandBackgroundPainter.h"
 #include "tools/mapeditor/art/MapEditorArt.h"
 #include "tools/mapeditor/panels/MainUI_MapEdit_Edit.h"
 #include "tools/mapeditor/panels/MainUI_MapEdit_MapBase.h"

@@ -7,7 +7,7 @@
 #include "engine/events/EventSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "tools/mapeditor/art/IslandBackgroundPainter.h"
+#include "tools/artgen/island/IslandBackgroundPainter.h"
 #include "tools/mapeditor/art/MapEditorArt.h"
 #include "tools/mapeditor/panels/MainUI_MapEdit_Edit.h"
 #include "tools/mapeditor/panels/MainUI_MapEdit_MapBase.h"

@@ -3,8 +3,8 @@
 #include "core/assets/eBundle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "tools/artgen/island/MarkerPainter.h"
 #include "tools/mapeditor/art/MapEditorArt.h"
-#include "tools/mapeditor/art/MarkerPainter.h"
 #include "tools/mapeditor/view/MarkerLayout.h"
 
 void Element_Mapedit_HuntArea::DataChange() {

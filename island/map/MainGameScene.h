@@ -1,0 +1,13 @@
+#pragma once
+
+// The island scene "MainGame": the map object templates, the island camera with its rig, the background
+// and the scene controller, built whenever the lobby switches to the island.
+class MainGameScene {
+public:
+    static constexpr const char* SceneName = "MainGame";
+    static constexpr float BackgroundScale = 1.6f;
+
+    // Registers the templates and the scene's builder.
+    static void Register();
+    static void Build();
+};

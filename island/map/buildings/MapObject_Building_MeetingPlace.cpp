@@ -1,0 +1,219 @@
+#include "island/map/buildings/MapObject_Building_MeetingPlace.h"
+
+#include <utility>
+
+#include "data/save/SaveDataSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/tasks/RunOwned.h"
+#include "island/map/MapFailure.h"
+#include "island/map/MapGameAPI.h"
+#include "island/map/MapStatusActions.h"
+#include "island/map/ports/IslandMapPorts.h"
+#include "island/map/widgets/GameElementTime.h"
+#include "player/countdown/CDSystem_Festival.h"
+#include "player/map/MapManager.h"
+#include "player/services/PlayerServices.h"
+
+namespace {
+
+void SetShown(const engine::ObjRef<engine::GameObject>& object, bool shown) {
+    if (object)
+        object->SetActive(shown);
+}
+
+MapObject_Building_MeetingPlace& MeetingPlace(MapObject_Building& building) {
+    return static_cast<MapObject_Building_MeetingPlace&>(building);
+}
+
+bool HitsFestivalMarker(MapObject_Building_MeetingPlace& place, const engine::ui::PointerEventData* event) {
+    engine::GameObject* hit = MapObject::HitObject(event);
+    return hit != nullptr && (hit == place.ObjectDialogueBack.Get() || hit == place.ObjectFestival.Get());
+}
+
+void OpenMeetingSheet(MapObject_Building_MeetingPlace& place) {
+    MapStatusActions::MainGameWait();
+    MapObject_Building_MeetingPlace* target = &place;
+    engine::RunOwned(place.Session(), [target] {
+        return IslandMapPorts::BuildingScreens()->ShowBuildingMeetingPlace(*target,
+                                                                           MapStatusActions::callbackBack());
+    }).Forget();
+}
+
+}  // namespace
+
+void BuildingMeetingState_Idle::OnPointerClick(const engine::ui::PointerEventData* event) {
+    SoundManager_Click();
+    MapObject_Building_MeetingPlace& place = MeetingPlace(Building());
+    if (HitsFestivalMarker(place, event)) {
+        engine::ObjRef<MapObject_Building_MeetingPlace> self = &place;
+        place.CheckShowMissionProgress([self] {
+            if (self)
+                self->FastPassNext();
+        });
+        return;
+    }
+    if (place.BuildingValueStateData().Level < 1) {
+        OpenRepair();
+        return;
+    }
+    OpenMeetingSheet(place);
+}
+
+void BuildingMeetingState_Upgrading::OnPointerClick(const engine::ui::PointerEventData* event) {
+    SoundManager_Click();
+    MapObject_Building_MeetingPlace& place = MeetingPlace(Building());
+    if (HitsFestivalMarker(place, event) || place.BuildingValueStateData().Level < 1) {
+        place.CheckShowMissionProgress(MapStatusActions::callbackBack());
+        return;
+    }
+    OpenMeetingSheet(place);
+}
+
+void BuildingMeetingSubState_None::StateStart() {
+    MapObject_Building_MeetingPlace& place = MeetingPlace(Building());
+    SetShown(place.ObjectFestival, false);
+    SetShown(place.GameElementChallenge, false);
+    SetShown(place.ObjectFestivalGroup, false);
+}
+
+void BuildingMeetingSubState_WaitChallenge::StateStart() {
+    MapObject_Building_MeetingPlace& place = MeetingPlace(Building());
+    SetShown(place.ObjectFestival, true);
+    SetShown(place.GameElementChallenge, true);
+    SetShown(place.ObjectFestivalGroup, false);
+}
+
+void BuildingMeetingSubState_WaitChallenge::StateEnd() {
+    MapObject_Building_MeetingPlace& place = MeetingPlace(Building());
+    SetShown(place.ObjectFestival, false);
+    SetShown(place.GameElementChallenge, false);
+}
+
+void BuildingMeetingSubState_Festivaling::StateStart() {
+    SetShown(MeetingPlace(Building()).ObjectFestivalGroup, true);
+}
+
+void BuildingMeetingSubState_Festivaling::StateEnd() {
+    SetShown(MeetingPlace(Building()).ObjectFestivalGroup, false);
+}
+
+void MapObject_Building_MeetingPlace::SetData(::BuildingSetting setting) {
+    SetDataBase(std::move(setting), true);
+    starting_ = false;
+    CDSystem_Festival& festival = PlayerServices::Missions()->FestivalCountdown(MapManager::NowMapID());
+    OnCDFinish_Festival(festival);
+    Keep(festival.OnCDStateChange.Connect([this](CDSystem& cd) { OnCDStateChange_Festival(cd); }));
+    Keep(festival.OnCDTimeChange.Connect([this](CDSystem& cd) { OnCDTimeChange_Festival(cd); }));
+    Keep(festival.OnCDFinish.Connect([this](CDSystem& cd) { OnCDFinish_Festival(cd); }));
+    SetBuildingNameState(eBuildingNameState::Hide);
+}
+
+void MapObject_Building_MeetingPlace::SetState(eBuildingState state) {
+    switch (state) {
+        case eBuildingState::Idle:
+            BuildingStateContext_.SetState(std::make_shared<BuildingMeetingState_Idle>(*this));
+            break;
+        case eBuildingState::Upgrading:
+            BuildingStateContext_.SetState(std::make_shared<BuildingMeetingState_Upgrading>(*this));
+            break;
+        case eBuildingState::FinishUpgrade:
+            BuildingStateContext_.SetState(std::make_shared<BuildingState_FinishUpgrade>(*this));
+            break;
+        default:
+            return;
+    }
+    RefreshStateCopies();
+}
+
+void MapObject_Building_MeetingPlace::SetSubState(eBuilding_SubState state) {
+    switch (state) {
+        case eBuilding_SubState::None:
+            BuildingSubStateContext_.SetState(std::make_shared<BuildingMeetingSubState_None>(*this));
+            break;
+        case eBuilding_SubState::WaitChallenge:
+            BuildingSubStateContext_.SetState(std::make_shared<BuildingMeetingSubState_WaitChallenge>(*this));
+            break;
+        case eBuilding_SubState::Festivaling:
+            BuildingSubStateContext_.SetState(std::make_shared<BuildingMeetingSubState_Festivaling>(*this));
+            break;
+        default:
+            return;
+    }
+    RefreshStateCopies();
+}
+
+void MapObject_Building_MeetingPlace::OnCDFinish_Festival(CDSystem&) {
+    if (BuildingValueStateData().SubState == eBuilding_SubState::Festivaling &&
+        !PlayerServices::Missions()->IsFestivalWorking(MapManager::NowMapID()))
+        SetSubState(eBuilding_SubState::None);
+}
+
+void MapObject_Building_MeetingPlace::OnCDStateChange_Festival(CDSystem& cd) {
+    if (GameElementTime_Festival)
+        GameElementTime_Festival->GetGameObject().SetActive(cd.State() == eCDState::CoolDown);
+}
+
+void MapObject_Building_MeetingPlace::OnCDTimeChange_Festival(CDSystem& cd) {
+    if (GameElementTime_Festival)
+        GameElementTime_Festival->SetData(PlayerServices::Missions()->GetTotalSecond(MapManager::NowMapID()),
+                                          cd.RemainSecond());
+}
+
+void MapObject_Building_MeetingPlace::CheckShowMissionProgress(std::function<void()> fastPass) {
+    const int charID = BuildingValueStateData().CharID;
+    MapStatusActions::MainGameWait();
+    SaveDataSystem& save = SaveDataSystem::Instance();
+    const WorkValueStateData& work = save.Get_WorkValueStateData(charID);
+    const MissionValueStateData& mission = save.Get_MissionValueStateData(work);
+    if (mission.WorkType == eWorkType::Festival && mission.TasksFinish == 1) {
+        engine::RunOwned(Session(), [this, charID] { return DoStartFestival(charID, true, false); }).Forget();
+        return;
+    }
+    engine::RunOwned(Session(), [charID, fastPass = std::move(fastPass)] {
+        return IslandMapPorts::WorkScreens()->ShowMissionProgress(
+            charID, MapStatusActions::callbackBack(), MapStatusActions::callbackLeave(),
+            MapStatusActions::callbackLeave(), fastPass);
+    }).Forget();
+}
+
+void MapObject_Building_MeetingPlace::FastPassNext() {
+    MapStatusActions::callbackBack()();
+    GetBuildingValueStateData();
+    if (BuildingValueStateData().State != State())
+        SetState(BuildingValueStateData().State);
+    if (BuildingValueStateData().SubState != SubState())
+        SetSubState(BuildingValueStateData().SubState);
+}
+
+engine::Task<void> MapObject_Building_MeetingPlace::DoStartFestival(int charID, bool isChallengeClear,
+                                                                    bool isRepeatApi) {
+    if (starting_ && !isRepeatApi)
+        co_return;
+    starting_ = true;
+    engine::ObjRef<MapObject_Building_MeetingPlace> self = this;
+    engine::LifetimeRef session = Session();
+    engine::Task<ServerAPIResult> call = MapGameAPI::FestivalManager()->StartFestival(
+        charID, isChallengeClear, [](bool) { MapStatusActions::callbackBack()(); }, isRepeatApi);
+    const ServerAPIResult result = co_await std::move(call);
+    if (!self || !session.Alive())
+        co_return;
+    if (result.IsSuccess) {
+        DoStartFestival_End();
+        co_return;
+    }
+    MapFailure::Handle(result, [self, session, charID, isChallengeClear] {
+        if (self && session.Alive())
+            engine::RunOwned(session, [target = self.Get(), charID, isChallengeClear] {
+                return target->DoStartFestival(charID, isChallengeClear, true);
+            }).Forget();
+    });
+}
+
+void MapObject_Building_MeetingPlace::DoStartFestival_End() {
+    starting_ = false;
+    GetBuildingValueStateData();
+    if (BuildingValueStateData().State != State())
+        SetState(BuildingValueStateData().State);
+    if (BuildingValueStateData().SubState != SubState())
+        SetSubState(BuildingValueStateData().SubState);
+}

@@ -1,0 +1,62 @@
+#include "screens/character/ChallengeOdds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "data/save/SaveDataSystem.h"
+#include "data/tables/tasks/SearchPointData.h"
+#include "engine/base/Log.h"
+#include "player/character/CharacterManager.h"
+#include "player/effects/EffectMathCondition.h"
+
+ChallengeOdds::Conditions ChallengeOdds::Math(const SearchPointData& point, int charID, int adjust) {
+    Conditions c;
+    c.TypeA = point.Attribute1;
+    c.TypeB = point.Attribute2;
+    c.Rare = point.Rare;
+    int a = point.Attribute1_Value;
+    int b = point.Attribute2_Value;
+    if (adjust > 10) {
+        a = adjust;
+        if (b > 10)
+            b = static_cast<int>(static_cast<float>(adjust) * 0.7f);
+    }
+    const WorkValueStateData& work = SaveDataSystem::Instance().Get_WorkValueStateData(charID);
+    const EffectMathConditionData factors =
+        EffectMathCondition::GetEffectMathCondition(point, charID, work.UseItem);
+    c.CondA = static_cast<int>(std::ceil(factors.Percent1 * static_cast<float>(a)));
+    c.CondB = static_cast<int>(std::ceil(factors.Percent2 * static_cast<float>(b)));
+    auto value = [&](int type) {
+        return CharacterManager::GetAttribute_AllEffect(
+            work.MapID, charID, work.UseItem, static_cast<eCharacterAttributeType>(type), work.WorkType);
+    };
+    c.ValueA = value(c.TypeA);
+    c.ValueB = value(c.TypeB);
+    engine::Log::Message("搜尋點A值_原始:" + std::to_string(point.Attribute1_Value) +
+                         "_技能修改後:" + std::to_string(c.CondA));
+    engine::Log::Message("搜尋點B值_原始:" + std::to_string(point.Attribute2_Value) + "_技能修改後" +
+                         std::to_string(c.CondB));
+    return c;
+}
+
+float ChallengeOdds::CheckAbilityRate(int condA, int condB, int valueA, int valueB, int rare) {
+    auto rate = [](int cond, int value) {
+        if (cond < 1)
+            return 20.0f;
+        return std::clamp(static_cast<float>(value - cond) * 10.0f / static_cast<float>(cond), -20.0f, 30.0f);
+    };
+    const float weaker = std::min(rate(condA, valueA), rate(condB, valueB));
+    const float d = (static_cast<float>(rare) + 10.0f - weaker) / 20.0f;
+    return d < 0.0f ? 1.0f : 1.0f - std::min(d, 1.0f);
+}
+
+int ChallengeOdds::Tick(int index, int cond, int rare) {
+    const float c = static_cast<float>(cond);
+    return static_cast<int>(
+        std::trunc(static_cast<float>(index + 1) * 0.5f * c + static_cast<float>(rare) * 0.1f * c));
+}
+
+float ChallengeOdds::HeadX(float rate, float halfWidth) {
+    return (std::clamp(rate, 0.0f, 1.0f) - 0.5f) * halfWidth * 2.0f;
+}

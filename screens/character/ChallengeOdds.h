@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/map/eCharacterAttributeType.h"
+
+struct SearchPointData;
+
+// The song challenge of a search point for a working character: the one or two attribute conditions
+// after the character's effects, the character's values, and the chance of success that the gauge,
+// the fast pass and the hard-challenge warning follow.
+class ChallengeOdds {
+public:
+    struct Conditions {
+        int TypeA = 0;
+        int TypeB = 0;
+        int CondA = 0;
+        int CondB = 0;
+        int ValueA = 0;
+        int ValueB = 0;
+        int Rare = 0;
+    };
+
+    // The point's conditions lowered by the character's prop, equipment and festival, a mission's
+    // last point raised to `adjust` (when above 10; B to 70 % of it when B is above 10), and the
+    // character's values with every start effect of its work.
+    static Conditions Math(const SearchPointData& point, int charID, int adjust);
+    // Per condition (value - cond) x 10 / cond within [-20, 30], 20 without a condition; the chance
+    // falls from 1 as the weaker margin falls below the point's rarity.
+    static float CheckAbilityRate(int condA, int condB, int valueA, int valueB, int rare);
+    // The gauge's tick i for a condition: trunc((i + 1) x 0.5 x cond + rare x 0.1 x cond).
+    static int Tick(int index, int cond, int rare);
+    // The head's x on a gauge of that half width.
+    static float HeadX(float rate, float halfWidth = 200.0f);
+    static bool FastPass(float rate) { return rate >= 1.0f; }
+    static bool HardTip(float rate) { return rate < 0.25f; }
+};

@@ -1,0 +1,96 @@
+#include "screens/character/CharacterLook.h"
+
+#include <map>
+
+#include "core/assets/AtlasStation.h"
+#include "core/assets/ResourceStation.h"
+#include "core/localization/LocalizationManager.h"
+#include "data/tables/manager/TableManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/tasks/RunOwned.h"
+#include "player/character/CharacterManager.h"
+#include "player/character/CharacterStaminaSystem.h"
+
+namespace {
+
+// The newest request per image: an older load that arrives late leaves the picture alone.
+std::map<const void*, unsigned>& Requests() {
+    static std::map<const void*, unsigned> requests;
+    return requests;
+}
+
+void Load(engine::ObjRef<engine::ui::Image> image, eBundle bundle, std::string file) {
+    engine::ui::Image* target = image.Get();
+    if (target == nullptr)
+        return;
+    const unsigned request = ++Requests()[target];
+    engine::RunOwned(target->GetGameObject().Lifetime(),
+                     [image, bundle, file = std::move(file), request, target]() -> engine::Task<void> {
+                         auto sprite =
+                             co_await ResourceStation::LoadAsset<engine::Sprite>(bundle, file, ".png");
+                         if (!image || Requests()[target] != request || !sprite)
+                             co_return;
+                         image->SetSprite(sprite);
+                         image->SetColor(engine::Color::White());
+                     })
+        .Forget();
+}
+
+}  // namespace
+
+std::string CharacterLook::LevelText(int level) {
+    return level > CharacterManager::MaxLevel - 1 ? std::string("Lv.Max") : "Lv." + std::to_string(level);
+}
+
+std::string CharacterLook::Name(int charID) {
+    const CharacterInfoData* row = TableManager::CharacterInfoTable.GetData(charID);
+    return row != nullptr ? LocalizationManager::GetTranslation(LocalizationTable::Character, row->Localname)
+                          : std::string();
+}
+
+std::string CharacterLook::StaminaText(int charID) {
+    return std::to_string(CharacterStaminaSystem::GetRealStamina(charID)) + "/" +
+           std::to_string(CharacterManager::GetAttribute(charID, eCharacterAttributeType::Stamina));
+}
+
+void CharacterLook::LoadHead(engine::ObjRef<engine::ui::Image> image, int charID) {
+    Load(std::move(image), eBundle::CharacterHead, "CharacterHead_" + std::to_string(charID));
+}
+
+void CharacterLook::LoadFigure(engine::ObjRef<engine::ui::Image> image, int charID) {
+    Load(std::move(image), eBundle::Character, "Character_" + std::to_string(charID));
+}
+
+void CharacterLook::HuntIcon(engine::ObjRef<engine::ui::Image> image, int iconID) {
+    if (!image)
+        return;
+    image->SetSprite(nullptr);
+    image->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+    if (iconID < 0)
+        return;
+    AtlasStation::GetHuntUIAtlas(iconID, [image](const SpritePtr& sprite) {
+        if (image && sprite) {
+            image->SetSprite(sprite);
+            image->SetColor(engine::Color::White());
+        }
+    });
+}
+
+void CharacterLook::AtlasIcon(engine::ObjRef<engine::ui::Image> image, const std::string& atlas,
+                              const std::string& sprite) {
+    engine::ui::Image* target = image.Get();
+    if (target == nullptr)
+        return;
+    engine::RunOwned(target->GetGameObject().Lifetime(), [image, atlas, sprite]() -> engine::Task<void> {
+        std::shared_ptr<const engine::Sprite> loaded;
+        try {
+            loaded = co_await ResourceStation::LoadSprite(atlas, sprite);
+        } catch (const std::exception&) {
+            co_return;
+        }
+        if (image && loaded) {
+            image->SetSprite(loaded);
+            image->SetColor(engine::Color::White());
+        }
+    }).Forget();
+}

@@ -1,0 +1,91 @@
+#include "screens/character/CharacterScreensSetup.h"
+
+#include <functional>
+#include <utility>
+
+#include "engine/tasks/RunOwned.h"
+#include "screens/character/ElementAssignCharacterNew.h"
+#include "screens/character/ElementCharacter.h"
+#include "screens/character/ElementCharacterChoose.h"
+#include "screens/character/IExploreArea.h"
+#include "screens/character/PopupAssignCharacterScreens.h"
+#include "screens/character/PopupUI_AreaExploreInfo.h"
+#include "screens/character/PopupUI_AssignCharacter.h"
+#include "screens/character/PopupUI_Character.h"
+#include "screens/character/PopupUI_CharacterChoose.h"
+#include "screens/character/PopupUI_EquipageInfo.h"
+#include "screens/character/PopupUI_ItemInfo.h"
+#include "screens/character/PopupUI_MissionProgress.h"
+#include "screens/character/PopupUI_SelectItemNew.h"
+#include "ui/station/UIStation.h"
+#include "widgets/popups/PopupUI_ItemInfoState.h"
+#include "widgets/services/IItemInfoPopups.h"
+#include "widgets/services/WidgetServices.h"
+
+namespace {
+
+// The storage's item and equipment information, and the read-only item information of a long press.
+class CharacterInfoPopups final : public IItemInfoPopups {
+public:
+    void ShowItemInfoState(int itemID) override {
+        Open<PopupUI_ItemInfoState>([itemID](PopupUI_ItemInfoState& popup) { popup.Show(itemID, true); });
+    }
+    void ShowItemInfo(int itemID) override {
+        Open<PopupUI_ItemInfo>([itemID](PopupUI_ItemInfo& popup) { popup.Show(itemID); });
+    }
+    void ShowEquipageInfo(const std::string& equipageID) override {
+        Open<PopupUI_EquipageInfo>([equipageID](PopupUI_EquipageInfo& popup) { popup.Show(equipageID); });
+    }
+
+private:
+    template <typename Popup>
+    static void Open(std::function<void(Popup&)> show) {
+        UIStation* station = UIStation::ExistingInstance();
+        if (station == nullptr)
+            return;
+        engine::RunOwned(station->Lifetime(), [station, show = std::move(show)]() -> engine::Task<void> {
+            Popup* popup = co_await station->CallPopup<Popup>();
+            show(*popup);
+        }).Forget();
+    }
+};
+
+}  // namespace
+
+void CharacterScreensSetup::Register() {
+    ElementAssignCharacterNew::RegisterTemplate();
+    ElementCharacter::RegisterTemplate();
+    ElementCharacterChoose::RegisterTemplate();
+    PopupUI_AssignCharacter::RegisterTemplate();
+    PopupUI_AreaExploreInfo::RegisterTemplate();
+    PopupUI_CharacterChoose::RegisterTemplate();
+    PopupUI_Character::RegisterTemplate();
+    PopupUI_SelectItemNew::RegisterTemplate();
+    PopupUI_ItemInfo::RegisterTemplate();
+    PopupUI_EquipageInfo::RegisterTemplate();
+    PopupUI_MissionProgress::RegisterTemplate();
+    WidgetServices::SetInfoPopups(std::make_shared<CharacterInfoPopups>());
+    AssignCharacterScreens::Set(std::make_shared<PopupAssignCharacterScreens>());
+}
+
+void CharacterScreensSetup::OpenAreaExplore(std::shared_ptr<IExploreArea> area, std::function<void()> close) {
+    UIStation* station = UIStation::ExistingInstance();
+    if (station == nullptr)
+        return;
+    engine::RunOwned(station->Lifetime(),
+                     [station, area = std::move(area), close = std::move(close)]() -> engine::Task<void> {
+                         auto* popup = co_await station->CallPopup<PopupUI_AreaExploreInfo>();
+                         popup->Show(area, close);
+                     })
+        .Forget();
+}
+
+void CharacterScreensSetup::OpenCharacterSheet(std::function<void()> close) {
+    UIStation* station = UIStation::ExistingInstance();
+    if (station == nullptr)
+        return;
+    engine::RunOwned(station->Lifetime(), [station, close = std::move(close)]() -> engine::Task<void> {
+        auto* popup = co_await station->CallPopup<PopupUI_Character>();
+        popup->Show(close);
+    }).Forget();
+}

@@ -1,0 +1,127 @@
+#include "screens/hud/MainUI_MainGameFeature.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "core/scenes/BRIMSceneManager.h"
+#include "core/sound/SoundManager.h"
+#include "data/merge/services/PlayerMissionEvents.h"
+#include "data/save/SaveDataSystem.h"
+#include "data/save/model/PlayerMissionRewardData.h"
+#include "data/tables/manager/TableManager.h"
+#include "engine/tasks/RunOwned.h"
+#include "net/api/APIManager.h"
+#include "screens/hud/MainUI_PlayerMIssion.h"
+#include "screens/hud/services/HudServices.h"
+#include "ui/station/UIStation.h"
+
+namespace {
+
+void Click() {
+    SoundManager::Instance().PlaySound(eSound::SE_Click1);
+}
+
+// The achievement slot's record of the mission (made in state 0 when missing); the save's before the
+// game-API choice.
+int RewardState(IAchievementManager* manager, const std::string& achievementID) {
+    if (manager != nullptr)
+        return manager->IAchievementManager_Getter().GetPlayerMissionRewardData(achievementID).RewardState;
+    return SaveDataSystem::Instance().Get_PlayerMissionRewardData(achievementID).RewardState;
+}
+
+}  // namespace
+
+void MainUI_MainGameFeature::Awake() {
+    callbackBack = [] { HudServices::Island()->MainGameShow(); };
+    auto wire = [this](const engine::ObjRef<engine::ui::Button>& button,
+                       void (MainUI_MainGameFeature::*click)()) {
+        if (button)
+            connections_.emplace_back(
+                button->OnClick().Connect([this, click] { (this->*click)(); }, Lifetime()));
+    };
+    wire(ButtonPlayMusic, &MainUI_MainGameFeature::ClickPlayMusic);
+    wire(ButtonBackMainLobby, &MainUI_MainGameFeature::ClickBackMainLobby);
+    wire(ButtonCharacter, &MainUI_MainGameFeature::ClickCharacter);
+    wire(ButtonWork, &MainUI_MainGameFeature::ClickWork);
+    wire(ButtonMission, &MainUI_MainGameFeature::ClickMission);
+    wire(ButtonTreasure, &MainUI_MainGameFeature::ClickTreasure);
+}
+
+void MainUI_MainGameFeature::InitSet() {
+    connections_.emplace_back(PlayerMissionEvents::OnPlayerMissionRewardStateChange().Connect(
+        [this](const std::string&) { OnPlayerMissionRewardStateChange(); }, Lifetime()));
+    OnPlayerMissionRewardStateChange();
+}
+
+void MainUI_MainGameFeature::OnPlayerMissionRewardStateChange() {
+    int count = 0;
+    const std::shared_ptr<IAchievementManager> manager = APIManager::GameAPI().AchievementManager;
+    for (const std::string& id : TableManager::AchievementTable.ListID()) {
+        if (RewardState(manager.get(), id) == PlayerMissionRewardData::RewardState_Finish)
+            ++count;
+    }
+    finishCount_ = std::min(count, BadgeCap);
+    if (ObjectFinish)
+        ObjectFinish->SetActive(finishCount_ > 0);
+    if (TextFinishCount)
+        TextFinishCount->SetText(std::to_string(finishCount_));
+}
+
+void MainUI_MainGameFeature::ClickPlayMusic() {
+    if (!IsShow())
+        return;
+    engine::RunOwned(Lifetime(), [this]() -> engine::Task<void> {
+        if (!UIStation::HasMainUITemplate(SongSelectScreen))
+            co_return;
+        MainUIBase* songs = co_await UIStation::Instance().CallMainUI(SongSelectScreen);
+        if (songs == nullptr || !songs->IsHide() || !IsShow())
+            co_return;
+        Click();
+        HudServices::Island()->HideUI();
+        BRIMSceneManager::ToScene(BRIMSceneManager::Scene::Song);
+    }).Forget();
+}
+
+void MainUI_MainGameFeature::ClickBackMainLobby() {
+    if (!IsShow())
+        return;
+    Click();
+    SaveDataSystem::Instance().Save();
+    HudServices::Island()->HideUI();
+    BRIMSceneManager::ToScene(BRIMSceneManager::Scene::MainLobby);
+}
+
+void MainUI_MainGameFeature::ClickCharacter() {
+    if (!IsShow() || !HudServices::Island()->IsIdle())
+        return;
+    HudServices::Island()->MainGameWait();
+    Click();
+    HudServices::Popups()->ShowCharacter(callbackBack);
+}
+
+void MainUI_MainGameFeature::ClickWork() {
+    if (!IsShow() || !HudServices::Island()->IsIdle())
+        return;
+    HudServices::Island()->MainGameWait();
+    Click();
+    HudServices::Popups()->ShowCharacterWorkState(callbackBack);
+}
+
+void MainUI_MainGameFeature::ClickMission() {
+    if (!IsShow() || !HudServices::Island()->IsIdle())
+        return;
+    HudServices::Island()->MainGameWait();
+    Click();
+    engine::RunOwned(Lifetime(), [this] {
+        return HudHandOff::Run(Hooks, [](HudHandOff::Action before, HudHandOff::Action after) {
+            [](HudHandOff::Action b, HudHandOff::Action a) -> engine::Task<void> {
+                MainUI_PlayerMIssion* missions =
+                    co_await UIStation::Instance().CallMainUI<MainUI_PlayerMIssion>();
+                if (missions != nullptr)
+                    missions->Show(std::move(a), std::move(b));
+            }(std::move(before), std::move(after))
+                                                                  .Forget();
+        });
+    }).Forget();
+}

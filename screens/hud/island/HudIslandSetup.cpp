@@ -1,0 +1,15 @@
+#include "screens/hud/island/HudIslandSetup.h"
+
+#include <memory>
+
+#include "island/map/ports/IslandMapPorts.h"
+#include "screens/hud/HudSetup.h"
+#include "screens/hud/island/IslandSceneHudIsland.h"
+#include "screens/hud/services/HudServices.h"
+#include "screens/lobby/services/LobbyScreenServices.h"
+
+void HudIslandSetup::Register() {
+    IslandMapPorts::SetHud(HudSetup::MakeIslandHud());
+    HudServices::SetIsland(std::make_shared<IslandSceneHudIsland>());
+    LobbyScreenServices::SetSceneExits(std::make_shared<IslandSceneExits>(LobbyScreenServices::SceneExits()));
+}

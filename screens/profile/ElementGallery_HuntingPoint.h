@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/tables/tasks/SearchPointData.h"
+#include "engine/base/Color.h"
+#include "engine/base/Vector2.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjRef.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/Sprite.h"
+#include "engine/tasks/Task.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+class ElementItemFrame5;
+
+// A gallery cell of one hunting point: picture, name, required attributes, how often the player
+// finished it and, once discovered, the items it may give; undiscovered, a silhouette, "? ? ?" and the
+// requirements in red.
+class ElementGallery_HuntingPoint : public engine::Behaviour {
+public:
+    static constexpr const char* TemplateName = "ElementGallery_HuntingPoint";
+    static constexpr const char* RewardTemplate = "ElementItemFrame5";
+    static constexpr const char* UnknownName = "? ? ?";
+    static constexpr const char* AttributeFormat = "<size=80%><color=#DF2A1F> {0}</color></size>";
+    static constexpr const char* AttributeFormat2 = "<size=80%><color=#63380F> {0}</color></size>";
+    static constexpr int ItemNone = -1;
+    static constexpr engine::Vector2 UnknownSize{80.0f, 80.0f};
+    // The rich text lays out anew this many frames after it was written.
+    static constexpr int ConditionRelayoutFrames = 5;
+
+    engine::ObjRef<engine::ui::Image> ImageIcon;
+    std::shared_ptr<const engine::Sprite> SpriteUnknow;
+    engine::ObjRef<engine::ui::Text> TextName;
+    engine::ObjRef<engine::ui::Text> TextConidtion;
+    engine::ObjRef<engine::ui::Text> TextFinishCount;
+    engine::ObjRef<engine::ui::Image> ImageType;
+    engine::ObjRef<engine::RectTransform> RectTransformRewardGroup;
+    std::vector<engine::ObjRef<ElementItemFrame5>> ElementItemFrame5s;
+    engine::ObjRef<engine::GameObject> ObjectUnknowBlock;
+    int SearchPointID = 0;
+    SearchPointData searchPointData;
+    engine::Vector2 IconsizeDelta{120.0f, 120.0f};
+    engine::Color ColorKnow{58.0f / 255.0f, 44.0f / 255.0f, 31.0f / 255.0f, 1.0f};
+
+    void SetData(int searchPointID);
+    // Fire and forget; the reward cells are rebuilt for a discovered point.
+    void ShowHave();
+    // The whole refresh, awaitable.
+    engine::Task<void> Refresh();
+
+    // The terrain icon of a sub-type ("" for 9, none for others).
+    static const char* TypeIconName(int subtype);
+    // The attribute's "UI" key by code ("" for none).
+    static const char* AttributeKey(int attribute);
+    // "heading attribute1\nattribute2" as the cell writes it, with the given wrapper.
+    std::string ConditionText(const char* wrapper) const;
+
+protected:
+    void Awake() override;
+
+private:
+    engine::Task<void> RebuildRewards();
+    void RecoverRewards();
+    int refresh_ = 0;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/tasks/Task.h"
+#include "ui/screens/MainView.h"
+
+// A view that covers the whole display (profile, player missions): its content slides in from x -500
+// and fades in over 0.5 s, the scene's main cameras go off once it is shown (500 ms) and come back as
+// it has hidden; the close-before notification runs as the slide-out starts.
+class CoveringView : public MainView {
+public:
+    bool IsFullScreenUI() const override { return true; }
+    void show_Action() override;
+    engine::Task<void> Hide_Action() override;
+
+protected:
+    // Run as the entrance starts, the content already transparent.
+    virtual void OnEntrance() {}
+};

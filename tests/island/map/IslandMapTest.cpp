@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/settings/BaseSetting.h"
+#include "data/tables/manager/TableManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/events/BoxCollider2D.h"
+#include "engine/ui/PointerEventData.h"
+#include "island/base/area/AreaManager.h"
+#include "island/map/MainGameSystem.h"
+#include "island/map/buildings/MapObject_Building.h"
+#include "island/map/buildings/MapObject_Building_Campfire.h"
+#include "island/map/camera/CameraManager.h"
+#include "island/map/camera/CameraRig.h"
+#include "island/map/markers/ActivityTaskShowStrategy.h"
+#include "island/map/markers/MapObject_DramaPoint.h"
+#include "island/map/markers/MapObject_GameTask.h"
+#include "island/map/ports/IIslandBuildingScreens.h"
+#include "island/map/ports/IslandMapPorts.h"
+#include "island/map/ports/NoticeIslandBuildingScreens.h"
+#include "player/map/MapManager.h"
+#include "tests/island/base/IslandFixture.h"
+
+namespace {
+
+// Counts the building sheets opened and closes each at once.
+class CountingBuildingScreens final : public IIslandBuildingScreens {
+public:
+    int opened = 0;
+    engine::Task<void> Open(Action close) {
+        ++opened;
+        if (close)
+            close();
+        co_return;
+    }
+    engine::Task<void> ShowBuildingUpgrade(MapObject_Building&, Action close) override { return Open(close); }
+    engine::Task<void> ShowBuildingStorage(MapObject_Building&, Action close) override { return Open(close); }
+    engine::Task<void> ShowBuildingInstitute(MapObject_Building&, Action close) override {
+        return Open(close);
+    }
+    engine::Task<void> ShowBuildingCampfire(MapObject_Building_Campfire&, Action close) override {
+        return Open(close);
+    }
+    engine::Task<void> ShowBuildingLookout(MapObject_Building_Lookout&, Action close) override {
+        return Open(close);
+    }
+    engine::Task<void> ShowBuildingMake(MapObject_Building_Make&, Action close) override {
+        return Open(close);
+    }
+    engine::Task<void> ShowBuildingMeetingPlace(MapObject_Building_MeetingPlace&, Action close) override {
+        return Open(close);
+    }
+    engine::Task<void> ShowBuildingWorkPlace(MapObject_Building_WorkPlace&, Action close) override {
+        return Open(close);
+    }
+    bool IsWorkPlacePopupShow(const MapObject_Building_WorkPlace&) override { return false; }
+    void CheckRewardItem(MapObject_Building_WorkPlace&) override {}
+};
+
+class IslandMapTest : public island_test::IslandFixture {
+protected:
+    void SetUp() override {
+        IslandFixture::SetUp();
+        MapManager::SetNowMapID(Map);
+        screens_ = std::make_shared<CountingBuildingScreens>();
+        IslandMapPorts::SetBuildingScreens(screens_);
+        engine::GameObject& scene = engine::GameObject::Create("MainGameSystem");
+        system_ = &scene.AddComponent<MainGameSystem>();
+        MainGameSystem::SetInstance(system_);
+        // The start-up is not under test here: the map takes taps.
+        system_->Status = eUIStatus::Show;
+    }
+    void TearDown() override {
+        IslandMapPorts::ResetToDefaults();
+        MainGameSystem::SetInstance(nullptr);
+        IslandFixture::TearDown();
+    }
+
+    template <typename Kind>
+    Kind& MakeBuilding(int buildingID) {
+        engine::GameObject& object = engine::GameObject::Create("Building");
+        object.AddComponent<engine::BoxCollider2D>();
+        Kind& building = object.AddComponent<Kind>();
+        const MapData* layout = MapDataSystem::Instance().GetMapData(Map);
+        building.SetData(*layout->BuildingSettings.Find(buildingID));
+        return building;
+    }
+
+    static engine::ui::PointerEventData Tap() { return {}; }
+
+    std::shared_ptr<CountingBuildingScreens> screens_;
+    MainGameSystem* system_ = nullptr;
+};
+
+TEST_F(IslandMapTest, BuildingStateFollowsTheSavedRecord) {
+    struct Case {
+        const char* name;
+        eBuildingState saved;
+        double endInSeconds;
+        eBuildingState shown;
+    };
+    const Case cases[] = {
+        {"idle", eBuildingState::Idle, 0.0, eBuildingState::Idle},
+        {"upgrading with its end ahead", eBuildingState::Upgrading, 600.0, eBuildingState::Upgrading},
+        {"upgrading with its end passed while away", eBuildingState::Upgrading, -5.0,
+         eBuildingState::FinishUpgrade},
+        {"finished, waiting to be collected", eBuildingState::FinishUpgrade, -5.0,
+         eBuildingState::FinishUpgrade},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        BuildingValueStateData& record = Save().Get_BuildingValueStateData(Map, House);
+        record.Level = 1;
+        record.State = c.saved;
+        record.EndTime = Now().AddSeconds(c.endInSeconds);
+        record.TotalSec = 600;
+        auto& building = MakeBuilding<MapObject_Building>(House);
+        EXPECT_EQ(building.State(), c.shown);
+    }
+}
+
+TEST_F(IslandMapTest, PictureLevelStopsAtThree) {
+    EXPECT_EQ(MapObject_Building::SpriteName(0, 1, 0), "Building_0_1_0");
+    EXPECT_EQ(MapObject_Building::SpriteName(0, 1, 5), "Building_0_1_3");
+}
+
+TEST_F(IslandMapTest, BuildingKindsByType) {
+    EXPECT_STREQ(MainGameSystem::BuildingTemplateName(0), "MapObject_Building_Make");
+    EXPECT_STREQ(MainGameSystem::BuildingTemplateName(9), "MapObject_Building_Make");
+    EXPECT_STREQ(MainGameSystem::BuildingTemplateName(1), "MapObject_Building_Campfire");
+    EXPECT_STREQ(MainGameSystem::BuildingTemplateName(8), "MapObject_Building_MachineWorkPlace");
+    EXPECT_STREQ(MainGameSystem::BuildingTemplateName(14), "MapObject_Building");
+    EXPECT_FALSE(MainGameSystem::BuildingTypeOpen(BuildingSetting::Type_Lookout));
+    EXPECT_TRUE(MainGameSystem::BuildingTypeOpen(14));
+}
+
+TEST_F(IslandMapTest, TapsReachABuildingOnlyWhileTheMapShows) {
+    Save().Get_BuildingValueStateData(Map, House).Level = 0;
+    auto& building = MakeBuilding<MapObject_Building>(House);
+    engine::ui::PointerEventData tap = Tap();
+    for (eUIStatus status : {eUIStatus::Hide, eUIStatus::Wait}) {
+        system_->Status = status;
+        building.OnPointerClick(tap);
+    }
+    StepFrames(2);
+    EXPECT_EQ(screens_->opened, 0);
+    system_->Status = eUIStatus::Show;
+    building.OnPointerClick(tap);
+    StepFrames(2);
+    // The repair sheet of a level-0 building opened, and its close gave the map its taps back.
+    EXPECT_EQ(screens_->opened, 1);
+    EXPECT_EQ(system_->Status, eUIStatus::Show);
+    building.SetNotOpen();
+    building.OnPointerClick(tap);
+    StepFrames(2);
+    EXPECT_EQ(screens_->opened, 1);
+}
+
+TEST_F(IslandMapTest, CampfireWithFewerSlotsCountsOnlyThose) {
+    auto& slots =
+        Save().Get_BuildingValueStateData(Map, Campfire).BuildingCampfireStateData.CampfireQuestDatas;
+    slots.resize(2);
+    auto& campfire = MakeBuilding<MapObject_Building_Campfire>(Campfire);
+    EXPECT_EQ(campfire.CampfireCountdowns(), 2);
+}
+
+TEST_F(IslandMapTest, ReusedMapObjectsKeepNoOldListeners) {
+    engine::GameObject& object = engine::GameObject::Create("Point");
+    object.AddComponent<engine::BoxCollider2D>();
+    auto& point = object.AddComponent<MapObject_DramaPoint>();
+    DramaPointSetting setting;
+    setting.ID = 1;
+    setting.AreaID = LockedArea;
+    setting.DialogueID = "missing";
+    point.SetData(setting);
+    const size_t held = point.HeldCount();
+    EXPECT_EQ(held, 2u);
+    // A second hand-out of the same object: the listeners are replaced, not added.
+    point.SetData(setting);
+    EXPECT_EQ(point.HeldCount(), held);
+    // Parked in the pool: nothing is held and an unlock reaches nobody.
+    point.EndSession();
+    EXPECT_EQ(point.HeldCount(), 0u);
+    engine::ObjectDestroyer::Destroy(object);
+    StepFrame();
+    AreaManager::OnAreaUnlock().Invoke(Map, LockedArea);
+    MapManager::OnMainStoryProgressChange().Invoke();
+}
+
+TEST_F(IslandMapTest, ReusedBuildingKeepsOneUnlockListener) {
+    auto& building = MakeBuilding<MapObject_Building>(House);
+    const size_t held = building.HeldCount();
+    const MapData* layout = MapDataSystem::Instance().GetMapData(Map);
+    for (int i = 0; i < 3; ++i)
+        building.SetData(*layout->BuildingSettings.Find(House));
+    EXPECT_EQ(building.HeldCount(), held);
+}
+
+TEST_F(IslandMapTest, CameraStartsAtEntryZeroForAnUnknownIslandAndStaysInBounds) {
+    engine::GameObject& follow = engine::GameObject::Create("Follow");
+    engine::GameObject& rigObject = engine::GameObject::Create("Rig");
+    auto& rig = rigObject.AddComponent<CameraRig>();
+    rig.Follow = &follow;
+    engine::GameObject& managerObject = engine::GameObject::Create("CameraManager");
+    auto& camera = managerObject.AddComponent<CameraManager>();
+    camera.CameraRig = &rig;
+    EXPECT_EQ(camera.StartPosition(1).x, camera.DefaultPos[1].x);
+    EXPECT_EQ(camera.StartPosition(99).x, camera.DefaultPos[0].x);
+    EXPECT_EQ(camera.StartPosition(-1).y, camera.DefaultPos[0].y);
+    camera.MoveTarget({100.0f, -100.0f, 0.0f});
+    EXPECT_FLOAT_EQ(camera.TargetPos().x, camera.BoundX[1]);
+    EXPECT_FLOAT_EQ(camera.TargetPos().y, camera.BoundY[0]);
+    camera.SetSize(1.0f);
+    EXPECT_FLOAT_EQ(camera.NowSize(), camera.ZoomBounds[0]);
+    camera.SetSize(100.0f);
+    EXPECT_FLOAT_EQ(camera.NowSize(), camera.ZoomBounds[1]);
+}
+
+TEST_F(IslandMapTest, StartupOfAnIslandWithoutLayoutFailsWithItsStep) {
+    MapManager::SetNowMapID(7);
+    system_->Status = eUIStatus::Hide;
+    engine::Task<void> init = system_->Init();
+    StepFrames(3);
+    EXPECT_EQ(system_->FailedStep(), 1);
+    EXPECT_FALSE(system_->StartupFinished());
+    EXPECT_EQ(system_->Status, eUIStatus::Hide);
+}
+
+}  // namespace
+
+namespace {
+
+class ActivityTaskVisibilityTest : public island_test::IslandFixture {
+protected:
+    static constexpr const char* Task = "AT_0_1";
+
+    void SetUp() override {
+        IslandFixture::SetUp();
+        MapManager::SetNowMapID(Map);
+        if (TableManager::ActivityTaskTable.GetData(Task) == nullptr)
+            ASSERT_TRUE(TableManager::ActivityTaskTable.Init());
+        row_ = const_cast<ActivityTaskData*>(TableManager::ActivityTaskTable.GetData(Task));
+        ASSERT_NE(row_, nullptr);
+        original_ = *row_;
+        BaseSetting::Instance()._appVer.Ver = 1.0f;
+    }
+    void TearDown() override {
+        if (row_ != nullptr)
+            *row_ = original_;
+        IslandFixture::TearDown();
+    }
+    // A row that passes every link on the sample island 0.
+    void Passing() {
+        *row_ = original_;
+        row_->Ver = 1.0f;
+        row_->Areaid = StartArea;
+        row_->Date = "2026/02/01";
+        row_->Day = 60;
+        row_->Limit = 0;
+        row_->Itemidlist = {100000};
+        row_->Itemcountlist = {1};
+    }
+
+    ActivityTaskData* row_ = nullptr;
+    ActivityTaskData original_;
+};
+
+TEST_F(ActivityTaskVisibilityTest, EachFailingLinkKeepsTheTaskHidden) {
+    struct Case {
+        const char* link;
+        std::function<void(ActivityTaskData&)> breakIt;
+    };
+    const Case cases[] = {
+        {"a version above the application's", [](ActivityTaskData& r) { r.Ver = 1.26f; }},
+        {"a locked area", [](ActivityTaskData& r) { r.Areaid = LockedArea; }},
+        {"a start ahead", [](ActivityTaskData& r) { r.Date = "2026/04/01"; }},
+        {"an end passed", [](ActivityTaskData& r) { r.Day = 10; }},
+        {"a character not owned", [](ActivityTaskData& r) { r.Limit = 1, r.Limitid = 99; }},
+        {"a player head not owned", [](ActivityTaskData& r) { r.Limit = 2, r.Limitid = 99; }},
+        {"a song pack not bought", [](ActivityTaskData& r) { r.Limit = 3, r.Limitid = 99; }},
+        {"a reward song that is not open",
+         [](ActivityTaskData& r) { r.Itemidlist = {4}, r.Itemcountlist = {9999}; }},
+    };
+    Passing();
+    EXPECT_FALSE(IActivityTaskShowStrategy::CheckIsHide(Task)) << "the passing row";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        Passing();
+        c.breakIt(*row_);
+        EXPECT_TRUE(IActivityTaskShowStrategy::CheckIsHide(Task));
+    }
+}
+
+}  // namespace

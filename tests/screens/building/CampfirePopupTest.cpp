@@ -1,0 +1,89 @@
+// The campfire board: exchange, refresh, skip and purchase change the copies and queue one event each;
+// closing sends the batch and the save follows the copy.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "data/tables/manager/TableManager.h"
+#include "island/base/campfire/CampfireQuestCreatorBase.h"
+#include "player/items/ItemManager.h"
+#include "player/items/ItemManager_Fake.h"
+#include "screens/building/PopupUI_BuildingCampfire.h"
+#include "screens/building/PopupUI_BuildingCampfireSkip.h"
+#include "tests/screens/building/BuildingScreensFixture.h"
+
+namespace building_test {
+namespace {
+
+class CampfirePopupTest : public BuildingScreensFixture {
+protected:
+    static std::set<int> Characters(const BuildingValueStateData& record) {
+        std::set<int> characters;
+        for (const CampfireQuestData& slot : record.BuildingCampfireStateData.CampfireQuestDatas)
+            if (const OrderData* order = TableManager::OrderTable.GetData(slot.OrderID))
+                characters.insert(order->Chid);
+        return characters;
+    }
+};
+
+TEST_F(CampfirePopupTest, AnExchangePaysOnThePreviewAndDrawsAnotherCharactersOrder) {
+    auto* popup = Open<PopupUI_BuildingCampfire>(Campfire);
+    ASSERT_NE(popup->SelectIndex, -1);
+    const int index = popup->SelectIndex;
+    const int old = popup->SlotData(index)->OrderID;
+    const std::set<int> before = Characters(popup->TempBuildingValueStateData);
+    for (const ItemValueStateData& need : CampfireQuestCreatorBase::GetRequireItems(old))
+        ItemManager_Fake::AddItem(need);
+    popup->ClickExchange();
+    Settle();
+    const int fresh = popup->SlotData(index)->OrderID;
+    EXPECT_NE(fresh, old);
+    if (const OrderData* order = TableManager::OrderTable.GetData(fresh))
+        EXPECT_EQ(before.count(order->Chid), 0u);
+    EXPECT_EQ(ItemManager_Fake::GetFakeItemCount(100000),
+              ItemManager::MoneyCount() + CampfireQuestCreatorBase::GetRewardItems(old)[0].Cnt);
+    EXPECT_EQ(CampfireQuestCreatorBase::CampfireEvents().size(), 1u);
+    EXPECT_EQ(
+        Record(Campfire).BuildingCampfireStateData.CampfireQuestDatas[static_cast<size_t>(index)].OrderID,
+        old);
+}
+
+TEST_F(CampfirePopupTest, ARefreshWaitsTwentyMinutesAndAGemSkipEndsTheWait) {
+    ItemManager::AddItem(Map, ItemManager::FreeGem, 15);
+    auto* popup = Open<PopupUI_BuildingCampfire>(Campfire);
+    const int index = popup->SelectIndex;
+    popup->ClickRefresh();
+    Settle();
+    EXPECT_EQ(popup->SlotData(index)->RefreshEndTIme, Now().AddMinutes(20));
+    EXPECT_NE(popup->SelectIndex, index);
+    ElementCampfireQuest& row = *popup->ElementCampfireQuests[static_cast<size_t>(index)];
+    EXPECT_TRUE(row.ObjectInactiveGroup->ActiveSelf());
+    row.ClickSkip();
+    Settle();
+    auto* skip = Station().FindPopup<PopupUI_BuildingCampfireSkip>();
+    ASSERT_NE(skip, nullptr);
+    skip->ClickGemSkip();
+    Settle();
+    EXPECT_EQ(ItemManager_Fake::TotalGemCount(), 5);
+    EXPECT_TRUE(row.IsAvailable());
+    EXPECT_TRUE(row.ObjectActiveGroup->ActiveSelf());
+    EXPECT_EQ(CampfireQuestCreatorBase::CampfireEvents().size(), 2u);
+    // Closing replays the batch: the save's slot is the copy's.
+    const CampfireQuestData copy = *popup->SlotData(index);
+    popup->ClickX();
+    Settle();
+    EXPECT_TRUE(CampfireQuestCreatorBase::CampfireEvents().empty());
+    EXPECT_EQ(
+        Record(Campfire).BuildingCampfireStateData.CampfireQuestDatas[static_cast<size_t>(index)].OrderID,
+        copy.OrderID);
+    EXPECT_EQ(ItemManager::TotalGemCount(), 5);
+}
+
+TEST_F(CampfirePopupTest, TheDialogueKeyHasAtLeastThreeDigits) {
+    EXPECT_EQ(PopupUI_BuildingCampfire::DialogueKey(7), "Ord0_007");
+    EXPECT_EQ(PopupUI_BuildingCampfire::DialogueKey(12), "Ord0_012");
+    EXPECT_EQ(PopupUI_BuildingCampfire::DialogueKey(1234), "Ord0_1234");
+}
+
+}  // namespace
+}  // namespace building_test

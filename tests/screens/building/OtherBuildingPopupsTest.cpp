@@ -1,0 +1,150 @@
+// The lookout, the institute (research only in local mode) and the meeting place (start checks, one
+// drawn song for the request and its repeat, the previous-festival step).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/settings/BaseSetting.h"
+#include "data/save/SaveDataSystem.h"
+#include "data/tables/manager/TableManager.h"
+#include "net/api/APIManager.h"
+#include "player/items/ItemManager.h"
+#include "screens/building/PopupUI_BuildingInstitute.h"
+#include "screens/building/PopupUI_BuildingLookout.h"
+#include "screens/building/PopupUI_BuildingMeetingPlace.h"
+#include "screens/widgets/services/IAssignCharacterScreens.h"
+#include "screens/widgets/services/ScreenWidgetServices.h"
+#include "tests/player/TestRows.h"
+#include "tests/screens/building/BuildingScreensFixture.h"
+
+namespace building_test {
+namespace {
+
+class OtherBuildingPopupsTest : public BuildingScreensFixture {};
+
+// Times out once, then prepares; every song asked for is kept.
+class TimingOutFestivals final : public IFestivalManager {
+public:
+    std::vector<int> songs;
+    std::vector<bool> repeats;
+    IFestivalManager_Getter& FestivalManager_Getter() override { std::abort(); }
+    engine::Task<ServerAPIResult> StartFestival(int, bool, RewardCallBack, bool) override {
+        co_return ServerAPIResult::Fail(0, "not used");
+    }
+    engine::Task<ServerAPIResult> DoFestival(int, int, int, int, int, int songID, bool isRepeatApi) override {
+        songs.push_back(songID);
+        repeats.push_back(isRepeatApi);
+        co_return songs.size() == 1 ? ServerAPIResult::Fail(408, "Server Timeout")
+                                    : ServerAPIResult::Success();
+    }
+    engine::Task<ServerAPIResult> CheckFestivalEnd(int, int, bool) override {
+        co_return ServerAPIResult::Success();
+    }
+};
+
+// The player asks to try again at once.
+class RepeatingFailures final : public IApiFailures {
+public:
+    void DoError(int, const std::string&, Action repeat, Action) override {
+        if (repeat)
+            repeat();
+    }
+    void DoError_IAP(int, const std::string&, Action, Action) override {}
+};
+
+class FirstCharacter final : public IAssignCharacterScreens {
+public:
+    void Show_BuildingUpgrade(WorkOffer, AssignAction assign, Action) override { assign(0, -1, false); }
+    void Show_Festival(WorkOffer, int, AssignAction assign, Action) override { assign(0, -1, false); }
+};
+
+TEST_F(OtherBuildingPopupsTest, TheLookoutShowsItsNameAndLevel) {
+    Record(Lookout).Level = 3;
+    auto* popup = Open<PopupUI_BuildingLookout>(Lookout);
+    EXPECT_EQ(popup->TextLevel->GetText(), "Lv.3");
+    EXPECT_EQ(popup->TextTitle->GetText(), Building(Lookout).Name());
+    // The last level has no upgrade button.
+    EXPECT_FALSE(popup->ElementButtonUpgrade->GetGameObject().ActiveSelf());
+    popup->EscapeDo();
+    Settle();
+    EXPECT_TRUE(popup->IsHide());
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(OtherBuildingPopupsTest, ResearchSpendsAndRaisesTheLevelOnlyInLocalMode) {
+    ResearchData row;
+    row.Id = 700001;
+    row.Mapid = Map;
+    row.Level = 1;
+    row.Localname = "ResearchName_1";
+    row.Localdesc = "ResearchDesc_1";
+    row.Powerupaddvalue = 5;
+    row.Maxlevel = 2;
+    row.Item1_Id = 100000;
+    row.Item1_Count = 10;
+    row.Item2_Id = 200004;
+    row.Item2_Count = 2;
+    row.Item3_Id = row.Item4_Id = -1;
+    player_test::PutRow(TableManager::ResearchTable, row.Id, row);
+    ItemManager::AddItem(Map, 100000, 10);
+    ItemManager::AddItem(Map, 200004, 4);
+    auto* popup = Open<PopupUI_BuildingInstitute>(Institute);
+    popup->SetupResearchGroup(row.Id);
+    // The whole cost is known before its cells arrive.
+    EXPECT_EQ(popup->NeedItems.size(), 2u);
+    popup->ClickResearch();
+    EXPECT_EQ(SaveDataSystem::Instance().Get_ResearchValueStateData(Map, row.Id).Level, 1);
+    EXPECT_EQ(ItemManager::GetItemCount(Map, 200004), 2);
+    // In server mode nothing is spent on the device.
+    auto settings = std::make_unique<BaseSetting>();
+    settings->useServerAPI = true;
+    BaseSetting::SetInstance(std::move(settings));
+    popup->SetupResearchGroup(row.Id);
+    EXPECT_FALSE(popup->ButtonResearch->IsInteractable());
+    popup->ClickResearch();
+    EXPECT_EQ(SaveDataSystem::Instance().Get_ResearchValueStateData(Map, row.Id).Level, 1);
+    EXPECT_EQ(ItemManager::GetItemCount(Map, 200004), 2);
+}
+
+TEST_F(OtherBuildingPopupsTest, TheMeetingPlaceRefusesAWaitingChallengeAndStepsBackOverLockedFestivals) {
+    Record(MeetingPlace).Level = 1;
+    auto* popup = Open<PopupUI_BuildingMeetingPlace>(MeetingPlace);
+    ASSERT_EQ(popup->FestivalIDs, (std::vector<int>{400000, 400001, 400002}));
+    popup->ShowFestivalGroup(true);
+    popup->SetupFestivalGroup(400000);
+    // Only the first is open: the previous step comes back to it and stops.
+    popup->ClickPrevFestival();
+    EXPECT_EQ(popup->FestivalID, 400000);
+    EXPECT_FALSE(popup->ButtonNextFestival->GetGameObject().ActiveSelf());
+    Record(MeetingPlace).SubState = eBuilding_SubState::WaitChallenge;
+    ItemManager::AddItem(Map, 200012, 2);
+    popup->ClickMusic();
+    Settle();
+    EXPECT_TRUE(popup->IsShowOrWait()) << "refused with a message, no hand-over";
+    EXPECT_FALSE(popup->PendingSongID.has_value());
+}
+
+TEST_F(OtherBuildingPopupsTest, AFestivalsRepeatAfterATimeOutSendsTheSongItDrewFirst) {
+    auto festivals = std::make_shared<TimingOutFestivals>();
+    APIManager::Factories().FestivalManager.local = [festivals] { return festivals; };
+    APIManager::ChooseAPI(false);
+    ScreenWidgetServices::SetFailures(std::make_shared<RepeatingFailures>());
+    AssignCharacterScreens::Set(std::make_shared<FirstCharacter>());
+    auto* popup = Open<PopupUI_BuildingMeetingPlace>(MeetingPlace);
+    popup->ShowFestivalGroup(true);
+    popup->SetupFestivalGroup(400000);
+    for (const ItemValueStateData& need : popup->NeedItems)
+        ItemManager::AddItem(Map, need.ID, need.Cnt);
+    popup->ClickMusic();
+    Settle();
+    ASSERT_EQ(festivals->songs.size(), 2u);
+    EXPECT_EQ(festivals->songs[0], festivals->songs[1]);
+    EXPECT_EQ(festivals->repeats, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(popup->IsHide());
+}
+
+}  // namespace
+}  // namespace building_test

@@ -1,0 +1,119 @@
+// The crafting workplaces: the make buttons follow the one job, a job is made, finished, collected
+// and announced, and the reinforcement page raises a piece up to level 10.
+#include <gtest/gtest.h>
+
+#include "data/save/SaveDataSystem.h"
+#include "player/equipment/EquipageManager.h"
+#include "player/items/ItemManager.h"
+#include "screens/building/PopupUI_BuildingWorkPlaceBase.h"
+#include "screens/building/PopupUI_BuildingWorkPlaceFinish.h"
+#include "tests/screens/building/BuildingScreensFixture.h"
+
+namespace building_test {
+namespace {
+
+constexpr int Knife = 30701;  // level 1: three 200001, 30 minutes
+constexpr int Bow = 30702;    // level 2: three 200003
+
+class WorkPlacePopupTest : public BuildingScreensFixture {
+protected:
+    struct Row {
+        bool shown;
+        bool pressable;
+        bool covered;
+        bool tip;
+    };
+    static Row StateOf(const ElementWorkPlaceMake& row) {
+        return {row.ButtonMake->GetGameObject().ActiveSelf(), row.ButtonMake->IsInteractable(),
+                row.ObjectBlockMake->ActiveSelf(), row.TipMaking->ActiveSelf()};
+    }
+};
+
+TEST_F(WorkPlacePopupTest, TheMakeButtonsFollowTheLevelAndTheRunningJob) {
+    Record(WorkPlace).Level = 1;
+    ItemManager::AddItem(Map, 200001, 3);
+    auto* popup = Open<PopupUI_BuildingWorkPlace>(WorkPlace);
+    // Level 1 lists the knife; level 2's row lists the knife again and the bow.
+    ASSERT_EQ(popup->PageWorkPlaceMake->ElementWorkPlaceMakes.size(), 5u);
+    const auto rows = [&] { return popup->PageWorkPlaceMake->ElementWorkPlaceMakes; };
+    ElementWorkPlaceMake& knife = *rows()[0];
+    ElementWorkPlaceMake& bow = *rows()[2];
+    EXPECT_TRUE((StateOf(knife).shown && StateOf(knife).pressable && !StateOf(knife).covered)) << "no job";
+    EXPECT_TRUE(StateOf(bow).shown);
+    EXPECT_FALSE(StateOf(bow).pressable) << "above the level";
+    EXPECT_TRUE(bow.ObjectBlock->ActiveSelf());
+    knife.ClickMake();
+    Settle();
+    ASSERT_TRUE(popup->IsRunning());
+    EXPECT_EQ(Record(WorkPlace).BuildingWorkPlaceStateDate.ProductID, Knife);
+    EXPECT_EQ(ItemManager::GetItemCount(Map, 200001), 0);
+    const Row mine = StateOf(knife);
+    EXPECT_FALSE(mine.shown);
+    EXPECT_TRUE(mine.tip);
+    // The same product listed again is the one being made as well; another product is covered.
+    const Row other = StateOf(*rows()[2]);
+    EXPECT_TRUE(other.shown);
+    EXPECT_FALSE(other.pressable);
+    EXPECT_FALSE(other.tip);
+    EXPECT_TRUE(popup->ElementWorkPlaceMaking->ObjectCDGroup->ActiveSelf());
+    // A second request while one is awaited is refused.
+    popup->SetCalling(true);
+    popup->MakeProduct(Knife);
+    popup->SetCalling(false);
+    EXPECT_EQ(Record(WorkPlace).BuildingWorkPlaceStateDate.ProductID, Knife);
+}
+
+TEST_F(WorkPlacePopupTest, AFinishedJobIsCollectedAndAnnounced) {
+    ItemManager::AddItem(Map, 200001, 3);
+    auto* popup = Open<PopupUI_BuildingWorkPlace>(WorkPlace);
+    popup->MakeProduct(Knife);
+    Settle();
+    const size_t before = SaveDataSystem::Instance().GetIDList_EquipageValueStateData(Map).size();
+    Advance(30 * 60);
+    Settle(1.0);
+    EXPECT_EQ(Record(WorkPlace).BuildingWorkPlaceStateDate.ProductID, -1);
+    EXPECT_EQ(SaveDataSystem::Instance().GetIDList_EquipageValueStateData(Map).size(), before + 1);
+    auto* finish = Station().FindPopup<PopupUI_BuildingWorkPlaceFinish>();
+    ASSERT_NE(finish, nullptr);
+    EXPECT_TRUE(finish->IsShowOrWait());
+    EXPECT_EQ(finish->ItemID, 400001);
+    EXPECT_TRUE(popup->PageWorkPlaceMake->ElementWorkPlaceMakes[0]->ButtonMake->IsInteractable());
+}
+
+TEST_F(WorkPlacePopupTest, ReinforcementRaisesAPieceUpToLevelTen) {
+    EquipageValueStateData piece;
+    piece.ID = "400001_test";
+    piece.ItemID = 400001;
+    piece.Level = 9;
+    EquipageManager::AddEquipage(Map, piece);
+    for (int id : {100000, 200016, 200001, 200002, 200003, 200004, 200005})
+        ItemManager::AddItem(Map, id, 5000);
+    auto* popup = Open<PopupUI_BuildingWorkPlace>(WorkPlace);
+    popup->OnTogglePageReinforceValueChange(true);
+    Settle();
+    PageReinforce& page = *popup->PageReinforce;
+    ASSERT_EQ(page.ElementSelectItemNews.size(), 1u) << "material type 0 only";
+    page.DoSelect("400001_test");
+    Settle();
+    EXPECT_FALSE(page.NeedMaterialIDList.empty());
+    EXPECT_TRUE(page.ButtonReinforce->IsInteractable());
+    page.ClickReinforce();
+    Settle();
+    EXPECT_EQ(EquipageManager::FindEquipage(Map, "400001_test")->Level, 10);
+    EXPECT_FALSE(page.ButtonReinforce->IsInteractable());
+    EXPECT_TRUE(page.ObjectMaxLevel->ActiveSelf());
+    EXPECT_TRUE(page.NeedMaterialIDList.empty());
+    page.ClickReinforce();
+    Settle();
+    EXPECT_EQ(EquipageManager::FindEquipage(Map, "400001_test")->Level, 10);
+    // The machine workplace lists type 2 only.
+    popup->ClickX();
+    Settle();
+    auto* machine = Open<PopupUI_BuildingMachineWorkPlace>(MachineWorkPlace);
+    machine->OnTogglePageReinforceValueChange(true);
+    Settle();
+    EXPECT_TRUE(machine->PageReinforce->ElementSelectItemNews.empty());
+}
+
+}  // namespace
+}  // namespace building_test

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "island/base/api/IslandGameAPI.h"
+#include "screens/character/PopupUI_AssignCharacter.h"
+#include "screens/character/PopupUI_Character.h"
+#include "screens/character/PopupUI_CharacterChoose.h"
+#include "screens/character/PopupUI_MissionProgress.h"
+#include "screens/widgets/ScreenLayout.h"
+#include "tests/screens/character/CharacterScreensFixture.h"
+#include "ui/app/AppStateManager.h"
+
+namespace character_test {
+namespace {
+
+class CharacterScreenshotTest : public CharacterScreenshotFixture {
+protected:
+    // The number of distinct colours in a coarse grid over the picture: a blank or flat frame has few.
+    static size_t Colours(const engine::Image& pixels) {
+        std::set<uint32_t> seen;
+        for (float x = -900.0f; x <= 900.0f; x += 30.0f)
+            for (float y = -500.0f; y <= 500.0f; y += 30.0f) {
+                const engine::Color32 c = At(pixels, x, y);
+                seen.insert((c.r >> 4) << 8 | (c.g >> 4) << 4 | (c.b >> 4));
+            }
+        return seen.size();
+    }
+    void Settle() { StepSeconds(1.0); }
+};
+
+TEST_F(CharacterScreenshotTest, TheAssignmentPopupShowsTheRosterAndTheCharacterPage) {
+    Own(2);
+    Own(3);
+    auto* popup = Popup<PopupUI_AssignCharacter>();
+    popup->Show_AreaExplore([](int, int, bool) {}, 10, 0, engine::TimeSpan::FromMinutes(5), 0, 2, [] {});
+    ASSERT_TRUE(Until([popup] { return popup->RosterReady() && popup->IsShow(); }));
+    Settle();
+    const engine::Image roster = Capture("assign_roster");
+    EXPECT_GT(Colours(roster), 12u);
+    // The start button sits bottom right of the roster page.
+    EXPECT_TRUE(Near(At(roster, 300.0f - 150.0f, -380.0f - 35.0f), ScreenLayout::Confirm, 30))
+        << Rgb(At(roster, 150.0f, -415.0f));
+
+    popup->OnRowSelect(0, 0);
+    Settle();
+    const engine::Image page = Capture("assign_character");
+    EXPECT_GT(Colours(page), 20u);
+    // The dialogue bubble is a pale card above the figure.
+    const engine::Color32 bubble = At(page, -560.0f - 220.0f, 290.0f + 60.0f);
+    EXPECT_GT(bubble.r, 200) << Rgb(bubble);
+}
+
+TEST_F(CharacterScreenshotTest, TheCharacterSheetShowsTheListValuesAndFigure) {
+    Own(2);
+    Own(3);
+    auto* sheet = Popup<PopupUI_Character>();
+    sheet->Show([] {});
+    ASSERT_TRUE(Until([sheet] { return sheet->IsShow() && sheet->ListReady(); }));
+    Settle();
+    EXPECT_GT(Colours(Capture("character_sheet")), 20u);
+    sheet->SwitchPage(ePopupUICharacterPage::CharacterValue);
+    Settle();
+    EXPECT_GT(Colours(Capture("character_levelup")), 20u);
+}
+
+TEST_F(CharacterScreenshotTest, ThePickerListsTheCharactersWithTheirWork) {
+    AppStateManager::Instance().NowPlayMode = AppStateManager::PlayMode::Map;
+    Work(1, eWorkType::AreaExplore);
+    auto* picker = Popup<PopupUI_CharacterChoose>();
+    picker->Show([] {}, [] {});
+    ASSERT_TRUE(Until([picker] { return picker->IsShow() && picker->ListReady(); }));
+    Settle();
+    EXPECT_GT(Colours(Capture("character_picker")), 12u);
+}
+
+TEST_F(CharacterScreenshotTest, TheProgressShowsTheMiniMapWithTheCharacterWalking) {
+    auto started = IslandGameAPI::AreaManager()->DoAreaExplore(0, 2, 0, -1, false);
+    ASSERT_TRUE(Until([&] { return started.IsCompleted(); }));
+    auto* popup = Popup<PopupUI_MissionProgress>();
+    popup->SetTotalData(150, 0);
+    popup->ShowProgressAction(150, {});
+    ASSERT_TRUE(Until([popup] { return popup->WorkMap->Walking(); }));
+    StepSeconds(0.2);
+    const engine::Image walking = Capture("mission_progress");
+    EXPECT_GT(Colours(walking), 15u);
+    // The mini-map's ground is green between its sea and its frame.
+    const engine::Color32 ground = At(walking, -450.0f, 80.0f + 150.0f);
+    EXPECT_GT(ground.g, ground.r) << Rgb(ground);
+}
+
+}  // namespace
+}  // namespace character_test

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "island/base/api/IslandGameAPI.h"
+#include "player/work/CharacterWorkManager.h"
+#include "screens/character/PopupUI_MissionProgress.h"
+#include "tests/screens/character/CharacterScreensFixture.h"
+
+namespace character_test {
+namespace {
+
+class MissionProgressTest : public CharacterScreensFixture {
+protected:
+    void SetUp() override {
+        CharacterScreensFixture::SetUp();
+        auto started = IslandGameAPI::AreaManager()->DoAreaExplore(0, 2, 0, -1, false);
+        ASSERT_TRUE(Until([&] { return started.IsCompleted(); }));
+        ASSERT_TRUE(started.Result().IsSuccess);
+    }
+    PopupUI_MissionProgress* FromMap() {
+        auto* popup = Popup<PopupUI_MissionProgress>();
+        popup->ShowMainMapMode(
+            0, [this] { ++closes; }, nullptr, nullptr, nullptr);
+        EXPECT_TRUE(Until([popup] { return popup->Settled(); }));
+        return popup;
+    }
+    int closes = 0;
+};
+
+TEST_F(MissionProgressTest, ARunningWorkOffersItsSongAndTheCloseActionRunsOnceAndNeverAfterAForcedHide) {
+    PopupUI_MissionProgress* popup = FromMap();
+    EXPECT_EQ(popup->Data().MissionMode, 0);
+    EXPECT_TRUE(popup->Controls().PlayShown);
+    EXPECT_TRUE(popup->Controls().PlayEnabled);
+    EXPECT_FALSE(popup->Controls().FinishShown);
+    ASSERT_GE(popup->WorkMap->Path().PointPos.size(), 2u);
+
+    popup->Hide_NoCallBack();
+    ASSERT_TRUE(Until([popup] { return popup->IsHide(); }));
+    EXPECT_EQ(closes, 0) << "the forced return to the lobby runs no close action";
+
+    popup = FromMap();
+    popup->ClickX();
+    ASSERT_TRUE(Until([popup] { return popup->IsHide(); }));
+    EXPECT_EQ(closes, 1);
+    popup->Show();
+    ASSERT_TRUE(Until([popup] { return popup->IsShow(); }));
+    popup->Hide();
+    ASSERT_TRUE(Until([popup] { return popup->IsHide(); }));
+    EXPECT_EQ(closes, 1) << "the close action is cleared once it ran";
+}
+
+TEST_F(MissionProgressTest, AfterASongTheHeadWalksTheTimeItTookOffAndTheControlsWaitForIt) {
+    const int need = CharacterWorkManager::Get_WorkNeedTime(0);
+    ASSERT_GT(need, 120);
+    auto* popup = Popup<PopupUI_MissionProgress>();
+    popup->SetTotalData(120, 0);
+    EXPECT_EQ(popup->Data().PreWorkNeedTime, need - 120);
+    int closed = 0;
+    IMissionProgressPopup::Handlers handlers;
+    handlers.close = [&closed] { ++closed; };
+    popup->ShowProgressAction(120, handlers);
+    ASSERT_TRUE(Until([popup] { return popup->IsShow(); }));
+    EXPECT_FALSE(popup->Controls().PlayEnabled) << "the controls wait while the progress is shown";
+    ASSERT_TRUE(Until([popup] { return popup->WorkMap->Walking(); }));
+    ASSERT_TRUE(Until([popup] { return !popup->WorkMap->Walking(); }, 600));
+    EXPECT_FLOAT_EQ(popup->WorkMap->ShownRate(), popup->Data().PreWorkRate);
+    EXPECT_EQ(popup->WorkMap->TextTimerAdd->GetText().front(), '-');
+    EXPECT_TRUE(popup->Controls().PlayEnabled);
+    popup->ClickFinish();
+    ASSERT_TRUE(Until([popup] { return popup->IsHide(); }));
+    EXPECT_EQ(closed, 1);
+}
+
+}  // namespace
+}  // namespace character_test

@@ -1,0 +1,213 @@
+// The gallery's cells (one per material, prop, piece of equipment and hunting point, in table order,
+// built without a frame each), their discovered and unknown looks, and the story review's rows, unlock
+// test and replay.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/settings/BaseSetting.h"
+#include "data/tables/manager/TableManager.h"
+#include "player/profile/PlayerInfoManager.h"
+#include "screens/profile/PagePlayerGallery.h"
+#include "screens/profile/PagePlayerStory.h"
+#include "tests/screens/profile/ProfileFixture.h"
+#include "widgets/frames/ElementItemFrame5.h"
+#include "widgets/popups/PopupUI_ItemInfoState.h"
+
+namespace screens_test {
+namespace {
+
+class GalleryAndStoryTest : public ProfileFixture {
+protected:
+    // The profile screen made (its pages built) in one frame's work, not yet shown.
+    MainUI_PlayerData* Made() {
+        auto made = Station().CallMainUI<MainUI_PlayerData>();
+        EXPECT_TRUE(made.IsCompleted()) << "the pooled lists are built without waiting a frame per cell";
+        return Await(made);
+    }
+    static size_t ItemsOfType(int type) {
+        size_t count = 0;
+        for (int id : TableManager::ItemTable.ListID())
+            count += TableManager::ItemTable.GetData(id)->Typeid == type ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(GalleryAndStoryTest, EveryItemOfTheThreeKindsAndEveryHuntingPointGetsACellInTableOrder) {
+    PagePlayerGallery& gallery = *Made()->PagePlayerGallery;
+    const size_t items = ItemsOfType(1) + ItemsOfType(2) + ItemsOfType(3);
+    ASSERT_EQ(gallery.ElementGallery_Items.size(), items);
+    EXPECT_EQ(gallery.ElementGallery_HuntingPoints.size(), TableManager::SearchPointTable.ListID().size());
+    // Materials first, then props, then equipment, each in load order; type-0 items never.
+    int lastType = 1;
+    for (const auto& cell : gallery.ElementGallery_Items) {
+        const int type = TableManager::ItemTable.GetData(cell->ItemID)->Typeid;
+        EXPECT_GE(type, lastType);
+        EXPECT_NE(type, 0);
+        lastType = type;
+    }
+    EXPECT_EQ(gallery.PageGalleryContent_Material.RectTransformContent->GetGameObject().ChildCount(),
+              static_cast<int>(ItemsOfType(1)));
+    // Hidden points keep a cell that is switched off.
+    for (const auto& cell : gallery.ElementGallery_HuntingPoints)
+        EXPECT_EQ(cell->GetGameObject().ActiveSelf(),
+                  !TableManager::SearchPointTable.IsHide(cell->SearchPointID))
+            << cell->SearchPointID;
+}
+
+TEST_F(GalleryAndStoryTest, AnItemShowsItsNameOnceReceivedAndOnlyThenOpensItsInformation) {
+    PlayerInfoData& info = SaveDataSystem::Instance().Get_PlayerInfoData();
+    info.ItemInfoStateDatas.Remove("200002");
+    info.ItemInfoStateDatas["200001"] = ItemInfoStateData{};
+    MainUI_PlayerData* screen = OpenProfile(MainUI_PlayerData::Page_Gallery);
+    PagePlayerGallery& gallery = *screen->PagePlayerGallery;
+    ElementGallery_Item* known = nullptr;
+    ElementGallery_Item* unknown = nullptr;
+    for (const auto& cell : gallery.ElementGallery_Items) {
+        if (cell->ItemID == 200001)
+            known = cell.Get();
+        if (cell->ItemID == 200002)
+            unknown = cell.Get();
+    }
+    ASSERT_NE(known, nullptr);
+    ASSERT_NE(unknown, nullptr);
+    EXPECT_EQ(known->TextName->GetText(),
+              LocalizationManager::GetTranslation(LocalizationTable::Item,
+                                                  TableManager::ItemTable.GetData(200001)->Localname));
+    EXPECT_TRUE(known->ButtonThis->Interactable());
+    EXPECT_FALSE(known->ObjectUnknowBlock->ActiveSelf());
+    EXPECT_EQ(unknown->TextName->GetText(), "? ? ?");
+    EXPECT_FALSE(unknown->ButtonThis->Interactable());
+    EXPECT_TRUE(unknown->ObjectUnknown->ActiveSelf());
+    unknown->OnClickThis();
+    StepSeconds(0.3);
+    EXPECT_FALSE(PopupOpen<PopupUI_ItemInfoState>());
+    known->OnClickThis();
+    StepSeconds(0.3);
+    EXPECT_TRUE(PopupOpen<PopupUI_ItemInfoState>());
+
+    // Received later: the next showing of the page tells.
+    info.ItemInfoStateDatas["200002"] = ItemInfoStateData{};
+    gallery.ShowSet();
+    EXPECT_NE(unknown->TextName->GetText(), "? ? ?");
+    EXPECT_EQ(gallery.ShownCount(1), static_cast<int>(ItemsOfType(1)));
+    EXPECT_GE(gallery.DiscoveredCount(1), 2);
+    info.ItemInfoStateDatas.Remove("200002");
+    const int before = gallery.DiscoveredCount(1);
+    info.ItemInfoStateDatas["200002"] = ItemInfoStateData{};
+    EXPECT_EQ(gallery.DiscoveredCount(1), before + 1);
+}
+
+TEST_F(GalleryAndStoryTest, AHuntingPointShowsItsRewardsOnceFoundAndItsFinishCount) {
+    PlayerInfoData& info = SaveDataSystem::Instance().Get_PlayerInfoData();
+    MainUI_PlayerData* screen = Made();
+    PagePlayerGallery& gallery = *screen->PagePlayerGallery;
+    ElementGallery_HuntingPoint* point = nullptr;
+    for (const auto& cell : gallery.ElementGallery_HuntingPoints) {
+        if (cell->SearchPointID == 100003)
+            point = cell.Get();
+    }
+    ASSERT_NE(point, nullptr);
+    const SearchPointData& row = *TableManager::SearchPointTable.GetData(100003);
+    size_t rewards = 0;
+    for (int item : {row.Item_Id1, row.Item_Id2, row.Item_Id3})
+        rewards += item != -1 ? 1 : 0;
+
+    info.SearchPointFinishTimes.Remove("100003");
+    auto unknown = point->Refresh();
+    StepFrames(6);
+    EXPECT_EQ(point->TextName->GetText(), "? ? ?");
+    EXPECT_TRUE(point->ObjectUnknowBlock->ActiveSelf());
+    EXPECT_TRUE(point->ElementItemFrame5s.empty());
+    EXPECT_FALSE(point->RectTransformRewardGroup->GetGameObject().ActiveSelf());
+    EXPECT_EQ(point->TextFinishCount->GetText(), "Found 0×");
+    EXPECT_NE(point->TextConidtion->GetText().find("<color=#DF2A1F> Agility 80</color>"), std::string::npos);
+    EXPECT_EQ(point->TextConidtion->GetText().rfind(" Required\n", 0), 0u);
+
+    PlayerInfoManager::AddSearchPointUnlock(100003);
+    info.SearchPointFinishTimes["100003"] = 3;
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        auto known = point->Refresh();
+        StepFrames(6);
+        EXPECT_EQ(point->ElementItemFrame5s.size(), rewards) << "no reward cell left from a refresh before";
+        EXPECT_EQ(point->RectTransformRewardGroup->GetGameObject().ChildCount(), static_cast<int>(rewards));
+    }
+    EXPECT_FALSE(point->ObjectUnknowBlock->ActiveSelf());
+    EXPECT_EQ(point->TextFinishCount->GetText(), "Found 3×");
+    EXPECT_NE(point->TextConidtion->GetText().find("<color=#63380F>"), std::string::npos);
+    EXPECT_TRUE(point->TextConidtion->GetGameObject().ActiveSelf()) << "on again five frames later";
+}
+
+TEST_F(GalleryAndStoryTest, TheAttributeTextsFollowTheirCodes) {
+    struct Case {
+        int code;
+        const char* key;
+    };
+    for (const Case c : {Case{0, "StaminaValue"}, Case{1, "StrengthValue"}, Case{2, "AgileValue"},
+                         Case{3, "CollectValue"}, Case{4, "SpiritualityValue"}, Case{-1, ""}, Case{7, ""}})
+        EXPECT_STREQ(ElementGallery_HuntingPoint::AttributeKey(c.code), c.key);
+    EXPECT_STREQ(ElementGallery_HuntingPoint::TypeIconName(1), "TypeGround");
+    EXPECT_STREQ(ElementGallery_HuntingPoint::TypeIconName(8), "TypeTreasure");
+    EXPECT_STREQ(ElementGallery_HuntingPoint::TypeIconName(9), "");
+    EXPECT_EQ(ElementGallery_HuntingPoint::TypeIconName(12), nullptr);
+}
+
+TEST_F(GalleryAndStoryTest, StoryRowsStandUnderTheirIslandAndUnlockByTheirRules) {
+    PagePlayerStory& story = *Made()->PagePlayerStory;
+    size_t listed = 0;
+    for (const std::string& id : TableManager::DialogueTable.ListID())
+        listed += ElementStoryReview::IslandOf(id) < BaseSetting::Instance().UnlockClanCount() ? 1 : 0;
+    EXPECT_EQ(story.ElementStoryReviews.size(), listed);
+    EXPECT_EQ(story.RectTransformsContents.size(),
+              static_cast<size_t>(BaseSetting::Instance().UnlockClanCount()));
+
+    struct Case {
+        const char* id;
+        int island;
+    };
+    for (const Case c : {Case{"M0_2_0", 0}, Case{"D0_1", 0}})
+        EXPECT_EQ(ElementStoryReview::IslandOf(c.id), c.island) << c.id;
+
+    // M0_2_0 opens at step 0 of island 0, M0_3_0 at step 1; D0_1 only through the read list.
+    MapValueStateData& island = SaveDataSystem::Instance().Get_MapValueStateData(0);
+    island.MainStoryProgress = 0;
+    EXPECT_TRUE(ElementStoryReview::IsUnlocked("M0_2_0"));
+    EXPECT_FALSE(ElementStoryReview::IsUnlocked("M0_3_0"));
+    EXPECT_FALSE(ElementStoryReview::IsUnlocked("D0_1"));
+    island.MainStoryProgress = 1;
+    EXPECT_TRUE(ElementStoryReview::IsUnlocked("M0_3_0"));
+    PlayerInfoManager::AddDialogueUnlock("D0_1");
+    EXPECT_TRUE(ElementStoryReview::IsUnlocked("D0_1"));
+    EXPECT_FALSE(ElementStoryReview::IsUnlocked("M1_0_3")) << "not in the table";
+}
+
+TEST_F(GalleryAndStoryTest, AnUnlockedRowReplaysAsAReviewAndALockedOneDoesNothing) {
+    SaveDataSystem::Instance().Get_MapValueStateData(0).MainStoryProgress = 0;
+    MainUI_PlayerData* screen = OpenProfile(MainUI_PlayerData::Page_Story);
+    PagePlayerStory& story = *screen->PagePlayerStory;
+    ElementStoryReview* open = nullptr;
+    ElementStoryReview* locked = nullptr;
+    for (const auto& row : story.ElementStoryReviews) {
+        if (row->DialogueID == "M0_2_0")
+            open = row.Get();
+        if (row->DialogueID == "M0_3_0")
+            locked = row.Get();
+    }
+    ASSERT_NE(open, nullptr);
+    ASSERT_NE(locked, nullptr);
+    EXPECT_EQ(locked->TextTitle->GetText(), "????");
+    EXPECT_TRUE(locked->ObjectBlock->ActiveSelf());
+    EXPECT_EQ(open->TextTitle->GetText(),
+              LocalizationManager::GetTranslation(LocalizationTable::LocalDialogue, "M0_2_0_0"));
+    EXPECT_FALSE(open->ObjectBlock->ActiveSelf());
+    locked->ClickThis();
+    EXPECT_TRUE(dialogues->calls.empty());
+    open->ClickThis();
+    ASSERT_EQ(dialogues->calls.size(), 1u);
+    EXPECT_EQ(dialogues->calls[0].id, "M0_2_0");
+    EXPECT_TRUE(dialogues->calls[0].isTest) << "a review records and pays nothing";
+    EXPECT_TRUE(dialogues->calls[0].isReview);
+}
+
+}  // namespace
+}  // namespace screens_test
