@@ -248,40 +248,39 @@ bool IslandDevelopmentHook::Run(std::string_view line) {
         WorkManager::WorkProgressPush((*numbers)[0], clear, false, told).Forget();
         return true;
     }
+    if (words[1] == "piece") {
+        const auto numbers = Ints(words, 2, 3);
+        if (!numbers)
+            return false;
+        EquipageManager::AddEquipage(
+            (*numbers)[0], EquipageManager::CreateNewEquipage_SpecifyQuality((*numbers)[1], (*numbers)[2]));
+        Report(command, ServerAPIResult::Success());
+        return true;
+    }
+    if (words[1] == "characters" && words.size() == 2) {
+        CharacterScreensSetup::OpenCharacterSheet(
+            [command] { engine::Log::Message("IslandDevelopmentHook: " + command + ": closed"); });
+        return true;
+    }
+    if (words[1] == "push" || words[1] == "finish") {
+        const auto numbers = Ints(words, 2, 1);
+        if (!numbers)
+            return false;
+        const int character = (*numbers)[0];
+        const auto told = [command](bool ok) {
+            Report(command,
+                   ok ? ServerAPIResult::Success() : ServerAPIResult::Fail(0, "the work rules failed"));
+        };
+        if (words[1] == "push") {
+            const float rate = MGSysteam::musicScore->TotolScore() / 1000000.0f;
+            WorkManager::WorkPush(character, MGSysteam::Difficulty, rate, told).Forget();
+        } else {
+            WorkManager::DoWorkResult(told, true, character, false);
+        }
+        return true;
+    }
     return false;
 }
-if (words[1] == "piece") {
-    const auto numbers = Ints(words, 2, 3);
-    if (!numbers)
-        return false;
-    EquipageManager::AddEquipage(
-        (*numbers)[0], EquipageManager::CreateNewEquipage_SpecifyQuality((*numbers)[1], (*numbers)[2]));
-    Report(command, ServerAPIResult::Success());
-    return true;
-}
-if (words[1] == "characters" && words.size() == 2) {
-    CharacterScreensSetup::OpenCharacterSheet(
-        [command] { engine::Log::Message("IslandDevelopmentHook: " + command + ": closed"); });
-    return true;
-}
-if (words[1] == "push" || words[1] == "finish") {
-    const auto numbers = Ints(words, 2, 1);
-    if (!numbers)
-        return false;
-    const int character = (*numbers)[0];
-    const auto told = [command](bool ok) {
-        Report(command, ok ? ServerAPIResult::Success() : ServerAPIResult::Fail(0, "the work rules failed"));
-    };
-    if (words[1] == "push") {
-        const float rate = MGSysteam::musicScore->TotolScore() / 1000000.0f;
-        WorkManager::WorkPush(character, MGSysteam::Difficulty, rate, told).Forget();
-    } else {
-        WorkManager::DoWorkResult(told, true, character, false);
-    }
-    return true;
-}
-return false;
-}  // namespace brim
 
 bool IslandDevelopmentHook::Holds(std::string_view line) {
     const std::vector<std::string_view> words = Words(line);
@@ -366,23 +365,24 @@ bool IslandDevelopmentHook::Holds(std::string_view line) {
     if (words[1] == "exp" && words.size() == 4) {
         const auto numbers = Ints(words, 2, 2);
         return numbers && MapManager::GetMapValueStateData((*numbers)[0]).Exp >= (*numbers)[1];
-        if (words[1] == "level" && words.size() == 4) {
-            const auto numbers = Ints(words, 2, 2);
-            const CharacterValueStateData* record =
-                numbers ? CharacterManager::GetCharacterValueStateData((*numbers)[0]) : nullptr;
-            return record != nullptr && record->Level >= (*numbers)[1];
-        }
-        if (words[1] == "worn" && words.size() == 4) {
-            const auto numbers = Ints(words, 2, 2);
-            CharacterValueStateData* record =
-                numbers ? CharacterManager::GetCharacterValueStateData((*numbers)[0]) : nullptr;
-            return record != nullptr && !record->GetCharacterEquValueData((*numbers)[1]).EquID.empty();
-        }
-        if (words[1] == "items" && words.size() == 5) {
-            const auto numbers = Ints(words, 2, 3);
-            return numbers && ItemManager::HeldCount((*numbers)[0], (*numbers)[1]) >= (*numbers)[2];
-        }
-        return false;
     }
+    if (words[1] == "level" && words.size() == 4) {
+        const auto numbers = Ints(words, 2, 2);
+        const CharacterValueStateData* record =
+            numbers ? CharacterManager::GetCharacterValueStateData((*numbers)[0]) : nullptr;
+        return record != nullptr && record->Level >= (*numbers)[1];
+    }
+    if (words[1] == "worn" && words.size() == 4) {
+        const auto numbers = Ints(words, 2, 2);
+        CharacterValueStateData* record =
+            numbers ? CharacterManager::GetCharacterValueStateData((*numbers)[0]) : nullptr;
+        return record != nullptr && !record->GetCharacterEquValueData((*numbers)[1]).EquID.empty();
+    }
+    if (words[1] == "items" && words.size() == 5) {
+        const auto numbers = Ints(words, 2, 3);
+        return numbers && ItemManager::HeldCount((*numbers)[0], (*numbers)[1]) >= (*numbers)[2];
+    }
+    return false;
+}
 
 }  // namespace brim
