@@ -23,7 +23,10 @@
 #include "engine/text/FloatText.h"
 #include "island/base/IslandBaseSetup.h"
 #include "island/map/MainGameScene.h"
+#include "missions/MissionsSetup.h"
+#include "missions/challenges/MusicChallengeDataLocalManager.h"
 #include "net/NetSetup.h"
+#include "net/api/APIManager.h"
 #include "player/PlayerSetup.h"
 #include "rhythm/RhythmSetup.h"
 #include "screens/building/BuildingScreensSetup.h"
@@ -34,9 +37,11 @@
 #include "screens/lobby/LobbySetup.h"
 #include "screens/profile/ProfileSetup.h"
 #include "screens/settings/SettingsSetup.h"
+#include "screens/settings/services/SettingsScreenServices.h"
 #include "screens/widgets/ScreenWidgetsSetup.h"
 #include "shop/ShopSetup.h"
 #include "songs/SongsSetup.h"
+#include "songs/screens/ResultServices.h"
 #include "songs/screens/SongScreensSetup.h"
 #include "story/StorySetup.h"
 #include "ui/UiSetup.h"
@@ -47,6 +52,21 @@
 #ifdef BRIM_DEVELOPMENT
 #include "tools/dev/DevToolsSetup.h"
 #endif
+
+namespace {
+
+// The settings screen's codes go to the reward-code slot the game-API chose.
+class ChosenRewardCodes final : public IRewardCodes {
+public:
+    engine::Task<ServerAPIResult> UseRewardCode(std::string code, bool isRepeatApi) override {
+        std::shared_ptr<IRewardCodeManager> codes = APIManager::GameAPI().RewardCodeManager;
+        if (!codes)
+            co_return ServerAPIResult::Fail(0, "RewardCodeManager is not available");
+        co_return co_await codes->UseRewardCode(std::move(code), isRepeatApi);
+    }
+};
+
+}  // namespace
 
 namespace brim {
 
@@ -74,6 +94,7 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
     PlayerSetup::Register();
     IslandBaseSetup::Register();
     MainGameScene::Register();
+    MissionsSetup::Register();
     StorySetup::Register();
     AccountOptions account;
     account.headless = options.headless;
@@ -92,6 +113,10 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
     SongScreensSetup::Register();
     BuildingScreensSetup::Register();
     CharacterScreensSetup::Register();
+    // The settings screen redeems codes through the chosen reward-code manager.
+    SettingsScreenServices::SetRewardCodes(std::make_shared<ChosenRewardCodes>());
+    // The result screen judges a played challenge by the missions' set-up challenge.
+    ResultServices::SetChallengeVerdict([] { return MusicChallengeDataLocalManager::CheckChallengeClear(); });
     // What the island scene opens: the heads-up screens, the building popups, the work screens.
     HudIslandSetup::Register();
     IslandBuildingSetup::Register();

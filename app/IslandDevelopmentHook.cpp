@@ -14,6 +14,10 @@
 #include "engine/base/Log.h"
 #include "island/base/api/IslandGameAPI.h"
 #include "island/base/work/IslandRecords.h"
+#include "missions/achievements/PlayerMissionManager.h"
+#include "missions/api/MissionsGameAPI.h"
+#include "missions/challenges/MusicChallengeDataLocalManager.h"
+#include "missions/points/MissionPointSystem.h"
 #include "player/character/CharacterManager.h"
 #include "player/equipment/EquipageManager.h"
 #include "player/items/ItemManager.h"
@@ -207,6 +211,43 @@ bool IslandDevelopmentHook::Run(std::string_view line) {
         Report(command, ServerAPIResult::Success());
         return true;
     }
+    if (words[1] == "mission") {
+        const auto numbers = Ints(words, 2, 2);
+        if (!numbers)
+            return false;
+        const auto [map, character] = std::tuple((*numbers)[0], (*numbers)[1]);
+        if (MissionPointSystem::SavedMissionPoints(map).empty())
+            MissionPointSystem::RefreshMissionPoint(map);
+        const std::vector<const MissionValueStateData*> points = MissionPointSystem::SavedMissionPoints(map);
+        if (points.empty() || points.front()->PointDatas.empty()) {
+            Report(command, ServerAPIResult::Fail(0, "the island has no mission point"));
+            return true;
+        }
+        const std::string id = points.front()->ID;
+        const int song = 1;
+        Reported(command,
+                 MissionsGameAPI::MissionPointManager()->DoMissionPoint(map, id, character, -1, song, false))
+            .Forget();
+        // The challenge popup's part: the point's challenge is set up for the coming play.
+        if (const MissionValueStateData* started = IslandRecords::FindMission(map, id)) {
+            if (started->PointDatas.back().MusicChallengeData)
+                MusicChallengeDataLocalManager::ChallengeDataSet(
+                    *started->PointDatas.back().MusicChallengeData);
+        }
+        return true;
+    }
+    if (words[1] == "challenge-push") {
+        const auto numbers = Ints(words, 2, 1);
+        if (!numbers)
+            return false;
+        const bool clear = MusicChallengeDataLocalManager::CheckChallengeClear();
+        const auto told = [command, clear](bool ok) {
+            Report(command + (clear ? " (cleared)" : " (not cleared)"),
+                   ok ? ServerAPIResult::Success() : ServerAPIResult::Fail(0, "the work rules failed"));
+        };
+        WorkManager::WorkProgressPush((*numbers)[0], clear, false, told).Forget();
+        return true;
+    }
     if (words[1] == "piece") {
         const auto numbers = Ints(words, 2, 3);
         if (!numbers)
@@ -286,7 +327,14 @@ bool IslandDevelopmentHook::Holds(std::string_view line) {
         const eWorkType kind = work != nullptr ? work->WorkType : eWorkType::None;
         return character && ((words[3] == "None" && kind == eWorkType::None) ||
                              (words[3] == "AreaExplore" && kind == eWorkType::AreaExplore) ||
-                             (words[3] == "BuildingUpgrade" && kind == eWorkType::BuildingUpgrade));
+                             (words[3] == "BuildingUpgrade" && kind == eWorkType::BuildingUpgrade) ||
+                             (words[3] == "MissionPoint" && kind == eWorkType::MissionPoint));
+    }
+    if (words[1] == "counter" && words.size() == 5) {
+        const std::optional<int> condition = Int(words[2]);
+        const std::optional<int> least = Int(words[4]);
+        return condition && least &&
+               PlayerMissionManager::GetProgress(*condition, std::string(words[3])) >= *least;
     }
     if (words[1] == "job" && words.size() == 5) {
         const auto numbers = Ints(std::vector<std::string_view>(words.begin(), words.begin() + 4), 2, 2);

@@ -12,6 +12,9 @@ namespace brim {
 //   island upgrade <map> <building> <character> the building manager's repair or upgrade
 //   island push <character>                     the last play's push of the character's work
 //   island finish <character>                   the character's finished work paid out by its song
+//   island mission <map> <character>            the island's first mission point (rolled when none is
+//                                               open) with its challenge set up for the next play
+//   island challenge-push <character>           the last play judged by the challenge, pushed to the work
 //   island dialogue <id>                        plays a story dialogue as the island plays its points
 //   island review <id>                          replays a dialogue as the story review does
 //   island open <map> <building>                the building's popup, as a tap on the building opens it
@@ -24,7 +27,8 @@ namespace brim {
 //   island area <map> <area> <state>            Lock, ReadyExplore, Exploring, FinishExplore or Unlock
 //   island building <map> <building> level <n>  the building stands idle at that level
 //   island finished <character>                 the character's work is over
-//   island work <character> <kind>              None, AreaExplore or BuildingUpgrade
+//   island work <character> <kind>              None, AreaExplore, BuildingUpgrade or MissionPoint
+//   island counter <condition> <sub> <n>        the player-mission counter holds at least n
 //   island items <map> <item> <count>           the island (or the account) holds at least that many
 //   island job <map> <building> <empty|running> the workplace's job slot
 //   island products <map> <building> <finished|queued> <n>  the production queue's products

@@ -49,19 +49,7 @@ namespace {
 // The slots whose real implementation comes with a later subsystem, and that subsystem. Each of them
 // still holds its stand-in; a slot of any other subsystem holds its real one.
 const std::map<std::string, std::string> WaitingSlots = {
-    {"GameAPI.FestivalManager", "missions (14)"},
-    {"GameAPI.HuntAreaManager", "missions (14)"},
-    {"GameAPI.MissionPointManager", "missions (14)"},
-    {"GameAPI.GameTaskManager", "missions (14)"},
-    {"GameAPI.ActivityTaskManager", "missions (14)"},
-    {"GameAPI.RewardCodeManager", "missions (14)"},
-    {"GameAPI.AchievementManager", "missions (14)"},
-    {"SettingsScreenServices.RewardCodes", "missions (14)"},
-    {"PlayerServices.Missions", "missions (14)"},
-    {"SaveDataServices.MissionPointSystem", "missions (14)"},
-    {"SongServices.MissionReports", "missions (14)"},
     {"ResultServices.WorkRules", "character screens (18)"},
-    {"CoreServices.SocialManager", "missions (14): the platform's achievements and leaderboards"},
     {"AccountPageServices.Current", "missions (14): the platform's leaderboards and achievements"},
     {"HudServices.Popups", "character screens (18)"},
 };

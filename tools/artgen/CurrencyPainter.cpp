@@ -63,6 +63,9 @@ constexpr GemColors kBlueGem{{16, 36, 96, 255},   {170, 226, 255, 255}, {110, 19
 constexpr GemColors kPinkGem{{90, 12, 60, 255},   {255, 200, 236, 255}, {250, 140, 210, 255},
                              {226, 80, 176, 255}, {214, 70, 164, 255},  {186, 40, 140, 255},
                              {140, 20, 104, 255}};
+constexpr GemColors kWhiteGem{{70, 78, 96, 255},    {255, 255, 255, 255}, {236, 242, 250, 255},
+                              {206, 216, 232, 255}, {196, 206, 224, 255}, {170, 182, 204, 255},
+                              {138, 150, 176, 255}};
 
 // A brilliant-cut gem seen from the side: a flat table, the crown and the pointed pavilion.
 void Gem(IconCanvas& canvas, const GemColors& colors) {
@@ -131,6 +134,8 @@ std::optional<Currency> CurrencyPainter::ForSprite(std::string_view spriteName) 
         return Currency::StarGem;
     if (spriteName == "Item_100004")
         return Currency::MusicCoin;
+    if (spriteName == "Item_100005")
+        return Currency::WhiteStone;
     if (spriteName == "Item_100009")
         return Currency::MoonStone;
     return std::nullopt;
@@ -150,6 +155,9 @@ void CurrencyPainter::PaintInto(engine::Image& image, int x, int y, int size, Cu
             break;
         case Currency::MusicCoin:
             MusicCoin(canvas);
+            break;
+        case Currency::WhiteStone:
+            Gem(canvas, kWhiteGem);
             break;
         case Currency::MoonStone:
             MoonStone(canvas);

@@ -11,6 +11,8 @@ bool DevGameTables::Load(std::string* error) {
             *error = "the data tables do not load";
         return false;
     }
+    // The activity tasks the rules of their family read (the sample rows, or the device's cached copy).
+    TableManager::ActivityTaskTable.Init();
     // The rows alone: the server keeps no records, lists or selection of its own.
     auto songs = DataGroupLoader::Load<SongSheet>(SongSheetResourcePath);
     if (!songs.Ok() || songs.group->dataArray.empty()) {

@@ -257,7 +257,8 @@ DevAnswer DevRequestHandler::Dispatch(const DevCall& call, const ServiceMethod& 
     const bool songRecord = path.starts_with("ISongLibRecordServiceApi/");
     const bool dialogue = path.starts_with("IDialogueServiceApi/");
     const bool island = IsIslandFamilyMethod(path);
-    if (!playerInfo && !playerFamily && !songRecord && !dialogue && !island)
+    const bool missions = IsMissionFamilyMethod(path);
+    if (!playerInfo && !playerFamily && !songRecord && !dialogue && !island && !missions)
         return Refuse(DevAnswer::Unimplemented, NotSupported);
     if (path != "ISongLibRecordServiceApi/AsnycRecord") {
         if (std::optional<DevAnswer> first = Remembered(call, method, caller))
@@ -267,6 +268,7 @@ DevAnswer DevRequestHandler::Dispatch(const DevCall& call, const ServiceMethod& 
                        : playerFamily ? PlayerFamily(call, caller)
                        : dialogue     ? Dialogue(call, caller)
                        : island       ? IslandFamily(call, caller)
+                       : missions     ? MissionFamily(call, caller)
                                       : SongRecord(call, caller);
     if (answer.status == DevAnswer::Ok && path != "ISongLibRecordServiceApi/AsnycRecord") {
         // The change and its reply are written together: a repeat never applies it again.

@@ -88,6 +88,9 @@ private:
     // The island base families (DevRequestHandler_Island.cpp).
     static bool IsIslandFamilyMethod(std::string_view path);
     DevAnswer IslandFamily(const DevCall& call, const Caller& caller);
+    // The mission families (DevRequestHandler_Missions.cpp).
+    static bool IsMissionFamilyMethod(std::string_view path);
+    DevAnswer MissionFamily(const DevCall& call, const Caller& caller);
     DevAnswer TableSync() const;
     // The first reply to a repeated token, or the conflict of a token used for another request.
     std::optional<DevAnswer> Remembered(const DevCall& call, const ServiceMethod& method,

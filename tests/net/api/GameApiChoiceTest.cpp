@@ -16,6 +16,7 @@
 #include "net/api/APIManager.h"
 #include "net/api/ServerEndpointSetting.h"
 #include "net/api/UnavailableManagers.h"
+#include "net/api/UnavailableMissionManagers.h"
 #include "net/managers/SaveFetchManager_Server.h"
 #include "net/managers/TableSyncServiceChannel.h"
 #include "net/rpc/ChannelProvider.h"
@@ -157,6 +158,32 @@ TEST_F(GameApiChoiceTest, TheSecondEndpointAndAnOverrideAreUsedWhenChosen) {
     EXPECT_TRUE(Log().Contains("Server: release2"));
     EXPECT_EQ(opened.front(), "http://127.0.0.1:50051");
     ServerEndpointSetting::SetOverride(std::nullopt);
+}
+
+TEST_F(GameApiChoiceTest, ARegisteredSubsystemFillsItsOwnSlot) {
+    class Codes final : public IRewardCodeManager {
+    public:
+        IRewardCodeManager_Getter& RewardCodeManager_Getter() override { return getter; }
+        engine::Task<ServerAPIResult> UseRewardCode(std::string, bool) override {
+            co_return ServerAPIResult::Success();
+        }
+        RewardCodeManager_Getter_Client getter;
+        std::string url;
+        int port = 0;
+    };
+    auto made = std::make_shared<Codes>();
+    APIManager::Factories().RewardCodeManager.server = [made](const std::string& url, int port) {
+        made->url = url;
+        made->port = port;
+        return made;
+    };
+    APIManager::ChooseAPI(true);
+    EXPECT_EQ(APIManager::GameAPI().RewardCodeManager, made);
+    EXPECT_EQ(made->url, "https://alpha.example");
+    EXPECT_EQ(made->port, 443);
+    APIManager::ChooseAPI(false);
+    EXPECT_TRUE(dynamic_cast<UnavailableRewardCodeManager*>(APIManager::GameAPI().RewardCodeManager.get()))
+        << "no local rules were registered";
 }
 
 // The profile's main-progress slot and the game-API set's dialogue slot are one interface: the story

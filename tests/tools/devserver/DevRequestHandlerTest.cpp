@@ -175,16 +175,13 @@ TEST_F(DevRequestHandlerTest, ARepeatedTokenGetsTheFirstReplyAndChangesNothingTw
 }
 
 TEST_F(DevRequestHandlerTest, MethodsLeftToLaterAndUnknownOnesAreRefusedWithTheirText) {
-    const DevAnswer hunt = Call("IHuntAreaServiceApi/SkipHuntArea", Headers(), int32_t{1}, int32_t{-60});
-    EXPECT_EQ(hunt.status, DevAnswer::Unimplemented);
-    EXPECT_EQ(hunt.message, "not supported by the development server");
     const DevAnswer item = Call("IItemServiceApi/TestItemData", Headers());
     EXPECT_EQ(item.status, DevAnswer::Unimplemented);
     EXPECT_EQ(item.message, "not supported by the development server");
     const DevAnswer unknown = Call("IAreaServiceApi/Teleport", Headers());
     EXPECT_EQ(unknown.status, DevAnswer::Unimplemented);
     EXPECT_EQ(unknown.message, "unknown method IAreaServiceApi/Teleport");
-    EXPECT_EQ(handler->CallCount("IHuntAreaServiceApi/SkipHuntArea"), 1);
+    EXPECT_EQ(handler->CallCount("IItemServiceApi/TestItemData"), 1);
 }
 
 TEST_F(DevRequestHandlerTest, UserCreationGivesTheVerifiedCallerItsOwnUserOnce) {

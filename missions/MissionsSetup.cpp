@@ -1,0 +1,31 @@
+#include "missions/MissionsSetup.h"
+
+#include <memory>
+
+#include "core/services/CoreServices.h"
+#include "data/save/services/SaveDataServices.h"
+#include "island/base/services/IslandBaseServices.h"
+#include "missions/achievements/SocialManager.h"
+#include "missions/achievements/SocialPlatform_Desktop.h"
+#include "missions/api/MissionsGameAPI.h"
+#include "missions/services/MissionIslandBaseHooks.h"
+#include "missions/services/MissionLobbyServices.h"
+#include "missions/services/MissionRules.h"
+#include "missions/services/MissionWorkFamilyOperations.h"
+#include "missions/services/TaskMissionBuilder.h"
+#include "player/services/PlayerServices.h"
+#include "songs/SongServices.h"
+#include "ui/services/UiServices.h"
+
+void MissionsSetup::Register() {
+    MissionsGameAPI::RegisterFactories();
+    PlayerServices::SetMissions(std::make_shared<MissionRules>());
+    PlayerServices::SetWorkFamilies(
+        std::make_shared<MissionWorkFamilyOperations>(PlayerServices::WorkFamilies()));
+    IslandBaseServices::SetHooks(std::make_shared<MissionIslandBaseHooks>(IslandBaseServices::Hooks()));
+    SaveDataServices::SetMissionPointSystem(std::make_shared<TaskMissionBuilder>());
+    auto social = std::make_shared<SocialManager>(std::make_shared<SocialPlatform_Desktop>());
+    CoreServices::SetSocialManager(social);
+    SongServices::SetMissionReports(social);
+    UiServices::SetLobbyServices(std::make_shared<MissionLobbyServices>(UiServices::LobbyServices(), social));
+}

@@ -1,0 +1,75 @@
+#include "missions/achievements/AchievementManager_Server.h"
+
+#include "data/merge/ApiSaveTranformer.h"
+#include "data/save/SaveDataSystem.h"
+#include "missions/achievements/AchievementManager_Client.h"
+#include "missions/achievements/AchievementRules.h"
+#include "missions/achievements/PlayerMissionManager.h"
+#include "player/api/ServerOperation.h"
+
+namespace {
+
+using Client = Service::AchievementServiceClient;
+
+// What a claimed reward shows: special rewards through their own popups (not shown here), item stacks
+// through the reward popup.
+bool ShowsAsStack(int rewardID) {
+    return rewardID == 3 || rewardID >= 90001;
+}
+
+}  // namespace
+
+AchievementManager_Server::AchievementManager_Server(std::shared_ptr<AchievementManager_Getter_Client> getter,
+                                                     const std::string& serverUrl, int port)
+    : AchievementManager_Server(std::move(getter), std::make_unique<Client>(serverUrl, port)) {}
+
+AchievementManager_Server::AchievementManager_Server(std::shared_ptr<AchievementManager_Getter_Client> getter,
+                                                     std::unique_ptr<Client> client)
+    : mServiceClient(std::move(client)), getter_(std::move(getter)) {}
+
+engine::Task<ServerAPIResult> AchievementManager_Server::GetReward(std::string achievementID,
+                                                                   bool isRepeatApi) {
+    return Claim(std::move(achievementID), std::nullopt, isRepeatApi);
+}
+
+engine::Task<ServerAPIResult> AchievementManager_Server::GetReward_Singer(std::string achievementID,
+                                                                          int progress, bool isRepeatApi) {
+    return Claim(std::move(achievementID), progress, isRepeatApi);
+}
+
+engine::Task<ServerAPIResult> AchievementManager_Server::Claim(std::string achievementID,
+                                                               std::optional<int> progress,
+                                                               bool isRepeatApi) {
+    std::string token =
+        progress
+            ? APIManager::RequestTokenFor(isRepeatApi,
+                                          APIManager::RequestKeyOf("IAchievementServiceApi/GetReward_Singer",
+                                                                   achievementID, int32_t{*progress}))
+            : APIManager::RequestTokenFor(
+                  isRepeatApi, APIManager::RequestKeyOf("IAchievementServiceApi/GetReward", achievementID));
+    if (ServerAPIResult coins = AchievementRules::CheckMusicCoins(achievementID); !coins.IsSuccess)
+        co_return coins;
+    engine::Task<ServerAPIResult> run = ServerOperation::Run(
+        *mServiceClient, std::move(token),
+        [=](Client& c, const std::string& user, const std::string& id, const std::string& request) {
+            return progress ? c.GetReward_Singer(user, id, achievementID, *progress, request)
+                            : c.GetReward(user, id, achievementID, request);
+        },
+        [](const wire::ResponseResult& reply) {
+            if (!ServerOperation::MergeItems(reply, 0))
+                return false;
+            ApiSaveTranformer::Transform_PlayerInfo(reply.ResultData,
+                                                    SaveDataSystem::Instance().Get_PlayerInfoDataShared());
+            ApiSaveTranformer::Transform_PlayerMissionProgress(reply.ResultData);
+            ApiSaveTranformer::Transform_PlayerMissionReward(reply.ResultData);
+            PlayerMissionManager::SetProgressSinger();
+            return true;
+        });
+    const ServerAPIResult result = co_await std::move(run);
+    if (result.IsSuccess) {
+        const std::optional<ItemValueStateData> reward = AchievementRules::RewardOf(achievementID);
+        if (reward && ShowsAsStack(reward->ID))
+            AchievementManager_Client::ShowStack(*reward).Forget();
+    }
+    co_return result;
+}

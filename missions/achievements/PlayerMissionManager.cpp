@@ -1,0 +1,143 @@
+#include "missions/achievements/PlayerMissionManager.h"
+
+#include <cmath>
+#include <map>
+
+#include "data/merge/services/PlayerMissionEvents.h"
+#include "data/save/SaveDataSystem.h"
+#include "data/tables/manager/TableManager.h"
+#include "songs/SongRecordManager.h"
+
+namespace {
+
+std::string Key(int conditionID, const std::string& conditionSubID) {
+    return std::to_string(conditionID) + "_" + conditionSubID;
+}
+
+// The achievements by the key of the counter they watch, so a counter update walks only its own rows.
+struct Workers {
+    std::multimap<std::string, std::string> byCounter;
+    engine::ScopedConnection listener;
+    size_t count = 0;
+};
+
+Workers& TheWorkers() {
+    static Workers workers;
+    return workers;
+}
+
+SaveData& Save() {
+    return SaveDataSystem::Instance().SaveData;
+}
+
+}  // namespace
+
+void PlayerMissionManager::Init() {
+    for (const int id : TableManager::AchievementTypeTable.ListID()) {
+        const AchievementTypeData& row = *TableManager::AchievementTypeTable.GetData(id);
+        const std::string key = Key(row.Condition, row.Conditionsub);
+        if (!Save().PlayerMissionProgressDatas.Contains(key))
+            Save().PlayerMissionProgressDatas.Set(key,
+                                                  PlayerMissionProgressData(row.Condition, row.Conditionsub));
+    }
+    Workers& workers = TheWorkers();
+    workers.byCounter.clear();
+    workers.count = 0;
+    for (const std::string& id : TableManager::AchievementTable.ListID()) {
+        const AchievementData& row = *TableManager::AchievementTable.GetData(id);
+        workers.byCounter.emplace(Key(row.Condition, row.Conditionsub), id);
+        ++workers.count;
+    }
+    workers.listener = PlayerMissionEvents::OnPlayerMissionProgressUpdate().Connect(
+        [](int conditionID, std::string conditionSubID) { WakeWorkers(conditionID, conditionSubID); });
+    SetProgressSinger();
+}
+
+size_t PlayerMissionManager::WorkerCount() {
+    return TheWorkers().count;
+}
+
+void PlayerMissionManager::WakeWorkers(int conditionID, const std::string& conditionSubID) {
+    const auto [first, last] = TheWorkers().byCounter.equal_range(Key(conditionID, conditionSubID));
+    if (first == last)
+        return;
+    const int progress = GetProgress(conditionID, conditionSubID);
+    std::vector<std::string> reached;
+    for (auto it = first; it != last; ++it) {
+        const AchievementData* row = TableManager::AchievementTable.GetData(it->second);
+        if (row != nullptr && progress >= row->Targetvalue &&
+            GetPlayerMissionRewardData(it->second).RewardState ==
+                PlayerMissionRewardData::RewardState_Progress)
+            reached.push_back(it->second);
+    }
+    for (const std::string& id : reached)
+        SetRewardState(id, PlayerMissionRewardData::RewardState_Finish);
+}
+
+void PlayerMissionManager::SetProgress(int conditionID, const std::string& conditionSubID, int progress) {
+    auto [record, added] = Save().PlayerMissionProgressDatas.FindOrAdd(Key(conditionID, conditionSubID));
+    if (added)
+        record = PlayerMissionProgressData(conditionID, conditionSubID);
+    else if (progress < record.Progress)
+        return;
+    record.Progress = progress;
+    PlayerMissionEvents::OnPlayerMissionProgressUpdate().Invoke(conditionID, conditionSubID);
+}
+
+void PlayerMissionManager::AddProgress(int conditionID, const std::string& conditionSubID, int addProgress) {
+    auto [record, added] = Save().PlayerMissionProgressDatas.FindOrAdd(Key(conditionID, conditionSubID));
+    if (added)
+        record = PlayerMissionProgressData(conditionID, conditionSubID);
+    record.Progress += addProgress;
+    PlayerMissionEvents::OnPlayerMissionProgressUpdate().Invoke(conditionID, conditionSubID);
+}
+
+int PlayerMissionManager::GetProgress(int conditionID, const std::string& conditionSubID) {
+    const PlayerMissionProgressData* record =
+        Save().PlayerMissionProgressDatas.Find(Key(conditionID, conditionSubID));
+    return record != nullptr ? record->Progress : 0;
+}
+
+void PlayerMissionManager::SetProgressSinger() {
+    SetProgress(Condition_Song, "0", static_cast<int>(std::floor(SongRecordManager::HighestRating())));
+    SetProgress(Condition_Song, "1", SongRecordManager::TotalS[0]);
+    SetProgress(Condition_Song, "2", SongRecordManager::TotalFullCombo[0]);
+    SetProgress(Condition_Song, "3", SongRecordManager::TotalFullPerfect[0]);
+}
+
+void PlayerMissionManager::SetRewardState(const std::string& achievementID, int rewardState) {
+    PlayerMissionRewardData& record = GetPlayerMissionRewardData(achievementID);
+    record.RewardState = rewardState;
+    if (rewardState == PlayerMissionRewardData::RewardState_Finish)
+        record.FinishTime = engine::DateTime::UtcNow();
+    PlayerMissionEvents::OnPlayerMissionRewardStateChange().Invoke(achievementID);
+}
+
+PlayerMissionRewardData& PlayerMissionManager::GetPlayerMissionRewardData(const std::string& achievementID) {
+    auto [record, added] = Save().PlayerMissionRewardDatas.FindOrAdd(achievementID);
+    if (added)
+        record = PlayerMissionRewardData(achievementID);
+    return record;
+}
+
+void PlayerMissionManager::DailyRefresh() {
+    for (const std::string& id : TableManager::AchievementTable.ListID()) {
+        const AchievementData& row = *TableManager::AchievementTable.GetData(id);
+        if (row.Missiontype != MissionType_Daily)
+            continue;
+        if (PlayerMissionProgressData* record =
+                Save().PlayerMissionProgressDatas.Find(Key(row.Condition, row.Conditionsub)))
+            record->Progress = 0;
+        SetRewardState(id, PlayerMissionRewardData::RewardState_Progress);
+    }
+}
+
+void PlayerMissionManager::CountWork(const char* workSub) {
+    AddProgress(Condition_Work, workSub, 1);
+}
+
+void PlayerMissionManager::CountFoundSearchPoints() {
+    const PlayerInfoData& profile = SaveDataSystem::Instance().Get_PlayerInfoData();
+    SetProgress(Condition_Gallery, Gallery_SearchPoint,
+                static_cast<int>(profile.SearchPointUnlockList.size()));
+}

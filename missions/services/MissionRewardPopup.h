@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "data/merge/services/CharacterAddExpResult.h"
+#include "data/save/model/ItemValueStateData.h"
+#include "data/save/model/MissionValueStateData.h"
+#include "engine/tasks/Task.h"
+
+// Shows the reward popups of the mission families (a collect's work-finish popup, a claimed or
+// redeemed reward's stack); `close` runs once when the player closes it.
+class IMissionRewardPresenter {
+public:
+    virtual ~IMissionRewardPresenter() = default;
+    virtual engine::Task<void> ShowMissionPoint(const MissionValueStateData& mission,
+                                                const CharacterAddExpResult& expResult,
+                                                std::function<void()> close) = 0;
+    virtual engine::Task<void> ShowFestival(int festivalID, const MissionValueStateData& mission,
+                                            const CharacterAddExpResult& expResult,
+                                            std::function<void()> close) = 0;
+    // The reward popup with one item stack.
+    virtual engine::Task<void> ShowRewardStack(ItemValueStateData stack, std::function<void()> close) = 0;
+};
+
+// The mission families' reward popup: the presenter registered (the common widgets' popup by default;
+// without a UI station nothing is shown and `close` runs at once). Null puts the default back, and so
+// does an engine reset.
+class MissionRewardPopup {
+public:
+    MissionRewardPopup() = delete;
+
+    static engine::Task<void> ShowMissionPoint(const MissionValueStateData& mission,
+                                               const CharacterAddExpResult& expResult,
+                                               std::function<void()> close);
+    static engine::Task<void> ShowFestival(int festivalID, const MissionValueStateData& mission,
+                                           const CharacterAddExpResult& expResult,
+                                           std::function<void()> close);
+    static engine::Task<void> ShowRewardStack(ItemValueStateData stack, std::function<void()> close);
+    // The close action that tells a reward callback true.
+    static std::function<void()> Closing(std::function<void(bool)> rewardCallBack);
+
+    static void SetPresenter(std::shared_ptr<IMissionRewardPresenter> presenter);
+};

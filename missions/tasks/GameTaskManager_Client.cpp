@@ -1,0 +1,58 @@
+#include "missions/tasks/GameTaskManager_Client.h"
+
+#include "missions/services/MissionRewardPopup.h"
+#include "missions/tasks/TaskRules.h"
+
+namespace {
+
+constexpr TaskRules::Kind Kind = TaskRules::Kind::GameTask;
+
+ServerAPIResult Refuse(const ServerAPIResult& refusal,
+                       const IGameTaskManager::RewardCallBack& rewardCallBack) {
+    if (rewardCallBack)
+        rewardCallBack(false);
+    return refusal;
+}
+
+}  // namespace
+
+GameTaskManager_Client::GameTaskManager_Client(std::shared_ptr<GameTaskManager_Getter_Client> getter)
+    : getter_(std::move(getter)) {}
+
+engine::Task<ServerAPIResult> GameTaskManager_Client::DoGameTask(int mapID, std::string gameTaskID,
+                                                                 int CharID, int selectPropsID,
+                                                                 std::vector<int> SongIds,
+                                                                 bool /*isRepeatApi*/) {
+    const ServerAPIResult check =
+        TaskRules::CheckDoTask(Kind, mapID, gameTaskID, CharID, selectPropsID, SongIds);
+    if (!check.IsSuccess)
+        co_return check;
+    TaskRules::DoTask(Kind, mapID, gameTaskID, CharID, selectPropsID, SongIds);
+    co_return ServerAPIResult::Success();
+}
+
+engine::Task<ServerAPIResult> GameTaskManager_Client::FinishGameTask(int mapID, std::string gameTaskID,
+                                                                     RewardCallBack rewardCallBack,
+                                                                     bool /*isRepeatApi*/) {
+    const ServerAPIResult check = TaskRules::CheckFinishTask(Kind, mapID, gameTaskID);
+    if (!check.IsSuccess)
+        co_return Refuse(check, rewardCallBack);
+    const WorkFinishResult result = TaskRules::FinishTask(mapID, gameTaskID);
+    engine::Task<void> shown = MissionRewardPopup::ShowMissionPoint(
+        result.Mission, result.AddExpResult, MissionRewardPopup::Closing(rewardCallBack));
+    co_await std::move(shown);
+    co_return ServerAPIResult::Success();
+}
+
+engine::Task<ServerAPIResult> GameTaskManager_Client::FinishGameTask_Song(int CharID, bool /*isEndClear*/,
+                                                                          RewardCallBack rewardCallBack,
+                                                                          bool /*isRepeatApi*/) {
+    const ServerAPIResult check = TaskRules::CheckFinishTask_Song(Kind, CharID);
+    if (!check.IsSuccess)
+        co_return Refuse(check, rewardCallBack);
+    const WorkFinishResult result = TaskRules::FinishTask_Song(CharID);
+    engine::Task<void> shown = MissionRewardPopup::ShowMissionPoint(
+        result.Mission, result.AddExpResult, MissionRewardPopup::Closing(rewardCallBack));
+    co_await std::move(shown);
+    co_return ServerAPIResult::Success();
+}

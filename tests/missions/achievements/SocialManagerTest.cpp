@@ -1,0 +1,94 @@
+// The platform reports by key: the leaderboards by difficulty, the full combos, the played charts and
+// the high ranks as percentages of their targets (a target of 0 skipped), the story chapters, and the
+// desktop form that logs each key once.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/save/SaveDataSystem.h"
+#include "data/tables/manager/TableManager.h"
+#include "missions/achievements/SocialManager.h"
+#include "missions/achievements/SocialPlatform_Desktop.h"
+#include "songs/SongRecordManager.h"
+#include "tests/missions/MissionsFixture.h"
+
+namespace missions_test {
+namespace {
+
+// Records every report as "key value".
+class RecordingSocialPlatform final : public ISocialPlatform {
+public:
+    void Authenticate() override { reports.push_back("Authenticate"); }
+    void ReportScore(const std::string& key, long long score) override {
+        reports.push_back(key + " " + std::to_string(score));
+    }
+    void ReportProgress(const std::string& key, double percent) override {
+        reports.push_back(key + " " + std::to_string(percent));
+    }
+    std::vector<std::string> reports;
+};
+
+class SocialManagerTest : public MissionsFixture {
+protected:
+    void SetUp() override {
+        MissionsFixture::SetUp();
+        platform = std::make_shared<RecordingSocialPlatform>();
+        social = std::make_unique<SocialManager>(platform);
+        for (const auto& [key, target] : std::vector<std::pair<std::string, int>>{
+                 {"PlayedCharts_10", 10}, {"PlayedCharts_20", 20}, {"PlayedCharts_40", 0}}) {
+            Social_AData row;
+            row.Id = key;
+            row.Target = target;
+            PutRow(TableManager::Social_ATable, key, row);
+        }
+    }
+    std::shared_ptr<RecordingSocialPlatform> platform;
+    std::unique_ptr<SocialManager> social;
+};
+
+TEST_F(SocialManagerTest, ScoresAndFullCombosGoToTheirKeys) {
+    social->ReportScore_Diff(900, 2);
+    social->ReportScore_Diff(900, 4);
+    social->ReportScore_Total(1800);
+    social->ReportProgress_FullCombo(1);
+    social->ReportProgress_FullCombo(3);
+    EXPECT_EQ(platform->reports,
+              (std::vector<std::string>{"Photic 900", "TotalScoreRank 1800", "FullComboClear 100.000000",
+                                        "FullComboClear 100.000000", "FullComboClear_Bathyal 100.000000"}));
+}
+
+TEST_F(SocialManagerTest, AProgressIsACountOverItsTargetAndATargetOfZeroIsSkipped) {
+    SongRecordManager::TotalClear[0] = 15;
+    social->ReportProgress_PlayedCharts();
+    EXPECT_EQ(platform->reports,
+              (std::vector<std::string>{"PlayedCharts_10 150.000000", "PlayedCharts_20 75.000000"}));
+    EXPECT_FALSE(SocialManager::Percent("PlayedCharts_40", 15).has_value());
+    EXPECT_FALSE(SocialManager::Percent("NoSuchKey", 15).has_value());
+}
+
+TEST_F(SocialManagerTest, TheStoryChaptersIncludeTheFirstWhenALaterOneIsUnlocked) {
+    Save().Get_PlayerInfoData().DialogueUnlcokList = {"M0_2_3", "M9_1_1"};
+    social->ReportProgress_StoryClear();
+    EXPECT_EQ(platform->reports,
+              (std::vector<std::string>{"StoryClear1_3 100.000000", "StoryClear1_0 100.000000"}));
+}
+
+TEST_F(SocialManagerTest, TheDesktopLogsEachKeyOnce) {
+    SocialPlatform_Desktop desktop;
+    desktop.ReportScore("Photic", 1);
+    desktop.ReportScore("Photic", 2);
+    desktop.ReportProgress("AllPerfectClear", 100.0);
+    size_t photic = 0;
+    size_t perfect = 0;
+    for (const engine::LogEntry& entry : Log().Entries()) {
+        photic += entry.text.find("\"Photic\" is not reported") != std::string::npos ? 1 : 0;
+        perfect += entry.text.find("\"AllPerfectClear\" is not reported") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(photic, 1u);
+    EXPECT_EQ(perfect, 1u);
+}
+
+}  // namespace
+}  // namespace missions_test

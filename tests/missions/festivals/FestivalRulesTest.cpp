@@ -1,0 +1,108 @@
+// The festival operations on the device: the preparation (items, stamina and the prop spent, the
+// meeting place waiting), its refusals, the start that runs the festival for its time (works started
+// meanwhile carry it), and the end.
+#include <gtest/gtest.h>
+
+#include "island/base/work/IslandRecords.h"
+#include "missions/api/MissionsGameAPI.h"
+#include "missions/festivals/FestivalRules.h"
+#include "player/api/PlayerFailCodes.h"
+#include "player/character/CharacterStaminaSystem.h"
+#include "player/items/ItemManager.h"
+#include "player/services/PlayerServices.h"
+#include "tests/missions/MissionsFixture.h"
+
+namespace missions_test {
+namespace {
+
+constexpr int MeetingPlace = 3;
+constexpr int Festival = 400000;
+
+class FestivalRulesTest : public MissionsFixture {
+protected:
+    void SetUp() override {
+        MissionsFixture::SetUp();
+        festivals = MissionsGameAPI::MakeLocalFestivalManager();
+        Open(Map, ReadyArea);
+        Save().Get_BuildingValueStateData(Map, MeetingPlace).Level = 1;
+        Hold(Map, 200012, 2);
+        Hold(Map, 200006, 3);
+    }
+    ServerAPIResult Prepare(int festival = Festival, int character = Hero) {
+        return Finish(festivals->DoFestival(Map, MeetingPlace, festival, character, -1, 3, false));
+    }
+    static const BuildingValueStateData& Place() { return *IslandRecords::FindBuilding(Map, MeetingPlace); }
+    std::shared_ptr<IFestivalManager> festivals;
+};
+
+TEST_F(FestivalRulesTest, TheNeededItemsLeaveOutEmptySlots) {
+    EXPECT_EQ(FestivalRules::MathFestivalNeedItems(Festival),
+              (std::vector<ItemValueStateData>{{200012, 2}, {200006, 3}}));
+    EXPECT_TRUE(FestivalRules::MathFestivalNeedItems(9).empty());
+}
+
+TEST_F(FestivalRulesTest, APreparedFestivalRunsForItsTimeOnceItsSongIsPlayed) {
+    const int stamina = CharacterStaminaSystem::GetRealStamina(Hero);
+    ASSERT_TRUE(Prepare().IsSuccess);
+    EXPECT_EQ(Place().SubState, eBuilding_SubState::WaitChallenge);
+    EXPECT_EQ(Place().CharID, Hero);
+    EXPECT_LT(CharacterStaminaSystem::GetRealStamina(Hero), stamina);
+    EXPECT_EQ(ItemManager::GetItemCount(Map, 200012), 0);
+    EXPECT_EQ(IslandRecords::FindWork(Hero)->WorkType, eWorkType::Festival);
+    ASSERT_NE(IslandRecords::FindMission(Map, FestivalRules::FestivalMissionID(Festival)), nullptr);
+    EXPECT_EQ(Prepare(Festival, Other).FailCode, PlayerFailCodes::NotAllowed) << "a challenge waits";
+
+    std::vector<bool> told;
+    ASSERT_TRUE(Finish(festivals->StartFestival(
+                           Hero, false, [&](bool closed) { told.push_back(closed); }, false))
+                    .IsSuccess);
+    EXPECT_EQ(told, std::vector<bool>{true});
+    const FestivalValueStateData& festival = Save().Get_FestivalValueStateData(Map);
+    EXPECT_EQ(festival.ID, Festival);
+    EXPECT_EQ(festival.TotalSec, 7200);
+    EXPECT_EQ(Place().SubState, eBuilding_SubState::Festivaling);
+    EXPECT_TRUE(PlayerServices::Missions()->IsFestivalWorking(Map));
+    EXPECT_EQ(IslandRecords::FindWork(Hero), nullptr);
+    EXPECT_EQ(IslandRecords::FindMission(Map, FestivalRules::FestivalMissionID(Festival)), nullptr);
+
+    std::shared_ptr<IHuntAreaManager> hunts = MissionsGameAPI::MakeLocalHuntAreaManager();
+    ASSERT_TRUE(Finish(hunts->DoHuntArea(Map, StartHunt, Hero, -1, 0, false)).IsSuccess);
+    EXPECT_EQ(IslandRecords::FindWork(Hero)->NowFest, Festival) << "a work started meanwhile carries it";
+
+    ASSERT_TRUE(Finish(festivals->CheckFestivalEnd(Map, MeetingPlace, false)).IsSuccess);
+    EXPECT_EQ(Place().SubState, eBuilding_SubState::Festivaling) << "its time is not over";
+    SetNow(Now().AddSeconds(7200));
+    EXPECT_FALSE(PlayerServices::Missions()->IsFestivalWorking(Map)) << "over at its end time";
+    ASSERT_TRUE(Finish(festivals->CheckFestivalEnd(Map, MeetingPlace, false)).IsSuccess);
+    EXPECT_EQ(Place().SubState, eBuilding_SubState::None);
+    EXPECT_EQ(Save().Get_FestivalValueStateData(Map).ID, 0);
+}
+
+TEST_F(FestivalRulesTest, PreparationsAreRefusedWithoutChangingTheSave) {
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        int festival;
+        int code;
+    };
+    const std::vector<Case> cases = {
+        {"a festival the table lacks", [] {}, 9, PlayerFailCodes::NotFound},
+        {"items short", [] { ItemManager::ReduceItem(Map, 200006, 1); }, Festival,
+         PlayerFailCodes::NotEnough},
+        {"a meeting place not built", [] { Save().Get_BuildingValueStateData(Map, MeetingPlace).Level = 0; },
+         Festival, PlayerFailCodes::NotAllowed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        const std::string before = Snapshot();
+        EXPECT_EQ(Prepare(c.festival).FailCode, c.code);
+        EXPECT_EQ(Snapshot(), before);
+    }
+    EXPECT_EQ(Finish(festivals->StartFestival(Other, true, nullptr, false)).FailCode,
+              PlayerFailCodes::NotAllowed)
+        << "no festival work";
+}
+
+}  // namespace
+}  // namespace missions_test
