@@ -2,10 +2,12 @@
 // for the whole line: no tween per character, no allocation per character per frame), and the
 // scheduler's pass over an island at level 20 with every area unlocked and every building up.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <new>
@@ -25,6 +27,7 @@
 #include "engine/core/HeadlessBackend.h"
 #include "engine/render/FixedWidthFont.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -54,9 +57,23 @@ void operator delete(void* memory, std::size_t) noexcept {
 namespace {
 
 // The engine with the log kept quiet.
+// The engine with a data folder of its own: the preferences the story reads never touch the user's.
 class EngineScope : public brim::bench::HeadlessEngineScope {
 public:
-    EngineScope() { engine::Log::SetEchoToStderr(false); }
+    EngineScope() {
+        engine::Log::SetEchoToStderr(false);
+        std::filesystem::create_directories(folder_);
+        engine::DataFolder::SetOverride(folder_);
+    }
+    ~EngineScope() {
+        engine::DataFolder::ClearOverride();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+private:
+    std::filesystem::path folder_ =
+        std::filesystem::temp_directory_path() / ("brim-bench-story-" + std::to_string(::getpid()));
 };
 
 // A line of 300 characters revealing at the Chinese interval (6 s in all); each iteration is one frame.

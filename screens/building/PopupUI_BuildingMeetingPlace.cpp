@@ -145,7 +145,7 @@ void PopupUI_BuildingMeetingPlace::SetupFestivalGroup(int festivalID) {
         TextFestivalEffect->SetText(LocalizationGameManager::GetFestivalEffectLocalString(festivalID));
     if (TextStamina)
         TextStamina->SetText(LocalizationManager::GetTranslation(
-            LocalizationTable::UI, "ButtonStartWork_CostStamina", {std::to_string(row->Coststamina)}));
+            LocalizationTable::UI, "BuildingStart_CostStamina", {std::to_string(row->Coststamina)}));
 }
 
 engine::Task<void> PopupUI_BuildingMeetingPlace::SetupNeedItems(int generation) {

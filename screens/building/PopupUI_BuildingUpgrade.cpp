@@ -83,7 +83,7 @@ void PopupUI_BuildingUpgrade::Show(const BuildingRef& building, std::function<vo
         });
     }
     if (TextStamina)
-        TextStamina->SetText(ui("ButtonStartWork_CostStamina",
+        TextStamina->SetText(ui("BuildingStart_CostStamina",
                                 {std::to_string(upgrade != nullptr ? upgrade->Cost_Stamina : 0)}));
 }
 

@@ -19,7 +19,7 @@ PaintedAtlas AtlasPainter::Paint(const AtlasSpec& atlas) {
     const int count = static_cast<int>(atlas.sprites.size());
     const int columns = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count)))));
     const int rows = std::max(1, (count + columns - 1) / columns);
-    PaintedAtlas painted{engine::Image(columns * atlas.cell, rows * atlas.cell, {0, 0, 0, 0}), {}};
+    PaintedAtlas painted{engine::Image(columns * atlas.cell, rows * atlas.cell, {0, 0, 0, 0}), {}, {}};
     std::string list = "{\n  \"texture\": \"" + atlas.name + ".png\",\n  \"sprites\": [";
     const Shape shapes[] = {Shape::Circle, Shape::Diamond, Shape::Square, Shape::Triangle, Shape::Ring};
     for (int i = 0; i < count; ++i) {

@@ -13,7 +13,6 @@ namespace building_test {
 namespace {
 
 constexpr int Knife = 30701;  // level 1: three 200001, 30 minutes
-constexpr int Bow = 30702;    // level 2: three 200003
 
 class WorkPlacePopupTest : public BuildingScreensFixture {
 protected:

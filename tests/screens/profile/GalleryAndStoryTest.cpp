@@ -165,24 +165,25 @@ TEST_F(GalleryAndStoryTest, StoryRowsStandUnderTheirIslandAndUnlockByTheirRules)
         const char* id;
         int island;
     };
-    for (const Case c : {Case{"M0_2_0", 0}, Case{"D0_1", 0}})
+    for (const Case c : {Case{"M0_2_0", 0}, Case{"T0_1_0", 0}, Case{"M1_0_1", 1}})
         EXPECT_EQ(ElementStoryReview::IslandOf(c.id), c.island) << c.id;
 
-    // M0_2_0 opens at step 0 of island 0, M0_3_0 at step 1; D0_1 only through the read list.
+    // M0_2_0 opens at step 1 of island 0, M0_0_2 at step 2; a building's T0_1_0 only through the read
+    // list.
     MapValueStateData& island = SaveDataSystem::Instance().Get_MapValueStateData(0);
-    island.MainStoryProgress = 0;
-    EXPECT_TRUE(ElementStoryReview::IsUnlocked("M0_2_0"));
-    EXPECT_FALSE(ElementStoryReview::IsUnlocked("M0_3_0"));
-    EXPECT_FALSE(ElementStoryReview::IsUnlocked("D0_1"));
     island.MainStoryProgress = 1;
-    EXPECT_TRUE(ElementStoryReview::IsUnlocked("M0_3_0"));
-    PlayerInfoManager::AddDialogueUnlock("D0_1");
-    EXPECT_TRUE(ElementStoryReview::IsUnlocked("D0_1"));
+    EXPECT_TRUE(ElementStoryReview::IsUnlocked("M0_2_0"));
+    EXPECT_FALSE(ElementStoryReview::IsUnlocked("M0_0_2"));
+    EXPECT_FALSE(ElementStoryReview::IsUnlocked("T0_1_0"));
+    island.MainStoryProgress = 2;
+    EXPECT_TRUE(ElementStoryReview::IsUnlocked("M0_0_2"));
+    PlayerInfoManager::AddDialogueUnlock("T0_1_0");
+    EXPECT_TRUE(ElementStoryReview::IsUnlocked("T0_1_0"));
     EXPECT_FALSE(ElementStoryReview::IsUnlocked("M1_0_3")) << "not in the table";
 }
 
 TEST_F(GalleryAndStoryTest, AnUnlockedRowReplaysAsAReviewAndALockedOneDoesNothing) {
-    SaveDataSystem::Instance().Get_MapValueStateData(0).MainStoryProgress = 0;
+    SaveDataSystem::Instance().Get_MapValueStateData(0).MainStoryProgress = 1;
     MainUI_PlayerData* screen = OpenProfile(MainUI_PlayerData::Page_Story);
     PagePlayerStory& story = *screen->PagePlayerStory;
     ElementStoryReview* open = nullptr;
@@ -190,7 +191,7 @@ TEST_F(GalleryAndStoryTest, AnUnlockedRowReplaysAsAReviewAndALockedOneDoesNothin
     for (const auto& row : story.ElementStoryReviews) {
         if (row->DialogueID == "M0_2_0")
             open = row.Get();
-        if (row->DialogueID == "M0_3_0")
+        if (row->DialogueID == "M0_0_2")
             locked = row.Get();
     }
     ASSERT_NE(open, nullptr);

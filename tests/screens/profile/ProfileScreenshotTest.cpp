@@ -27,6 +27,8 @@ protected:
             info.ItemInfoStateDatas[id] = ItemInfoStateData{};
         info.SearchPointUnlockList = {100001, 100003};
         info.SearchPointFinishTimes["100001"] = 4;
+        // The first main-story dialogue of island 0 is open for review (its row is drawn lit).
+        SaveDataSystem::Instance().Get_MapValueStateData(0).MainStoryProgress = 1;
     }
     MainUI_PlayerData* Open(int page) {
         auto opened = FullScreenOpeners::OpenProfile("test", page, nullptr, nullptr);
