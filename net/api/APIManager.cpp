@@ -70,13 +70,6 @@ std::shared_ptr<Interface> Make(const SlotFactories<Interface>& factories, bool 
     return made ? made : fallback();
 }
 
-template <class Interface>
-std::shared_ptr<Interface> Pending(const SlotFactories<Interface>& factories, bool server,
-                                   const std::string& url, int port, const char* slotName) {
-    return Make(factories, server, url, port,
-                [slotName] { return std::make_shared<UnavailableManager<Interface>>(slotName); });
-}
-
 // The island base's slots stay empty until island/base registers its managers.
 template <class Interface>
 std::shared_ptr<Interface> Island(const SlotFactories<Interface>& factories, bool server,

@@ -6,20 +6,6 @@
 #include "core/gameapi/GameAPI.h"
 #include "core/services/ServerAPIResult.h"
 
-// What a slot holds while the rules behind it are not built: every operation fails with code 0 and
-// "<slot> is not available".
-template <class Interface>
-class UnavailableManager final : public Interface {
-public:
-    explicit UnavailableManager(std::string slotName) : slotName_(std::move(slotName)) {}
-    ServerAPIResult Availability() const override {
-        return ServerAPIResult::Fail(0, slotName_ + " is not available");
-    }
-
-private:
-    std::string slotName_;
-};
-
 // The dialogue slot without the story rules: nothing is set (a warning says so), the option finishes
 // fail with code 0 and "DialogueManager.<operation> is not available"; the reads go to the live save.
 class UnavailableDialogueManager final : public IDialogueManager {
