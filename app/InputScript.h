@@ -55,7 +55,7 @@ struct InputScriptParseResult;
 //   wait-scene <name>, wait-screen <name>, wait-popup <name>, wait-pref <key> <value>, wait-dev <text>
 //                            a step of the run: the lines below it wait until it holds; their frames
 //                            count from the frame after that (frame 1), and what was left of the lines
-//                            above is dropped
+//                            above is dropped (a tap of theirs still down lifts without a click)
 //   # ...                    a comment; blank lines are skipped
 // Frames count from 1, the first frame of the run, up to MaxFrame. A script file is a regular file of
 // at most MaxBytes bytes and MaxLines lines.

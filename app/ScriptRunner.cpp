@@ -11,6 +11,7 @@
 #include "engine/base/Time.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
+#include "engine/events/EventSystem.h"
 #include "engine/ui/TextInput.h"
 
 namespace brim {
@@ -87,6 +88,7 @@ void ScriptRunner::EndOfFrame() {
         ++stage_;
         // What was left of the step before is dropped; the next step's frame 1 is the next frame.
         due_.clear();
+        AbandonHeldTaps();
         ScheduleStage(stage_, ended);
     }
     CheckExpectations();
@@ -231,6 +233,16 @@ void ScriptRunner::Release(size_t index) {
     } else if (command.kind == InputScript::Command::Kind::Key) {
         engine::Input::InjectKeyUp(command.key);
     }
+}
+
+void ScriptRunner::AbandonHeldTaps() {
+    // A tap pressed in the frame that ended still lifts in the next, but that release clicks nothing
+    // on what the wait brought up.
+    const bool held = std::any_of(pressed_.begin(), pressed_.end(), [this](size_t index) {
+        return script_.commands[index].kind == InputScript::Command::Kind::Tap;
+    });
+    if (held && engine::EventSystem::Current() != nullptr)
+        engine::EventSystem::Current()->CancelPress(engine::ui::PointerEventData::MousePointerId);
 }
 
 void ScriptRunner::QueueFrame(long long frame) {

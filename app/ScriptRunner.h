@@ -99,6 +99,7 @@ private:
     void QueueSong();
     void Press(size_t command);
     void Release(size_t command);
+    void AbandonHeldTaps();
     // Injects an event: into the next frame, or at the stamp of the at-song command being pressed.
     void Inject(const engine::InputEvent& event);
     bool Holds(const InputScript::Check& check) const;

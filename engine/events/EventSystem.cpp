@@ -269,19 +269,30 @@ void EventSystem::Move(PointerRecord& record) {
     }
 }
 
-void EventSystem::Release(PointerRecord& record, GameObject* target) {
+void EventSystem::CancelPress(int pointerId) {
+    for (PointerRecord& record : pointers_) {
+        if (record.id != pointerId || !record.pressed)
+            continue;
+        ObjectDestroyer::CallbackScope scope;
+        Release(record, nullptr, false);
+        return;
+    }
+}
+
+void EventSystem::Release(PointerRecord& record, GameObject* target, bool completes) {
     PointerEventData& data = record.data;
     record.pressed = false;
     GameObject* press = data.pointerPress.Get();
     if (press != nullptr) {
         EventDispatch::Execute<IPointerUpHandler>(*press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     }
-    GameObject* clickHandler = EventDispatch::FindHandler<IPointerClickHandler>(target);
+    // A cancelled press neither clicks nor drops.
+    GameObject* clickHandler = completes ? EventDispatch::FindHandler<IPointerClickHandler>(target) : nullptr;
     press = data.pointerPress.Get();
     if (press != nullptr && press == clickHandler && data.eligibleForClick) {
         EventDispatch::Execute<IPointerClickHandler>(
             *press, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
-    } else if (data.dragging && data.pointerDrag.Get() != nullptr) {
+    } else if (completes && data.dragging && data.pointerDrag.Get() != nullptr) {
         EventDispatch::ExecuteHierarchy<IDropHandler>(target, [&](IDropHandler& h) { h.OnDrop(data); });
     }
     if (data.dragging) {

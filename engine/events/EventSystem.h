@@ -62,6 +62,9 @@ public:
     GameObject* SendScroll(Vector2 screenPoint, Vector2 delta);
     // The pointer's state, or null when it was not seen.
     const ui::PointerEventData* PointerData(int pointerId) const;
+    // Ends the pointer's press without a click or a drop: the pressed object hears up, a drag ends;
+    // the pointer's later release does nothing. Nothing happens while the pointer is not pressed.
+    void CancelPress(int pointerId);
 
 protected:
     void OnEnable() override;
@@ -81,7 +84,7 @@ private:
     void UpdateHover(ui::PointerEventData& data, GameObject* target);
     void Press(PointerRecord& record, GameObject* target);
     void Move(PointerRecord& record);
-    void Release(PointerRecord& record, GameObject* target);
+    void Release(PointerRecord& record, GameObject* target, bool completes = true);
     void ForgetTouches();
 
     static inline EventSystem* current_ = nullptr;

@@ -11,9 +11,14 @@
 #include "engine/base/Log.h"
 #include "engine/base/Platform.h"
 #include "engine/base/Time.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
+#include "engine/events/EventSystem.h"
 #include "engine/testing/HeadlessFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TextInput.h"
 
 namespace {
@@ -205,6 +210,38 @@ TEST_F(ScriptRunnerTest, EachWaitStartsItsLinesFramesAfreshAndDropsWhatWasLeftBe
     EXPECT_TRUE(runner.SceneReached());
     EXPECT_TRUE(engine::Platform::QuitRequested());
     EXPECT_EQ(runner.ExitCode(), ScriptRunner::Succeeded);
+}
+
+TEST_F(ScriptRunnerTest, ATapStillDownWhenItsStepEndsClicksNothingOnWhatTheWaitBroughtUp) {
+    // The screen's button lies under the repeated tap; the screen comes up in the frame of a press.
+    engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+    engine::GameObject& canvas = engine::GameObject::CreateUI("Canvas");
+    canvas.AddComponent<engine::ui::Canvas>();
+    engine::GameObject& object = engine::GameObject::CreateUI("Button", &canvas);
+    object.GetRectTransform()->SetSizeDelta({400.0f, 400.0f});
+    object.AddComponent<engine::ui::Image>();
+    int clicks = 0;
+    object.AddComponent<engine::ui::Button>().OnClick().Connect([&clicks] { ++clicks; });
+    bool shown = false;
+    brim::ScriptProbes probes;
+    probes.screenShown = [&shown](std::string_view screen) { return shown && screen == "Lobby"; };
+    auto parsed = InputScript::Parse(
+        "every 2 from 1 to 100 tap 960 540\n"
+        "wait-screen Lobby\n"
+        "at 4 tap 960 540\n");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    ScriptRunner runner(std::move(*parsed.script), probes);
+    runner.Install();
+    StepFrames(4);
+    EXPECT_EQ(clicks, 2) << "the taps of frames 1 and 3 clicked";
+    shown = true;
+    StepFrame();  // frame 5 presses; the wait holds at its end
+    ASSERT_EQ(runner.StepsPassed(), 1);
+    StepFrames(3);
+    EXPECT_FALSE(engine::Input::GetMouseButton(0)) << "the abandoned tap lifted";
+    EXPECT_EQ(clicks, 2) << "its release clicked nothing";
+    StepFrames(2);
+    EXPECT_EQ(clicks, 3) << "the next step's own tap clicks";
 }
 
 TEST_F(ScriptRunnerTest, ARunThatEndsBeforeItsExpectationsFailsNamingThem) {

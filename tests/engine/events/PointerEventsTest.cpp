@@ -229,6 +229,42 @@ TEST_F(PointerEventsTest, DragEventsArriveInOrderAndDropOnTheTargetUnderThePoint
     EXPECT_EQ(log, expected);
 }
 
+TEST_F(PointerEventsTest, ACancelledPressNeitherClicksNorDropsAndItsReleaseDoesNothing) {
+    struct Case {
+        const char* name;
+        std::vector<Vector2> moves;  // while pressed, one a frame, before the cancel
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"press", {}, {"enter:Source", "down:Source", "init:Source", "up:Source"}},
+        {"drag",
+         {{-200, 0}, {300, 0}},
+         {"enter:Source", "down:Source", "init:Source", "begin:Source", "drag:Source", "exit:Source",
+          "enter:Slot", "drag:Source", "up:Source", "end:Source"}},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        GameObject& source = RecordedBox("Source", {-300, 0}, {200, 200});
+        GameObject& slot = RecordedBox("Slot", {300, 0}, {200, 200});
+        Input::Inject(InputEvent::MouseButtonDown(0, Screen({-300, 0})));
+        StepFrame();
+        for (Vector2 move : c.moves) {
+            Input::Inject(InputEvent::MouseMove(Screen(move)));
+            StepFrame();
+        }
+        EventSystem::Current()->CancelPress(PointerEventData::MousePointerId);
+        EventSystem::Current()->CancelPress(PointerEventData::MousePointerId);  // no longer pressed
+        Vector2 last = c.moves.empty() ? Vector2{-300, 0} : c.moves.back();
+        Input::Inject(InputEvent::MouseButtonUp(0, Screen(last)));
+        StepFrames(2);
+        EXPECT_EQ(log, c.expected) << c.name;
+        DestroyImmediate(source);
+        DestroyImmediate(slot);
+        Input::Inject(InputEvent::MouseMove(Screen({0, 400})));
+        StepFrame();
+    }
+}
+
 TEST_F(PointerEventsTest, DragTakenByAParentCancelsTheChildsClick) {
     // The child takes presses; the parent (a scroll list, say) takes drags.
     class DragOnly : public Behaviour, public IDragHandler {
