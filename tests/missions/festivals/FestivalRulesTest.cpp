@@ -6,6 +6,7 @@
 #include "island/base/work/IslandRecords.h"
 #include "missions/api/MissionsGameAPI.h"
 #include "missions/festivals/FestivalRules.h"
+#include "missions/hunts/HuntAreaRules.h"
 #include "player/api/PlayerFailCodes.h"
 #include "player/character/CharacterStaminaSystem.h"
 #include "player/effects/EffectMathData.h"
@@ -141,6 +142,32 @@ TEST_F(FestivalRulesTest, AFestivalsBuffChangesAWorksNumbersAtItsStartAndFinish)
         EXPECT_FLOAT_EQ(data.TimeReducePercent, c.time);
     }
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Warning, "999999"));
+}
+
+TEST_F(FestivalRulesTest, AWorkStartedWhileAFestivalRunsKeepsItsFinishBuffAfterTheEnd) {
+    // Festival 400000: experience +10 % at the finish of any work.
+    ASSERT_TRUE(Prepare().IsSuccess);
+    ASSERT_TRUE(Finish(festivals->StartFestival(Hero, true, nullptr, false)).IsSuccess);
+    ASSERT_TRUE(PlayerServices::Missions()->IsFestivalWorking(Map));
+    struct Case {
+        const char* what;
+        bool startedDuringTheFestival;
+        int exp;  // a hunt of stamina 10: 20 experience
+    };
+    for (const Case& c :
+         std::vector<Case>{{"started while it runs", true, 22}, {"started after its end", false, 20}}) {
+        SCOPED_TRACE(c.what);
+        if (!c.startedDuringTheFestival)
+            ASSERT_FALSE(PlayerServices::Missions()->IsFestivalWorking(Map));
+        HuntAreaRules::DoHuntArea(Map, StartHunt, Other, -1);
+        ASSERT_NE(IslandRecords::FindWork(Other), nullptr);
+        EXPECT_EQ(IslandRecords::FindWork(Other)->NowFest, c.startedDuringTheFestival ? Festival : -1);
+        SetNow(Now().AddSeconds(7200));
+        EXPECT_FALSE(PlayerServices::Missions()->IsFestivalWorking(Map))
+            << "the festival is over at the collect";
+        const WorkFinishResult collected = HuntAreaRules::FinishHuntArea(Map, StartHunt);
+        EXPECT_EQ(collected.AddExpResult.AddExp, c.exp);
+    }
 }
 
 }  // namespace
