@@ -33,6 +33,7 @@
 #include "story/dialogue/PopupUI_Dialogue.h"
 #include "story/scheduler/DialogueManagerBase.h"
 #include "ui/app/AppStateManager.h"
+#include "ui/popups/PopupUI_Message.h"
 #include "ui/station/UIStation.h"
 #include "widgets/popups/PopupUI_RewardMissionFinish.h"
 
@@ -292,6 +293,11 @@ bool IslandDevelopmentHook::Holds(std::string_view line) {
     }
     if (words.size() == 2 && words[0] == "island" && words[1] == "dialogue-closed")
         return ShownDialogue() == nullptr;
+    if (words.size() == 2 && words[0] == "island" && words[1] == "message-closed") {
+        UIStation* station = UIStation::ExistingInstance();
+        PopupUI_Message* message = station != nullptr ? station->FindPopup<PopupUI_Message>() : nullptr;
+        return message == nullptr || !message->IsShow();
+    }
     if (words.size() < 3 || words[0] != "island")
         return false;
     if (words[1] == "dialogue" && words.size() == 3) {

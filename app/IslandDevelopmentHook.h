@@ -34,6 +34,7 @@ namespace brim {
 //   island products <map> <building> <finished|queued> <n>  the production queue's products
 //   island exp <map> <n>                        the island's experience is at least n
 //   island reward-closed                        no work-finish reward popup is shown
+//   island message-closed                       no message popup is shown
 //   island dialogue <id>                        the dialogue popup shows that dialogue and takes input
 //   island dialogue-closed                      no dialogue popup is on screen
 //   island step <map> <n>                       the island's main-story step is n

@@ -2,12 +2,14 @@
 
 #include <memory>
 
+#include "account/page/AccountPageServices.h"
 #include "core/services/CoreServices.h"
 #include "data/save/services/SaveDataServices.h"
 #include "island/base/services/IslandBaseServices.h"
 #include "missions/achievements/SocialManager.h"
 #include "missions/achievements/SocialPlatform_Desktop.h"
 #include "missions/api/MissionsGameAPI.h"
+#include "missions/services/MissionAccountPageServices.h"
 #include "missions/services/MissionIslandBaseHooks.h"
 #include "missions/services/MissionLobbyServices.h"
 #include "missions/services/MissionRules.h"
@@ -28,4 +30,6 @@ void MissionsSetup::Register() {
     CoreServices::SetSocialManager(social);
     SongServices::SetMissionReports(social);
     UiServices::SetLobbyServices(std::make_shared<MissionLobbyServices>(UiServices::LobbyServices(), social));
+    AccountPageServices::Set(
+        std::make_shared<MissionAccountPageServices>(AccountPageServices::Held(), social));
 }

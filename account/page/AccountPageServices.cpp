@@ -56,10 +56,14 @@ std::shared_ptr<IAccountPageServices>& Slot() {
 }  // namespace
 
 IAccountPageServices& AccountPageServices::Current() {
+    return *Held();
+}
+
+std::shared_ptr<IAccountPageServices> AccountPageServices::Held() {
     std::shared_ptr<IAccountPageServices>& services = Slot();
     if (!services)
         services = std::make_shared<DefaultAccountPageServices>();
-    return *services;
+    return services;
 }
 
 void AccountPageServices::Set(std::shared_ptr<IAccountPageServices> services) {

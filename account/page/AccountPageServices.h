@@ -10,6 +10,8 @@
 class AccountPageServices {
 public:
     static IAccountPageServices& Current();
+    // The same, shared (for a registration that wraps what served before).
+    static std::shared_ptr<IAccountPageServices> Held();
     // Null puts the default back; so does an engine reset.
     static void Set(std::shared_ptr<IAccountPageServices> services);
     // What the default clipboard holds.

@@ -99,10 +99,15 @@ int PlayerMissionManager::GetProgress(int conditionID, const std::string& condit
 }
 
 void PlayerMissionManager::SetProgressSinger() {
-    SetProgress(Condition_Song, "0", static_cast<int>(std::floor(SongRecordManager::HighestRating())));
-    SetProgress(Condition_Song, "1", SongRecordManager::TotalS[0]);
-    SetProgress(Condition_Song, "2", SongRecordManager::TotalFullCombo[0]);
-    SetProgress(Condition_Song, "3", SongRecordManager::TotalFullPerfect[0]);
+    SetProgressSinger(SongRecordManager::HighestRating(), SongRecordManager::TotalS[0],
+                      SongRecordManager::TotalFullCombo[0], SongRecordManager::TotalFullPerfect[0]);
+}
+
+void PlayerMissionManager::SetProgressSinger(float highestRating, int rankS, int fullCombo, int fullPerfect) {
+    SetProgress(Condition_Song, "0", static_cast<int>(std::floor(highestRating)));
+    SetProgress(Condition_Song, "1", rankS);
+    SetProgress(Condition_Song, "2", fullCombo);
+    SetProgress(Condition_Song, "3", fullPerfect);
 }
 
 void PlayerMissionManager::SetRewardState(const std::string& achievementID, int rewardState) {

@@ -32,6 +32,9 @@ public:
     static int GetProgress(int conditionID, const std::string& conditionSubID);
     // The four song counters from the song records' statistics.
     static void SetProgressSinger();
+    // The same counters from given values: the highest rating (rounded down), the charts ranked S or
+    // above, with a full combo and with the full score.
+    static void SetProgressSinger(float highestRating, int rankS, int fullCombo, int fullPerfect);
     static void SetRewardState(const std::string& achievementID, int rewardState);
     static PlayerMissionRewardData& GetPlayerMissionRewardData(const std::string& achievementID);
     // The device's own counters, raised by the local rules (and the development server's): one more

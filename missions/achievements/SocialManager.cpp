@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "missions/challenges/MusicChallengeDataLocalManager.h"
 #include "songs/SongRecordManager.h"
+#include "widgets/MessageManager.h"
 
 namespace {
 
@@ -37,7 +38,14 @@ std::string StoryKeyOf(const std::string& dialogue) {
 SocialManager::SocialManager(std::shared_ptr<ISocialPlatform> platform) : platform_(std::move(platform)) {}
 
 void SocialManager::Init() {
+    started_ = true;
     platform_->Authenticate();
+}
+
+bool SocialManager::Ready(const char* operation) const {
+    if (!started_)
+        engine::Log::Message(std::string("SocialManager: ") + operation + " before Init does nothing");
+    return started_;
 }
 
 std::optional<double> SocialManager::Percent(const std::string& key, int count) {
@@ -55,15 +63,21 @@ void SocialManager::Progress(const std::string& key, int count) {
 }
 
 void SocialManager::ReportScore_Total(long long totalScore) {
+    if (!Ready("ReportScore_Total"))
+        return;
     platform_->ReportScore("TotalScoreRank", totalScore);
 }
 
 void SocialManager::ReportScore_Diff(long long totalScore, int difficulty) {
+    if (!Ready("ReportScore_Diff"))
+        return;
     if (difficulty >= 1 && difficulty <= 3)
         platform_->ReportScore(DifficultyNames[static_cast<size_t>(difficulty - 1)], totalScore);
 }
 
 void SocialManager::ReportProgress_FullCombo(int difficulty) {
+    if (!Ready("ReportProgress_FullCombo"))
+        return;
     platform_->ReportProgress("FullComboClear", 100.0);
     if (difficulty == 3)
         platform_->ReportProgress("FullComboClear_Bathyal", 100.0);
@@ -72,15 +86,21 @@ void SocialManager::ReportProgress_FullCombo(int difficulty) {
 }
 
 void SocialManager::ReportProgress_AllPerfect() {
+    if (!Ready("ReportProgress_AllPerfect"))
+        return;
     platform_->ReportProgress("AllPerfectClear", 100.0);
 }
 
 void SocialManager::ReportProgress_PlayedCharts() {
+    if (!Ready("ReportProgress_PlayedCharts"))
+        return;
     for (const char* key : PlayedCharts)
         Progress(key, SongRecordManager::TotalClear[0]);
 }
 
 void SocialManager::ReportProgress_FinishSong(int difficulty) {
+    if (!Ready("ReportProgress_FinishSong"))
+        return;
     if (difficulty < 1 || difficulty > 3)
         return;
     const std::string name = DifficultyNames[static_cast<size_t>(difficulty - 1)];
@@ -90,6 +110,8 @@ void SocialManager::ReportProgress_FinishSong(int difficulty) {
 }
 
 void SocialManager::ReportProgress_StoryClear() {
+    if (!Ready("ReportProgress_StoryClear"))
+        return;
     std::vector<std::string> unlocked = SaveDataSystem::Instance().Get_PlayerInfoData().DialogueUnlcokList;
     const auto holds = [&unlocked](const char* id) {
         return std::find(unlocked.begin(), unlocked.end(), id) != unlocked.end();
@@ -101,6 +123,16 @@ void SocialManager::ReportProgress_StoryClear() {
         if (!key.empty())
             platform_->ReportProgress(key, 100.0);
     }
+}
+
+void SocialManager::ShowLeaderboardUI() {
+    if (Ready("ShowLeaderboardUI") && !platform_->ShowLeaderboardUI())
+        MessageManager::NoticeMessage(NoGameServicesKey, nullptr);
+}
+
+void SocialManager::ShowAchievementsUI() {
+    if (Ready("ShowAchievementsUI") && !platform_->ShowAchievementsUI())
+        MessageManager::NoticeMessage(NoGameServicesKey, nullptr);
 }
 
 bool SocialManager::CheckChallengeClear(double /*score*/) {

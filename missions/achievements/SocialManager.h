@@ -11,9 +11,12 @@
 // The leaderboards and achievements of the platform, by report key: the scores per difficulty and in
 // total, full combos, all-perfect plays, played charts, high ranks per difficulty and story chapters. A
 // progress is the count over its achievement's target as a percentage; a target of 0 (or a key the
-// table lacks) is skipped with a log line. The music-challenge verdict is the set-up challenge's.
+// table lacks) is skipped with a log line. Before Init nothing is reported or opened. The music-challenge
+// verdict is the set-up challenge's.
 class SocialManager final : public ISocialManager, public IMissionReports {
 public:
+    static constexpr const char* NoGameServicesKey = "Error_NoGameServices";
+
     explicit SocialManager(std::shared_ptr<ISocialPlatform> platform);
 
     void Init() override;
@@ -24,6 +27,10 @@ public:
     void ReportProgress_PlayedCharts() override;
     void ReportProgress_FinishSong(int difficulty) override;
     void ReportProgress_StoryClear();
+    // The platform's screens; where the platform has none, the player is told so ("UI" entry
+    // "Error_NoGameServices").
+    void ShowLeaderboardUI();
+    void ShowAchievementsUI();
     bool CheckChallengeClear(double score) override;
 
     // The percentage of count over the key's target; nothing for a target of 0 or a missing key.
@@ -31,5 +38,8 @@ public:
 
 private:
     void Progress(const std::string& key, int count);
+    // Whether the platform is started; logs the refusal of `operation` when not.
+    bool Ready(const char* operation) const;
     std::shared_ptr<ISocialPlatform> platform_;
+    bool started_ = false;
 };

@@ -14,6 +14,16 @@ void SocialPlatform_Desktop::ReportProgress(const std::string& key, double /*per
     Note(key);
 }
 
+bool SocialPlatform_Desktop::ShowLeaderboardUI() {
+    engine::Log::Message("SocialManager: the desktop has no leaderboard screen");
+    return false;
+}
+
+bool SocialPlatform_Desktop::ShowAchievementsUI() {
+    engine::Log::Message("SocialManager: the desktop has no achievement screen");
+    return false;
+}
+
 void SocialPlatform_Desktop::Note(const std::string& key) {
     if (logged_.insert(key).second)
         engine::Log::Message("SocialManager: \"" + key + "\" is not reported on the desktop");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "missions/challenges/MusicChallengeDataManager.h"
 #include "rhythm/MGSysteam.h"
 #include "rhythm/MusicScore.h"
 #include "songs/SongLib.h"
@@ -138,6 +139,15 @@ int MusicChallengeDataLocalManager::DiffChooseModeOf(int DiffMode) {
     if (DiffMode < 1)
         return 0;
     return DiffMode < 10 ? 1 : DiffMode < 20 ? 2 : 3;
+}
+
+::MusicChallengeData MusicChallengeDataLocalManager::CreationChallengeData_Hunt(const SearchPointData& data) {
+    return MusicChallengeDataManager::CreationChallengeData_Hunt(data, SongLib::GetChallengeSong(-1, 2));
+}
+
+::MusicChallengeData MusicChallengeDataLocalManager::CreationChallengeData_Festival(
+    const SearchPointData& data) {
+    return MusicChallengeDataManager::CreationChallengeData_Festival(data, SongLib::GetChallengeSong(-1, 2));
 }
 
 void MusicChallengeDataLocalManager::ChallengeDataSet(const ::MusicChallengeData& data) {

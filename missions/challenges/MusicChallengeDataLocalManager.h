@@ -4,6 +4,7 @@
 
 #include "data/save/model/MusicChallengeData.h"
 #include "data/save/model/SearchPointWorkingData.h"
+#include "data/tables/tasks/SearchPointData.h"
 #include "missions/challenges/MusicConditionData.h"
 
 class MusicScore;
@@ -39,6 +40,11 @@ public:
     // that every challenge names a chart that exists.
     static int DifficultyOf(int DiffMode);
     static int DiffChooseModeOf(int DiffMode);
+
+    // The hunt and festival challenges of a search-point row with a random song whose difficulty-2
+    // chart the player has unlocked.
+    static ::MusicChallengeData CreationChallengeData_Hunt(const SearchPointData& data);
+    static ::MusicChallengeData CreationChallengeData_Festival(const SearchPointData& data);
 
     static void ChallengeDataSet(const ::MusicChallengeData& data);
     static void ChallengeCondAdjust(int CondA, int CondB, int valueA, int valueB);

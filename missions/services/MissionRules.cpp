@@ -3,6 +3,7 @@
 #include "data/profile/LocalSaveDataSystem.h"
 #include "engine/base/Log.h"
 #include "island/base/work/IslandRecords.h"
+#include "missions/challenges/MissionProgressRules.h"
 #include "missions/points/MissionPointSystem.h"
 
 std::vector<IMissionRules::MissionPointPlace> MissionRules::MissionPointsToPlace(int mapID) {
@@ -22,4 +23,16 @@ std::vector<IMissionRules::MissionPointPlace> MissionRules::MissionPointsToPlace
         places.push_back(MissionPointPlace{mission->ID, place->Pos});
     }
     return places;
+}
+
+void MissionRules::SPPointSet(MissionProgressLocalData& data, bool enable, int isClear) {
+    MissionProgressRules::SPPointSet(data, enable, isClear);
+}
+
+void MissionRules::ShowSPPointSet(MissionProgressLocalData& data) {
+    MissionProgressRules::ShowSPPointSet(data);
+}
+
+void MissionRules::SetRewardItems(MissionProgressLocalData& data) {
+    MissionProgressRules::SetRewardItems(data);
 }

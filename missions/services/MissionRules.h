@@ -3,7 +3,8 @@
 #include "player/services/DefaultMissionRules.h"
 
 // The shared rules of hunting areas, tasks and festivals with the missions subsystem's own entries for
-// the island scene: the festival countdowns and the placing of the saved mission points.
+// the island scene (the festival countdowns and the placing of the saved mission points) and the mission
+// progress view's special point and rewards (MissionProgressRules).
 class MissionRules final : public IMissionRules {
 public:
     int AddExp(int costStamina) override { return shared_.AddExp(costStamina); }
@@ -24,6 +25,9 @@ public:
     CDSystem_Festival& FestivalCountdown(int mapID) override { return shared_.FestivalCountdown(mapID); }
     int GetTotalSecond(int mapID) override { return shared_.GetTotalSecond(mapID); }
     std::vector<MissionPointPlace> MissionPointsToPlace(int mapID) override;
+    void SPPointSet(MissionProgressLocalData& data, bool enable, int isClear) override;
+    void ShowSPPointSet(MissionProgressLocalData& data) override;
+    void SetRewardItems(MissionProgressLocalData& data) override;
 
 private:
     DefaultMissionRules shared_;

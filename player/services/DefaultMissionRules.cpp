@@ -3,15 +3,22 @@
 #include "core/services/defaults/DefaultServiceLog.h"
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
+#include "engine/base/Log.h"
 #include "player/countdown/CDSystem_Festival.h"
 #include "player/effects/IEffectStrategy.h"
 #include "player/items/ItemManager.h"
+#include "player/work/MissionProgressLocalData.h"
 
 namespace {
 
+// The festival's buff; a festival or buff row the tables lack is logged and applies nothing.
 const BuffData* BuffOf(int festivalID) {
     const FestivalData* festival = TableManager::FestivalTable.GetData(festivalID);
-    return festival != nullptr ? TableManager::BuffTable.GetData(festival->Buff_Id) : nullptr;
+    const BuffData* buff = festival != nullptr ? TableManager::BuffTable.GetData(festival->Buff_Id) : nullptr;
+    if (buff == nullptr)
+        engine::Log::Warning("FestivalManagerBase: festival " + std::to_string(festivalID) +
+                             " has no buff row; its buff is not applied");
+    return buff;
 }
 
 const FestivalValueStateData* FestivalOf(int mapID) {
@@ -90,4 +97,28 @@ int DefaultMissionRules::GetTotalSecond(int mapID) {
 std::vector<IMissionRules::MissionPointPlace> DefaultMissionRules::MissionPointsToPlace(int /*mapID*/) {
     LogDefaultService("MissionPointSystem.CloneMissionPoint");
     return {};
+}
+
+void DefaultMissionRules::SPPointSet(MissionProgressLocalData& data, bool /*enable*/, int /*isClear*/) {
+    LogDefaultService("MissionProgressLocalData.SPPointSet");
+    data.SPClear = 0;
+    data.SPChallengePoint.reset();
+    data.SPEventData.reset();
+    data.SPChallengeData.reset();
+    data.isShowSPPoint = false;
+}
+
+void DefaultMissionRules::ShowSPPointSet(MissionProgressLocalData& data) {
+    LogDefaultService("MissionProgressLocalData.ShowSPPointSet");
+    data.isShowSPPoint = false;
+    data.SPChallengeData.reset();
+}
+
+void DefaultMissionRules::SetRewardItems(MissionProgressLocalData& data) {
+    LogDefaultService("MissionProgressLocalData.SetRewardItems");
+    data.RewardItems.clear();
+    for (int i = 0; i < data.PreProgress && i < data.PointCount(); ++i) {
+        const std::vector<ItemValueStateData>& items = data.HuntPoint[static_cast<size_t>(i)].RewardItems;
+        data.RewardItems.insert(data.RewardItems.end(), items.begin(), items.end());
+    }
 }

@@ -11,6 +11,7 @@
 
 class CDSystem_Festival;
 class EffectMathData;
+struct MissionProgressLocalData;
 
 // The shared rules of hunting areas, tasks and festivals that the work effects and the island scene use.
 // Implemented by missions/ (HuntAreaManagerBase, FestivalManagerBase, MissionPointSystem), registered in
@@ -53,4 +54,9 @@ public:
     // point; none while the mission-point feature is closed. A record whose area point is not in the
     // island's layout is left out with a log line.
     virtual std::vector<MissionPointPlace> MissionPointsToPlace(int mapID) = 0;
+
+    // ---- The mission progress view (MissionProgressLocalData's special point and reward list)
+    virtual void SPPointSet(MissionProgressLocalData& data, bool enable, int isClear) = 0;
+    virtual void ShowSPPointSet(MissionProgressLocalData& data) = 0;
+    virtual void SetRewardItems(MissionProgressLocalData& data) = 0;
 };

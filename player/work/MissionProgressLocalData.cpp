@@ -1,30 +1,53 @@
 #include "player/work/MissionProgressLocalData.h"
 
-#include <algorithm>
+#include <limits>
+
+#include "engine/base/Log.h"
+#include "player/services/PlayerServices.h"
+
+bool MissionProgressLocalData::Completed() const {
+    if (MissionMode == 1)
+        return GameTasksFinish == 1 || GameTasksFinish == -1;
+    if (MissionMode == 0)
+        return PreWorkRate == 1.0f;
+    return false;
+}
+
+float MissionProgressLocalData::PointDis() const {
+    if (HuntPoint.empty())
+        return std::numeric_limits<float>::infinity();
+    return 1.0f / static_cast<float>(HuntPoint.size());
+}
+
+const SearchPointWorkingData* MissionProgressLocalData::NowHuntPoint() const {
+    return Progress >= 0 && Progress < PointCount() ? &HuntPoint[static_cast<size_t>(Progress)] : nullptr;
+}
+
+const SearchPointWorkingData* MissionProgressLocalData::NextHuntPoint() const {
+    return Progress + 1 >= 0 && Progress + 1 < PointCount() ? &HuntPoint[static_cast<size_t>(Progress + 1)]
+                                                            : nullptr;
+}
+
+std::optional<MusicChallengeData> MissionProgressLocalData::GetNowChallengeData() const {
+    const SearchPointWorkingData* now = NowHuntPoint();
+    return now != nullptr ? now->MusicChallengeData : std::nullopt;
+}
+
+std::optional<MusicChallengeData> MissionProgressLocalData::GetNextChallengeData() const {
+    if (const SearchPointWorkingData* next = NextHuntPoint())
+        return next->MusicChallengeData;
+    engine::Log::Error("NextChallengeData是空的，進行修正，取NowChallengeData");
+    return GetNowChallengeData();
+}
 
 void MissionProgressLocalData::SPPointSet(bool enable, int isClear) {
-    if (enable && missionValueStateData.HaveSPPoint()) {
-        SPPointData = missionValueStateData.SPPointData;
-        SPEventData = missionValueStateData.SPEventData;
-        SPClear = missionValueStateData.SPClear != 0 ? missionValueStateData.SPClear : isClear;
-        ShowSPPoint = true;
-        return;
-    }
-    SPPointData.reset();
-    SPEventData.reset();
-    SPClear = 0;
-    ShowSPPoint = false;
+    PlayerServices::Missions()->SPPointSet(*this, enable, isClear);
+}
+
+void MissionProgressLocalData::ShowSPPointSet() {
+    PlayerServices::Missions()->ShowSPPointSet(*this);
 }
 
 void MissionProgressLocalData::SetRewardItems() {
-    RewardItems.clear();
-    if (MissionMode == 1) {
-        const size_t cleared =
-            static_cast<size_t>(std::clamp(PreProgress, 0, static_cast<int>(HuntPoint.size())));
-        for (size_t i = 0; i < cleared; ++i)
-            RewardItems.insert(RewardItems.end(), HuntPoint[i].RewardItems.begin(),
-                               HuntPoint[i].RewardItems.end());
-        return;
-    }
-    RewardItems = missionValueStateData.Reward;
+    PlayerServices::Missions()->SetRewardItems(*this);
 }

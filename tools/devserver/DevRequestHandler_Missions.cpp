@@ -7,6 +7,7 @@
 
 #include "data/tables/manager/TableManager.h"
 #include "missions/achievements/AchievementRules.h"
+#include "missions/achievements/PlayerMissionManager.h"
 #include "missions/festivals/FestivalRules.h"
 #include "missions/hunts/HuntAreaRules.h"
 #include "missions/points/MissionPointRules.h"
@@ -15,6 +16,7 @@
 #include "tools/devserver/DevCallReading.h"
 #include "tools/devserver/DevRequestHandler.h"
 #include "tools/devserver/IslandFamilyRules.h"
+#include "tools/devserver/SongRecordRules.h"
 
 using dev_call::Answer;
 using dev_call::ReadList;
@@ -182,8 +184,10 @@ DevAnswer DevRequestHandler::MissionFamily(const DevCall& call, const Caller& ca
         return Answer(reply);
     }
     if (path.starts_with("IAchievementServiceApi/")) {
-        // A Singer row's progress from the device is read but never trusted: the stored counter decides.
+        // A Singer row's progress from the device is read but never trusted: the song counters are
+        // counted again from the song records kept here, then the stored counter decides.
         std::string achievement;
+        std::optional<SongRecordRules::SongCounters> songs;
         if (method == "GetReward") {
             wire::NullableString id;
             readable = dev_call::ReadOne(call.body, id) && id.has_value();
@@ -192,10 +196,17 @@ DevAnswer DevRequestHandler::MissionFamily(const DevCall& call, const Caller& ca
             std::tuple<wire::NullableString, int32_t> arguments{};
             readable = ReadList(call.body, arguments) && std::get<0>(arguments).has_value();
             achievement = std::get<0>(arguments).value_or(std::string());
+            songs = SongRecordRules::CountersOf(store_.State(caller.userId).SongLibRecord);
         }
         if (readable && (method == "GetReward" || method == "GetReward_Singer"))
-            outcome = run([=] { return AchievementRules::CheckGetReward(achievement, true); },
-                          [=] { AchievementRules::GetReward(achievement); });
+            outcome = run(
+                [=] {
+                    if (songs)
+                        PlayerMissionManager::SetProgressSinger(songs->HighestRating, songs->RankS,
+                                                                songs->FullCombo, songs->FullPerfect);
+                    return AchievementRules::CheckGetReward(achievement, true);
+                },
+                [=] { AchievementRules::GetReward(achievement); });
     }
     if (path.starts_with("IFestivalServiceApi/")) {
         if (method == "DoFestival") {

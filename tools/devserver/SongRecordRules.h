@@ -12,4 +12,17 @@ class SongRecordRules {
 public:
     // Nothing when the upload is accepted; the reason otherwise.
     static std::optional<std::string> CheckUpload(const wire::NullableBytes& zipped);
+
+    // The player missions' song counters as the kept records give them (the device's own count is
+    // never taken): the highest rating, and the recorded charts ranked S or above, with a full combo
+    // and with the full score.
+    struct SongCounters {
+        float HighestRating = 0.0f;
+        int RankS = 0;
+        int FullCombo = 0;
+        int FullPerfect = 0;
+        bool operator==(const SongCounters&) const = default;
+    };
+    // Zero counters without kept records, or with records that do not read.
+    static SongCounters CountersOf(const wire::NullableBytes& zipped);
 };

@@ -1,16 +1,18 @@
 // The platform reports by key: the leaderboards by difficulty, the full combos, the played charts and
-// the high ranks as percentages of their targets (a target of 0 skipped), the story chapters, and the
-// desktop form that logs each key once.
+// the high ranks as percentages of their targets (a target of 0 skipped), the story chapters, the
+// platform's screens, nothing before Init, and the desktop form that logs each key once and has no screens.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "account/page/AccountPageServices.h"
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
 #include "missions/achievements/SocialManager.h"
 #include "missions/achievements/SocialPlatform_Desktop.h"
+#include "missions/services/MissionAccountPageServices.h"
 #include "songs/SongRecordManager.h"
 #include "tests/missions/MissionsFixture.h"
 
@@ -26,6 +28,14 @@ public:
     }
     void ReportProgress(const std::string& key, double percent) override {
         reports.push_back(key + " " + std::to_string(percent));
+    }
+    bool ShowLeaderboardUI() override {
+        reports.push_back("Leaderboards");
+        return true;
+    }
+    bool ShowAchievementsUI() override {
+        reports.push_back("Achievements");
+        return true;
     }
     std::vector<std::string> reports;
 };
@@ -43,6 +53,8 @@ protected:
             row.Target = target;
             PutRow(TableManager::Social_ATable, key, row);
         }
+        social->Init();
+        platform->reports.clear();
     }
     std::shared_ptr<RecordingSocialPlatform> platform;
     std::unique_ptr<SocialManager> social;
@@ -73,6 +85,42 @@ TEST_F(SocialManagerTest, TheStoryChaptersIncludeTheFirstWhenALaterOneIsUnlocked
     social->ReportProgress_StoryClear();
     EXPECT_EQ(platform->reports,
               (std::vector<std::string>{"StoryClear1_3 100.000000", "StoryClear1_0 100.000000"}));
+}
+
+TEST_F(SocialManagerTest, BeforeInitNothingIsReportedOrOpened) {
+    SocialManager fresh(platform);
+    SongRecordManager::TotalClear[0] = 15;
+    fresh.ReportScore_Total(10);
+    fresh.ReportScore_Diff(10, 1);
+    fresh.ReportProgress_FullCombo(2);
+    fresh.ReportProgress_AllPerfect();
+    fresh.ReportProgress_PlayedCharts();
+    fresh.ReportProgress_FinishSong(1);
+    fresh.ReportProgress_StoryClear();
+    fresh.ShowLeaderboardUI();
+    fresh.ShowAchievementsUI();
+    EXPECT_TRUE(platform->reports.empty());
+    EXPECT_TRUE(Log().Contains(engine::LogLevel::Message, "ShowLeaderboardUI before Init does nothing"));
+    fresh.Init();
+    fresh.ReportScore_Total(10);
+    EXPECT_EQ(platform->reports, (std::vector<std::string>{"Authenticate", "TotalScoreRank 10"}));
+}
+
+TEST_F(SocialManagerTest, TheAccountPageOpensThePlatformsScreensAndLeavesTheRestToWhatServedBefore) {
+    EXPECT_NE(dynamic_cast<MissionAccountPageServices*>(&AccountPageServices::Current()), nullptr)
+        << "registered with the missions";
+    MissionAccountPageServices page(AccountPageServices::Held(),
+                                    std::shared_ptr<SocialManager>(std::move(social)));
+    page.ShowLeaderboardUI();
+    page.ShowAchievementsUI();
+    EXPECT_EQ(platform->reports, (std::vector<std::string>{"Leaderboards", "Achievements"}));
+    page.SetClipboardText("user-7");
+    EXPECT_EQ(AccountPageServices::DefaultClipboardText(), "user-7");
+
+    SocialPlatform_Desktop desktop;
+    EXPECT_FALSE(desktop.ShowLeaderboardUI()) << "no platform screen: the player is told instead";
+    EXPECT_FALSE(desktop.ShowAchievementsUI());
+    EXPECT_TRUE(Log().Contains(engine::LogLevel::Message, "the desktop has no leaderboard screen"));
 }
 
 TEST_F(SocialManagerTest, TheDesktopLogsEachKeyOnce) {

@@ -6,8 +6,10 @@
 #include "island/base/work/IslandRecords.h"
 #include "missions/api/MissionsGameAPI.h"
 #include "missions/festivals/FestivalRules.h"
+#include "missions/hunts/HuntAreaRules.h"
 #include "player/api/PlayerFailCodes.h"
 #include "player/character/CharacterStaminaSystem.h"
+#include "player/effects/EffectMathData.h"
 #include "player/items/ItemManager.h"
 #include "player/services/PlayerServices.h"
 #include "tests/missions/MissionsFixture.h"
@@ -102,6 +104,70 @@ TEST_F(FestivalRulesTest, PreparationsAreRefusedWithoutChangingTheSave) {
     EXPECT_EQ(Finish(festivals->StartFestival(Other, true, nullptr, false)).FailCode,
               PlayerFailCodes::NotAllowed)
         << "no festival work";
+}
+
+TEST_F(FestivalRulesTest, AFestivalsBuffChangesAWorksNumbersAtItsStartAndFinish) {
+    // The sample buffs: 400000 experience +10 % on any work; 400002 on hunts the time -15 % and the
+    // stamina cost -5 %, both at the start only.
+    struct Case {
+        int festival;
+        eWorkType work;
+        bool atStart;
+        int cost;
+        int exp;
+        float time;
+    };
+    const std::vector<Case> cases = {
+        {400000, eWorkType::HuntArea, true, 40, 110, 1.0f},
+        {400000, eWorkType::HuntArea, false, 40, 110, 1.0f},
+        {400000, eWorkType::AreaExplore, true, 40, 110, 1.0f},
+        {400002, eWorkType::HuntArea, true, 38, 100, 0.85f},
+        {400002, eWorkType::MissionPoint, true, 38, 100, 0.85f},
+        {400002, eWorkType::HuntArea, false, 40, 100, 1.0f},
+        {400002, eWorkType::BuildingUpgrade, true, 40, 100, 1.0f},
+        {999999, eWorkType::HuntArea, true, 40, 100, 1.0f},
+    };
+    for (const Case& c : cases) {
+        EffectMathData data;
+        data.WorkType = c.work;
+        data.CostStamina = 40;
+        data.AddExp = 100;
+        if (c.atStart)
+            PlayerServices::Missions()->DoFestivalEffect_OnStartMission(c.festival, data);
+        else
+            PlayerServices::Missions()->DoFestivalEffect_OnFinishMission(c.festival, data);
+        SCOPED_TRACE(std::to_string(c.festival) + (c.atStart ? " start" : " finish"));
+        EXPECT_EQ(data.CostStamina, c.cost);
+        EXPECT_EQ(data.AddExp, c.exp);
+        EXPECT_FLOAT_EQ(data.TimeReducePercent, c.time);
+    }
+    EXPECT_TRUE(Log().Contains(engine::LogLevel::Warning, "999999"));
+}
+
+TEST_F(FestivalRulesTest, AWorkStartedWhileAFestivalRunsKeepsItsFinishBuffAfterTheEnd) {
+    // Festival 400000: experience +10 % at the finish of any work.
+    ASSERT_TRUE(Prepare().IsSuccess);
+    ASSERT_TRUE(Finish(festivals->StartFestival(Hero, true, nullptr, false)).IsSuccess);
+    ASSERT_TRUE(PlayerServices::Missions()->IsFestivalWorking(Map));
+    struct Case {
+        const char* what;
+        bool startedDuringTheFestival;
+        int exp;  // a hunt of stamina 10: 20 experience
+    };
+    for (const Case& c :
+         std::vector<Case>{{"started while it runs", true, 22}, {"started after its end", false, 20}}) {
+        SCOPED_TRACE(c.what);
+        if (!c.startedDuringTheFestival)
+            ASSERT_FALSE(PlayerServices::Missions()->IsFestivalWorking(Map));
+        HuntAreaRules::DoHuntArea(Map, StartHunt, Other, -1);
+        ASSERT_NE(IslandRecords::FindWork(Other), nullptr);
+        EXPECT_EQ(IslandRecords::FindWork(Other)->NowFest, c.startedDuringTheFestival ? Festival : -1);
+        SetNow(Now().AddSeconds(7200));
+        EXPECT_FALSE(PlayerServices::Missions()->IsFestivalWorking(Map))
+            << "the festival is over at the collect";
+        const WorkFinishResult collected = HuntAreaRules::FinishHuntArea(Map, StartHunt);
+        EXPECT_EQ(collected.AddExpResult.AddExp, c.exp);
+    }
 }
 
 }  // namespace

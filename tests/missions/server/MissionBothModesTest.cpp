@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/merge/ApiResponseDataHelper.h"
+#include "data/profile/LocalSaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/tasks/TaskCompletionSource.h"
 #include "island/base/work/IslandRecords.h"
@@ -24,6 +25,7 @@
 #include "missions/tasks/TaskRules.h"
 #include "player/api/PlayerFailCodes.h"
 #include "player/character/CharacterStaminaSystem.h"
+#include "player/work/CharacterWorkManager.h"
 #include "tests/island/base/server/IslandServerFixture.h"
 #include "tests/missions/ClosingRewardPresenter.h"
 
@@ -276,6 +278,48 @@ TEST_F(MissionBothModesTest, ARepeatedCollectAfterATimeOutAppliesOnce) {
     const int searched = server.PlayerInfoData->SearchPointUnlockList[0];
     EXPECT_EQ(*server.PlayerInfoData->SearchPointFinishTimes.Find(std::to_string(searched)), 1)
         << "counted once";
+}
+
+TEST_F(MissionBothModesTest, TheProgressViewOfARunningWorkIsTheSameInBothModes) {
+    // The random map events open, so that a hunt's special point may show.
+    const auto eventsOpen = [] {
+        LocalSaveDataSystem::PlayerInfoData().MainProgress = LocalSaveDataSystem::ProgressMapEventPointRandom;
+    };
+    const auto hunting = [eventsOpen] {
+        eventsOpen();
+        HuntAreaRules::DoHuntArea(Map, 1, Hero, -1);
+    };
+    const std::vector<Case> cases = {
+        {"a hunt's skip", hunting, [](Managers& m) { return m.hunts->SkipHuntArea(Hero, -600, false); }, 0},
+        {"a mission point's start", eventsOpen,
+         [](Managers& m) { return m.points->DoMissionPoint(Map, PointID(), Hero, -1, 3, false); }, 0},
+    };
+    const auto viewAfter = [this](Managers managers, const Case& c) {
+        ServerAPIResult result;
+        RunIn(std::move(managers), c, result);
+        EXPECT_TRUE(result.IsSuccess) << result.FailMessage;
+        engine::Random::InitState(3);
+        MissionProgressLocalData view;
+        CharacterWorkManager::MissionLocalDataSet(view, Hero, 60, 1, true);
+        return view;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MissionProgressLocalData onDevice = viewAfter(Local(), c);
+        const MissionProgressLocalData withServer = viewAfter(Server(), c);
+        EXPECT_NE(onDevice.WorkType, eWorkType::None);
+        EXPECT_FALSE(onDevice.HuntPoint.empty());
+        EXPECT_EQ(onDevice.missionValueStateData, withServer.missionValueStateData);
+        EXPECT_EQ(onDevice.HuntPoint, withServer.HuntPoint);
+        EXPECT_EQ(onDevice.RewardItems, withServer.RewardItems);
+        EXPECT_EQ(onDevice.Progress, withServer.Progress);
+        EXPECT_EQ(onDevice.PreProgress, withServer.PreProgress);
+        EXPECT_EQ(onDevice.WorkNeedTime, withServer.WorkNeedTime);
+        EXPECT_FLOAT_EQ(onDevice.PreWorkRate, withServer.PreWorkRate);
+        EXPECT_EQ(onDevice.SPChallengePoint, withServer.SPChallengePoint);
+        EXPECT_EQ(onDevice.isShowSPPoint, withServer.isShowSPPoint);
+        EXPECT_EQ(onDevice.SPChallengeData, withServer.SPChallengeData);
+    }
 }
 
 }  // namespace

@@ -15,14 +15,18 @@
 #include "engine/storage/Resources.h"
 #include "engine/testing/TestFolder.h"
 #include "engine/text/Gzip.h"
+#include "missions/achievements/AchievementRules.h"
+#include "missions/achievements/PlayerMissionManager.h"
 #include "net/rpc/RequestBody.h"
 #include "net/wire/ReplyValidation.h"
 #include "net/wire/WireCodec.h"
 #include "songs/SongLib.h"
 #include "tests/net/wire/WireTestSupport.h"
+#include "tests/player/TestRows.h"
 #include "tools/devserver/DevGameTables.h"
 #include "tools/devserver/DevRequestHandler.h"
 #include "tools/devserver/PlayerInfoRules.h"
+#include "tools/devserver/SongRecordRules.h"
 
 namespace {
 
@@ -661,6 +665,66 @@ TEST_F(DevRequestHandlerTest, ResetsPastThePopupsLimitsAreRefused) {
         EXPECT_FALSE(refused.IsSuccess);
         EXPECT_EQ(refused.FailCode, DailyMusicCoinRules::LimitReachedCode);
     }
+}
+
+wire::Bytes ZippedRecords(const std::string& text) {
+    const std::vector<uint8_t> zipped = engine::Gzip::CompressText(text);
+    return wire::Bytes(reinterpret_cast<const std::byte*>(zipped.data()),
+                       reinterpret_cast<const std::byte*>(zipped.data()) + zipped.size());
+}
+
+TEST(SongRecordRulesTest, TheSongCountersAreCountedFromTheKeptRecords) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> records;
+        SongRecordRules::SongCounters counters;
+    };
+    const std::vector<Case> cases = {
+        {"none kept", std::nullopt, {}},
+        {"not a record document", "[1]", {}},
+        {"ranks, combos and full scores",
+         R"({"songRecordDatas": {"1": {"Score": [1000000, 950000, 949999, 0, 0], "PlayTag": [4, 2, 2, 0, 0]},
+                                 "2": {"Score": [980000, 100, 0, 0, 0], "PlayTag": [3, 0, 0, 0, 0]}},
+             "HighestRating": 7.5})",
+         {7.5f, 3, 4, 1}},
+    };
+    for (const Case& c : cases) {
+        const wire::NullableBytes kept =
+            c.records ? wire::NullableBytes(ZippedRecords(*c.records)) : wire::NullableBytes(std::nullopt);
+        EXPECT_EQ(SongRecordRules::CountersOf(kept), c.counters) << c.what;
+    }
+}
+
+TEST_F(DevRequestHandlerWithTablesTest, ASingerClaimIsJudgedByTheKeptSongRecordsNeverByTheDevicesProgress) {
+    AchievementData row;
+    row.Id = "S_900";
+    row.Missiontype = 4;
+    row.Condition = PlayerMissionManager::Condition_Song;
+    row.Conditionsub = "1";  // charts ranked S or above
+    row.Targetvalue = 2;
+    row.Reward = 100000;
+    row.Rewardvalue = 100;
+    player_test::PutRow(TableManager::AchievementTable, row.Id, row);
+    const auto claim = [this](const std::string& token, int32_t progress) {
+        return Read<wire::ResponseResult>(
+            Call("IAchievementServiceApi/GetReward_Singer", Headers(token), std::string("S_900"), progress));
+    };
+    const auto keep = [this](const std::string& token, const std::string& records) {
+        ASSERT_TRUE(Read<wire::ResponseResult_SongLibRecord>(Call("ISongLibRecordServiceApi/SendNewRecord",
+                                                                  Headers(token), ZippedRecords(records)))
+                        .IsSuccess);
+    };
+    const wire::ResponseResult trusted = claim("c1", 99);
+    EXPECT_FALSE(trusted.IsSuccess) << "the device's progress alone claims nothing";
+    EXPECT_EQ(trusted.FailCode, AchievementRules::AchievementError);
+
+    keep("k1", R"({"songRecordDatas": {"1": {"Score": [960000, 0, 0, 0, 0]}}})");
+    EXPECT_EQ(claim("c2", 99).FailCode, AchievementRules::AchievementError) << "one chart ranked S";
+
+    keep("k2", R"({"songRecordDatas": {"1": {"Score": [960000, 990000, 0, 0, 0]}}})");
+    const wire::ResponseResult paid = claim("c3", 0);
+    EXPECT_TRUE(paid.IsSuccess) << paid.FailMessage.value_or("");
+    EXPECT_EQ(claim("c4", 0).FailMessage, std::optional<std::string>("Achievement is already rewarded"));
 }
 
 }  // namespace
