@@ -51,7 +51,6 @@ namespace {
 const std::map<std::string, std::string> WaitingSlots = {
     {"ResultServices.WorkRules", "character screens (18)"},
     {"AccountPageServices.Current", "missions (14): the platform's leaderboards and achievements"},
-    {"HudServices.Popups", "character screens (18)"},
 };
 
 std::string Demangled(const std::type_info& type) {
