@@ -22,7 +22,10 @@ void MainUI_Menu::Awake() {
 
 void MainUI_Menu::ClickCharacter() {
     Click();
-    HudPopupOpener::Open(TemplateName, CharacterPopup, [](PopupUIBase& popup) { popup.Show(); });
+    HudPopupOpener::Open(TemplateName, CharacterPopup, [](PopupUIBase* popup) {
+        if (popup != nullptr)
+            popup->Show();
+    });
 }
 
 void MainUI_Menu::ClickPackage() {

@@ -25,7 +25,10 @@ void MainUI_Scene::ClickCharacterWorkState() {
     if (!IsShow())
         return;
     Click();
-    HudPopupOpener::Open(TemplateName, WorkStatePopup, [](PopupUIBase& popup) { popup.Show(); });
+    HudPopupOpener::Open(TemplateName, WorkStatePopup, [](PopupUIBase* popup) {
+        if (popup != nullptr)
+            popup->Show();
+    });
 }
 
 void MainUI_Scene::ClickMap() {

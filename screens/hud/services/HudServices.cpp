@@ -51,9 +51,14 @@ public:
 private:
     static void Open(const std::string& name, std::function<void()> closeCallback) {
         auto close = std::make_shared<std::function<void()>>(std::move(closeCallback));
-        const bool opened = HudPopupOpener::Open("MainUI_MainGameFeature", name, [close](PopupUIBase& popup) {
-            popup.CloseEvent = std::move(*close);
-            popup.Show();
+        const bool opened = HudPopupOpener::Open("MainUI_MainGameFeature", name, [close](PopupUIBase* popup) {
+            if (popup == nullptr) {
+                if (*close)
+                    (*close)();
+                return;
+            }
+            popup->CloseEvent = std::move(*close);
+            popup->Show();
         });
         if (!opened)
             MessageManager::Error_NotOpenContent(std::move(*close));
