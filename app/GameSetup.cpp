@@ -33,6 +33,7 @@
 #include "screens/building/island/IslandBuildingSetup.h"
 #include "screens/character/CharacterScreensSetup.h"
 #include "screens/hud/HudSetup.h"
+#include "screens/hud/character/HudCharacterSetup.h"
 #include "screens/hud/island/HudIslandSetup.h"
 #include "screens/lobby/LobbySetup.h"
 #include "screens/profile/ProfileSetup.h"
@@ -113,6 +114,8 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
     SongScreensSetup::Register();
     BuildingScreensSetup::Register();
     CharacterScreensSetup::Register();
+    // The feature bar's crew and work buttons open the character screens.
+    HudCharacterSetup::Register();
     // The settings screen redeems codes through the chosen reward-code manager.
     SettingsScreenServices::SetRewardCodes(std::make_shared<ChosenRewardCodes>());
     // The result screen judges a played challenge by the missions' set-up challenge.

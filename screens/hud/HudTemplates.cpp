@@ -17,9 +17,12 @@
 #include "engine/ui/Text.h"
 #include "screens/hud/ElementPlayerMIssionProgress.h"
 #include "screens/hud/MainUI_MainGameFeature.h"
+#include "screens/hud/MainUI_Menu.h"
 #include "screens/hud/MainUI_PlayerInfo.h"
 #include "screens/hud/MainUI_PlayerMIssion.h"
+#include "screens/hud/MainUI_Scene.h"
 #include "screens/hud/MainUI_StorageInfo.h"
+#include "screens/hud/MainUI_StorageItemAdd.h"
 #include "screens/widgets/GroupPageSideArea.h"
 #include "screens/widgets/ScreenArt.h"
 #include "screens/widgets/ScreenLayout.h"
@@ -120,10 +123,10 @@ void RegisterPlayerInfo() {
 }
 
 engine::ui::Button& FeatureButton(engine::GameObject& root, const char* name, float x, const char* icon,
-                                  const char* key, engine::Color color) {
-    engine::ui::Button& button = L::Button(root, name, {x, -420.0f}, {140.0f, 140.0f}, color, "", "");
+                                  const char* key, engine::Color color, float y = -420.0f) {
+    engine::ui::Button& button = L::Button(root, name, {x, y}, {140.0f, 140.0f}, color, "", "");
     Picture(button.GetGameObject(), "ImageIcon", {0.0f, 4.0f}, {112.0f, 112.0f}, ScreenArt::Atlas, icon);
-    L::Caption(root, std::string(name) + "Text", {x, -515.0f}, {156.0f, 40.0f}, 26, Table, key, L::Body);
+    L::Caption(root, std::string(name) + "Text", {x, y - 95.0f}, {156.0f, 40.0f}, 26, Table, key, L::Body);
     return button;
 }
 
@@ -171,6 +174,62 @@ void RegisterStorage() {
                                              .GetRectTransform();
             storage.TextStorageCount =
                 L::Label(group, "TextStorageCount", {40.0f, 0.0f}, {160.0f, 60.0f}, 36, L::Body);
+        });
+}
+
+// A column of buttons at the right edge, over a strip of its own.
+void RegisterMenu() {
+    engine::Templates::RegisterUI(
+        std::string(BundleName(eBundle::MainUI)), MainUI_Menu::TemplateName, [](engine::GameObject& root) {
+            L::Stretch(root);
+            L::Box(root, "ImageBar", {840.0f, -20.0f}, {220.0f, 840.0f}, Strip);
+            auto& menu = root.AddComponent<MainUI_Menu>();
+            const float x = HudTemplates::MenuCharacters.x;
+            menu.ButtonCharacter = FeatureButton(root, "ButtonCharacter", x, ScreenArt::IconCharacters,
+                                                 "Hud_Characters", Round, HudTemplates::MenuCharacters.y);
+            menu.ButtonPackage = FeatureButton(root, "ButtonPackage", x, ScreenArt::IconStorage,
+                                               "Hud_Package", Round, HudTemplates::MenuCharacters.y - 200.0f);
+            menu.ButtonMission =
+                FeatureButton(root, "ButtonMission", x, ScreenArt::IconMissions, "Hud_Missions", L::Island,
+                              HudTemplates::MenuCharacters.y - 400.0f);
+            menu.ButtonOption = FeatureButton(root, "ButtonOption", x, ScreenArt::IconSettings, "Hud_Options",
+                                              Round, HudTemplates::MenuCharacters.y - 600.0f);
+        });
+}
+
+// Three buttons at the bottom left.
+void RegisterScene() {
+    engine::Templates::RegisterUI(
+        std::string(BundleName(eBundle::MainUI)), MainUI_Scene::TemplateName, [](engine::GameObject& root) {
+            L::Stretch(root);
+            L::Box(root, "ImageBar", {-660.0f, -450.0f}, {600.0f, 200.0f}, Strip);
+            auto& scene = root.AddComponent<MainUI_Scene>();
+            const float x = HudTemplates::SceneWork.x;
+            scene.ButtonCharacterWorkState =
+                FeatureButton(root, "ButtonCharacterWorkState", x, ScreenArt::IconWork, "Hud_Work", Round);
+            scene.ButtonMap =
+                FeatureButton(root, "ButtonMap", x + 180.0f, ScreenArt::IconIsland, "Hud_Map", Round);
+            scene.ButtonMusicGame = FeatureButton(root, "ButtonMusicGame", x + 360.0f, ScreenArt::IconMusic,
+                                                  "Hud_Play", L::Music);
+        });
+}
+
+// A panel with its heading and the storage icon the items fly to.
+void RegisterStorageItemAdd() {
+    engine::Templates::RegisterUI(
+        std::string(BundleName(eBundle::MainUI)), MainUI_StorageItemAdd::TemplateName,
+        [](engine::GameObject& root) {
+            L::Stretch(root);
+            engine::GameObject& anchor = L::Node(root, "GroupAnchor", {300.0f, 300.0f}, {1.0f, 1.0f});
+            engine::GameObject& group = L::Node(anchor, "RectTransformGroup", {0.0f, 0.0f}, {420.0f, 120.0f});
+            L::Framed(group, "ImagePanel", {0.0f, 0.0f}, {420.0f, 120.0f}, Pill);
+            auto& panel = root.AddComponent<MainUI_StorageItemAdd>();
+            engine::ui::Image& icon = Picture(group, "RectTransformFlyEnd", {-140.0f, 0.0f}, {96.0f, 96.0f},
+                                              ScreenArt::Atlas, ScreenArt::IconStorage);
+            L::Caption(group, "TextTitle", {60.0f, 0.0f}, {270.0f, 60.0f}, 32, Table, "Hud_StorageArrival",
+                       L::Body, TextAnchor::MiddleLeft);
+            panel.RectTransformGroup = group.GetRectTransform();
+            panel.RectTransformFlyEnd = &icon.GetRectTransform();
         });
 }
 
@@ -284,6 +343,9 @@ void HudTemplates::Register() {
     RegisterPlayerInfo();
     RegisterFeature();
     RegisterStorage();
+    RegisterMenu();
+    RegisterScene();
+    RegisterStorageItemAdd();
     RegisterMissionRow();
     RegisterMissions();
 }

@@ -17,6 +17,9 @@ public:
     static constexpr Spot Missions{660.0f, -420.0f};
     static constexpr Spot Treasure{820.0f, -420.0f};
     static constexpr Spot MissionsBack{-840.0f, 460.0f};
+    // The first button of the menu's column and of the scene bar.
+    static constexpr Spot MenuCharacters{840.0f, 300.0f};
+    static constexpr Spot SceneWork{-840.0f, -420.0f};
     // The claim button of the first row of the open list.
     static constexpr Spot FirstClaim{680.0f, 299.0f};
 

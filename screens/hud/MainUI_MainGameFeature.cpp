@@ -12,6 +12,8 @@
 #include "data/tables/manager/TableManager.h"
 #include "engine/tasks/RunOwned.h"
 #include "net/api/APIManager.h"
+#include "screens/hud/HudButtons.h"
+#include "screens/hud/HudSongSwitch.h"
 #include "screens/hud/MainUI_PlayerMIssion.h"
 #include "screens/hud/services/HudServices.h"
 #include "ui/station/UIStation.h"
@@ -34,18 +36,12 @@ int RewardState(IAchievementManager* manager, const std::string& achievementID) 
 
 void MainUI_MainGameFeature::Awake() {
     callbackBack = [] { HudServices::Island()->MainGameShow(); };
-    auto wire = [this](const engine::ObjRef<engine::ui::Button>& button,
-                       void (MainUI_MainGameFeature::*click)()) {
-        if (button)
-            connections_.emplace_back(
-                button->OnClick().Connect([this, click] { (this->*click)(); }, Lifetime()));
-    };
-    wire(ButtonPlayMusic, &MainUI_MainGameFeature::ClickPlayMusic);
-    wire(ButtonBackMainLobby, &MainUI_MainGameFeature::ClickBackMainLobby);
-    wire(ButtonCharacter, &MainUI_MainGameFeature::ClickCharacter);
-    wire(ButtonWork, &MainUI_MainGameFeature::ClickWork);
-    wire(ButtonMission, &MainUI_MainGameFeature::ClickMission);
-    wire(ButtonTreasure, &MainUI_MainGameFeature::ClickTreasure);
+    WireButton(*this, connections_, ButtonPlayMusic, &MainUI_MainGameFeature::ClickPlayMusic);
+    WireButton(*this, connections_, ButtonBackMainLobby, &MainUI_MainGameFeature::ClickBackMainLobby);
+    WireButton(*this, connections_, ButtonCharacter, &MainUI_MainGameFeature::ClickCharacter);
+    WireButton(*this, connections_, ButtonWork, &MainUI_MainGameFeature::ClickWork);
+    WireButton(*this, connections_, ButtonMission, &MainUI_MainGameFeature::ClickMission);
+    WireButton(*this, connections_, ButtonTreasure, &MainUI_MainGameFeature::ClickTreasure);
 }
 
 void MainUI_MainGameFeature::InitSet() {
@@ -71,16 +67,7 @@ void MainUI_MainGameFeature::OnPlayerMissionRewardStateChange() {
 void MainUI_MainGameFeature::ClickPlayMusic() {
     if (!IsShow())
         return;
-    engine::RunOwned(Lifetime(), [this]() -> engine::Task<void> {
-        if (!UIStation::HasMainUITemplate(SongSelectScreen))
-            co_return;
-        MainUIBase* songs = co_await UIStation::Instance().CallMainUI(SongSelectScreen);
-        if (songs == nullptr || !songs->IsHide() || !IsShow())
-            co_return;
-        Click();
-        HudServices::Island()->HideUI();
-        BRIMSceneManager::ToScene(BRIMSceneManager::Scene::Song);
-    }).Forget();
+    engine::RunOwned(Lifetime(), [this] { return HudSongSwitch::Run(*this); }).Forget();
 }
 
 void MainUI_MainGameFeature::ClickBackMainLobby() {

@@ -17,7 +17,6 @@
 class MainUI_MainGameFeature : public MainUIBase {
 public:
     static constexpr const char* TemplateName = "MainUI_MainGameFeature";
-    static constexpr const char* SongSelectScreen = "MainUI_ChooseMusic";
     static constexpr int BadgeCap = 99;
 
     engine::ObjRef<engine::ui::Button> ButtonPlayMusic;

@@ -4,10 +4,8 @@
 #include <utility>
 
 #include "core/assets/ResourceStation.h"
-#include "core/assets/TemplateCloneOption.h"
 #include "core/assets/eBundle.h"
 #include "core/assets/sFileExtension.h"
-#include "core/pool/PoolSystem.h"
 #include "core/sound/SoundManager.h"
 #include "core/util/CommonMethod.h"
 #include "data/profile/LocalSaveDataSystem.h"
@@ -19,6 +17,8 @@
 #include "player/map/MapManager.h"
 #include "player/map/MapManager_Fake.h"
 #include "player/profile/PlayerInfoManager.h"
+#include "screens/hud/HudButtons.h"
+#include "screens/hud/HudFlyIcons.h"
 #include "screens/lobby/PopupUI_DailyMusicCoinReset.h"
 #include "screens/settings/MainUI_Setting.h"
 #include "screens/widgets/FullScreenOpeners.h"
@@ -39,17 +39,12 @@ void SetText(const engine::ObjRef<engine::ui::Text>& text, int value) {
 }  // namespace
 
 void MainUI_PlayerInfo::Awake() {
-    auto wire = [this](const engine::ObjRef<engine::ui::Button>& button, void (MainUI_PlayerInfo::*click)()) {
-        if (button)
-            connections_.emplace_back(
-                button->OnClick().Connect([this, click] { (this->*click)(); }, Lifetime()));
-    };
-    wire(ButtonPlayerHead, &MainUI_PlayerInfo::ClickPlayerHead);
-    wire(ButtonMoneyAdd, &MainUI_PlayerInfo::ClickMoneyAdd);
-    wire(ButtonGemAdd, &MainUI_PlayerInfo::ClickGemAdd);
-    wire(ButtonMusicCoinAdd, &MainUI_PlayerInfo::ClickMusicCoinAdd);
-    wire(ButtonMoonStoneAdd, &MainUI_PlayerInfo::ClickMoonStoneAdd);
-    wire(ButtonSettings, &MainUI_PlayerInfo::ClickSettings);
+    WireButton(*this, connections_, ButtonPlayerHead, &MainUI_PlayerInfo::ClickPlayerHead);
+    WireButton(*this, connections_, ButtonMoneyAdd, &MainUI_PlayerInfo::ClickMoneyAdd);
+    WireButton(*this, connections_, ButtonGemAdd, &MainUI_PlayerInfo::ClickGemAdd);
+    WireButton(*this, connections_, ButtonMusicCoinAdd, &MainUI_PlayerInfo::ClickMusicCoinAdd);
+    WireButton(*this, connections_, ButtonMoonStoneAdd, &MainUI_PlayerInfo::ClickMoonStoneAdd);
+    WireButton(*this, connections_, ButtonSettings, &MainUI_PlayerInfo::ClickSettings);
 }
 
 // ---- shown values
@@ -275,16 +270,10 @@ void MainUI_PlayerInfo::Fly(engine::RectTransform* icon, int itemID, engine::Vec
     const std::vector<engine::Vector3> path = CommonMethod::QuadraticBezierCurvesPath(
         startWorldPos, icon->GetGameObject().GetTransform().Position());
     engine::RunOwned(Lifetime(), [start, path, itemID, count, top]() -> engine::Task<void> {
-        TemplateCloneOption option;
-        option.Position = {start.x, start.y, 0.0f};
-        option.Parent = top;
-        ElementFlyItem* fly =
-            co_await PoolSystem::Get<ElementFlyItem>(eBundle::ElementUI, "ElementFlyItem", option);
-        fly->SetData(itemID, count);
+        ElementFlyItem* fly = co_await HudFlyIcons::Take(*top, start, itemID, count);
         engine::ObjRef<ElementFlyItem> flying(*fly);
         engine::TransformTween::Path(fly->GetGameObject(), path, FlyTime).OnComplete([flying] {
-            if (flying)
-                PoolSystem::Recover(eBundle::ElementUI, flying.Get());
+            HudFlyIcons::Recover(flying);
         });
     }).Forget();
 }

@@ -3,9 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "core/assets/TemplateCloneOption.h"
-#include "core/assets/eBundle.h"
-#include "core/pool/PoolSystem.h"
 #include "core/util/CommonMethod.h"
 #include "engine/base/DevelopmentBuild.h"
 #include "engine/core/Input.h"
@@ -15,6 +12,7 @@
 #include "engine/ui/UiTweens.h"
 #include "player/items/ItemManager.h"
 #include "player/map/MapManager.h"
+#include "screens/hud/HudFlyIcons.h"
 #include "ui/station/UIStation.h"
 #include "widgets/cells/ElementFlyItem.h"
 
@@ -48,12 +46,7 @@ engine::Task<void> MainUI_StorageInfo::RunShowAddItem() {
         co_return;
     const engine::Vector3 origin{0.0f, 0.0f, 0.0f};
     const engine::Vector2 start = UIStation::WorldToUI(*top, origin);
-    TemplateCloneOption option;
-    option.Position = {start.x, start.y, 0.0f};
-    option.Parent = top;
-    ElementFlyItem* fly =
-        co_await PoolSystem::Get<ElementFlyItem>(eBundle::ElementUI, "ElementFlyItem", option);
-    fly->SetData(TestItem, TestCount);
+    ElementFlyItem* fly = co_await HudFlyIcons::Take(*top, start, TestItem, TestCount);
     engine::ObjRef<ElementFlyItem> flying(*fly);
     if (engine::ui::CanvasGroup* root = Root())
         engine::ui::UiTweens::FadeTo(*root, 1.0f, FadeSeconds);
@@ -66,6 +59,5 @@ engine::Task<void> MainUI_StorageInfo::RunShowAddItem() {
     co_await engine::Delay(500);
     if (engine::ui::CanvasGroup* root = Root())
         engine::ui::UiTweens::FadeTo(*root, 0.0f, FadeSeconds);
-    if (flying)
-        PoolSystem::Recover(eBundle::ElementUI, flying.Get());
+    HudFlyIcons::Recover(flying);
 }

@@ -50,7 +50,6 @@ namespace {
 // still holds its stand-in; a slot of any other subsystem holds its real one.
 const std::map<std::string, std::string> WaitingSlots = {
     {"ResultServices.WorkRules", "character screens (18)"},
-    {"HudServices.Popups", "character screens (18)"},
 };
 
 std::string Demangled(const std::type_info& type) {

@@ -4,8 +4,7 @@
 #include <utility>
 
 #include "core/services/ServiceSlots.h"
-#include "engine/base/Log.h"
-#include "engine/tasks/Task.h"
+#include "screens/hud/HudPopupOpener.h"
 #include "screens/hud/MainUI_MainGameFeature.h"
 #include "screens/hud/MainUI_PlayerInfo.h"
 #include "screens/hud/MainUI_StorageInfo.h"
@@ -50,23 +49,19 @@ public:
     }
 
 private:
-    static void Open(std::string name, std::function<void()> closeCallback) {
-        if (!UIStation::HasPopupTemplate(name)) {
-            engine::Log::Message("MainUI_MainGameFeature: " + name + " is not open on this island yet");
-            MessageManager::Error_NotOpenContent(std::move(closeCallback));
-            return;
-        }
-        [](std::string key, std::function<void()> close) -> engine::Task<void> {
-            PopupUIBase* popup = co_await UIStation::Instance().CallPopup(key);
+    static void Open(const std::string& name, std::function<void()> closeCallback) {
+        auto close = std::make_shared<std::function<void()>>(std::move(closeCallback));
+        const bool opened = HudPopupOpener::Open("MainUI_MainGameFeature", name, [close](PopupUIBase* popup) {
             if (popup == nullptr) {
-                if (close)
-                    close();
-                co_return;
+                if (*close)
+                    (*close)();
+                return;
             }
-            popup->CloseEvent = std::move(close);
+            popup->CloseEvent = std::move(*close);
             popup->Show();
-        }(std::move(name), std::move(closeCallback))
-                                                                .Forget();
+        });
+        if (!opened)
+            MessageManager::Error_NotOpenContent(std::move(*close));
     }
 };
 

@@ -22,8 +22,8 @@ public:
 };
 
 // The island's popups that the feature bar opens: each with the action run once it has closed.
-// Implemented by the character screens (PopupUI_Character, PopupUI_CharacterWorkState); registered in
-// HudServices.
+// Implemented over the character screens (PopupUI_Character, PopupUI_CharacterWorkState) by
+// screens/hud/character; registered in HudServices at start-up.
 class IHudPopups {
 public:
     virtual ~IHudPopups() = default;

@@ -6,8 +6,11 @@
 #include "engine/ui/Image.h"
 #include "island/map/ports/IIslandHud.h"
 #include "screens/hud/MainUI_MainGameFeature.h"
+#include "screens/hud/MainUI_Menu.h"
 #include "screens/hud/MainUI_PlayerInfo.h"
 #include "screens/hud/MainUI_PlayerMIssion.h"
+#include "screens/hud/MainUI_Scene.h"
+#include "screens/hud/MainUI_StorageItemAdd.h"
 #include "screens/widgets/ScreenLayout.h"
 #include "tests/screens/ScreenshotFixture.h"
 #include "tests/screens/hud/HudFixture.h"
@@ -93,6 +96,30 @@ TEST_F(HudScreenshotTest, TheMissionsScreenListsRowsWithTheirStates) {
     EXPECT_TRUE(Near(row, ScreenLayout::PanelLight, 30)) << Rgb(row);
     const engine::Color32 claim = At(pixels, 680.0f - 70.0f, 299.0f);
     EXPECT_GT(claim.r, claim.b + 40) << Rgb(claim);
+}
+
+TEST_F(HudScreenshotTest, TheMenuTheSceneBarAndTheArrivalPanelOverTheIsland) {
+    IslandBehind();
+    auto menu = Station().CallMainUI<MainUI_Menu>();
+    auto scene = Station().CallMainUI<MainUI_Scene>();
+    auto arrival = Station().CallMainUI<MainUI_StorageItemAdd>();
+    ASSERT_TRUE(
+        StepUntil([&] { return menu.IsCompleted() && scene.IsCompleted() && arrival.IsCompleted(); }));
+    menu.Result()->Show();
+    scene.Result()->Show();
+    MainUI_StorageItemAdd* panel = arrival.Result();
+    panel->Show();
+    // The group at its anchor, as it stands half-way through its slide.
+    panel->RectTransformGroup->SetAnchoredPosition({0.0f, panel->RectTransformGroup->AnchoredPosition().y});
+    StepSeconds(0.3);
+    engine::Image pixels = Capture("hud_menu_scene_arrival");
+    // The menu's strip at the right, the scene bar's music button (blue-violet), the panel's plate.
+    const engine::Color32 strip = At(pixels, 745.0f, 0.0f);
+    EXPECT_LT(strip.r + strip.g + strip.b, 200) << Rgb(strip);
+    const engine::Color32 music = At(pixels, -480.0f + 40.0f, -420.0f - 40.0f);
+    EXPECT_FALSE(Near(music, ScreenLayout::Panel, 30)) << Rgb(music);
+    const engine::Color32 plate = At(pixels, 300.0f + 150.0f, 300.0f + 45.0f);
+    EXPECT_LT(plate.r + plate.g + plate.b, 200) << "the panel's dark plate " << Rgb(plate);
 }
 
 }  // namespace

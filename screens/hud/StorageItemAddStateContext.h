@@ -1,0 +1,6 @@
+#pragma once
+
+#include "core/base/IStateContext.h"
+
+// The storage arrival panel's state machine.
+class StorageItemAddStateContext : public IStateContext {};
