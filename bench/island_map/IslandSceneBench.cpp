@@ -12,18 +12,16 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <new>
 #include <optional>
 #include <string>
 
 #include "app/AppOptions.h"
 #include "app/GameSetup.h"
+#include "bench/support/AllocationCount.h"
 #include "bench/support/BenchSupport.h"
 #include "core/scenes/BRIMSceneManager.h"
 #include "data/map/MapDataSystem.h"
@@ -46,50 +44,6 @@
 #include "island/map/widgets/GameElementTime.h"
 #include "screens/lobby/MainUI_MainLobby.h"
 #include "ui/station/UIStation.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-// Every allocation of the benchmark binary is counted.
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-// The nothrow and array forms too: otherwise the runtime's own, whose blocks the replaced delete could
-// not free.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return operator new(size, tag);
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -280,6 +234,32 @@ Countdowns CountCountdowns() {
     return counted;
 }
 
+// Which part of a visit the clock takes.
+enum class Timed { Entry, WayBack };
+
+// One visit of island 0 from the lobby and back, the clock paused outside the `timed` part; false (with
+// the error given to the state) when the island did not start up or the lobby did not open again.
+bool Visit(benchmark::State& state, Game& game, Timed timed, int& entryFrames, int& backFrames) {
+    if (timed != Timed::Entry)
+        state.PauseTiming();
+    if (!game.EnterIsland(entryFrames)) {
+        state.SkipWithError("the island did not start up");
+        return false;
+    }
+    if (timed == Timed::Entry)
+        state.PauseTiming();
+    game.SettleIsland();
+    if (timed == Timed::WayBack)
+        state.ResumeTiming();
+    if (!game.LeaveIsland(backFrames)) {
+        state.SkipWithError("the lobby did not open again");
+        return false;
+    }
+    if (timed == Timed::Entry)
+        state.ResumeTiming();
+    return true;
+}
+
 // The tap on island 0 in the lobby to the first island frame drawn; the way back to the lobby between
 // runs is not timed. The first entry of all, which also reads the island's pictures from disk, is
 // reported apart as "cold_ms".
@@ -303,17 +283,8 @@ void BM_LobbyTapToFirstIslandFrame(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        if (!game.EnterIsland(frames)) {
-            state.SkipWithError("the island did not start up");
+        if (!Visit(state, game, Timed::Entry, frames, back))
             return;
-        }
-        state.PauseTiming();
-        game.SettleIsland();
-        if (!game.LeaveIsland(back)) {
-            state.SkipWithError("the lobby did not open again");
-            return;
-        }
-        state.ResumeTiming();
     }
     state.counters["frames_waited"] = frames;
     state.counters["cold_ms"] = cold.count();
@@ -331,17 +302,8 @@ void BM_IslandBackToFirstLobbyFrame(benchmark::State& state) {
     int frames = 0;
     int entry = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        if (!game.EnterIsland(entry)) {
-            state.SkipWithError("the island did not start up");
+        if (!Visit(state, game, Timed::WayBack, entry, frames))
             return;
-        }
-        game.SettleIsland();
-        state.ResumeTiming();
-        if (!game.LeaveIsland(frames)) {
-            state.SkipWithError("the lobby did not open again");
-            return;
-        }
     }
     state.counters["frames_waited"] = frames;
 }
@@ -367,13 +329,13 @@ void IslandFrame(benchmark::State& state, bool working) {
     for (int i = 0; i < 120; ++i)
         game.Engine().RunFrame();
     const Countdowns before = CountCountdowns();
-    const long long allocatedBefore = allocations.load();
+    const long long allocatedBefore = brim::bench::Allocations();
     long long timedFrames = 0;
     for (auto _ : state) {
         game.Engine().RunFrame();
         ++timedFrames;
     }
-    const long long allocated = allocations.load() - allocatedBefore;
+    const long long allocated = brim::bench::Allocations() - allocatedBefore;
     const Countdowns after = CountCountdowns();
     state.counters["countdown_bars"] = after.bars;
     state.counters["campfire_slots"] = after.campfireSlots;
