@@ -330,20 +330,25 @@ void IslandFrame(benchmark::State& state, bool working) {
         game.Engine().RunFrame();
     const Countdowns before = CountCountdowns();
     const long long allocatedBefore = brim::bench::Allocations();
+    const auto started = std::chrono::steady_clock::now();
     long long timedFrames = 0;
     for (auto _ : state) {
         game.Engine().RunFrame();
         ++timedFrames;
     }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
     const long long allocated = brim::bench::Allocations() - allocatedBefore;
     const Countdowns after = CountCountdowns();
     state.counters["countdown_bars"] = after.bars;
     state.counters["campfire_slots"] = after.campfireSlots;
     state.counters["allocs_per_frame"] =
         timedFrames > 0 ? static_cast<double>(allocated) / static_cast<double>(timedFrames) : 0.0;
-    // About one text per countdown per 60 frames: a text is formatted only when its whole seconds change.
-    state.counters["texts_per_60_frames"] =
-        timedFrames > 0 ? 60.0 * (after.texts - before.texts) / static_cast<double>(timedFrames) : 0.0;
+    // A countdown's time left follows the clock: its text is formatted again only when the whole seconds
+    // change, so about one text per countdown bar per second however many frames run in it.
+    state.counters["texts_per_second"] =
+        elapsed.count() > 0.0 ? static_cast<double>(after.texts - before.texts) / elapsed.count() : 0.0;
+    state.counters["frames_per_second"] =
+        elapsed.count() > 0.0 ? static_cast<double>(timedFrames) / elapsed.count() : 0.0;
 }
 
 void BM_IslandFrameWithCountdowns(benchmark::State& state) {
