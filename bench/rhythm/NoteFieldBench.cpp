@@ -3,11 +3,9 @@
 // frame) and a touch-down search every frame, with the heap allocations of a frame counted.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
+#include "bench/support/AllocationCount.h"
 #include "engine/base/Time.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -24,31 +22,6 @@
 #include "rhythm/NoteField.h"
 #include "rhythm/NoteTemplates.h"
 #include "rhythm/Note_Word2.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-// The nothrow form too (std::stable_sort's buffer): otherwise the runtime's own, whose blocks the
-// replaced delete could not free.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++allocations;
-    return std::malloc(size == 0 ? 1 : size);
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -128,10 +101,10 @@ void BM_NoteFieldFrame(benchmark::State& state) {
     long long allocated = 0;
     long long frames = 0;
     for (auto _ : state) {
-        const long long before = allocations.load();
+        const long long before = brim::bench::Allocations();
         area->Judgement().TouchDown(7, {500.0f, 0.0f, 500.0f});
         engine.RunFrame();
-        allocated += allocations.load() - before;
+        allocated += brim::bench::Allocations() - before;
         ++frames;
     }
     state.counters["notes"] =

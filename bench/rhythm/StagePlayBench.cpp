@@ -6,14 +6,12 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <string>
 
+#include "bench/support/AllocationCount.h"
 #include "core/settings/MGSetting.h"
 #include "core/settings/PreferenceSystem.h"
 #include "engine/audio/AudioClip.h"
@@ -36,31 +34,6 @@
 #include "rhythm/MGSysteam.h"
 #include "rhythm/MGTrackSetting.h"
 #include "rhythm/TouchJudgement.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-// The nothrow form too (std::stable_sort's buffer): otherwise the runtime's own, whose blocks the
-// replaced delete could not free.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++allocations;
-    return std::malloc(size == 0 ? 1 : size);
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -152,10 +125,10 @@ void BM_StagePlayFrame(benchmark::State& state) {
     long long allocated = 0;
     long long frames = 0;
     for (auto _ : state) {
-        const long long before = allocations.load();
+        const long long before = brim::bench::Allocations();
         run.stage->CheckArea->Judgement().TouchDown(7, {-1500.0f, 0.0f, 500.0f});
         run.engine.RunFrame();
-        allocated += allocations.load() - before;
+        allocated += brim::bench::Allocations() - before;
         ++frames;
     }
     state.counters["notes"] = static_cast<double>(run.stage->Field.ActiveNoteList.size() +
@@ -208,12 +181,12 @@ PlayFigures PlayToTheEnd(StageRun& run) {
     const auto start = std::chrono::steady_clock::now();
     while (figures.results == -10 && figures.frames < 200000) {
         const bool playing = run.stage->LeadInRunning() || run.stage->MusicStarted();
-        const long long allocationsBefore = allocations.load();
+        const long long allocationsBefore = brim::bench::Allocations();
         const auto before = std::chrono::steady_clock::now();
         run.engine.RunFrame();
         const double took =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
-        const long long made = allocations.load() - allocationsBefore;
+        const long long made = brim::bench::Allocations() - allocationsBefore;
         ++figures.frames;
         if (!playing || ++figures.playFrames == 1)
             continue;

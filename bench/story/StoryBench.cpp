@@ -5,16 +5,14 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <new>
 #include <optional>
 #include <string>
 
 #include "anim/UIAnimation.h"
+#include "bench/support/AllocationCount.h"
 #include "bench/support/HeadlessEngineScope.h"
 #include "core/localization/LocalizationManager.h"
 #include "data/map/MapDataSystem.h"
@@ -33,26 +31,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "story/scheduler/DialogueManagerBase.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-// Every allocation of the benchmark binary is counted.
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -103,9 +81,9 @@ void Reveal300Characters_OneFrame(benchmark::State& state) {
             scope.Engine().RunFrame();
             state.ResumeTiming();
         }
-        const long long before = allocations.load(std::memory_order_relaxed);
+        const long long before = brim::bench::Allocations();
         scope.Engine().RunFrame();
-        allocated += allocations.load(std::memory_order_relaxed) - before;
+        allocated += brim::bench::Allocations() - before;
         ++frames;
         tweens = std::max(tweens, engine::Tweens::ActiveCount());
     }
@@ -124,9 +102,9 @@ void EmptyFrame(benchmark::State& state) {
     long long allocated = 0;
     long long frames = 0;
     for (auto _ : state) {
-        const long long before = allocations.load(std::memory_order_relaxed);
+        const long long before = brim::bench::Allocations();
         scope.Engine().RunFrame();
-        allocated += allocations.load(std::memory_order_relaxed) - before;
+        allocated += brim::bench::Allocations() - before;
         ++frames;
     }
     state.counters["allocations_per_frame"] = frames > 0 ? static_cast<double>(allocated) / frames : 0.0;

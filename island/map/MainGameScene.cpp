@@ -1,19 +1,24 @@
 #include "island/map/MainGameScene.h"
 
+#include <memory>
+
 #include "core/scenes/GameScenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "island/map/MainGameIslandExit.h"
 #include "island/map/MainGameSystem.h"
 #include "island/map/MapObjectTemplates.h"
 #include "island/map/camera/CameraManager.h"
 #include "island/map/camera/CameraRig.h"
+#include "ui/services/UiServices.h"
 #include "ui/station/UIStation.h"
 #include "ui/station/UiRoot.h"
 
 void MainGameScene::Register() {
     MapObjectTemplates::Register();
     GameScenes::AddBuilder(SceneName, [] { Build(); });
+    UiServices::SetIslandExit(std::make_shared<MainGameIslandExit>());
 }
 
 void MainGameScene::Build() {

@@ -7,7 +7,7 @@ public:
     static constexpr const char* SceneName = "MainGame";
     static constexpr float BackgroundScale = 1.6f;
 
-    // Registers the templates and the scene's builder.
+    // Registers the templates, the scene's builder and the island's forced way back to the lobby.
     static void Register();
     static void Build();
 };

@@ -2,11 +2,10 @@
 
 #include <utility>
 
-#include "core/scenes/BRIMSceneManager.h"
 #include "core/services/defaults/DefaultServiceLog.h"
-#include "data/profile/LocalSaveDataSystem.h"
 #include "engine/base/Log.h"
 #include "net/errors/IAPIErrorStrategy.h"
+#include "ui/services/UiServices.h"
 
 engine::Task<void> DefaultPlayerPopups::ShowMapLevelUp(int newLevel, Action hideCallBack) {
     LogDefaultService("PopupUI_MapLevelUp.Show " + std::to_string(newLevel));
@@ -23,7 +22,5 @@ void DefaultPlayerPopups::DoError(int failCode, const std::string& failMessage, 
 }
 
 void DefaultPlayerPopups::ForceBackToLobby() {
-    LogDefaultService("MainGameSystem.ForceBackToLobby");
-    LocalSaveDataSystem::IsNeedReFetchData = true;
-    BRIMSceneManager::ToScene(BRIMSceneManager::Scene::MainLobby);
+    UiServices::IslandExit()->ForceBackToLobby();
 }

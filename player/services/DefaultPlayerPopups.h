@@ -2,9 +2,9 @@
 
 #include "player/services/IPlayerPopups.h"
 
-// A failure goes to the server layer's failure handler. Until their owners register them, the
-// level-up popup counts as closed at once and the lobby is loaded as the island would leave for it,
-// each logging "[default] ...".
+// A failure goes to the server layer's failure handler and the forced return takes the island's way
+// back (UiServices::IslandExit). Until its owner registers it, the level-up popup counts as closed at
+// once, logging "[default] ...".
 class DefaultPlayerPopups final : public IPlayerPopups {
 public:
     engine::Task<void> ShowMapLevelUp(int newLevel, Action hideCallBack) override;

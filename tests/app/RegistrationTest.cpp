@@ -108,6 +108,7 @@ std::vector<Slot> RegistrySlots() {
         SLOT(UiServices, PlayerInfoManager),
         SLOT(UiServices, ItemCounts),
         SLOT(UiServices, LobbyServices),
+        SLOT(UiServices, IslandExit),
         SLOT(ProfileServices, DialogueManager),
         SLOT(ProfileServices, DialoguePopup),
         SLOT(ProfileServices, MessageManager),

@@ -4,8 +4,12 @@
 #include <filesystem>
 #include <string>
 
+#include "data/profile/LocalSaveDataSystem.h"
+#include "rhythm/MusicScore.h"
 #include "songs/SongData.h"
 #include "songs/SongLib.h"
+#include "songs/SongRecordManager.h"
+#include "songs/SongResults.h"
 #include "songs/SongRewardLookup.h"
 #include "tests/songs/SongsFixture.h"
 #include "widgets/popups/DefaultPopupRules.h"
@@ -66,6 +70,38 @@ TEST_F(SampleCatalogueTest, ANewPlayerMeetsLockedSongsAndAChartForSale) {
     // The songs of the play tests stay open.
     EXPECT_TRUE(SongLib::Find(1)->isChartUnlocked(1));
     EXPECT_TRUE(SongLib::Find(6)->isChartUnlocked(2));
+}
+
+// A good play: no miss, one Great in ten notes (980,000, rank 7).
+MusicScore GoodPlay() {
+    MusicScore score(100);
+    score.Perfect_P = 90;
+    score.Great = 10;
+    return score;
+}
+
+TEST_F(SampleCatalogueTest, AFirstGoodPlayOfAnEasyChartOpensTheFirstIsland) {
+    MusicScore play = GoodPlay();
+    ASSERT_EQ(play.Rank(), 7);
+    // Every easy chart a new player has open rates high enough on its own: a first play counts in the
+    // best charts and in the recent plays, over the fixed divisor.
+    int easyCharts = 0;
+    for (const SongLib::SongPtr& song : SongLib::Songs()) {
+        if (song->UnlockType() == SongData::UnlockType_NotOpen || !song->isUnlocked() ||
+            !song->isChartUnlocked(1))
+            continue;
+        SCOPED_TRACE(song->SongName());
+        ++easyCharts;
+        const float rating = MusicScore::CalRating(play.TotolScore(), song->DifficultyValue(0));
+        EXPECT_GE(2.0f * rating / SongRecordManager::RatingDivisor, LocalSaveDataSystem::ExplorationRating);
+    }
+    EXPECT_GE(easyCharts, 3);
+    // The first song's easy chart, played and recorded as the result screen records it, by a new player.
+    LocalSaveDataSystem::PlayerInfoData().MainProgress = 0;
+    ASSERT_FALSE(LocalSaveDataSystem::Enable_Exploration());
+    SongResults::ResultSave(1, 1, play);
+    EXPECT_GE(SongRecordManager::HighestRating(), LocalSaveDataSystem::ExplorationRating);
+    EXPECT_TRUE(LocalSaveDataSystem::Enable_Exploration());
 }
 
 TEST_F(SampleCatalogueTest, TheUnlockPopupsFindCatalogueSongsOnceTheLookupIsRegistered) {

@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "core/scenes/BRIMSceneManager.h"
 #include "core/services/ServiceSlots.h"
 #include "core/services/defaults/DefaultServiceLog.h"
+#include "data/profile/LocalSaveDataSystem.h"
 #include "data/save/SaveDataSystem.h"
 #include "data/save/getters/PlayerInfoManager_Getter_Client.h"
 
@@ -63,12 +65,23 @@ public:
     }
 };
 
+// Until the island registers its own: the data fetched again and the switch to the lobby.
+class DefaultIslandExit final : public IIslandExit {
+public:
+    void ForceBackToLobby() override {
+        LogDefaultService("MainGameSystem.ForceBackToLobby");
+        LocalSaveDataSystem::IsNeedReFetchData = true;
+        BRIMSceneManager::ToScene(BRIMSceneManager::Scene::MainLobby);
+    }
+};
+
 struct Slots {
     std::shared_ptr<IMessageCatalogue> messages;
     std::shared_ptr<IAccountLoginPopup> accountLoginPopup;
     std::shared_ptr<IPlayerInfoManager> playerInfoManager;
     std::shared_ptr<IItemCounts> itemCounts;
     std::shared_ptr<ILobbyServices> lobbyServices;
+    std::shared_ptr<IIslandExit> islandExit;
 };
 
 Slots& Registry() {
@@ -110,6 +123,13 @@ std::shared_ptr<ILobbyServices> UiServices::LobbyServices() {
 }
 void UiServices::SetLobbyServices(std::shared_ptr<ILobbyServices> service) {
     Registry().lobbyServices = std::move(service);
+}
+
+std::shared_ptr<IIslandExit> UiServices::IslandExit() {
+    return SlotOrDefault<DefaultIslandExit>(Registry().islandExit);
+}
+void UiServices::SetIslandExit(std::shared_ptr<IIslandExit> service) {
+    Registry().islandExit = std::move(service);
 }
 
 void UiServices::ResetToDefaults() {

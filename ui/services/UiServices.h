@@ -4,6 +4,7 @@
 
 #include "core/gameapi/IPlayerInfoManager.h"
 #include "ui/services/IAccountLoginPopup.h"
+#include "ui/services/IIslandExit.h"
 #include "ui/services/IItemCounts.h"
 #include "ui/services/ILobbyServices.h"
 #include "ui/services/IMessageCatalogue.h"
@@ -29,6 +30,9 @@ public:
 
     static std::shared_ptr<ILobbyServices> LobbyServices();
     static void SetLobbyServices(std::shared_ptr<ILobbyServices> service);
+
+    static std::shared_ptr<IIslandExit> IslandExit();
+    static void SetIslandExit(std::shared_ptr<IIslandExit> service);
 
     static void ResetToDefaults();
 };

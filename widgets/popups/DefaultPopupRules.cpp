@@ -5,6 +5,7 @@
 #include "core/services/defaults/DefaultServiceLog.h"
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
+#include "ui/services/UiServices.h"
 #include "widgets/popups/PopupServices.h"
 
 namespace {
@@ -146,5 +147,5 @@ void DefaultPopupRules::HideAction_GridOut(Action closeAfter) {
 }
 
 void DefaultPopupRules::ForceBackToLobby() {
-    LogDefaultService("MainGameSystem.ForceBackToLobby");
+    UiServices::IslandExit()->ForceBackToLobby();
 }

@@ -4,12 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/scenes/BRIMSceneManager.h"
 #include "core/services/ServiceSlots.h"
 #include "core/services/defaults/DefaultServiceLog.h"
-#include "data/profile/LocalSaveDataSystem.h"
 #include "engine/base/Log.h"
 #include "screens/widgets/ScreenHandOff.h"
+#include "ui/services/UiServices.h"
 
 namespace {
 
@@ -86,11 +85,7 @@ public:
         if (closeAfter)
             closeAfter();
     }
-    void ForceBackToLobby() override {
-        LogDefaultService("MainGameSystem.ForceBackToLobby");
-        LocalSaveDataSystem::IsNeedReFetchData = true;
-        BRIMSceneManager::ToScene(BRIMSceneManager::Scene::MainLobby);
-    }
+    void ForceBackToLobby() override { UiServices::IslandExit()->ForceBackToLobby(); }
 };
 
 class DefaultShopOpener final : public IShopOpener {

@@ -2,12 +2,15 @@
 
 #include <functional>
 
+#include "core/scenes/BRIMSceneManager.h"
 #include "core/settings/BaseSetting.h"
+#include "data/profile/LocalSaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/events/BoxCollider2D.h"
 #include "engine/ui/PointerEventData.h"
 #include "island/base/area/AreaManager.h"
+#include "island/map/MainGameScene.h"
 #include "island/map/MainGameSystem.h"
 #include "island/map/buildings/MapObject_Building.h"
 #include "island/map/buildings/MapObject_Building_Campfire.h"
@@ -20,7 +23,12 @@
 #include "island/map/ports/IslandMapPorts.h"
 #include "island/map/ports/NoticeIslandBuildingScreens.h"
 #include "player/map/MapManager.h"
+#include "player/services/DefaultPlayerPopups.h"
+#include "player/services/PlayerServices.h"
+#include "screens/lobby/services/LobbyScreenServices.h"
 #include "tests/island/base/IslandFixture.h"
+#include "widgets/popups/DefaultPopupRules.h"
+#include "widgets/popups/PopupServices.h"
 
 namespace {
 
@@ -226,6 +234,37 @@ TEST_F(IslandMapTest, StartupOfAnIslandWithoutLayoutFailsWithItsStep) {
     EXPECT_EQ(system_->FailedStep(), 1);
     EXPECT_FALSE(system_->StartupFinished());
     EXPECT_EQ(system_->Status, eUIStatus::Hide);
+}
+
+TEST_F(IslandMapTest, EveryForcedWayBackLeavesTheIsland) {
+    struct Case {
+        const char* from;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {"the lobby's scene exits", [] { LobbyScreenServices::SceneExits()->ForceBackToLobby(); }},
+        {"the player rules' popups", [] { PlayerServices::Popups()->ForceBackToLobby(); }},
+        {"the player rules' default popups", [] { DefaultPlayerPopups().ForceBackToLobby(); }},
+        {"the popup rules", [] { PopupServices::Rules()->ForceBackToLobby(); }},
+        {"the popup rules' default", [] { DefaultPopupRules().ForceBackToLobby(); }},
+    };
+    // The start-up registration gives them the island's own way back; the island's start-up ends first.
+    MainGameScene::Register();
+    StepSeconds(1.0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        BRIMSceneManager::SetNowScene(BRIMSceneManager::Scene::Map);
+        system_->Status = eUIStatus::Show;
+        LocalSaveDataSystem::IsNeedReFetchData = false;
+        Log().Clear();
+        c.leave();
+        StepSeconds(2.5);
+        EXPECT_EQ(BRIMSceneManager::NowScene(), BRIMSceneManager::Scene::MainLobby);
+        EXPECT_EQ(system_->Status, eUIStatus::Hide) << "the island's heads-up screens were not hidden";
+        EXPECT_TRUE(LocalSaveDataSystem::IsNeedReFetchData);
+        EXPECT_FALSE(Log().Contains("[default] MainGameSystem.ForceBackToLobby"));
+    }
+    LocalSaveDataSystem::IsNeedReFetchData = false;
 }
 
 }  // namespace
