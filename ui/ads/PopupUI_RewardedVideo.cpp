@@ -99,12 +99,18 @@ void PopupUI_RewardedVideo::RegisterTemplate() {
             engine::GameObject& screen = PopupLayout::Box(group, "ImageScreen", {0.0f, 30.0f},
                                                           {1040.0f, 440.0f}, {0.10f, 0.13f, 0.30f, 1.0f})
                                              .GetGameObject();
-            const float bands[] = {0.16f, 0.22f, 0.30f, 0.40f};
-            for (int i = 0; i < 4; ++i)
-                PopupLayout::Box(screen, "ImageSky" + std::to_string(i), {0.0f, 180.0f - 50.0f * i},
-                                 {1040.0f, 50.0f}, {0.14f + bands[i], 0.12f + bands[i] * 0.6f, 0.34f, 1.0f});
-            PopupLayout::Box(screen, "ImageSun", {250.0f, -10.0f}, {150.0f, 150.0f},
-                             {1.0f, 0.70f, 0.30f, 1.0f});
+            // Six sky bands from the night above to the glow over the horizon.
+            for (int i = 0; i < 6; ++i) {
+                const float glow = 0.08f * static_cast<float>(i);
+                PopupLayout::Box(screen, "ImageSky" + std::to_string(i), {0.0f, 195.0f - 50.0f * i},
+                                 {1040.0f, 50.0f},
+                                 {0.22f + glow * 1.6f, 0.16f + glow * 0.7f, 0.36f - glow * 0.3f, 1.0f});
+            }
+            // A round sun half set behind the sea: three crossed boxes make its disc.
+            const engine::Vector2 sun[] = {{170.0f, 100.0f}, {140.0f, 140.0f}, {100.0f, 170.0f}};
+            for (int i = 0; i < 3; ++i)
+                PopupLayout::Box(screen, "ImageSun" + std::to_string(i), {250.0f, -80.0f}, sun[i],
+                                 {1.0f, 0.72f, 0.32f, 1.0f});
             PopupLayout::Box(screen, "ImageSea", {0.0f, -150.0f}, {1040.0f, 140.0f},
                              {0.08f, 0.30f, 0.48f, 1.0f});
             for (int i = 0; i < 3; ++i)
