@@ -5,6 +5,7 @@
 #include "core/base/SingletonReset.h"
 #include "engine/base/Log.h"
 #include "engine/base/Platform.h"
+#include "ui/ads/AdsSetting.h"
 #include "ui/ads/AdsSystem_Mobile.h"
 #include "ui/ads/AdsSystem_Other.h"
 #include "ui/ads/DesktopMobileAdsService.h"
@@ -42,7 +43,8 @@ void AdsManager::Init() {
         state.system = std::make_shared<AdsSystem_Mobile>(state.mobileService);
     } else {
         if (!state.otherService)
-            state.otherService = std::make_shared<DesktopOtherAdsService>();
+            state.otherService = std::make_shared<DesktopOtherAdsService>(
+                DesktopOtherAdsService::ModeNamed(AdsSetting::Instance().DesktopStandIn));
         state.system = std::make_shared<AdsSystem_Other>(state.otherService);
     }
     state.system->Init();

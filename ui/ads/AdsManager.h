@@ -22,7 +22,8 @@ public:
     // The chosen back end, or null before Init.
     static IAdsSystem* AdsSystem();
 
-    // The services the next Init hands to the back end (default: the desktop ones, which never have an ad).
+    // The services the next Init hands to the back end (default: the desktop ones: offline, with the
+    // stand-in video AdsSetting.DesktopStandIn names).
     static void SetMobileAdsService(std::shared_ptr<IMobileAdsService> service);
     static void SetOtherAdsService(std::shared_ptr<IOtherAdsService> service);
     // Drops the back end and the chosen services (engine reset, tests).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/base/SettingAssetSingleton.h"
 #include "ui/ads/AdsID.h"
 
@@ -17,7 +19,10 @@ public:
     AdsID OtherAds_Android{"other-game-android", "Interstitial_Android", "Rewarded_Android",
                            "Banner_Android"};
     AdsID OtherAds_IOS{"other-game-ios", "Interstitial_iOS", "Rewarded_iOS", "Banner_iOS"};
+    // The desktop's offline video (DesktopOtherAdsService::ModeNamed): "Player" plays the stand-in
+    // video the player watches or closes; "Watched", "ClosedEarly" and "LoadFails" answer by themselves.
+    std::string DesktopStandIn = "Player";
 
     BRIM_JSON_FIELDS(AdsSetting, MobileAds_Android, MobileAds_IOS, MobileAds_Android_Test, MobileAds_IOS_Test,
-                     OtherAds_Android, OtherAds_IOS)
+                     OtherAds_Android, OtherAds_IOS, DesktopStandIn)
 };

@@ -7,6 +7,7 @@
 #include "core/services/CoreServices.h"
 #include "data/profile/services/ITutorialPopup.h"
 #include "data/profile/services/ProfileServices.h"
+#include "ui/ads/PopupUI_RewardedVideo.h"
 #include "ui/popups/LoadingPopupService.h"
 #include "ui/popups/PopupUIManager.h"
 #include "ui/popups/PopupUI_Loading.h"
@@ -44,4 +45,5 @@ void PopupsSetup::RegisterTemplates() {
     PopupUI_NameEnter::RegisterTemplate();
     PopupUI_Tutorial::RegisterTemplate();
     PopupUI_TutorialGame::RegisterTemplate();
+    PopupUI_RewardedVideo::RegisterTemplate();
 }

@@ -19,6 +19,7 @@
 #include "screens/building/PopupUI_BuildingWorkPlaceFinish.h"
 #include "screens/building/PopupUI_SkipChoice.h"
 #include "tests/screens/building/BuildingScreensFixture.h"
+#include "ui/ads/PopupUI_RewardedVideo.h"
 
 namespace building_test {
 namespace {
@@ -56,6 +57,9 @@ TEST_F(BuildingScreenshotTest, EveryBuildingPopup) {
     Shoot("building_production");
     make->ElementBuildingMakePrpgresses[0]->ClickSkip();
     Shoot("building_production_skip");
+    // The desktop's stand-in video of the skip's "watch", a second into its five.
+    Popup<PopupUI_RewardedVideo>()->Play(PopupUI_RewardedVideo::DefaultSeconds, [](bool) {});
+    Shoot("building_skip_advert");
     CloseAll();
 
     auto* workplace = Open<PopupUI_BuildingWorkPlace>(WorkPlace);

@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "data/save/SaveDataSystem.h"
+#include "engine/base/Platform.h"
 #include "player/countdown/CDSystem.h"
+#include "player/items/ItemManager.h"
 #include "screens/building/PopupUI_BuildingCampfire.h"
 #include "screens/building/PopupUI_BuildingCampfireSkip.h"
+#include "screens/building/PopupUI_BuildingWorkPlaceBase.h"
 #include "screens/building/PopupUI_SkipChoice.h"
 #include "tests/screens/building/BuildingScreensFixture.h"
-#include "tests/ui/services/FakeAdsServices.h"
 #include "ui/ads/AdsManager.h"
 #include "ui/ads/AdsSetting.h"
+#include "ui/ads/AdsSystem_Other.h"
+#include "ui/ads/DesktopOtherAdsService.h"
+#include "ui/ads/PopupUI_RewardedVideo.h"
 
 namespace building_test {
 namespace {
@@ -62,16 +67,33 @@ TEST_F(SkipDialogTest, NineteenAdvertsLeaveOne) {
     EXPECT_EQ(popup->TextAdsTimes->GetText(), "1 left today");
 }
 
-// The advert choice through the ads facade on a scripted service: a failed load and an advert closed
-// early change nothing; a watched one ends the slot's wait, once.
-TEST_F(SkipDialogTest, OnlyAWatchedAdvertSkipsTheCampfireWait) {
-    AdsManager::Reset();
-    AdsSetting::SetInstance(std::make_unique<AdsSetting>());
-    auto ads = std::make_shared<FakeOtherAdsService>();
-    AdsManager::SetOtherAdsService(ads);
-    AdsManager::Init();
-    ads->CompleteInit();
-    Settle();
+// The advert choice through the ads facade and the desktop's own offline service: a failed load and
+// a stand-in video closed early change nothing; one watched to the end ends the slot's wait, once.
+class DesktopAdvertTest : public SkipDialogTest {
+protected:
+    void SetUp() override {
+        SkipDialogTest::SetUp();
+        AdsManager::Reset();
+        AdsSetting::SetInstance(std::make_unique<AdsSetting>());
+        engine::Platform::SetKind(engine::PlatformKind::Desktop);
+    }
+    void TearDown() override {
+        AdsManager::Reset();
+        SkipDialogTest::TearDown();
+    }
+    // The facade on the desktop form in this mode, initialised and preloaded.
+    std::shared_ptr<DesktopOtherAdsService> Desktop(DesktopOtherAdsService::Mode mode) {
+        AdsManager::Reset();
+        auto service = std::make_shared<DesktopOtherAdsService>(mode);
+        AdsManager::SetOtherAdsService(service);
+        AdsManager::Init();
+        Settle();
+        return service;
+    }
+    PopupUI_RewardedVideo* Video() { return Station().FindPopup<PopupUI_RewardedVideo>(); }
+};
+
+TEST_F(DesktopAdvertTest, OnlyAVideoWatchedToTheEndSkipsTheCampfireWait) {
     auto* board = Open<PopupUI_BuildingCampfire>(Campfire);
     const int index = board->SelectIndex;
     board->ClickRefresh();
@@ -86,36 +108,78 @@ TEST_F(SkipDialogTest, OnlyAWatchedAdvertSkipsTheCampfireWait) {
             count += event.EventName == eCampfireEventName::SkipAds ? 1 : 0;
         return count;
     };
-    // The load fails.
+    // No ad loads: the request fails after a frame, nothing plays, the dialog stays.
+    std::shared_ptr<DesktopOtherAdsService> service = Desktop(DesktopOtherAdsService::Mode::LoadFails);
     skip->ClickAdsSkip();
     Settle();
-    if (!ads->loads.empty())
-        ads->LoadFails(ads->loads.size() - 1);
-    Settle();
+    EXPECT_TRUE(Log().Contains(AdsSystem_Other::LoadFailedLog));
+    EXPECT_EQ(service->Shows(), 0);
+    EXPECT_TRUE(Video() == nullptr || !Video()->Playing());
     EXPECT_EQ(queuedAds(), 0);
     EXPECT_TRUE(skip->IsShow());
-    // Closed before the end.
+    // The stand-in video plays over the dialog; closed before its end it pays nothing.
+    service = Desktop(DesktopOtherAdsService::Mode::Player);
     skip->ClickAdsSkip();
     Settle();
-    ASSERT_FALSE(ads->loads.empty());
-    ads->LoadSucceeds(ads->loads.size() - 1);
+    ASSERT_NE(Video(), nullptr);
+    ASSERT_TRUE(Video()->Playing());
+    EXPECT_TRUE(Video()->IsShow());
+    Video()->ClickX();
     Settle();
-    if (!ads->shows.empty())
-        ads->ShowCompletes(ads->shows.size() - 1, OtherAdsShowCompletionState::Skipped);
-    Settle();
+    EXPECT_FALSE(Video()->Playing());
+    EXPECT_TRUE(Video()->IsHide());
     EXPECT_EQ(queuedAds(), 0);
-    // Watched to the end.
+    EXPECT_TRUE(skip->IsShow());
+    // Watched to the end (the next ad loaded after the close): the skip is queued once and the
+    // dialog closes.
     skip->ClickAdsSkip();
     Settle();
-    ads->LoadSucceeds(ads->loads.size() - 1);
+    ASSERT_TRUE(Video()->Playing());
+    EXPECT_EQ(queuedAds(), 0) << "nothing before the end";
+    StepSeconds(PopupUI_RewardedVideo::DefaultSeconds);
     Settle();
-    ASSERT_FALSE(ads->shows.empty());
-    ads->ShowCompletes(ads->shows.size() - 1, OtherAdsShowCompletionState::Completed);
-    Settle();
+    EXPECT_FALSE(Video()->Playing());
+    EXPECT_EQ(service->Shows(), 2);
     EXPECT_EQ(queuedAds(), 1);
     EXPECT_TRUE(skip->IsHide());
     EXPECT_TRUE(board->ElementCampfireQuests[static_cast<size_t>(index)]->IsAvailable());
-    AdsManager::Reset();
+}
+
+// The workplace's skip dialog on the desktop form's told outcomes: only a watched video takes the
+// hour off the running job and counts one of the day's adverts.
+TEST_F(DesktopAdvertTest, TheWorkplaceSkipsAnHourOnlyForAWatchedVideo) {
+    struct Case {
+        DesktopOtherAdsService::Mode mode;
+        bool skipped;
+    };
+    ItemManager::AddItem(Map, 200001, 3);
+    auto* popup = Open<PopupUI_BuildingWorkPlace>(WorkPlace);
+    popup->PageWorkPlaceMake->ElementWorkPlaceMakes[0]->ClickMake();
+    Settle();
+    ASSERT_TRUE(popup->IsRunning());
+    for (const Case c : {Case{DesktopOtherAdsService::Mode::LoadFails, false},
+                         Case{DesktopOtherAdsService::Mode::ClosedEarly, false},
+                         Case{DesktopOtherAdsService::Mode::Watched, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        Desktop(c.mode);
+        const engine::DateTime end = Record(WorkPlace).BuildingWorkPlaceStateDate.MakeEndTime;
+        const int used = SaveDataSystem::Instance().Get_PlayerInfoData().Ads_MPSkip;
+        popup->ElementWorkPlaceMaking->ClickSkip();
+        Settle();
+        auto* skip = Station().FindPopup<PopupUI_SkipChoice>();
+        ASSERT_NE(skip, nullptr);
+        ASSERT_TRUE(skip->IsShow());
+        skip->ClickAdsSkip();
+        Settle();
+        const engine::DateTime now = Record(WorkPlace).BuildingWorkPlaceStateDate.MakeEndTime;
+        EXPECT_EQ(now != end, c.skipped);
+        EXPECT_EQ(SaveDataSystem::Instance().Get_PlayerInfoData().Ads_MPSkip, used + (c.skipped ? 1 : 0));
+        EXPECT_EQ(skip->IsHide(), c.skipped);
+        if (!skip->IsHide()) {
+            skip->ClickX();
+            Settle();
+        }
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "tests/screens/ScreensFixture.h"
 #include "tests/screens/lobby/LobbyFakes.h"
 #include "ui/ads/AdsManager.h"
+#include "ui/ads/DesktopOtherAdsService.h"
 #include "ui/popups/PopupUI_Message.h"
 #include "ui/services/UiServices.h"
 #include "widgets/popups/PopupUI_ItemNotEnough.h"
@@ -181,6 +182,8 @@ TEST_F(PopupUI_DailyMusicCoinResetTest, MoneyPaysTheResetOrOpensTheShortagePopup
 }
 
 TEST_F(PopupUI_DailyMusicCoinResetTest, WithoutAnAdTheVideoResetSaysSoAndChangesNothing) {
+    AdsManager::SetOtherAdsService(
+        std::make_shared<DesktopOtherAdsService>(DesktopOtherAdsService::Mode::LoadFails));
     AdsManager::Init();
     PopupUI_DailyMusicCoinReset* popup = Opened(100);
     popup->ClickAdsReset();

@@ -5,6 +5,7 @@
 #include "tests/ui/services/AdsTestFixture.h"
 #include "ui/ads/AdsSystem_Mobile.h"
 #include "ui/ads/AdsSystem_Other.h"
+#include "ui/ads/DesktopOtherAdsService.h"
 
 namespace {
 
@@ -195,16 +196,33 @@ TEST_F(AdsManagerTest, PlatformChoosesTheBackEndOnce) {
     }
 }
 
-TEST_F(AdsManagerTest, DesktopServicesNeverHaveAnAd) {
-    AdsManager::Reset();  // the desktop services
-    engine::Platform::SetKind(engine::PlatformKind::Desktop);
-    AdsManager::Init();
-    StepFrames(3);
-    CallRecord record;
-    AdsManager::ShowRewarded(record.All());
-    StepSeconds(1.0);
-    EXPECT_EQ(record.calls, Calls{"FailShow"});
-    EXPECT_TRUE(Log().Contains("offline"));
+// The desktop's offline services as the setting names them: the stand-in video needs a screen to
+// play on (none here), the told outcomes answer by themselves; the phones' desktop service has no ad.
+TEST_F(AdsManagerTest, DesktopServicesAnswerAsTheirSettingSays) {
+    struct Case {
+        const char* standIn;
+        Calls expected;
+        const char* log;
+    };
+    for (const Case& c : {Case{"Player", {"FailShow"}, DesktopOtherAdsService::NoScreenMessage},
+                          Case{"LoadFails", {"FailShow"}, "offline"},
+                          Case{"Watched", {"Open", "EarnedReward", "Close"}, "COMPLETED"},
+                          Case{"ClosedEarly", {"Open", "Close"}, "SKIPPED"},
+                          Case{"Unknown", {"FailShow"}, "unknown stand-in"}}) {
+        SCOPED_TRACE(c.standIn);
+        AdsManager::Reset();  // the desktop services
+        auto setting = std::make_unique<AdsSetting>();
+        setting->DesktopStandIn = c.standIn;
+        AdsSetting::SetInstance(std::move(setting));
+        engine::Platform::SetKind(engine::PlatformKind::Desktop);
+        AdsManager::Init();
+        StepFrames(3);
+        CallRecord record;
+        AdsManager::ShowRewarded(record.All());
+        StepSeconds(1.0);
+        EXPECT_EQ(record.calls, c.expected);
+        EXPECT_TRUE(Log().Contains(c.log));
+    }
 
     AdsManager::Reset();
     engine::Platform::SetKind(engine::PlatformKind::Android);
@@ -230,6 +248,8 @@ TEST_F(AdsManagerTest, ShippedSettingsHoldEveryRecord) {
     EXPECT_EQ(setting.MobileAds_Android_Test.AppID, setting.MobileAds_Android.AppID);
     EXPECT_EQ(setting.MobileAds_IOS_Test.AppID, setting.MobileAds_IOS.AppID);
     EXPECT_NE(setting.MobileAds_IOS_Test.RewardedID, setting.MobileAds_IOS.RewardedID);
+    // The desktop plays its stand-in video for the player.
+    EXPECT_EQ(setting.DesktopStandIn, "Player");
 }
 
 TEST_F(AdsManagerTest, TrackingAskDoesNothing) {

@@ -1,0 +1,251 @@
+// The building popups' flows played once in local mode and once in server mode against the
+// development server's handler (in this process), from the same save: the saves they leave agree.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "account/identity/IdentityToken.h"
+#include "data/save/store/SaveDocument.h"
+#include "engine/testing/TestFolder.h"
+#include "island/base/campfire/CampfireQuestCreatorBase.h"
+#include "net/api/ServerEndpointSetting.h"
+#include "net/rpc/ChannelProvider.h"
+#include "net/rpc/IRpcChannel.h"
+#include "net/rpc/RpcError.h"
+#include "screens/building/PopupUI_BuildingCampfire.h"
+#include "screens/building/PopupUI_BuildingCampfireSkip.h"
+#include "screens/building/PopupUI_BuildingMake.h"
+#include "screens/building/PopupUI_BuildingUpgrade.h"
+#include "screens/building/PopupUI_BuildingWorkPlaceBase.h"
+#include "screens/building/PopupUI_SkipChoice.h"
+#include "screens/building/PopupUI_SkipChoice_Fake.h"
+#include "screens/widgets/services/IAssignCharacterScreens.h"
+#include "tests/net/support/FakeAccounts.h"
+#include "tests/screens/building/BuildingScreensFixture.h"
+#include "tools/devserver/DevGameTables.h"
+#include "tools/devserver/DevRequestHandler.h"
+#include "tools/devserver/ServerStateForm.h"
+#include "tools/devserver/UserStore.h"
+
+namespace building_test {
+namespace {
+
+constexpr const char* User = "dev-player";
+constexpr const char* Key = "development-signing-key-0123456789abcdef";
+constexpr int TenMinutes = 30400;
+
+// Every call of the game goes to the development server's handler at once.
+class HandlerChannel final : public net::IRpcChannel {
+public:
+    explicit HandlerChannel(DevRequestHandler& handler, int& calls) : handler_(handler), calls_(calls) {}
+    engine::Task<void> UnaryCall(net::RpcCall call, net::RpcReplyReader read) override {
+        ++calls_;
+        DevCall devCall;
+        devCall.path = call.method.substr(1);
+        for (const net::RpcHeader& header : call.headers)
+            devCall.metadata.emplace_back(header.key, header.value);
+        devCall.body = call.body;
+        const DevAnswer reply = handler_.Handle(devCall);
+        if (reply.status != DevAnswer::Ok)
+            throw net::RpcError(reply.status, reply.message);
+        read(reply.body);
+        co_return;
+    }
+
+private:
+    DevRequestHandler& handler_;
+    int& calls_;
+};
+
+// The first character confirmed at once, as a tap on the assignment popup's start would.
+class FirstCharacter final : public IAssignCharacterScreens {
+public:
+    void Show_BuildingUpgrade(WorkOffer, AssignAction assign, Action) override { assign(0, -1, false); }
+    void Show_Festival(WorkOffer, int, AssignAction assign, Action) override { assign(0, -1, false); }
+};
+
+struct Flow {
+    std::string what;
+    std::function<void()> arrange;
+    std::function<void()> play;
+};
+
+class BuildingBothModesTest : public BuildingScreensFixture {
+protected:
+    void SetUp() override {
+        BuildingScreensFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        AssignCharacterScreens::Set(std::make_shared<FirstCharacter>());
+        serverFolder_ = engine::testing::FreshFolderFor(BRIM_TEST_OUTPUT_DIR, "building-devserver");
+        DevServerSettings settings;
+        settings.dataFolder = serverFolder_;
+        settings.identityKey = Key;
+        store_ = std::make_unique<UserStore>(serverFolder_);
+        handler_ = std::make_unique<DevRequestHandler>(settings, *store_);
+        std::string tables;
+        ASSERT_TRUE(DevGameTables::Load(&tables)) << tables;
+        accounts_ = std::make_shared<net_test::FakeAccountManager>();
+        IdentityToken::Claims claims;
+        claims.userId = User;
+        claims.provider = "password";
+        claims.issuedAt = IdentityToken::Now();
+        claims.expiresAt = claims.issuedAt + 3600;
+        accounts_->user = std::make_shared<net_test::FakeUser>(User, IdentityToken::Issue(claims, Key));
+        ServerEndpointSetting::SetOverride(ServerEndpointSetting::Endpoint{"127.0.0.1", 50051, false});
+        net::ChannelProvider::Install(
+            [this](const std::string&) { return std::make_shared<HandlerChannel>(*handler_, calls_); });
+        APIManager::Factories().AccountManager.server = [this](const std::string&, int) {
+            return std::static_pointer_cast<IAccountManager>(accounts_);
+        };
+        start_ = SaveDataSystem::Instance().SaveData;
+        start_.SID = User;
+    }
+    void TearDown() override {
+        net::ChannelProvider::Install(nullptr);
+        ServerEndpointSetting::SetOverride(std::nullopt);
+        BuildingScreensFixture::TearDown();
+        handler_.reset();
+        store_.reset();
+        std::filesystem::remove_all(serverFolder_);
+    }
+
+    static void Hold(int item, int count) { ItemManager::AddItem(Map, item, count); }
+
+    // The flow from the fixture's save in one mode; the save it leaves.
+    SaveData RunIn(bool server, const Flow& flow) {
+        Station().HideAllPopup_NoCallBack();
+        Settle();
+        BuildingMakeManagerBase::ClearEventList();
+        CampfireQuestCreatorBase::ClearEventList();
+        SaveDataSystem::Instance().Replace(start_);
+        flow.arrange();
+        if (server) {
+            DevUserState& state = store_->State(User);
+            state.Save = ServerStateForm::ToWire(SaveDataSystem::Instance().SaveData, wire::ApiSaveData{});
+            state.IslandTimes.emplace();
+        }
+        APIManager::ChooseAPI(server);
+        engine::Random::InitState(7);
+        flow.play();
+        Settle(1.0);
+        Station().HideAllPopup_NoCallBack();
+        Settle();
+        EXPECT_TRUE(BuildingMakeManagerBase::BuildingMakeEvents().empty()) << "the batch went out";
+        EXPECT_TRUE(CampfireQuestCreatorBase::CampfireEvents().empty()) << "the batch went out";
+        SaveData left = SaveDataSystem::Instance().SaveData;
+        left.AppVer.clear();
+        return left;
+    }
+
+    void ExpectBothModesAgree(const std::vector<Flow>& flows) {
+        for (const Flow& flow : flows) {
+            SCOPED_TRACE(flow.what);
+            const SaveData onDevice = RunIn(false, flow);
+            calls_ = 0;
+            const SaveData withServer = RunIn(true, flow);
+            EXPECT_GT(calls_, 0) << "server mode asks the server";
+            EXPECT_FALSE(onDevice == start_) << "the flow changes the save";
+            EXPECT_TRUE(onDevice == withServer) << "device:\n"
+                                                << SaveDocument::Write(onDevice) << "\nserver:\n"
+                                                << SaveDocument::Write(withServer);
+        }
+    }
+
+    PopupUI_BuildingMake* Farm_() { return Open<PopupUI_BuildingMake>(Farm); }
+
+private:
+    std::filesystem::path serverFolder_;
+    std::unique_ptr<UserStore> store_;
+    std::unique_ptr<DevRequestHandler> handler_;
+    std::shared_ptr<net_test::FakeAccountManager> accounts_;
+    SaveData start_;
+    int calls_ = 0;
+};
+
+TEST_F(BuildingBothModesTest, ThePopupsFlowsLeaveTheSameSaveInBothModes) {
+    const std::vector<Flow> flows = {
+        {"production: two queued, the running one skipped with gems, the batch on close, collected",
+         [] { Hold(ItemManager::FreeGem, 50); },
+         [this] {
+             PopupUI_BuildingMake* popup = Farm_();
+             popup->MakeProduct(TenMinutes);
+             popup->MakeProduct(TenMinutes);
+             popup->ElementBuildingMakePrpgresses[0]->ClickSkip();
+             Settle();
+             auto* skip = Station().FindPopup<PopupUI_SkipChoice_Fake>();
+             ASSERT_NE(skip, nullptr);
+             skip->ClickGemSkip();
+             Settle();
+             popup->ClickX();
+             Settle();
+             popup = Farm_();
+             popup->ElementBuildingMakePrpgresses[0]->ClickThis();
+             popup->ClickX();
+             Settle();
+         }},
+        {"workplace: a knife made, skipped with gems, collected",
+         [] {
+             Hold(200001, 3);
+             Hold(ItemManager::FreeGem, 20);
+         },
+         [this] {
+             auto* popup = Open<PopupUI_BuildingWorkPlace>(WorkPlace);
+             popup->PageWorkPlaceMake->ElementWorkPlaceMakes[0]->ClickMake();
+             Settle();
+             ASSERT_TRUE(popup->IsRunning());
+             popup->ElementWorkPlaceMaking->ClickSkip();
+             Settle();
+             auto* skip = Station().FindPopup<PopupUI_SkipChoice>();
+             ASSERT_NE(skip, nullptr);
+             skip->ClickGemSkip();
+             Settle(1.0);
+             EXPECT_EQ(Record(WorkPlace).BuildingWorkPlaceStateDate.ProductID, -1) << "collected";
+         }},
+        {"campfire: an order delivered, another refreshed and its wait skipped with gems",
+         [] {
+             std::vector<CampfireQuestData>& slots =
+                 Record(Campfire).BuildingCampfireStateData.CampfireQuestDatas;
+             slots = {CampfireQuestData(1), CampfireQuestData(2), CampfireQuestData(3), CampfireQuestData(4)};
+             for (const CampfireQuestData& slot : slots)
+                 for (const ItemValueStateData& need :
+                      CampfireQuestCreatorBase::GetRequireItems(slot.OrderID))
+                     Hold(need.ID, need.Cnt);
+             Hold(ItemManager::FreeGem, 40);
+         },
+         [this] {
+             auto* board = Open<PopupUI_BuildingCampfire>(Campfire);
+             ASSERT_NE(board->SelectIndex, -1);
+             board->ClickExchange();
+             Settle();
+             const int index = board->SelectIndex;
+             board->ClickRefresh();
+             Settle();
+             board->ElementCampfireQuests[static_cast<size_t>(index)]->ClickSkip();
+             Settle();
+             auto* skip = Station().FindPopup<PopupUI_BuildingCampfireSkip>();
+             ASSERT_NE(skip, nullptr);
+             skip->ClickGemSkip();
+             Settle();
+             board->ClickX();
+             Settle();
+         }},
+        {"upgrade: the house's sheet confirmed, the first character assigned", [] { Hold(200001, 3); },
+         [this] {
+             auto* sheet = Popup<PopupUI_BuildingUpgrade>();
+             sheet->Show(Building(House), nullptr);
+             Settle();
+             sheet->ClickUpgrade();
+             Settle();
+             EXPECT_EQ(Record(House).State, eBuildingState::Upgrading);
+         }},
+    };
+    ExpectBothModesAgree(flows);
+}
+
+}  // namespace
+}  // namespace building_test
