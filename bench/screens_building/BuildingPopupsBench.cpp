@@ -5,16 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "bench/support/AllocationCount.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/startup/CoreSetup.h"
 #include "data/DataSetup.h"
@@ -47,29 +45,6 @@
 #include "ui/station/UIStation.h"
 #include "ui/station/UiRoot.h"
 #include "widgets/WidgetsSetup.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++allocations;
-    return std::malloc(size == 0 ? 1 : size);
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -211,9 +186,9 @@ void BM_ProductionCountdownFrame(benchmark::State& state) {
     long long framesAllocating = 0;
     for (auto _ : state) {
         clock = clock.AddSeconds(1.0 / 60.0);
-        const long long start = allocations.load();
+        const long long start = brim::bench::Allocations();
         world.RunFrame();
-        const long long made = allocations.load() - start;
+        const long long made = brim::bench::Allocations() - start;
         allocated += made;
         framesAllocating += made > 0 ? 1 : 0;
         ++frames;

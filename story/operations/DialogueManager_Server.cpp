@@ -23,13 +23,6 @@ std::string Path(const char* method) {
     return std::string(DialogueManager_Server::Service) + method;
 }
 
-bool MergeProfileAndIsland(const wire::ResponseResult& reply, int mapID) {
-    return ApiSaveTranformer::Transform_PlayerInfo(reply.ResultData,
-                                                   SaveDataSystem::Instance().Get_PlayerInfoDataShared()) &&
-           ServerOperation::MergeItems(reply, mapID) &&
-           ApiSaveTranformer::Transform_Map(reply.ResultData, mapID);
-}
-
 bool MergeMissions(const wire::ResponseResult& reply) {
     return ApiSaveTranformer::Transform_PlayerMissionProgress(reply.ResultData) &&
            ApiSaveTranformer::Transform_PlayerMissionReward(reply.ResultData);
