@@ -14,6 +14,7 @@
 #include "engine/ui/UiTweens.h"
 #include "screens/character/CharacterLook.h"
 #include "screens/character/ElementAttribute.h"
+#include "screens/character/MissionStart.h"
 #include "screens/widgets/ScreenLayout.h"
 
 namespace {
@@ -46,17 +47,17 @@ void Active(const engine::ObjRef<T>& component, bool shown) {
 GroupChallengeEvent& GroupChallengeEvent::Build(engine::GameObject& parent, const char* name,
                                                 engine::Vector2 position) {
     using L = ScreenLayout;
-    const engine::Vector2 size{900.0f, 560.0f};
+    const engine::Vector2 size{900.0f, 500.0f};
     engine::GameObject& node = L::Node(parent, name, position, size);
     auto& panel = node.AddComponent<GroupChallengeEvent>();
     engine::ui::CanvasGroup& root = L::Group(node, "Root");
     panel.Root = &root;
     engine::GameObject& r = root.GetGameObject();
-    L::Framed(r, "ImageBack", {0.0f, 0.0f}, size, L::Panel);
-    L::Framed(r, "ImageTargetBack", {-300.0f, 120.0f}, {220.0f, 220.0f}, L::PanelLight);
+    L::Framed(r, "ImageBack", {0.0f, 0.0f}, size, {0.10f, 0.14f, 0.22f, 1.0f});
+    L::Framed(r, "ImageTargetBack", {-300.0f, 100.0f}, {220.0f, 220.0f}, L::PanelLight);
     panel.ImageTargetImage =
-        &L::Box(r, "ImageTargetImage", {-300.0f, 120.0f}, {200.0f, 200.0f}, {1.0f, 1.0f, 1.0f, 0.0f});
-    panel.TextTargetName = &L::Label(r, "TextTargetName", {-300.0f, -20.0f}, {280.0f, 50.0f}, 32, L::Title);
+        &L::Box(r, "ImageTargetImage", {-300.0f, 100.0f}, {200.0f, 200.0f}, {1.0f, 1.0f, 1.0f, 0.0f});
+    panel.TextTargetName = &L::Label(r, "TextTargetName", {-300.0f, -40.0f}, {280.0f, 50.0f}, 32, L::Title);
     auto block = [&](const char* blockName, float y, engine::ObjRef<engine::ui::Text>& type,
                      std::array<engine::ObjRef<engine::ui::Text>, TickCount>& ticks,
                      engine::ObjRef<engine::ui::Text>& value) -> engine::GameObject& {
@@ -74,32 +75,32 @@ GroupChallengeEvent& GroupChallengeEvent::Build(engine::GameObject& parent, cons
         return b;
     };
     panel.BlockA =
-        &block("BlockA", 170.0f, panel.TextCondTypeA, panel.TextCondA, panel.TextCharacterAttributeA);
+        &block("BlockA", 150.0f, panel.TextCondTypeA, panel.TextCondA, panel.TextCharacterAttributeA);
     panel.BlockB =
-        &block("BlockB", 40.0f, panel.TextCondTypeB, panel.TextCondB, panel.TextCharacterAttributeB);
-    L::Box(r, "ImageChance", {150.0f, -90.0f}, {400.0f, 20.0f}, {0.20f, 0.24f, 0.34f, 1.0f});
-    engine::GameObject& head = L::Node(r, "CharacterObj", {150.0f, -90.0f}, {80.0f, 80.0f});
+        &block("BlockB", 30.0f, panel.TextCondTypeB, panel.TextCondB, panel.TextCharacterAttributeB);
+    L::Box(r, "ImageChance", {150.0f, -70.0f}, {400.0f, 20.0f}, {0.20f, 0.24f, 0.34f, 1.0f});
+    engine::GameObject& head = L::Node(r, "CharacterObj", {150.0f, -70.0f}, {80.0f, 80.0f});
     L::Box(head, "ImageRing", {0.0f, 0.0f}, {80.0f, 80.0f}, L::Title);
     panel.ImageCharacter =
         &L::Box(head, "ImageCharacter", {0.0f, 0.0f}, {70.0f, 70.0f}, {0.3f, 0.34f, 0.42f, 1.0f});
     panel.CharacterObj = head.GetRectTransform();
-    panel.ObjectFastPass = &L::Caption(r, "ObjectFastPass", {150.0f, -160.0f}, {560.0f, 44.0f}, 28, "UI",
+    panel.ObjectFastPass = &L::Caption(r, "ObjectFastPass", {150.0f, -130.0f}, {560.0f, 44.0f}, 28, "UI",
                                        "MissionChallenge_FastPassTip", {0.55f, 0.95f, 0.55f, 1.0f})
                                 .GetGameObject();
-    panel.ObjectHardTip = &L::Caption(r, "ObjectHardTip", {150.0f, -160.0f}, {560.0f, 44.0f}, 28, "UI",
+    panel.ObjectHardTip = &L::Caption(r, "ObjectHardTip", {150.0f, -130.0f}, {560.0f, 44.0f}, 28, "UI",
                                       "MissionChallenge_HardTip", {1.0f, 0.5f, 0.4f, 1.0f})
                                .GetGameObject();
-    panel.buttonChallenge = &L::Button(r, "buttonChallenge", {-250.0f, -230.0f}, {300.0f, 80.0f}, L::Music,
+    panel.buttonChallenge = &L::Button(r, "buttonChallenge", {-250.0f, -200.0f}, {300.0f, 80.0f}, L::Music,
                                        "UI", "MissionChallenge_Challenge", 34);
     panel.buttonChallenge->GetGameObject().AddComponent<engine::ui::CanvasGroup>();
-    panel.buttonFastPass = &L::Button(r, "buttonFastPass", {80.0f, -230.0f}, {300.0f, 80.0f}, L::Confirm,
+    panel.buttonFastPass = &L::Button(r, "buttonFastPass", {80.0f, -200.0f}, {300.0f, 80.0f}, L::Confirm,
                                       "UI", "MissionChallenge_FastPass", 34);
     panel.buttonFastPass->GetGameObject().AddComponent<engine::ui::CanvasGroup>();
-    panel.buttonClose = &L::Button(r, "buttonClose", {360.0f, -230.0f}, {140.0f, 80.0f}, L::Cancel, "UI",
+    panel.buttonClose = &L::Button(r, "buttonClose", {360.0f, -200.0f}, {140.0f, 80.0f}, L::Cancel, "UI",
                                    "AssignCharacter_Back", 30);
     auto stamp = [&](const char* stampName, const char* key, engine::Color color) -> engine::ui::Image& {
         engine::ui::Image& back =
-            L::Framed(r, stampName, {0.0f, 40.0f}, {520.0f, 170.0f}, {0.05f, 0.07f, 0.11f, 0.85f});
+            L::Box(r, stampName, {0.0f, 40.0f}, {520.0f, 170.0f}, {0.05f, 0.07f, 0.11f, 0.85f});
         L::Caption(back.GetGameObject(), "Text", {0.0f, 0.0f}, {500.0f, 150.0f}, 90, "UI", key, color);
         return back;
     };
@@ -162,12 +163,13 @@ void GroupChallengeEvent::UISet() {
     if (ImageTargetImage) {
         ImageTargetImage->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
         engine::ObjRef<engine::ui::Image> image = ImageTargetImage;
-        AtlasStation::GetSearchPointAtlas(PointID, [image](const SpritePtr& sprite) {
-            if (!image || !sprite)
-                return;
-            image->SetSprite(sprite);
-            image->SetColor(engine::Color::White());
-        });
+        AtlasStation::GetSearchPointAtlas(MissionStart::SearchPointPicture(PointID),
+                                          [image](const SpritePtr& sprite) {
+                                              if (!image || !sprite)
+                                                  return;
+                                              image->SetSprite(sprite);
+                                              image->SetColor(engine::Color::White());
+                                          });
     }
     const SearchPointData* row = TableManager::SearchPointTable.GetData(PointID);
     ChallengeOdds::Conditions c;
@@ -224,7 +226,7 @@ void GroupChallengeEvent::ShowSet(const ChallengeOdds::Conditions& c) {
 void GroupChallengeEvent::SetCharacter(float rate) {
     if (!CharacterObj)
         return;
-    CharacterObj->SetAnchoredPosition({ChallengeOdds::HeadX(rate, CondLengthMax), -90.0f});
+    CharacterObj->SetAnchoredPosition({ChallengeOdds::HeadX(rate, CondLengthMax), -70.0f});
     CharacterLook::LoadHead(ImageCharacter, CharID);
 }
 

@@ -42,7 +42,7 @@ void PopupUI_MissionProgress::RegisterTemplate() {
                                             L::Cancel, "UI", "MissionProgress_GiveUp", 26);
             popup.buttonGiveUp->GetGameObject().SetActive(false);
             popup.GroupChallengeEvent =
-                &GroupChallengeEvent::Build(group, "GroupChallengeEvent", {0.0f, 60.0f});
+                &GroupChallengeEvent::Build(group, "GroupChallengeEvent", {0.0f, -20.0f});
             popup.ButtonX = &L::Button(group, "ButtonX", {220.0f, -350.0f}, {380.0f, 100.0f}, L::Cancel, "UI",
                                        "AssignCharacter_Back");
         });
