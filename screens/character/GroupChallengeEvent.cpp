@@ -14,7 +14,6 @@
 #include "engine/ui/UiTweens.h"
 #include "screens/character/CharacterLook.h"
 #include "screens/character/ElementAttribute.h"
-#include "screens/character/MissionStart.h"
 #include "screens/widgets/ScreenLayout.h"
 
 namespace {
@@ -163,13 +162,12 @@ void GroupChallengeEvent::UISet() {
     if (ImageTargetImage) {
         ImageTargetImage->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
         engine::ObjRef<engine::ui::Image> image = ImageTargetImage;
-        AtlasStation::GetSearchPointAtlas(MissionStart::SearchPointPicture(PointID),
-                                          [image](const SpritePtr& sprite) {
-                                              if (!image || !sprite)
-                                                  return;
-                                              image->SetSprite(sprite);
-                                              image->SetColor(engine::Color::White());
-                                          });
+        AtlasStation::GetSearchPointAtlas(PointID, [image](const SpritePtr& sprite) {
+            if (!image || !sprite)
+                return;
+            image->SetSprite(sprite);
+            image->SetColor(engine::Color::White());
+        });
     }
     const SearchPointData* row = TableManager::SearchPointTable.GetData(PointID);
     ChallengeOdds::Conditions c;

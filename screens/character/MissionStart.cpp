@@ -99,8 +99,3 @@ void MissionStart::OpenStartPopup(std::shared_ptr<IMissionMarker> marker, std::f
                      })
         .Forget();
 }
-
-int MissionStart::SearchPointPicture(int searchPointID) {
-    const SearchPointData* row = TableManager::SearchPointTable.GetData(searchPointID);
-    return row != nullptr ? row->Type : 0;
-}

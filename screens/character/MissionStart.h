@@ -28,8 +28,6 @@ public:
     // The progress popup on the character's started mission: the ordinary entrance for a hunt, the
     // start animation for a mission of song challenges.
     static void OpenProgress(int charID, bool gameTasksIn, std::function<void()> fastPassClear);
-    // The picture of a search point: the one of its kind (its table row's type; 0 without a row).
-    static int SearchPointPicture(int searchPointID);
     // The start popup of the marker's kind, as a tap on an idle marker opens it.
     static void OpenStartPopup(std::shared_ptr<IMissionMarker> marker, std::function<void()> close);
 };

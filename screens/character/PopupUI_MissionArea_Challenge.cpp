@@ -155,12 +155,11 @@ void PopupUI_MissionArea_Challenge::UISet_HuntAreaSetting() {
             TextTargetName->SetText(LocalizationGameManager::GetSearchPointName(target));
         engine::ObjRef<engine::GameObject> group = MainTarget;
         engine::ObjRef<engine::ui::Image> image = ImageMainTarget;
-        AtlasStation::GetSearchPointAtlas(MissionStart::SearchPointPicture(target),
-                                          [group, image](const SpritePtr& sprite) {
-                                              if (group)
-                                                  group->SetActive(true);
-                                              Picture(image, sprite);
-                                          });
+        AtlasStation::GetSearchPointAtlas(target, [group, image](const SpritePtr& sprite) {
+            if (group)
+                group->SetActive(true);
+            Picture(image, sprite);
+        });
     }
     if (TextTitle)
         TextTitle->SetText(LocalizationManager::GetTranslation("MainGame", "ChallengeEvent"));

@@ -43,7 +43,7 @@ void PopupUI_MusicChallenge::RegisterTemplate() {
                 &L::Label(popup.ImageDifficulty->GetGameObject(), "TextDifficultyNumber", {110.0f, 0.0f},
                           {120.0f, 80.0f}, 60, L::Title);
             popup.ObjectPlus = &L::Label(popup.ImageDifficulty->GetGameObject(), "ObjectPlus",
-                                         {180.0f, 20.0f}, {40.0f, 40.0f}, 36, L::Title)
+                                         {180.0f, 20.0f}, {50.0f, 50.0f}, 32, L::Title)
                                     .GetGameObject();
             popup.ObjectPlus->GetComponent<engine::ui::Text>()->SetText("+");
             popup.ButtonSetDiff =

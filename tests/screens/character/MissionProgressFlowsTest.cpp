@@ -13,6 +13,7 @@
 #include "screens/character/PopupUI_MissionProgress.h"
 #include "screens/character/PopupUI_MusicChallenge.h"
 #include "tests/screens/character/MissionScreensFixture.h"
+#include "widgets/popups/PopupUI_RewardMissionFinish.h"
 
 namespace character_test {
 namespace {
@@ -244,6 +245,24 @@ TEST_F(MissionProgressFlowsTest, TheSpecialFastPassRecordsTheMissionOfTheCharact
     EXPECT_TRUE(Until([popup] { return popup->IsShow(); }, 600))
         << "the popup stays open on the cleared point";
     EXPECT_EQ(popup->Data().SPClear, 1);
+}
+
+TEST_F(MissionProgressFlowsTest, AFastPassThroughTheLastPointFinishesTheMissionThenRunsCloseAndClearInOrder) {
+    const MissionValueStateData record = StartMissionPoint();
+    ASSERT_EQ(record.PointDatas.size(), 1u) << "the sample's first mission point has one point";
+    std::vector<std::string> order;
+    auto* popup = Popup<PopupUI_MissionProgress>();
+    popup->ShowMainMapMode(
+        0, [&order] { order.push_back("close"); }, nullptr, nullptr, [&order] { order.push_back("clear"); });
+    ASSERT_TRUE(Until([popup] { return popup->Settled(); }));
+    popup->onFastPass();
+    EXPECT_FALSE(popup->IsShow()) << "input waits while the fast pass runs";
+    ASSERT_TRUE(Until([this] { return PopupOpen<PopupUI_RewardMissionFinish>(); }, 900));
+    EXPECT_TRUE(popup->IsHide()) << "the mission is paid once the popup has gone";
+    ASSERT_TRUE(Until([&order] { return order.size() == 2; }, 300));
+    EXPECT_EQ(order, (std::vector<std::string>{"close", "clear"}));
+    EXPECT_EQ(IslandRecords::FindWork(0) == nullptr ? eWorkType::None : IslandRecords::FindWork(0)->WorkType,
+              eWorkType::None);
 }
 
 }  // namespace
