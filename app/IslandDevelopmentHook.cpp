@@ -29,6 +29,8 @@
 #include "screens/building/BuildingRef.h"
 #include "screens/character/CharacterScreensSetup.h"
 #include "screens/character/IExploreArea.h"
+#include "screens/character/MissionStart.h"
+#include "screens/character/SavedMissionMarker.h"
 #include "screens/lobby/MainUI_MainLobby.h"
 #include "story/dialogue/PopupUI_Dialogue.h"
 #include "story/scheduler/DialogueManagerBase.h"
@@ -203,6 +205,26 @@ bool IslandDevelopmentHook::Run(std::string_view line) {
             [command] { engine::Log::Message("IslandDevelopmentHook: " + command + ": closed"); });
         return true;
     }
+    // The start popup a mission point's marker opens: the island's first mission point (rolled when
+    // none is stored).
+    if (words[1] == "mission-popup") {
+        const auto numbers = Ints(words, 2, 1);
+        if (!numbers)
+            return false;
+        const int map = (*numbers)[0];
+        if (MissionPointSystem::SavedMissionPoints(map).empty())
+            MissionPointSystem::RefreshMissionPoint(map);
+        const std::vector<const MissionValueStateData*> points = MissionPointSystem::SavedMissionPoints(map);
+        if (points.empty()) {
+            Report(command, ServerAPIResult::Fail(0, "the island has no mission point"));
+            return true;
+        }
+        MapManager::SetNowMapID(map);
+        MissionStart::OpenStartPopup(
+            std::make_shared<SavedMissionMarker>(IMissionMarker::Kind::MissionPoint, map, points.front()->ID),
+            [command] { engine::Log::Message("IslandDevelopmentHook: " + command + ": closed"); });
+        return true;
+    }
     // Items and pieces of equipment for a scripted flow.
     if (words[1] == "give") {
         const auto numbers = Ints(words, 2, 3);
@@ -326,6 +348,14 @@ bool IslandDevelopmentHook::Holds(std::string_view line) {
     if (words[1] == "finished" && words.size() == 3) {
         const std::optional<int> character = Int(words[2]);
         return character && CharacterWorkManager::IsCharacterWorkFinish(*character);
+    }
+    // The character's mission has passed a point or been decided.
+    if (words[1] == "mission-step" && words.size() == 3) {
+        const std::optional<int> character = Int(words[2]);
+        const WorkValueStateData* work = character ? IslandRecords::FindWork(*character) : nullptr;
+        const MissionValueStateData* mission =
+            work != nullptr ? IslandRecords::FindMission(work->MapID, work->MissionID) : nullptr;
+        return mission != nullptr && (mission->Progress >= 1 || mission->TasksFinish != 0);
     }
     if (words[1] == "work" && words.size() == 4) {
         const std::optional<int> character = Int(words[2]);

@@ -14,6 +14,7 @@ namespace brim {
 //   island finish <character>                   the character's finished work paid out by its song
 //   island mission <map> <character>            the island's first mission point (rolled when none is
 //                                               open) with its challenge set up for the next play
+//   island mission-popup <map>                  the start popup of the island's first mission point
 //   island challenge-push <character>           the last play judged by the challenge, pushed to the work
 //   island dialogue <id>                        plays a story dialogue as the island plays its points
 //   island review <id>                          replays a dialogue as the story review does
@@ -27,6 +28,7 @@ namespace brim {
 //   island area <map> <area> <state>            Lock, ReadyExplore, Exploring, FinishExplore or Unlock
 //   island building <map> <building> level <n>  the building stands idle at that level
 //   island finished <character>                 the character's work is over
+//   island mission-step <character>             the character's mission passed a point or was decided
 //   island work <character> <kind>              None, AreaExplore, BuildingUpgrade or MissionPoint
 //   island counter <condition> <sub> <n>        the player-mission counter holds at least n
 //   island items <map> <item> <count>           the island (or the account) holds at least that many

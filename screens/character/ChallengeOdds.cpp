@@ -7,6 +7,7 @@
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/tasks/SearchPointData.h"
 #include "engine/base/Log.h"
+#include "missions/challenges/MusicChallengeDataLocalManager.h"
 #include "player/character/CharacterManager.h"
 #include "player/effects/EffectMathCondition.h"
 
@@ -41,14 +42,7 @@ ChallengeOdds::Conditions ChallengeOdds::Math(const SearchPointData& point, int 
 }
 
 float ChallengeOdds::CheckAbilityRate(int condA, int condB, int valueA, int valueB, int rare) {
-    auto rate = [](int cond, int value) {
-        if (cond < 1)
-            return 20.0f;
-        return std::clamp(static_cast<float>(value - cond) * 10.0f / static_cast<float>(cond), -20.0f, 30.0f);
-    };
-    const float weaker = std::min(rate(condA, valueA), rate(condB, valueB));
-    const float d = (static_cast<float>(rare) + 10.0f - weaker) / 20.0f;
-    return d < 0.0f ? 1.0f : 1.0f - std::min(d, 1.0f);
+    return MusicChallengeDataLocalManager::CheckAbilityRate(condA, condB, valueA, valueB, rare);
 }
 
 int ChallengeOdds::Tick(int index, int cond, int rare) {

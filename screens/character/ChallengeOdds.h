@@ -23,8 +23,7 @@ public:
     // last point raised to `adjust` (when above 10; B to 70 % of it when B is above 10), and the
     // character's values with every start effect of its work.
     static Conditions Math(const SearchPointData& point, int charID, int adjust);
-    // Per condition (value - cond) x 10 / cond within [-20, 30], 20 without a condition; the chance
-    // falls from 1 as the weaker margin falls below the point's rarity.
+    // The missions' chance of success of those conditions and values.
     static float CheckAbilityRate(int condA, int condB, int valueA, int valueB, int rare);
     // The gauge's tick i for a condition: trunc((i + 1) x 0.5 x cond + rare x 0.1 x cond).
     static int Tick(int index, int cond, int rare);

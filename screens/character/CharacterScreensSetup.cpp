@@ -15,7 +15,11 @@
 #include "screens/character/PopupUI_CharacterChoose.h"
 #include "screens/character/PopupUI_EquipageInfo.h"
 #include "screens/character/PopupUI_ItemInfo.h"
+#include "screens/character/PopupUI_MissionArea.h"
+#include "screens/character/PopupUI_MissionAreaInfo.h"
+#include "screens/character/PopupUI_MissionAward.h"
 #include "screens/character/PopupUI_MissionProgress.h"
+#include "screens/character/PopupUI_MusicChallenge.h"
 #include "screens/character/PopupUI_SelectItemNew.h"
 #include "ui/station/UIStation.h"
 #include "widgets/popups/PopupUI_ItemInfoState.h"
@@ -64,6 +68,10 @@ void CharacterScreensSetup::Register() {
     PopupUI_ItemInfo::RegisterTemplate();
     PopupUI_EquipageInfo::RegisterTemplate();
     PopupUI_MissionProgress::RegisterTemplate();
+    PopupUI_MissionArea::RegisterTemplate();
+    PopupUI_MissionAreaInfo::RegisterTemplate();
+    PopupUI_MissionAward::RegisterTemplate();
+    PopupUI_MusicChallenge::RegisterTemplate();
     WidgetServices::SetInfoPopups(std::make_shared<CharacterInfoPopups>());
     AssignCharacterScreens::Set(std::make_shared<PopupAssignCharacterScreens>());
 }

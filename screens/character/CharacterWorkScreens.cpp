@@ -5,11 +5,18 @@
 
 #include "engine/core/ObjRef.h"
 #include "island/map/areas/MapObject_Area.h"
+#include "island/map/markers/MapObject_ActivityTask.h"
+#include "island/map/markers/MapObject_GameTask.h"
+#include "island/map/markers/MapObject_HuntArea.h"
+#include "island/map/markers/MapObject_MissionPoint.h"
 #include "island/map/ports/IslandMapPorts.h"
 #include "player/map/MapManager.h"
 #include "screens/character/CharacterScreensSetup.h"
 #include "screens/character/IExploreArea.h"
+#include "screens/character/IMissionMarker.h"
 #include "screens/character/PopupUI_AreaExploreInfo.h"
+#include "screens/character/PopupUI_MissionArea.h"
+#include "screens/character/PopupUI_MissionArea_Challenge.h"
 #include "screens/character/PopupUI_MissionProgress.h"
 #include "ui/station/UIStation.h"
 
@@ -36,6 +43,44 @@ private:
     AreaSetting setting_;
 };
 
+// A mission marker of the island map behind the mission start popups.
+class MapMissionMarker final : public IMissionMarker {
+public:
+    MapMissionMarker(MapObject_Marker& marker, Kind kind) : marker_(&marker), kind_(kind) {}
+    Kind MarkerKind() const override { return kind_; }
+    int MapID() const override { return MapManager::NowMapID(); }
+    const ::HuntAreaSetting& HuntAreaSetting() const override {
+        static const ::HuntAreaSetting none;
+        return marker_ ? marker_->HuntAreaSetting() : none;
+    }
+    const ::MissionValueStateData& MissionValueStateData() const override {
+        static const ::MissionValueStateData none;
+        return marker_ ? marker_->MissionValueStateData() : none;
+    }
+    void OnMissionStarted() override {
+        if (!marker_)
+            return;
+        marker_->GetMissionValueStateData();
+        marker_->SetState(marker_->MissionValueStateData().State);
+        if (kind_ == Kind::HuntArea)
+            static_cast<MapObject_HuntArea&>(*marker_).CDSystem_HuntAreaWork().SetCD(
+                marker_->MissionValueStateData().EndTime);
+    }
+    std::function<void()> FastPassNext() override {
+        return marker_ && kind_ != Kind::HuntArea ? marker_->FastPassAction() : std::function<void()>{};
+    }
+
+private:
+    engine::ObjRef<MapObject_Marker> marker_;
+    Kind kind_;
+};
+
+template <typename Popup, typename Show>
+engine::Task<void> OpenStart(Show show) {
+    auto* popup = co_await UIStation::Instance().CallPopup<Popup>();
+    show(*popup);
+}
+
 }  // namespace
 
 engine::Task<void> CharacterWorkScreens::ShowAreaExploreInfo(MapObject_Area& area, Action close) {
@@ -51,21 +96,36 @@ engine::Task<void> CharacterWorkScreens::ShowMissionProgress(int charID, Action 
 }
 
 engine::Task<void> CharacterWorkScreens::ShowHuntingArea(MapObject_HuntArea& marker, Action close) {
-    co_await notices_.ShowHuntingArea(marker, std::move(close));
+    auto shown = std::make_shared<MapMissionMarker>(marker, IMissionMarker::Kind::HuntArea);
+    co_await OpenStart<PopupUI_MissionArea>([shown, close = std::move(close)](PopupUI_MissionArea& popup) {
+        popup.Show_HuntingArea(shown, close);
+    });
 }
 
 engine::Task<void> CharacterWorkScreens::ShowMissionPointChallenge(MapObject_MissionPoint& marker,
                                                                    Action close) {
-    co_await notices_.ShowMissionPointChallenge(marker, std::move(close));
+    auto shown = std::make_shared<MapMissionMarker>(marker, IMissionMarker::Kind::MissionPoint);
+    co_await OpenStart<PopupUI_MissionArea_Challenge>(
+        [shown, close = std::move(close)](PopupUI_MissionArea_Challenge& popup) {
+            popup.Show_MissionPoint(shown, close);
+        });
 }
 
 engine::Task<void> CharacterWorkScreens::ShowGameTaskChallenge(MapObject_GameTask& marker, Action close) {
-    co_await notices_.ShowGameTaskChallenge(marker, std::move(close));
+    auto shown = std::make_shared<MapMissionMarker>(marker, IMissionMarker::Kind::GameTask);
+    co_await OpenStart<PopupUI_MissionArea_Challenge>(
+        [shown, close = std::move(close)](PopupUI_MissionArea_Challenge& popup) {
+            popup.Show_GameTask(shown, close);
+        });
 }
 
 engine::Task<void> CharacterWorkScreens::ShowActivityTaskChallenge(MapObject_ActivityTask& marker,
                                                                    Action close) {
-    co_await notices_.ShowActivityTaskChallenge(marker, std::move(close));
+    auto shown = std::make_shared<MapMissionMarker>(marker, IMissionMarker::Kind::ActivityTask);
+    co_await OpenStart<PopupUI_MissionArea_Challenge>(
+        [shown, close = std::move(close)](PopupUI_MissionArea_Challenge& popup) {
+            popup.Show_ActivityTask(shown, close);
+        });
 }
 
 void CharacterScreensSetup::RegisterIslandPorts() {

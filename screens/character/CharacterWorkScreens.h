@@ -1,10 +1,10 @@
 #pragma once
 
 #include "island/map/ports/IIslandWorkScreens.h"
-#include "island/map/ports/NoticeIslandWorkScreens.h"
 
 // The island's character and work screens: an area ready to explore opens its exploration sheet, a
-// running work its progress; the mission start screens that are not built here keep the island's notice.
+// running work its progress, a hunting area its hunt start and the other mission markers their
+// challenge start.
 class CharacterWorkScreens final : public IIslandWorkScreens {
 public:
     engine::Task<void> ShowAreaExploreInfo(MapObject_Area& area, Action close) override;
@@ -14,7 +14,4 @@ public:
     engine::Task<void> ShowMissionPointChallenge(MapObject_MissionPoint& marker, Action close) override;
     engine::Task<void> ShowGameTaskChallenge(MapObject_GameTask& marker, Action close) override;
     engine::Task<void> ShowActivityTaskChallenge(MapObject_ActivityTask& marker, Action close) override;
-
-private:
-    NoticeIslandWorkScreens notices_;
 };

@@ -8,6 +8,7 @@
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/RunOwned.h"
 #include "player/work/CharacterWorkManager.h"
+#include "rhythm/MGSysteam.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ void PopupUI_MissionProgress::Load(int charID, int pushSeconds, int isClear, boo
         TextWorkInfo->SetText(CharacterWorkManager::Get_WorkingInfo(CharID));
     if (GroupCompletedInfo)
         GroupCompletedInfo->SetActive(false);
+    MissionUISet();
 }
 
 bool PopupUI_MissionProgress::Completed() const {
@@ -52,11 +54,14 @@ void PopupUI_MissionProgress::ButtonEnabled(int argument) {
 }
 
 void PopupUI_MissionProgress::ShowMainMapMode(int charID, std::function<void()> close,
-                                              std::function<void()> song, std::function<void()>,
-                                              std::function<void()>) {
+                                              std::function<void()> song, std::function<void()> challenge,
+                                              std::function<void()> fastPass) {
     Load(charID, 0, 0, false);
     CloseEvent = close ? std::move(close) : [] {};
     onToSongEvent_ = std::move(song);
+    onToChallengeEvent_ = std::move(challenge);
+    onFastPassClearEvent_ = std::move(fastPass);
+    onFastPassFailEvent_ = nullptr;
     PopupUIBase::Show();
     ButtonEnabled(Completed() ? 1 : -1);
 }
@@ -72,6 +77,9 @@ void PopupUI_MissionProgress::SetTotalData_GameTasks(bool isClear, int charId) {
 void PopupUI_MissionProgress::Keep(Handlers handlers) {
     CloseEvent = handlers.close ? std::move(handlers.close) : [] {};
     onToSongEvent_ = std::move(handlers.play);
+    onToChallengeEvent_ = std::move(handlers.challenge);
+    onFastPassClearEvent_ = nullptr;
+    onFastPassFailEvent_ = std::move(handlers.fastPassFailed);
 }
 
 void PopupUI_MissionProgress::ShowProgressAction(int, Handlers handlers) {
@@ -79,6 +87,14 @@ void PopupUI_MissionProgress::ShowProgressAction(int, Handlers handlers) {
     PopupUIBase::Show();
     ButtonEnabled(0);
     engine::Log::Message("================");
+    if (MGSysteam::TasksMode == MGSysteam::GameTasksMode::GameTasks) {
+        engine::RunOwned(Lifetime(), [this] { return ShowCompletedAction_GameTasks(); }).Forget();
+        return;
+    }
+    if (MGSysteam::TasksMode == MGSysteam::GameTasksMode::SPChallenge) {
+        engine::RunOwned(Lifetime(), [this] { return ShowCompletedAction_SPChallenge(); }).Forget();
+        return;
+    }
     engine::RunOwned(Lifetime(), [this]() -> engine::Task<void> {
         co_await engine::Delay(200);
         if (data_.MissionMode == 1 || data_.WorkNeedTime < 1 || !WorkMap) {
@@ -146,4 +162,11 @@ void PopupUI_MissionProgress::Awake() {
     bind(ButtonPlay, [this] { ClickPlay(); });
     bind(ButtonFinish, [this] { ClickFinish(); });
     bind(ButtonX, [this] { ClickX(); });
+    bind(buttonTargetContent, [this] { onTargetContent(); });
+    bind(buttonAcquiredItems, [this] { onAcquiredItems(); });
+    bind(buttonGiveUp, [this] { onGiveUp(); });
+    if (GroupChallengeEvent) {
+        bind(GroupChallengeEvent->buttonChallenge, [this] { onChallenge(); });
+        bind(GroupChallengeEvent->buttonFastPass, [this] { onFastPass(); });
+    }
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "player/work/MissionProgressLocalData.h"
+#include "screens/character/GroupChallengeEvent.h"
 #include "screens/character/GroupWorkMap.h"
 #include "screens/character/ProgressControls.h"
 #include "songs/screens/ResultServices.h"
@@ -30,6 +31,11 @@ public:
     engine::ObjRef<engine::ui::Button> ButtonFinish;
     engine::ObjRef<engine::ui::Button> ButtonX;
     engine::ObjRef<engine::GameObject> GroupCompletedInfo;
+    engine::ObjRef<engine::ui::Text> TextCompleted;
+    engine::ObjRef<::GroupChallengeEvent> GroupChallengeEvent;
+    engine::ObjRef<engine::ui::Button> buttonTargetContent;
+    engine::ObjRef<engine::ui::Button> buttonAcquiredItems;
+    engine::ObjRef<engine::ui::Button> buttonGiveUp;
 
     int CharID = 0;
     bool isTotalScene = false;
@@ -41,6 +47,10 @@ public:
     // From the island: the running work of the character.
     void ShowMainMapMode(int charID, std::function<void()> close, std::function<void()> song,
                          std::function<void()> challenge, std::function<void()> fastPass);
+    // From the island right after a mission of song challenges started: the start animation, then
+    // the challenge panel of the first point.
+    void ShowMainMapMode_GameTasksIn(int charID, std::function<void()> close, std::function<void()> song,
+                                     std::function<void()> challenge, std::function<void()> fastPassClear);
     // From the song result.
     void SetTotalData(int seconds, int charId) override;
     void SetTotalData_GameTasks(bool isClear, int charId) override;
@@ -53,6 +63,15 @@ public:
     void ClickFinish();
     void ClickX();
     void EscapeDo() override { ClickX(); }
+    // The challenge panel's controls: the song picker once this popup has faded out, and the fast pass
+    // of a point (or of the special point) whose success is certain.
+    void onChallenge();
+    void onFastPass();
+    // Ends the work as not cleared once the popup has faded out.
+    void onGiveUp();
+    void onTargetContent();
+    void onAcquiredItems();
+    void onMapPoint();
 
     static void RegisterTemplate();
 
@@ -64,9 +83,22 @@ private:
     void Keep(Handlers handlers);
     bool Completed() const;
     void ActionEnd();
+    void MissionUISet();
+    void ShowCompleted(bool isClear);
+    engine::Task<void> GameTasksIn();
+    engine::Task<void> ShowCompletedAction_GameTasks();
+    engine::Task<void> ShowCompletedAction_SPChallenge();
+    engine::Task<void> FastPassSP();
+    engine::Task<void> FastPassGameTasks();
+    engine::Task<void> FastPassGameTasksFinish();
+    void FastPassFailed();
+    void DataUpdate();
 
     MissionProgressLocalData data_;
     ProgressControls controls_;
     std::function<void()> onToSongEvent_;
+    std::function<void()> onToChallengeEvent_;
+    std::function<void()> onFastPassClearEvent_;
+    std::function<void()> onFastPassFailEvent_;
     std::vector<engine::ScopedConnection> clicks_;
 };

@@ -32,6 +32,17 @@ void PopupUI_MissionProgress::RegisterTemplate() {
             engine::ui::Text& done = L::Caption(group, "GroupCompletedInfo", {0.0f, 80.0f}, {700.0f, 120.0f},
                                                 80, "UI", "MissionProgress_Completed", L::Title);
             popup.GroupCompletedInfo = &done.GetGameObject();
+            popup.TextCompleted = &done;
+            popup.buttonTargetContent = &L::Button(group, "buttonTargetContent", {-500.0f, 390.0f},
+                                                   {220.0f, 70.0f}, L::Step, "UI", "MissionArea_Target", 28);
+            popup.buttonAcquiredItems =
+                &L::Button(group, "buttonAcquiredItems", {500.0f, 390.0f}, {220.0f, 70.0f}, L::Shop, "UI",
+                           "MissionProgress_Acquired", 28);
+            popup.buttonGiveUp = &L::Button(group, "buttonGiveUp", {560.0f, -220.0f}, {140.0f, 60.0f},
+                                            L::Cancel, "UI", "MissionProgress_GiveUp", 26);
+            popup.buttonGiveUp->GetGameObject().SetActive(false);
+            popup.GroupChallengeEvent =
+                &GroupChallengeEvent::Build(group, "GroupChallengeEvent", {0.0f, -20.0f});
             popup.ButtonX = &L::Button(group, "ButtonX", {220.0f, -350.0f}, {380.0f, 100.0f}, L::Cancel, "UI",
                                        "AssignCharacter_Back");
         });

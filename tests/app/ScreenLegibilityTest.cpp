@@ -80,7 +80,10 @@ const std::set<std::string> kOverlays = {"GroupCollectionDetails", "GroupSongInf
                                          "ObjectBlock", "ObjectBlockMake", "TipMaking", "ButtonAddSpace",
                                          "ObjectMaxLevel", "ObjectHint",
                                          // the completed stamp over the work's mini-map
-                                         "GroupCompletedInfo"};
+                                         "GroupCompletedInfo",
+                                         // the challenge panel over the mission's mini-map, and its
+                                         // outcome stamps over the point it decided
+                                         "GroupChallengeEvent", "ImageClear", "ImageFailed"};
 
 struct Label {
     std::string path;  // names from the template root down
@@ -102,6 +105,8 @@ const std::vector<std::pair<std::string, std::string>> kAlternatives = {
     {"ObjectText", "ObjectImage"},  // an announcement is a text or a picture
     {"TextProReady", "TextProGo"},  // the ready count, then the start
     {"TextContent", "PriceBlock"},  // the prompt's question, or the price of what it sells
+    // a challenge's certain success, or its warning
+    {"ObjectFastPass", "ObjectHardTip"},
     // the building popups' list or the detail of one entry, the make or the reinforcement page, an
     // order or the empty board, the research button or the highest-level mark
     {"ObjectListGroup", "ObjectResearchGroup"},

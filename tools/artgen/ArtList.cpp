@@ -68,8 +68,7 @@ std::vector<PictureSpec> ArtList::Pictures() {
     for (int id = 0; id <= 1; ++id)
         Add(list, building, "Collect_" + std::to_string(id), ".png");
 
-    const Kind huntArea{"Art/HuntAreaBg/", 320, 180, Shape::Triangle};
-    Add(list, huntArea, "HuntAreaBg_0_1", ".png");
+    // The hunting grounds' wide pictures come from MissionArtPainter.
 
     Add(list, {"Art/DialogueGlobalEffect/", 128, 128, Shape::Ring}, "Fog", ".png");
     Add(list, {"Art/DialogueShowImage/", 320, 240, Shape::Circle}, "ShowImage_0", ".png");

@@ -19,6 +19,7 @@
 #include "tools/artgen/FigurePainter.h"
 #include "tools/artgen/GamePainter.h"
 #include "tools/artgen/HuntIconPainter.h"
+#include "tools/artgen/MissionArtPainter.h"
 #include "tools/artgen/IslandArtPainter.h"
 #include "tools/artgen/PlaceholderPainter.h"
 #include "tools/artgen/PopupArtPainter.h"
@@ -104,6 +105,8 @@ int main(int argc, char** argv) {
     for (const artgen::PortraitPicture& picture : artgen::BuildingPainter::Paint())
         ok &= writer.WritePicture(picture.path, picture.image);
     for (const artgen::PortraitPicture& picture : artgen::CharacterArtPainter::Paint())
+        ok &= writer.WritePicture(picture.path, picture.image);
+    for (const artgen::PortraitPicture& picture : artgen::MissionArtPainter::Paint())
         ok &= writer.WritePicture(picture.path, picture.image);
     for (const artgen::PopupPicture& picture : artgen::PopupArtPainter::Paint())
         ok &= writer.WritePicture(std::string(artgen::PopupArtPainter::Folder) + picture.name + ".png",
