@@ -123,12 +123,12 @@ int GroupChallengeEvent::AdjustFor(const MissionProgressLocalData& data, int ind
 }
 
 void GroupChallengeEvent::SPPointDataSet(const MissionProgressLocalData& data) {
-    if (!data.SPPointData || !data.ShowSPPoint)
+    if (!data.SPChallengePoint || !data.isShowSPPoint)
         return;
     CharID = data.CharID;
     Completed = data.SPClear != 0;
     Active(buttonClose, true);
-    PointID = data.SPPointData->ID;
+    PointID = data.SPChallengePoint->ID;
     AttributeValueAdjust = 0;
     engine::Log::Message("spPointID" + std::to_string(PointID));
     UISet();

@@ -154,8 +154,8 @@ void PopupUI_MissionProgress::onChallenge() {
         return;
     Sound(eSound::SE_Click1);
     SetStatus(eUIStatus::Wait);
-    const auto mode = data_.ShowSPPoint && data_.SPPointData ? MGSysteam::GameTasksMode::SPChallenge
-                                                             : MGSysteam::GameTasksMode::GameTasks;
+    const auto mode = data_.isShowSPPoint && data_.SPChallengePoint ? MGSysteam::GameTasksMode::SPChallenge
+                                                                    : MGSysteam::GameTasksMode::GameTasks;
     // The picker opens once this popup has faded out; backing out of it runs the close in force now.
     CloseEvent = [this, previous = std::exchange(CloseEvent, nullptr), mode, toGame = onToChallengeEvent_] {
         OpenOver<PopupUI_MusicChallenge>(
@@ -187,7 +187,7 @@ void PopupUI_MissionProgress::onFastPass() {
         return;
     Sound(eSound::SE_Click1);
     SetStatus(eUIStatus::Wait);
-    if (data_.ShowSPPoint && data_.SPPointData)
+    if (data_.isShowSPPoint && data_.SPChallengePoint)
         engine::RunOwned(Lifetime(), [this] { return FastPassSP(); }).Forget();
     else
         engine::RunOwned(Lifetime(), [this] { return FastPassGameTasks(); }).Forget();

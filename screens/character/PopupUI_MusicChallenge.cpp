@@ -67,7 +67,7 @@ void PopupUI_MusicChallenge::Show(const MissionProgressLocalData& data, GameTask
         engine::Log::Message("AttributeValue" + std::to_string(data.missionValueStateData.Attribute));
     } else {
         AttributeValueAdjust = 0;
-        point = data.SPPointData;
+        point = data.SPChallengePoint;
     }
     // A point without a stored challenge is played as a plain one of its rarity.
     MusicChallengeData challenge;

@@ -238,7 +238,7 @@ TEST_F(MissionProgressFlowsTest, TheSpecialFastPassRecordsTheMissionOfTheCharact
     // The last song was played for character 1.
     CharacterWorkManager::SetCharacterID(1);
     PopupUI_MissionProgress* popup = FromMap(0);
-    ASSERT_TRUE(popup->Data().ShowSPPoint);
+    ASSERT_TRUE(popup->Data().isShowSPPoint);
     popup->onFastPass();
     ASSERT_TRUE(Until([this] { return !works->spResults.empty(); }, 300));
     EXPECT_EQ(works->spResults, std::vector<int>{0});
