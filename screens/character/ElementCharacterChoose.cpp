@@ -3,43 +3,22 @@
 #include <utility>
 
 #include "core/assets/eBundle.h"
-#include "core/localization/LocalizationManager.h"
-#include "data/map/MapDataSystem.h"
-#include "data/save/SaveDataSystem.h"
-#include "data/tables/manager/TableManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "island/base/building/BuildingManagerBase.h"
 #include "player/character/CharacterManager.h"
 #include "player/character/CharacterStaminaSystem.h"
 #include "screens/character/CharacterLook.h"
+#include "screens/character/CharacterWorkReading.h"
 #include "screens/widgets/ScreenLayout.h"
 #include "ui/app/AppStateManager.h"
 
 namespace {
 
-std::string UiText(const std::string& key, std::vector<std::string> arguments = {}) {
-    return LocalizationManager::GetTranslation(LocalizationTable::UI, key, arguments);
-}
-
-std::string BuildingName(const MissionValueStateData& mission) {
-    const BuildingValueStateData& building =
-        BuildingManagerBase::GetBuildingValueStateData(mission.MapID, mission.TargetID);
-    const MapData* map = MapDataSystem::Instance().GetMapData(mission.MapID);
-    if (map == nullptr)
-        return {};
-    const BuildingSetting* setting = map->BuildingSettings.Find(mission.TargetID);
-    if (setting == nullptr)
-        return {};
-    const int row =
-        TableManager::BuildingTable.GetID_Map_Type_Level(mission.MapID, setting->BuildingType, building.Level)
-            .value_or(0);
-    const BuildingData* data = TableManager::BuildingTable.GetData(row);
-    return data != nullptr ? LocalizationManager::GetTranslation(LocalizationTable::Building, data->Localname)
-                           : std::string();
+std::string UiText(const std::string& key) {
+    return CharacterWorkReading::UiText(key);
 }
 
 }  // namespace
@@ -69,37 +48,18 @@ void ElementCharacterChoose::SetaData(int charID, std::function<void(ElementChar
 }
 
 void ElementCharacterChoose::SetupWorkState() {
-    SaveDataSystem& save = SaveDataSystem::Instance();
-    const WorkValueStateData work = save.Get_WorkValueStateData(charID_);
+    const CharacterWorkReading reading = CharacterWorkReading::Of(charID_);
     counting_ = false;
-    const MissionValueStateData* mission = nullptr;
-    std::string key;
-    switch (work.WorkType) {
-        case eWorkType::None:
-            SetState(UiText("WorkState_None"));
-            workTypeNow_ = eWorkType::None;
-            ShowTimer(false);
-            return;
-        case eWorkType::AreaExplore:
-            mission = &save.Get_MissionValueStateData_AreaExplore(work);
-            key = UiText("WorkState_AreaExplore");
-            break;
-        case eWorkType::BuildingUpgrade:
-            mission = &save.Get_MissionValueStateData_BuildingUpgrade(work);
-            key = UiText("WorkState_BuildingUpgrade", {BuildingName(*mission)});
-            break;
-        case eWorkType::Festival:
-            mission = &save.Get_MissionValueStateData_Festival(work);
-            key = UiText("WorkState_Festival");
-            break;
-        case eWorkType::HuntArea:
-        case eWorkType::MissionPoint:
-            mission = &save.Get_MissionValueStateData(work);
-            key = UiText("WorkState_Mission");
-            break;
-        default:
-            return;
+    if (reading.work.WorkType == eWorkType::None) {
+        SetState(reading.stateText);
+        workTypeNow_ = eWorkType::None;
+        ShowTimer(false);
+        return;
     }
+    if (reading.mission == nullptr)
+        return;
+    const MissionValueStateData* mission = reading.mission;
+    const std::string& key = reading.stateText;
     hasChallenge_ = mission->HaveChallenge();
     spCleared_ = mission->SPClear != 0;
     if (engine::DateTime::UtcNow() < mission->EndTime) {

@@ -25,6 +25,7 @@ void PopupUI_MissionProgress::Load(int charID, int pushSeconds, int isClear, boo
     if (WorkMap) {
         WorkMap->Init();
         WorkMap->SetData(data_);
+        WorkMap->MissionUISet();
     }
     if (TextTitle)
         TextTitle->SetText(CharacterWorkManager::Get_WorkTargetName(CharID));
@@ -57,6 +58,11 @@ void PopupUI_MissionProgress::ShowMainMapMode(int charID, std::function<void()> 
     Load(charID, 0, 0, false);
     CloseEvent = close ? std::move(close) : [] {};
     onToSongEvent_ = std::move(song);
+    if (WorkMap) {
+        if (Completed())
+            WorkMap->TimeGroupSet(false, false);
+        WorkMap->MissionUISet_Map();
+    }
     PopupUIBase::Show();
     ButtonEnabled(Completed() ? 1 : -1);
 }

@@ -1,0 +1,151 @@
+#include "screens/character/ElementCharacterWorkState.h"
+
+#include <utility>
+
+#include "core/assets/eBundle.h"
+#include "core/localization/LocalizationManager.h"
+#include "core/sound/SoundManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "player/character/CharacterManager.h"
+#include "player/character/CharacterStaminaSystem.h"
+#include "screens/character/CharacterLook.h"
+#include "screens/character/CharacterWorkReading.h"
+#include "screens/character/IWorkStateStrategy.h"
+#include "screens/widgets/ScreenLayout.h"
+
+std::string ElementCharacterWorkState::ClanName() const {
+    if (work_.WorkType == eWorkType::None)
+        return {};
+    return LocalizationManager::GetTranslation(LocalizationTable::Character,
+                                               "Clan" + std::to_string(work_.MapID + 1));
+}
+
+void ElementCharacterWorkState::SetaData(int charID, engine::ObjRef<PopupUIBase> popup) {
+    charID_ = charID;
+    popup_ = std::move(popup);
+    CharacterLook::LoadHead(ImageCharacterHead, charID);
+    if (StaminaBar)
+        StaminaBar->SetData(
+            static_cast<float>(CharacterManager::GetAttribute(charID, eCharacterAttributeType::Stamina)),
+            static_cast<float>(CharacterStaminaSystem::GetRealStamina(charID)), 0.0f);
+    const CharacterValueStateData* record = CharacterManager::GetCharacterValueStateData(charID);
+    const int level = record != nullptr ? record->Level : 1;
+    if (TextLevel)
+        TextLevel->SetText(CharacterLook::LevelText(level));
+    if (ExpBar)
+        ExpBar->SetCharacter(level, record != nullptr ? record->Exp : 0, 0);
+    SetupWorkState();
+}
+
+void ElementCharacterWorkState::SetupWorkState() {
+    const CharacterWorkReading reading = CharacterWorkReading::Of(charID_);
+    work_ = reading.work;
+    mission_.reset();
+    counting_ = false;
+    if (work_.WorkType == eWorkType::None) {
+        SetState(reading.stateText, false);
+        workTypeNow_ = eWorkType::None;
+        ShowTimer(false);
+        return;
+    }
+    if (reading.mission == nullptr)
+        return;
+    mission_ = *reading.mission;
+    const MissionValueStateData& mission = *mission_;
+    if (reading.Running()) {
+        SetState(reading.stateText);
+        endTime_ = mission.EndTime;
+        workTypeNow_ = mission.WorkType;
+        totalSecond_ = mission.TotalSec;
+        counting_ = true;
+        ShowTimer(true);
+        Update();
+    } else if (mission.HaveChallenge()) {
+        ShowTimer(true);
+        if (mission.WorkType == eWorkType::MissionPoint) {
+            SetState(CharacterWorkReading::UiText(mission.TasksFinish != 0 ? "WorkState_Finish"
+                                                                           : "WorkState_Mission"));
+            if (Time4)
+                Time4->SetWaitChallenge(mission.TasksFinish);
+        } else {
+            SetState(reading.stateText);
+            if (Time4)
+                Time4->SetWaitChallenge(0);
+        }
+    } else {
+        workTypeNow_ = eWorkType::None;
+        SetState(CharacterWorkReading::UiText("WorkState_Finish"));
+        ShowTimer(false);
+    }
+}
+
+void ElementCharacterWorkState::Update() {
+    if (!counting_)
+        return;
+    const double left = (endTime_ - engine::DateTime::UtcNow()).TotalSeconds();
+    if (left <= 0.0) {
+        counting_ = false;
+        Finish();
+        return;
+    }
+    if (Time4) {
+        Time4->SetSlider(totalSecond_, static_cast<int>(left));
+        Time4->SetData(static_cast<int>(left));
+    }
+}
+
+void ElementCharacterWorkState::Finish() {
+    if (!mission_ || !mission_->HaveChallenge() || mission_->SPClear != 0) {
+        SetState(CharacterWorkReading::UiText("WorkState_Finish"));
+        ShowTimer(false);
+        return;
+    }
+    SetState(CharacterWorkReading::UiText(workTypeNow_ == eWorkType::Festival ? "WorkState_Festival"
+                                                                              : "WorkState_Mission"));
+    if (Time4)
+        Time4->SetWaitChallenge(0);
+}
+
+void ElementCharacterWorkState::SetState(const std::string& text, bool withClan) {
+    if (TextWorkState)
+        TextWorkState->SetText(withClan ? ClanName() + " " + text : text);
+}
+
+void ElementCharacterWorkState::ShowTimer(bool shown) {
+    if (Time4)
+        Time4->GetGameObject().SetActive(shown);
+}
+
+void ElementCharacterWorkState::ClickThis() {
+    SoundManager::Instance().PlaySound(eSound::SE_Click1);
+    WorkStateStrategy_Start start(popup_, work_, mission_);
+    start.ClickEvent();
+}
+
+void ElementCharacterWorkState::Awake() {
+    if (ButtonThis)
+        click_ = ButtonThis->OnClick().Connect([this] { ClickThis(); }, Lifetime());
+}
+
+void ElementCharacterWorkState::RegisterTemplate() {
+    engine::Templates::RegisterUI(
+        std::string(BundleName(eBundle::ElementUI)), TemplateName, [](engine::GameObject& root) {
+            using L = ScreenLayout;
+            root.GetRectTransform()->SetSizeDelta({1000.0f, 150.0f});
+            auto& row = root.AddComponent<ElementCharacterWorkState>();
+            row.ButtonThis =
+                &L::Button(root, "ButtonThis", {0.0f, 0.0f}, {996.0f, 146.0f}, L::PanelLight, "", "");
+            L::Box(root, "ImageHeadBack", {-420.0f, 0.0f}, {130.0f, 130.0f}, L::Ink);
+            row.ImageCharacterHead = &L::Box(root, "ImageCharacterHead", {-420.0f, 0.0f}, {124.0f, 124.0f},
+                                             {0.30f, 0.34f, 0.42f, 1.0f});
+            row.TextLevel = &L::Label(root, "TextLevel", {-270.0f, 40.0f}, {140.0f, 44.0f}, 32, L::Title,
+                                      engine::TextAnchor::MiddleLeft);
+            row.ExpBar = &ElementExpBar2::Build(root, "ElementExpBar2", {-160.0f, -5.0f}, 260.0f, 24.0f);
+            row.StaminaBar =
+                &ElementStaminaBar::Build(root, "ElementStaminaBar", {-160.0f, -45.0f}, 260.0f, 16.0f);
+            row.TextWorkState = &L::Label(root, "TextWorkState", {170.0f, 30.0f}, {400.0f, 50.0f}, 28,
+                                          L::Body, engine::TextAnchor::MiddleLeft);
+            row.Time4 = &ElementTime4::Build(root, "ElementTime4", {240.0f, -30.0f});
+        });
+}
