@@ -8,10 +8,12 @@
 #include "core/assets/AtlasStation.h"
 #include "core/assets/ResourceStation.h"
 #include "core/localization/LocalizationGameManager.h"
+#include "data/tables/manager/TableManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Quaternion.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/RunOwned.h"
+#include "engine/tasks/TaskCompletionSource.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTween.h"
 #include "engine/tween/Tween.h"
@@ -19,6 +21,7 @@
 #include "engine/ui/UiTweens.h"
 #include "rhythm/MGSysteam.h"
 #include "screens/character/CharacterLook.h"
+#include "screens/widgets/ScreenArt.h"
 #include "screens/widgets/ScreenLayout.h"
 
 namespace {
@@ -82,6 +85,12 @@ GroupWorkMap& GroupWorkMap::Build(engine::GameObject& parent, const char* name, 
 
 void GroupWorkMap::Awake() {
     (void)MiniMapPosSetting::Instance();
+    if (!LockMapSprite)
+        ScreenArt::Load(Lifetime(), ScreenArt::IconLock,
+                        [this](ScreenArt::SpritePtr sprite) { LockMapSprite = std::move(sprite); });
+    if (!EventMapSprite)
+        ScreenArt::Load(Lifetime(), ScreenArt::IconStoryBook,
+                        [this](ScreenArt::SpritePtr sprite) { EventMapSprite = std::move(sprite); });
 }
 
 int GroupWorkMap::PointCount() const {

@@ -49,7 +49,6 @@ namespace {
 // The slots whose real implementation comes with a later subsystem, and that subsystem. Each of them
 // still holds its stand-in; a slot of any other subsystem holds its real one.
 const std::map<std::string, std::string> WaitingSlots = {
-    {"ResultServices.WorkRules", "character screens (18)"},
     {"AccountPageServices.Current", "missions (14): the platform's leaderboards and achievements"},
     {"HudServices.Popups", "character screens (18)"},
 };
