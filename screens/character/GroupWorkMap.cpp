@@ -155,16 +155,24 @@ void GroupWorkMap::LoadPointPicture(engine::ObjRef<ElementMinMapPoint> marker, i
                                     bool clearOnMissing) {
     const unsigned drawing = drawing_;
     engine::ObjRef<GroupWorkMap> self = this;
-    engine::RunOwned(Lifetime(),
-                     [self, marker, searchPointID, clearOnMissing, drawing]() -> engine::Task<void> {
-                         auto sprite = co_await ResourceStation::LoadAsset<engine::Sprite>(
-                             eBundle::SearchPointUI, SearchPointPicture(searchPointID),
-                             sFileExtension::Sprite_PNG);
-                         if (!self || self->drawing_ != drawing || !marker)
-                             co_return;
-                         if (sprite || clearOnMissing)
-                             marker->SetSprite(std::move(sprite));
-                     })
+    engine::RunOwned(
+        Lifetime(),
+        [self, marker, searchPointID, clearOnMissing, drawing]() -> engine::Task<void> {
+            auto sprite = co_await ResourceStation::LoadAsset<engine::Sprite>(
+                eBundle::SearchPointUI, SearchPointPicture(searchPointID), sFileExtension::Sprite_PNG);
+            // A point without a picture of its own shows the picture of its kind.
+            const SearchPointData* row = TableManager::SearchPointTable.GetData(searchPointID);
+            if (!sprite && row != nullptr) {
+                engine::TaskCompletionSource<SpritePtr> kind;
+                AtlasStation::GetSearchPointAtlas(
+                    row->Type, [kind](const SpritePtr& found) mutable { kind.SetResult(found); });
+                sprite = co_await kind.Task();
+            }
+            if (!self || self->drawing_ != drawing || !marker)
+                co_return;
+            if (sprite || clearOnMissing)
+                marker->SetSprite(std::move(sprite));
+        })
         .Forget();
 }
 
