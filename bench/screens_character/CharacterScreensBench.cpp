@@ -1,9 +1,11 @@
 // Opening the character sheet and the assignment popup with 50 characters on the island: from the tap
 // (the popup shown, its list of pooled rows built and filled) to the end of the first frame that shows
-// the whole list. The first opening also makes the popup from its template.
+// the whole list. Each iteration reopens the popup (its rows come back from the pool); the very first
+// opening, which clones every row from its template, is the counter first_ms.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -152,6 +154,14 @@ private:
 template <typename Popup>
 void Openings(benchmark::State& state, Scope& world, Popup* popup, const std::function<void(Popup&)>& open,
               const std::function<bool(Popup&)>& ready, const std::function<size_t(Popup&)>& rows) {
+    // The first opening clones every row from its template (the pool is empty): timed on its own.
+    const auto first = std::chrono::steady_clock::now();
+    open(*popup);
+    world.Until([&] { return ready(*popup); });
+    world.Engine().RunFrame();
+    const std::chrono::duration<double, std::milli> firstTime = std::chrono::steady_clock::now() - first;
+    popup->Hide_NoCallBack();
+    world.Until([&] { return popup->IsHide(); });
     long long frames = 0;
     for (auto _ : state) {
         open(*popup);
@@ -167,6 +177,7 @@ void Openings(benchmark::State& state, Scope& world, Popup* popup, const std::fu
     state.counters["frames"] =
         state.iterations() > 0 ? static_cast<double>(frames) / state.iterations() : 0.0;
     state.counters["rows"] = static_cast<double>(rows(*popup));
+    state.counters["first_ms"] = firstTime.count();
     if (rows(*popup) != static_cast<size_t>(Characters))
         state.SkipWithError("not every character was listed");
 }

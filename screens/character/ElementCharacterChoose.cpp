@@ -34,17 +34,23 @@ void ElementCharacterChoose::SetaData(int charID, std::function<void(ElementChar
         counting_ = false;
         ShowTimer(false);
     }
-    if (StaminaBar)
-        StaminaBar->SetData(
+    FillValues(charID, StaminaBar, TextLevel, ExpBar);
+    CharacterLook::LoadHead(ImageCharacterHead, charID);
+}
+
+void ElementCharacterChoose::FillValues(int charID, const engine::ObjRef<ElementStaminaBar>& stamina,
+                                        const engine::ObjRef<engine::ui::Text>& level,
+                                        const engine::ObjRef<ElementExpBar2>& exp) {
+    if (stamina)
+        stamina->SetData(
             static_cast<float>(CharacterManager::GetAttribute(charID, eCharacterAttributeType::Stamina)),
             static_cast<float>(CharacterStaminaSystem::GetRealStamina(charID)), 0.0f);
     const CharacterValueStateData* record = CharacterManager::GetCharacterValueStateData(charID);
-    const int level = record != nullptr ? record->Level : 1;
-    if (TextLevel)
-        TextLevel->SetText(CharacterLook::LevelText(level));
-    if (ExpBar)
-        ExpBar->SetCharacter(level, record != nullptr ? record->Exp : 0, 0);
-    CharacterLook::LoadHead(ImageCharacterHead, charID);
+    const int levelNow = record != nullptr ? record->Level : 1;
+    if (level)
+        level->SetText(CharacterLook::LevelText(levelNow));
+    if (exp)
+        exp->SetCharacter(levelNow, record != nullptr ? record->Exp : 0, 0);
 }
 
 void ElementCharacterChoose::SetupWorkState() {
@@ -85,16 +91,10 @@ void ElementCharacterChoose::SetupWorkState() {
 void ElementCharacterChoose::Update() {
     if (!counting_)
         return;
-    const double left = (endTime_ - engine::DateTime::UtcNow()).TotalSeconds();
-    if (left <= 0.0) {
-        counting_ = false;
-        Finish();
+    if (Time4 ? Time4->ShowRemaining(totalSecond_, endTime_) : engine::DateTime::UtcNow() < endTime_)
         return;
-    }
-    if (Time4) {
-        Time4->SetSlider(totalSecond_, static_cast<int>(left));
-        Time4->SetData(static_cast<int>(left));
-    }
+    counting_ = false;
+    Finish();
 }
 
 void ElementCharacterChoose::Finish() {

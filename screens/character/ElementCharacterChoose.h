@@ -33,6 +33,10 @@ public:
     int TotalSecond() const { return totalSecond_; }
 
     void SetaData(int charID, std::function<void(ElementCharacterChoose&)> onClick);
+    // A character row's stamina (now, no cost), level text and experience bar.
+    static void FillValues(int charID, const engine::ObjRef<ElementStaminaBar>& stamina,
+                           const engine::ObjRef<engine::ui::Text>& level,
+                           const engine::ObjRef<ElementExpBar2>& exp);
 
     // The state text of a work record (Map mode), and whether its work still runs; ended works with a
     // challenge wait for it. Sets the countdown's end when the work runs.

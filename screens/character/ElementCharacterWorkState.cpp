@@ -11,6 +11,7 @@
 #include "player/character/CharacterStaminaSystem.h"
 #include "screens/character/CharacterLook.h"
 #include "screens/character/CharacterWorkReading.h"
+#include "screens/character/ElementCharacterChoose.h"
 #include "screens/character/IWorkStateStrategy.h"
 #include "screens/widgets/ScreenLayout.h"
 
@@ -25,16 +26,7 @@ void ElementCharacterWorkState::SetaData(int charID, engine::ObjRef<PopupUIBase>
     charID_ = charID;
     popup_ = std::move(popup);
     CharacterLook::LoadHead(ImageCharacterHead, charID);
-    if (StaminaBar)
-        StaminaBar->SetData(
-            static_cast<float>(CharacterManager::GetAttribute(charID, eCharacterAttributeType::Stamina)),
-            static_cast<float>(CharacterStaminaSystem::GetRealStamina(charID)), 0.0f);
-    const CharacterValueStateData* record = CharacterManager::GetCharacterValueStateData(charID);
-    const int level = record != nullptr ? record->Level : 1;
-    if (TextLevel)
-        TextLevel->SetText(CharacterLook::LevelText(level));
-    if (ExpBar)
-        ExpBar->SetCharacter(level, record != nullptr ? record->Exp : 0, 0);
+    ElementCharacterChoose::FillValues(charID, StaminaBar, TextLevel, ExpBar);
     SetupWorkState();
 }
 
@@ -83,16 +75,10 @@ void ElementCharacterWorkState::SetupWorkState() {
 void ElementCharacterWorkState::Update() {
     if (!counting_)
         return;
-    const double left = (endTime_ - engine::DateTime::UtcNow()).TotalSeconds();
-    if (left <= 0.0) {
-        counting_ = false;
-        Finish();
+    if (Time4 ? Time4->ShowRemaining(totalSecond_, endTime_) : engine::DateTime::UtcNow() < endTime_)
         return;
-    }
-    if (Time4) {
-        Time4->SetSlider(totalSecond_, static_cast<int>(left));
-        Time4->SetData(static_cast<int>(left));
-    }
+    counting_ = false;
+    Finish();
 }
 
 void ElementCharacterWorkState::Finish() {

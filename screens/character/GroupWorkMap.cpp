@@ -107,13 +107,17 @@ ElementMinMapPoint* GroupWorkMap::MarkerAt(int index) const {
     return MapPointList[static_cast<size_t>(index)].Get();
 }
 
-void GroupWorkMap::Init() {
+void GroupWorkMap::HidePathMarkers() {
     for (auto& point : MapPointPool)
         if (point)
             point->GetGameObject().SetActive(false);
     for (auto& line : MapLineList)
         if (line)
             line->GetGameObject().SetActive(false);
+}
+
+void GroupWorkMap::Init() {
+    HidePathMarkers();
     if (MapPointSP)
         MapPointSP->GetGameObject().SetActive(false);
     if (MapPointEnd)
@@ -179,12 +183,7 @@ void GroupWorkMap::LoadPointPicture(engine::ObjRef<ElementMinMapPoint> marker, i
 void GroupWorkMap::MapReset() {
     ++drawing_;
     MapPointList.clear();
-    for (auto& point : MapPointPool)
-        if (point)
-            point->GetGameObject().SetActive(false);
-    for (auto& line : MapLineList)
-        if (line)
-            line->GetGameObject().SetActive(false);
+    HidePathMarkers();
     engine::Log::Message("MapReset_TasksMode:" + std::to_string(TasksModeNow()) +
                          "___SPClear:" + std::to_string(data_.SPClear));
     engine::Log::Message(std::string("HaveSPChallenge:") + (data_.SPPointData ? "True" : "False"));

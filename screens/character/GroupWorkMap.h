@@ -100,6 +100,7 @@ protected:
     void Awake() override;
 
 private:
+    void HidePathMarkers();
     void MapReset();
     void SetSPMarker();
     void CharPointReset();
