@@ -277,5 +277,18 @@ TEST_F(MiniMapMarkerTest, AGameTaskWorkStartsWithTheHeadWalkingOntoItsFirstPoint
     EXPECT_TRUE(map.MapPointList[1]->ClearTag->GetGameObject().ActiveSelf());
 }
 
+TEST_F(MiniMapMarkerTest, AWorkWithMorePointsThanThePoolDrawsWhatThePoolHoldsAndWalksToTheEnd) {
+    GroupWorkMap& map = Map();
+    map.SetData(Work(0, 12, 0.0f, 1.0f));
+    EXPECT_EQ(map.Path().PointPos.size(), 13u) << "placed at random: no stored path of 12 points";
+    ASSERT_EQ(map.MapPointList.size(), 13u);
+    EXPECT_FALSE(map.MapPointList[9]) << "no marker beyond the pool";
+    EXPECT_TRUE(map.MapPointList[12]) << "the end marker";
+    bool done = false;
+    map.ShowAction([&done] { done = true; });
+    ASSERT_TRUE(Until([&] { return done; }, 1200));
+    EXPECT_EQ(map.ClearPointPos(), 12);
+}
+
 }  // namespace
 }  // namespace character_test
