@@ -129,24 +129,36 @@ void ElementCharacterChoose::Awake() {
             Lifetime());
 }
 
+ElementCharacterChoose::RowParts ElementCharacterChoose::BuildRow(engine::GameObject& root, float stateWidth,
+                                                                  int stateFontSize) {
+    using L = ScreenLayout;
+    root.GetRectTransform()->SetSizeDelta({1000.0f, 150.0f});
+    RowParts parts;
+    parts.button = &L::Button(root, "ButtonThis", {0.0f, 0.0f}, {996.0f, 146.0f}, L::PanelLight, "", "");
+    L::Box(root, "ImageHeadBack", {-420.0f, 0.0f}, {130.0f, 130.0f}, L::Ink);
+    parts.head =
+        &L::Box(root, "ImageCharacterHead", {-420.0f, 0.0f}, {124.0f, 124.0f}, {0.30f, 0.34f, 0.42f, 1.0f});
+    parts.level = &L::Label(root, "TextLevel", {-270.0f, 40.0f}, {140.0f, 44.0f}, 32, L::Title,
+                            engine::TextAnchor::MiddleLeft);
+    parts.exp = &ElementExpBar2::Build(root, "ElementExpBar2", {-160.0f, -5.0f}, 260.0f, 24.0f);
+    parts.stamina = &ElementStaminaBar::Build(root, "ElementStaminaBar", {-160.0f, -45.0f}, 260.0f, 16.0f);
+    parts.state = &L::Label(root, "TextWorkState", {170.0f, 30.0f}, {stateWidth, 50.0f}, stateFontSize,
+                            L::Body, engine::TextAnchor::MiddleLeft);
+    parts.time = &ElementTime4::Build(root, "ElementTime4", {240.0f, -30.0f});
+    return parts;
+}
+
 void ElementCharacterChoose::RegisterTemplate() {
-    engine::Templates::RegisterUI(
-        std::string(BundleName(eBundle::ElementUI)), TemplateName, [](engine::GameObject& root) {
-            using L = ScreenLayout;
-            root.GetRectTransform()->SetSizeDelta({1000.0f, 150.0f});
-            auto& row = root.AddComponent<ElementCharacterChoose>();
-            row.ButtonThis =
-                &L::Button(root, "ButtonThis", {0.0f, 0.0f}, {996.0f, 146.0f}, L::PanelLight, "", "");
-            L::Box(root, "ImageHeadBack", {-420.0f, 0.0f}, {130.0f, 130.0f}, L::Ink);
-            row.ImageCharacterHead = &L::Box(root, "ImageCharacterHead", {-420.0f, 0.0f}, {124.0f, 124.0f},
-                                             {0.30f, 0.34f, 0.42f, 1.0f});
-            row.TextLevel = &L::Label(root, "TextLevel", {-270.0f, 40.0f}, {140.0f, 44.0f}, 32, L::Title,
-                                      engine::TextAnchor::MiddleLeft);
-            row.ExpBar = &ElementExpBar2::Build(root, "ElementExpBar2", {-160.0f, -5.0f}, 260.0f, 24.0f);
-            row.StaminaBar =
-                &ElementStaminaBar::Build(root, "ElementStaminaBar", {-160.0f, -45.0f}, 260.0f, 16.0f);
-            row.TextWorkState = &L::Label(root, "TextWorkState", {170.0f, 30.0f}, {360.0f, 50.0f}, 30,
-                                          L::Body, engine::TextAnchor::MiddleLeft);
-            row.Time4 = &ElementTime4::Build(root, "ElementTime4", {240.0f, -30.0f});
-        });
+    engine::Templates::RegisterUI(std::string(BundleName(eBundle::ElementUI)), TemplateName,
+                                  [](engine::GameObject& root) {
+                                      auto& row = root.AddComponent<ElementCharacterChoose>();
+                                      const RowParts parts = BuildRow(root, 360.0f, 30);
+                                      row.ButtonThis = parts.button;
+                                      row.ImageCharacterHead = parts.head;
+                                      row.TextLevel = parts.level;
+                                      row.ExpBar = parts.exp;
+                                      row.StaminaBar = parts.stamina;
+                                      row.TextWorkState = parts.state;
+                                      row.Time4 = parts.time;
+                                  });
 }

@@ -44,6 +44,18 @@ public:
 
     static void RegisterTemplate();
 
+    // The look the character rows share (the picker's and the work overview's): a 1000 x 150 row.
+    struct RowParts {
+        engine::ui::Button* button = nullptr;
+        engine::ui::Image* head = nullptr;
+        engine::ui::Text* level = nullptr;
+        ElementExpBar2* exp = nullptr;
+        ElementStaminaBar* stamina = nullptr;
+        engine::ui::Text* state = nullptr;
+        ElementTime4* time = nullptr;
+    };
+    static RowParts BuildRow(engine::GameObject& root, float stateWidth, int stateFontSize);
+
 protected:
     void Awake() override;
     void Update() override;
