@@ -30,6 +30,8 @@
 #include "screens/character/CharacterScreensSetup.h"
 #include "screens/character/IExploreArea.h"
 #include "screens/character/MissionStart.h"
+#include "screens/character/PopupUI_CharacterWorkState.h"
+#include "screens/character/PopupUI_MissionProgress.h"
 #include "screens/character/SavedMissionMarker.h"
 #include "screens/lobby/MainUI_MainLobby.h"
 #include "story/dialogue/PopupUI_Dialogue.h"
@@ -285,6 +287,11 @@ bool IslandDevelopmentHook::Run(std::string_view line) {
             [command] { engine::Log::Message("IslandDevelopmentHook: " + command + ": closed"); });
         return true;
     }
+    if (words[1] == "workstate" && words.size() == 2) {
+        CharacterScreensSetup::OpenCharacterWorkState(
+            [command] { engine::Log::Message("IslandDevelopmentHook: " + command + ": closed"); });
+        return true;
+    }
     if (words[1] == "push" || words[1] == "finish") {
         const auto numbers = Ints(words, 2, 1);
         if (!numbers)
@@ -312,6 +319,14 @@ bool IslandDevelopmentHook::Holds(std::string_view line) {
         PopupUI_RewardMissionFinish* popup =
             station != nullptr ? station->FindPopup<PopupUI_RewardMissionFinish>() : nullptr;
         return popup == nullptr || !popup->IsShow();
+    }
+    if (words.size() == 3 && words[0] == "island" && words[1] == "progress-of") {
+        UIStation* station = UIStation::ExistingInstance();
+        const std::optional<int> character = Int(words[2]);
+        auto* progress = station != nullptr ? station->FindPopup<PopupUI_MissionProgress>() : nullptr;
+        auto* overview = station != nullptr ? station->FindPopup<PopupUI_CharacterWorkState>() : nullptr;
+        return character && progress != nullptr && progress->IsShow() && progress->CharID == *character &&
+               (overview == nullptr || overview->IsHide());
     }
     if (words.size() == 2 && words[0] == "island" && words[1] == "dialogue-closed")
         return ShownDialogue() == nullptr;

@@ -23,6 +23,7 @@ namespace brim {
 //   island ready <map> <building>               the building's area open and the building repaired
 //   island sheet <map> <area>                   the area's exploration sheet (as the area's tap opens it)
 //   island characters                           the character sheet of the current island
+//   island workstate                            the work overview of the current island
 //   island piece <map> <item> <quality>         a new piece of equipment in the island's storage
 // Questions:
 //   island area <map> <area> <state>            Lock, ReadyExplore, Exploring, FinishExplore or Unlock
@@ -42,6 +43,8 @@ namespace brim {
 //   island step <map> <n>                       the island's main-story step is n
 //   island level <character> <level>            the character is at that level or above
 //   island worn <character> <map>               the character wears a piece on the island
+//   island progress-of <character>              the work progress of that character is shown and the
+//                                               work overview is not
 // Unknown commands and malformed lines are refused.
 class IslandDevelopmentHook {
 public:

@@ -7,12 +7,17 @@
 #include "screens/character/ElementAssignCharacterNew.h"
 #include "screens/character/ElementCharacter.h"
 #include "screens/character/ElementCharacterChoose.h"
+#include "screens/character/ElementMissionAreaInfo.h"
+#include "screens/character/ElementMissionTarget.h"
 #include "screens/character/IExploreArea.h"
+#include "screens/character/PlayedWorkRules.h"
 #include "screens/character/PopupAssignCharacterScreens.h"
 #include "screens/character/PopupUI_AreaExploreInfo.h"
 #include "screens/character/PopupUI_AssignCharacter.h"
 #include "screens/character/PopupUI_Character.h"
 #include "screens/character/PopupUI_CharacterChoose.h"
+#include "screens/character/PopupUI_CharacterWorkState.h"
+#include "screens/character/PopupUI_CharacterWorkingInfo.h"
 #include "screens/character/PopupUI_EquipageInfo.h"
 #include "screens/character/PopupUI_ItemInfo.h"
 #include "screens/character/PopupUI_MissionArea.h"
@@ -21,6 +26,7 @@
 #include "screens/character/PopupUI_MissionProgress.h"
 #include "screens/character/PopupUI_MusicChallenge.h"
 #include "screens/character/PopupUI_SelectItemNew.h"
+#include "songs/screens/ResultServices.h"
 #include "ui/station/UIStation.h"
 #include "widgets/popups/PopupUI_ItemInfoState.h"
 #include "widgets/services/IItemInfoPopups.h"
@@ -74,6 +80,11 @@ void CharacterScreensSetup::Register() {
     PopupUI_MusicChallenge::RegisterTemplate();
     WidgetServices::SetInfoPopups(std::make_shared<CharacterInfoPopups>());
     AssignCharacterScreens::Set(std::make_shared<PopupAssignCharacterScreens>());
+    ElementMissionAreaInfo::RegisterTemplate();
+    ElementMissionTarget::RegisterTemplate();
+    PopupUI_CharacterWorkState::RegisterTemplate();
+    PopupUI_CharacterWorkingInfo::RegisterTemplate();
+    ResultServices::SetWorkRules(std::make_shared<PlayedWorkRules>());
 }
 
 void CharacterScreensSetup::OpenAreaExplore(std::shared_ptr<IExploreArea> area, std::function<void()> close) {
@@ -94,6 +105,16 @@ void CharacterScreensSetup::OpenCharacterSheet(std::function<void()> close) {
         return;
     engine::RunOwned(station->Lifetime(), [station, close = std::move(close)]() -> engine::Task<void> {
         auto* popup = co_await station->CallPopup<PopupUI_Character>();
+        popup->Show(close);
+    }).Forget();
+}
+
+void CharacterScreensSetup::OpenCharacterWorkState(std::function<void()> close) {
+    UIStation* station = UIStation::ExistingInstance();
+    if (station == nullptr)
+        return;
+    engine::RunOwned(station->Lifetime(), [station, close = std::move(close)]() -> engine::Task<void> {
+        auto* popup = co_await station->CallPopup<PopupUI_CharacterWorkState>();
         popup->Show(close);
     }).Forget();
 }

@@ -17,4 +17,7 @@ struct CharacterScreensSetup {
     static void OpenAreaExplore(std::shared_ptr<IExploreArea> area, std::function<void()> close);
     // Opens the character sheet of the current island.
     static void OpenCharacterSheet(std::function<void()> close);
+    // Opens the work overview of the current island (the heads-up screen's work button); `close` runs
+    // once when it has closed.
+    static void OpenCharacterWorkState(std::function<void()> close);
 };

@@ -3,43 +3,22 @@
 #include <utility>
 
 #include "core/assets/eBundle.h"
-#include "core/localization/LocalizationManager.h"
-#include "data/map/MapDataSystem.h"
-#include "data/save/SaveDataSystem.h"
-#include "data/tables/manager/TableManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "island/base/building/BuildingManagerBase.h"
 #include "player/character/CharacterManager.h"
 #include "player/character/CharacterStaminaSystem.h"
 #include "screens/character/CharacterLook.h"
+#include "screens/character/CharacterWorkReading.h"
 #include "screens/widgets/ScreenLayout.h"
 #include "ui/app/AppStateManager.h"
 
 namespace {
 
-std::string UiText(const std::string& key, std::vector<std::string> arguments = {}) {
-    return LocalizationManager::GetTranslation(LocalizationTable::UI, key, arguments);
-}
-
-std::string BuildingName(const MissionValueStateData& mission) {
-    const BuildingValueStateData& building =
-        BuildingManagerBase::GetBuildingValueStateData(mission.MapID, mission.TargetID);
-    const MapData* map = MapDataSystem::Instance().GetMapData(mission.MapID);
-    if (map == nullptr)
-        return {};
-    const BuildingSetting* setting = map->BuildingSettings.Find(mission.TargetID);
-    if (setting == nullptr)
-        return {};
-    const int row =
-        TableManager::BuildingTable.GetID_Map_Type_Level(mission.MapID, setting->BuildingType, building.Level)
-            .value_or(0);
-    const BuildingData* data = TableManager::BuildingTable.GetData(row);
-    return data != nullptr ? LocalizationManager::GetTranslation(LocalizationTable::Building, data->Localname)
-                           : std::string();
+std::string UiText(const std::string& key) {
+    return CharacterWorkReading::UiText(key);
 }
 
 }  // namespace
@@ -55,51 +34,38 @@ void ElementCharacterChoose::SetaData(int charID, std::function<void(ElementChar
         counting_ = false;
         ShowTimer(false);
     }
-    if (StaminaBar)
-        StaminaBar->SetData(
-            static_cast<float>(CharacterManager::GetAttribute(charID, eCharacterAttributeType::Stamina)),
-            static_cast<float>(CharacterStaminaSystem::GetRealStamina(charID)), 0.0f);
-    const CharacterValueStateData* record = CharacterManager::GetCharacterValueStateData(charID);
-    const int level = record != nullptr ? record->Level : 1;
-    if (TextLevel)
-        TextLevel->SetText(CharacterLook::LevelText(level));
-    if (ExpBar)
-        ExpBar->SetCharacter(level, record != nullptr ? record->Exp : 0, 0);
+    FillValues(charID, StaminaBar, TextLevel, ExpBar);
     CharacterLook::LoadHead(ImageCharacterHead, charID);
 }
 
+void ElementCharacterChoose::FillValues(int charID, const engine::ObjRef<ElementStaminaBar>& stamina,
+                                        const engine::ObjRef<engine::ui::Text>& level,
+                                        const engine::ObjRef<ElementExpBar2>& exp) {
+    if (stamina)
+        stamina->SetData(
+            static_cast<float>(CharacterManager::GetAttribute(charID, eCharacterAttributeType::Stamina)),
+            static_cast<float>(CharacterStaminaSystem::GetRealStamina(charID)), 0.0f);
+    const CharacterValueStateData* record = CharacterManager::GetCharacterValueStateData(charID);
+    const int levelNow = record != nullptr ? record->Level : 1;
+    if (level)
+        level->SetText(CharacterLook::LevelText(levelNow));
+    if (exp)
+        exp->SetCharacter(levelNow, record != nullptr ? record->Exp : 0, 0);
+}
+
 void ElementCharacterChoose::SetupWorkState() {
-    SaveDataSystem& save = SaveDataSystem::Instance();
-    const WorkValueStateData work = save.Get_WorkValueStateData(charID_);
+    const CharacterWorkReading reading = CharacterWorkReading::Of(charID_);
     counting_ = false;
-    const MissionValueStateData* mission = nullptr;
-    std::string key;
-    switch (work.WorkType) {
-        case eWorkType::None:
-            SetState(UiText("WorkState_None"));
-            workTypeNow_ = eWorkType::None;
-            ShowTimer(false);
-            return;
-        case eWorkType::AreaExplore:
-            mission = &save.Get_MissionValueStateData_AreaExplore(work);
-            key = UiText("WorkState_AreaExplore");
-            break;
-        case eWorkType::BuildingUpgrade:
-            mission = &save.Get_MissionValueStateData_BuildingUpgrade(work);
-            key = UiText("WorkState_BuildingUpgrade", {BuildingName(*mission)});
-            break;
-        case eWorkType::Festival:
-            mission = &save.Get_MissionValueStateData_Festival(work);
-            key = UiText("WorkState_Festival");
-            break;
-        case eWorkType::HuntArea:
-        case eWorkType::MissionPoint:
-            mission = &save.Get_MissionValueStateData(work);
-            key = UiText("WorkState_Mission");
-            break;
-        default:
-            return;
+    if (reading.work.WorkType == eWorkType::None) {
+        SetState(reading.stateText);
+        workTypeNow_ = eWorkType::None;
+        ShowTimer(false);
+        return;
     }
+    if (reading.mission == nullptr)
+        return;
+    const MissionValueStateData* mission = reading.mission;
+    const std::string& key = reading.stateText;
     hasChallenge_ = mission->HaveChallenge();
     spCleared_ = mission->SPClear != 0;
     if (engine::DateTime::UtcNow() < mission->EndTime) {
@@ -125,16 +91,10 @@ void ElementCharacterChoose::SetupWorkState() {
 void ElementCharacterChoose::Update() {
     if (!counting_)
         return;
-    const double left = (endTime_ - engine::DateTime::UtcNow()).TotalSeconds();
-    if (left <= 0.0) {
-        counting_ = false;
-        Finish();
+    if (Time4 ? Time4->ShowRemaining(totalSecond_, endTime_) : engine::DateTime::UtcNow() < endTime_)
         return;
-    }
-    if (Time4) {
-        Time4->SetSlider(totalSecond_, static_cast<int>(left));
-        Time4->SetData(static_cast<int>(left));
-    }
+    counting_ = false;
+    Finish();
 }
 
 void ElementCharacterChoose::Finish() {
@@ -169,24 +129,36 @@ void ElementCharacterChoose::Awake() {
             Lifetime());
 }
 
+ElementCharacterChoose::RowParts ElementCharacterChoose::BuildRow(engine::GameObject& root, float stateWidth,
+                                                                  int stateFontSize) {
+    using L = ScreenLayout;
+    root.GetRectTransform()->SetSizeDelta({1000.0f, 150.0f});
+    RowParts parts;
+    parts.button = &L::Button(root, "ButtonThis", {0.0f, 0.0f}, {996.0f, 146.0f}, L::PanelLight, "", "");
+    L::Box(root, "ImageHeadBack", {-420.0f, 0.0f}, {130.0f, 130.0f}, L::Ink);
+    parts.head =
+        &L::Box(root, "ImageCharacterHead", {-420.0f, 0.0f}, {124.0f, 124.0f}, {0.30f, 0.34f, 0.42f, 1.0f});
+    parts.level = &L::Label(root, "TextLevel", {-270.0f, 40.0f}, {140.0f, 44.0f}, 32, L::Title,
+                            engine::TextAnchor::MiddleLeft);
+    parts.exp = &ElementExpBar2::Build(root, "ElementExpBar2", {-160.0f, -5.0f}, 260.0f, 24.0f);
+    parts.stamina = &ElementStaminaBar::Build(root, "ElementStaminaBar", {-160.0f, -45.0f}, 260.0f, 16.0f);
+    parts.state = &L::Label(root, "TextWorkState", {170.0f, 30.0f}, {stateWidth, 50.0f}, stateFontSize,
+                            L::Body, engine::TextAnchor::MiddleLeft);
+    parts.time = &ElementTime4::Build(root, "ElementTime4", {240.0f, -30.0f});
+    return parts;
+}
+
 void ElementCharacterChoose::RegisterTemplate() {
-    engine::Templates::RegisterUI(
-        std::string(BundleName(eBundle::ElementUI)), TemplateName, [](engine::GameObject& root) {
-            using L = ScreenLayout;
-            root.GetRectTransform()->SetSizeDelta({1000.0f, 150.0f});
-            auto& row = root.AddComponent<ElementCharacterChoose>();
-            row.ButtonThis =
-                &L::Button(root, "ButtonThis", {0.0f, 0.0f}, {996.0f, 146.0f}, L::PanelLight, "", "");
-            L::Box(root, "ImageHeadBack", {-420.0f, 0.0f}, {130.0f, 130.0f}, L::Ink);
-            row.ImageCharacterHead = &L::Box(root, "ImageCharacterHead", {-420.0f, 0.0f}, {124.0f, 124.0f},
-                                             {0.30f, 0.34f, 0.42f, 1.0f});
-            row.TextLevel = &L::Label(root, "TextLevel", {-270.0f, 40.0f}, {140.0f, 44.0f}, 32, L::Title,
-                                      engine::TextAnchor::MiddleLeft);
-            row.ExpBar = &ElementExpBar2::Build(root, "ElementExpBar2", {-160.0f, -5.0f}, 260.0f, 24.0f);
-            row.StaminaBar =
-                &ElementStaminaBar::Build(root, "ElementStaminaBar", {-160.0f, -45.0f}, 260.0f, 16.0f);
-            row.TextWorkState = &L::Label(root, "TextWorkState", {170.0f, 30.0f}, {360.0f, 50.0f}, 30,
-                                          L::Body, engine::TextAnchor::MiddleLeft);
-            row.Time4 = &ElementTime4::Build(root, "ElementTime4", {240.0f, -30.0f});
-        });
+    engine::Templates::RegisterUI(std::string(BundleName(eBundle::ElementUI)), TemplateName,
+                                  [](engine::GameObject& root) {
+                                      auto& row = root.AddComponent<ElementCharacterChoose>();
+                                      const RowParts parts = BuildRow(root, 360.0f, 30);
+                                      row.ButtonThis = parts.button;
+                                      row.ImageCharacterHead = parts.head;
+                                      row.TextLevel = parts.level;
+                                      row.ExpBar = parts.exp;
+                                      row.StaminaBar = parts.stamina;
+                                      row.TextWorkState = parts.state;
+                                      row.Time4 = parts.time;
+                                  });
 }

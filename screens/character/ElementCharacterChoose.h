@@ -33,12 +33,28 @@ public:
     int TotalSecond() const { return totalSecond_; }
 
     void SetaData(int charID, std::function<void(ElementCharacterChoose&)> onClick);
+    // A character row's stamina (now, no cost), level text and experience bar.
+    static void FillValues(int charID, const engine::ObjRef<ElementStaminaBar>& stamina,
+                           const engine::ObjRef<engine::ui::Text>& level,
+                           const engine::ObjRef<ElementExpBar2>& exp);
 
     // The state text of a work record (Map mode), and whether its work still runs; ended works with a
     // challenge wait for it. Sets the countdown's end when the work runs.
     void SetupWorkState();
 
     static void RegisterTemplate();
+
+    // The look the character rows share (the picker's and the work overview's): a 1000 x 150 row.
+    struct RowParts {
+        engine::ui::Button* button = nullptr;
+        engine::ui::Image* head = nullptr;
+        engine::ui::Text* level = nullptr;
+        ElementExpBar2* exp = nullptr;
+        ElementStaminaBar* stamina = nullptr;
+        engine::ui::Text* state = nullptr;
+        ElementTime4* time = nullptr;
+    };
+    static RowParts BuildRow(engine::GameObject& root, float stateWidth, int stateFontSize);
 
 protected:
     void Awake() override;

@@ -27,6 +27,15 @@ ElementTime4& ElementTime4::Build(engine::GameObject& parent, const char* name, 
     return time;
 }
 
+bool ElementTime4::ShowRemaining(int totalSecond, engine::DateTime end) {
+    const double left = (end - engine::DateTime::UtcNow()).TotalSeconds();
+    if (left <= 0.0)
+        return false;
+    SetSlider(totalSecond, static_cast<int>(left));
+    SetData(static_cast<int>(left));
+    return true;
+}
+
 void ElementTime4::SetSlider(int maxSecond, int remainSecond) {
     sliderMax_ = static_cast<float>(maxSecond);
     sliderValue_ = static_cast<float>(maxSecond - remainSecond);

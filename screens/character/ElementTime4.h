@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjRef.h"
 #include "engine/core/RectTransform.h"
+#include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"
 #include "engine/ui/Text.h"
 
@@ -24,6 +25,8 @@ public:
     static ElementTime4& Build(engine::GameObject& parent, const char* name, engine::Vector2 position);
 
     void SetSlider(int maxSecond, int remainSecond);
+    // The countdown to `end` of a work of totalSecond seconds (slider and time); false once it is over.
+    bool ShowRemaining(int totalSecond, engine::DateTime end);
     void SetData(int totalSecond);
     void SetData(engine::TimeSpan span);
     void SetNull();

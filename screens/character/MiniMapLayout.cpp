@@ -1,5 +1,6 @@
 #include "screens/character/MiniMapLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Log.h"
@@ -55,4 +56,64 @@ float MiniMapLayout::LineAngle(engine::Vector2 a, engine::Vector2 b) {
         return 0.0f;
     const float angle = std::acos((b.x - a.x) / length) * 57.29578f;
     return b.y - a.y < 0.0f ? -angle : angle;
+}
+
+MiniMapLayout::SPMarker MiniMapLayout::SPMarkerFor(int missionMode, int gameTasksMode, int spClear,
+                                                   bool isShowSPPoint, bool haveSPChallenge,
+                                                   bool haveSPEvent) {
+    SPMarker marker;
+    if (missionMode == 1 || gameTasksMode == 2)
+        return marker;
+    if (gameTasksMode == 3) {
+        marker = {true, 3, spClear, false, false};
+        return marker;
+    }
+    if (spClear == 0) {
+        if (gameTasksMode == 1 && isShowSPPoint && haveSPChallenge)
+            marker = {true, 3, 0, false, false};
+        else if (gameTasksMode == 1 && isShowSPPoint && haveSPEvent)
+            marker = {true, 2, 0, false, false};
+        return marker;
+    }
+    if (haveSPChallenge)
+        marker = {true, 3, spClear, true, spClear == 1};
+    else if (haveSPEvent)
+        marker = {true, 2, spClear, true, true};
+    return marker;
+}
+
+std::vector<MiniMapLayout::Move> MiniMapLayout::WalkPlan(float rate, float preRate, int pointCount,
+                                                         int workMaxValue) {
+    std::vector<Move> moves;
+    if (pointCount < 1)
+        return moves;
+    const float n = static_cast<float>(pointCount);
+    const float pointDis = 1.0f / n;
+    const int pointTime = workMaxValue / pointCount;
+    float reached = rate;
+    // Bounded by the positions on the way (a share never needs more than pointCount + 1 moves).
+    for (int guard = 0; preRate - reached > 0.0f && guard <= pointCount + 1; ++guard) {
+        const float next = (std::trunc(reached * n) + 1.0f) * pointDis;
+        if (preRate > next) {
+            moves.push_back({next, (next - reached) * n, false});
+            reached = next;
+            continue;
+        }
+        float seconds = (preRate - reached) * n;
+        if (pointTime > 1200 && pointCount == 1)
+            seconds = std::clamp(seconds * static_cast<float>(pointTime) / 900.0f, 0.0f, 1.0f);
+        moves.push_back({preRate, seconds, true});
+        break;
+    }
+    return moves;
+}
+
+float MiniMapLayout::TimerSeconds(float rate, float preRate, int pointCount, int workMaxValue) {
+    if (pointCount < 1)
+        return 0.0f;
+    float t = (preRate - rate) * static_cast<float>(pointCount);
+    const int pointTime = workMaxValue / pointCount;
+    if (pointTime > 1200 && pointCount == 1)
+        t = std::clamp(t * static_cast<float>(pointTime) / 900.0f, 0.0f, 1.0f);
+    return t;
 }

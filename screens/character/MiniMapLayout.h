@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/settings/MiniMapPosSetting.h"
 #include "engine/base/Vector2.h"
 
@@ -23,4 +25,31 @@ public:
     // The line from a to b: its length and its angle in degrees about the view axis.
     static float LineLength(engine::Vector2 a, engine::Vector2 b);
     static float LineAngle(engine::Vector2 a, engine::Vector2 b);
+
+    // How the special point is drawn: hidden, or with its kind (2 choice event, 3 song challenge) and
+    // state; a decided one also shows its outcome (SetClearSP with `clearShown`).
+    struct SPMarker {
+        bool shown = false;
+        int mode = 0;
+        int cleared = 0;
+        bool setClear = false;
+        bool clearShown = false;
+    };
+    // gameTasksMode: the rhythm game's reason of the last song (0 none, 1 time push, 2 game tasks, 3
+    // special challenge).
+    static SPMarker SPMarkerFor(int missionMode, int gameTasksMode, int spClear, bool isShowSPPoint,
+                                bool haveSPChallenge, bool haveSPEvent);
+
+    // One move of the walk: to the share `target` in `seconds` (linear up to a position, the tween's
+    // default on the last stretch).
+    struct Move {
+        float target = 0.0f;
+        float seconds = 0.0f;
+        bool lastStretch = false;
+    };
+    // The walk from rate to preRate: a move to each position on the way (one second a stretch), then
+    // the rest; a single-point work longer than 1200 s moves for at most a second, by pointTime / 900.
+    static std::vector<Move> WalkPlan(float rate, float preRate, int pointCount, int workMaxValue);
+    // The seconds the timer counts down after a song (the walk's length).
+    static float TimerSeconds(float rate, float preRate, int pointCount, int workMaxValue);
 };

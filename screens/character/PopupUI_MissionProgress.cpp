@@ -26,6 +26,7 @@ void PopupUI_MissionProgress::Load(int charID, int pushSeconds, int isClear, boo
     if (WorkMap) {
         WorkMap->Init();
         WorkMap->SetData(data_);
+        WorkMap->MissionUISet();
     }
     if (TextTitle)
         TextTitle->SetText(CharacterWorkManager::Get_WorkTargetName(CharID));
@@ -62,6 +63,11 @@ void PopupUI_MissionProgress::ShowMainMapMode(int charID, std::function<void()> 
     onToChallengeEvent_ = std::move(challenge);
     onFastPassClearEvent_ = std::move(fastPass);
     onFastPassFailEvent_ = nullptr;
+    if (WorkMap) {
+        if (Completed())
+            WorkMap->TimeGroupSet(false, false);
+        WorkMap->MissionUISet_Map();
+    }
     PopupUIBase::Show();
     ButtonEnabled(Completed() ? 1 : -1);
 }

@@ -48,9 +48,7 @@ namespace {
 
 // The slots whose real implementation comes with a later subsystem, and that subsystem. Each of them
 // still holds its stand-in; a slot of any other subsystem holds its real one.
-const std::map<std::string, std::string> WaitingSlots = {
-    {"ResultServices.WorkRules", "character screens (18)"},
-};
+const std::map<std::string, std::string> WaitingSlots = {};
 
 std::string Demangled(const std::type_info& type) {
     int status = 0;

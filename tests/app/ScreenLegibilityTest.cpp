@@ -124,6 +124,8 @@ const std::vector<std::pair<std::string, std::string>> kAlternatives = {
     {"PageCharacterSkill", "PageCharacterUpgrade"},
     // a work's progress: play for it, or collect it
     {"ButtonPlay", "ButtonFinish"},
+    // an effect line shows an item frame (equipment, prop) or a picture (skill, festival)
+    {"ElementItemFrame6", "ImageSkill"},
 };
 
 bool IsAlternative(const engine::GameObject& object) {

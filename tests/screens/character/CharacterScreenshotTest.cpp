@@ -6,6 +6,7 @@
 #include "screens/character/PopupUI_AssignCharacter.h"
 #include "screens/character/PopupUI_Character.h"
 #include "screens/character/PopupUI_CharacterChoose.h"
+#include "screens/character/PopupUI_CharacterWorkState.h"
 #include "screens/character/PopupUI_MissionProgress.h"
 #include "screens/widgets/ScreenLayout.h"
 #include "tests/screens/character/CharacterScreensFixture.h"
@@ -87,6 +88,59 @@ TEST_F(CharacterScreenshotTest, TheProgressShowsTheMiniMapWithTheCharacterWalkin
     // The mini-map's ground is green between its sea and its frame.
     const engine::Color32 ground = At(walking, -450.0f, 80.0f + 150.0f);
     EXPECT_GT(ground.g, ground.r) << Rgb(ground);
+}
+
+TEST_F(CharacterScreenshotTest, TheWorkOverviewListsEveryCharacterWithItsWorkAndTimer) {
+    Own(2);
+    Own(3);
+    auto started = IslandGameAPI::AreaManager()->DoAreaExplore(0, 2, 1, -1, false);
+    ASSERT_TRUE(Until([&] { return started.IsCompleted(); }));
+    auto* overview = Popup<PopupUI_CharacterWorkState>();
+    overview->Show([] {});
+    ASSERT_TRUE(Until([overview] { return overview->IsShow() && overview->ListReady(); }));
+    Settle();
+    const engine::Image list = Capture("work_state");
+    EXPECT_GT(Colours(list), 12u);
+    ASSERT_EQ(overview->ElementCharacterWorkStates.size(), 4u);
+}
+
+TEST_F(CharacterScreenshotTest, TheMiniMapOfAHuntShowsItsPointsRewardsAndTheHeadBetweenThem) {
+    auto started = IslandGameAPI::AreaManager()->DoAreaExplore(0, 2, 0, -1, false);
+    ASSERT_TRUE(Until([&] { return started.IsCompleted(); }));
+    auto* popup = Popup<PopupUI_MissionProgress>();
+    popup->ShowMainMapMode(0, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(Until([popup] { return popup->Settled(); }));
+    GroupWorkMap& map = *popup->WorkMap;
+    ASSERT_TRUE(Until([&map] { return map.LockMapSprite != nullptr; }));
+    MissionProgressLocalData hunt;
+    hunt.CharID = 0;
+    hunt.MissionMode = 0;
+    hunt.WorkType = eWorkType::HuntArea;
+    for (int id : {100000, 100001, 100002, 100003}) {
+        SearchPointWorkingData point(id);
+        point.RewardItems.emplace_back(200013, 2);
+        point.RewardItems.emplace_back(100000, 50);
+        hunt.HuntPoint.push_back(point);
+    }
+    hunt.WorkMaxValue = 3600;
+    hunt.WorkRate = 0.3f;
+    hunt.PreWorkRate = 0.8f;
+    hunt.WorkNeedTime = 2520;
+    hunt.PreWorkNeedTime = 720;
+    hunt.SubSec = 1800;
+    hunt.MapPathID = 0;
+    map.Init();
+    map.SetData(hunt);
+    map.MissionUISet();
+    map.MissionUIProgressAction();
+    map.ShowAction(nullptr);
+    // Half a second of waiting, the stretch to position 2, and into the next one.
+    StepSeconds(1.7);
+    ASSERT_TRUE(map.Walking());
+    const engine::Image walking = Capture("work_map_walking");
+    EXPECT_GT(Colours(walking), 15u);
+    EXPECT_EQ(map.ClearPointPos(), 2) << "the head passed position 2";
+    EXPECT_TRUE(map.MapPointList[2]->ItemObj->ActiveSelf()) << "a passed point shows its rewards";
 }
 
 }  // namespace

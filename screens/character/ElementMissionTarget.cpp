@@ -1,0 +1,37 @@
+#include "screens/character/ElementMissionTarget.h"
+
+#include <string>
+#include <utility>
+
+#include "core/assets/ResourceStation.h"
+#include "core/assets/eBundle.h"
+#include "core/assets/sFileExtension.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/tasks/RunOwned.h"
+#include "screens/widgets/ScreenLayout.h"
+
+void ElementMissionTarget::SetData(int searchPointID) {
+    searchPointID_ = searchPointID;
+    const unsigned load = ++load_;
+    engine::ObjRef<ElementMissionTarget> self = this;
+    engine::RunOwned(Lifetime(), [self, searchPointID, load]() -> engine::Task<void> {
+        auto sprite = co_await ResourceStation::LoadAsset<engine::Sprite>(
+            eBundle::SearchPointUI, "SearchPoint_" + std::to_string(searchPointID),
+            sFileExtension::Sprite_PNG);
+        if (self && self->load_ == load && self->ImageIcon && sprite)
+            self->ImageIcon->SetSprite(std::move(sprite));
+    }).Forget();
+}
+
+void ElementMissionTarget::RegisterTemplate() {
+    engine::Templates::RegisterUI(
+        std::string(BundleName(eBundle::ElementUI)), TemplateName, [](engine::GameObject& root) {
+            using L = ScreenLayout;
+            root.GetRectTransform()->SetSizeDelta({110.0f, 110.0f});
+            auto& target = root.AddComponent<ElementMissionTarget>();
+            L::Box(root, "ImageBack", {0.0f, 0.0f}, {108.0f, 108.0f}, L::Ink);
+            target.ImageIcon =
+                &L::Box(root, "ImageIcon", {0.0f, 0.0f}, {100.0f, 100.0f}, engine::Color::White());
+        });
+}
