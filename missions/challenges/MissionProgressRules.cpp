@@ -35,7 +35,9 @@ const SearchPointData* RowOf(const SearchPointWorkingData& point) {
 
 void MissionProgressRules::SPPointSet(MissionProgressLocalData& data, bool enable, int isClear) {
     const MissionValueStateData& mission = data.missionValueStateData;
-    if (enable && LocalSaveDataSystem::Enable_MapEventPointRandom() && mission.SPPointData.has_value()) {
+    // A special point is a challenge point or an option event (a mission draws one or the other).
+    const bool special = mission.SPPointData.has_value() || mission.SPEventData.has_value();
+    if (enable && LocalSaveDataSystem::Enable_MapEventPointRandom() && special) {
         data.SPClear = mission.SPClear != 0 ? mission.SPClear : isClear;
         data.SPChallengePoint = mission.SPPointData;
         data.SPEventData = mission.SPEventData;

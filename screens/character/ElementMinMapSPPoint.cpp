@@ -31,7 +31,7 @@ void ElementMinMapSPPoint::SetSPData(SpritePtr picture, engine::Vector2 pos,
                                      const SearchPointWorkingData* point, int isCleared,
                                      const MissionProgressLocalData& data, int spMode) {
     ElementMinMapPoint::SetData(std::move(picture), pos, point, isCleared, data);
-    pointData = data.SPPointData;
+    pointData = data.SPChallengePoint;
     if (EventTag)
         EventTag->SetActive(isCleared == 0);
     PointType = spMode;

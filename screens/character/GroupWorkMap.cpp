@@ -186,7 +186,7 @@ void GroupWorkMap::MapReset() {
     HidePathMarkers();
     engine::Log::Message("MapReset_TasksMode:" + std::to_string(TasksModeNow()) +
                          "___SPClear:" + std::to_string(data_.SPClear));
-    engine::Log::Message(std::string("HaveSPChallenge:") + (data_.SPPointData ? "True" : "False"));
+    engine::Log::Message(std::string("HaveSPChallenge:") + (data_.SPChallengePoint ? "True" : "False"));
     SetSPMarker();
 
     const int n = static_cast<int>(path_.PointPos.size());
@@ -257,16 +257,16 @@ void GroupWorkMap::SetSPMarker() {
         return;
     MapPointSP->GetGameObject().SetActive(false);
     const MiniMapLayout::SPMarker rule =
-        MiniMapLayout::SPMarkerFor(data_.MissionMode, TasksModeNow(), data_.SPClear, data_.ShowSPPoint,
-                                   data_.SPPointData.has_value(), data_.SPEventData.has_value());
+        MiniMapLayout::SPMarkerFor(data_.MissionMode, TasksModeNow(), data_.SPClear, data_.isShowSPPoint,
+                                   data_.SPChallengePoint.has_value(), data_.SPEventData.has_value());
     if (!rule.shown)
         return;
     const bool challenge = rule.mode == ElementMinMapPoint::SPChallengePoint;
     MapPointSP->SetSPData(challenge ? nullptr : EventMapSprite, path_.SPPointPos,
-                          challenge && data_.SPPointData ? &*data_.SPPointData : nullptr, rule.cleared, data_,
-                          rule.mode);
-    if (challenge && data_.SPPointData)
-        LoadPointPicture(MapPointSP, data_.SPPointData->ID, false);
+                          challenge && data_.SPChallengePoint ? &*data_.SPChallengePoint : nullptr,
+                          rule.cleared, data_, rule.mode);
+    if (challenge && data_.SPChallengePoint)
+        LoadPointPicture(MapPointSP, data_.SPChallengePoint->ID, false);
     if (rule.setClear)
         MapPointSP->SetClearSP(rule.clearShown);
 }

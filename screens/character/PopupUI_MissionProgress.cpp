@@ -171,6 +171,11 @@ void PopupUI_MissionProgress::Awake() {
     bind(buttonTargetContent, [this] { onTargetContent(); });
     bind(buttonAcquiredItems, [this] { onAcquiredItems(); });
     bind(buttonGiveUp, [this] { onGiveUp(); });
+    bind(buttonEquipmentEffect, [this] { onEquipmentEffect(); });
+    if (WorkMap) {
+        WorkMap->SetPointClickEvent([this] { onMapPoint(); });
+        WorkMap->SetPointSPClickEvent([this] { onMapSPPoint(); });
+    }
     if (GroupChallengeEvent) {
         bind(GroupChallengeEvent->buttonChallenge, [this] { onChallenge(); });
         bind(GroupChallengeEvent->buttonFastPass, [this] { onFastPass(); });

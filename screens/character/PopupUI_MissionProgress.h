@@ -36,6 +36,7 @@ public:
     engine::ObjRef<engine::ui::Button> buttonTargetContent;
     engine::ObjRef<engine::ui::Button> buttonAcquiredItems;
     engine::ObjRef<engine::ui::Button> buttonGiveUp;
+    engine::ObjRef<engine::ui::Button> buttonEquipmentEffect;
 
     int CharID = 0;
     bool isTotalScene = false;
@@ -72,6 +73,8 @@ public:
     void onTargetContent();
     void onAcquiredItems();
     void onMapPoint();
+    void onMapSPPoint();
+    void onEquipmentEffect();
 
     static void RegisterTemplate();
 
@@ -92,6 +95,7 @@ private:
     engine::Task<void> FastPassGameTasks();
     engine::Task<void> FastPassGameTasksFinish();
     void FastPassFailed();
+    void FinishSPEventEnd();
     void DataUpdate();
 
     MissionProgressLocalData data_;

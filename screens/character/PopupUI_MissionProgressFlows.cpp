@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/localization/LocalizationManager.h"
+#include "core/services/CoreServices.h"
 #include "core/sound/SoundManager.h"
 #include "engine/base/Log.h"
 #include "engine/tasks/Awaitables.h"
@@ -11,6 +12,7 @@
 #include "player/services/PlayerServices.h"
 #include "player/work/CharacterWorkManager.h"
 #include "rhythm/MGSysteam.h"
+#include "screens/character/PopupUI_CharacterWorkingInfo.h"
 #include "screens/character/PopupUI_MissionAreaInfo.h"
 #include "screens/character/PopupUI_MissionAward.h"
 #include "screens/character/PopupUI_MissionProgress.h"
@@ -296,6 +298,43 @@ void PopupUI_MissionProgress::onAcquiredItems() {
     Sound(eSound::SE_Click1);
     OpenOver<PopupUI_MissionAward>(
         Lifetime(), [items = data_.RewardItems](PopupUI_MissionAward& award) { award.Show(items); });
+}
+
+void PopupUI_MissionProgress::onEquipmentEffect() {
+    if (!IsShow())
+        return;
+    Sound(eSound::SE_Click1);
+    OpenOver<PopupUI_CharacterWorkingInfo>(
+        Lifetime(), [data = data_](PopupUI_CharacterWorkingInfo& info) { info.Show(data); });
+}
+
+void PopupUI_MissionProgress::onMapSPPoint() {
+    engine::Log::Message("onMapSPPoint");
+    if (!IsShow() || !data_.isShowSPPoint)
+        return;
+    if (data_.HaveSPChallenge()) {
+        Sound(eSound::SE_Click1);
+        if (GroupChallengeEvent)
+            GroupChallengeEvent->ShowAction();
+        return;
+    }
+    if (!data_.SPEventData)
+        return;
+    Sound(eSound::SE_Click1);
+    // The story opens the event's popup and applies the chosen option (with its failure handling).
+    engine::ObjRef<PopupUI_MissionProgress> self(*this);
+    CoreServices::StoryPoints()->PlaySPEvent(data_.MapID, CharID, data_.SPEventData->ChoosetEventID,
+                                             [self](bool applied) {
+                                                 PopupUI_MissionProgress* popup = self.Get();
+                                                 if (applied && popup != nullptr)
+                                                     popup->FinishSPEventEnd();
+                                             });
+}
+
+void PopupUI_MissionProgress::FinishSPEventEnd() {
+    data_.SPClear = 1;
+    if (WorkMap)
+        WorkMap->SPPointShowClear();
 }
 
 void PopupUI_MissionProgress::onMapPoint() {

@@ -41,6 +41,9 @@ void PopupUI_MissionProgress::RegisterTemplate() {
             popup.buttonGiveUp = &L::Button(group, "buttonGiveUp", {560.0f, -220.0f}, {140.0f, 60.0f},
                                             L::Cancel, "UI", "MissionProgress_GiveUp", 26);
             popup.buttonGiveUp->GetGameObject().SetActive(false);
+            popup.buttonEquipmentEffect =
+                &L::Button(group, "buttonEquipmentEffect", {-545.0f, -350.0f}, {180.0f, 100.0f}, L::Step,
+                           "UI", "MissionProgress_Effects", 30);
             popup.GroupChallengeEvent =
                 &GroupChallengeEvent::Build(group, "GroupChallengeEvent", {0.0f, -20.0f});
             popup.ButtonX = &L::Button(group, "ButtonX", {220.0f, -350.0f}, {380.0f, 100.0f}, L::Cancel, "UI",

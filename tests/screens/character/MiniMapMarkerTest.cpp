@@ -134,8 +134,8 @@ TEST_F(MiniMapMarkerTest, OnlyTheNextPointOfAGameTaskWorkAndAnOpenSpecialPointTa
     // An open special challenge after a time push passes its taps; a decided one does not.
     MGSysteam::TasksMode = MGSysteam::GameTasksMode::TimePush;
     MissionProgressLocalData push = Work(0, 3, 0.4f);
-    push.SPPointData = SearchPointWorkingData(100004);
-    push.ShowSPPoint = true;
+    push.SPChallengePoint = SearchPointWorkingData(100004);
+    push.isShowSPPoint = true;
     map.SetData(push);
     ASSERT_TRUE(map.MapPointSP->GetGameObject().ActiveSelf());
     map.MapPointSP->onButtonEvent();
@@ -189,9 +189,9 @@ TEST_F(MiniMapMarkerTest, AClearedSpecialChallengeAddsWhiteStonesByItsRarity) {
     for (const Case& c : {Case{100004, 2u}, Case{100000, 2u}}) {
         ElementMinMapSPPoint& marker = SPMarker();
         MissionProgressLocalData data = Work(0, 1, 0.0f);
-        data.SPPointData = SearchPointWorkingData(c.pointID);
-        data.SPPointData->RewardItems.emplace_back(200013, 1);
-        marker.SetSPData(nullptr, {0.0f, 200.0f}, &*data.SPPointData, 0, data,
+        data.SPChallengePoint = SearchPointWorkingData(c.pointID);
+        data.SPChallengePoint->RewardItems.emplace_back(200013, 1);
+        marker.SetSPData(nullptr, {0.0f, 200.0f}, &*data.SPChallengePoint, 0, data,
                          ElementMinMapPoint::SPChallengePoint);
         marker.ShowClearSP(true);
         ASSERT_EQ(marker.RewardItems.size(), c.rewards);
@@ -202,9 +202,9 @@ TEST_F(MiniMapMarkerTest, AClearedSpecialChallengeAddsWhiteStonesByItsRarity) {
     // A point without a row (rarity below 0) adds nothing; a failure forgets the rewards.
     ElementMinMapSPPoint& marker = SPMarker();
     MissionProgressLocalData data = Work(0, 1, 0.0f);
-    data.SPPointData = SearchPointWorkingData(999999);
-    data.SPPointData->RewardItems.emplace_back(200013, 1);
-    marker.SetSPData(nullptr, {0.0f, 200.0f}, &*data.SPPointData, 0, data,
+    data.SPChallengePoint = SearchPointWorkingData(999999);
+    data.SPChallengePoint->RewardItems.emplace_back(200013, 1);
+    marker.SetSPData(nullptr, {0.0f, 200.0f}, &*data.SPChallengePoint, 0, data,
                      ElementMinMapPoint::SPChallengePoint);
     marker.ReloadItemSP(true);
     EXPECT_EQ(marker.RewardItems.size(), 1u);

@@ -4,12 +4,16 @@
 #include <cmath>
 
 #include "core/localization/LocalizationManager.h"
+#include "core/services/CoreServices.h"
+#include "core/services/defaults/DefaultStoryPoints.h"
+#include "data/profile/LocalSaveDataSystem.h"
 #include "island/base/work/IslandRecords.h"
 #include "missions/challenges/MusicChallengeDataLocalManager.h"
 #include "missions/hunts/HuntAreaManagerBase.h"
 #include "missions/points/MissionPointSystem.h"
 #include "player/character/CharacterManager.h"
 #include "player/work/CharacterWorkManager.h"
+#include "screens/character/PopupUI_CharacterWorkingInfo.h"
 #include "screens/character/PopupUI_MissionProgress.h"
 #include "screens/character/PopupUI_MusicChallenge.h"
 #include "tests/screens/character/MissionScreensFixture.h"
@@ -60,6 +64,28 @@ protected:
         data.HuntPoint = {point};
         data.WorkMaxValue = 1;
         return data;
+    }
+    // The character's hunt half way, with the special point given (undecided), the random map events
+    // open.
+    void HalfWayHunt(int charID, std::optional<SearchPointWorkingData> point,
+                     std::optional<SPEventPointData> event) {
+        LocalSaveDataSystem::PlayerInfoData().MainProgress = LocalSaveDataSystem::ProgressMapEventPointRandom;
+        MissionValueStateData& hunt = StartHunt(charID);
+        const double total = (hunt.EndTime - hunt.StartTime).TotalSeconds();
+        hunt.StartTime = engine::DateTime::UtcNow().AddSeconds(-total / 2);
+        hunt.EndTime = engine::DateTime::UtcNow().AddSeconds(total / 2);
+        hunt.SPPointData = std::move(point);
+        hunt.SPEventData = std::move(event);
+        hunt.SPClear = 0;
+    }
+    // The popup as the result screen shows it after a time-push song of the character.
+    PopupUI_MissionProgress* AfterASong(int charID) {
+        MGSysteam::TasksMode = MGSysteam::GameTasksMode::TimePush;
+        auto* popup = Popup<PopupUI_MissionProgress>();
+        popup->SetTotalData(0, charID);
+        popup->ShowProgressAction(0, {});
+        EXPECT_TRUE(Until([popup] { return popup->IsShow(); }, 600));
+        return popup;
     }
     int closes = 0;
     int toGames = 0;
@@ -230,21 +256,47 @@ TEST_F(MissionProgressFlowsTest, ThePickersDifficultyFollowsTheModeAndCyclesOver
 }
 
 TEST_F(MissionProgressFlowsTest, TheSpecialFastPassRecordsTheMissionOfTheCharacterShown) {
-    MissionValueStateData& hunt = StartHunt(0);
     SearchPointWorkingData sp(100000);
     sp.MusicChallengeData = MusicChallengeData{};
-    hunt.SPPointData = sp;
-    hunt.SPClear = 1;
-    // The last song was played for character 1.
+    HalfWayHunt(0, sp, std::nullopt);
+    // The last song was played for character 1; the result shows character 0's hunt.
     CharacterWorkManager::SetCharacterID(1);
-    PopupUI_MissionProgress* popup = FromMap(0);
+    PopupUI_MissionProgress* popup = AfterASong(0);
     ASSERT_TRUE(popup->Data().isShowSPPoint);
+    ASSERT_TRUE(popup->Data().HaveSPChallenge());
     popup->onFastPass();
     ASSERT_TRUE(Until([this] { return !works->spResults.empty(); }, 300));
     EXPECT_EQ(works->spResults, std::vector<int>{0});
     EXPECT_TRUE(Until([popup] { return popup->IsShow(); }, 600))
         << "the popup stays open on the cleared point";
     EXPECT_EQ(popup->Data().SPClear, 1);
+}
+
+TEST_F(MissionProgressFlowsTest,
+       TheSpecialPointsEventPlaysThroughTheStoryAndTheEffectsButtonOpensTheWorkInfo) {
+    struct RecordingStory : DefaultStoryPoints {
+        void PlaySPEvent(int mapID, int charID, const std::string& optionEventID,
+                         std::function<void(bool)> done) override {
+            calls.push_back(optionEventID + "@" + std::to_string(mapID) + "/" + std::to_string(charID));
+            done(true);
+        }
+        std::vector<std::string> calls;
+    };
+    auto story = std::make_shared<RecordingStory>();
+    const std::shared_ptr<IStoryPoints> before = CoreServices::StoryPoints();
+    CoreServices::SetStoryPoints(story);
+    // A hunt half way, whose special point is an option event (no challenge point).
+    HalfWayHunt(0, std::nullopt, SPEventPointData{"SPEvent_Test", 0});
+    PopupUI_MissionProgress* popup = AfterASong(0);
+    ASSERT_TRUE(popup->Data().isShowSPPoint) << "an undecided event half way shows";
+    ASSERT_FALSE(popup->Data().HaveSPChallenge());
+    popup->WorkMap->MapPointSP->onButtonEvent();
+    EXPECT_EQ(story->calls, std::vector<std::string>{"SPEvent_Test@0/0"});
+    EXPECT_EQ(popup->Data().SPClear, 1) << "the chosen option decides the point";
+
+    popup->buttonEquipmentEffect->Press();
+    EXPECT_TRUE(Until([this] { return PopupOpen<PopupUI_CharacterWorkingInfo>(); }));
+    CoreServices::SetStoryPoints(before);
 }
 
 TEST_F(MissionProgressFlowsTest, AFastPassThroughTheLastPointFinishesTheMissionThenRunsCloseAndClearInOrder) {
