@@ -57,9 +57,7 @@ std::vector<PictureSpec> ArtList::Pictures() {
     const Kind festivalIcon{"Art/Festival/", 128, 128, Shape::Diamond};
     Add(list, festivalIcon, "FestivalIcon_400000", ".jpg");
 
-    const Kind searchPoint{"Art/SearchPointUI/", 96, 96, Shape::Triangle};
-    for (int type = 0; type <= 3; ++type)
-        Add(list, searchPoint, "SearchPoint_" + std::to_string(type), ".png");
+    // The search points' kind pictures come from SearchPointPainter.
 
     const Kind building{"Art/BuildingUIAtlas/", 256, 160, Shape::Square};
     // The exploration picture comes from CharacterArtPainter.

@@ -19,12 +19,13 @@
 #include "tools/artgen/FigurePainter.h"
 #include "tools/artgen/GamePainter.h"
 #include "tools/artgen/HuntIconPainter.h"
-#include "tools/artgen/MissionArtPainter.h"
 #include "tools/artgen/IslandArtPainter.h"
+#include "tools/artgen/MissionArtPainter.h"
 #include "tools/artgen/PlaceholderPainter.h"
 #include "tools/artgen/PopupArtPainter.h"
 #include "tools/artgen/PortraitPainter.h"
 #include "tools/artgen/SceneryPainter.h"
+#include "tools/artgen/SearchPointPainter.h"
 #include "tools/artgen/ShopIconPainter.h"
 #include "tools/artgen/SongScreenPainter.h"
 #include "tools/artgen/StagePanelPainter.h"
@@ -101,6 +102,8 @@ int main(int argc, char** argv) {
     for (const artgen::PortraitPicture& picture : artgen::TutorialPainter::Paint())
         ok &= writer.WritePicture(picture.path, picture.image);
     for (const artgen::PortraitPicture& picture : artgen::HuntIconPainter::Paint())
+        ok &= writer.WritePicture(picture.path, picture.image);
+    for (const artgen::PortraitPicture& picture : artgen::SearchPointPainter::Paint())
         ok &= writer.WritePicture(picture.path, picture.image);
     for (const artgen::PortraitPicture& picture : artgen::BuildingPainter::Paint())
         ok &= writer.WritePicture(picture.path, picture.image);

@@ -223,9 +223,14 @@ TEST_F(MissionProgressRulesTest, TheSpecialPointIsAttachedFromTheMissionOnlyWhen
     EXPECT_FALSE(data.isShowSPPoint);
     EXPECT_EQ(data.SPClear, 0);
 
+    // A mission draws either a challenge point or an option event: the event alone is attached too.
     data.missionValueStateData.SPPointData.reset();
     data.SPPointSet(true, 0);
-    EXPECT_FALSE(data.HaveSPEventPoint()) << "a mission without a special search point attaches nothing";
+    EXPECT_TRUE(data.HaveSPEventPoint()) << "an option event without a search point is kept";
+    EXPECT_FALSE(data.HaveSPChallenge());
+    data.missionValueStateData.SPEventData.reset();
+    data.SPPointSet(true, 0);
+    EXPECT_FALSE(data.HaveSPPoint()) << "a mission without a special point attaches nothing";
 }
 
 TEST_F(MissionProgressRulesTest, TheSpecialPointShowsStrictlyInsideTheRouteAndMostOfTheTime) {

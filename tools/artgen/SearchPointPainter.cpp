@@ -1,0 +1,123 @@
+#include "tools/artgen/SearchPointPainter.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "tools/artgen/PanelCanvas.h"
+
+namespace artgen {
+namespace {
+
+using Color = engine::Color32;
+using P = PanelPoint;
+using C = PanelCanvas;
+
+constexpr int kSize = 96;
+constexpr Color kClear{255, 255, 255, 0};
+constexpr Color kOutline{38, 36, 30, 255};
+
+// A round badge with a gradient, an outline and a light rim.
+engine::Image Badge(Color top, Color low) {
+    engine::Image image(kSize, kSize, kClear);
+    PanelCanvas canvas(image);
+    const PanelShape disc = C::Circle({48.0f, 48.0f}, 42.0f);
+    canvas.Fill(C::Grown(disc, 3.0f), kOutline);
+    canvas.Fill(disc, C::Linear({48.0f, 6.0f}, top, {48.0f, 90.0f}, low));
+    canvas.Fill(C::Outline(disc, 3.0f), C::WithAlpha(Color{255, 255, 255, 255}, 120));
+    return image;
+}
+
+void Outlined(PanelCanvas& canvas, const PanelShape& shape, const PanelCanvas::Paint& paint) {
+    canvas.Fill(C::Grown(shape, 2.0f), kOutline);
+    canvas.Fill(shape, paint);
+}
+void Outlined(PanelCanvas& canvas, const PanelShape& shape, Color color) {
+    canvas.Fill(C::Grown(shape, 2.0f), kOutline);
+    canvas.Fill(shape, color);
+}
+
+engine::Image Collect() {
+    engine::Image image = Badge(Color{150, 214, 120, 255}, Color{70, 146, 70, 255});
+    PanelCanvas canvas(image);
+    for (P berry : {P{36.0f, 44.0f}, P{48.0f, 38.0f}, P{60.0f, 44.0f}, P{42.0f, 50.0f}, P{54.0f, 50.0f}})
+        Outlined(canvas, C::Circle(berry, 7.0f),
+                 C::Radial({berry.x - 2.0f, berry.y - 2.0f}, 7.0f, Color{240, 110, 130, 255},
+                           Color{170, 30, 60, 255}));
+    Outlined(canvas, C::Polygon({{24.0f, 52.0f}, {72.0f, 52.0f}, {64.0f, 76.0f}, {32.0f, 76.0f}}),
+             C::Linear({0.0f, 52.0f}, Color{214, 160, 90, 255}, {0.0f, 76.0f}, Color{150, 100, 50, 255}));
+    for (float y : {60.0f, 68.0f})
+        canvas.Fill(C::Line({{28.0f, y}, {68.0f, y}}, 2.0f), Color{120, 78, 40, 255});
+    return image;
+}
+
+engine::Image Hunt() {
+    engine::Image image = Badge(Color{220, 190, 130, 255}, Color{150, 110, 60, 255});
+    PanelCanvas canvas(image);
+    const Color ink{70, 44, 24, 255};
+    canvas.Fill(C::Circle({48.0f, 58.0f}, 14.0f), ink);
+    for (int toe = 0; toe < 4; ++toe) {
+        const float a = std::numbers::pi_v<float> * (1.15f + 0.233f * static_cast<float>(toe));
+        canvas.Fill(C::Circle({48.0f + 22.0f * std::cos(a), 50.0f + 20.0f * std::sin(a)}, 6.5f), ink);
+    }
+    return image;
+}
+
+engine::Image Treasure() {
+    engine::Image image = Badge(Color{120, 180, 230, 255}, Color{40, 90, 160, 255});
+    PanelCanvas canvas(image);
+    Outlined(canvas, C::Box(24.0f, 44.0f, 72.0f, 72.0f, 3.0f),
+             C::Linear({0.0f, 44.0f}, Color{186, 120, 60, 255}, {0.0f, 72.0f}, Color{120, 70, 30, 255}));
+    Outlined(canvas, C::Box(24.0f, 30.0f, 72.0f, 44.0f, 8.0f),
+             C::Linear({0.0f, 30.0f}, Color{206, 140, 76, 255}, {0.0f, 44.0f}, Color{150, 90, 40, 255}));
+    canvas.Fill(C::Box(24.0f, 42.0f, 72.0f, 47.0f), Color{240, 196, 70, 255});
+    Outlined(canvas, C::Box(43.0f, 40.0f, 53.0f, 54.0f, 2.0f), Color{250, 214, 90, 255});
+    canvas.Glow(C::Circle({66.0f, 28.0f}, 3.0f), 6.0f, Color{255, 250, 200, 200});
+    return image;
+}
+
+engine::Image Upgrade() {
+    engine::Image image = Badge(Color{200, 200, 210, 255}, Color{110, 116, 130, 255});
+    PanelCanvas canvas(image);
+    canvas.Fill(C::Line({{34.0f, 70.0f}, {58.0f, 40.0f}}, 9.0f), kOutline);
+    canvas.Fill(C::Line({{34.0f, 70.0f}, {58.0f, 40.0f}}, 6.0f),
+                C::Linear({34.0f, 70.0f}, Color{130, 86, 44, 255}, {58.0f, 40.0f}, Color{196, 140, 84, 255}));
+    Outlined(canvas, C::Polygon({{46.0f, 30.0f}, {62.0f, 22.0f}, {74.0f, 42.0f}, {58.0f, 50.0f}}),
+             C::Linear({46.0f, 26.0f}, Color{220, 226, 236, 255}, {70.0f, 48.0f}, Color{120, 128, 140, 255}));
+    return image;
+}
+
+engine::Image Explore() {
+    engine::Image image = Badge(Color{240, 220, 160, 255}, Color{190, 150, 80, 255});
+    PanelCanvas canvas(image);
+    Outlined(canvas, C::Circle({48.0f, 48.0f}, 24.0f),
+             C::Radial({44.0f, 42.0f}, 24.0f, Color{255, 252, 240, 255}, Color{214, 206, 180, 255}));
+    canvas.Fill(C::Polygon({{48.0f, 28.0f}, {54.0f, 48.0f}, {42.0f, 48.0f}}), Color{210, 50, 40, 255});
+    canvas.Fill(C::Polygon({{48.0f, 68.0f}, {54.0f, 48.0f}, {42.0f, 48.0f}}), Color{70, 80, 96, 255});
+    canvas.Fill(C::Circle({48.0f, 48.0f}, 3.0f), kOutline);
+    return image;
+}
+
+engine::Image Festival() {
+    engine::Image image = Badge(Color{120, 90, 170, 255}, Color{50, 34, 90, 255});
+    PanelCanvas canvas(image);
+    canvas.Fill(C::Line({{48.0f, 16.0f}, {48.0f, 26.0f}}, 2.0f), kOutline);
+    canvas.Glow(C::Circle({48.0f, 50.0f}, 18.0f), 10.0f, Color{255, 200, 110, 150});
+    Outlined(canvas, C::Box(30.0f, 28.0f, 66.0f, 72.0f, 16.0f),
+             C::Radial({46.0f, 46.0f}, 26.0f, Color{255, 220, 120, 255}, Color{226, 70, 50, 255}));
+    for (float y : {40.0f, 50.0f, 60.0f})
+        canvas.Fill(C::Line({{32.0f, y}, {64.0f, y}}, 1.5f), Color{170, 40, 30, 200});
+    canvas.Fill(C::Box(40.0f, 24.0f, 56.0f, 30.0f, 2.0f), kOutline);
+    canvas.Fill(C::Box(40.0f, 70.0f, 56.0f, 76.0f, 2.0f), kOutline);
+    return image;
+}
+
+}  // namespace
+
+std::vector<PortraitPicture> SearchPointPainter::Paint() {
+    const std::string folder = "Art/SearchPointUI/SearchPoint_";
+    return {{folder + "0.png", Collect()}, {folder + "1.png", Hunt()},    {folder + "2.png", Treasure()},
+            {folder + "3.png", Upgrade()}, {folder + "4.png", Explore()}, {folder + "5.png", Festival()}};
+}
+
+}  // namespace artgen
