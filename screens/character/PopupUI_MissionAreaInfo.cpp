@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "core/assets/eBundle.h"
-#include "core/localization/LocalizationGameManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "screens/character/CharacterLayout.h"
+#include "screens/character/ElementMissionAreaInfo.h"
 #include "screens/widgets/ScreenLayout.h"
 #include "ui/popups/PopupLayout.h"
 
@@ -34,19 +34,21 @@ void PopupUI_MissionAreaInfo::SetupInfo() {
     engine::RectTransform* content = ScrollRectInfo ? ScrollRectInfo->Content() : nullptr;
     // Rows are reused in order; the ones beyond the list are hidden.
     for (size_t i = ElementMissionAreaInfos.size(); i < shownIDs_.size() && content != nullptr; ++i) {
-        engine::ui::Text& row =
-            ScreenLayout::Label(content->GetGameObject(), "ElementMissionAreaInfo" + std::to_string(i),
-                                {0.0f, 0.0f}, {900.0f, 70.0f}, 34, ScreenLayout::Body);
-        ElementMissionAreaInfos.emplace_back(&row);
+        engine::GameObject* cell = engine::Templates::Instantiate(
+            BundleName(eBundle::ElementUI), ElementMissionAreaInfo::TemplateName, &content->GetGameObject());
+        if (cell == nullptr)
+            break;
+        cell->SetName(std::string(ElementMissionAreaInfo::TemplateName) + std::to_string(i));
+        ElementMissionAreaInfos.emplace_back(cell->GetComponent<ElementMissionAreaInfo>());
     }
     for (size_t i = 0; i < ElementMissionAreaInfos.size(); ++i) {
-        engine::ui::Text* row = ElementMissionAreaInfos[i].Get();
+        ElementMissionAreaInfo* row = ElementMissionAreaInfos[i].Get();
         if (row == nullptr)
             continue;
         const bool shown = i < shownIDs_.size();
         row->GetGameObject().SetActive(shown);
         if (shown)
-            row->SetText(LocalizationGameManager::GetSearchPointName(shownIDs_[i]));
+            row->SetData(shownIDs_[i]);
     }
 }
 
@@ -71,7 +73,7 @@ void PopupUI_MissionAreaInfo::RegisterTemplate() {
             ScreenLayout::Caption(group, "TextTitle", {0.0f, 350.0f}, {900.0f, 64.0f}, 44, "UI",
                                   "MissionAreaInfo_Title", ScreenLayout::Title);
             popup.ScrollRectInfo = &CharacterLayout::ScrollGrid(group, "ScrollRectInfo", {0.0f, -40.0f},
-                                                                {960.0f, 640.0f}, 1, {900.0f, 70.0f});
+                                                                {960.0f, 640.0f}, 1, {900.0f, 170.0f});
             popup.ButtonX = &PopupLayout::CloseButton(group, size);
         });
 }

@@ -10,13 +10,15 @@
 #include "engine/ui/Text.h"
 #include "ui/popup/PopupUIBase.h"
 
-// The search points a hunting area can yield, one row per point of its pool in ascending id order,
-// each with its name ("? ? ?" until discovered). Read only.
+class ElementMissionAreaInfo;
+
+// The search points a hunting area can yield, one row per point of its pool in ascending id order
+// (its picture, name, requirements and rewards; unknown until discovered). Read only.
 class PopupUI_MissionAreaInfo : public PopupUIBase {
 public:
     engine::ObjRef<engine::ui::ScrollRect> ScrollRectInfo;
     engine::ObjRef<engine::ui::Button> ButtonX;
-    std::vector<engine::ObjRef<engine::ui::Text>> ElementMissionAreaInfos;
+    std::vector<engine::ObjRef<ElementMissionAreaInfo>> ElementMissionAreaInfos;
     ::HuntAreaSetting HuntAreaSetting;
 
     // The ids listed, in row order.

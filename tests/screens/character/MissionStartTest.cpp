@@ -5,6 +5,7 @@
 #include "island/base/work/IslandRecords.h"
 #include "missions/points/MissionPointSystem.h"
 #include "player/work/CharacterWorkManager.h"
+#include "screens/character/ElementMissionAreaInfo.h"
 #include "screens/character/MissionStart.h"
 #include "screens/character/PopupUI_AssignCharacter.h"
 #include "screens/character/PopupUI_MissionArea.h"
@@ -177,10 +178,12 @@ TEST_F(MissionStartTest, TheAreaInformationListsItsPointsInAscendingOrderOnceEac
     info->Show(area);
     info->Show(area);
     EXPECT_EQ(info->ShownIDs(), (std::vector<int>{10, 20, 30}));
-    int active = 0;
+    std::vector<int> rows;
     for (const auto& row : info->ElementMissionAreaInfos)
-        active += row && row->GetGameObject().ActiveSelf() ? 1 : 0;
-    EXPECT_EQ(active, 3);
+        if (row && row->GetGameObject().ActiveSelf())
+            rows.push_back(row->SearchPointID());
+    EXPECT_EQ(rows, (std::vector<int>{10, 20, 30})) << "one point row each, reused on the second show";
+    EXPECT_EQ(info->ElementMissionAreaInfos.size(), 3u);
 }
 
 }  // namespace
