@@ -11,6 +11,4 @@ class HudCharacterPopups final : public IHudPopups {
 public:
     void ShowCharacter(std::function<void()> closeCallback) override;
     void ShowCharacterWorkState(std::function<void()> closeCallback) override;
-    // The character screens open the work overview.
-    static bool HasWorkState();
 };

@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "screens/character/PopupUI_Character.h"
+#include "screens/character/PopupUI_CharacterWorkState.h"
 #include "screens/hud/MainUI_MainGameFeature.h"
 #include "screens/hud/character/HudCharacterPopups.h"
 #include "screens/hud/character/HudCharacterSetup.h"
@@ -48,24 +49,18 @@ TEST_F(HudCharacterPopupsTest, TheCrewButtonOpensTheIslandsCharacterSheetAndTheI
     EXPECT_EQ(island->calls, (std::vector<std::string>{"wait", "show"})) << "the island takes taps again";
 }
 
-TEST_F(HudCharacterPopupsTest, TheWorkButtonOpensTheWorkOverviewOrSaysItIsNotOpen) {
-    engine::LogCapture log;
+TEST_F(HudCharacterPopupsTest, TheWorkButtonOpensTheWorkOverviewAndTheIslandWaitsForIt) {
     MainUI_MainGameFeature* bar = Bar();
     bar->ClickWork();
     EXPECT_EQ(island->calls, std::vector<std::string>{"wait"});
-    if (HudCharacterPopups::HasWorkState()) {
-        ASSERT_TRUE(Until([&] { return Station().IsPopupShow("PopupUI_CharacterWorkState"); }));
-        return;
-    }
-    EXPECT_TRUE(log.Contains("the work overview PopupUI_CharacterWorkState is not built yet"));
-    PopupUI_Message* message = nullptr;
+    PopupUI_CharacterWorkState* overview = nullptr;
     ASSERT_TRUE(Until([&] {
-        message = Station().FindPopup<PopupUI_Message>();
-        return message != nullptr && message->IsShow();
+        overview = Station().FindPopup<PopupUI_CharacterWorkState>();
+        return overview != nullptr && overview->IsShow();
     }));
-    EXPECT_EQ(island->calls.back(), "wait");
-    message->ClickX();
-    ASSERT_TRUE(Until([&] { return island->calls.back() == "show"; }));
+    overview->ClickX();
+    ASSERT_TRUE(Until([&] { return overview->IsHide(); }));
+    EXPECT_EQ(island->calls, (std::vector<std::string>{"wait", "show"})) << "the island takes taps again";
 }
 
 }  // namespace
