@@ -16,7 +16,7 @@
 #include "player/services/PlayerServices.h"
 #include "screens/character/CharacterLook.h"
 #include "screens/character/PopupUI_AssignCharacter.h"
-#include "ui/popups/PopupUI_Tutorial.h"
+#include "ui/popups/PopupUIManager.h"
 #include "ui/station/UIStation.h"
 #include "widgets/MessageManager.h"
 
@@ -143,10 +143,7 @@ void PopupUI_AreaExploreInfo::ClickInfo() {
     Sound(eSound::SE_Click1);
     if (!TableManager::TutorialTable.Contain(TutorialID))
         return;
-    engine::RunOwned(Lifetime(), []() -> engine::Task<void> {
-        auto* tutorial = co_await UIStation::Instance().CallPopup<PopupUI_Tutorial>();
-        tutorial->Show(TutorialID, nullptr);
-    }).Forget();
+    PopupUIManager::Tutorial(TutorialID, nullptr);
 }
 
 void PopupUI_AreaExploreInfo::ClickX() {

@@ -16,7 +16,7 @@
 #include "screens/character/MissionStart.h"
 #include "screens/character/PopupUI_AssignCharacter.h"
 #include "songs/SongLib.h"
-#include "ui/popups/PopupUI_Tutorial.h"
+#include "ui/popups/PopupUIManager.h"
 #include "ui/station/UIStation.h"
 
 namespace {
@@ -268,10 +268,7 @@ void PopupUI_MissionArea_Challenge::ClickInfo() {
     Sound(eSound::SE_Click1);
     if (!TableManager::TutorialTable.Contain(TutorialID))
         return;
-    engine::RunOwned(Lifetime(), []() -> engine::Task<void> {
-        auto* tutorial = co_await UIStation::Instance().CallPopup<PopupUI_Tutorial>();
-        tutorial->Show(TutorialID, nullptr);
-    }).Forget();
+    PopupUIManager::Tutorial(TutorialID, nullptr);
 }
 
 void PopupUI_MissionArea_Challenge::onClose() {
