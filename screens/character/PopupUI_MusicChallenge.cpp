@@ -6,6 +6,7 @@
 #include "core/assets/AtlasStation.h"
 #include "core/localization/LocalizationGameManager.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/presentation/SceneBgObj.h"
 #include "core/scenes/BRIMSceneManager.h"
 #include "core/sound/ComBGMPlayer.h"
 #include "core/sound/SoundManager.h"
@@ -217,6 +218,8 @@ void PopupUI_MusicChallenge::onStart() {
     MGSysteam::TasksMode = gameTasksMode;
     isToChallengeGame = true;
     ComBGMPlayer::Instance().FadeOut(0.5f);
+    if (const SongLib::SongPtr played = SongLib::NowSongData())
+        SceneBgObj::Instance().SwitchAlbumPicture(played->Pictureid(), true);
     Hide();
 }
 
@@ -243,6 +246,10 @@ void PopupUI_MusicChallenge::HideEnd() {
 engine::Task<void> PopupUI_MusicChallenge::ToChallengeGame() {
     if (std::function<void()> toGame = std::exchange(toGameEvent_, nullptr))
         toGame();
+    ComBGMPlayer::Instance().FadeOut(0.5f);
+    SceneBgObj& background = SceneBgObj::Instance();
+    background.BlurIn(0.5f, engine::Color::White());
+    background.BGCoverGridOut(0.45f);
     co_await engine::Delay(600);
     BRIMSceneManager::ToScene(BRIMSceneManager::Scene::SongInfo);
 }
