@@ -273,26 +273,26 @@ void EventSystem::CancelPress(int pointerId) {
     for (PointerRecord& record : pointers_) {
         if (record.id != pointerId || !record.pressed)
             continue;
+        // Released over nothing: up to the pressed object, no click, no drop.
         ObjectDestroyer::CallbackScope scope;
-        Release(record, nullptr, false);
+        Release(record, nullptr);
         return;
     }
 }
 
-void EventSystem::Release(PointerRecord& record, GameObject* target, bool completes) {
+void EventSystem::Release(PointerRecord& record, GameObject* target) {
     PointerEventData& data = record.data;
     record.pressed = false;
     GameObject* press = data.pointerPress.Get();
     if (press != nullptr) {
         EventDispatch::Execute<IPointerUpHandler>(*press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     }
-    // A cancelled press neither clicks nor drops.
-    GameObject* clickHandler = completes ? EventDispatch::FindHandler<IPointerClickHandler>(target) : nullptr;
+    GameObject* clickHandler = EventDispatch::FindHandler<IPointerClickHandler>(target);
     press = data.pointerPress.Get();
     if (press != nullptr && press == clickHandler && data.eligibleForClick) {
         EventDispatch::Execute<IPointerClickHandler>(
             *press, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
-    } else if (completes && data.dragging && data.pointerDrag.Get() != nullptr) {
+    } else if (data.dragging && data.pointerDrag.Get() != nullptr) {
         EventDispatch::ExecuteHierarchy<IDropHandler>(target, [&](IDropHandler& h) { h.OnDrop(data); });
     }
     if (data.dragging) {

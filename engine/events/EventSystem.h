@@ -84,7 +84,7 @@ private:
     void UpdateHover(ui::PointerEventData& data, GameObject* target);
     void Press(PointerRecord& record, GameObject* target);
     void Move(PointerRecord& record);
-    void Release(PointerRecord& record, GameObject* target, bool completes = true);
+    void Release(PointerRecord& record, GameObject* target);
     void ForgetTouches();
 
     static inline EventSystem* current_ = nullptr;

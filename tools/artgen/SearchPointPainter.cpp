@@ -28,13 +28,11 @@ engine::Image Badge(Color top, Color low) {
     return image;
 }
 
-void Outlined(PanelCanvas& canvas, const PanelShape& shape, const PanelCanvas::Paint& paint) {
+// A shape over its outline, filled with a colour or a gradient.
+template <typename Fill>
+void Outlined(PanelCanvas& canvas, const PanelShape& shape, const Fill& fill) {
     canvas.Fill(C::Grown(shape, 2.0f), kOutline);
-    canvas.Fill(shape, paint);
-}
-void Outlined(PanelCanvas& canvas, const PanelShape& shape, Color color) {
-    canvas.Fill(C::Grown(shape, 2.0f), kOutline);
-    canvas.Fill(shape, color);
+    canvas.Fill(shape, fill);
 }
 
 engine::Image Collect() {
