@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <vector>
 
 #include "data/save/SaveDataSystem.h"
@@ -24,11 +25,12 @@ std::string StoryKeyOf(const std::string& dialogue) {
         return "StoryClear1_1";
     if (dialogue.starts_with("M0_2_")) {
         const std::string number = dialogue.substr(5);
-        if (!number.empty() && std::all_of(number.begin(), number.end(), ::isdigit)) {
-            const int n = std::stoi(number);
-            if (n >= 2 && n <= 23)
-                return "StoryClear1_" + number;
-        }
+        // Digits only; a number too long for an int is no step.
+        int n = 0;
+        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), n);
+        if (!number.empty() && error == std::errc{} && end == number.data() + number.size() && n >= 2 &&
+            n <= 23)
+            return "StoryClear1_" + number;
     }
     return {};
 }

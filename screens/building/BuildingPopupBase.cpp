@@ -60,7 +60,6 @@ void BuildingPopupBase::OpenFor(const BuildingRef& building, std::function<void(
 void BuildingPopupBase::SetupHead() {
     if (!building_)
         return;
-    BuildingSheetTargetID = building_->SheetID();
     if (TextTitle)
         TextTitle->SetText(building_->Name());
     if (TextLevel)

@@ -29,9 +29,6 @@ public:
     engine::ObjRef<engine::ui::Button> ButtonX;
 
     const std::optional<BuildingRef>& Building() const { return building_; }
-    // The building table's row of the building kind at its level; -1 before a Show.
-    int BuildingSheetTargetID = -1;
-
     virtual void ClickInfo();
     virtual void ClickUpgrade();
     virtual void ClickX();

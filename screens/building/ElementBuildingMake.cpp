@@ -11,6 +11,7 @@
 #include "engine/tasks/RunOwned.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "island/base/api/IslandGameAPI.h"
+#include "player/items/ItemManager.h"
 #include "player/items/ItemManager_Fake.h"
 #include "screens/building/PopupUI_BuildingMake.h"
 #include "screens/building/ProductRows.h"
@@ -23,7 +24,7 @@
 #include "widgets/templates/CellTemplates.h"
 
 namespace {
-constexpr int MoneyID = 100000;
+constexpr int MoneyID = ItemManager::MoneyID;
 }
 
 void ElementBuildingMake::SetData(int productID, PopupUI_BuildingMake& popup, int index) {

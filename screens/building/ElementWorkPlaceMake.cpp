@@ -38,7 +38,7 @@ void ElementWorkPlaceMake::SetData(int productID, int index, PopupUI_BuildingWor
         ElementTime->SetData(ProductRows::DurationSeconds(*row));
     // The first pair is the money price when it is money; any other first item gets its cell.
     const std::vector<ItemValueStateData> pairs = ProductRows::CostPairs(*row);
-    const bool money = pairs[0].ID == 100000;
+    const bool money = pairs[0].ID == ItemManager::MoneyID;
     if (ElementMoney)
         ElementMoney->SetData(money ? row->Item1_Count : 0);
     NeedItems.push_back(pairs[0]);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+#include "player/items/ItemManager.h"
 
 #include "data/save/model/ItemValueStateData.h"
 #include "engine/base/Event.h"
@@ -21,7 +22,7 @@ class PopupUI_BuildingWorkPlaceBase;
 class PageReinforce : public engine::Behaviour {
 public:
     static constexpr int MaxLevel = 10;
-    static constexpr int MoneyID = 100000;
+    static constexpr int MoneyID = ItemManager::MoneyID;
 
     engine::ObjRef<engine::RectTransform> ScrollContent;
     std::vector<engine::ObjRef<ElementSelectItemNew>> ElementSelectItemNews;

@@ -3,6 +3,8 @@
 #include <array>
 #include <functional>
 #include <vector>
+#include "data/map/BuildingSetting.h"
+#include "player/items/ItemManager.h"
 
 #include "engine/core/ObjRef.h"
 #include "engine/ui/Image.h"
@@ -19,8 +21,8 @@
 class PopupUI_BuildingCampfire : public BuildingPopupBase {
 public:
     static constexpr int SlotCount = 4;
-    static constexpr int SkipGemPrice = 10;
-    static constexpr int SkipTicketID = 100003;
+    static constexpr int SkipGemPrice = BuildingSetting::Campfire_RefreshCostGem;
+    static constexpr int SkipTicketID = ItemManager::SkipTicket;
 
     std::array<engine::ObjRef<ElementCampfireQuest>, SlotCount> ElementCampfireQuests;
     engine::ObjRef<engine::ui::Image> ImageCharacter;

@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "island/base/campfire/CampfireQuestCreatorBase.h"
 #include "player/items/ItemManager_Fake.h"
 #include "screens/building/AdsSkipCount.h"
 #include "ui/ads/AdsManager.h"
@@ -133,7 +134,8 @@ void PopupUI_BuildingCampfireSkip::Awake() {
     if (ElementGem)
         ElementGem->SetData(GemPrice);
     if (TextAds)
-        TextAds->SetText(UI("Format_M", {"-20"}));
+        TextAds->SetText(
+            UI("Format_M", {"-" + std::to_string(CampfireQuestCreatorBase::QuestRefreshMinutes)}));
     if (ButtonGemSkip)
         clicks_.push_back(ButtonGemSkip->OnClick().Connect([this] { ClickGemSkip(); }, Lifetime()));
     if (ButtonTicketSkip)

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <vector>
+#include "data/map/BuildingSetting.h"
+#include "player/items/ItemManager.h"
 
 #include "engine/base/Event.h"
 #include "engine/core/ObjRef.h"
@@ -18,8 +20,8 @@
 class PopupUI_BuildingCampfireSkip : public PopupUIBase {
 public:
     using SlotAction = std::function<void(int)>;
-    static constexpr int GemPrice = 10;
-    static constexpr int SkipTicketID = 100003;
+    static constexpr int GemPrice = BuildingSetting::Campfire_RefreshCostGem;
+    static constexpr int SkipTicketID = ItemManager::SkipTicket;
 
     engine::ObjRef<::ElementTime> ElementTime;
     engine::ObjRef<::ElementGem> ElementGem;

@@ -58,11 +58,11 @@ void PopupUI_BuildingInstitute::SetupRows() {
         engine::ui::Button* row = ResearchRows[i].Get();
         if (row == nullptr)
             continue;
-        const bool shown = i < ids.size();
-        row->GetGameObject().SetActive(shown);
-        if (!shown)
+        const ResearchData* research = i < ids.size() ? TableManager::ResearchTable.GetData(ids[i]) : nullptr;
+        // A listed id without its row is hidden with the rows beyond the list.
+        row->GetGameObject().SetActive(research != nullptr);
+        if (research == nullptr)
             continue;
-        const ResearchData* research = TableManager::ResearchTable.GetData(ids[i]);
         const bool open = research != nullptr && Building()->Level() >= research->Level;
         row->SetInteractable(open);
         if (engine::GameObject* text = row->GetGameObject().FindChild("Text"))
@@ -111,15 +111,19 @@ void PopupUI_BuildingInstitute::SetupResearchGroup(int researchID) {
     if (ElementMoney && row->Item1_Id != -1)
         ElementMoney->SetData(row->Item1_Count);
     const int generation = ++generation_;
-    engine::RunOwned(Lifetime(), [this, generation] { return SetupNeedMaterials(generation); }).Forget();
+    // Column 1 (the money) has its own label; the other columns get a cell each.
+    const size_t first = row->Item1_Id != -1 ? 1 : 0;
+    engine::RunOwned(Lifetime(), [this, generation, first] {
+        return SetupNeedMaterials(generation, first);
+    }).Forget();
 }
 
-engine::Task<void> PopupUI_BuildingInstitute::SetupNeedMaterials(int generation) {
+engine::Task<void> PopupUI_BuildingInstitute::SetupNeedMaterials(int generation, size_t first) {
     for (auto& cell : ElementNeedMaterialses)
         PopupCells::Give(cell.Get());
     ElementNeedMaterialses.clear();
     const std::vector<ItemValueStateData> needs = NeedItems;
-    for (size_t i = 1; i < needs.size(); ++i) {
+    for (size_t i = first; i < needs.size(); ++i) {
         auto* cell =
             co_await PopupCells::Take<ElementNeedMaterials>("ElementNeedMaterials", NeedMaterialsGroup.Get());
         if (generation != generation_) {

@@ -49,7 +49,7 @@ protected:
 
 private:
     void SetupRows();
-    engine::Task<void> SetupNeedMaterials(int generation);
+    engine::Task<void> SetupNeedMaterials(int generation, size_t first);
     int generation_ = 0;
     std::vector<engine::ScopedConnection> clicks_;
 };

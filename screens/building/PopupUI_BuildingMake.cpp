@@ -293,10 +293,6 @@ engine::Task<void> PopupUI_BuildingMake::DoAllEventList(BuildingRef building, bo
     BuildingMapObjects::Get()->RefreshBuilding(building);
 }
 
-void PopupUI_BuildingMake::Awake() {
-    BuildingPopupBase::Awake();
-}
-
 void PopupUI_BuildingMake::RegisterTemplate() {
     engine::Templates::RegisterUI(
         std::string(BundleName(eBundle::PopupUI)), "PopupUI_BuildingMake", [](engine::GameObject& root) {

@@ -56,9 +56,6 @@ public:
 
     static void RegisterTemplate();
 
-protected:
-    void Awake() override;
-
 private:
     engine::Task<void> ShowProgressList(int generation);
     engine::Task<void> ShowProductList(int generation);

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "player/items/ItemManager.h"
 #include "screens/building/PopupUI_SkipChoiceBase.h"
 
 // The skip dialog of the production queue, against the preview inventory: it spends the preview gems
 // or ticket itself before the opener's action changes the popup's copy and queues the skip.
 class PopupUI_SkipChoice_Fake : public PopupUI_SkipChoiceBase {
 public:
-    static constexpr int SkipTicketID = 100003;
+    static constexpr int SkipTicketID = ItemManager::SkipTicket;
     void ClickGemSkip() override;
     void ClickTicketSkip() override;
     static void RegisterTemplate();

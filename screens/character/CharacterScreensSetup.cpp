@@ -101,8 +101,12 @@ void CharacterScreensSetup::OpenAreaExplore(std::shared_ptr<IExploreArea> area, 
 
 void CharacterScreensSetup::OpenCharacterSheet(std::function<void()> close) {
     UIStation* station = UIStation::ExistingInstance();
-    if (station == nullptr)
+    if (station == nullptr) {
+        // Nothing can open: the opener is given its taps back at once.
+        if (close)
+            close();
         return;
+    }
     engine::RunOwned(station->Lifetime(), [station, close = std::move(close)]() -> engine::Task<void> {
         auto* popup = co_await station->CallPopup<PopupUI_Character>();
         popup->Show(close);
@@ -111,8 +115,12 @@ void CharacterScreensSetup::OpenCharacterSheet(std::function<void()> close) {
 
 void CharacterScreensSetup::OpenCharacterWorkState(std::function<void()> close) {
     UIStation* station = UIStation::ExistingInstance();
-    if (station == nullptr)
+    if (station == nullptr) {
+        // Nothing can open: the opener is given its taps back at once.
+        if (close)
+            close();
         return;
+    }
     engine::RunOwned(station->Lifetime(), [station, close = std::move(close)]() -> engine::Task<void> {
         auto* popup = co_await station->CallPopup<PopupUI_CharacterWorkState>();
         popup->Show(close);

@@ -15,9 +15,10 @@ struct CharacterScreensSetup {
     // Opens the exploration sheet of an area (the island map's area object, or a saved area where no
     // map is shown); `close` runs once when it has closed.
     static void OpenAreaExplore(std::shared_ptr<IExploreArea> area, std::function<void()> close);
-    // Opens the character sheet of the current island.
+    // Opens the character sheet of the current island; `close` runs once when it has closed (at once
+    // when no screen can open).
     static void OpenCharacterSheet(std::function<void()> close);
     // Opens the work overview of the current island (the heads-up screen's work button); `close` runs
-    // once when it has closed.
+    // once when it has closed (at once when no screen can open).
     static void OpenCharacterWorkState(std::function<void()> close);
 };

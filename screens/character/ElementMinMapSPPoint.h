@@ -1,5 +1,7 @@
 #pragma once
 
+#include "player/items/ItemManager.h"
+
 #include "engine/ui/Text.h"
 #include "screens/character/ElementMinMapPoint.h"
 
@@ -8,7 +10,7 @@
 // point's rarity.
 class ElementMinMapSPPoint : public ElementMinMapPoint {
 public:
-    static constexpr int WhiteStoneItemID = 100005;
+    static constexpr int WhiteStoneItemID = ItemManager::WhiteStone;
 
     engine::ObjRef<engine::GameObject> EventObj;
     engine::ObjRef<engine::ui::Text> TextPointTitle;

@@ -85,8 +85,9 @@ engine::Task<void> PopupUI_MissionArea::StartMission() {
     auto* assign = co_await UIStation::Instance().CallPopup<PopupUI_AssignCharacter>();
     assign->Show_MissionPoint(
         [this](int charID, int propsID, bool repeat) { DoMission_HuntArea(charID, propsID, repeat); },
-        setting.CostStamina, addExp, engine::TimeSpan::FromMinutes(setting.DefaultMissionCount * 15), setting,
-        true, AdvantageAttribute, [this] { ShowResume(); });
+        setting.CostStamina, addExp,
+        engine::TimeSpan::FromSeconds(setting.DefaultMissionCount * SecondsPerPoint), setting, true,
+        AdvantageAttribute, [this] { ShowResume(); });
 }
 
 void PopupUI_MissionArea::DoMission_HuntArea(int CharID, int selectPropsID, bool isRepeatApi) {

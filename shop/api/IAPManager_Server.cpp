@@ -448,8 +448,9 @@ engine::Task<ServerAPIResult> IAPManager_Server::CheckLocalIAPData() {
     for (const IAP_Result& record : records) {
         if (merged)
             merged = ServerOperation::MergeItems(reply, record.MapID) && MergeEquipage(reply, record.MapID);
-        LocalSaveDataSystem::Remove_LocalIapData(record.TransactionID);
     }
+    // Every pending record was sent (no purchase can add one while the lock is held): one save.
+    LocalSaveDataSystem::Clear_LocalIapData();
     unconfirmed_.clear();
     if (!merged) {
         engine::Log::Error(

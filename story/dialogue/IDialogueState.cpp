@@ -76,6 +76,12 @@ void IDialogueState::GoNext() {
         popup.Hide();
         return;
     }
+    if (!popup.PassRow()) {
+        engine::Log::Error("Dialogue " + popup.DialogueID + " row " + std::to_string(row.Index) +
+                           " leads round in a circle of rows; the dialogue ends");
+        popup.Hide();
+        return;
+    }
     popup.NowIndex = row.Nextindex.front();
     popup.SetState(eDialogueState::SetData);
 }

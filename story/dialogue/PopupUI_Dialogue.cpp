@@ -85,6 +85,7 @@ void PopupUI_Dialogue::Show(const std::string& dialogueID, bool isTest, bool isR
     reported_ = false;
     DialogueID = dialogueID;
     rows_ = TableManager::DialogueTable.GetData(dialogueID);
+    rowsPassed_ = 0;
     if (rows_ == nullptr)
         engine::Log::Error("PopupUI_Dialogue: no dialogue " + dialogueID);
     HideCallBack = std::move(hideCallBack);
@@ -167,7 +168,12 @@ void PopupUI_Dialogue::SetState(eDialogueState next) {
     DialogueStateContext.SetState(std::move(made));
 }
 
+bool PopupUI_Dialogue::PassRow() {
+    return ++rowsPassed_ <= Rows().size();
+}
+
 void PopupUI_Dialogue::Update() {
+    rowsPassed_ = 0;
     DialogueStateContext.StateUpdate();
     state = DialogueStateContext.GetState();
 }

@@ -91,6 +91,9 @@ public:
     // The end row's follow-up: closes now, and shows `chainedID` 150 ms later with the close callback
     // handed over to it.
     void CloseAndChain(std::string chainedID);
+    // Counts a row passed on to its next one; false once more rows than the dialogue holds passed
+    // without a frame between them (its next indices run in a circle).
+    bool PassRow();
 
     // Raised with the dialogue id when a run ends (before the close callback).
     engine::Event<const std::string&>& OnClosed() { return onClosed_; }
@@ -108,6 +111,7 @@ private:
     const std::vector<DialogueData>* rows_ = nullptr;
     bool wired_ = false;
     bool reported_ = false;
+    size_t rowsPassed_ = 0;
     std::vector<engine::ScopedConnection> clicks_;
     engine::Event<const std::string&> onClosed_;
 };

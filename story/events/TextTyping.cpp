@@ -36,13 +36,16 @@ engine::Tween TextTyping::TypeIn(engine::ui::Text& label, std::string text, floa
     label.SetText(std::string());
     engine::ObjRef<engine::ui::Text> target = &label;
     const float count = static_cast<float>(steps->size());
+    // The text changes only when another character shows.
+    auto last = std::make_shared<size_t>(0);
     return engine::Tween::Value<float>(
                0.0f, count, seconds,
-               [target, steps, full](float shown) {
+               [target, steps, full, last](float shown) {
                    engine::ui::Text* t = target.Get();
-                   if (t == nullptr)
-                       return;
                    const size_t n = static_cast<size_t>(shown);
+                   if (t == nullptr || n == *last)
+                       return;
+                   *last = n;
                    t->SetText(n == 0 ? std::string() : full->substr(0, (*steps)[n - 1]));
                })
         .SetEase(engine::Ease::Linear)

@@ -34,6 +34,15 @@ TEST_F(DialogueRunnerTest, AStartAndAnEndOnlyOpenCloseReportAndRunTheCallbackOnc
     EXPECT_EQ(manager->calls, std::vector<std::string>{"SetMainStoryProgress 6 3 M6_2_7"});
 }
 
+TEST_F(DialogueRunnerTest, RowsLeadingRoundInACircleEndTheDialogueInsteadOfRecursing) {
+    engine::LogCapture log;
+    // Row 1 (a kind no state knows) goes back to the start row, which goes on to row 1 again.
+    Script("M6_2_8", 3, {Row{"Unknown", "", "", "", "", {0}}});
+    Open("M6_2_8");
+    ASSERT_TRUE(StepUntilClosed());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "leads round in a circle of rows"));
+}
+
 TEST_F(DialogueRunnerTest, APageWaitsForItsRevealThenATapAndTheLastTapGoesOn) {
     // Long pages: each takes about half a second to appear.
     const std::string one = "One: " + std::string(70, 'a');

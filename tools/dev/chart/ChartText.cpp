@@ -74,6 +74,27 @@ void ChartText::CheckSize(std::string_view text) {
         throw Error("the text is larger than " + std::to_string(MaxTextBytes) + " bytes");
 }
 
+std::vector<std::pair<float, float>> ChartText::Meters(std::string_view list, float firstBar) {
+    std::vector<std::string_view> items;
+    Split(list, ',', [&](std::string_view item) { items.push_back(item); });
+    const int beats = Int(items[0], "the beats per bar");
+    if (beats < 1 || beats > MaxBeatsPerBar)
+        throw Error("the beats per bar lie outside 1.." + std::to_string(MaxBeatsPerBar));
+    if (items.size() > 2 * MaxMeterChanges + 2)
+        throw Error("more than " + std::to_string(MaxMeterChanges) + " meter changes");
+    std::vector<std::pair<float, float>> meters;
+    meters.emplace_back(firstBar, static_cast<float>(beats));
+    for (size_t i = 1; i + 1 < items.size(); i += 2) {
+        const float bar = Real(items[i], "a meter's bar");
+        const int perBar = Int(items[i + 1], "a meter's beats per bar");
+        if (bar < 0.0f || bar > MaxBar || perBar < 1 || perBar > MaxBeatsPerBar)
+            throw Error("a meter change lies outside bars 0.." + std::to_string(int(MaxBar)) +
+                        " or beats 1.." + std::to_string(MaxBeatsPerBar));
+        meters.emplace_back(bar, static_cast<float>(perBar));
+    }
+    return meters;
+}
+
 std::string ChartNameParts::IdPart(int Id) {
     // At least two digits, the sign apart: "07", "-03", "123".
     std::string digits = std::to_string(Id < 0 ? -static_cast<long long>(Id) : Id);

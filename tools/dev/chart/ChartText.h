@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 // The text conventions every older chart format shares: lines split at line feeds, header fields and
 // record fields at "|", records at ","; reals with at most seven significant digits and "." as the
@@ -65,6 +66,14 @@ public:
 
     // Refuses texts the readers never take: larger than MaxTextBytes.
     static void CheckSize(std::string_view text);
+
+    // Bounds of a meter list, so the beat totals of its segments stay whole numbers.
+    static constexpr float MaxBar = 100000.0f;
+    static constexpr int MaxBeatsPerBar = 64;
+    static constexpr size_t MaxMeterChanges = 256;
+    // A meter list "beats,bar,beats,bar,beats…": the first meter at `firstBar`, then each change as
+    // (bar, beats per bar); throws Error on a list outside the bounds.
+    static std::vector<std::pair<float, float>> Meters(std::string_view list, float firstBar);
 };
 
 // The name parts of the chart files and resources: prefix "game_", id in at least two digits,

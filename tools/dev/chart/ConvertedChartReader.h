@@ -38,13 +38,8 @@ inline ConvertedHeader ReadConvertedHeader(std::string_view line, bool full) {
         throw ChartText::Error("the tempo is not above 0");
     if (full)
         header.division = ChartText::Int(fields[1], "the ticks per beat");
-    std::vector<std::string_view> items;
-    ChartText::Split(fields[2], ',', [&](std::string_view item) { items.push_back(item); });
-    header.beatMax = ChartText::Int(items[0], "the beats per bar");
-    header.meters.emplace_back(0.0f, static_cast<float>(header.beatMax));
-    for (size_t i = 2; i < items.size(); i += 2)
-        header.meters.emplace_back(ChartText::Real(items[i - 1], "a meter's bar"),
-                                   static_cast<float>(ChartText::Int(items[i], "a meter's beats per bar")));
+    header.meters = ChartText::Meters(fields[2], 0.0f);
+    header.beatMax = static_cast<int>(header.meters.front().second);
     header.songName = std::string(fields[3]);
     header.compose = std::string(fields[4]);
     if (full && fields.size() > 5)
@@ -75,6 +70,9 @@ std::vector<Section> ReadConverted(std::string_view text, bool fullHeader, Open 
         if (line.size() < 2)
             return;
         if (line.front() == '#') {
+            // A section counts as a row: each copies the header's texts.
+            if (++rows > ChartText::MaxRows)
+                throw ChartText::Error("more than " + std::to_string(ChartText::MaxRows) + " rows");
             sections.push_back(open(header, false));
             return;
         }

@@ -87,24 +87,8 @@ ChartRead<MidiSong_Original> MidiSong_Original::CreationMidiSong(std::string_vie
         if (song.Division != std::floor(song.Division) || song.Division > MaxDivision)
             throw ChartText::Error("the ticks per beat are no whole number up to " +
                                    std::to_string(MaxDivision));
-        std::vector<std::string_view> meters;
-        ChartText::Split(After(header[2], 5, "the meter list"), ',',
-                         [&](std::string_view item) { meters.push_back(item); });
-        const int beats = ChartText::Int(meters[0], "the beats per bar");
-        if (beats < 1 || beats > MaxBeatsPerBar)
-            throw ChartText::Error("the beats per bar lie outside 1.." + std::to_string(MaxBeatsPerBar));
-        song.beatMax = static_cast<float>(beats);
-        song.MultipleBeat.emplace_back(1.0f, song.beatMax);
-        if (meters.size() > 2 * MaxMeterChanges + 2)
-            throw ChartText::Error("more than " + std::to_string(MaxMeterChanges) + " meter changes");
-        for (size_t i = 1; i + 1 < meters.size(); i += 2) {
-            const float bar = ChartText::Real(meters[i], "a meter's bar");
-            const int perBar = ChartText::Int(meters[i + 1], "a meter's beats per bar");
-            if (bar < 0.0f || bar > MaxBar || perBar < 1 || perBar > MaxBeatsPerBar)
-                throw ChartText::Error("a meter change lies outside bars 0.." + std::to_string(int(MaxBar)) +
-                                       " or beats 1.." + std::to_string(MaxBeatsPerBar));
-            song.MultipleBeat.emplace_back(bar, static_cast<float>(perBar));
-        }
+        song.MultipleBeat = ChartText::Meters(After(header[2], 5, "the meter list"), 1.0f);
+        song.beatMax = song.MultipleBeat.front().second;
         song.SongName = std::string(header[3]);
         song.Compose = std::string(header[4]);
         engine::Log::Message("BPM:" + ChartText::FormatReal(song.BPM));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/dev/chart/ChartRead.h"
+#include "tools/dev/chart/ChartText.h"
 #include "tools/dev/chart/MidiData_Original.h"
 
 // A MIDI event listing read into tracks of note events and one list of tempo events, each timed in
@@ -23,10 +24,10 @@ public:
     // The tempo events are put in order by the exchange procedure, quadratic at worst.
     static constexpr size_t MaxTempoEvents = 4096;
     // Bounds of the meter list, so the beat totals of its segments stay whole numbers.
-    static constexpr float MaxBar = 100000.0f;
-    static constexpr int MaxBeatsPerBar = 64;
+    static constexpr float MaxBar = ChartText::MaxBar;
+    static constexpr int MaxBeatsPerBar = ChartText::MaxBeatsPerBar;
     static constexpr int MaxDivision = 1 << 20;
-    static constexpr size_t MaxMeterChanges = 256;
+    static constexpr size_t MaxMeterChanges = ChartText::MaxMeterChanges;
     static constexpr const char* NoTempoLog = "無任何 BPMTrack";
     static constexpr const char* MissLog = "miss:";
 
