@@ -109,7 +109,6 @@ void ElementCharacterChoose::Finish() {
 }
 
 void ElementCharacterChoose::SetState(const std::string& text) {
-    stateText_ = text;
     if (TextWorkState)
         TextWorkState->SetText(text);
 }

@@ -71,7 +71,6 @@ private:
     bool counting_ = false;
     bool hasChallenge_ = false;
     bool spCleared_ = false;
-    std::string stateText_;
     engine::DateTime endTime_;
     std::function<void(ElementCharacterChoose&)> onClick_;
     engine::ScopedConnection click_;

@@ -108,8 +108,6 @@ void ElementMinMapPoint::LoadIcon(size_t slot, int itemID) {
 }
 
 void ElementMinMapPoint::ReloadItem() {
-    const unsigned pass = ++iconPass_;
-    (void)pass;
     const size_t slots = ImageItem.size();
     size_t i = 0;
     for (; i < RewardItems.size() && i < slots; ++i) {

@@ -89,5 +89,4 @@ protected:
 private:
     engine::ScopedConnection click_;
     engine::ScopedConnection edit_;
-    unsigned iconPass_ = 0;
 };

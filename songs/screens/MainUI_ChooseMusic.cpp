@@ -546,7 +546,8 @@ void MainUI_ChooseMusic::OnCharacterChooseEvent() {
     engine::RunOwned(Lifetime(), [this, flow]() -> engine::Task<void> {
         PopupUIBase* popup = co_await UIStation::Instance().CallPopup("PopupUI_CharacterChoose");
         if (auto* picker = dynamic_cast<ICharacterPickerPopup*>(popup))
-            picker->Show([this] { LoadCharacter(); }, [this] { LoadCharacter(); });
+            // The picture follows each pick; once every popup has closed it is loaded below.
+            picker->Show(nullptr, [this] { LoadCharacter(); });
         co_await input_.ReleaseWhenPopupsClosed(flow);
         LoadCharacter();
     }).Forget();

@@ -175,7 +175,6 @@ bool PopupUI_Dialogue::PassRow() {
 void PopupUI_Dialogue::Update() {
     rowsPassed_ = 0;
     DialogueStateContext.StateUpdate();
-    state = DialogueStateContext.GetState();
 }
 
 void PopupUI_Dialogue::ClickSkip() {
@@ -226,7 +225,6 @@ void PopupUI_Dialogue::Hide() {
 
 void PopupUI_Dialogue::Closed() {
     DialogueStateContext.SetState(nullptr);
-    state = eDialogueState::None;
     FinishClosing();
     const std::string closed = DialogueID;
     std::function<void()> callback = std::exchange(HideCallBack, nullptr);

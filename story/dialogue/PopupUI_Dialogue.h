@@ -35,7 +35,6 @@ public:
     static constexpr int ChainDelayMilliseconds = 150;
     static constexpr char DialogueSplitChar = '#';
 
-    eDialogueState state = eDialogueState::None;
     engine::ObjRef<engine::RectTransform> RectTransformRoot;
     engine::ObjRef<engine::RectTransform> RectTransformBg;
     engine::ObjRef<engine::ui::Image> ImageBg1;

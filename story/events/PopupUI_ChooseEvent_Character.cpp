@@ -38,11 +38,6 @@ void PopupUI_ChooseEvent_Character::SetState(eChooseEvent_Character_State value,
     StateContext.SetState(std::move(made));
 }
 
-void PopupUI_ChooseEvent_Character::Update() {
-    PopupUI_ChooseEventBase::Update();
-    state = State();
-}
-
 void PopupUI_ChooseEvent_Character::ClickChoose(const ::ChooseEventRequireData& record) {
     if (ButtonX)
         ButtonX->GetGameObject().SetActive(false);

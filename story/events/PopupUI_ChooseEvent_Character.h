@@ -16,7 +16,6 @@ public:
 
     engine::ObjRef<::ElementDialogueCharacter> ElementDialogueCharacter;
     engine::ObjRef<::ElementDialogue> ElementDialogue;
-    eChooseEvent_Character_State state = eChooseEvent_Character_State::None;
 
     eChooseEvent_Character_State State() const;
     // Builds the state of `value` (AfterChoose and ShowAward take the chosen option) and enters it.
@@ -27,7 +26,6 @@ public:
     static void RegisterTemplate();
 
 protected:
-    void Update() override;
     void SetDefault() override;
     void Enter() override { SetState(eChooseEvent_Character_State::RunDialogue); }
     bool InContent() const override { return State() == eChooseEvent_Character_State::ShowContent; }

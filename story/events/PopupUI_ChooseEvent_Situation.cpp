@@ -35,11 +35,6 @@ void PopupUI_ChooseEvent_Situation::SetState(eChooseEvent_Situation_State value,
     StateContext.SetState(std::move(made));
 }
 
-void PopupUI_ChooseEvent_Situation::Update() {
-    PopupUI_ChooseEventBase::Update();
-    state = State();
-}
-
 void PopupUI_ChooseEvent_Situation::ClickChoose(const ::ChooseEventRequireData& record) {
     if (ButtonX)
         ButtonX->GetGameObject().SetActive(false);

@@ -12,7 +12,6 @@ class PopupUI_ChooseEvent_Situation : public PopupUI_ChooseEventBase {
 public:
     engine::ObjRef<engine::GameObject> GroupSituation;
     engine::ObjRef<engine::ui::Image> ImageSituation;
-    eChooseEvent_Situation_State state = eChooseEvent_Situation_State::None;
 
     eChooseEvent_Situation_State State() const;
     void SetState(eChooseEvent_Situation_State value, const ::ChooseEventRequireData* record = nullptr);
@@ -21,7 +20,6 @@ public:
     static void RegisterTemplate();
 
 protected:
-    void Update() override;
     void SetDefault() override;
     void Enter() override { SetState(eChooseEvent_Situation_State::ShowContent); }
     bool InContent() const override { return State() == eChooseEvent_Situation_State::ShowContent; }
