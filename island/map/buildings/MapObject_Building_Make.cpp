@@ -10,6 +10,7 @@
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/RunOwned.h"
 #include "island/base/api/IslandGameAPI.h"
+#include "island/base/make/BuildingMakeManagerBase.h"
 #include "island/map/MapFailure.h"
 #include "island/map/MapStatusActions.h"
 #include "island/map/ports/IslandMapPorts.h"
@@ -24,14 +25,6 @@ void OpenMakeSheet(MapObject_Building_Make& building) {
     engine::RunOwned(building.Session(), [target] {
         return IslandMapPorts::BuildingScreens()->ShowBuildingMake(*target, MapStatusActions::callbackBack());
     }).Forget();
-}
-
-// The making time of a product's row (none for a product without a row).
-double MakingSeconds(int productID) {
-    const BuildingProductionData* row = TableManager::BuildingProductionTable.GetData(productID);
-    if (row == nullptr)
-        return 0.0;
-    return row->Time_D * 86400.0 + row->Time_H * 3600.0 + row->Time_M * 60.0;
 }
 
 }  // namespace
@@ -98,29 +91,9 @@ void MapObject_Building_Make::OnMakeCDFinish(CDSystem&) {
 }
 
 engine::Task<void> MapObject_Building_Make::MathFinish() {
-    ::BuildingMakeValueValueStateData& queue = BuildingValueStateData().BuildingMakeStateData;
-    const engine::DateTime now = engine::DateTime::UtcNow();
-    if (queue.BuildingProductProgress.ProductID == 0 || now < queue.BuildingProductProgress.EndTime)
+    // The product that ended and those queued behind it that ended too move to the finished list.
+    if (!BuildingMakeManagerBase::AdvanceProgress(BuildingValueStateData(), engine::DateTime::UtcNow()))
         co_return;
-    queue.FinishProductList.push_back(queue.BuildingProductProgress.ProductID);
-    engine::DateTime t = queue.BuildingProductProgress.EndTime;
-    queue.BuildingProductProgress = ::BuildingProductProgress{};
-    size_t walked = 0;
-    for (; walked < queue.WaitProductList.size(); ++walked) {
-        const int id = queue.WaitProductList[walked];
-        const engine::DateTime end = t.AddSeconds(MakingSeconds(id));
-        if (now < end) {
-            queue.BuildingProductProgress.ProductID = id;
-            queue.BuildingProductProgress.StartTime = t;
-            queue.BuildingProductProgress.EndTime = end;
-            ++walked;
-            break;
-        }
-        queue.FinishProductList.push_back(id);
-        t = end;
-    }
-    queue.WaitProductList.erase(queue.WaitProductList.begin(),
-                                queue.WaitProductList.begin() + static_cast<std::ptrdiff_t>(walked));
     co_await SetupFinishProduct();
     if (BuildingValueStateData().BuildingMakeStateData.BuildingProductProgress.ProductID == 0) {
         SetSubState(eBuilding_SubState::None);

@@ -87,6 +87,14 @@ TEST_F(SocialManagerTest, TheStoryChaptersIncludeTheFirstWhenALaterOneIsUnlocked
               (std::vector<std::string>{"StoryClear1_3 100.000000", "StoryClear1_0 100.000000"}));
 }
 
+TEST_F(SocialManagerTest, AStoryStepNumberOutsideTheChaptersIsNoChapter) {
+    // From the save or a server reply: a number too long for an int, a sign, letters.
+    Save().Get_PlayerInfoData().DialogueUnlcokList = {"M0_2_99999999999999999999", "M0_2_-3", "M0_2_x"};
+    EXPECT_NO_THROW(social->ReportProgress_StoryClear());
+    for (const std::string& report : platform->reports)
+        EXPECT_FALSE(report.starts_with("StoryClear1_9") || report.starts_with("StoryClear1_-")) << report;
+}
+
 TEST_F(SocialManagerTest, BeforeInitNothingIsReportedOrOpened) {
     SocialManager fresh(platform);
     SongRecordManager::TotalClear[0] = 15;
