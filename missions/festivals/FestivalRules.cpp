@@ -153,7 +153,7 @@ WorkFinishResult FestivalRules::StartFestival(int CharID, bool isEndClear, Festi
     started.ID = work.PlaceID;
     started.MapID = work.MapID;
     started.StartTime = now;
-    started.TotalSec = row.Bufftime_D * 86400 + row.Bufftime_H * 3600 + row.Bufftime_M * 60;
+    started.TotalSec = row.BuffSeconds();
     started.EndTime = now.AddSeconds(static_cast<double>(started.TotalSec));
     save.Set_FestivalValueStateData(work.MapID, started);
     if (BuildingValueStateData* place = MeetingPlace(work.MapID))

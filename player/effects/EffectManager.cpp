@@ -83,7 +83,7 @@ void EffectManager::BuildingUpgradeStart(int buildingSheetTargetID,
     if (upgrade != nullptr) {
         data.CostStamina = upgrade->Cost_Stamina;
         data.AddExp = CostExp(upgrade->Cost_Stamina);
-        data.TotalSecond = upgrade->Time_D * 86400 + upgrade->Time_H * 3600 + upgrade->Time_M * 60;
+        data.TotalSecond = upgrade->Seconds();
     } else {
         engine::Log::Warning("EffectManager: no upgrade row for building " +
                              std::to_string(buildingSheetTargetID));

@@ -170,8 +170,7 @@ int CharacterWorkManager::Get_WorkMaxValue(int charID) {
                 row != nullptr ? TableManager::BuildingUpgradeTable.GetData(row->Upgradeid) : nullptr;
             if (upgrade == nullptr)
                 return 0;
-            return upgrade->Time_D * Day_Seconds + upgrade->Time_H * Hour_Seconds +
-                   upgrade->Time_M * Minute_Seconds;
+            return upgrade->Seconds();
         }
         case eWorkType::Festival:
         case eWorkType::MissionPoint:

@@ -137,7 +137,7 @@ void PopupUI_BuildingMeetingPlace::SetupFestivalGroup(int festivalID) {
             NeedItems.emplace_back(id, count);
     const int generation = ++generation_;
     engine::RunOwned(Lifetime(), [this, generation] { return SetupNeedItems(generation); }).Forget();
-    const int seconds = row->Bufftime_D * 86400 + row->Bufftime_H * 3600 + row->Bufftime_M * 60;
+    const int seconds = row->BuffSeconds();
     if (TextFestivalEffectTime)
         TextFestivalEffectTime->SetText(LocalizationManager::GetTranslation(
             LocalizationTable::UI, "FestivalEffectTime", {LocalizationGameManager::GetTimeFormat(seconds)}));

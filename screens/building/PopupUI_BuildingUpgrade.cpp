@@ -37,7 +37,7 @@ const BuildingUpgradeData* UpgradeRow(int sheetID) {
 }
 
 int DurationSeconds(const BuildingUpgradeData* row) {
-    return row == nullptr ? 0 : row->Time_D * 86400 + row->Time_H * 3600 + row->Time_M * 60;
+    return row == nullptr ? 0 : row->Seconds();
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ std::vector<ItemValueStateData> ProductRows::CostPairs(const BuildingProductionD
 }
 
 int ProductRows::DurationSeconds(const BuildingProductionData& row) {
-    return row.Time_D * 86400 + row.Time_H * 3600 + row.Time_M * 60;
+    return row.Seconds();
 }
 
 std::string ProductRows::ItemName(int itemID) {

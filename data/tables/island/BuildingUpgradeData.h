@@ -11,6 +11,8 @@ struct BuildingUpgradeData {
     int Time_D = 0;
     int Time_H = 0;
     int Time_M = 0;
+    // The time in seconds (days, hours and minutes together).
+    int Seconds() const { return Time_D * 86400 + Time_H * 3600 + Time_M * 60; }
     int Cost_Stamina = 0;
     int Item1_Id = 0;
     int Item1_Count = 0;

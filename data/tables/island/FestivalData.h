@@ -17,6 +17,8 @@ struct FestivalData {
     int Bufftime_D = 0;
     int Bufftime_H = 0;
     int Bufftime_M = 0;
+    // How long the festival's effect lasts, in seconds.
+    int BuffSeconds() const { return Bufftime_D * 86400 + Bufftime_H * 3600 + Bufftime_M * 60; }
     int Buff_Id = 0;
     int Item1_Id = 0;
     int Item1_Count = 0;

@@ -145,7 +145,7 @@ int BuildingMakeManagerBase::DurationSeconds(int productID) {
     const BuildingProductionData* row = TableManager::BuildingProductionTable.GetData(productID);
     if (row == nullptr)
         return 0;
-    return row->Time_D * 86400 + row->Time_H * 3600 + row->Time_M * 60;
+    return row->Seconds();
 }
 
 std::vector<ItemValueStateData> BuildingMakeManagerBase::NeedItems(int productID) {
