@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "core/assets/AtlasStation.h"
 #include "core/localization/LocalizationGameManager.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/sound/SoundManager.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/UiTweens.h"
 #include "screens/character/CharacterLook.h"
 #include "screens/character/ElementAttribute.h"
+#include "screens/character/SearchPointPicture.h"
 #include "screens/widgets/ScreenLayout.h"
 
 namespace {
@@ -162,12 +162,13 @@ void GroupChallengeEvent::UISet() {
     if (ImageTargetImage) {
         ImageTargetImage->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
         engine::ObjRef<engine::ui::Image> image = ImageTargetImage;
-        AtlasStation::GetSearchPointAtlas(PointID, [image](const SpritePtr& sprite) {
+        engine::RunOwned(Lifetime(), [image, id = PointID]() -> engine::Task<void> {
+            const SpritePtr sprite = co_await SearchPointPicture::Load(id);
             if (!image || !sprite)
-                return;
+                co_return;
             image->SetSprite(sprite);
             image->SetColor(engine::Color::White());
-        });
+        }).Forget();
     }
     const SearchPointData* row = TableManager::SearchPointTable.GetData(PointID);
     ChallengeOdds::Conditions c;

@@ -6,14 +6,12 @@
 #include <utility>
 
 #include "core/assets/AtlasStation.h"
-#include "core/assets/ResourceStation.h"
 #include "core/localization/LocalizationGameManager.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Quaternion.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/RunOwned.h"
-#include "engine/tasks/TaskCompletionSource.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTween.h"
 #include "engine/tween/Tween.h"
@@ -21,6 +19,7 @@
 #include "engine/ui/UiTweens.h"
 #include "rhythm/MGSysteam.h"
 #include "screens/character/CharacterLook.h"
+#include "screens/character/SearchPointPicture.h"
 #include "screens/widgets/ScreenArt.h"
 #include "screens/widgets/ScreenLayout.h"
 
@@ -31,10 +30,6 @@ constexpr engine::Color Grey{0.5f, 0.5f, 0.5f, 0.5f};
 int TasksModeNow() {
     const MGSysteam::GameTasksMode mode = MGSysteam::TasksMode;
     return static_cast<int>(mode);
-}
-
-std::string SearchPointPicture(int id) {
-    return "SearchPoint_" + std::to_string(id);
 }
 
 }  // namespace
@@ -159,24 +154,14 @@ void GroupWorkMap::LoadPointPicture(engine::ObjRef<ElementMinMapPoint> marker, i
                                     bool clearOnMissing) {
     const unsigned drawing = drawing_;
     engine::ObjRef<GroupWorkMap> self = this;
-    engine::RunOwned(
-        Lifetime(),
-        [self, marker, searchPointID, clearOnMissing, drawing]() -> engine::Task<void> {
-            auto sprite = co_await ResourceStation::LoadAsset<engine::Sprite>(
-                eBundle::SearchPointUI, SearchPointPicture(searchPointID), sFileExtension::Sprite_PNG);
-            // A point without a picture of its own shows the picture of its kind.
-            const SearchPointData* row = TableManager::SearchPointTable.GetData(searchPointID);
-            if (!sprite && row != nullptr) {
-                engine::TaskCompletionSource<SpritePtr> kind;
-                AtlasStation::GetSearchPointAtlas(
-                    row->Type, [kind](const SpritePtr& found) mutable { kind.SetResult(found); });
-                sprite = co_await kind.Task();
-            }
-            if (!self || self->drawing_ != drawing || !marker)
-                co_return;
-            if (sprite || clearOnMissing)
-                marker->SetSprite(std::move(sprite));
-        })
+    engine::RunOwned(Lifetime(),
+                     [self, marker, searchPointID, clearOnMissing, drawing]() -> engine::Task<void> {
+                         SpritePtr sprite = co_await SearchPointPicture::Load(searchPointID);
+                         if (!self || self->drawing_ != drawing || !marker)
+                             co_return;
+                         if (sprite || clearOnMissing)
+                             marker->SetSprite(std::move(sprite));
+                     })
         .Forget();
 }
 
