@@ -85,8 +85,9 @@ void PopupUI_MissionProgress::ShowCompleted(bool isClear) {
 
 void PopupUI_MissionProgress::DataUpdate() {
     CharacterWorkManager::MissionLocalDataSet(data_, data_.CharID, 0, 0, isTotalScene);
+    // Redrawn where it stands: the head has walked to where the work now is.
     if (WorkMap)
-        WorkMap->SetData(data_);
+        WorkMap->DataUpdate(data_);
 }
 
 void PopupUI_MissionProgress::ShowMainMapMode_GameTasksIn(int charID, std::function<void()> close,

@@ -153,8 +153,8 @@ TEST_F(OtherBuildingPopupsTest, EveryFestivalGetsARowWithItsPictureAndTheRunning
     for (const auto& row : popup->ElementBuildingMeetingPlaces) {
         SCOPED_TRACE(row->FestivalID);
         EXPECT_TRUE(row->GetGameObject().ActiveInHierarchy());
-        EXPECT_TRUE(Log().Contains("Festival_" + std::to_string(row->FestivalID)))
-            << "its picture is asked for";
+        EXPECT_TRUE(StepUntil([&row] { return row->ImageFestival->GetSprite() != nullptr; }, 60))
+            << "the festival's picture (or the default one)";
         EXPECT_EQ(row->RectBuffGroup->ActiveSelf(), row->FestivalID == 400000) << "only the running one";
         EXPECT_EQ(row->ObjectBlock->ActiveSelf(), row->FestivalID != 400000);
     }

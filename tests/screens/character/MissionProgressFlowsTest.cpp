@@ -104,8 +104,18 @@ protected:
         bool pushed = false;
         CharacterWorkManager::ProgressPush(0, cleared, [&pushed](bool) { pushed = true; });
         EXPECT_TRUE(Until([&pushed] { return pushed; }));
+        StepSeconds(0.5);  // the head fades in as the work is loaded
         popup->ShowProgressAction(0, {});
-        StepSeconds(4.0);
+        // Watched frame by frame: whether the head walked, and whether it ever faded out to be put down
+        // again somewhere else.
+        GroupWorkMap& map = *popup->WorkMap;
+        walked = false;
+        headFaded = false;
+        for (double shown = 0.0; shown < 4.0; shown += engine::HeadlessFixture::DefaultFrameDelta) {
+            StepFrame();
+            walked |= map.Animating();
+            headFaded |= map.MapCharacterGroup->Alpha() < 1.0f;
+        }
         EXPECT_TRUE(popup->IsShow());
         return popup;
     }
@@ -121,6 +131,8 @@ protected:
     }
     int closes = 0;
     int toGames = 0;
+    bool walked = false;
+    bool headFaded = false;
 };
 
 TEST_F(MissionProgressFlowsTest, TheStartOfAGameTaskWorkWalksTheHeadFromTheStartOntoItsFirstPoint) {
@@ -143,6 +155,8 @@ TEST_F(MissionProgressFlowsTest, AfterAChallengeSongThatLeavesPointsTheHeadWalks
     PopupUI_MissionProgress* popup = AfterAChallengeSong(true, 2);
     ASSERT_NE(popup, nullptr);
     GroupWorkMap& map = *popup->WorkMap;
+    EXPECT_TRUE(walked) << "the head walks on";
+    EXPECT_FALSE(headFaded) << "rather than fading out and in on the next point";
     EXPECT_FLOAT_EQ(map.MapCharacterObj->AnchoredPosition().x, map.PositionOf(2).x) << "on the next point";
     EXPECT_TRUE(MarkedCleared(*map.MapPointList[1]));
     EXPECT_TRUE(map.ElementChallenging->GetGameObject().ActiveSelf()) << "the next point is challenged";
