@@ -14,10 +14,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/tasks/RunOwned.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
-#include "engine/ui/RectMask2D.h"
 #include "net/api/APIManager.h"
 #include "player/items/ItemManager.h"
 #include "player/services/PlayerServices.h"
@@ -334,29 +332,11 @@ void PopupUI_BuildingMeetingPlace::RegisterTemplate() {
             popup.ImageBuilding = PopupLayout::Box(list, "ImageBuilding", {-480.0f, 100.0f}, {384.0f, 240.0f},
                                                    {1.0f, 1.0f, 1.0f, 0.0f});
             // The festival rows, as many as the island has, in a list that scrolls.
-            engine::GameObject& view = engine::GameObject::CreateUI("ScrollViewMeetingPlace", &list);
-            view.GetRectTransform()->SetAnchoredPosition({240.0f, 20.0f});
-            view.GetRectTransform()->SetSizeDelta({880.0f, 600.0f});
-            view.AddComponent<engine::ui::Image>().SetColor({0.03f, 0.05f, 0.09f, 0.6f});
-            view.AddComponent<engine::ui::RectMask2D>();
-            auto& scroll = view.AddComponent<engine::ui::ScrollRect>();
-            engine::GameObject& content = engine::GameObject::CreateUI("Content", &view);
-            engine::RectTransform* rect = content.GetRectTransform();
-            rect->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-            rect->SetPivot({0.5f, 1.0f});
-            rect->SetSizeDelta({0.0f, 0.0f});
-            auto& rows = content.AddComponent<engine::ui::GridLayoutGroup>();
-            rows.SetCellSize({840.0f, 170.0f});
-            rows.SetSpacing({0.0f, 18.0f});
-            rows.SetPadding({0.0f, 0.0f, 12.0f, 12.0f});
-            rows.SetConstraint(engine::ui::GridLayoutGroup::Constraint::FixedColumnCount);
-            rows.SetConstraintCount(1);
-            rows.SetChildAlignment(engine::TextAnchor::UpperCenter);
-            content.AddComponent<engine::ui::ContentSizeFitter>().SetVerticalFit(
-                engine::ui::ContentSizeFitter::FitMode::PreferredSize);
-            scroll.SetContent(rect);
-            scroll.SetHorizontal(false);
-            scroll.SetVertical(true);
+            engine::ui::ScrollRect& scroll =
+                PopupLayout::ScrollGrid(list, "ScrollViewMeetingPlace", {240.0f, 20.0f}, {880.0f, 600.0f}, 1,
+                                        {840.0f, 170.0f}, {0.0f, 18.0f});
+            if (auto* rows = scroll.Content()->GetGameObject().GetComponent<engine::ui::GridLayoutGroup>())
+                rows->SetPadding({0.0f, 0.0f, 12.0f, 12.0f});
             popup.ScrollViewMeetingPlace = &scroll;
             popup.ObjectListGroup = &list;
             engine::GameObject& detail = engine::GameObject::CreateUI("ObjectFestivalGroup", &group);

@@ -1,6 +1,7 @@
 #include "tools/artgen/FestivalPainter.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "tools/artgen/PanelCanvas.h"
@@ -107,36 +108,30 @@ void Waves(PanelCanvas& canvas, float y, float width, Color crest) {
     }
 }
 
-struct Frame {
-    engine::Image image;
-    PanelShape inside;
-};
-
-Frame Framed(int width, int height) {
-    Frame frame{engine::Image(width, height, {255, 255, 255, 0}), {}};
-    frame.inside =
-        PC::Box(3.0f, 3.0f, static_cast<float>(width) - 3.0f, static_cast<float>(height) - 3.0f, 16.0f);
-    return frame;
-}
-
-void Border(PanelCanvas& canvas, const PanelShape& inside, Color edge) {
+// A picture of that size in a rounded frame with an edge of `edge`; `scene` paints inside the frame,
+// given the canvas, the frame's inside and the size.
+engine::Image Framed(int width, int height, Color edge,
+                     const std::function<void(PanelCanvas&, const PanelShape&, float, float)>& scene) {
+    engine::Image image(width, height, {255, 255, 255, 0});
+    PanelCanvas canvas(image);
+    const float w = static_cast<float>(width);
+    const float h = static_cast<float>(height);
+    const PanelShape inside = PC::Box(3.0f, 3.0f, w - 3.0f, h - 3.0f, 16.0f);
+    scene(canvas, inside, w, h);
     canvas.Fill(PC::Outline(PC::Grown(inside, 2.0f), 3.0f), Ink);
     canvas.Fill(PC::Outline(inside, 4.0f), edge);
+    return image;
 }
 
-engine::Image ShellFestival() {
-    Frame frame = Framed(FestivalPainter::Width, FestivalPainter::Height);
-    PanelCanvas canvas(frame.image);
-    const float w = static_cast<float>(FestivalPainter::Width);
-    const float h = static_cast<float>(FestivalPainter::Height);
-    canvas.Fill(frame.inside, PC::Linear({0.0f, 0.0f}, Color{120, 196, 244, 255}, {0.0f, h * 0.55f},
-                                         Color{214, 240, 252, 255}));
+void ShellFestival(PanelCanvas& canvas, const PanelShape& inside, float w, float h) {
+    canvas.Fill(inside, PC::Linear({0.0f, 0.0f}, Color{120, 196, 244, 255}, {0.0f, h * 0.55f},
+                                   Color{214, 240, 252, 255}));
     canvas.Fill(
-        PC::Both(PC::Box(0.0f, h * 0.5f, w, h * 0.66f), frame.inside),
+        PC::Both(PC::Box(0.0f, h * 0.5f, w, h * 0.66f), inside),
         PC::Linear({0.0f, h * 0.5f}, Color{70, 160, 214, 255}, {0.0f, h * 0.66f}, Color{50, 130, 196, 255}));
     Waves(canvas, h * 0.58f, w - 40.0f, Color{230, 246, 255, 220});
     canvas.Fill(
-        PC::Both(PC::Box(0.0f, h * 0.64f, w, h), frame.inside),
+        PC::Both(PC::Box(0.0f, h * 0.64f, w, h), inside),
         PC::Linear({0.0f, h * 0.64f}, Color{246, 224, 168, 255}, {0.0f, h}, Color{220, 186, 120, 255}));
     canvas.Glow(PC::Circle({w * 0.84f, h * 0.2f}, 16.0f), 18.0f, Color{255, 240, 180, 150});
     canvas.Fill(PC::Circle({w * 0.84f, h * 0.2f}, 16.0f), Color{255, 232, 150, 255});
@@ -145,17 +140,10 @@ engine::Image ShellFestival() {
     Shell(canvas, {w * 0.55f, h * 0.9f}, 26.0f, Color{252, 214, 140, 255});
     Shell(canvas, {w * 0.72f, h * 0.94f}, 32.0f, Color{236, 190, 230, 255});
     Shell(canvas, {w * 0.14f, h * 0.94f}, 20.0f, Color{250, 236, 210, 255});
-    Border(canvas, frame.inside, Color{230, 200, 130, 255});
-    return std::move(frame.image);
 }
 
-engine::Image LanternNight() {
-    Frame frame = Framed(FestivalPainter::Width, FestivalPainter::Height);
-    PanelCanvas canvas(frame.image);
-    const float w = static_cast<float>(FestivalPainter::Width);
-    const float h = static_cast<float>(FestivalPainter::Height);
-    canvas.Fill(frame.inside,
-                PC::Linear({0.0f, 0.0f}, Color{18, 24, 64, 255}, {0.0f, h}, Color{60, 50, 110, 255}));
+void LanternNight(PanelCanvas& canvas, const PanelShape& inside, float w, float h) {
+    canvas.Fill(inside, PC::Linear({0.0f, 0.0f}, Color{18, 24, 64, 255}, {0.0f, h}, Color{60, 50, 110, 255}));
     for (int i = 0; i < 24; ++i) {
         const float x = 14.0f + static_cast<float>((i * 67) % 372);
         const float y = 10.0f + static_cast<float>((i * 41) % 70);
@@ -173,7 +161,7 @@ engine::Image LanternNight() {
     }
     roofs.push_back({w, h * 0.78f});
     roofs.push_back({w, h});
-    canvas.Fill(PC::Both(PC::Polygon(roofs), frame.inside), Color{34, 30, 52, 255});
+    canvas.Fill(PC::Both(PC::Polygon(roofs), inside), Color{34, 30, 52, 255});
     for (int i = 0; i < 6; ++i)
         canvas.Fill(PC::Box(w * static_cast<float>(i) / 6.0f + 28.0f, h * 0.84f,
                             w * static_cast<float>(i) / 6.0f + 40.0f, h * 0.9f, 2.0f),
@@ -193,23 +181,17 @@ engine::Image LanternNight() {
                     10.0f + static_cast<float>((i + row) % 2) * 2.0f, bodies[(i + row) % 3]);
         }
     }
-    Border(canvas, frame.inside, Color{236, 170, 90, 255});
-    return std::move(frame.image);
 }
 
-engine::Image TideFeast() {
-    Frame frame = Framed(FestivalPainter::Width, FestivalPainter::Height);
-    PanelCanvas canvas(frame.image);
-    const float w = static_cast<float>(FestivalPainter::Width);
-    const float h = static_cast<float>(FestivalPainter::Height);
-    canvas.Fill(frame.inside, PC::Stops({0.0f, 0.0f}, {0.0f, h * 0.55f},
-                                        {{0.0f, Color{90, 80, 160, 255}},
-                                         {0.6f, Color{240, 140, 120, 255}},
-                                         {1.0f, Color{252, 206, 140, 255}}}));
+void TideFeast(PanelCanvas& canvas, const PanelShape& inside, float w, float h) {
+    canvas.Fill(inside, PC::Stops({0.0f, 0.0f}, {0.0f, h * 0.55f},
+                                  {{0.0f, Color{90, 80, 160, 255}},
+                                   {0.6f, Color{240, 140, 120, 255}},
+                                   {1.0f, Color{252, 206, 140, 255}}}));
     canvas.Glow(PC::Circle({w * 0.5f, h * 0.5f}, 26.0f), 24.0f, Color{255, 200, 120, 160});
     canvas.Fill(PC::Both(PC::Circle({w * 0.5f, h * 0.52f}, 26.0f), PC::Box(0.0f, 0.0f, w, h * 0.52f)),
                 Color{255, 190, 110, 255});
-    const PanelShape sea = PC::Both(PC::Box(0.0f, h * 0.52f, w, h), frame.inside);
+    const PanelShape sea = PC::Both(PC::Box(0.0f, h * 0.52f, w, h), inside);
     canvas.Fill(sea,
                 PC::Linear({0.0f, h * 0.52f}, Color{60, 110, 170, 255}, {0.0f, h}, Color{24, 60, 120, 255}));
     for (int i = 0; i < 5; ++i)
@@ -225,20 +207,14 @@ engine::Image TideFeast() {
     Boat(canvas, {w * 0.76f, h * 0.66f}, 20.0f, Color{250, 220, 120, 255});
     Boat(canvas, {w * 0.5f, h * 0.84f}, 30.0f, Color{240, 120, 110, 255});
     Bunting(canvas, {10.0f, h * 0.08f}, {w - 10.0f, h * 0.1f}, 16.0f, 12);
-    Border(canvas, frame.inside, Color{230, 200, 130, 255});
-    return std::move(frame.image);
 }
 
 // Any other festival: a plaza under bunting with a lantern post.
-engine::Image Plaza(int width, int height) {
-    Frame frame = Framed(width, height);
-    PanelCanvas canvas(frame.image);
-    const float w = static_cast<float>(width);
-    const float h = static_cast<float>(height);
-    canvas.Fill(frame.inside, PC::Linear({0.0f, 0.0f}, Color{140, 200, 240, 255}, {0.0f, h * 0.6f},
-                                         Color{226, 242, 250, 255}));
+void Plaza(PanelCanvas& canvas, const PanelShape& inside, float w, float h) {
+    canvas.Fill(inside, PC::Linear({0.0f, 0.0f}, Color{140, 200, 240, 255}, {0.0f, h * 0.6f},
+                                   Color{226, 242, 250, 255}));
     canvas.Fill(
-        PC::Both(PC::Box(0.0f, h * 0.62f, w, h), frame.inside),
+        PC::Both(PC::Box(0.0f, h * 0.62f, w, h), inside),
         PC::Linear({0.0f, h * 0.62f}, Color{214, 190, 150, 255}, {0.0f, h}, Color{170, 140, 100, 255}));
     for (int i = 0; i < 8; ++i)
         canvas.Fill(PC::Line({{w * 0.5f, h * 0.62f}, {w * static_cast<float>(i) / 7.0f, h}}, 1.0f),
@@ -246,22 +222,22 @@ engine::Image Plaza(int width, int height) {
     const float post = w * 0.5f;
     canvas.Fill(PC::Box(post - 3.0f, h * 0.3f, post + 3.0f, h * 0.86f), Color{90, 66, 46, 255});
     Lantern(canvas, {post, h * 0.32f}, w * 0.06f, Color{240, 90, 70, 255});
-    Bunting(canvas, {6.0f, h * 0.12f}, {post - 4.0f, h * 0.3f}, h * 0.08f, width >= 300 ? 7 : 4);
-    Bunting(canvas, {post + 4.0f, h * 0.3f}, {w - 6.0f, h * 0.12f}, h * 0.08f, width >= 300 ? 7 : 4);
-    Border(canvas, frame.inside, Color{230, 200, 130, 255});
-    return std::move(frame.image);
+    Bunting(canvas, {6.0f, h * 0.12f}, {post - 4.0f, h * 0.3f}, h * 0.08f, w >= 300.0f ? 7 : 4);
+    Bunting(canvas, {post + 4.0f, h * 0.3f}, {w - 6.0f, h * 0.12f}, h * 0.08f, w >= 300.0f ? 7 : 4);
 }
 
 }  // namespace
 
 std::vector<PortraitPicture> FestivalPainter::Paint() {
     const std::string folder = "Art/Festival/";
+    constexpr Color Gold{230, 200, 130, 255};
     std::vector<PortraitPicture> pictures;
-    pictures.push_back({folder + "Festival_400000.png", ShellFestival()});
-    pictures.push_back({folder + "Festival_400001.png", LanternNight()});
-    pictures.push_back({folder + "Festival_400002.png", TideFeast()});
-    pictures.push_back({folder + "Festival_400000.jpg", Plaza(Width, Height)});
-    pictures.push_back({folder + "FestivalIcon_400000.jpg", Plaza(IconSize, IconSize)});
+    pictures.push_back({folder + "Festival_400000.png", Framed(Width, Height, Gold, ShellFestival)});
+    pictures.push_back(
+        {folder + "Festival_400001.png", Framed(Width, Height, Color{236, 170, 90, 255}, LanternNight)});
+    pictures.push_back({folder + "Festival_400002.png", Framed(Width, Height, Gold, TideFeast)});
+    pictures.push_back({folder + "Festival_400000.jpg", Framed(Width, Height, Gold, Plaza)});
+    pictures.push_back({folder + "FestivalIcon_400000.jpg", Framed(IconSize, IconSize, Gold, Plaza)});
     return pictures;
 }
 

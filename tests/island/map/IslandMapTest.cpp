@@ -28,6 +28,7 @@
 #include "player/services/PlayerServices.h"
 #include "screens/lobby/services/LobbyScreenServices.h"
 #include "tests/island/base/IslandFixture.h"
+#include "tests/island/map/MapBuildingOnIsland.h"
 #include "widgets/popups/DefaultPopupRules.h"
 #include "widgets/popups/PopupServices.h"
 
@@ -74,11 +75,8 @@ protected:
         MapManager::SetNowMapID(Map);
         screens_ = std::make_shared<CountingBuildingScreens>();
         IslandMapPorts::SetBuildingScreens(screens_);
-        engine::GameObject& scene = engine::GameObject::Create("MainGameSystem");
-        system_ = &scene.AddComponent<MainGameSystem>();
-        MainGameSystem::SetInstance(system_);
         // The start-up is not under test here: the map takes taps.
-        system_->Status = eUIStatus::Show;
+        system_ = &island_test::TappableIslandScene(true);
     }
     void TearDown() override {
         IslandMapPorts::ResetToDefaults();
@@ -88,12 +86,7 @@ protected:
 
     template <typename Kind>
     Kind& MakeBuilding(int buildingID) {
-        engine::GameObject& object = engine::GameObject::Create("Building");
-        object.AddComponent<engine::BoxCollider2D>();
-        Kind& building = object.AddComponent<Kind>();
-        const MapData* layout = MapDataSystem::Instance().GetMapData(Map);
-        building.SetData(*layout->BuildingSettings.Find(buildingID));
-        return building;
+        return island_test::MakeMapBuilding<Kind>(Map, buildingID);
     }
 
     static engine::ui::PointerEventData Tap() { return {}; }

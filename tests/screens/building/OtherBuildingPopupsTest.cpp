@@ -57,12 +57,6 @@ public:
     void DoError_IAP(int, const std::string&, Action, Action) override {}
 };
 
-class FirstCharacter final : public IAssignCharacterScreens {
-public:
-    void Show_BuildingUpgrade(WorkOffer, AssignAction assign, Action) override { assign(0, -1, false); }
-    void Show_Festival(WorkOffer, int, AssignAction assign, Action) override { assign(0, -1, false); }
-};
-
 TEST_F(OtherBuildingPopupsTest, TheLookoutShowsItsNameAndLevel) {
     Record(Lookout).Level = 3;
     auto* popup = Open<PopupUI_BuildingLookout>(Lookout);
@@ -180,14 +174,9 @@ TEST_F(OtherBuildingPopupsTest, AFestivalsRepeatAfterATimeOutSendsTheSongItDrewF
     APIManager::Factories().FestivalManager.local = [festivals] { return festivals; };
     APIManager::ChooseAPI(false);
     ScreenWidgetServices::SetFailures(std::make_shared<RepeatingFailures>());
-    AssignCharacterScreens::Set(std::make_shared<FirstCharacter>());
+    AssignCharacterScreens::Set(std::make_shared<FirstCharacterAssigned>());
     auto* popup = Open<PopupUI_BuildingMeetingPlace>(MeetingPlace);
-    popup->ShowFestivalGroup(true);
-    popup->SetupFestivalGroup(400000);
-    for (const ItemValueStateData& need : popup->NeedItems)
-        ItemManager::AddItem(Map, need.ID, need.Cnt);
-    popup->ClickMusic();
-    Settle();
+    StartTheShellFestival(*popup);
     ASSERT_EQ(festivals->songs.size(), 2u);
     EXPECT_EQ(festivals->songs[0], festivals->songs[1]);
     EXPECT_EQ(festivals->repeats, (std::vector<bool>{false, true}));

@@ -9,7 +9,6 @@
 
 #include "core/localization/LocalizationManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/events/BoxCollider2D.h"
 #include "engine/ui/PointerEventData.h"
 #include "island/base/api/IslandGameAPI.h"
 #include "island/base/building/BuildingUpgradeRules.h"
@@ -26,6 +25,7 @@
 #include "screens/building/island/IslandBuildingScreens.h"
 #include "screens/building/island/IslandBuildingSetup.h"
 #include "screens/widgets/services/IAssignCharacterScreens.h"
+#include "tests/island/map/MapBuildingOnIsland.h"
 #include "tests/screens/building/BuildingScreensFixture.h"
 #include "ui/popups/PopupUI_Message.h"
 
@@ -63,12 +63,6 @@ public:
     engine::Task<void> ShowActivityTaskChallenge(MapObject_ActivityTask&, Action) override { co_return; }
 };
 
-class FirstCharacter final : public IAssignCharacterScreens {
-public:
-    void Show_BuildingUpgrade(WorkOffer, AssignAction assign, Action) override { assign(0, -1, false); }
-    void Show_Festival(WorkOffer, int, AssignAction assign, Action) override { assign(0, -1, false); }
-};
-
 class IslandBuildingTapsTest : public BuildingScreensFixture {
 protected:
     void SetUp() override {
@@ -78,11 +72,7 @@ protected:
         MissionsSetup::Register();
         APIManager::ChooseAPI(false);
         // The scene controller without its start-up (not under test): the map takes taps.
-        engine::GameObject& scene = engine::GameObject::Create("MainGameSystem");
-        scene.SetActive(false);
-        system_ = &scene.AddComponent<MainGameSystem>();
-        MainGameSystem::SetInstance(system_);
-        system_->Status = eUIStatus::Show;
+        system_ = &island_test::TappableIslandScene(false);
     }
     void TearDown() override {
         IslandMapPorts::ResetToDefaults();
@@ -93,10 +83,7 @@ protected:
     // The building's map object on the island shown, as the scene lists it.
     template <typename Kind>
     Kind& MakeBuilding(int buildingID) {
-        engine::GameObject& object = engine::GameObject::Create("Building");
-        object.AddComponent<engine::BoxCollider2D>();
-        Kind& building = object.AddComponent<Kind>();
-        building.SetData(*MapDataSystem::Instance().GetMapData(Map)->BuildingSettings.Find(buildingID));
+        Kind& building = island_test::MakeMapBuilding<Kind>(Map, buildingID);
         system_->MapObject_Buildings.emplace_back(&building);
         return building;
     }
@@ -178,17 +165,12 @@ TEST_F(IslandBuildingTapsTest, AFullStorageIsToldAndAWaitingUpgradeIsStillCollec
 TEST_F(IslandBuildingTapsTest, AFestivalPreparedAtTheMeetingPlaceOpensTheProgressOnItsChallenge) {
     auto screens = std::make_shared<RecordingWorkScreens>();
     IslandMapPorts::SetWorkScreens(screens);
-    AssignCharacterScreens::Set(std::make_shared<FirstCharacter>());
+    AssignCharacterScreens::Set(std::make_shared<FirstCharacterAssigned>());
     auto& place = MakeBuilding<MapObject_Building_MeetingPlace>(MeetingPlace);
     auto* popup = Popup<PopupUI_BuildingMeetingPlace>();
     popup->Show(IslandBuildingScreens::RefOf(place), [] {});
     Settle();
-    popup->ShowFestivalGroup(true);
-    popup->SetupFestivalGroup(400000);
-    for (const ItemValueStateData& need : popup->NeedItems)
-        ItemManager::AddItem(Map, need.ID, need.Cnt);
-    popup->ClickMusic();
-    Settle();
+    StartTheShellFestival(*popup);
 
     ASSERT_EQ(screens->opened.size(), 1u);
     EXPECT_EQ(screens->opened[0].entry, "ShowMainMapMode_GameTasksIn");
