@@ -379,7 +379,8 @@ bool IslandDevelopmentHook::Holds(std::string_view line) {
         return character && ((words[3] == "None" && kind == eWorkType::None) ||
                              (words[3] == "AreaExplore" && kind == eWorkType::AreaExplore) ||
                              (words[3] == "BuildingUpgrade" && kind == eWorkType::BuildingUpgrade) ||
-                             (words[3] == "MissionPoint" && kind == eWorkType::MissionPoint));
+                             (words[3] == "MissionPoint" && kind == eWorkType::MissionPoint) ||
+                             (words[3] == "Festival" && kind == eWorkType::Festival));
     }
     if (words[1] == "counter" && words.size() == 5) {
         const std::optional<int> condition = Int(words[2]);

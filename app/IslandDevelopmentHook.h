@@ -30,7 +30,8 @@ namespace brim {
 //   island building <map> <building> level <n>  the building stands idle at that level
 //   island finished <character>                 the character's work is over
 //   island mission-step <character>             the character's mission passed a point or was decided
-//   island work <character> <kind>              None, AreaExplore, BuildingUpgrade or MissionPoint
+//   island work <character> <kind>              None, AreaExplore, BuildingUpgrade, MissionPoint or
+//                                               Festival
 //   island counter <condition> <sub> <n>        the player-mission counter holds at least n
 //   island items <map> <item> <count>           the island (or the account) holds at least that many
 //   island job <map> <building> <empty|running> the workplace's job slot

@@ -7,6 +7,7 @@
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/base/Log.h"
+#include "player/profile/PlayerMissionCounters.h"
 #include "player/services/PlayerServices.h"
 
 namespace {
@@ -83,6 +84,8 @@ void MapManager::AddExp(int mapID, int exp, MapAddExpResult& result) {
     }
     result.NewExp = map.Exp;
     result.NewLevel = map.Level;
+    if (result.NewLevel > result.OldLevel)
+        PlayerMissionCounters::CountMapLevel(result.NewLevel);
     AddMapAddExpResult(result);
     OnMapLevelChange().Invoke(result.NewLevel);
     OnMapExpChange().Invoke(result.NewExp);

@@ -92,10 +92,6 @@ int GroupWorkMap::PointCount() const {
     return std::max(1, static_cast<int>(data_.HuntPoint.size()));
 }
 
-bool GroupWorkMap::Completed() const {
-    return data_.MissionMode == 1 ? data_.GameTasksFinish != 0 : data_.WorkNeedTime <= 0;
-}
-
 ElementMinMapPoint* GroupWorkMap::MarkerAt(int index) const {
     if (index < 0 || index >= static_cast<int>(MapPointList.size()))
         return nullptr;
@@ -340,7 +336,7 @@ void GroupWorkMap::MissionUISet() {
 
 void GroupWorkMap::MissionUISet_Map() {
     TimeGroupSet(false, false);
-    ElementChallengingSet(data_.MissionMode == 1 && !Completed(), false);
+    ElementChallengingSet(data_.MissionMode == 1 && !data_.Completed(), false);
 }
 
 void GroupWorkMap::MissionUIProgressAction() {
@@ -393,7 +389,7 @@ engine::Task<void> GroupWorkMap::TimerAction() {
             .SetTarget(Lifetime());
     }
     co_await engine::Delay(std::trunc(t * 1000.0f));
-    if (gameTasks && !Completed())
+    if (gameTasks && !data_.Completed())
         ElementChallengingSet(true, true);
 }
 
@@ -486,7 +482,7 @@ void GroupWorkMap::ClearPointPosUpdate(float target) {
         clearPointPos_ = k;
         if (k >= count) {
             if (MapPointEnd) {
-                if (Completed())
+                if (data_.Completed())
                     MapPointEnd->ShowClear(true);
                 else
                     MapPointEnd->ShowEventTip(true);
@@ -501,7 +497,7 @@ void GroupWorkMap::ClearPointPosUpdate(float target) {
             if (static_cast<size_t>(k) < data_.HuntPoint.size())
                 LoadPointPicture(next, data_.HuntPoint[static_cast<size_t>(k)].ID, true);
     } else if (target == 1.0f && MapPointEnd) {
-        if (Completed())
+        if (data_.Completed())
             MapPointEnd->ShowClear(true);
         else
             MapPointEnd->ShowEventTip(true);

@@ -55,7 +55,6 @@ public:
     const MiniMapLayout::Path& Path() const { return path_; }
     int ClearPointPos() const { return clearPointPos_; }
     int PointCount() const;
-    bool Completed() const;
     // The head's share of the path now shown, and whether it is walking.
     float ShownRate() const { return shownRate_; }
     bool Walking() const { return walking_; }

@@ -31,6 +31,7 @@
 #include "songs/SongLib.h"
 #include "songs/SongRecordManager.h"
 #include "songs/SongResults.h"
+#include "songs/SongServices.h"
 #include "songs/screens/PlayMark.h"
 #include "songs/screens/ResultServices.h"
 #include "songs/screens/SongScreenArt.h"
@@ -301,6 +302,8 @@ void MainUI_Total::ShowAPPus() {
 // ---- the finishing step
 
 void MainUI_Total::TotalShowFinish() {
+    // The song counters of the player missions follow the record just made.
+    SongServices::MissionReports()->SetProgressSinger();
     if (ButtonRetry)
         ButtonRetry->GetGameObject().SetActive(!MGSysteam::isChallengeMode());
     if (ButtonNext)

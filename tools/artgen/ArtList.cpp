@@ -52,10 +52,7 @@ std::vector<PictureSpec> ArtList::Pictures() {
     // The characters, their heads and the player's avatars come from PortraitPainter; the shop's
     // characters and avatars from FigurePainter.
 
-    const Kind festival{"Art/Festival/", 400, 200, Shape::Diamond};
-    Add(list, festival, "Festival_400000", ".jpg", true);
-    const Kind festivalIcon{"Art/Festival/", 128, 128, Shape::Diamond};
-    Add(list, festivalIcon, "FestivalIcon_400000", ".jpg");
+    // The festivals' pictures and icon come from FestivalPainter.
 
     // The search points' kind pictures come from SearchPointPainter.
 

@@ -16,6 +16,7 @@
 #include "tools/artgen/AtlasPainter.h"
 #include "tools/artgen/BuildingPainter.h"
 #include "tools/artgen/CharacterArtPainter.h"
+#include "tools/artgen/FestivalPainter.h"
 #include "tools/artgen/FigurePainter.h"
 #include "tools/artgen/GamePainter.h"
 #include "tools/artgen/HuntIconPainter.h"
@@ -110,6 +111,8 @@ int main(int argc, char** argv) {
     for (const artgen::PortraitPicture& picture : artgen::CharacterArtPainter::Paint())
         ok &= writer.WritePicture(picture.path, picture.image);
     for (const artgen::PortraitPicture& picture : artgen::MissionArtPainter::Paint())
+        ok &= writer.WritePicture(picture.path, picture.image);
+    for (const artgen::PortraitPicture& picture : artgen::FestivalPainter::Paint())
         ok &= writer.WritePicture(picture.path, picture.image);
     for (const artgen::PopupPicture& picture : artgen::PopupArtPainter::Paint())
         ok &= writer.WritePicture(std::string(artgen::PopupArtPainter::Folder) + picture.name + ".png",

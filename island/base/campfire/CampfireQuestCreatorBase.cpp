@@ -16,6 +16,7 @@
 #include "island/base/work/IslandRecords.h"
 #include "player/items/ItemManager.h"
 #include "player/map/MapManager.h"
+#include "player/profile/PlayerMissionCounters.h"
 
 namespace {
 
@@ -192,10 +193,14 @@ bool CampfireQuestCreatorBase::ExchangeQuest(const CampfireEvent& event) {
     SetBuildingValueStateData(event.MapID, updated);
     ItemManager::AddItems(event.MapID, GetRewardItems(order));
     ItemManager::ReduceItems(event.MapID, needs);
+    PlayerMissionCounters::CountCampfireExchange();
     MapAddExpResult result;
     MapManager::AddExp(event.MapID, RewardExp(order), result);
-    if (result.IsLevelUp())
+    // The areas the new level opens are reckoned first; only then are the map's areas told.
+    if (result.IsLevelUp()) {
         AreaManager::MathArea(event.MapID);
+        MapManager::OnMapLevelChange().Invoke(result.NewLevel);
+    }
     return true;
 }
 

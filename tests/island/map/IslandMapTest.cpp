@@ -12,6 +12,7 @@
 #include "island/base/area/AreaManager.h"
 #include "island/map/MainGameScene.h"
 #include "island/map/MainGameSystem.h"
+#include "island/map/areas/MapObject_Area.h"
 #include "island/map/buildings/MapObject_Building.h"
 #include "island/map/buildings/MapObject_Building_Campfire.h"
 #include "island/map/camera/CameraManager.h"
@@ -27,6 +28,7 @@
 #include "player/services/PlayerServices.h"
 #include "screens/lobby/services/LobbyScreenServices.h"
 #include "tests/island/base/IslandFixture.h"
+#include "tests/island/map/MapBuildingOnIsland.h"
 #include "widgets/popups/DefaultPopupRules.h"
 #include "widgets/popups/PopupServices.h"
 
@@ -73,11 +75,8 @@ protected:
         MapManager::SetNowMapID(Map);
         screens_ = std::make_shared<CountingBuildingScreens>();
         IslandMapPorts::SetBuildingScreens(screens_);
-        engine::GameObject& scene = engine::GameObject::Create("MainGameSystem");
-        system_ = &scene.AddComponent<MainGameSystem>();
-        MainGameSystem::SetInstance(system_);
         // The start-up is not under test here: the map takes taps.
-        system_->Status = eUIStatus::Show;
+        system_ = &island_test::TappableIslandScene(true);
     }
     void TearDown() override {
         IslandMapPorts::ResetToDefaults();
@@ -87,12 +86,7 @@ protected:
 
     template <typename Kind>
     Kind& MakeBuilding(int buildingID) {
-        engine::GameObject& object = engine::GameObject::Create("Building");
-        object.AddComponent<engine::BoxCollider2D>();
-        Kind& building = object.AddComponent<Kind>();
-        const MapData* layout = MapDataSystem::Instance().GetMapData(Map);
-        building.SetData(*layout->BuildingSettings.Find(buildingID));
-        return building;
+        return island_test::MakeMapBuilding<Kind>(Map, buildingID);
     }
 
     static engine::ui::PointerEventData Tap() { return {}; }
@@ -127,6 +121,35 @@ TEST_F(IslandMapTest, BuildingStateFollowsTheSavedRecord) {
         auto& building = MakeBuilding<MapObject_Building>(House);
         EXPECT_EQ(building.State(), c.shown);
     }
+}
+
+TEST_F(IslandMapTest, ACampfireOrderThatRaisesTheIslandLevelReadiesTheAreaItOpensAtOnce) {
+    // Area 3 needs area 2 explored and island level 2; the island lacks exactly one order's experience.
+    Open(Map, ReadyArea);
+    Save().Get_BuildingValueStateData(Map, Campfire).BuildingCampfireStateData.CampfireQuestDatas = {
+        CampfireQuestData(1)};
+    const int exp = CampfireQuestCreatorBase::RewardExp(1);
+    MapValueStateData& island = Save().Get_MapValueStateData(Map);
+    island.Level = 1;
+    island.Exp = TableManager::MapUpgradeTable.GetData(1)->Nextexp - exp;
+    for (const ItemValueStateData& need : CampfireQuestCreatorBase::GetRequireItems(1))
+        ItemManager::AddItem(Map, need.ID, need.Cnt);
+    engine::GameObject& object = engine::GameObject::Create("Area");
+    object.AddComponent<engine::BoxCollider2D>();
+    auto& area = object.AddComponent<MapObject_Area>();
+    engine::Task<void> made =
+        area.SetData(*MapDataSystem::Instance().GetMapData(Map)->AreaSettings.Find(LockedArea));
+    ASSERT_TRUE(StepUntil([&] { return made.IsCompleted(); }));
+    ASSERT_EQ(area.AreaState(), eAreaState::Lock);
+
+    CampfireEvent event;
+    event.MapID = Map;
+    event.BuildingID = Campfire;
+    event.DoEventTime = Now();
+    ASSERT_TRUE(CampfireQuestCreatorBase::ExchangeQuest(event));
+    ASSERT_EQ(island.Level, 2);
+    EXPECT_EQ(area.AreaState(), eAreaState::ReadyExplore)
+        << "its fog clears without entering the island again";
 }
 
 TEST_F(IslandMapTest, PictureLevelStopsAtThree) {

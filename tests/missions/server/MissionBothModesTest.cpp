@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "data/merge/ApiResponseDataHelper.h"
@@ -25,7 +26,10 @@
 #include "missions/tasks/TaskRules.h"
 #include "player/api/PlayerFailCodes.h"
 #include "player/character/CharacterStaminaSystem.h"
+#include "player/profile/PlayerMissionCounters.h"
 #include "player/work/CharacterWorkManager.h"
+#include "songs/SongRecordManager.h"
+#include "songs/SongServices.h"
 #include "tests/island/base/server/IslandServerFixture.h"
 #include "tests/missions/ClosingRewardPresenter.h"
 
@@ -245,6 +249,61 @@ TEST_F(MissionBothModesTest, HuntTaskFestivalAndRewardOperationsLeaveTheSameSave
         {"a reward code", nothing, [](Managers& m) { return m.codes->UseRewardCode("SPRING", false); }, 1002},
     };
     ExpectBothModesAgree(cases);
+}
+
+// The player-mission counters the mission rules raise, read from the save each mode leaves.
+TEST_F(MissionBothModesTest, TheMissionRulesRaiseThePlayerMissionCountersWhereThingsHappenInBothModes) {
+    using C = PlayerMissionCounters;
+    struct Counted {
+        Case run;
+        std::vector<std::tuple<int, std::string, int>> counters;  // condition, sub-condition, value
+    };
+    const auto prepared = [] {
+        Open(Map, 2);
+        Save().Get_BuildingValueStateData(Map, 3).Level = 1;
+        Hold(Map, 200012, 2);
+        Hold(Map, 200006, 3);
+        FestivalRules::DoFestival(Map, 3, 400000, Hero, -1, 3);
+    };
+    const auto hunting = [] { HuntAreaRules::DoHuntArea(Map, 1, Hero, -1); };
+    const std::vector<Counted> cases = {
+        {{"the Shell festival's start", prepared,
+          [](Managers& m) { return m.festivals->StartFestival(Hero, true, nullptr, false); }, 0},
+         {{C::Condition_Festival, "0", 1}, {C::Condition_Work, C::Work_Festival, 1}}},
+        {{"a hunt's collect", hunting,
+          [](Managers& m) { return m.hunts->FinishHuntArea(Map, 1, nullptr, false); }, 0},
+         {{C::Condition_Work, C::Work_HuntArea, 1}}},
+    };
+    for (const Counted& c : cases) {
+        SCOPED_TRACE(c.run.what);
+        for (const bool server : {false, true}) {
+            SCOPED_TRACE(server ? "server mode" : "local mode");
+            ServerAPIResult result;
+            const SaveData left = RunIn(server ? Server() : Local(), c.run, result);
+            ASSERT_TRUE(result.IsSuccess) << result.FailMessage;
+            for (const auto& [condition, sub, value] : c.counters) {
+                const PlayerMissionProgressData* counter =
+                    left.PlayerMissionProgressDatas.Find(std::to_string(condition) + "_" + sub);
+                EXPECT_EQ(counter != nullptr ? counter->Progress : 0, value) << condition << "_" << sub;
+            }
+            // The gallery counts the search points found so far.
+            const PlayerMissionProgressData* found = left.PlayerMissionProgressDatas.Find(
+                std::to_string(C::Condition_Gallery) + "_" + C::Gallery_SearchPoint);
+            EXPECT_EQ(found != nullptr ? found->Progress : 0,
+                      static_cast<int>(left.PlayerInfoData->SearchPointUnlockList.size()));
+        }
+    }
+}
+
+// The song counters after a song: the result screen hands the records' statistics to the missions.
+TEST_F(MissionBothModesTest, ASongsResultBringsTheSongCountersUpToDate) {
+    SongRecordManager::TotalS[0] = 2;
+    SongRecordManager::TotalFullCombo[0] = 1;
+    SongServices::MissionReports()->SetProgressSinger();
+    EXPECT_EQ(PlayerMissionManager::GetProgress(PlayerMissionCounters::Condition_Song, "1"), 2);
+    EXPECT_EQ(PlayerMissionManager::GetProgress(PlayerMissionCounters::Condition_Song, "2"), 1);
+    SongRecordManager::TotalS[0] = 0;
+    SongRecordManager::TotalFullCombo[0] = 0;
 }
 
 TEST_F(MissionBothModesTest, ARepeatedCollectAfterATimeOutAppliesOnce) {

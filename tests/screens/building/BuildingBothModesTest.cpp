@@ -61,13 +61,6 @@ private:
     int& calls_;
 };
 
-// The first character confirmed at once, as a tap on the assignment popup's start would.
-class FirstCharacter final : public IAssignCharacterScreens {
-public:
-    void Show_BuildingUpgrade(WorkOffer, AssignAction assign, Action) override { assign(0, -1, false); }
-    void Show_Festival(WorkOffer, int, AssignAction assign, Action) override { assign(0, -1, false); }
-};
-
 struct Flow {
     std::string what;
     std::function<void()> arrange;
@@ -80,7 +73,7 @@ protected:
         BuildingScreensFixture::SetUp();
         if (HasFatalFailure())
             return;
-        AssignCharacterScreens::Set(std::make_shared<FirstCharacter>());
+        AssignCharacterScreens::Set(std::make_shared<FirstCharacterAssigned>());
         serverFolder_ = engine::testing::FreshFolderFor(BRIM_TEST_OUTPUT_DIR, "building-devserver");
         DevServerSettings settings;
         settings.dataFolder = serverFolder_;

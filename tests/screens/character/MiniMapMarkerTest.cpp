@@ -246,6 +246,30 @@ TEST_F(MiniMapMarkerTest, AfterASongTheHeadMarksEveryPointItReachesAndUnlocksThe
     EXPECT_FLOAT_EQ(map.ShownRate(), 0.5f);
 }
 
+TEST_F(MiniMapMarkerTest, ASongThatEndsATimedWorkMarksTheEndPointClearedAndOneThatDoesNotLeavesItOpen) {
+    struct Case {
+        const char* what;
+        float preRate;
+        bool cleared;
+    };
+    for (const Case& c : {Case{"the song takes off all the time left", 1.0f, true},
+                          Case{"time is left after the song", 0.9f, false}}) {
+        SCOPED_TRACE(c.what);
+        GroupWorkMap& map = Map();
+        // Before the song the work still needs time: only the share after it decides.
+        MissionProgressLocalData data = Work(0, 2, 0.5f, c.preRate);
+        ASSERT_GT(data.WorkNeedTime, 0);
+        map.SetData(data);
+        bool done = false;
+        map.ShowAction([&done] { done = true; });
+        ASSERT_TRUE(Until([&] { return done; }, 400));
+        engine::ui::Image& tag = *map.MapPointEnd->ClearTag;
+        EXPECT_EQ(tag.GetGameObject().ActiveSelf(), c.cleared);
+        if (c.cleared)
+            EXPECT_GT(tag.GetColor().g, tag.GetColor().r) << "the cleared mark, not the failed";
+    }
+}
+
 TEST_F(MiniMapMarkerTest, ATimedWorkWithNoTimeLeftHidesItsTimerAndAGameTaskWorkShowsItsBadge) {
     GroupWorkMap& map = Map();
     MissionProgressLocalData done = Work(0, 2, 1.0f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/localization/LocalizationManager.h"
 #include "island/base/api/IslandGameAPI.h"
 #include "player/work/CharacterWorkManager.h"
 #include "screens/character/PopupUI_MissionProgress.h"
@@ -69,6 +70,27 @@ TEST_F(MissionProgressTest, AfterASongTheHeadWalksTheTimeItTookOffAndTheControls
     popup->ClickFinish();
     ASSERT_TRUE(Until([popup] { return popup->IsHide(); }));
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(MissionProgressTest, ASongThatEndsTheWorkStampsItCompletedFadesTheTimerAndClearsTheEndPoint) {
+    const int need = CharacterWorkManager::Get_WorkNeedTime(0);
+    auto* popup = Popup<PopupUI_MissionProgress>();
+    // An earlier mission that failed left its stamp in the banner.
+    const std::string failed =
+        LocalizationManager::GetTranslation(LocalizationTable::UI, "MissionProgress_Failed");
+    popup->TextCompleted->SetText(failed);
+    popup->SetTotalData(need, 0);
+    ASSERT_TRUE(popup->Data().Completed()) << "the song takes off all the time left";
+    ASSERT_GT(popup->Data().WorkNeedTime, 0);
+    popup->ShowProgressAction(need, {});
+    ASSERT_TRUE(Until([popup] { return popup->Controls().FinishShown; }, 1200));
+    EXPECT_TRUE(popup->GroupCompletedInfo->ActiveSelf());
+    EXPECT_EQ(popup->TextCompleted->GetText(),
+              LocalizationManager::GetTranslation(LocalizationTable::UI, "MissionProgress_Completed"));
+    EXPECT_TRUE(popup->WorkMap->MapPointEnd->ClearTag->GetGameObject().ActiveSelf())
+        << "the end point is cleared";
+    EXPECT_TRUE(Until([popup] { return popup->WorkMap->elementTimeGroup->Alpha() == 0.0f; }, 120))
+        << "the timer fades out";
 }
 
 }  // namespace

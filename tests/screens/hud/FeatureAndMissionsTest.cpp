@@ -176,14 +176,15 @@ TEST_F(FeatureAndMissionsTest, FiveListsInTableOrderSortedClaimableInProgressCla
 }
 
 TEST_F(FeatureAndMissionsTest, ASingerClaimSendsTheProgressReadAtTheTapAndRepeatsWithIt) {
-    SaveDataSystem::Instance().Set_PlayerMissionProgress(1, "0", 12);
+    // S_001 counts the charts ranked S.
+    SaveDataSystem::Instance().Set_PlayerMissionProgress(10, "1", 12);
     MainUI_PlayerMIssion* screen = Missions();
     ElementPlayerMIssionProgress* singer = screen->Rows[4][0].Get();
-    EXPECT_EQ(singer->TextProgress->GetText(), "12/10") << "progress past the target is printed as it is";
+    EXPECT_EQ(singer->TextProgress->GetText(), "12/3") << "progress past the target is printed as it is";
     SetState("S_001", State::RewardState_Finish);
     achievements->result = ServerAPIResult::Fail(408, "Server Timeout");
     singer->ClickGet();
-    SaveDataSystem::Instance().Set_PlayerMissionProgress(1, "0", 14);
+    SaveDataSystem::Instance().Set_PlayerMissionProgress(10, "1", 14);
     ASSERT_EQ(failures->calls.size(), 1u);
     EXPECT_EQ(failures->calls[0].code, 408);
     EXPECT_EQ(singer->TextRewardState->GetText(), "Claim") << "the row stays as it was";

@@ -12,6 +12,7 @@
 #include "data/save/SaveDataSystem.h"
 #include "engine/core/Templates.h"
 #include "screens/widgets/GroupAccountTop.h"
+#include "songs/SongServices.h"
 #include "songs/screens/MainUI_Total.h"
 #include "songs/screens/ResultServices.h"
 #include "tests/songs/screens/SongScreensFixture.h"
@@ -83,6 +84,33 @@ TEST_F(MainUI_TotalTest, ThePresentationStepsComeAtTheirTimes) {
     }
     EXPECT_FALSE(Shown(total->ButtonMap)) << "a song chosen from the lobby has no way to the island";
     EXPECT_FALSE(Shown(total->ButtonWorkInfo));
+}
+
+// The player missions' song counters are brought up to date once the result's presentation ends, after
+// the record is saved.
+TEST_F(MainUI_TotalTest, ThePlayerMissionsSongCountersFollowTheResult) {
+    class CountingReports final : public IMissionReports {
+    public:
+        void ReportScore_Diff(long long, int) override {}
+        void ReportScore_Total(long long) override {}
+        void ReportProgress_FullCombo(int) override {}
+        void ReportProgress_AllPerfect() override {}
+        void ReportProgress_FinishSong(int) override {}
+        void ReportProgress_PlayedCharts() override {}
+        void SetProgressSinger() override { ++singer; }
+        bool CheckChallengeClear(double) override { return false; }
+        int singer = 0;
+    };
+    auto reports = std::make_shared<CountingReports>();
+    SongServices::SetMissionReports(reports);
+    Played(1, 1, 100);
+    MainUI_Total* total = Open();
+    ASSERT_NE(total, nullptr);
+    StepSeconds(2.0);
+    EXPECT_EQ(reports->singer, 0) << "not before the presentation ends";
+    ASSERT_TRUE(StepUntil([&] { return Shown(total->ButtonNext); }, 240));
+    EXPECT_EQ(reports->singer, 1);
+    SongServices::SetMissionReports(nullptr);
 }
 
 // A score equal to the best with more Perfect+ hits is a new record; equal in both is not; a score of

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "data/merge/ApiResponseDataHelper.h"
@@ -15,6 +16,7 @@
 #include "player/character/CharacterStaminaSystem.h"
 #include "player/equipment/EquipageManager.h"
 #include "player/items/ItemManager.h"
+#include "player/profile/PlayerMissionCounters.h"
 #include "tests/island/base/server/IslandServerFixture.h"
 
 namespace island_test {
@@ -341,6 +343,83 @@ TEST_F(IslandBothModesTest, ProductionCampfireAndWorkplaceOperationsLeaveTheSame
          PlayerFailCodes::NotEnough},
     };
     ExpectBothModesAgree(cases);
+}
+
+// The player-mission counters the island rules raise, read from the save each mode leaves.
+TEST_F(IslandBothModesTest, TheIslandRulesRaiseThePlayerMissionCountersWhereThingsHappenInBothModes) {
+    struct Counted {
+        std::string what;
+        std::function<void()> arrange;
+        Operation operation;
+        std::vector<std::tuple<int, std::string, int>> counters;  // condition, sub-condition, value
+    };
+    const auto later = [this](std::function<void()> arrange, double seconds) {
+        return [this, arrange, seconds] {
+            arrange();
+            Advance(seconds);
+        };
+    };
+    const auto oneOrder = [](int expShort) {
+        return [expShort] {
+            Open(Map, ReadyArea);
+            Save().Get_BuildingValueStateData(Map, Campfire).BuildingCampfireStateData.CampfireQuestDatas = {
+                CampfireQuestData(1)};
+            for (const ItemValueStateData& need : CampfireQuestCreatorBase::GetRequireItems(1))
+                Hold(Map, need.ID, need.Cnt);
+            MapValueStateData& island = Save().Get_MapValueStateData(Map);
+            island.Level = 1;
+            island.Exp = TableManager::MapUpgradeTable.GetData(1)->Nextexp -
+                         CampfireQuestCreatorBase::RewardExp(1) + expShort;
+        };
+    };
+    const auto exchange = [](Managers& m) {
+        m.campfire->ExchangeQuest(Map, Campfire, 0, 7);
+        return m.campfire->DoAllEventList(Map, Campfire, false);
+    };
+    using C = PlayerMissionCounters;
+    const std::vector<Counted> cases = {
+        {"an exploration collected",
+         later(Explored, 3600),
+         [](Managers& m) { return m.areas->FinishExplore(Map, ReadyArea, nullptr, false); },
+         {{C::Condition_Work, C::Work_Area, 1}}},
+        {"the house's upgrade collected",
+         later(Upgrading, 3600),
+         [](Managers& m) { return m.buildings->FinishUpgrade(Map, House, nullptr, false); },
+         {{C::Condition_Work, C::Work_BuildingUpgrade, 1}, {C::Condition_BuildingLevel, "0", 2}}},
+        {"a campfire order delivered",
+         oneOrder(-1),
+         exchange,
+         {{C::Condition_Campfire, C::Campfire_Exchange, 1}, {C::Condition_MapLevel, C::MapLevel_Any, 0}}},
+        {"a campfire order that raises the island's level",
+         oneOrder(0),
+         exchange,
+         {{C::Condition_Campfire, C::Campfire_Exchange, 1}, {C::Condition_MapLevel, C::MapLevel_Any, 2}}},
+        {"a wood piece reinforced",
+         [] {
+             EquipageValueStateData piece("blade");
+             piece.ItemID = 400001;
+             Save().Set_EquipageValueStateData(Map, "blade", piece);
+             for (const ItemValueStateData& need : EquipageManager::ReinforceNeedMaterialIDList(piece))
+                 Hold(Map, need.ID, need.Cnt);
+         },
+         [](Managers& m) { return m.workplaces->ReinforceEquipage(Map, "blade", false); },
+         {{C::Condition_EquipageLevel, "0", 1}}},
+    };
+    for (const Counted& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Case run{c.what, c.arrange, c.operation, 0};
+        for (const bool server : {false, true}) {
+            SCOPED_TRACE(server ? "server mode" : "local mode");
+            ServerAPIResult result;
+            const SaveData left = RunIn(server ? Server() : Local(), run, result);
+            ASSERT_TRUE(result.IsSuccess) << result.FailMessage;
+            for (const auto& [condition, sub, value] : c.counters) {
+                const std::string key = std::to_string(condition) + "_" + sub;
+                const PlayerMissionProgressData* counter = left.PlayerMissionProgressDatas.Find(key);
+                EXPECT_EQ(counter != nullptr ? counter->Progress : 0, value) << key;
+            }
+        }
+    }
 }
 
 }  // namespace
