@@ -103,6 +103,18 @@ protected:
 
     static engine::ui::PointerEventData Tap() { return {}; }
 
+    // The island camera on its rig with a follow target, before its first frame.
+    static CameraManager& MakeCamera() {
+        engine::GameObject& follow = engine::GameObject::Create("Follow");
+        engine::GameObject& rigObject = engine::GameObject::Create("Rig");
+        auto& rig = rigObject.AddComponent<CameraRig>();
+        rig.Follow = &follow;
+        engine::GameObject& managerObject = engine::GameObject::Create("CameraManager");
+        auto& camera = managerObject.AddComponent<CameraManager>();
+        camera.CameraRig = &rig;
+        return camera;
+    }
+
     std::shared_ptr<CountingBuildingScreens> screens_;
     MainGameSystem* system_ = nullptr;
 };
@@ -213,13 +225,7 @@ TEST_F(IslandMapTest, ReusedBuildingKeepsOneUnlockListener) {
 }
 
 TEST_F(IslandMapTest, CameraStartsAtEntryZeroForAnUnknownIslandAndStaysInBounds) {
-    engine::GameObject& follow = engine::GameObject::Create("Follow");
-    engine::GameObject& rigObject = engine::GameObject::Create("Rig");
-    auto& rig = rigObject.AddComponent<CameraRig>();
-    rig.Follow = &follow;
-    engine::GameObject& managerObject = engine::GameObject::Create("CameraManager");
-    auto& camera = managerObject.AddComponent<CameraManager>();
-    camera.CameraRig = &rig;
+    CameraManager& camera = MakeCamera();
     EXPECT_EQ(camera.StartPosition(1).x, camera.DefaultPos[1].x);
     EXPECT_EQ(camera.StartPosition(99).x, camera.DefaultPos[0].x);
     EXPECT_EQ(camera.StartPosition(-1).y, camera.DefaultPos[0].y);
@@ -252,13 +258,7 @@ TEST_F(IslandMapTest, TheIslandPlacesOnlyGameTasksNotFinishedYet) {
 }
 
 TEST_F(IslandMapTest, EachWheelNotchZoomsInTheFrameItArrives) {
-    engine::GameObject& follow = engine::GameObject::Create("Follow");
-    engine::GameObject& rigObject = engine::GameObject::Create("Rig");
-    auto& rig = rigObject.AddComponent<CameraRig>();
-    rig.Follow = &follow;
-    engine::GameObject& managerObject = engine::GameObject::Create("CameraManager");
-    auto& camera = managerObject.AddComponent<CameraManager>();
-    camera.CameraRig = &rig;
+    CameraManager& camera = MakeCamera();
     SceneChangeData::CameraLastSize = 0.0f;
     StepFrame();
     ASSERT_FLOAT_EQ(camera.NowSize(), camera.ZoomBounds[1]) << "a visit starts at the widest view";

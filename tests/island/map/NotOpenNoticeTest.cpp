@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,9 +39,7 @@ protected:
         ScreensFixture::SetUp();
         if (HasFatalFailure())
             return;
-        auto settings = std::make_unique<BaseSetting>();
-        settings->useServerAPI = false;
-        BaseSetting::SetInstance(std::move(settings));
+        BaseSetting::Instance().useServerAPI = false;
         PlayerSetup::Register();
         IslandBaseSetup::Register();
         APIManager::ChooseAPI(false);

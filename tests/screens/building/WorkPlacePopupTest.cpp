@@ -89,6 +89,18 @@ protected:
         bool covered;
         bool tip;
     };
+    // The workplace's popup after a knife was made and its half hour passed; `pieces`: the island's
+    // pieces before the collection.
+    PopupUI_BuildingWorkPlace* MakeAKnifeAndLetItFinish(size_t& pieces) {
+        ItemManager::AddItem(Map, 200001, 3);
+        auto* popup = Open<PopupUI_BuildingWorkPlace>(WorkPlace);
+        popup->MakeProduct(Knife);
+        Settle();
+        pieces = SaveDataSystem::Instance().GetIDList_EquipageValueStateData(Map).size();
+        Advance(30 * 60);
+        Settle(1.0);
+        return popup;
+    }
     static Row StateOf(const ElementWorkPlaceMake& row) {
         return {row.ButtonMake->GetGameObject().ActiveSelf(), row.ButtonMake->IsInteractable(),
                 row.ObjectBlockMake->ActiveSelf(), row.TipMaking->ActiveSelf()};
@@ -130,13 +142,8 @@ TEST_F(WorkPlacePopupTest, TheMakeButtonsFollowTheLevelAndTheRunningJob) {
 }
 
 TEST_F(WorkPlacePopupTest, AFinishedJobIsCollectedAndAnnounced) {
-    ItemManager::AddItem(Map, 200001, 3);
-    auto* popup = Open<PopupUI_BuildingWorkPlace>(WorkPlace);
-    popup->MakeProduct(Knife);
-    Settle();
-    const size_t before = SaveDataSystem::Instance().GetIDList_EquipageValueStateData(Map).size();
-    Advance(30 * 60);
-    Settle(1.0);
+    size_t before = 0;
+    auto* popup = MakeAKnifeAndLetItFinish(before);
     EXPECT_EQ(Record(WorkPlace).BuildingWorkPlaceStateDate.ProductID, -1);
     EXPECT_EQ(SaveDataSystem::Instance().GetIDList_EquipageValueStateData(Map).size(), before + 1);
     auto* finish = Station().FindPopup<PopupUI_BuildingWorkPlaceFinish>();
@@ -152,13 +159,8 @@ TEST_F(WorkPlacePopupTest, TryAgainAfterATimedOutCollectionRepeatsItWithItsFirst
     APIManager::ChooseAPI(false);
     auto failures = std::make_shared<HeldFailures>();
     ScreenWidgetServices::SetFailures(failures);
-    ItemManager::AddItem(Map, 200001, 3);
-    auto* popup = Open<PopupUI_BuildingWorkPlace>(WorkPlace);
-    popup->MakeProduct(Knife);
-    Settle();
-    const size_t before = SaveDataSystem::Instance().GetIDList_EquipageValueStateData(Map).size();
-    Advance(30 * 60);
-    Settle(1.0);
+    size_t before = 0;
+    auto* popup = MakeAKnifeAndLetItFinish(before);
     ASSERT_EQ(failures->codes, std::vector<int>{408});
     ASSERT_TRUE(failures->repeat) << "the time-out offers to try again";
     EXPECT_EQ(SaveDataSystem::Instance().GetIDList_EquipageValueStateData(Map).size(), before);
