@@ -48,11 +48,13 @@ void PopupUI_ItemInfo::RegisterTemplate() {
                 &L::StepButton(group, "ButtonReduce", {-380.0f, -110.0f}, {80.0f, 80.0f}, "-");
             engine::GameObject& slider =
                 L::Node(group, "SliderSellCount", {-90.0f, -110.0f}, {440.0f, 40.0f});
-            L::Box(slider, "Track", {0.0f, 0.0f}, {440.0f, 16.0f}, L::Ink);
+            // The track takes the drags; the fill stretches over the slider's share of it.
+            engine::ui::Image& track = L::Box(slider, "Track", {0.0f, 0.0f}, {440.0f, 16.0f}, L::Ink);
+            track.SetRaycastTarget(true);
             engine::ui::Image& fill =
-                L::Box(slider, "Fill", {-220.0f, 0.0f}, {0.0f, 16.0f}, {0.45f, 0.8f, 1.0f, 1.0f});
-            fill.GetGameObject().GetRectTransform()->SetPivot({0.0f, 0.5f});
+                L::Box(slider, "Fill", {0.0f, 0.0f}, {0.0f, -24.0f}, {0.45f, 0.8f, 1.0f, 1.0f});
             auto& bar = slider.AddComponent<engine::ui::Slider>();
+            bar.SetTargetGraphic(&track);
             bar.SetFillRect(fill.GetGameObject().GetRectTransform());
             bar.SetWholeNumbers(true);
             popup.SliderSellCount = &bar;
