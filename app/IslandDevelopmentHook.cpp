@@ -14,6 +14,8 @@
 #include "engine/base/Log.h"
 #include "island/base/api/IslandGameAPI.h"
 #include "island/base/work/IslandRecords.h"
+#include "island/map/MainGameSystem.h"
+#include "island/map/camera/CameraManager.h"
 #include "missions/achievements/PlayerMissionManager.h"
 #include "missions/api/MissionsGameAPI.h"
 #include "missions/challenges/MusicChallengeDataLocalManager.h"
@@ -327,6 +329,11 @@ bool IslandDevelopmentHook::Holds(std::string_view line) {
         auto* overview = station != nullptr ? station->FindPopup<PopupUI_CharacterWorkState>() : nullptr;
         return character && progress != nullptr && progress->IsShow() && progress->CharID == *character &&
                (overview == nullptr || overview->IsHide());
+    }
+    if (words.size() == 2 && words[0] == "island" && words[1] == "zoomed-in") {
+        MainGameSystem* scene = MainGameSystem::ExistingInstance();
+        const CameraManager* camera = scene != nullptr ? scene->GetCameraManager() : nullptr;
+        return camera != nullptr && camera->NowSize() < camera->ZoomBounds[1];
     }
     if (words.size() == 2 && words[0] == "island" && words[1] == "dialogue-closed")
         return ShownDialogue() == nullptr;

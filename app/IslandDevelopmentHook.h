@@ -46,6 +46,7 @@ namespace brim {
 //   island worn <character> <map>               the character wears a piece on the island
 //   island progress-of <character>              the work progress of that character is shown and the
 //                                               work overview is not
+//   island zoomed-in                            the island camera is nearer than its widest view
 // Unknown commands and malformed lines are refused.
 class IslandDevelopmentHook {
 public:

@@ -236,6 +236,11 @@ bool MainGameSystem::BuildingTypeOpen(int buildingType) {
     }
 }
 
+bool MainGameSystem::BuildingTypeOpensLater(int buildingType) {
+    return buildingType == BuildingSetting::Type_House || buildingType == BuildingSetting::Type_Campfire ||
+           buildingType == BuildingSetting::Type_Farmland;
+}
+
 engine::Task<std::vector<engine::ObjRef<MapObject_Building>>> MainGameSystem::LoadBuilding(
     const ::MapData& mapData) {
     std::vector<engine::ObjRef<MapObject_Building>> list;

@@ -36,12 +36,12 @@ int TasksModeNow() {
 
 GroupWorkMap& GroupWorkMap::Build(engine::GameObject& parent, const char* name, engine::Vector2 position) {
     using L = ScreenLayout;
-    engine::GameObject& node = L::Node(parent, name, position, {1100.0f, 480.0f});
+    engine::GameObject& node = L::Node(parent, name, position, MiniMapLayout::FrameSize);
     auto& map = node.AddComponent<GroupWorkMap>();
     map.ImageMinMap =
-        &L::Framed(node, "ImageMinMap", {0.0f, 0.0f}, {1100.0f, 480.0f}, {0.22f, 0.42f, 0.36f, 1.0f});
+        &L::Framed(node, "ImageMinMap", {0.0f, 0.0f}, MiniMapLayout::FrameSize, {0.22f, 0.42f, 0.36f, 1.0f});
     L::Box(node, "ImageSea", {0.0f, -200.0f}, {1090.0f, 70.0f}, {0.20f, 0.45f, 0.70f, 1.0f});
-    engine::GameObject& layer = L::Node(node, "MarkerLayer", {0.0f, 0.0f}, {1000.0f, 400.0f});
+    engine::GameObject& layer = L::Node(node, "MarkerLayer", {0.0f, 0.0f}, MiniMapLayout::DefaultSize);
     map.MarkerLayer = layer.GetRectTransform();
     for (int i = 0; i < PoolSize - 1; ++i) {
         engine::ui::Image& line =

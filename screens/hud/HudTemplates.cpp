@@ -135,7 +135,7 @@ void RegisterFeature() {
         std::string(BundleName(eBundle::MainUI)), MainUI_MainGameFeature::TemplateName,
         [](engine::GameObject& root) {
             L::Stretch(root);
-            L::Box(root, "ImageBar", {500.0f, -450.0f}, {840.0f, 200.0f}, Strip);
+            L::Box(root, "ImageBar", {420.0f, -450.0f}, {680.0f, 200.0f}, Strip);
             auto& bar = root.AddComponent<MainUI_MainGameFeature>();
             bar.ButtonBackMainLobby = FeatureButton(root, "ButtonBackMainLobby", -840.0f, ScreenArt::IconHome,
                                                     "Hud_Lobby", L::Cancel);
@@ -148,8 +148,12 @@ void RegisterFeature() {
             engine::ui::Button& missions = FeatureButton(root, "ButtonMission", 660.0f,
                                                          ScreenArt::IconMissions, "Hud_Missions", L::Island);
             bar.ButtonMission = missions;
+            // The treasure opens nothing: it is not shown.
             bar.ButtonTreasure = FeatureButton(root, "ButtonTreasure", 820.0f, ScreenArt::IconTreasure,
                                                "Hud_Treasure", L::Shop);
+            bar.ButtonTreasure->GetGameObject().SetActive(false);
+            if (engine::GameObject* caption = root.FindChild("ButtonTreasureText"))
+                caption->SetActive(false);
             engine::GameObject& badge =
                 L::Node(missions.GetGameObject(), "ObjectFinish", {56.0f, 56.0f}, {56.0f, 56.0f});
             L::Box(badge, "ImageBadge", {0.0f, 0.0f}, {56.0f, 56.0f},

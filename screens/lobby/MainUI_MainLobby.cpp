@@ -390,9 +390,8 @@ engine::Task<void> MainUI_MainLobby::RunClickIAP() {
     busy_ = false;
     Play(eSound::SE_Click1);
     HideAction();
-    std::shared_ptr<IShopOpener> shop = LobbyScreenServices::ShopOpener();
-    engine::Task<bool> opened = shop->Open(
-        IShopOpener::StartPage, [this] { ShowResume(); }, nullptr);
+    engine::Task<bool> opened = FullScreenOpeners::OpenShop(
+        std::string(Label) + " shop screen", FullScreenOpeners::StartPage, [this] { ShowResume(); }, nullptr);
     co_await std::move(opened);
 }
 

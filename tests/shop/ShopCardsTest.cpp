@@ -212,6 +212,28 @@ TEST_F(ShopCardsTest, TheGemCardAnnouncesItsFirstBonusUntilTheFirstPurchase) {
     EXPECT_EQ(store->ElementIAP_ButtonBuy->TextPrice->GetText(), "$10");
 }
 
+TEST_F(ShopCardsTest, ARealMoneyCardTakesNoTapAndSaysWhereItIsSold) {
+    OpenOn(MainUI_IAP::TabGem);
+    ElementIAP_Gem* card = Find(shop->PageIAP_Gem->Cards, "gem_1200_store");
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return card->initialized; }));
+    EXPECT_FALSE(card->ElementIAP_ButtonBuy->ButtonThis->IsInteractable());
+    EXPECT_TRUE(card->ObjectRealMoney->ActiveSelf());
+    auto* mark = card->ObjectRealMoney->GetComponentInChildren<engine::ui::Text>();
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->GetText(), "Sold in the phone app stores");
+    card->ElementIAP_ButtonBuy->ButtonThis->Press();
+    card->ClickBuy();
+    StepSeconds(0.5);
+    EXPECT_FALSE(card->IsBuying());
+    EXPECT_TRUE(store->Requests().empty()) << "nothing is asked of the store";
+    EXPECT_EQ(MessageText(), "") << "no failure to report";
+    // A card of the game's currencies keeps its tappable price.
+    ElementIAP_Gem* gems = Find(shop->PageIAP_Gem->Cards, "gem_50");
+    ASSERT_NE(gems, nullptr);
+    EXPECT_TRUE(gems->ElementIAP_ButtonBuy->ButtonThis->IsInteractable());
+}
+
 TEST_F(ShopCardsTest, ACharacterOrAvatarOfAnIslandNotBoughtIsRefusedWithItsIslandsName) {
     BaseSetting::Instance().unlockClanCount = 2;
     MainUI_IAP* fresh = FreshShop([](MainUI_IAP&) {});

@@ -320,6 +320,25 @@ ElementGem& CellTemplates::Gem(GameObject& parent, std::string name, Vector2 pos
     return cell;
 }
 
+namespace {
+ElementItemType& BuildItemType(GameObject& node) {
+    node.GetRectTransform()->SetSizeDelta({180.0f, 48.0f});
+    ui::Image& tag = L::Box(node, "ImageThis", {}, {180.0f, 48.0f}, engine::Color::White());
+    ui::Text& text = L::Label(node, "TextType", {}, {170.0f, 44.0f}, 28);
+    auto& cell = node.AddComponent<ElementItemType>();
+    cell.ImageThis = tag;
+    cell.TextType = text;
+    return cell;
+}
+}  // namespace
+
+ElementItemType& CellTemplates::ItemType(GameObject& parent, std::string name, Vector2 position) {
+    GameObject& node = Holder(parent, std::move(name), position, {180.0f, 48.0f});
+    ElementItemType& cell = BuildItemType(node);
+    node.SetActive(true);
+    return cell;
+}
+
 // ---- the templates
 
 void CellTemplates::Register() {
@@ -441,6 +460,9 @@ void CellTemplates::Register() {
         ui::Image& back = L::Box(root, "ImageBack", {}, {180.0f, 200.0f}, L::Plate, true);
         auto& button = back.GetGameObject().AddComponent<ui::Button>();
         ElementItemFrame1& frame = ItemFrame1(root, "ElementItemFrame1", {0.0f, 20.0f});
+        // The whole cell selects: the frame's pictures leave its taps to the cell's button.
+        for (ui::Image* image : frame.GetGameObject().GetComponentsInChildren<ui::Image>(true))
+            image->SetRaycastTarget(false);
         ui::Text& level =
             L::Label(root, "TextLevel", {40.0f, 70.0f}, {90.0f, 36.0f}, 28, L::Gold, TextAnchor::MiddleRight);
         ui::Text& count = L::Label(root, "TextItemCount", {0.0f, -75.0f}, {170.0f, 40.0f}, 28);
@@ -509,14 +531,7 @@ void CellTemplates::Register() {
         cell.TextValue = text;
         cell.ObjAddManpower = add.GetGameObject();
     });
-    RegisterUI("ElementItemType", [](GameObject& root) {
-        Root(root, {180.0f, 48.0f});
-        ui::Image& tag = L::Box(root, "ImageThis", {}, {180.0f, 48.0f}, engine::Color::White());
-        ui::Text& text = L::Label(root, "TextType", {}, {170.0f, 44.0f}, 28);
-        auto& cell = root.AddComponent<ElementItemType>();
-        cell.ImageThis = tag;
-        cell.TextType = text;
-    });
+    RegisterUI("ElementItemType", [](GameObject& root) { BuildItemType(root); });
     RegisterUI("ElementItemEffectType", [](GameObject& root) {
         Root(root, {240.0f, 56.0f});
         ui::Image& icon =

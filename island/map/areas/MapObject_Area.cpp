@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/assets/ResourceStation.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/pool/PoolSystem.h"
 #include "data/profile/LocalSaveDataSystem.h"
 #include "engine/base/Log.h"
@@ -15,6 +16,7 @@
 #include "island/map/MainGameSystem.h"
 #include "island/map/MapFailure.h"
 #include "island/map/MapStatusActions.h"
+#include "island/map/NotOpenNotice.h"
 #include "island/map/areas/MapObject_Cloud.h"
 #include "island/map/widgets/GameElementTime.h"
 #include "player/map/MapManager.h"
@@ -192,8 +194,13 @@ void MapObject_Area::SetSpriteState(eAreaState state) {
 }
 
 void MapObject_Area::OnPointerClick(engine::ui::PointerEventData& event) {
-    if (!LocalSaveDataSystem::Enable_ExploreAreas() || MainStatus() != eUIStatus::Show || !IsTap(&event))
+    if (MainStatus() != eUIStatus::Show || !IsTap(&event))
         return;
+    if (!LocalSaveDataSystem::Enable_ExploreAreas()) {
+        NotOpenNotice::Show(
+            LocalizationManager::GetTranslation(LocalizationTable::UI, NotOpenNotice::AreaNameKey), true);
+        return;
+    }
     Route(&event);
 }
 

@@ -101,6 +101,16 @@ TEST_F(FeatureAndMissionsTest, TheBadgeCountsClaimableMissionsUpToNinetyNine) {
     EXPECT_EQ(bar->TextFinishCount->GetText(), "99");
 }
 
+TEST_F(FeatureAndMissionsTest, TheTreasureButtonThatOpensNothingIsNotShown) {
+    MainUI_MainGameFeature* bar = Bar();
+    ASSERT_TRUE(bar->ButtonTreasure);
+    EXPECT_FALSE(bar->ButtonTreasure->GetGameObject().ActiveInHierarchy());
+    const engine::GameObject* caption = bar->GetGameObject().FindChild("ButtonTreasureText");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_FALSE(caption->ActiveInHierarchy());
+    EXPECT_TRUE(bar->ButtonMission->GetGameObject().ActiveInHierarchy());
+}
+
 TEST_F(FeatureAndMissionsTest, TheBarsButtonsFollowTheirGates) {
     MainUI_MainGameFeature* bar = Bar();
     // The treasure does nothing; characters open (here the content notice), the island waits.

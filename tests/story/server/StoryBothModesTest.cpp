@@ -93,8 +93,12 @@ protected:
         work.MapID = Map;
         work.MissionID = "Mission_1_HuntArea";
         state.WorkValueStateDatas->Set(std::to_string(Hero), work);
+        if (Adjust)
+            Adjust(state);
         return state;
     }
+    // A change of the start save for the case at hand.
+    std::function<void(wire::ApiSaveData&)> Adjust;
 
     using Operation = std::function<engine::Task<ServerAPIResult>(IDialogueManager&)>;
 
@@ -190,6 +194,50 @@ TEST_F(StoryBothModesTest, EveryStoryOperationLeavesTheSameSaveAndCodeInBothMode
     // Main progress never down and a character without a special event change nothing.
     EXPECT_EQ(changed[0], 2);
     EXPECT_EQ(changed[1], 11);
+}
+
+TEST_F(StoryBothModesTest, AnOptionAskingExactlyWhatIsHeldIsTakenInBothModes) {
+    const auto wood = [](int32_t count) {
+        return [count](wire::ApiSaveData& state) {
+            (*state.MapValueStateDatas)[std::to_string(Map)]->ItemStateDatas->Set(std::to_string(Wood),
+                                                                                  Stack(Wood, count));
+        };
+    };
+    const auto stamina = [](int id, int32_t points) {
+        return [id, points](wire::ApiSaveData& state) {
+            (*state.CharacterValueStateDatas)[std::to_string(id)]->Stamina = points;
+        };
+    };
+    struct Case {
+        std::string what;
+        std::function<void(wire::ApiSaveData&)> adjust;
+        Operation operation;
+    };
+    const std::vector<Case> cases = {
+        {"a drama's three wood with three held", wood(3),
+         [](IDialogueManager& m) { return m.FinishRandomDrama(Map, 0, "OE_0_1", 1, false); }},
+        {"a drama's ten stamina with ten left", stamina(Other, 10),
+         [](IDialogueManager& m) { return m.FinishRandomDrama(Map, Other, "OE_0_1", 2, false); }},
+        {"a special event's eight stamina with eight left", stamina(Hero, 8),
+         [](IDialogueManager& m) { return m.FinishSPEvent(Map, Hero, "OE_0_3", 0, false); }},
+        {"a special event's two wood with two held", wood(2),
+         [](IDialogueManager& m) { return m.FinishSPEvent(Map, Hero, "OE_0_3", 1, false); }},
+    };
+    DialogueManager_Client local(std::make_shared<DialogueManager_Getter_Client>());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Adjust = c.adjust;
+        ServerAPIResult onDeviceResult;
+        ServerAPIResult withServerResult;
+        const SaveData onDevice = RunIn(local, c.operation, onDeviceResult);
+        const SaveData withServer = RunIn(Server(), c.operation, withServerResult);
+        EXPECT_TRUE(onDeviceResult.IsSuccess) << onDeviceResult.FailMessage;
+        EXPECT_TRUE(withServerResult.IsSuccess) << withServerResult.FailMessage;
+        EXPECT_TRUE(onDevice == withServer) << "device:\n"
+                                            << SaveDocument::Write(onDevice) << "\nserver:\n"
+                                            << SaveDocument::Write(withServer);
+    }
+    Adjust = nullptr;
 }
 
 TEST_F(StoryBothModesTest, ARepeatAfterATimeOutSendsTheFirstTokenAndIsAppliedOnce) {
