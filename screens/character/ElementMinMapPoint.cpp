@@ -32,6 +32,9 @@ void ElementMinMapPoint::SetStartData(engine::Vector2 pos) {
     GetGameObject().SetActive(true);
     if (engine::RectTransform* rect = GetGameObject().GetRectTransform())
         rect->SetAnchoredPosition(pos);
+    // The work sets out from the camp.
+    if (ImageMapPoint)
+        ScreenLayout::AtlasSprite(*ImageMapPoint, ScreenArt::Atlas, ScreenArt::IconHome);
     if (ClearTag)
         ClearTag->GetGameObject().SetActive(false);
     if (EventTag)
