@@ -192,6 +192,12 @@ void Stamina(PanelCanvas& canvas, P at, float size) {
                                             {at.x, at.y + size}, Color{250, 180, 40, 255}));
 }
 
+// A finger from below tapping the lower edge of a marker `reach` under `at`.
+void TapFromBelow(PanelCanvas& canvas, P at, float reach) {
+    T::Touch(canvas, {at.x, at.y + reach}, 24);
+    T::Finger(canvas, {at.x, at.y + reach + 10}, true);
+}
+
 // A soft light over part of the page.
 void Light(PanelCanvas& canvas, P at, float radius, Color colour) {
     canvas.Fill(C::Circle(at, radius), C::Radial(at, radius, colour, C::WithAlpha(colour, 0)));
@@ -220,8 +226,7 @@ engine::Image Hunt1() {
     KindBadge(image, 2, finds[1], 62);
     KindBadge(image, 1, finds[2], 54);
     KindBadge(image, 0, finds[3], 54);
-    T::Touch(canvas, {ground.x + 4, ground.y + 30}, 26);
-    T::Finger(canvas, {ground.x + 4, ground.y + 40}, true);
+    TapFromBelow(canvas, {ground.x + 4, ground.y}, 30);
     T::Frame(canvas);
     return image;
 }
@@ -254,8 +259,7 @@ engine::Image Task1() {
     MapPicture(image, "GameTaskPoint", task, 100);
     for (P spark : {P{180, 70}, P{320, 80}, P{330, 190}, P{170, 190}})
         T::Sparkle(canvas, spark, 12);
-    T::Touch(canvas, {task.x + 2, task.y + 34}, 24);
-    T::Finger(canvas, {task.x + 2, task.y + 44}, true);
+    TapFromBelow(canvas, {task.x + 2, task.y}, 34);
     T::Frame(canvas);
     return image;
 }
@@ -388,8 +392,7 @@ engine::Image Campfire3() {
     MapPicture(image, "FinishMark", {flag.x + 56, flag.y - 40}, 50);
     Item(image, kWood, {400, 70}, 48);
     Item(image, kShell, {430, 130}, 44);
-    T::Touch(canvas, {flag.x, flag.y + 26}, 24);
-    T::Finger(canvas, {flag.x + 2, flag.y + 36}, true);
+    TapFromBelow(canvas, flag, 26);
     T::Frame(canvas);
     return image;
 }
@@ -405,8 +408,7 @@ engine::Image Explore1() {
     const P bubble{300, 130};
     MapPicture(image, "Bubble", bubble, 84);
     KindBadge(image, 4, {bubble.x, bubble.y - 6}, 44);
-    T::Touch(canvas, {bubble.x + 2, bubble.y + 30}, 22);
-    T::Finger(canvas, {bubble.x + 2, bubble.y + 40}, true);
+    TapFromBelow(canvas, {bubble.x + 2, bubble.y}, 30);
     T::Frame(canvas);
     return image;
 }
