@@ -2,9 +2,7 @@
 
 #include <utility>
 
-#include "core/assets/ResourceStation.h"
 #include "core/assets/eBundle.h"
-#include "core/assets/sFileExtension.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/localization/TextPlaceholders.h"
 #include "core/pool/PoolSystem.h"
@@ -19,6 +17,7 @@
 #include "screens/profile/ElementGallery_HuntingPoint.h"
 #include "screens/widgets/ScreenArt.h"
 #include "screens/widgets/ScreenLayout.h"
+#include "widgets/frames/SearchPointPicture.h"
 
 namespace {
 
@@ -123,9 +122,7 @@ engine::Task<void> ElementMissionAreaInfo::Refresh() {
     } else {
         if (ImageIcon)
             ImageIcon->GetGameObject().SetActive(false);
-        auto picture = co_await ResourceStation::LoadAsset<engine::Sprite>(
-            eBundle::SearchPointUI, "SearchPoint_" + std::to_string(searchPointID_),
-            sFileExtension::Sprite_PNG);
+        SpritePtr picture = co_await SearchPointPicture::Load(searchPointID_);
         if (refresh != refresh_)
             co_return;
         if (ImageIcon) {

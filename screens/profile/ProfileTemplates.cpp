@@ -229,7 +229,8 @@ void RegisterStoryRow() {
             auto& cell = root.AddComponent<ElementStoryReview>();
             cell.ButtonThis = button;
             cell.ObjectBlock = block;
-            cell.TextTitle = L::Label(row, "TextTitle", {60.0f, 0.0f}, {1080.0f, 90.0f}, 40, L::Body,
+            // A title may be a whole line of dialogue: two lines fit.
+            cell.TextTitle = L::Label(row, "TextTitle", {60.0f, 0.0f}, {1080.0f, 90.0f}, 34, L::Body,
                                       TextAnchor::MiddleLeft);
         });
 }

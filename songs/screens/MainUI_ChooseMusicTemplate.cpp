@@ -154,7 +154,7 @@ void MainUI_ChooseMusic::RegisterTemplate() {
             // The best result and the rank, read from the record of the chart.
             L::Caption(mainObject, "TextBestTitle", {140.0f, 56.0f}, {380.0f, 36.0f}, 26, "MainGame",
                        "BestScore", L::Dim, TextAnchor::MiddleLeft);
-            engine::ui::Text& best = L::Label(mainObject, "TextHighestScore", {116.0f, 8.0f}, {320.0f, 70.0f},
+            engine::ui::Text& best = L::Label(mainObject, "TextHighestScore", {104.0f, 8.0f}, {320.0f, 70.0f},
                                               58, L::Body, TextAnchor::MiddleRight);
             engine::ui::Text& bestPerfect = L::Label(mainObject, "TextHighestPerfect", {346.0f, 0.0f},
                                                      {140.0f, 50.0f}, 36, L::Title, TextAnchor::MiddleLeft);
@@ -172,8 +172,14 @@ void MainUI_ChooseMusic::RegisterTemplate() {
                                                engine::Color::White(), TextAnchor::MiddleLeft);
             forSale.SetActive(false);
 
-            engine::ui::Button& songTip = ArtButton(mainObject, "ButtonSongTip", {-190.0f, -200.0f},
-                                                    {240.0f, 70.0f}, SongScreenArt::Cell, "SongInfo", 30);
+            engine::ui::Button& songTip =
+                ArtButton(mainObject, "ButtonSongTip", {-190.0f, -200.0f}, {240.0f, 70.0f},
+                          SongScreenArt::InfoButton, "SongInfo", 30);
+            // The caption beside the button's "i".
+            if (engine::GameObject* caption = songTip.GetGameObject().FindChild("Text")) {
+                caption->GetRectTransform()->SetAnchoredPosition({24.0f, 0.0f});
+                caption->GetRectTransform()->SetSizeDelta({180.0f, 70.0f});
+            }
 
             auto& element = mainObject.AddComponent<ElementSongMain>();
             element.ButtonThis = start;

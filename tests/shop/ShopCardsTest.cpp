@@ -243,7 +243,7 @@ TEST_F(ShopCardsTest, ACharacterOrAvatarOfAnIslandNotBoughtIsRefusedWithItsIslan
     Gems(500);
     head->ClickBuy();
     StepSeconds(0.4);
-    EXPECT_EQ(MessageText(), "Island 2 has not been unlocked yet.");
+    EXPECT_EQ(MessageText(), "Windcliff Isle has not been unlocked yet.");
     EXPECT_TRUE(store->Requests().empty()) << "no purchase";
     Station().HideAllPopup_NoCallBack();
     StepSeconds(0.3);

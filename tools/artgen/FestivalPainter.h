@@ -6,16 +6,13 @@
 
 namespace artgen {
 
-// The meeting place's festival pictures ("Festival_<id>" and the default "Festival_400000.jpg") and
-// the small festival icon: the shell festival on a beach with scallop shells, the lantern night under
-// strings of glowing lanterns, the tide feast of boats on the evening sea, and a plaza hung with bunting
-// for any other festival, each in a rounded frame.
+// The meeting place's festivals, drawn as what they celebrate: the shell festival (a beach at dusk with
+// a garland of shells over a bonfire), the lantern night (paper lanterns rising under the moon) and the
+// tide feast (a table of stew, bread and fish by the waves); each as a wide picture "Festival_<id>.png"
+// and a round icon "FestivalIcon_<id>.jpg". The default festival picture "Festival_400000.jpg" is the
+// first festival's.
 class FestivalPainter {
 public:
-    static constexpr int Width = 400;
-    static constexpr int Height = 200;
-    static constexpr int IconSize = 128;
-
     static std::vector<PortraitPicture> Paint();
 };
 

@@ -21,6 +21,7 @@
 #include "tools/artgen/GamePainter.h"
 #include "tools/artgen/HuntIconPainter.h"
 #include "tools/artgen/IslandArtPainter.h"
+#include "tools/artgen/IslandTutorialPainter.h"
 #include "tools/artgen/MissionArtPainter.h"
 #include "tools/artgen/PlaceholderPainter.h"
 #include "tools/artgen/PopupArtPainter.h"
@@ -102,6 +103,10 @@ int main(int argc, char** argv) {
         ok &= writer.WritePicture(picture.path, picture.image);
     for (const artgen::PortraitPicture& picture : artgen::TutorialPainter::Paint())
         ok &= writer.WritePicture(picture.path, picture.image);
+    for (const artgen::PortraitPicture& picture : artgen::IslandTutorialPainter::Paint())
+        ok &= writer.WritePicture(picture.path, picture.image);
+    for (const artgen::PortraitPicture& picture : artgen::FestivalPainter::Paint())
+        ok &= writer.WritePicture(picture.path, picture.image);
     for (const artgen::PortraitPicture& picture : artgen::HuntIconPainter::Paint())
         ok &= writer.WritePicture(picture.path, picture.image);
     for (const artgen::PortraitPicture& picture : artgen::SearchPointPainter::Paint())
@@ -111,8 +116,6 @@ int main(int argc, char** argv) {
     for (const artgen::PortraitPicture& picture : artgen::CharacterArtPainter::Paint())
         ok &= writer.WritePicture(picture.path, picture.image);
     for (const artgen::PortraitPicture& picture : artgen::MissionArtPainter::Paint())
-        ok &= writer.WritePicture(picture.path, picture.image);
-    for (const artgen::PortraitPicture& picture : artgen::FestivalPainter::Paint())
         ok &= writer.WritePicture(picture.path, picture.image);
     for (const artgen::PopupPicture& picture : artgen::PopupArtPainter::Paint())
         ok &= writer.WritePicture(std::string(artgen::PopupArtPainter::Folder) + picture.name + ".png",

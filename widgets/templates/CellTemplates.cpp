@@ -378,13 +378,19 @@ void CellTemplates::Register() {
     RegisterUI("ElementMissionAward3", [](GameObject& root) {
         Root(root, {180.0f, 210.0f});
         auto& group = root.AddComponent<ui::CanvasGroup>();
-        ElementItemFrame1& frame = ItemFrame1(root, "ElementItemFrame1", {0.0f, 25.0f});
-        ui::Text& count = L::Label(root, "TextCount", {0.0f, -75.0f}, {170.0f, 44.0f}, 32, L::Body,
-                                   TextAnchor::MiddleRight);
+        ElementItemFrame1& frame = ItemFrame1(root, "ElementItemFrame1", {0.0f, 35.0f}, 130.0f);
+        // The count on a dark tab in the frame's lower corner, the name below the frame.
+        ui::Image& tab =
+            L::Box(root, "ImageCountBack", {38.0f, -14.0f}, {92.0f, 34.0f}, {0.05f, 0.07f, 0.11f, 0.8f});
+        ui::Text& count = L::Label(tab.GetGameObject(), "TextCount", {0.0f, 0.0f}, {86.0f, 34.0f}, 28,
+                                   L::Body, TextAnchor::MiddleRight);
+        ui::Text& name = L::Label(root, "TextName", {0.0f, -70.0f}, {180.0f, 64.0f}, 26, L::Body);
         auto& cell = root.AddComponent<ElementMissionAward3>();
         cell.CanvasGroupThis = group;
         cell.ElementItemFrame1 = frame;
         cell.TextCount = count;
+        cell.TextName = name;
+        cell.CountBack = &tab.GetGameObject();
     });
     RegisterUI("ElementNeedMaterials", [](GameObject& root) {
         Root(root, {FrameSize, FrameSize});

@@ -20,6 +20,7 @@
 #include "island/map/areas/MapObject_Cloud.h"
 #include "island/map/widgets/GameElementTime.h"
 #include "player/map/MapManager.h"
+#include "widgets/frames/SearchPointPicture.h"
 
 namespace {
 
@@ -89,9 +90,8 @@ engine::Task<void> MapObject_Area::RunSetData() {
     GetAreaValueStateData();
     SetAreaState(areaValueStateData_.State);
     SetAreaTipsState(eAreaTipsState::Idle);
-    const std::string picture = "SearchPoint_" + std::to_string(areaSetting_.SearchPointID);
     std::shared_ptr<const engine::Sprite> sprite =
-        co_await ResourceStation::LoadAsset<engine::Sprite>(eBundle::SearchPointUI, picture, ".png");
+        co_await SearchPointPicture::Load(areaSetting_.SearchPointID);
     if (AreaSquare && sprite)
         AreaSquare->SetSprite(std::move(sprite));
     CDSystem_AreaExplore().Init(*this);

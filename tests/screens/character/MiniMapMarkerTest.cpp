@@ -7,6 +7,7 @@
 #include "missions/challenges/MusicChallengeDataManager.h"
 #include "rhythm/MGSysteam.h"
 #include "screens/character/GroupWorkMap.h"
+#include "screens/widgets/ScreenArt.h"
 #include "tests/screens/character/CharacterScreensFixture.h"
 
 namespace character_test {
@@ -179,6 +180,27 @@ TEST_F(MiniMapMarkerTest, AFailedMarkShowsNoRewardsAndAClearedOnePopsItsIconsIn)
         60));
     StepFrames(40);
     EXPECT_FLOAT_EQ(later.ClearTag->GetGameObject().GetTransform().LocalScale().x, 1.0f);
+}
+
+TEST_F(MiniMapMarkerTest, TheStartShowsTheCampAndTheTagsTheirSeals) {
+    GroupWorkMap& map = Map();
+    map.SetData(Work(1, 3, 0.0f));
+    const ElementMinMapPoint& start = *map.MapPointList[0];
+    ASSERT_TRUE(Until([&] { return start.ImageMapPoint->GetSprite() != nullptr; }, 60))
+        << "not a blank square";
+    EXPECT_EQ(start.ImageMapPoint->GetSprite()->Name(), ScreenArt::IconHome);
+    struct Case {
+        size_t point;
+        bool cleared;
+        const char* seal;
+    };
+    for (const Case c : {Case{1, false, ScreenArt::TagFailed}, Case{2, true, ScreenArt::TagCleared}}) {
+        ElementMinMapPoint& marker = *map.MapPointList[c.point];
+        marker.ShowClear(c.cleared);
+        ASSERT_TRUE(Until([&] { return marker.ClearTag->GetSprite() != nullptr; }, 60)) << c.seal;
+        EXPECT_EQ(marker.ClearTag->GetSprite()->Name(), c.seal);
+        EXPECT_EQ(marker.ClearTag->GetColor(), engine::Color::White());
+    }
 }
 
 TEST_F(MiniMapMarkerTest, AClearedSpecialChallengeAddsWhiteStonesByItsRarity) {

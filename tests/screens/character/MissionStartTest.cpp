@@ -1,7 +1,9 @@
 // The start popups of hunts and song-challenge missions, the reward list and the hunting area's points.
 #include <gtest/gtest.h>
 
+#include "core/localization/LocalizationManager.h"
 #include "data/map/MapDataSystem.h"
+#include "engine/text/DateTime.h"
 #include "island/base/work/IslandRecords.h"
 #include "missions/points/MissionPointSystem.h"
 #include "player/work/CharacterWorkManager.h"
@@ -42,6 +44,27 @@ protected:
     }
     int closes = 0;
 };
+
+TEST_F(MissionStartTest, AnEventsDatesAreWrittenInThePlayersLanguage) {
+    engine::DateTime::SetLocalOffsetOverride(engine::TimeSpan::FromHours(0));
+    const engine::DateTime start =
+        *engine::DateTime::FromParts(2027, 1, 5, 12, 0, 0, 0, engine::DateTimeKind::Utc);
+    const engine::DateTime end =
+        *engine::DateTime::FromParts(2027, 2, 7, 12, 0, 0, 0, engine::DateTimeKind::Utc);
+    struct Case {
+        int language;
+        const char* dates;
+    };
+    for (const Case c :
+         {Case{LocalizationManager::EnglishIndex, "1/5/2027 ~ 2/7/2027"}, Case{0, "2027/1/5 ~ 2027/2/7"},
+          Case{1, "2027/1/5 ~ 2027/2/7"}, Case{3, "2027/1/5 ~ 2027/2/7"}}) {
+        LocalizationManager::ChangeLanguage(c.language);
+        EXPECT_EQ(PopupUI_MissionArea_Challenge::EventDateText("Dates", start, end),
+                  std::string("Dates\n") + c.dates)
+            << c.language;
+    }
+    LocalizationManager::ChangeLanguage(LocalizationManager::EnglishIndex);
+}
 
 TEST_F(MissionStartTest, TheHuntShowsItsAreaAndARepeatAfterATimeOutSendsTheSameSong) {
     PopupUI_MissionArea* popup = OpenHunt();
@@ -101,6 +124,9 @@ TEST_F(MissionStartTest, AMissionPointShowsItsTargetAndARepeatAfterATimeOutSends
     auto* popup = Popup<PopupUI_MissionArea_Challenge>();
     popup->Show_MissionPoint(marker, [this] { ++closes; });
     ASSERT_TRUE(Until([popup] { return popup->IsShow(); }));
+    EXPECT_TRUE(Until([popup] { return popup->ImageMainTarget->GetSprite() != nullptr; }))
+        << "the main target shows its search point's picture";
+    EXPECT_TRUE(popup->MainTarget->ActiveSelf());
     EXPECT_EQ(popup->TextPointCount->GetText(), std::to_string(record.PointDatas.size()));
     EXPECT_EQ(popup->AdvantageAttribute, MissionStart::AdvantageOf(record, marker->HuntAreaSetting()));
     size_t shownRewards = 0;

@@ -185,6 +185,27 @@ TEST_F(FeatureAndMissionsTest, FiveListsInTableOrderSortedClaimableInProgressCla
     EXPECT_EQ(screen->ScrollViewMission->Content(), screen->RectTransformContents[0].Get());
 }
 
+TEST_F(FeatureAndMissionsTest, EveryRowShowsItsMissionsNameAndWhatItAsks) {
+    MainUI_PlayerMIssion* screen = Missions();
+    struct Case {
+        int type;
+        const char* id;
+        const char* name;
+    };
+    for (const Case c : {Case{0, "D_001", "Daily practice"}, Case{1, "H_001", "Novice hunter"},
+                         Case{4, "S_002", "Harbor's song"}}) {
+        const ElementPlayerMIssionProgress* row = nullptr;
+        for (const auto& shown : screen->Rows[static_cast<size_t>(c.type)])
+            if (shown->AchievementID == c.id)
+                row = shown.Get();
+        ASSERT_NE(row, nullptr) << c.id;
+        EXPECT_EQ(row->TextTitle->GetText(), c.name);
+        const AchievementData* data = TableManager::AchievementTable.GetData(c.id);
+        EXPECT_NE(row->TextContent->GetText().find(std::to_string(data->Targetvalue)), std::string::npos)
+            << row->TextContent->GetText();
+    }
+}
+
 TEST_F(FeatureAndMissionsTest, ASingerClaimSendsTheProgressReadAtTheTapAndRepeatsWithIt) {
     // S_001 counts the charts ranked S.
     SaveDataSystem::Instance().Set_PlayerMissionProgress(10, "1", 12);

@@ -331,9 +331,10 @@ TEST_F(MainUI_ChooseMusicTest, HowToPlayOpensTheGameTutorialWithItsPages) {
         600))
         << "the tutorial has pages to show";
     PopupUI_TutorialGame* tutorial = Station().FindPopup<PopupUI_TutorialGame>();
-    EXPECT_EQ(tutorial->MaxPage, 3);
-    ASSERT_GE(tutorial->ImagesTutorial.size(), 3u);
-    for (int page = 1; page <= 3; ++page) {
+    // Taps, falling notes and timing, then holds, flicks and drags.
+    EXPECT_EQ(tutorial->MaxPage, 6);
+    ASSERT_GE(tutorial->ImagesTutorial.size(), 6u);
+    for (int page = 1; page <= 6; ++page) {
         SCOPED_TRACE(page);
         tutorial->SetNowPage(page);
         const std::string title = "Title_100_P" + std::to_string(page);

@@ -65,7 +65,7 @@ TEST_F(MainUI_TotalTest, ThePresentationStepsComeAtTheirTimes) {
         {"the all-Perfect+ score shows", 2.12, 2.30, [&] { return Shown(total->TextScorePus); }},
         {"the score is counted up", 2.20, 2.40, [&] { return total->TextScore->GetText() == "1000000"; }},
         {"the Perfect+ count is counted up", 2.15, 2.40,
-         [&] { return total->TextPerfect->GetText() == ".0100"; }},
+         [&] { return total->TextPerfect->GetText() == "P+100"; }},
         {"Next shows", 2.62, 2.80, [&] { return Shown(total->ButtonNext); }},
         {"Retry shows", 2.62, 2.80, [&] { return Shown(total->ButtonRetry); }},
         {"the screen takes input", 3.12, 3.30, [&] { return total->IsShow(); }},
@@ -144,7 +144,7 @@ TEST_F(MainUI_TotalTest, TheNewRecordMarkComparesScoreThenPerfectPlus) {
         EXPECT_EQ(Shown(total->ImageNewRecord.Get()), c.newRecord);
         if (c.second.miss == 100) {
             EXPECT_EQ(total->TextScore->GetText(), "0");
-            EXPECT_EQ(total->TextPerfect->GetText(), ".0000");
+            EXPECT_EQ(total->TextPerfect->GetText(), "P+0");
         }
     }
 }
