@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/RunOwned.h"
+#include "net/errors/IAPIErrorStrategy.h"
 #include "player/services/PlayerServices.h"
 #include "screens/building/PopupUI_BuildingUpgrade.h"
 #include "screens/widgets/services/ScreenWidgetServices.h"
@@ -45,8 +46,12 @@ std::optional<int> BuildingPopupBase::TutorialID(int buildingType) {
 }
 
 void BuildingPopupBase::Fail(const ServerAPIResult& result, std::function<void()> repeat) {
+    // A batch refused for its event times is still queued: its message, and the island stays.
+    std::function<void()> giveUp;
+    if (result.FailCode != IAPIErrorStrategy::DeviceClockCode)
+        giveUp = [] { PlayerServices::Popups()->ForceBackToLobby(); };
     ScreenWidgetServices::Failures()->DoError(result.FailCode, result.FailMessage, std::move(repeat),
-                                              [] { PlayerServices::Popups()->ForceBackToLobby(); });
+                                              std::move(giveUp));
 }
 
 void BuildingPopupBase::OpenFor(const BuildingRef& building, std::function<void()> callback) {

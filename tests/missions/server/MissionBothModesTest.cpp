@@ -1,6 +1,6 @@
 // The mission families' operations run once on the device and once against the development server,
 // from the same save: the resulting saves agree field by field, and so do the outcomes (successes and
-// refusals alike); a repeat after a time-out applies once.
+// refusals alike); a repeat after a time-out applies once; and what the server grants shows.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/localization/LocalizationManager.h"
 #include "data/merge/ApiResponseDataHelper.h"
 #include "data/profile/LocalSaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
@@ -24,6 +25,7 @@
 #include "missions/points/MissionPointRules.h"
 #include "missions/points/MissionPointSystem.h"
 #include "missions/tasks/TaskRules.h"
+#include "net/wire/WireCodec.h"
 #include "player/api/PlayerFailCodes.h"
 #include "player/character/CharacterStaminaSystem.h"
 #include "player/profile/PlayerMissionCounters.h"
@@ -32,6 +34,11 @@
 #include "songs/SongServices.h"
 #include "tests/island/base/server/IslandServerFixture.h"
 #include "tests/missions/ClosingRewardPresenter.h"
+#include "tests/player/TestRows.h"
+#include "ui/popups/PopupUI_Message.h"
+#include "widgets/WidgetsSetup.h"
+#include "widgets/popups/PopupUI_RewardSong.h"
+#include "widgets/popups/PopupUI_RewardSongPack.h"
 
 namespace missions_test {
 namespace {
@@ -98,8 +105,10 @@ protected:
         Save().Replace(ApiResponseDataHelper::MergeApiSaveData(std::optional<wire::ApiSaveData>(start)));
         ServerSave() = start;
         store->State(User).IslandTimes.emplace();
-        engine::Random::InitState(7);
         FinishPlay();
+        TellServerOfPlay();
+        calls.clear();
+        engine::Random::InitState(7);
         result = Finish(c.operation(manager));
         SaveData left = Save().SaveData;
         left.AppVer.clear();
@@ -379,6 +388,102 @@ TEST_F(MissionBothModesTest, TheProgressViewOfARunningWorkIsTheSameInBothModes) 
         EXPECT_EQ(onDevice.isShowSPPoint, withServer.isShowSPPoint);
         EXPECT_EQ(onDevice.SPChallengeData, withServer.SPChallengeData);
     }
+}
+
+// What the server grants in server mode is shown: a claimed achievement's reward by its kind (an
+// avatar, song, chart or character after the reward sound), and a reward code's chain of popups, whose
+// song pack shows its popup and whose unknown song ends with the "not open" notice.
+class ServerGrantsShownTest : public MissionBothModesTest {
+protected:
+    void SetUp() override {
+        MissionBothModesTest::SetUp();
+        WidgetsSetup::Register();
+    }
+    // An achievement reached at once that pays the entry.
+    static std::string Achievement(const std::string& id, int reward, int value) {
+        AchievementData row =
+            *TableManager::AchievementTable.GetData(TableManager::AchievementTable.ListID().front());
+        row.Id = id;
+        row.Targetvalue = 0;
+        row.Reward = reward;
+        row.Rewardvalue = value;
+        player_test::PutRow(TableManager::AchievementTable, id, row);
+        return id;
+    }
+    static bool PopupShown(const PopupUIBase* popup) { return popup != nullptr && popup->IsShowOrWait(); }
+    std::string MessageText() {
+        auto* message = station->FindPopup<PopupUI_Message>();
+        return PopupShown(message) ? message->TextContent->GetText() : "";
+    }
+};
+
+TEST_F(ServerGrantsShownTest, AClaimedRewardShowsByItsKindOnceTheServerGrantedIt) {
+    struct Case {
+        std::string what;
+        int reward;
+        int value;
+        std::vector<std::string> shown;
+        bool sound;
+    };
+    const std::vector<Case> cases = {
+        {"an avatar", 3, 5, {"stack 3 x5"}, true},         {"a song", 4, 2, {"unlock 4 2"}, true},
+        {"a chart", 6, 3, {"unlock 6 3"}, true},           {"a character", 9, 2, {"unlock 9 2"}, true},
+        {"gems", 100001, 10, {"stack 100001 x10"}, false}, {"island experience", 1, 20, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string id = Achievement("T_shown_" + std::to_string(c.reward), c.reward, c.value);
+        ServerSave() = ServerForm();
+        presenter->shown.clear();
+        Log().Clear();
+        const ServerAPIResult claimed =
+            Finish(APIManager::GameAPI().AchievementManager->GetReward(id, false));
+        ASSERT_TRUE(claimed.IsSuccess) << claimed.FailMessage;
+        StepFrames(3);
+        EXPECT_EQ(presenter->shown, c.shown);
+        EXPECT_EQ(Log().Contains("eSound.RewardGem"), c.sound);
+    }
+}
+
+TEST_F(ServerGrantsShownTest, ARewardCodesSongPackShowsItsPopupAndAnUnknownSongEndsWithTheNotice) {
+    const auto reply = [](std::vector<std::pair<int, int>> rewards) {
+        wire::ResponseResult granted;
+        granted.IsSuccess = true;
+        granted.ResultData.emplace();
+        granted.RewardCodeData.emplace();
+        granted.RewardCodeData->Rewards.emplace();
+        for (const auto& [kind, value] : rewards) {
+            wire::RewardCode_RewardData reward;
+            reward.SerialRType = kind;
+            reward.RValue = value;
+            granted.RewardCodeData->Rewards->push_back(reward);
+        }
+        return wire::Encode(granted);
+    };
+    // A server that keeps codes: a song pack, then a song this device does not know, then gems.
+    answer = [&](const net::RpcCall&) -> engine::Task<std::vector<std::byte>> {
+        co_return reply({{10, 1}, {11, 9999}, {2, 50}});
+    };
+    ASSERT_TRUE(Finish(APIManager::GameAPI().RewardCodeManager->UseRewardCode("SPRING", false)).IsSuccess);
+    ASSERT_TRUE(StepUntil([&] { return PopupShown(station->FindPopup<PopupUI_RewardSongPack>()); }))
+        << "the song pack's popup";
+    StepSeconds(1.2);
+    station->FindPopup<PopupUI_RewardSongPack>()->Hide();
+    ASSERT_TRUE(StepUntil([&] { return !MessageText().empty(); }));
+    EXPECT_EQ(MessageText(), LocalizationManager::GetTranslation("UI", "Error_NotOpenContent"));
+    EXPECT_FALSE(PopupShown(station->FindPopup<PopupUI_RewardSong>()));
+    EXPECT_TRUE(presenter->shown.empty()) << "the chain ends at the unknown song";
+
+    // A pack this device's table lacks ends the chain the same way.
+    station->HideAllPopup_NoCallBack();
+    StepSeconds(0.3);
+    answer = [&](const net::RpcCall&) -> engine::Task<std::vector<std::byte>> {
+        co_return reply({{10, 77}, {2, 50}});
+    };
+    ASSERT_TRUE(Finish(APIManager::GameAPI().RewardCodeManager->UseRewardCode("SUMMER", false)).IsSuccess);
+    ASSERT_TRUE(StepUntil([&] { return !MessageText().empty(); }));
+    EXPECT_EQ(MessageText(), LocalizationManager::GetTranslation("UI", "Error_NotOpenContent"));
+    EXPECT_TRUE(presenter->shown.empty());
 }
 
 }  // namespace

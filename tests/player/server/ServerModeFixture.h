@@ -18,6 +18,8 @@
 #include "net/rpc/IRpcChannel.h"
 #include "net/rpc/RpcError.h"
 #include "songs/SongLib.h"
+#include "songs/SongLibRecord.h"
+#include "songs/SongLibRecordManager_Server.h"
 #include "tests/net/support/FakeAccounts.h"
 #include "tests/player/PlayerFixture.h"
 #include "tools/devserver/DevGameTables.h"
@@ -124,6 +126,14 @@ protected:
             state.Save->SID = User;
         }
         return *state.Save;
+    }
+    // The device tells the server of a finished play, as the result screen does before a song push:
+    // its song records uploaded.
+    void TellServerOfPlay() {
+        SongLibRecordManager_Server records("http://127.0.0.1", 50051);
+        const ServerAPIResult sent =
+            Finish(records.SendNewRecord(SongLibRecordJson::Write(SongLibRecord{}), false));
+        ASSERT_TRUE(sent.IsSuccess) << sent.FailMessage;
     }
     // The request-token header of a recorded call.
     static std::string RequestToken(const net::RpcCall& call) {

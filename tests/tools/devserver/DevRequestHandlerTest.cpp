@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "account/identity/IdentityToken.h"
+#include "data/map/MapDataSystem.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/storage/Resources.h"
 #include "engine/testing/TestFolder.h"
@@ -23,8 +24,10 @@
 #include "songs/SongLib.h"
 #include "tests/net/wire/WireTestSupport.h"
 #include "tests/player/TestRows.h"
+#include "tests/tools/devserver/RefusedRequests.h"
 #include "tools/devserver/DevGameTables.h"
 #include "tools/devserver/DevRequestHandler.h"
+#include "tools/devserver/IslandLayouts.h"
 #include "tools/devserver/PlayerInfoRules.h"
 #include "tools/devserver/SongRecordRules.h"
 
@@ -492,6 +495,34 @@ TEST_F(DevRequestHandlerWithTablesTest, RequestsThatTrustTheDeviceAreRefusedAndC
         Call("IPlayerInfoServiceApi/BuyChartUnlock", Headers("ok1"), int32_t{4}, int32_t{4}, int32_t{4}));
     EXPECT_TRUE(taken.IsSuccess) << taken.FailMessage.value_or("");
     EXPECT_EQ(PlayerInfoRules::ItemCount(Fetched(), PlayerInfoRules::MusicCoinID), 850);
+}
+
+// Each request the server judges from its own state is refused with the state unchanged; the honest
+// request of the same kind is taken.
+TEST_F(DevRequestHandlerWithTablesTest, RequestsJudgedFromTheServersOwnStateAreRefusedAndChangeNothing) {
+    ASSERT_TRUE(IslandLayouts::Load(BRIM_CONTENT_DIR));
+    int token = 0;
+    for (const devserver_test::RefusedRequest& row : devserver_test::RefusedRequests(kUser)) {
+        SCOPED_TRACE(row.what);
+        store->State(kUser) = row.state;
+        ASSERT_TRUE(store->Store(kUser));
+        const auto refused = Read<wire::ResponseResult>(
+            handler->Handle(DevCall{row.path, Headers("j" + std::to_string(++token)), row.body}));
+        EXPECT_FALSE(refused.IsSuccess);
+        EXPECT_EQ(refused.FailCode, row.failCode) << refused.FailMessage.value_or("");
+        EXPECT_FALSE(refused.ResultData.has_value());
+        Restart();
+        EXPECT_TRUE(StoredSave() == *row.state.Save) << "the stored state is unchanged";
+
+        DevUserState honest = row.state;
+        if (row.honestState)
+            row.honestState(honest);
+        store->State(kUser) = honest;
+        const auto taken = Read<wire::ResponseResult>(
+            handler->Handle(DevCall{row.path, Headers("j" + std::to_string(++token)), row.honestBody}));
+        EXPECT_TRUE(taken.IsSuccess) << taken.FailMessage.value_or("");
+    }
+    MapDataSystem::Instance().MapDatas.Clear();
 }
 
 TEST_F(DevRequestHandlerWithTablesTest, AStoredStateThatNamesAnotherUserIsServedToNoCall) {

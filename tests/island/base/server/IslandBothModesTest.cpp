@@ -76,8 +76,10 @@ protected:
         Save().Replace(ApiResponseDataHelper::MergeApiSaveData(std::optional<wire::ApiSaveData>(start)));
         ServerSave() = start;
         store->State(User).IslandTimes.emplace();
-        engine::Random::InitState(7);
         FinishPlay();
+        TellServerOfPlay();
+        calls.clear();
+        engine::Random::InitState(7);
         result = Finish(c.operation(managers));
         SaveData left = Save().SaveData;
         left.AppVer.clear();
