@@ -426,5 +426,56 @@ TEST_F(MissionBothModesTest, TheServerProgramsRefreshesMakeMissionPointsAndReset
     }
 }
 
+// A task's mission on brim_devserver started as its own program is built by the missions' own rules, as
+// on the device: each point's reward rolled and its challenge drawn where the row leaves it open (-1),
+// an activity task placed on a free area point of its area.
+TEST_F(MissionBothModesTest, TheServerProgramBuildsTaskMissionsWithTheMissionsRulesAsTheDevice) {
+    UseServerProcess();
+    struct Task {
+        const char* id;
+        Operation start;
+    };
+    const std::vector<Task> tasks = {
+        {"GT_0_1",
+         [](Managers& m) {
+             return m.gameTasks->DoGameTask(Map, "GT_0_1", Hero, -1, {4, 5}, false);
+         }},
+        {"AT_0_1",
+         [](Managers& m) { return m.activityTasks->DoActivityTask(Map, "AT_0_1", Hero, -1, {4}, false); }},
+    };
+    for (const Task& task : tasks) {
+        SCOPED_TRACE(task.id);
+        const Case c{task.id, [] {}, task.start, 0};
+        std::vector<MissionValueStateData> built;
+        for (bool fromServer : {false, true}) {
+            ServerAPIResult result;
+            const SaveData left = RunIn(fromServer ? Server() : Local(), c, result);
+            ASSERT_TRUE(result.IsSuccess) << result.FailMessage;
+            const SaveData kept = fromServer ? ServerStateForm::ToLocal(*ProcessState().Save) : left;
+            const MissionValueStateData* mission =
+                kept.MapValueStateDatas.Find(Map)->MissionStateDatas.Find(task.id);
+            ASSERT_NE(mission, nullptr);
+            built.push_back(*mission);
+        }
+        for (const MissionValueStateData& mission : built) {
+            EXPECT_FALSE(mission.Reward.empty());
+            for (const SearchPointWorkingData& point : mission.PointDatas) {
+                EXPECT_FALSE(point.RewardItems.empty()) << point.ID;
+                ASSERT_TRUE(point.MusicChallengeData.has_value()) << point.ID;
+                EXPECT_NE(point.MusicChallengeData->CondMode, -1) << point.ID;
+            }
+        }
+        const MissionValueStateData& device = built[0];
+        const MissionValueStateData& server = built[1];
+        EXPECT_EQ(server.AreaPID, device.AreaPID) << "the task's place";
+        EXPECT_EQ(server.HuntID, device.HuntID);
+        EXPECT_EQ(server.CostSta, device.CostSta);
+        EXPECT_EQ(server.ExtraReward, device.ExtraReward);
+        ASSERT_EQ(server.PointDatas.size(), device.PointDatas.size());
+        for (size_t i = 0; i < device.PointDatas.size(); ++i)
+            EXPECT_EQ(server.PointDatas[i].ID, device.PointDatas[i].ID);
+    }
+}
+
 }  // namespace
 }  // namespace missions_test
