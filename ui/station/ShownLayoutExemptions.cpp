@@ -18,6 +18,11 @@ constexpr std::array kMeant = {
     Meant{"*", "*/TextNeedCount", "*ElementItemFrame*"},
     // The song information's round back button sits on its panel's corner.
     Meant{"MainUI_ChooseMusic", "Content/GroupSongInfo/ButtonBack", "Content/GroupSongInfo/ImagePanel"},
+    // A song's unlock shows the difficulty's name below its badge and its level beside it.
+    Meant{"PopupUI_RewardSong", "PopupGroup/ImageDifficulty/*", "leaves its panel*"},
+    // A production slot's skip button sits on the corner of the slot's item and time strip.
+    Meant{"PopupUI_BuildingMake", "*/ButtonSkip", "*/ElementItemFrame1/*"},
+    Meant{"PopupUI_BuildingMake", "*/ButtonSkip", "*/ObjectTimeBack/*"},
     // A gem product's bonus badge sits on its picture's corner.
     Meant{"MainUI_IAP", "*/ObjectBonusTips/*", "*/ImageIcon"},
     // A reward's rays glow behind what it shows.
