@@ -20,9 +20,10 @@ inline const std::set<std::string>& RunOwnMembers() {
     return members;
 }
 
-// A mission point's id names the second it was made: "Mission_<hunting area>_<unix seconds>".
+// A mission point's id names the second it was made: "Mission_<hunting area>_<unix seconds>"; so
+// does a piece of equipment's: "<item>_<unix seconds>".
 inline std::string WithoutMadeSecond(const std::string& text) {
-    static const std::regex made(R"(^(Mission_\d+)_\d{9,}$)");
+    static const std::regex made(R"(^(Mission_\d+|\d+)_\d{9,}$)");
     return std::regex_replace(text, made, "$1_<time>");
 }
 
