@@ -5,6 +5,7 @@
 
 #include "net/api/APIManager.h"
 #include "screens/lobby/services/LobbyScreenServices.h"
+#include "screens/widgets/FullScreenOpeners.h"
 #include "shop/api/IAPManager_Client.h"
 #include "shop/api/IAPManager_Server.h"
 #include "shop/screen/ShopOpener.h"
@@ -37,6 +38,6 @@ void ShopSetup::Register() {
         return std::make_shared<IAPManager_Server>(std::make_shared<IAPManager_GetterServer>(), url, port);
     };
     LobbyScreenServices::SetIslandShop(std::make_shared<ShopIslandPurchase>());
-    LobbyScreenServices::SetShopOpener(std::make_shared<ShopOpener>());
+    FullScreenOpeners::SetShop(&ShopOpener::Open);
     ShopTemplates::Register();
 }

@@ -42,6 +42,7 @@ public:
         LogDefault("ReportProgress_FinishSong " + std::to_string(difficulty));
     }
     void ReportProgress_PlayedCharts() override { LogDefault("ReportProgress_PlayedCharts"); }
+    void SetProgressSinger() override { LogDefault("PlayerMissionManager.SetProgressSinger"); }
     bool CheckChallengeClear(double /*score*/) override {
         LogDefault("CheckChallengeClear");
         return false;

@@ -11,6 +11,9 @@ public:
     void RefreshBuilding(const BuildingRef&) override {
         LogDefaultService("MapObject_Building.GetBuildingValueStateData");
     }
+    void ShowFestivalProgress(const BuildingRef&, int) override {
+        LogDefaultService("PopupUI_MissionProgress.ShowMainMapMode_GameTasksIn");
+    }
 };
 
 struct Slots {

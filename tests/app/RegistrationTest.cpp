@@ -133,7 +133,6 @@ std::vector<Slot> RegistrySlots() {
         SLOT(LobbyScreenServices, IslandBase),
         SLOT(LobbyScreenServices, MapManager),
         SLOT(LobbyScreenServices, IslandShop),
-        SLOT(LobbyScreenServices, ShopOpener),
         SLOT(LobbyScreenServices, DailyMusicCoin),
         SLOT(LobbyScreenServices, ItemShortage),
         SLOT(LobbyScreenServices, SceneExits),

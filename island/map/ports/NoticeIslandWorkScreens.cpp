@@ -12,6 +12,11 @@ engine::Task<void> NoticeIslandWorkScreens::ShowMissionProgress(int, Action clos
     return IslandNotice::ScreenNotReady("PopupUI_MissionProgress", std::move(close));
 }
 
+engine::Task<void> NoticeIslandWorkScreens::ShowMissionProgress_GameTasksIn(int, Action close, Action, Action,
+                                                                            Action) {
+    return IslandNotice::ScreenNotReady("PopupUI_MissionProgress", std::move(close));
+}
+
 engine::Task<void> NoticeIslandWorkScreens::ShowHuntingArea(MapObject_HuntArea&, Action close) {
     return IslandNotice::ScreenNotReady("PopupUI_MissionArea", std::move(close));
 }

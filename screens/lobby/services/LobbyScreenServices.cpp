@@ -7,7 +7,6 @@
 #include "core/services/ServiceSlots.h"
 #include "core/services/defaults/DefaultServiceLog.h"
 #include "engine/base/Log.h"
-#include "screens/widgets/ScreenHandOff.h"
 #include "ui/services/UiServices.h"
 
 namespace {
@@ -88,15 +87,6 @@ public:
     void ForceBackToLobby() override { UiServices::IslandExit()->ForceBackToLobby(); }
 };
 
-class DefaultShopOpener final : public IShopOpener {
-public:
-    engine::Task<bool> Open(int /*pageId*/, std::function<void()> closeAfter,
-                            std::function<void()> /*closeBefore*/) override {
-        co_return co_await ScreenHandOff::Open("MainUI_MainLobby: shop screen", "MainUI_IAP",
-                                               std::move(closeAfter));
-    }
-};
-
 struct Slots {
     std::shared_ptr<IIslandBaseOps> islandBase;
     std::shared_ptr<IMapManager> mapManager;
@@ -104,7 +94,6 @@ struct Slots {
     std::shared_ptr<IDailyMusicCoinRules> dailyMusicCoin;
     std::shared_ptr<IItemShortage> itemShortage;
     std::shared_ptr<ISceneExits> sceneExits;
-    std::shared_ptr<IShopOpener> shopOpener;
 };
 
 Slots& Registry() {
@@ -146,13 +135,6 @@ std::shared_ptr<IItemShortage> LobbyScreenServices::ItemShortage() {
 }
 void LobbyScreenServices::SetItemShortage(std::shared_ptr<IItemShortage> service) {
     Registry().itemShortage = std::move(service);
-}
-
-std::shared_ptr<IShopOpener> LobbyScreenServices::ShopOpener() {
-    return SlotOrDefault<DefaultShopOpener>(Registry().shopOpener);
-}
-void LobbyScreenServices::SetShopOpener(std::shared_ptr<IShopOpener> service) {
-    Registry().shopOpener = std::move(service);
 }
 
 std::shared_ptr<ISceneExits> LobbyScreenServices::SceneExits() {

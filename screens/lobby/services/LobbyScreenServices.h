@@ -8,7 +8,6 @@
 #include "screens/lobby/services/IItemShortage.h"
 #include "screens/lobby/services/IMapManager.h"
 #include "screens/lobby/services/ISceneExits.h"
-#include "screens/lobby/services/IShopOpener.h"
 
 // Where the lobby's screens and popups find the services of other subsystems. Each slot holds a
 // default until the owning subsystem registers its implementation at start-up (PlayerLobbyBindings
@@ -31,9 +30,6 @@ public:
 
     static std::shared_ptr<IItemShortage> ItemShortage();
     static void SetItemShortage(std::shared_ptr<IItemShortage> service);
-
-    static std::shared_ptr<IShopOpener> ShopOpener();
-    static void SetShopOpener(std::shared_ptr<IShopOpener> service);
 
     static std::shared_ptr<ISceneExits> SceneExits();
     static void SetSceneExits(std::shared_ptr<ISceneExits> service);
