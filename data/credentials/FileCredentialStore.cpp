@@ -26,13 +26,13 @@ FileCredentialStore::Entries FileCredentialStore::ReadEntries() const {
                                  "; no stored sign-in is used");
         return {engine::OrderedJson::object(), {}};
     }
-    std::optional<std::string> text = engine::TextFile::TextOf(*read.bytes);
+    std::string text = engine::TextFile::TextOf(*read.bytes);
     engine::OwnerOnly::NarrowFile(file, FileMode);
-    if (engine::JsonText::IsBlankOrNull(*text))
+    if (engine::JsonText::IsBlankOrNull(text))
         return {engine::OrderedJson::object(), {}};
-    auto json = engine::JsonText::Parse(*text);
+    auto json = engine::JsonText::Parse(text);
     if (!json || !json->is_object())
-        return {engine::OrderedJson::object(), std::move(*text)};
+        return {engine::OrderedJson::object(), std::move(text)};
     return {std::move(*json), {}};
 }
 

@@ -237,7 +237,11 @@ std::optional<std::string> TextFile::ReadText(const std::filesystem::path& file)
     if (!bytes) {
         return std::nullopt;
     }
-    std::string text(bytes->begin(), bytes->end());
+    return TextOf(*bytes);
+}
+
+std::string TextFile::TextOf(std::span<const uint8_t> bytes) {
+    std::string text(bytes.begin(), bytes.end());
     if (text.starts_with(Utf8Bom)) {
         text.erase(0, Utf8Bom.size());
     }
