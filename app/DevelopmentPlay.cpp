@@ -62,4 +62,11 @@ std::optional<ScriptRunner::SongReading> DevelopmentPlay::SongClock() {
     return ScriptRunner::SongReading{reading.songTime, reading.realtime, reading.rate};
 }
 
+bool DevelopmentPlay::Holds(std::string_view question) {
+    if (question == "play running")
+        return SongClock().has_value();
+    return question == "play paused" && engine::ObjectFinder::FindFirst<BRIMMainGame>() != nullptr &&
+           MGSysteam::Pause && MGSysteam::NowGameStatus == MGSysteam::GameStatus::Run;
+}
+
 }  // namespace brim

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "app/AppOptions.h"
 #include "app/ScriptRunner.h"
@@ -29,6 +30,9 @@ public:
 
     // The play clock while a rhythm play runs (its lead-in or its music), for at-song script commands.
     static std::optional<ScriptRunner::SongReading> SongClock();
+    // A script's question of the play: "play paused" holds while a play stands paused and takes a
+    // resume, "play running" while its clock runs.
+    static bool Holds(std::string_view question);
 
 private:
     void RedirectFromTitle();

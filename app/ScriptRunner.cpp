@@ -61,6 +61,8 @@ void ScriptRunner::Install() {
 }
 
 void ScriptRunner::ScheduleStage(int stage, long long offset) {
+    // What the step before left queued is dropped with it.
+    WithdrawSong(std::nullopt);
     song_.clear();
     nextSong_ = 0;
     for (size_t i = 0; i < script_.commands.size(); ++i) {
@@ -233,7 +235,7 @@ void ScriptRunner::Press(size_t index) {
 
 void ScriptRunner::Inject(const engine::InputEvent& event) {
     if (songStamp_)
-        engine::Input::InjectAt(event, *songStamp_);
+        songEvents_.push_back(engine::Input::InjectAt(event, *songStamp_));
     else
         engine::Input::Inject(event);
 }
@@ -285,10 +287,14 @@ void ScriptRunner::QueueSong() {
         Release(press.command);
         return true;
     });
-    if (nextSong_ >= song_.size() || !songClock_)
+    std::erase_if(songQueued_, [now](const SongQueued& queued) { return queued.stamp <= now; });
+    if (nextSong_ >= song_.size() && songQueued_.empty())
         return;
-    const std::optional<SongReading> clock = songClock_();
-    if (!clock || !(clock->rate > 0.0))
+    std::optional<SongReading> clock = songClock_ ? songClock_() : std::nullopt;
+    if (clock && !(clock->rate > 0.0))
+        clock.reset();
+    WithdrawSong(clock);
+    if (!clock)
         return;
     while (nextSong_ < song_.size()) {
         const double songTime = script_.commands[song_[nextSong_]].songTime;
@@ -296,9 +302,37 @@ void ScriptRunner::QueueSong() {
             break;
         // A time the clock has passed already comes at once.
         songStamp_ = std::max(clock->realtime + (songTime - clock->songTime) / clock->rate, now);
-        Press(song_[nextSong_++]);
+        songEvents_.clear();
+        const size_t position = nextSong_++;
+        Press(song_[position]);
+        if (!songEvents_.empty() && *songStamp_ > now)
+            songQueued_.push_back({position, *songStamp_, std::move(songEvents_)});
+        songEvents_.clear();
         songStamp_.reset();
     }
+}
+
+void ScriptRunner::WithdrawSong(const std::optional<SongReading>& clock) {
+    const double now = engine::Time::RealtimeSinceStartup();
+    // Stamps follow song times, so what has not arrived is the last of what was queued: from the
+    // first one the clock no longer puts where it was stamped, all are taken back.
+    auto from = std::find_if(songQueued_.begin(), songQueued_.end(), [&](const SongQueued& queued) {
+        if (!clock)
+            return true;
+        const double songTime = script_.commands[song_[queued.position]].songTime;
+        const double stamp = std::max(clock->realtime + (songTime - clock->songTime) / clock->rate, now);
+        return std::fabs(stamp - queued.stamp) > SongRestampTolerance;
+    });
+    if (from == songQueued_.end())
+        return;
+    nextSong_ = from->position;
+    for (auto it = from; it != songQueued_.end(); ++it) {
+        for (long long event : it->events)
+            engine::Input::Withdraw(event);
+        const size_t command = song_[it->position];
+        std::erase_if(songPressed_, [command](const SongPress& press) { return press.command == command; });
+    }
+    songQueued_.erase(from, songQueued_.end());
 }
 
 int ScriptRunner::ExitCode() {

@@ -61,10 +61,14 @@ public:
     };
     // The at-song commands wait for it; each is injected stamped with the backend time at which the
     // play clock reaches its song time, so that the play takes it at that exact song time (between
-    // frames). Without a clock they never come.
+    // frames). Until it arrives it is stamped again at every frame from the newest reading: when the
+    // clock stops (a pause) or jumps, what has not arrived is taken back and comes when the clock
+    // reaches its time. Without a clock they never come.
     using SongClock = std::function<std::optional<SongReading>()>;
     // How far ahead of the play clock the at-song commands are queued (each waits for its time).
     static constexpr double SongLookAhead = 0.25;
+    // A queued at-song command the clock puts further than this from its stamp is stamped again.
+    static constexpr double SongRestampTolerance = 0.001;
     void SetSongClock(SongClock clock) { songClock_ = std::move(clock); }
     // Writes what the screen shows now to the PNG file; false when it could not. The screenshot
     // lines call it at the end of their frame.
@@ -100,6 +104,9 @@ private:
     void ScheduleStage(int stage, long long offset);
     // Queues the at-song commands of the step due within the look-ahead, stamped with their times.
     void QueueSong();
+    // Takes back the at-song commands whose events have not arrived (all of them, or those stamped
+    // otherwise than `clock` now says), to be queued again.
+    void WithdrawSong(const std::optional<SongReading>& clock);
     void Press(size_t command);
     void Release(size_t command);
     void AbandonHeldTaps();
@@ -127,8 +134,17 @@ private:
     int failedShots_ = 0;
     // The layout faults seen at the screenshots so far, each once.
     std::vector<std::string> layoutFaults_;
-    // The backend time the at-song command being pressed happens at.
+    // The backend time the at-song command being pressed happens at, and the events it injected.
     std::optional<double> songStamp_;
+    std::vector<long long> songEvents_;
+    // At-song commands queued whose stamps have not come yet: where they are in song_, with their
+    // stamp and events.
+    struct SongQueued {
+        size_t position;
+        double stamp;
+        std::vector<long long> events;
+    };
+    std::vector<SongQueued> songQueued_;
     // At-song taps pressed, with their stamps: each is released in the frame after its press came.
     struct SongPress {
         size_t command;

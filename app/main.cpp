@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/AppOptions.h"
 #include "app/BackendChoice.h"
@@ -19,6 +20,7 @@
 #include "engine/base/DevelopmentBuild.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/StoreHealth.h"
 #include "net/rpc/ChannelTarget.h"
@@ -89,8 +91,15 @@ int main(int argc, char** argv) {
     }
     std::optional<std::string> firstScene = brim::GameSetup::Register(options);
     std::unique_ptr<engine::ui::UiRenderer> uiRenderer = brim::GameSetup::CreateUiRenderer();
-    if (loadedScript)
-        script = std::make_unique<brim::ScriptRunner>(std::move(*loadedScript), brim::GameSetup::Probes());
+    if (loadedScript) {
+        brim::ScriptProbes probes = brim::GameSetup::Probes();
+        // The play's own questions, beside the island's.
+        if (probes.developmentHolds)
+            probes.developmentHolds = [island = probes.developmentHolds](std::string_view question) {
+                return brim::DevelopmentPlay::Holds(question) || island(question);
+            };
+        script = std::make_unique<brim::ScriptRunner>(std::move(*loadedScript), std::move(probes));
+    }
     std::unique_ptr<brim::DevelopmentPlay> play;
     if (options.play) {
         play = std::make_unique<brim::DevelopmentPlay>(*options.play, options.autoplay);
@@ -111,6 +120,8 @@ int main(int argc, char** argv) {
     // Closing the window, SIGINT and SIGTERM all end the loop; Shutdown then writes the save.
     brim::QuitSignals quitSignals;
     if (script) {
+        // In a window the script's timed input comes through SDL's queue, with SDL's time stamps.
+        engine::Input::SetThroughDevice(!options.headless);
         script->SetSongClock(&brim::DevelopmentPlay::SongClock);
         if (screenshots)
             script->SetScreenshot(

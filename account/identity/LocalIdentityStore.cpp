@@ -1,13 +1,12 @@
 #include "account/identity/LocalIdentityStore.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <system_error>
 
 #include "account/identity/SecureRandom.h"
 #include "engine/base/Log.h"
 #include "engine/storage/KeptAside.h"
+#include "engine/storage/OwnerOnly.h"
 #include "engine/storage/TextFile.h"
 #include "engine/text/JsonText.h"
 
@@ -92,11 +91,8 @@ engine::OrderedJson JsonOf(const LocalIdentityAccount& account) {
 LocalIdentityStore::LocalIdentityStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
 void LocalIdentityStore::NarrowMode(const std::filesystem::path& file) const {
-    struct stat info {};
-    if (::stat(folder_.c_str(), &info) == 0 && (info.st_mode & 077) != 0)
-        ::chmod(folder_.c_str(), info.st_mode & 0700);
-    if (::stat(file.c_str(), &info) == 0 && (info.st_mode & 0777 & ~FileMode) != 0)
-        ::chmod(file.c_str(), FileMode);
+    engine::OwnerOnly::NarrowFolder(folder_);
+    engine::OwnerOnly::NarrowFile(file, FileMode);
 }
 
 std::string LocalIdentityStore::NewUserId() {
@@ -215,7 +211,7 @@ bool LocalIdentityStore::Save() {
     EnsureLoaded();
     std::error_code code;
     std::filesystem::create_directories(folder_, code);
-    ::chmod(folder_.c_str(), 0700);
+    engine::OwnerOnly::NarrowFolder(folder_);
     engine::OrderedJson document;
     document["Version"] = DocumentVersion;
     document["GuestUserId"] = guestUserId_;
@@ -230,6 +226,6 @@ bool LocalIdentityStore::Save() {
         engine::Log::Warning("LocalIdentityService: the account file could not be written: " + written.error);
         return false;
     }
-    ::chmod(file.c_str(), FileMode);
+    NarrowMode(file);
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include "core/base/SingletonReset.h"
 #include "core/localization/DeviceLanguage.h"
+#include "core/localization/StartupTexts.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Resources.h"
 #include "engine/text/JsonText.h"
@@ -140,7 +141,7 @@ std::optional<std::string> StringTables::Find(int localeIndex, std::string_view 
     const Table& entries = TableOf(localeIndex, table);
     auto found = entries.find(std::string(key));
     if (found == entries.end())
-        return std::nullopt;
+        return StartupTexts::Find(localeIndex, table, key);
     return found->second;
 }
 

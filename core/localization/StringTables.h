@@ -31,7 +31,7 @@ public:
     static void Select(int index);
     static engine::Event<>& SelectedLocaleChanged();
 
-    // The entry in one locale, or nothing.
+    // The entry in one locale, or nothing (the start-up's own texts need no table: StartupTexts).
     static std::optional<std::string> Find(int localeIndex, std::string_view table, std::string_view key);
     // The entry for the selected locale, else in English, else the key.
     static std::string Lookup(std::string_view table, std::string_view key);

@@ -1,10 +1,9 @@
 #include "data/credentials/FileCredentialStore.h"
 
-#include <sys/stat.h>
-
 #include "engine/base/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/KeptAside.h"
+#include "engine/storage/OwnerOnly.h"
 #include "engine/storage/TextFile.h"
 #include "engine/text/JsonText.h"
 
@@ -19,22 +18,22 @@ std::filesystem::path FileCredentialStore::FilePath() const {
 
 FileCredentialStore::Entries FileCredentialStore::ReadEntries() const {
     const std::filesystem::path file = FilePath();
-    auto text = engine::TextFile::ReadText(file);
-    if (!text)
+    const engine::FileReadResult read = engine::TextFile::Read(file);
+    if (!read) {
+        // The reason names the file, never its content.
+        if (read.failure != engine::FileReadFailure::Missing)
+            engine::Log::Warning("FileCredentialStore: the credential file " + read.error +
+                                 "; no stored sign-in is used");
         return {engine::OrderedJson::object(), {}};
-    NarrowMode(file);
-    if (engine::JsonText::IsBlankOrNull(*text))
+    }
+    std::string text = engine::TextFile::TextOf(*read.bytes);
+    engine::OwnerOnly::NarrowFile(file, FileMode);
+    if (engine::JsonText::IsBlankOrNull(text))
         return {engine::OrderedJson::object(), {}};
-    auto json = engine::JsonText::Parse(*text);
+    auto json = engine::JsonText::Parse(text);
     if (!json || !json->is_object())
-        return {engine::OrderedJson::object(), std::move(*text)};
+        return {engine::OrderedJson::object(), std::move(text)};
     return {std::move(*json), {}};
-}
-
-void FileCredentialStore::NarrowMode(const std::filesystem::path& file) {
-    struct stat info {};
-    if (::stat(file.c_str(), &info) == 0 && (info.st_mode & 0777) != FileMode)
-        ::chmod(file.c_str(), FileMode);
 }
 
 bool FileCredentialStore::WriteEntries(const Entries& entries) {
@@ -57,7 +56,7 @@ bool FileCredentialStore::WriteEntries(const Entries& entries) {
         return false;
     }
     // Whatever the process's file-creation mask, the file is its owner's only.
-    NarrowMode(file);
+    engine::OwnerOnly::NarrowFile(file, FileMode);
     return true;
 }
 

@@ -35,7 +35,6 @@ private:
 
     Entries ReadEntries() const;
     bool WriteEntries(const Entries& entries);
-    static void NarrowMode(const std::filesystem::path& file);
 
     std::optional<std::filesystem::path> file_;
 };

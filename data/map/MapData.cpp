@@ -39,5 +39,6 @@ MapDataParseResult MapData::Parse(std::string_view text, int islandID, std::stri
     for (auto& [key, hunt] : map.HuntAreaSetting)
         GiveKeysAsIds(hunt.AreaSearchPointDatas);
     result.map = std::move(map);
+    result.problems = context.Problems();
     return result;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/map/AreaPointSetting.h"
 #include "data/map/AreaSetting.h"
@@ -32,11 +33,17 @@ struct MapData {
 
     // Reads a document with member names matched without regard to case; members it leaves out
     // keep their defaults (the island id, the given version). Nothing for text that is not a
-    // JSON object.
+    // JSON object. A member of the wrong kind keeps its default and is named in the problems.
     static struct MapDataParseResult Parse(std::string_view text, int islandID, std::string version);
 };
 
 struct MapDataParseResult {
     std::optional<MapData> map;
     std::string error;
+    // The members that did not read, each with its path ("$.BuildingSettings.3.Pos: expected an
+    // object, found string"); the map holds the rest.
+    std::vector<std::string> problems;
+
+    // The whole document read.
+    bool Whole() const { return map.has_value() && problems.empty(); }
 };

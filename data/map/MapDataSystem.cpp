@@ -56,6 +56,14 @@ engine::Task<void> MapDataSystem::LoadDocuments() {
                                std::to_string(islandCount - 1) + " have no layout");
             throw std::runtime_error(problem);
         }
+        if (!parsed.problems.empty()) {
+            // Parts missing or misplaced would be played as if the island were so: not built at all.
+            for (const std::string& problem : parsed.problems)
+                engine::Log::Error(name + ".json " + problem);
+            engine::Log::Error(name + ".json has members that do not read; island " + std::to_string(i) +
+                               " has no layout");
+            continue;
+        }
         MapDatas.Set(i, std::move(*parsed.map));
     }
 }

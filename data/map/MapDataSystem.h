@@ -24,7 +24,8 @@ public:
     // Loads MapData_0 .. MapData_(unlockClanCount - 1) one after another. A call while a load runs
     // completes with that load; after a completed load it returns at once. A document that is no
     // JSON ends the load with an error (documents read before it stay; IsInit stays false, so a
-    // later call tries again).
+    // later call tries again). A document with members that do not read is logged member by member
+    // and its island has no layout.
     engine::Task<void> InitMapData();
     // Null when the island was not loaded.
     const MapData* GetMapData(int id) const { return MapDatas.Find(id); }

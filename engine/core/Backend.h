@@ -38,6 +38,12 @@ public:
     // Applies the input events collected since the last frame to `input` (already begun for this
     // frame) and appends pause/focus changes to `events`.
     virtual void Poll(InputState& input, std::vector<ApplicationEvent>& events) = 0;
+    // Puts an input event into the device's own queue: the next Poll reads it as one of the device's
+    // events, stamped the device's way with `event.time`. False when the device has no such queue.
+    virtual bool Deliver(const InputEvent& event) {
+        (void)event;
+        return false;
+    }
     // Shows the drawn frame.
     virtual void Present() = 0;
     // The user closed the window or the system asked the application to end.

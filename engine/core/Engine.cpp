@@ -44,6 +44,8 @@ bool Engine::Init(std::unique_ptr<Backend> backend) {
 void Engine::PollInput() {
     Input::BeginFrame();
     applicationEvents_.clear();
+    if (Input::ThroughDevice())
+        Input::DeliverDue([this](const InputEvent& event) { return backend_->Deliver(event); });
     backend_->Poll(Input::State(), applicationEvents_);
     Input::ApplyInjected();
     ScreenSize screen = backend_->Screen();

@@ -17,13 +17,27 @@ void Input::Inject(const InputEvent& event, int framesLater) {
     injected_.push_back({frame_ + 1 + std::max(framesLater, 0), event});
 }
 
-void Input::InjectAt(const InputEvent& event, double time) {
-    injected_.push_back({frame_ + 1, event.At(time), time});
+long long Input::InjectAt(const InputEvent& event, double time) {
+    injected_.push_back({frame_ + 1, event.At(time), time, ++injectedAt_});
+    return injectedAt_;
+}
+
+bool Input::Withdraw(long long number) {
+    return std::erase_if(injected_, [number](const Injected& pending) {
+               return number > 0 && pending.number == number;
+           }) > 0;
 }
 
 void Input::BeginFrame() {
     ++frame_;
     state_.BeginFrame(Time::RealtimeSinceStartup());
+}
+
+void Input::DeliverDue(const std::function<bool(const InputEvent&)>& deliver) {
+    const double now = Time::RealtimeSinceStartup();
+    std::erase_if(injected_, [&](const Injected& pending) {
+        return pending.due >= 0.0 && pending.frame <= frame_ && pending.due <= now && deliver(pending.event);
+    });
 }
 
 void Input::ApplyInjected() {
@@ -46,6 +60,7 @@ void Input::Reset() {
     state_.Clear();
     injected_.clear();
     frame_ = 0;
+    throughDevice_ = false;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/base/Vector2.h"
@@ -51,13 +52,23 @@ public:
     static void InjectKeyUp(KeyCode key, int framesLater = 0) { Inject(InputEvent::KeyUp(key), framesLater); }
     // Tests and scripts: the event happened at `time` (seconds on the backend's clock). It arrives at
     // the start of the first frame whose time has reached it (the next frame at the earliest) and
-    // keeps that time stamp; events of one frame arrive in injection order.
-    static void InjectAt(const InputEvent& event, double time);
+    // keeps that time stamp; events of one frame arrive in injection order. Returns its number.
+    static long long InjectAt(const InputEvent& event, double time);
+    // Takes an event injected at a time back before it arrives; false when it has arrived (or the
+    // number is none).
+    static bool Withdraw(long long number);
     static size_t PendingInjectedCount() { return injected_.size(); }
+    // Window runs of scripts: the events injected at a time go, once due, through the device's own
+    // queue (Backend::Deliver), so that they come as the device's events do, with its time stamps.
+    static void SetThroughDevice(bool through) { throughDevice_ = through; }
+    static bool ThroughDevice() { return throughDevice_; }
 
     // Frame loop.
     static InputState& State() { return state_; }
     static void BeginFrame();
+    // Hands the events injected at a time that are due now to `deliver`, before the device is read;
+    // each it takes is done with, the others arrive with ApplyInjected.
+    static void DeliverDue(const std::function<bool(const InputEvent&)>& deliver);
     static void ApplyInjected();
     static void Reset();
 
@@ -67,11 +78,14 @@ private:
         InputEvent event;
         // Arrives once the frame's time has reached it (negative: by frame only).
         double due = -1.0;
+        long long number = 0;
     };
 
     static inline InputState state_;
     static inline std::vector<Injected> injected_;
     static inline long long frame_ = 0;
+    static inline long long injectedAt_ = 0;
+    static inline bool throughDevice_ = false;
 };
 
 }  // namespace engine

@@ -184,6 +184,12 @@ double SdlBackend::NextFrameDelta() {
     return delta;
 }
 
+bool SdlBackend::Deliver(const InputEvent& event) {
+    SDL_Event sdl;
+    // Added as it stands: SDL_PushEvent would stamp it with the moment it is pushed.
+    return started_ && translator_.ToSdl(event, sdl) && SDL_PeepEvents(&sdl, 1, SDL_ADDEVENT, 0, 0) == 1;
+}
+
 void SdlBackend::Poll(InputState& input, std::vector<ApplicationEvent>& events) {
     if (!started_)
         return;

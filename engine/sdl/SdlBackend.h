@@ -40,6 +40,8 @@ public:
     double NextFrameDelta() override;
     double RealtimeSinceStartup() const override;
     void Poll(InputState& input, std::vector<ApplicationEvent>& events) override;
+    // Into SDL's own event queue, stamped in SDL's milliseconds.
+    bool Deliver(const InputEvent& event) override;
     void Present() override;
     bool QuitRequested() const override { return translator_.QuitRequested(); }
     ScreenSize Screen() const override { return translator_.Screen(); }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <iterator>
 
 #include "engine/core/InputEvent.h"
@@ -21,6 +22,17 @@ std::optional<int> EngineButton(uint8_t sdlButton) {
             return 2;
         default:
             return std::nullopt;
+    }
+}
+
+int SdlButton(int engineButton) {
+    switch (engineButton) {
+        case 1:
+            return SDL_BUTTON_RIGHT;
+        case 2:
+            return SDL_BUTTON_MIDDLE;
+        default:
+            return SDL_BUTTON_LEFT;
     }
 }
 
@@ -46,6 +58,86 @@ Vector2 SdlEventTranslator::ToScreen(float windowX, float windowY) const {
 
 Vector2 SdlEventTranslator::NormalisedToScreen(float x, float y) const {
     return {x * static_cast<float>(pixels_.width), (1.0f - y) * static_cast<float>(pixels_.height)};
+}
+
+Vector2 SdlEventTranslator::ToWindow(Vector2 screen) const {
+    const float scaleX = window_.width > 0 ? static_cast<float>(pixels_.width) / window_.width : 1.0f;
+    const float scaleY = window_.height > 0 ? static_cast<float>(pixels_.height) / window_.height : 1.0f;
+    return {std::floor(screen.x / scaleX),
+            std::floor((static_cast<float>(pixels_.height) - screen.y) / scaleY)};
+}
+
+bool SdlEventTranslator::ToSdl(const InputEvent& event, SDL_Event& sdl) const {
+    sdl = {};
+    const uint32_t timestamp =
+        event.time < 0.0 ? 0u : startTicks_ + static_cast<uint32_t>(std::floor(event.time * 1000.0));
+    const Vector2 window = ToWindow(event.position);
+    const int x = static_cast<int>(window.x);
+    const int y = static_cast<int>(window.y);
+    const auto finger = [&](uint32_t type) {
+        sdl.type = type;
+        sdl.tfinger.timestamp = timestamp;
+        sdl.tfinger.touchId = 1;
+        sdl.tfinger.fingerId = event.fingerId;
+        sdl.tfinger.x = pixels_.width > 0 ? event.position.x / static_cast<float>(pixels_.width) : 0.0f;
+        sdl.tfinger.y =
+            pixels_.height > 0 ? 1.0f - event.position.y / static_cast<float>(pixels_.height) : 0.0f;
+        sdl.tfinger.pressure = type == SDL_FINGERUP ? 0.0f : 1.0f;
+        return true;
+    };
+    switch (event.kind) {
+        case InputEvent::Kind::KeyDown:
+        case InputEvent::Kind::KeyUp: {
+            const int scancode = SdlKeyMap::ToScancode(event.key);
+            if (scancode == SDL_SCANCODE_UNKNOWN)
+                return false;
+            const bool down = event.kind == InputEvent::Kind::KeyDown;
+            sdl.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+            sdl.key.timestamp = timestamp;
+            sdl.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+            sdl.key.keysym.scancode = static_cast<SDL_Scancode>(scancode);
+            sdl.key.keysym.sym = SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(scancode));
+            return true;
+        }
+        case InputEvent::Kind::MouseMove:
+            sdl.type = SDL_MOUSEMOTION;
+            sdl.motion.timestamp = timestamp;
+            sdl.motion.x = x;
+            sdl.motion.y = y;
+            return true;
+        case InputEvent::Kind::MouseButtonDown:
+        case InputEvent::Kind::MouseButtonUp: {
+            const bool down = event.kind == InputEvent::Kind::MouseButtonDown;
+            sdl.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+            sdl.button.timestamp = timestamp;
+            sdl.button.button = static_cast<uint8_t>(SdlButton(event.button));
+            sdl.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+            sdl.button.clicks = 1;
+            sdl.button.x = x;
+            sdl.button.y = y;
+            return true;
+        }
+        case InputEvent::Kind::MouseWheel:
+            sdl.type = SDL_MOUSEWHEEL;
+            sdl.wheel.timestamp = timestamp;
+            sdl.wheel.x = static_cast<int>(event.scroll.x);
+            sdl.wheel.y = static_cast<int>(event.scroll.y);
+            sdl.wheel.preciseX = event.scroll.x;
+            sdl.wheel.preciseY = event.scroll.y;
+            sdl.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+            sdl.wheel.mouseX = x;
+            sdl.wheel.mouseY = y;
+            return true;
+        case InputEvent::Kind::TouchBegan:
+            return finger(SDL_FINGERDOWN);
+        case InputEvent::Kind::TouchMoved:
+            return finger(SDL_FINGERMOTION);
+        case InputEvent::Kind::TouchEnded:
+            return finger(SDL_FINGERUP);
+        case InputEvent::Kind::TouchCanceled:
+            break;
+    }
+    return false;
 }
 
 double SdlEventTranslator::EventTime(uint32_t timestamp) const {

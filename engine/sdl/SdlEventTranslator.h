@@ -37,6 +37,9 @@ public:
     double EventTime(uint32_t timestamp) const;
 
     void Translate(const SDL_Event& event, InputState& input, std::vector<ApplicationEvent>& events);
+    // The SDL event that Translate reads back as `event` (its position to within a window unit, its
+    // time to within half a millisecond); false for one SDL has no form of (a canceled touch).
+    bool ToSdl(const InputEvent& event, SDL_Event& sdl) const;
 
     bool QuitRequested() const { return quitRequested_; }
     // True once after the window changed size; the owner then reads the drawable size again.
@@ -49,6 +52,8 @@ public:
     Vector2 ToScreen(float windowX, float windowY) const;
     // Normalised window coordinates (0..1 from the top-left) to engine screen pixels.
     Vector2 NormalisedToScreen(float x, float y) const;
+    // Engine screen pixels to the window unit holding them.
+    Vector2 ToWindow(Vector2 screen) const;
 
 private:
     void TranslateWindowEvent(const SDL_Event& event, std::vector<ApplicationEvent>& events);

@@ -75,4 +75,12 @@ KeyCode SdlKeyMap::FromScancode(int scancode) {
     }
 }
 
+int SdlKeyMap::ToScancode(KeyCode key) {
+    for (int scancode = 1; key != KeyCode::None && scancode < SDL_NUM_SCANCODES; ++scancode) {
+        if (FromScancode(scancode) == key)
+            return scancode;
+    }
+    return SDL_SCANCODE_UNKNOWN;
+}
+
 }  // namespace engine

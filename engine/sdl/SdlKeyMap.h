@@ -10,6 +10,8 @@ class SdlKeyMap {
 public:
     // KeyCode::None for keys the game does not read.
     static KeyCode FromScancode(int scancode);
+    // The first scancode read as `key`; 0 (SDL_SCANCODE_UNKNOWN) for none.
+    static int ToScancode(KeyCode key);
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/base/Log.h"
+#include "engine/storage/OwnerOnly.h"
 #include "engine/storage/SafePath.h"
 
 namespace engine {
@@ -43,10 +44,8 @@ std::error_code MakeOwnerOnly(const std::filesystem::path& folder) {
     if (!S_ISDIR(info.st_mode)) {
         return std::make_error_code(std::errc::not_a_directory);
     }
-    if ((info.st_mode & 077) != 0 && ::chmod(folder.c_str(), info.st_mode & 0700) != 0) {
-        return {errno, std::generic_category()};
-    }
-    return {};
+    // A link to a folder is the player's choice of folder: used, never narrowed.
+    return OwnerOnly::NarrowFolder(folder);
 }
 
 }  // namespace

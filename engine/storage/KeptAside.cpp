@@ -1,7 +1,5 @@
 #include "engine/storage/KeptAside.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
@@ -9,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/storage/OwnerOnly.h"
 #include "engine/storage/TextFile.h"
 
 namespace engine {
@@ -155,10 +154,15 @@ KeptAsideResult KeptAside::Keep(const std::filesystem::path& document, std::stri
 }
 
 KeptAsideResult KeptAside::MoveAside(const std::filesystem::path& document, std::string_view kind) {
-    // Narrowed first, so the copy is never readable by others under its new name.
-    ::chmod(document.c_str(), Mode);
-    return PlaceCopy(document, kind,
-                     [&](const std::filesystem::path& copy) { return TextFile::MoveNew(document, copy); });
+    // The name itself moves (a link stays a link to what it led to); only a file or folder of the
+    // game's own is narrowed, once it is moved.
+    KeptAsideResult moved = PlaceCopy(
+        document, kind, [&](const std::filesystem::path& copy) { return TextFile::MoveNew(document, copy); });
+    if (moved) {
+        OwnerOnly::NarrowFile(moved.path, Mode);
+        OwnerOnly::NarrowFolder(moved.path, Mode);
+    }
+    return moved;
 }
 
 std::vector<std::filesystem::path> KeptAside::Copies(const std::filesystem::path& document,

@@ -40,8 +40,9 @@ public:
     // Limit. The copy just written is never removed.
     static KeptAsideResult Keep(const std::filesystem::path& document, std::string_view bytes,
                                 std::string_view kind = Unreadable);
-    // Renames `document` itself to a new copy's name (for a file that cannot even be read) and
-    // narrows it to Mode; prunes like Keep.
+    // Renames `document` itself to a new copy's name (for a file that cannot even be read; a link
+    // is moved as a link) and narrows a file or folder of the game's to Mode; prunes like Keep. A
+    // document that cannot be moved keeps its mode.
     static KeptAsideResult MoveAside(const std::filesystem::path& document,
                                      std::string_view kind = Unreadable);
     // The copies of `document` and kind, oldest first.

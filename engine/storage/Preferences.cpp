@@ -1,7 +1,5 @@
 #include "engine/storage/Preferences.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/KeptAside.h"
+#include "engine/storage/OwnerOnly.h"
 #include "engine/storage/StoreHealth.h"
 #include "engine/storage/TextFile.h"
 #include "engine/text/FloatText.h"
@@ -121,7 +120,7 @@ void Preferences::Load() {
         MoveAside("cannot be read (" + read.error + ")");
         return;
     }
-    NarrowMode();
+    OwnerOnly::NarrowFile(file_, FileMode);
     const std::string raw(read.bytes->begin(), read.bytes->end());
     std::string_view text = raw;
     if (text.starts_with(Utf8Bom)) {
@@ -138,13 +137,6 @@ void Preferences::Load() {
     }
     if (!problems.empty()) {
         KeepAsideWithout(raw, problems);
-    }
-}
-
-void Preferences::NarrowMode() const {
-    struct stat info {};
-    if (::stat(file_.c_str(), &info) == 0 && (info.st_mode & 0777 & ~FileMode) != 0) {
-        ::chmod(file_.c_str(), FileMode);
     }
 }
 

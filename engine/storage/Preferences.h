@@ -58,7 +58,6 @@ private:
     void MoveAside(const std::string& reason);
     void KeepAsideWithout(const std::string& raw, const std::vector<std::string>& problems);
     void Write();
-    void NarrowMode() const;
 
     std::filesystem::path file_;
     OrderedDictionary<std::string, Value> values_;

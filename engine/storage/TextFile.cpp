@@ -22,6 +22,11 @@ TextFile::Fault& FaultSlot() {
     return fault;
 }
 
+std::atomic<bool>& FlushSlot() {
+    static std::atomic<bool> flush{true};
+    return flush;
+}
+
 // The planted errno of the operation, 0 for none; sets errno to it.
 int PlantedFault(TextFile::Operation operation, const std::filesystem::path& file) {
     const int fault = FaultSlot() ? FaultSlot()(operation, file) : 0;
@@ -99,6 +104,9 @@ bool ProcessIsGone(std::string_view pidText) {
 }
 
 void SyncFolder(const std::filesystem::path& folder) {
+    if (!FlushSlot()) {
+        return;
+    }
     FileDescriptor directory(
         ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.Valid()) {
@@ -143,7 +151,7 @@ FileWriteResult WriteThenMove(const std::filesystem::path& file, std::span<const
     FileWriteResult failure;
     if (!WriteAll(output.Get(), bytes.data(), bytes.size())) {
         failure = Failure("cannot write", temporary);
-    } else if (::fsync(output.Get()) != 0) {
+    } else if (FlushSlot() && ::fsync(output.Get()) != 0) {
         failure = Failure("cannot flush", temporary);
     } else if (output.Close() != 0) {
         failure = Failure("cannot close", temporary);
@@ -220,12 +228,20 @@ void TextFile::SetFault(Fault fault) {
     FaultSlot() = std::move(fault);
 }
 
+void TextFile::SetFlushToDisk(bool flush) {
+    FlushSlot() = flush;
+}
+
 std::optional<std::string> TextFile::ReadText(const std::filesystem::path& file) {
     auto bytes = ReadBytes(file);
     if (!bytes) {
         return std::nullopt;
     }
-    std::string text(bytes->begin(), bytes->end());
+    return TextOf(*bytes);
+}
+
+std::string TextFile::TextOf(std::span<const uint8_t> bytes) {
+    std::string text(bytes.begin(), bytes.end());
     if (text.starts_with(Utf8Bom)) {
         text.erase(0, Utf8Bom.size());
     }

@@ -55,12 +55,17 @@ public:
     // A leading UTF-8 BOM is skipped.
     static std::optional<std::string> ReadText(const std::filesystem::path& file);
     static std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& file);
+    // Bytes read as text: a leading UTF-8 BOM is skipped.
+    static std::string TextOf(std::span<const uint8_t> bytes);
     // Makes operations fail as the system would (tests): the hook gives the errno for an operation
     // on a path (Read: the file read; Write: the file written; Move: the file moved by MoveNew),
     // 0 to let it run; null removes the hook.
     enum class Operation { Read, Write, Move };
     using Fault = std::function<int(Operation, const std::filesystem::path&)>;
     static void SetFault(Fault fault);
+    // Whether writes wait for the disk (on; fuzz targets turn it off, since thousands of inputs a
+    // second cannot each wait for a disk). Off, a write still replaces its file by a rename.
+    static void SetFlushToDisk(bool flush);
 
     // Writes a temporary file in the same folder, flushes it to disk, renames it over the target
     // and flushes the folder: a crash leaves either the old or the new contents, never a mix.

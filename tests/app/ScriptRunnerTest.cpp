@@ -160,6 +160,60 @@ TEST_F(ScriptRunnerTest, SongTimedActionsComeStampedWithTheMomentThePlayClockRea
     EXPECT_NEAR(engine::Input::State().KeyTime(engine::KeyCode::Space), *start + 3.0, 1e-9);
 }
 
+// A tap placed at a song time after a pause comes when the clock reaches that time after the
+// resume, wherever the pause falls, however long it lasts and however near the tap is to it.
+TEST_F(ScriptRunnerTest, SongTimedTapsAfterAPauseComeAtTheirSongTimeOnTheResumedClock) {
+    constexpr double LeadIn = -1.0;
+    const double offsets[] = {-0.12, -0.04, 0.0, 0.04, 0.12};
+    for (double pauseAt : {-0.5, 3.40, 10.0}) {
+        for (double pauseFor : {0.2, 1.0, 5.0}) {
+            SCOPED_TRACE("paused at " + std::to_string(pauseAt) + " for " + std::to_string(pauseFor));
+            // Notes 0.09 s after the pause (within the look-ahead when it comes) and 0.6 s after it.
+            std::vector<double> taps;
+            std::string text;
+            for (double note : {pauseAt + 0.09, pauseAt + 0.6}) {
+                for (double offset : offsets) {
+                    taps.push_back(note + offset);
+                    text += "at-song " + std::to_string(note + offset) + " tap 10 10\n";
+                }
+            }
+            auto parsed = InputScript::Parse(text);
+            ASSERT_TRUE(parsed.script) << parsed.error;
+            ScriptRunner runner(std::move(*parsed.script));
+            const double start = engine::Time::RealtimeSinceStartup();
+            // The play clock from the lead-in on; it stands (and reads nothing) while paused.
+            auto songAt = [=](double now) -> std::optional<double> {
+                const double song = LeadIn + now - start;
+                if (song < pauseAt)
+                    return song;
+                if (song < pauseAt + pauseFor)
+                    return std::nullopt;
+                return song - pauseFor;
+            };
+            runner.SetSongClock([songAt]() -> std::optional<ScriptRunner::SongReading> {
+                const double now = engine::Time::RealtimeSinceStartup();
+                const std::optional<double> song = songAt(now);
+                if (!song)
+                    return std::nullopt;
+                return ScriptRunner::SongReading{*song, now, 1.0};
+            });
+            runner.Install();
+            std::vector<double> pressed;
+            for (int frame = 0; frame < 60 * 20 && pressed.size() < taps.size(); ++frame) {
+                StepFrame();
+                if (engine::Input::GetMouseButtonDown(0))
+                    pressed.push_back(engine::Input::GetMouseButtonDownTime(0));
+            }
+            ASSERT_EQ(pressed.size(), taps.size());
+            for (size_t i = 0; i < taps.size(); ++i) {
+                const double expected = start + (taps[i] - LeadIn) + (taps[i] < pauseAt ? 0.0 : pauseFor);
+                EXPECT_NEAR(pressed[i], expected, 1e-6) << "the tap at song time " << taps[i];
+            }
+            StepFrames(2);
+        }
+    }
+}
+
 TEST_F(ScriptRunnerTest, TheRunEndsOnceTheExpectedSceneRanItsFirstFrame) {
     engine::SceneManager::RegisterScene("Goal", [] {});
     InputScript script;

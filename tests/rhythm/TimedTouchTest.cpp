@@ -127,7 +127,7 @@ protected:
         while (next_ < taps_.size()) {
             const Tap& tap = taps_[next_];
             const double down = static_cast<double>(tap.noteTime) + tap.offset;
-            if (down > clock.GameTimer + 0.25)
+            if (down > clock.GameTimer + 0.25 || (holdFrom_ && down >= *holdFrom_))
                 break;
             const int finger = static_cast<int>(next_ % 2);
             const engine::Vector3 screen = stage->MainCamera->WorldToScreenPoint(tap.at);
@@ -142,6 +142,8 @@ protected:
 
     std::vector<Tap> taps_;
     size_t next_ = 0;
+    // Taps from this song time on wait (a pause comes before them).
+    std::optional<double> holdFrom_;
 
 private:
     int hook_ = -1;
@@ -164,6 +166,99 @@ TEST_P(TimedTouchTest, TapsAtExactSongTimesGiveTheGradesScoreAndComboOfTheirTime
     // Perfect, and so on; 1 ms outside Good either way is a Miss.
     EXPECT_EQ(expected.counts, (std::vector<int>{6, 8, 8, 8, 4}));
 }
+
+// The play paused at several song times (one in the lead-in) and resumed after 0.2 s to 5 s; the
+// note 0.09 s after each pause and those after it are tapped on time, 40 ms or 120 ms either way.
+// Every tap is judged at its own song time on the resumed clock: the counts are those on paper.
+class PausedTouchTest : public TimedTouchTest {
+protected:
+    struct Pause {
+        double at;
+        double seconds;
+    };
+    static constexpr float Offsets[] = {0.0f, -0.04f, 0.04f, -0.12f, 0.12f};
+    static constexpr int NotesAfterEachPause = 5;
+
+    void SetUp() override {
+        TimedTouchTest::SetUp();
+        pauseHook_ = engine::FrameHooks::Add(engine::FramePhase::EndOfFrame, [this] { DrivePauses(); });
+    }
+    void TearDown() override {
+        engine::FrameHooks::Remove(pauseHook_);
+        TimedTouchTest::TearDown();
+    }
+
+    std::vector<GameNoteData> BuildPausedChart() {
+        std::vector<GameNoteData> rows;
+        int index = 0;
+        for (size_t i = 0; i < pauses_.size(); ++i) {
+            if (pauses_[i].at < 0.0)
+                continue;
+            for (int j = 0; j < NotesAfterEachPause; ++j) {
+                const float time = static_cast<float>(pauses_[i].at + 0.09) + Spacing * static_cast<float>(j);
+                const engine::Vector3 pos{index % 2 == 0 ? -WordX : WordX, 0.0f, 0.0f};
+                rows.push_back(Row(NoTipLane, time, 1, pos));
+                taps_.push_back({time, Offsets[(i + static_cast<size_t>(j)) % std::size(Offsets)], false, 0,
+                                 stage->OriginPosition + pos});
+                ++index;
+            }
+        }
+        holdFrom_ = pauses_.front().at;
+        return rows;
+    }
+
+    // At the end of each frame: the play pauses once its clock passes the next pause's time and
+    // resumes after that pause's seconds; the taps after it wait until the resume.
+    void DrivePauses() {
+        if (nextPause_ >= pauses_.size() || (!stage->LeadInRunning() && !stage->MusicStarted()))
+            return;
+        const Pause& pause = pauses_[nextPause_];
+        const double now = engine::Time::RealtimeSinceStartup();
+        if (!pausedSince_ && !MGSysteam::Pause && MGControlSystem::Instance().GameTimer >= pause.at) {
+            stage->PauseGame();
+            pausedSince_ = now;
+        } else if (pausedSince_ && !resuming_ && now - *pausedSince_ >= pause.seconds) {
+            resuming_ = true;
+            stage->ResumeGame([this] {
+                ++resumed_;
+                pausedSince_.reset();
+                resuming_ = false;
+                ++nextPause_;
+                holdFrom_ = nextPause_ < pauses_.size() ? std::optional<double>(pauses_[nextPause_].at)
+                                                        : std::nullopt;
+            });
+        }
+    }
+
+    std::vector<Pause> pauses_{{-0.5, 1.0}, {1.0, 0.2}, {3.40, 1.0}, {6.0, 5.0}, {8.6, 2.5}};
+    size_t resumed_ = 0;
+
+private:
+    size_t nextPause_ = 0;
+    std::optional<double> pausedSince_;
+    bool resuming_ = false;
+    int pauseHook_ = -1;
+};
+
+TEST_P(PausedTouchTest, TapsAfterAPauseAreJudgedAtTheirOwnSongTimes) {
+    const Frames frames = GetParam();
+    SetFrameDelta(frames.delta);
+    Backend().SetFrameJitter(frames.jitter, 27);
+    const std::vector<GameNoteData> rows = BuildPausedChart();
+    LoadRows(rows, static_cast<int>(rows.size()), rows.back().time + 3.0);
+    stage->StartGame();
+    ASSERT_TRUE(StepUntilEnd(static_cast<int>((rows.back().time + 30.0) / (frames.delta - frames.jitter))));
+    const Outcome expected = OnPaper();
+    EXPECT_EQ(Counts(), expected.counts) << frames.name;
+    EXPECT_EQ(MGSysteam::musicScore->MaxCombo, expected.maxCombo) << frames.name;
+    EXPECT_EQ(expected.counts[4], 0) << "every offset is within a window";
+    EXPECT_EQ(resumed_, pauses_.size()) << "every pause came and was resumed";
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, PausedTouchTest,
+                         ::testing::Values(Frames{"30", 1.0 / 30.0, 0.0}, Frames{"60", 1.0 / 60.0, 0.0},
+                                           Frames{"60Jittered", 1.0 / 60.0, 0.008}),
+                         FramesName);
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, TimedTouchTest,
                          ::testing::Values(Frames{"30", 1.0 / 30.0, 0.0}, Frames{"60", 1.0 / 60.0, 0.0},

@@ -16,10 +16,10 @@ bool IslandLayouts::Load(const std::filesystem::path& contentFolder) {
             break;
         const std::optional<std::string> text = engine::TextFile::ReadText(file);
         MapDataParseResult parsed = text ? MapData::Parse(*text, island, std::string())
-                                         : MapDataParseResult{std::nullopt, "it cannot be read"};
-        if (!parsed.map) {
+                                         : MapDataParseResult{std::nullopt, "it cannot be read", {}};
+        if (!parsed.Whole()) {
             std::cerr << "devserver: the island layout " << file.string()
-                      << " does not read: " << parsed.error << "\n";
+                      << " does not read: " << (parsed.map ? parsed.problems.front() : parsed.error) << "\n";
             return false;
         }
         layouts.MapDatas.Set(island, std::move(*parsed.map));

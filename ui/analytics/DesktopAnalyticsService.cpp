@@ -74,9 +74,11 @@ bool DesktopAnalyticsService::Append(const std::filesystem::path& file, const st
         if (::rename(file.c_str(), older.c_str()) != 0)
             return false;
     }
-    // Never waits on a pipe or device put in the file's place, and never writes into one.
+    // Never waits on a pipe or device put in the file's place, never writes into one, and never
+    // writes through a link.
     const int descriptor =
-        ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, FileMode);
+        ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW,
+               FileMode);
     if (descriptor < 0)
         return false;
     bool written = ::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode);

@@ -10,6 +10,7 @@
 #include "data/save/store/SaveDocument.h"
 #include "engine/base/Log.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/OwnerOnly.h"
 #include "engine/storage/StoreHealth.h"
 
 namespace {
@@ -63,7 +64,7 @@ engine::Task<LoadSaveDataResult> SaveStrategy_Editor::Load(std::string userID) {
         }
         co_return fresh;
     }
-    NarrowMode();
+    engine::OwnerOnly::NarrowFile(filePath_, FileMode);
     std::string text(read.bytes->begin(), read.bytes->end());
     if (text.starts_with(Utf8Bom))
         text.erase(0, Utf8Bom.size());
@@ -83,10 +84,4 @@ engine::KeptAsideResult SaveStrategy_Editor::KeepStoredAside(std::string_view ki
     if (::lstat(filePath_.c_str(), &info) != 0 && errno == ENOENT)
         return {true, {}, {}};
     return engine::KeptAside::MoveAside(filePath_, kind);
-}
-
-void SaveStrategy_Editor::NarrowMode() const {
-    struct stat info {};
-    if (::stat(filePath_.c_str(), &info) == 0 && (info.st_mode & 0777 & ~FileMode) != 0)
-        ::chmod(filePath_.c_str(), FileMode);
 }

@@ -29,7 +29,5 @@ public:
     std::filesystem::path AsideBase() const override { return filePath_; }
 
 private:
-    void NarrowMode() const;
-
     std::filesystem::path filePath_;
 };

@@ -155,6 +155,7 @@ bool TableManager::Init() {
         Required("MapUpgradeTable", MapUpgradeTable),
         Required("BuildingTable", BuildingTable),
         Required("BuildingUpgradeTable", BuildingUpgradeTable),
+        Required("BuildingProductionTable", BuildingProductionTable),
     };
     for (const auto& table : required) {
         if (table.rows() == 0) {

@@ -57,9 +57,9 @@ TEST_F(StringTableWarningTest, AMissingTableWarnsOnceAndFallsBackToEnglishThenTh
 }
 
 TEST_F(StringTableWarningTest, ABrokenOrDeepTableWarnsAndItsEntriesFallBack) {
-    Write("zh-TW/UI.json", R"({"Notice": "提示",)");
-    Write("en/UI.json", R"({"Notice": )" + std::string(90'000, '[') + std::string(90'000, ']') + "}");
-    EXPECT_EQ(StringTables::Lookup("UI", "Notice"), "Notice");
+    Write("zh-TW/UI.json", R"({"Title": "標題",)");
+    Write("en/UI.json", R"({"Title": )" + std::string(90'000, '[') + std::string(90'000, ']') + "}");
+    EXPECT_EQ(StringTables::Lookup("UI", "Title"), "Title");
     EXPECT_EQ(WarningsMentioning("Localization/zh-TW/UI is not a JSON object"), 1u);
     EXPECT_EQ(WarningsMentioning("Localization/en/UI is not a JSON object"), 1u);
 }

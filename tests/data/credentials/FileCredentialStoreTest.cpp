@@ -72,11 +72,12 @@ TEST_F(FileCredentialStoreTest, AnUnreadableFileIsKeptAsideForItsOwnerBeforeItIs
     EXPECT_EQ(engine::KeptAside::Copies(file_).size(), 1u);
 }
 
-// A pipe put in the file's place (a link to a FIFO) never holds up the caller.
+// A pipe put in the file's place (a link to a FIFO) never holds up the caller, and the log names it.
 TEST_F(FileCredentialStoreTest, APipeInThePlaceOfTheFileReadsAsNoEntryAtOnce) {
     const std::filesystem::path fifo = folder_ / "credentials.fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     std::filesystem::create_symlink(fifo, file_);
+    engine::LogCapture log;
     FileCredentialStore store(file_);
     auto reading =
         std::async(std::launch::async, [&store] { return store.Get("LocalSaveData.EmailPassword"); });
@@ -88,6 +89,7 @@ TEST_F(FileCredentialStoreTest, APipeInThePlaceOfTheFileReadsAsNoEntryAtOnce) {
             ::close(writer);
     }
     EXPECT_EQ(reading.get(), "");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, file_.string() + " is not a regular file"));
 }
 
 }  // namespace

@@ -72,5 +72,35 @@ TEST_F(MapLayoutFailureTest, ADeeplyNestedLayoutIsBrokenNotACrash) {
     EXPECT_EQ(MapDataSystem::Instance().GetMapData(0), nullptr);
 }
 
+struct WrongKindCase {
+    const char* layout;
+    const char* path;
+};
+
+class WrongKindLayoutTest : public MapLayoutFailureTest,
+                            public ::testing::WithParamInterface<WrongKindCase> {};
+
+TEST_P(WrongKindLayoutTest, AMemberOfTheWrongKindLeavesTheIslandWithoutALayoutAndNamesItsPath) {
+    source->texts["TextAsset/MapData_0.json"] = "{}";
+    source->texts["TextAsset/MapData_1.json"] = GetParam().layout;
+    source->texts["TextAsset/MapData_2.json"] = "{}";
+    auto load = MapDataSystem::Instance().InitMapData();
+    ASSERT_TRUE(StepUntil([&] { return load.IsCompleted(); }));
+    EXPECT_EQ(LinesMentioning(std::string("MapData_1.json ") + GetParam().path), 1u);
+    EXPECT_EQ(LinesMentioning("island 1 has no layout"), 1u);
+    const MapDataSystem& maps = MapDataSystem::Instance();
+    EXPECT_NE(maps.GetMapData(0), nullptr);
+    EXPECT_EQ(maps.GetMapData(1), nullptr) << "an island that cannot be built is not entered";
+    EXPECT_NE(maps.GetMapData(2), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Members, WrongKindLayoutTest,
+    ::testing::Values(WrongKindCase{R"({"BuildingSettings": []})", "BuildingSettings: expected"},
+                      WrongKindCase{R"({"AreaSettings": "text"})", "AreaSettings: expected"},
+                      WrongKindCase{R"({"HuntAreaSetting": 5})", "HuntAreaSetting: expected"},
+                      WrongKindCase{R"({"BuildingSettings": {"3": {"AreaID": 1, "Pos": "here"}}})",
+                                    "BuildingSettings.3.Pos: expected"}));
+
 }  // namespace
 }  // namespace map_test

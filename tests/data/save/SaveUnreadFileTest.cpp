@@ -189,4 +189,21 @@ TEST_F(SaveUnreadFileTest, TheSaveAndAFileFoundReadableByOthersAreTheOwnersOnly)
     EXPECT_EQ(ModeOf(SaveFile()), 0600u);
 }
 
+TEST_F(SaveUnreadFileTest, ASaveLinkedToAFileOutsideTheFolderLeavesThatFileAsItIs) {
+    const std::filesystem::path outside =
+        Folder().parent_path() / (Folder().filename().string() + "-own.json");
+    for (const std::string& stored : {std::string(SmallSaveDocumentText), std::string("{ not a save")}) {
+        SCOPED_TRACE(stored.substr(0, 12));
+        ASSERT_TRUE(engine::TextFile::WriteText(outside, stored, 0644));
+        std::filesystem::remove(SaveFile());
+        std::filesystem::create_symlink(outside, SaveFile());
+        LoadNow("user-5");
+        ASSERT_TRUE(Save().Save());
+        EXPECT_EQ(ModeOf(outside), 0644u);
+        EXPECT_EQ(engine::TextFile::ReadText(outside), stored);
+        EXPECT_FALSE(std::filesystem::is_symlink(SaveFile())) << "the save is a file of its own";
+    }
+    std::filesystem::remove(outside);
+}
+
 }  // namespace

@@ -74,6 +74,8 @@ struct RequiredCase {
     // What the error names.
     const char* name;
     bool missing;
+    // The rows written when not missing.
+    const char* rows = "[]";
 };
 
 // Empty is as bad as missing for what the game cannot run without: the start-up stops and says so.
@@ -86,6 +88,8 @@ TEST_F(TableManagerTest, ATableTheGameCannotRunWithoutStopsTheInitWhenEmptyOrMis
         {"MapUpgradeDataGroup", "MapUpgradeTable has no rows", false},
         {"BuildingDataGroup", "BuildingTable has no rows", false},
         {"BuildingUpgradeDataGroup", "BuildingUpgradeTable has no rows", false},
+        {"BuildingProductionDataGroup", "BuildingProductionTable has no rows", false},
+        {"BuildingProductionDataGroup", "BuildingProductionTable has no rows", false, R"("rows")"},
         {"SongSheetGroup", "GData/SongSheetGroup has no rows", false},
         {"LyricsSheetGroup", "GData/LyricsSheetGroup has no rows", false},
         {"SongSheetGroup", "GData/SongSheetGroup is missing", true},
@@ -100,7 +104,7 @@ TEST_F(TableManagerTest, ATableTheGameCannotRunWithoutStopsTheInitWhenEmptyOrMis
         if (c.missing)
             content.Remove(std::string("GData/") + c.asset + ".json");
         else
-            content.WriteGroup(c.asset, "Empty", "[]");
+            content.WriteGroup(c.asset, "Empty", c.rows);
         EXPECT_FALSE(TableManager::Init());
         EXPECT_FALSE(TableManager::IsInit());
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.name));

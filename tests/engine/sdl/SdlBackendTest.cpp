@@ -183,6 +183,21 @@ TEST_F(SdlBackendTest, EventsFromSdlsQueueReachInputInTheEnginesConvention) {
     EXPECT_TRUE(backend.QuitRequested());
 }
 
+TEST_F(SdlBackendTest, TimedInjectedEventsGoThroughSdlsQueueWithSdlsStampsWhenAsked) {
+    Start();
+    Input::SetThroughDevice(true);
+    engine.RunFrame();
+    const double at = Time::RealtimeSinceStartup() + 0.05;
+    Input::InjectAt(InputEvent::MouseButtonDown(0, {40.5f, 60.5f}), at);
+    while (!Input::GetMouseButtonDown(0) && Time::RealtimeSinceStartup() < at + 5.0)
+        engine.RunFrame();
+    ASSERT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_GE(Time::RealtimeSinceStartup(), at) << "not before its time";
+    EXPECT_NEAR(Input::GetMouseButtonDownTime(0), at, 0.0005) << "SDL's millisecond";
+    EXPECT_EQ(Input::MousePosition(), (Vector2{40.5f, 60.5f}));
+    EXPECT_EQ(Input::PendingInjectedCount(), 0u);
+}
+
 TEST_F(SdlBackendTest, ResizingTheWindowChangesTheScreen) {
     SdlBackend& backend = Start();
     SDL_SetWindowSize(backend.Window(), 400, 300);

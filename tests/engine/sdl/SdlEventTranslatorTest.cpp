@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/InputEvent.h"
 #include "engine/sdl/FingerIdMap.h"
 #include "engine/sdl/SdlEventTranslator.h"
 
@@ -91,6 +92,36 @@ TEST_F(SdlEventTranslatorTest, EventsKeepSdlsEventTimeOnTheBackendsClock) {
     EXPECT_DOUBLE_EQ(input.KeyTime(KeyCode::A), 0.0);
     // No time stamp: the frame's.
     EXPECT_LT(translator.EventTime(0), 0.0);
+}
+
+// What a script hands to SDL's queue reads back as the same events, their times to within half a
+// millisecond, on a high-density window too.
+TEST_F(SdlEventTranslatorTest, AnEngineEventMadeIntoSdlsReadsBackAsItself) {
+    translator.SetScreen({400, 200}, {200, 100});
+    translator.SetTimeBase(5000);
+    const InputEvent sent[] = {
+        InputEvent::KeyDown(KeyCode::Escape).At(1.2344),
+        InputEvent::MouseMove({101.0f, 51.0f}).At(1.5),
+        InputEvent::MouseButtonDown(0, {101.0f, 51.0f}).At(1.5),
+        InputEvent::MouseButtonUp(1, {101.0f, 51.0f}).At(1.6),
+        InputEvent::TouchBegan(0, {300.0f, 50.0f}).At(2.0003),
+    };
+    input.BeginFrame();
+    for (const InputEvent& event : sent) {
+        SDL_Event sdl;
+        ASSERT_TRUE(translator.ToSdl(event, sdl)) << static_cast<int>(event.kind);
+        EXPECT_NEAR(translator.EventTime(sdl.common.timestamp), event.time, 0.0005);
+        translator.Translate(sdl, input, events);
+    }
+    EXPECT_DOUBLE_EQ(input.KeyTime(KeyCode::Escape), 1.2345);
+    EXPECT_TRUE(input.MouseButtonDown(0));
+    EXPECT_FALSE(input.MouseButton(1));
+    EXPECT_EQ(input.MousePosition(), (Vector2{101.0f, 51.0f})) << "the centre of the window unit";
+    ASSERT_EQ(input.Touches().size(), 1u);
+    EXPECT_NEAR(input.Touches()[0].position.x, 300.0f, 1e-3f);
+    EXPECT_NEAR(input.Touches()[0].position.y, 50.0f, 1e-3f);
+    SDL_Event none;
+    EXPECT_FALSE(translator.ToSdl(InputEvent::TouchCanceled(0), none));
 }
 
 TEST_F(SdlEventTranslatorTest, KeysGoDownOnceWhileRepeatsOnlyKeepThemHeld) {

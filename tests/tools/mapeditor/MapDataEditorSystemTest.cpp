@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/save/services/SaveDataServices.h"
 #include "engine/storage/KeptAside.h"
+#include "engine/storage/TextFile.h"
 #include "engine/text/JsonText.h"
 #include "tests/tools/mapeditor/MapEditorFixture.h"
 #include "tools/mapeditor/store/MapDataEditorSystem.h"
@@ -17,6 +20,10 @@ using Store = MapDataEditorSystem;
 
 class MapDataEditorSystemTest : public StoreFixture {
 protected:
+    void TearDown() override {
+        engine::TextFile::SetFault(nullptr);
+        StoreFixture::TearDown();
+    }
     // Counts the announcements of the document event and of every kind's event.
     void Count() {
         connections.emplace_back(Store::OnMapDataChange().Connect([this] { ++documentEvents; }));
@@ -217,6 +224,78 @@ TEST_F(MapDataEditorSystemTest, ADocumentThatDidNotReadIsKeptAsideBeforeASaveRep
     EXPECT_EQ(std::filesystem::status(copies[0]).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_TRUE(MapData::Parse(ReadFile(Store::FilePath(2)), 2, "").map.has_value());
+}
+
+struct UnreadLayoutCase {
+    const char* name;
+    std::string text;
+    // Makes the document unreadable as it stands; nothing for a text that reads in part.
+    std::function<void(const std::filesystem::path&)> spoil;
+};
+
+// Whatever kept a layout from reading whole, a save over it keeps its bytes first.
+TEST_F(MapDataEditorSystemTest, ALayoutThatDidNotReadWhollyIsKeptAsideBeforeASaveWhateverTheReason) {
+    const std::string sample = ReadFile(std::filesystem::path(BRIM_CONTENT_DIR) / "TextAsset/MapData_0.json");
+    const UnreadLayoutCase cases[] = {
+        {"no read permission", sample,
+         [](const std::filesystem::path& file) {
+             // Refused to the load and to the save's look at what it replaces, as a mode-000 file is.
+             auto reads = std::make_shared<int>(0);
+             engine::TextFile::SetFault(
+                 [file, reads](engine::TextFile::Operation operation, const auto& path) {
+                     return operation == engine::TextFile::Operation::Read && path == file && (*reads)++ < 2
+                                ? EACCES
+                                : 0;
+                 });
+         }},
+        {"over the size bound", sample,
+         [](const std::filesystem::path& file) {
+             std::filesystem::resize_file(file, Store::MaxDocumentBytes + 1);
+         }},
+        {"a member of the wrong kind",
+         R"({"ID": 2, "BuildingSettings": [], "AreaSettings": {"1": {"ID": 1}}})", nullptr},
+        {"a building's position as text", R"({"BuildingSettings": {"3": {"ID": 3, "Pos": "here"}}})",
+         nullptr},
+        {"every member wrong",
+         R"({"ID": "x", "Version": 1, "MapBackgroundID": [], "AreaSettings": "text", "BuildingSettings": [],
+             "HuntAreaSetting": 5, "DramaPointSettings": true, "AreaPointSettings": 1.5,
+             "GameTaskPointSettings": "no"})",
+         nullptr},
+    };
+    for (const UnreadLayoutCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(Store::LayoutFolder());
+        WriteFile(Store::FilePath(2), c.text);
+        if (c.spoil)
+            c.spoil(Store::FilePath(2));
+        const std::string stored = ReadFile(Store::FilePath(2));
+        if (!Store::Load(2))
+            ASSERT_TRUE(Store::Load(9)) << "a held document to save";
+        ASSERT_TRUE(Store::Save(2));
+        engine::TextFile::SetFault(nullptr);
+        const auto copies = engine::KeptAside::Copies(Store::FilePath(2));
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(ReadFile(copies[0]), stored) << "the original bytes";
+        EXPECT_TRUE(MapData::Parse(ReadFile(Store::FilePath(2)), 2, "").Whole());
+    }
+}
+
+TEST_F(MapDataEditorSystemTest, ALayoutThatCannotBeKeptAsideIsNotWrittenOver) {
+    const std::string partly = R"({"BuildingSettings": {"3": {"ID": 3, "Pos": "here"}}})";
+    WriteFile(Store::FilePath(2), partly);
+    ASSERT_TRUE(Store::Load(2));
+    EXPECT_EQ(Store::DocumentProblems().size(), 1u);
+    EXPECT_TRUE(Log().Contains(engine::LogLevel::Warning, "BuildingSettings.3.Pos"));
+    engine::TextFile::SetFault([](engine::TextFile::Operation operation, const std::filesystem::path& path) {
+        return operation != engine::TextFile::Operation::Read &&
+                       path.filename().string().starts_with("MapData_2")
+                   ? EROFS
+                   : 0;
+    });
+    EXPECT_FALSE(Store::Save(2));
+    engine::TextFile::SetFault(nullptr);
+    EXPECT_EQ(ReadFile(Store::FilePath(2)), partly);
+    EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "cannot be kept aside"));
 }
 
 TEST_F(MapDataEditorSystemTest, SavesAreWholeDocumentsWrittenThroughATemporaryFile) {

@@ -121,6 +121,21 @@ TEST_F(AreaResizeByHandleTest, ASideDraggedPastTheOppositeOneIsStoredWithAPositi
     EXPECT_NEAR(area.Pos.x, 1.0f, 1e-3f);
 }
 
+TEST_F(AreaResizeByHandleTest, ZoomedOutTheCornerHandleStaysUnderThePointer) {
+    AddArea();
+    Controller().MathCameraSize(10.8f - Controller().CameraMain->OrthographicSize());
+    StepFrame();
+    ASSERT_FLOAT_EQ(Controller().ScaleRatioReverse(), 0.5f);
+    const engine::Vector3 corner = Controller().CameraMain->WorldToScreenPoint({0.5f, -0.5f, 0.0f});
+    // 100 pixels at half the zoom: 2 map units right and 2 down.
+    Drag({corner.x, corner.y}, {100.0f, -100.0f});
+    const AreaSetting& area = *Store::Get_AreaSettings()->Find(added);
+    EXPECT_NEAR(area.Size.x, 3.0f, 1e-3f);
+    EXPECT_NEAR(area.Size.y, 3.0f, 1e-3f);
+    EXPECT_NEAR(area.Pos.x, 1.0f, 1e-3f) << "the left side stays at -0.5";
+    EXPECT_NEAR(area.Pos.y, -1.0f, 1e-3f) << "the top side stays at 0.5";
+}
+
 TEST_F(AreaResizeByHandleTest, HandlesOfAnUnselectedAreaChangeNothing) {
     AddArea();
     View().SelectElementArea(-1);

@@ -104,6 +104,37 @@ TEST_F(MapEditPanelTest, ChoosingAnotherTypeResetsStyleAndLevelAndTheListsFollow
     EXPECT_EQ(panel.MaxLevel, 3);
 }
 
+TEST_F(MapEditPanelTest, ALevelPreviewEndsWithATypeChangeARemovalAndAnotherLoad) {
+    Mode(eMapEditKind::Building);
+    Element_MapEdit_BuildingGroup& panel = *Host().ElementBuildingGroup();
+    auto level = [](int id) {
+        return static_cast<Element_MapEdit_Building*>(View().MarkerOf(eMapEditKind::Building, id))
+            ->BuildingLevel;
+    };
+    Host().Set_ElementBuildingGroup(1);
+    panel.DropdownBuildingLevel->SetValue(2);
+    ASSERT_EQ(level(1), 2);
+    panel.DropdownBuildingType->SetValue(6);
+    StepFrame();
+    EXPECT_EQ(level(1), 0) << "the new type's picture from level 0";
+    EXPECT_EQ(panel.DropdownBuildingLevel->Value(), 0);
+
+    const BuildingSetting removed = *Store::Get_BuildingSettings()->Find(4);
+    View().ChangeBuildingLevel(4, 1);
+    ASSERT_TRUE(Store::Remove_BuildingSettings(4));
+    StepFrame();
+    Store::Set_BuildingSettings(4, removed);
+    StepFrame();
+    EXPECT_EQ(level(4), 0) << "a building added under a removed one's id";
+
+    View().ChangeBuildingLevel(3, 1);
+    Host().Set_ElementBuildingGroup(3);
+    EXPECT_EQ(panel.UseLevel, 1) << "the panel shows the marker's preview";
+    LoadLayout(0);
+    EXPECT_EQ(level(3), 0) << "another load";
+    EXPECT_EQ(View().BuildingLevelPreview(3), 0);
+}
+
 TEST_F(MapEditPanelTest, ViewingAnUnknownTypeShowsItAsUnknownAndRewritesNothing) {
     BuildingSetting odd = *Store::Get_BuildingSettings()->Find(5);
     odd.BuildingType = 12;

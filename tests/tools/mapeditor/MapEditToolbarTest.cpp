@@ -104,6 +104,27 @@ TEST_F(MapEditToolbarTest, BeforeTheFirstLoadTheTogglesChangeNothing) {
     EXPECT_FALSE(View().Layer(eMapEditKind::Building)->GetGameObject().ActiveSelf()) << "applied by the load";
 }
 
+TEST_F(MapEditToolbarTest, BeforeTheFirstLoadSaveAndThePictureSayToLoadFirstAndChangeNothing) {
+    const std::string stored = ReadFile(Store::FilePath(0));
+    Toolbar().ClickSave();
+    EXPECT_EQ(LastTip(), "尚未讀取地圖，請先讀取");
+    Toolbar().InputFieldMapBG->SetTextWithoutNotify("2");
+    Toolbar().ClickSetBG();
+    EXPECT_EQ(LastTip(), "尚未讀取地圖，請先讀取");
+    EXPECT_FALSE(Store::HaveData());
+    EXPECT_EQ(ReadFile(Store::FilePath(0)), stored);
+    EXPECT_FALSE(std::filesystem::exists(Store::OutputPath()));
+    EXPECT_NE(Controller().BackgroundShown(), 2);
+}
+
+TEST_F(MapEditToolbarTest, ALayoutThatReadsInPartLoadsWhatReadAndSaysHowMuchDidNot) {
+    WriteFile(Store::FilePath(4),
+              R"({"AreaSettings": "text", "BuildingSettings": {"1": {"ID": 1, "Pos": "here"}}})");
+    LoadLayout(4);
+    EXPECT_EQ(LastTip(), "已讀取；2 項資料無法讀取（見記錄）");
+    EXPECT_EQ(View().Markers(eMapEditKind::Building).size(), 1u);
+}
+
 TEST_F(MapEditToolbarTest, KeypadZoomStepsEveryFrameAndTheWheelStopsAtTheBounds) {
     HoldKey(engine::KeyCode::KeypadPlus);
     StepFrames(10);

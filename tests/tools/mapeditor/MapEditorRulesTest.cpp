@@ -84,9 +84,10 @@ TEST(AreaResizeTest, EveryHandleMovesItsSidesByThePointersTravelAndKeepsTheOther
         {eAreaHandle::Corner2, 1.0f, {300.0f, 200.0f}, {60.0f, 70.0f}},
         {eAreaHandle::Corner3, 1.0f, {100.0f, 0.0f}, {60.0f, 70.0f}},
         {eAreaHandle::Corner4, 1.0f, {300.0f, 0.0f}, {60.0f, 70.0f}},
-        // Zoomed out to size 10.8: half the scale; the size grows by 50 and the centre moves 12.5.
-        {eAreaHandle::Right, 0.5f, {250.0f, 100.0f}, {22.5f, 20.0f}},
-        {eAreaHandle::Corner3, 0.5f, {150.0f, 50.0f}, {22.5f, 32.5f}},
+        // Zoomed out to size 10.8, the marker drawn at half scale: the side still moves 1 map unit, so
+        // the size grows by 100 own units and the centre moves 25 on the canvas.
+        {eAreaHandle::Right, 0.5f, {300.0f, 100.0f}, {35.0f, 20.0f}},
+        {eAreaHandle::Corner3, 0.5f, {100.0f, 0.0f}, {35.0f, 45.0f}},
     };
     for (const HandleCase& c : cases) {
         const AreaMarkerRect rect = AreaResize::Drag(c.handle, start, from, to, c.r);
@@ -94,6 +95,26 @@ TEST(AreaResizeTest, EveryHandleMovesItsSidesByThePointersTravelAndKeepsTheOther
         EXPECT_FLOAT_EQ(rect.size.y, c.size.y) << static_cast<int>(c.handle) << " r " << c.r;
         EXPECT_FLOAT_EQ(rect.anchor.x, c.anchor.x) << static_cast<int>(c.handle) << " r " << c.r;
         EXPECT_FLOAT_EQ(rect.anchor.y, c.anchor.y) << static_cast<int>(c.handle) << " r " << c.r;
+    }
+}
+
+TEST(AreaResizeTest, AtEveryZoomTheDraggedSideStaysUnderThePointerAndTheOtherStays) {
+    // On the canvas a map unit is 100 x r and the marker is drawn at scale r.
+    const AreaMarkerRect start{{40.0f, -30.0f}, {200.0f, 100.0f}};
+    const engine::Vector2 from{1.0f, 2.0f};
+    const engine::Vector2 to{2.5f, 1.25f};
+    for (float r : {0.25f, 0.5f, 1.0f, 2.0f}) {
+        const auto right = [r](const AreaMarkerRect& rect) { return rect.anchor.x + r * rect.size.x / 2.0f; };
+        const auto left = [r](const AreaMarkerRect& rect) { return rect.anchor.x - r * rect.size.x / 2.0f; };
+        const auto bottom = [r](const AreaMarkerRect& rect) {
+            return rect.anchor.y - r * rect.size.y / 2.0f;
+        };
+        const auto top = [r](const AreaMarkerRect& rect) { return rect.anchor.y + r * rect.size.y / 2.0f; };
+        const AreaMarkerRect rect = AreaResize::Drag(eAreaHandle::Corner4, start, from, to, r);
+        EXPECT_FLOAT_EQ(right(rect), right(start) + 100.0f * r * (to.x - from.x)) << "r " << r;
+        EXPECT_FLOAT_EQ(bottom(rect), bottom(start) + 100.0f * r * (to.y - from.y)) << "r " << r;
+        EXPECT_FLOAT_EQ(left(rect), left(start)) << "r " << r;
+        EXPECT_FLOAT_EQ(top(rect), top(start)) << "r " << r;
     }
 }
 

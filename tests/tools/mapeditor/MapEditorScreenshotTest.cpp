@@ -75,6 +75,18 @@ TEST_F(MapEditorScreenshotTest, LayoutZeroWithEveryLayerShownAndAnAreaSelected) 
     EXPECT_EQ(static_cast<const Element_MapEdit_Area&>(marker).NeedUnlockLines.size(), 2u);
 }
 
+TEST_F(MapEditorScreenshotTest, TheToolbarSaysWhyASaveWaitsAndWhatALayoutLeftOut) {
+    Toolbar().ClickSave();
+    StepFrame();
+    Capture("save_before_load");
+    EXPECT_EQ(Station().FindPopup<PopupUI_MapEditor_Tips>()->LastTips(), "尚未讀取地圖，請先讀取");
+    WriteFile(MapDataEditorSystem::FilePath(4), R"({"AreaSettings": "text", "BuildingSettings": []})");
+    LoadLayout(4);
+    Capture("layout_read_in_part");
+    EXPECT_EQ(Station().FindPopup<PopupUI_MapEditor_Tips>()->LastTips(),
+              "已讀取；2 項資料無法讀取（見記錄）");
+}
+
 TEST_F(MapEditorScreenshotTest, TheUnlockItemsOfTheSelectedArea) {
     LoadLayout(0);
     Mode(eMapEditKind::Area);

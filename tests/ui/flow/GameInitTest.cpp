@@ -14,6 +14,8 @@
 #include "core/assets/CatalogueAssetSource.h"
 #include "core/assets/ResourceStation.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/localization/StartupTexts.h"
+#include "core/localization/StringTables.h"
 #include "core/services/CoreServices.h"
 #include "core/settings/BaseSetting.h"
 #include "core/startup/GameInitSystem.h"
@@ -181,7 +183,8 @@ TEST_P(StartupFailureTest, TheLoadingScreenShowsWhyAndTheGameGoesNoFurther) {
     StartGame();
     ASSERT_TRUE(StepUntil([] { return UIStation::Instance().IsPopupShow<PopupUI_Message>(); }, MaxFrames));
     const std::string text = LocalizationManager::GetTranslation(LocalizationTable::UI, GetParam().key);
-    EXPECT_NE(text, GetParam().key) << "the string table has the text";
+    EXPECT_NE(text, GetParam().key) << "real words, with or without the string tables";
+    EXPECT_EQ(text, StartupTexts::Find(StringTables::SelectedIndex(), "UI", GetParam().key));
     PopupUI_Message* message = UIStation::Instance().FindPopup<PopupUI_Message>();
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->TextContent->GetText(), text);
@@ -210,6 +213,13 @@ INSTANTIATE_TEST_SUITE_P(
                                              engine::Resources::SetRoot(MakeContentOverlay(
                                                  BRIM_CONTENT_DIR, folder, "SettingFile/BaseSetting.json",
                                                  std::nullopt));
+                                             engine::AssetCatalogue::ResetMain();
+                                             BaseSetting::DestroyInstance();
+                                         }},
+                      StartupFailureCase{"empty content folder", GameInit::SettingsFailedKey,
+                                         [](const std::filesystem::path& folder) {
+                                             // No settings and no string tables: the words still show.
+                                             engine::Resources::SetRoot(folder);
                                              engine::AssetCatalogue::ResetMain();
                                              BaseSetting::DestroyInstance();
                                          }},

@@ -101,6 +101,9 @@ void Element_MapEdit_BuildingGroup::Refresh() {
     std::vector<std::string> levels;
     for (int level = 0; level <= MaxLevel; ++level)
         levels.push_back(std::to_string(level));
+    // The level the bound building's marker previews.
+    if (MainUI_MapEdit_View* view = PanelViews::View())
+        UseLevel = view->BuildingLevelPreview(ID);
     UseLevel = std::clamp(UseLevel, 0, MaxLevel);
     Show(DropdownBuildingLevel.Get(), levels, UseLevel);
 }

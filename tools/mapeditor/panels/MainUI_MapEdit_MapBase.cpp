@@ -56,8 +56,10 @@ void MainUI_MapEdit_MapBase::ClickSetBG() {
         Tip("Tip_MapBgMissing");
         return;
     }
-    if (!MapDataEditorSystem::HaveData())
+    if (!MapDataEditorSystem::HaveData()) {
+        Tip("Tip_LoadFirst");
         return;
+    }
     MapDataEditorSystem::Set_MapBackgroundID(*id);
     if (MapEditorMainSystem* controller = MapEditorMainSystem::ExistingInstance())
         controller->SetBackground(*id);
@@ -73,6 +75,8 @@ void MainUI_MapEdit_MapBase::ClickLoad() {
         Tip("Tip_LoadFailed");
         return;
     }
+    if (const size_t problems = MapDataEditorSystem::DocumentProblems().size(); problems > 0)
+        PopupUI_MapEditor_Tips::ShowTips(MapEditorTexts::Get("Tip_LoadedPartly", {std::to_string(problems)}));
     const int background = MapDataEditorSystem::Get_MapBackgroundID();
     if (InputFieldMapBG)
         InputFieldMapBG->SetTextWithoutNotify(std::to_string(background));
@@ -89,8 +93,10 @@ void MainUI_MapEdit_MapBase::ClickSave() {
         Tip("Tip_FileIdFormat");
         return;
     }
-    if (!MapDataEditorSystem::HaveData())
+    if (!MapDataEditorSystem::HaveData()) {
+        Tip("Tip_LoadFirst");
         return;
+    }
     MapEditorSavePass::Run();
     Tip(MapDataEditorSystem::Save(*id) ? "Tip_Saved" : "Tip_SaveFailed");
 }

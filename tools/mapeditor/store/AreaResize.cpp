@@ -20,15 +20,15 @@ bool AreaResize::HasBottom(eAreaHandle handle) {
 
 AreaMarkerRect AreaResize::Drag(eAreaHandle handle, const AreaMarkerRect& start, engine::Vector2 startPointer,
                                 engine::Vector2 pointer, float r) {
+    // The travel in map units: 100 own units a map unit, drawn r times as large on the canvas.
     AreaMarkerRect rect = start;
     if (HasRight(handle) || HasLeft(handle)) {
-        const float h =
-            HasRight(handle) ? r * (pointer.x - startPointer.x) : r * (startPointer.x - pointer.x);
+        const float h = HasRight(handle) ? pointer.x - startPointer.x : startPointer.x - pointer.x;
         rect.size.x = start.size.x + 100.0f * h;
         rect.anchor.x = start.anchor.x + (HasRight(handle) ? 50.0f * r * h : -50.0f * r * h);
     }
     if (HasTop(handle) || HasBottom(handle)) {
-        const float v = HasTop(handle) ? r * (pointer.y - startPointer.y) : r * (startPointer.y - pointer.y);
+        const float v = HasTop(handle) ? pointer.y - startPointer.y : startPointer.y - pointer.y;
         rect.size.y = start.size.y + 100.0f * v;
         rect.anchor.y = start.anchor.y + (HasTop(handle) ? 50.0f * r * v : -50.0f * r * v);
     }

@@ -21,8 +21,9 @@ public:
     // The rectangle while the handle is dragged: `start` is the rectangle when the drag began,
     // `startPointer` and `pointer` the pointer's world positions then and now, `r` the marker scale
     // (5.4 / the camera's orthographic size). A side moves by the pointer's travel while the
-    // opposite side stays: the size changes by 100 x r x travel and the centre by half of that on
-    // the canvas (50 x r x r x travel). Dimensions the handle has no side for keep their start.
+    // opposite side stays: the size changes by 100 x travel (own units) and the centre by half of
+    // what that is on the canvas (50 x r x travel). Dimensions the handle has no side for keep
+    // their start.
     static AreaMarkerRect Drag(eAreaHandle handle, const AreaMarkerRect& start, engine::Vector2 startPointer,
                                engine::Vector2 pointer, float r);
     // The same rectangle with a size of no negative width or height (a side dragged past the

@@ -18,6 +18,7 @@ namespace {
 struct StoreState {
     std::filesystem::path folder = ".";
     std::optional<MapData> map;
+    std::vector<std::string> problems;
     long long serial = 0;
     engine::Event<> mapDataChange;
     std::array<engine::Event<>, MapEditKindCount> kindChange;
@@ -33,13 +34,19 @@ StoreState& State() {
     return state;
 }
 
-enum class ReadOutcome { Missing, Blank, Document, Unreadable };
+// Partial: a layout with members that did not read (the map holds the rest).
+enum class ReadOutcome { Missing, Blank, Document, Partial, Unreadable };
 
 struct ReadResult {
     ReadOutcome outcome = ReadOutcome::Missing;
     std::optional<MapData> map;
+    // The file's text; empty when it could not be read at all.
     std::string text;
     std::string error;
+    std::vector<std::string> problems;
+
+    // The file holds more than a save over it would keep.
+    bool NotWhole() const { return outcome == ReadOutcome::Partial || outcome == ReadOutcome::Unreadable; }
 };
 
 // Numbers beyond a float's range read as infinite and cannot be written back: they become 0.
@@ -87,13 +94,13 @@ ReadResult ReadDocument(const std::filesystem::path& path, int id) {
         result.error = "larger than " + std::to_string(MapDataEditorSystem::MaxDocumentBytes) + " bytes";
         return result;
     }
-    std::optional<std::string> text = engine::TextFile::ReadText(path);
-    if (!text) {
+    engine::FileReadResult read = engine::TextFile::Read(path);
+    if (!read) {
         result.outcome = ReadOutcome::Unreadable;
-        result.error = "cannot be read";
+        result.error = read.error;
         return result;
     }
-    result.text = std::move(*text);
+    result.text = engine::TextFile::TextOf(*read.bytes);
     if (engine::JsonText::IsBlankOrNull(result.text)) {
         result.outcome = ReadOutcome::Blank;
         return result;
@@ -107,8 +114,9 @@ ReadResult ReadDocument(const std::filesystem::path& path, int id) {
     if (const int replaced = ReplaceNonFinite(*parsed.map); replaced > 0)
         engine::Log::Warning("Map editor: " + path.string() + " has " + std::to_string(replaced) +
                              " positions or sizes beyond any number; they read as 0");
-    result.outcome = ReadOutcome::Document;
+    result.outcome = parsed.problems.empty() ? ReadOutcome::Document : ReadOutcome::Partial;
     result.map = std::move(parsed.map);
+    result.problems = std::move(parsed.problems);
     return result;
 }
 
@@ -165,12 +173,17 @@ MapData* MapDataEditorSystem::HeldOrWarn(const char* operation) {
     return map;
 }
 
+const std::vector<std::string>& MapDataEditorSystem::DocumentProblems() {
+    return State().problems;
+}
+
 long long MapDataEditorSystem::DocumentSerial() {
     return State().serial;
 }
 
-void MapDataEditorSystem::Hold(MapData map) {
+void MapDataEditorSystem::Hold(MapData map, std::vector<std::string> problems) {
     State().map = std::move(map);
+    State().problems = std::move(problems);
     ++State().serial;
     OnMapDataChange().Invoke();
 }
@@ -197,6 +210,15 @@ bool MapDataEditorSystem::Load(int id) {
         case ReadOutcome::Document:
             Hold(std::move(*read.map));
             return true;
+        case ReadOutcome::Partial:
+            for (const std::string& problem : read.problems)
+                engine::Log::Warning("Map editor: " + path.string() + " " + problem);
+            engine::Log::Warning("Map editor: " + path.string() + " has " +
+                                 std::to_string(read.problems.size()) +
+                                 " members that do not read; they are left out, and a save over it keeps "
+                                 "the file aside first");
+            Hold(std::move(*read.map), std::move(read.problems));
+            return true;
         case ReadOutcome::Unreadable:
             break;
     }
@@ -218,10 +240,13 @@ bool MapDataEditorSystem::Save(int id) {
     FixSave();
 
     const std::filesystem::path path = FilePath(id);
-    // What is replaced and did not read is kept aside, never lost.
+    // What is replaced and did not read wholly is kept aside, never lost: a copy of its text, or
+    // the file itself when not even its text could be read.
     ReadResult previous = ReadDocument(path, id);
-    if (previous.outcome == ReadOutcome::Unreadable && !previous.text.empty()) {
-        engine::KeptAsideResult kept = engine::KeptAside::Keep(path, previous.text);
+    if (previous.NotWhole()) {
+        const engine::KeptAsideResult kept = previous.text.empty()
+                                                 ? engine::KeptAside::MoveAside(path)
+                                                 : engine::KeptAside::Keep(path, previous.text);
         if (!kept) {
             engine::Log::Error("Map editor: " + path.string() + " does not read and cannot be kept aside (" +
                                kept.error + "); not replaced");
@@ -234,6 +259,8 @@ bool MapDataEditorSystem::Save(int id) {
         engine::Log::Error("Map editor: cannot write " + path.string() + ": " + written.error);
         return false;
     }
+    // What is written is whole, whatever the document read from.
+    State().problems.clear();
     return SaveOutput();
 }
 
@@ -255,9 +282,10 @@ bool MapDataEditorSystem::SaveOutput() {
     MapDataGroup group;
     for (int id = OutputFirstID; id <= OutputLastID; ++id) {
         ReadResult read = ReadDocument(FilePath(id), id);
-        if (read.outcome == ReadOutcome::Unreadable) {
-            engine::Log::Error("Map editor: " + FilePath(id).string() + " is not a layout document (" +
-                               read.error + "); " + FileName_Output + " is not written");
+        if (read.NotWhole()) {
+            const std::string why = read.outcome == ReadOutcome::Partial ? read.problems.front() : read.error;
+            engine::Log::Error("Map editor: " + FilePath(id).string() + " is not a layout document (" + why +
+                               "); " + FileName_Output + " is not written");
             return false;
         }
         if (read.outcome == ReadOutcome::Document)
@@ -300,6 +328,7 @@ void MapDataEditorSystem::Reset() {
     StoreState& state = State();
     state.folder = ".";
     state.map.reset();
+    state.problems.clear();
     state.serial = 0;
     state.mapDataChange.Clear();
     for (engine::Event<>& event : state.kindChange)

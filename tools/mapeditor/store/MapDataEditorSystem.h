@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "data/map/MapData.h"
 #include "data/tables/base/DataGroup.h"
@@ -79,14 +80,21 @@ public:
     static const MapData* Document();
     // Counts the documents held so far: changes with every Load (and a Save without a document).
     static long long DocumentSerial();
+    // The members of the held document's file that did not read (each with its path), until it is
+    // saved; empty for a whole document.
+    static const std::vector<std::string>& DocumentProblems();
 
     // Replaces the held document by number `id` and announces OnMapDataChange. A missing file gives a
-    // fresh document of that number (nothing is written); a file that does not read as a layout
-    // document keeps the held one, is logged and gives false.
+    // fresh document of that number (nothing is written); a file with members that do not read gives
+    // the rest, each problem logged (DocumentProblems); a file that does not read as a layout
+    // document (no permission, over the size bound, no JSON object) keeps the held one, is logged
+    // and gives false.
     static bool Load(int id);
     // Writes the held document (a fresh one when none is held) as number `id`, its ID set to `id` and
     // its Version to the application's, then the combined file. A file it replaces that did not read
-    // as a layout document is kept aside first. False, logged, when a write failed.
+    // wholly, whatever the reason, is kept aside first (its text, or the file itself moved aside when
+    // its text cannot be read); when it cannot be, nothing is written. False, logged, when a write
+    // failed.
     static bool Save(int id);
     // Drops from every area's NeedItems the entries whose item is not in the item table (nothing
     // when the table cannot be read). Announces nothing.
@@ -168,5 +176,5 @@ public:
 private:
     static MapData* Held();
     static MapData* HeldOrWarn(const char* operation);
-    static void Hold(MapData map);
+    static void Hold(MapData map, std::vector<std::string> problems = {});
 };

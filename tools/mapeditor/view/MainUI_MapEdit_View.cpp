@@ -143,15 +143,33 @@ void MainUI_MapEdit_View::ShowElement(eMapEditKind kind, bool show) {
 
 void MainUI_MapEdit_View::ChangeBuildingLevel(int id, int buildingLevel) {
     MapEditMarker* marker = MarkerOf(eMapEditKind::Building, id);
-    if (marker == nullptr)
+    const BuildingSetting* building = MapDataEditorSystem::Find<BuildingSetting>(id);
+    if (marker == nullptr || building == nullptr)
         return;
-    buildingLevels_[id] = buildingLevel;
+    ForgetStalePreviews();
+    buildingLevels_[id] = {building->BuildingType, buildingLevel};
     static_cast<Element_MapEdit_Building*>(marker)->ChangeBuildingLevel(buildingLevel);
 }
 
 int MainUI_MapEdit_View::BuildingLevelPreview(int id) const {
     auto found = buildingLevels_.find(id);
-    return found == buildingLevels_.end() ? 0 : found->second;
+    const BuildingSetting* building = MapDataEditorSystem::Find<BuildingSetting>(id);
+    if (found == buildingLevels_.end() || building == nullptr ||
+        found->second.type != building->BuildingType ||
+        previewDocument_ != MapDataEditorSystem::DocumentSerial())
+        return 0;
+    return found->second.level;
+}
+
+void MainUI_MapEdit_View::ForgetStalePreviews() {
+    if (previewDocument_ != MapDataEditorSystem::DocumentSerial()) {
+        buildingLevels_.clear();
+        previewDocument_ = MapDataEditorSystem::DocumentSerial();
+    }
+    std::erase_if(buildingLevels_, [](const auto& entry) {
+        const BuildingSetting* building = MapDataEditorSystem::Find<BuildingSetting>(entry.first);
+        return building == nullptr || building->BuildingType != entry.second.type;
+    });
 }
 
 void MainUI_MapEdit_View::OnKindChange(eMapEditKind kind) {
@@ -198,6 +216,8 @@ engine::Task<void> MainUI_MapEdit_View::Rebuild(eMapEditKind kind, long long gen
             Recover(kind, *marker);
     }
     list.clear();
+    if (kind == eMapEditKind::Building)
+        ForgetStalePreviews();
     engine::RectTransform* layer = Layer(kind);
     TemplateCloneOption option;
     option.Parent = layer != nullptr ? &layer->GetGameObject().GetTransform() : nullptr;

@@ -60,8 +60,11 @@ public:
 
     // Shows or hides a whole layer with its markers.
     void ShowElement(eMapEditKind kind, bool show);
-    // The building marker of `id` previews that level's picture (kept across rebuilds).
+    // The building marker of `id` previews that level's picture, kept across rebuilds while the
+    // building keeps its type in the same document (a type change, a removal or another document
+    // ends it).
     void ChangeBuildingLevel(int id, int buildingLevel);
+    // 0 without a preview.
     int BuildingLevelPreview(int id) const;
 
     // Marks the layer (or all six) for the rebuild at the end of the frame.
@@ -91,6 +94,14 @@ private:
     std::array<long long, MapEditKindCount> generation_{};
     std::array<bool, MapEditKindCount> dirty_{};
     long long rebuilds_ = 0;
-    std::unordered_map<int, int> buildingLevels_;
+    struct LevelPreview {
+        int type = 0;
+        int level = 0;
+    };
+    // Drops the previews of buildings gone or of another type.
+    void ForgetStalePreviews();
+
+    std::unordered_map<int, LevelPreview> buildingLevels_;
+    long long previewDocument_ = 0;
     std::vector<engine::ScopedConnection> connections_;
 };
