@@ -14,8 +14,8 @@ public:
     virtual ~IBuildingStorageManager_Getter() = default;
     // The island's item record, created with 0 when missing.
     virtual ItemValueStateData& GetMapItemValueStateData(int mapID, int itemID) = 0;
-    // The island's piece, an empty one created under the id when missing.
-    virtual EquipageValueStateData& GetEquipageValueStateData(int mapID, const std::string& equipageID) = 0;
+    // A copy of the island's piece, an empty one of that id when missing; creates nothing.
+    virtual EquipageValueStateData GetEquipageValueStateData(int mapID, const std::string& equipageID) = 0;
 };
 
 // Selling stored items and equipment pieces for money (the storage building).

@@ -14,7 +14,8 @@ class IBuildingWorkPlaceManager_Getter {
 public:
     virtual ~IBuildingWorkPlaceManager_Getter() = default;
     virtual BuildingValueStateData& GetBuildingValueStateData(int mapID, int buildingID) = 0;
-    virtual EquipageValueStateData& GetEquipageValueStateData(int mapID, const std::string& equipageID) = 0;
+    // A copy of the island's piece, an empty one of that id when missing; creates nothing.
+    virtual EquipageValueStateData GetEquipageValueStateData(int mapID, const std::string& equipageID) = 0;
     virtual PlayerInfoData& GetPlayerInfoData() = 0;
 };
 

@@ -139,7 +139,9 @@ public:
     void Add_Map_ItemValueStateData(int mapID, int id, int count);
     void Reduce_Map_ItemValueStateData(int mapID, int id, int count);
     std::vector<std::string> GetIDList_EquipageValueStateData(int mapID);
-    EquipageValueStateData& Get_EquipageValueStateData(int mapID, const std::string& id);
+    // A copy of the island's piece, or an empty piece of that id when it holds none: a read creates
+    // nothing, neither the piece nor the island. Set_ stores a piece.
+    EquipageValueStateData Get_EquipageValueStateData(int mapID, const std::string& id) const;
     void Set_EquipageValueStateData(int mapID, const std::string& id, EquipageValueStateData data);
     void Remove_EquipageValueStateData(int mapID, const std::string& id);
     EquipageValueStateData* Get_EquipageValueStateData_NoMapID(const std::string& id);

@@ -309,8 +309,10 @@ std::vector<std::string> SaveDataSystem::GetIDList_EquipageValueStateData(int ma
     return EnsureMap(mapID).EquipageStateDatas.Keys();
 }
 
-EquipageValueStateData& SaveDataSystem::Get_EquipageValueStateData(int mapID, const std::string& id) {
-    return FindOrCreate(EnsureMap(mapID).EquipageStateDatas, id, [&] { return EquipageValueStateData(id); });
+EquipageValueStateData SaveDataSystem::Get_EquipageValueStateData(int mapID, const std::string& id) const {
+    const MapValueStateData* map = SaveData.MapValueStateDatas.Find(mapID);
+    const EquipageValueStateData* piece = map != nullptr ? map->EquipageStateDatas.Find(id) : nullptr;
+    return piece != nullptr ? *piece : EquipageValueStateData(id);
 }
 
 void SaveDataSystem::Set_EquipageValueStateData(int mapID, const std::string& id,

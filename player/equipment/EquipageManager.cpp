@@ -105,7 +105,7 @@ std::string EquipageManager::AddEquipage(int mapID, EquipageValueStateData piece
     return id;
 }
 
-EquipageValueStateData& EquipageManager::GetEquipageValueStateData(int mapID, const std::string& equipageID) {
+EquipageValueStateData EquipageManager::GetEquipageValueStateData(int mapID, const std::string& equipageID) {
     return SaveDataSystem::Instance().Get_EquipageValueStateData(mapID, equipageID);
 }
 
@@ -119,7 +119,7 @@ EquipageValueStateData* EquipageManager::GetEquipageValueStateData_NoMapID(const
 }
 
 std::string EquipageManager::GetEquipageLocalName(int mapID, const std::string& equipageID, int level) {
-    const EquipageValueStateData& piece = GetEquipageValueStateData(mapID, equipageID);
+    const EquipageValueStateData piece = GetEquipageValueStateData(mapID, equipageID);
     const ItemData* row = TableManager::ItemTable.GetData(piece.ItemID);
     const std::string name =
         row != nullptr ? LocalizationManager::GetTranslation(LocalizationTable::Item, row->Localname) : "";
@@ -159,7 +159,7 @@ int EquipageManager::CharacterOnEquip(const std::string& equipageID) {
 std::string EquipageManager::AttributeValueText(int mapID, const std::string& equipageID) {
     if (equipageID.empty())
         return "";
-    const EquipageValueStateData& piece = GetEquipageValueStateData(mapID, equipageID);
+    const EquipageValueStateData piece = GetEquipageValueStateData(mapID, equipageID);
     return AttributeValueText(piece.ItemID, piece.Quality, piece.Level);
 }
 
@@ -184,13 +184,13 @@ int EquipageManager::AttributeValueFunction(int level, int baseValue, int qualit
 std::string EquipageManager::GetEffectLocalString(int mapID, const std::string& equipageID, int quality) {
     if (quality < EquipageValueStateData::Quality_Epic)
         return "";
-    const EquipageValueStateData& piece = GetEquipageValueStateData(mapID, equipageID);
+    const EquipageValueStateData piece = GetEquipageValueStateData(mapID, equipageID);
     return LocalizationGameManager::GetEquipmentEffectLocalString(piece.ItemID, quality);
 }
 
 std::string EquipageManager::GetAttributeEffectLocalString(int mapID, const std::string& equipageID,
                                                            int quality) {
-    const EquipageValueStateData& piece = GetEquipageValueStateData(mapID, equipageID);
+    const EquipageValueStateData piece = GetEquipageValueStateData(mapID, equipageID);
     return GetAttributeEffectLocalString(piece.ItemID, quality, 0);
 }
 

@@ -43,8 +43,9 @@ public:
     // Stores a new piece on the island and answers the id it is stored under: its own, or, when any
     // island already holds a piece under that id, the id followed by "_2", "_3" ... (the first free).
     static std::string AddEquipage(int mapID, EquipageValueStateData piece);
-    // The island's piece; a default one is created under the id when missing.
-    static EquipageValueStateData& GetEquipageValueStateData(int mapID, const std::string& equipageID);
+    // A copy of the island's piece, or an empty piece of that id when the island holds none; creates
+    // nothing.
+    static EquipageValueStateData GetEquipageValueStateData(int mapID, const std::string& equipageID);
     // The island's piece or null; creates nothing.
     static const EquipageValueStateData* FindEquipage(int mapID, const std::string& equipageID);
     static EquipageValueStateData* GetEquipageValueStateData_NoMapID(const std::string& equipageID);

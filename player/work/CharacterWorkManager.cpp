@@ -276,11 +276,19 @@ std::string CharacterWorkManager::Get_WorkTargetName(int charID) {
                        : "";
         }
         case eWorkType::HuntArea:
-        case eWorkType::MissionPoint:
             return UiText(HuntAreaTargetKey);
+        case eWorkType::MissionPoint:
+            return Get_ChallengeTitle(work.MissionID);
         default:
             return "";
     }
+}
+
+std::string CharacterWorkManager::Get_ChallengeTitle(const std::string& missionID) {
+    if (TableManager::ActivityTaskTable.ContainsKey(missionID))
+        return UiText(TableManager::ActivityTaskTable.IsUnlimitDay(missionID) ? "LimitedMission"
+                                                                              : "DeadlineMission");
+    return LocalizationManager::GetTranslation(LocalizationTable::MainGame, "ChallengeEvent");
 }
 
 std::string CharacterWorkManager::Get_WorkingInfo(int charID) {

@@ -28,7 +28,7 @@ public:
     static constexpr int Hour_Seconds = 3600;
     static constexpr int Minute_Seconds = 60;
     static constexpr const char* WorkBgIDFormat = "{0}_{1}";
-    // Key of the "UI" text naming a hunting area or mission point as a work's target.
+    // Key of the "UI" text naming a hunting area as a work's target.
     static constexpr const char* HuntAreaTargetKey = "HuntingGround";
 
     static int CharacterID();
@@ -52,7 +52,12 @@ public:
     static float Get_PreWorkRate(int SubSec, int charID);
     static bool IsCharacterWorkFinish(int charID);
     static std::vector<SearchPointWorkingData> Get_SearchPointWorkingDatas(int charID);
+    // The work's target: the new area, the building, the festival, the hunting ground, or the title
+    // of the song-challenge mission (Get_ChallengeTitle).
     static std::string Get_WorkTargetName(int charID);
+    // The title of a mission point, game task or activity task by its mission id: an activity task is
+    // a limited mission or one with a deadline, the others a challenge event.
+    static std::string Get_ChallengeTitle(const std::string& missionID);
     static std::string Get_WorkingInfo(int charID);
     static std::string Get_WorkBgID(int charID);
     static engine::Task<std::shared_ptr<const engine::Sprite>> Get_WorkSprite(int charID);

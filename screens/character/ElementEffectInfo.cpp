@@ -27,7 +27,7 @@ void ElementEffectInfo::SetEquipage(const std::string& equipageID) {
     equipageID_ = equipageID;
     SetKind("EffectTitle_Equipage", true);
     const int mapID = MapManager::NowMapID();
-    const EquipageValueStateData& piece = EquipageManager::GetEquipageValueStateData(mapID, equipageID);
+    const EquipageValueStateData piece = EquipageManager::GetEquipageValueStateData(mapID, equipageID);
     if (ElementItemFrame6)
         ElementItemFrame6->SetEquipage(equipageID, piece.Level);
     if (TextEffectObject)

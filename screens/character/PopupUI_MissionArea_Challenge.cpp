@@ -13,6 +13,7 @@
 #include "missions/hunts/HuntAreaManagerBase.h"
 #include "player/map/MapManager.h"
 #include "player/services/PlayerServices.h"
+#include "player/work/CharacterWorkManager.h"
 #include "screens/character/MissionStart.h"
 #include "screens/character/PopupUI_AssignCharacter.h"
 #include "songs/SongLib.h"
@@ -89,18 +90,11 @@ void PopupUI_MissionArea_Challenge::Show_ActivityTask(std::shared_ptr<IMissionMa
         ImageTitleBg->SetColor(ColorActivityTask);
     UISet_HuntAreaSetting();
     const std::string& id = marker_->MissionValueStateData().ID;
-    if (TableManager::ActivityTaskTable.IsUnlimitDay(id)) {
-        if (TextTitle)
-            TextTitle->SetText(LocalizationManager::GetTranslation(LocalizationTable::UI, "LimitedMission"));
-    } else {
-        if (TextTitle)
-            TextTitle->SetText(LocalizationManager::GetTranslation(LocalizationTable::UI, "DeadlineMission"));
-        if (TextEventDate)
-            TextEventDate->SetText(
-                EventDateText(LocalizationManager::GetTranslation(LocalizationTable::UI, "EventDate"),
-                              TableManager::ActivityTaskTable.StartTime_UTC(id),
-                              TableManager::ActivityTaskTable.EndTime_UTC(id)));
-    }
+    if (!TableManager::ActivityTaskTable.IsUnlimitDay(id) && TextEventDate)
+        TextEventDate->SetText(
+            EventDateText(LocalizationManager::GetTranslation(LocalizationTable::UI, "EventDate"),
+                          TableManager::ActivityTaskTable.StartTime_UTC(id),
+                          TableManager::ActivityTaskTable.EndTime_UTC(id)));
     engine::RunOwned(Lifetime(), [this] { return ActivityTie(); }).Forget();
 }
 
@@ -162,8 +156,9 @@ void PopupUI_MissionArea_Challenge::UISet_HuntAreaSetting() {
             Picture(image, sprite);
         }).Forget();
     }
+    // The progress popup of the work started here carries the same title.
     if (TextTitle)
-        TextTitle->SetText(LocalizationManager::GetTranslation("MainGame", "ChallengeEvent"));
+        TextTitle->SetText(CharacterWorkManager::Get_ChallengeTitle(record.ID));
 }
 
 void PopupUI_MissionArea_Challenge::MissionAdvantageAttribute(

@@ -5,6 +5,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -120,6 +122,30 @@ TEST_F(SampleContentTest, TheHouseMakesSomethingAtEveryLevelAndEveryProductHasIt
         ExpectTexts("Building", row->Localname);
         ExpectItemIcon(row->Reward_Item_Id);
     }
+}
+
+TEST_F(SampleContentTest, EachLevelOfABuildingListsOnlyTheProductsItAdds) {
+    // A popup lists the products of every level's row, and an upgrade shows the next row's as new.
+    std::set<std::pair<int, int>> kinds;
+    std::set<std::tuple<int, int, int>> listed;
+    for (int id : TableManager::BuildingTable.ListID()) {
+        const BuildingData* row = TableManager::BuildingTable.GetData(id);
+        if (row->Typeid == 2)
+            continue;  // the meeting place's rows name festivals
+        for (int product : {row->Productionid1, row->Productionid2, row->Productionid3, row->Productionid4,
+                            row->Productionid5}) {
+            if (product == -1)
+                continue;
+            SCOPED_TRACE(testing::Message() << "building row " << id << ", product " << product);
+            const BuildingProductionData* made = TableManager::BuildingProductionTable.GetData(product);
+            ASSERT_NE(made, nullptr);
+            EXPECT_EQ(made->Buildingtype, row->Typeid);
+            EXPECT_EQ(made->Level, row->Level) << "listed on the row of the level it opens at";
+            EXPECT_TRUE(listed.insert({row->Mapid, row->Typeid, product}).second) << "listed twice";
+            kinds.insert({row->Mapid, row->Typeid});
+        }
+    }
+    EXPECT_EQ(kinds.size(), 12u) << "six production kinds on each of the two islands";
 }
 
 TEST_F(SampleContentTest, EveryResearchNamesItsLevelAndItsEffectWithTheOneValueEachIsGiven) {

@@ -11,7 +11,7 @@ public:
     ItemValueStateData& GetMapItemValueStateData(int mapID, int itemID) override {
         return SaveDataSystem::Instance().Get_Map_ItemValueStateData(mapID, itemID);
     }
-    EquipageValueStateData& GetEquipageValueStateData(int mapID, const std::string& equipageID) override {
+    EquipageValueStateData GetEquipageValueStateData(int mapID, const std::string& equipageID) override {
         return SaveDataSystem::Instance().Get_EquipageValueStateData(mapID, equipageID);
     }
     // Removes the piece from the island when present.

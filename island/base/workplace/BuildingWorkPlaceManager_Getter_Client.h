@@ -12,7 +12,7 @@ public:
     BuildingValueStateData& GetBuildingValueStateData(int mapID, int buildingID) override {
         return SaveDataSystem::Instance().Get_BuildingValueStateData(mapID, buildingID);
     }
-    EquipageValueStateData& GetEquipageValueStateData(int mapID, const std::string& equipageID) override {
+    EquipageValueStateData GetEquipageValueStateData(int mapID, const std::string& equipageID) override {
         return SaveDataSystem::Instance().Get_EquipageValueStateData(mapID, equipageID);
     }
     PlayerInfoData& GetPlayerInfoData() override { return SaveDataSystem::Instance().Get_PlayerInfoData(); }

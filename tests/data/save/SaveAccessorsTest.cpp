@@ -41,7 +41,6 @@ TEST_F(SaveAccessorsTest, GettersCreateRecordsWithTheirDefaults) {
     EXPECT_FALSE(Save().Get_CharacterValueStateData(4).IsHave);
     EXPECT_EQ(Save().Get_DramaRandomValueStateData(3, "D").AreaPointID, -1);
     EXPECT_EQ(Save().Get_ResearchValueStateData(3, 2).Level, 0);
-    EXPECT_EQ(Save().Get_EquipageValueStateData(3, "E").ID, "E");
     const PlayerMissionRewardData& reward = Save().Get_PlayerMissionRewardData("A1");
     EXPECT_EQ(reward.AchievementID, "A1");
     EXPECT_EQ(reward.FinishTime.Kind(), engine::DateTimeKind::Utc);
@@ -74,6 +73,15 @@ TEST_F(SaveAccessorsTest, HaveAndRemoveCreateNothing) {
     EXPECT_FALSE(Save().Have_WorkValueStateData(1));
 }
 
+TEST_F(SaveAccessorsTest, AnEquipmentPieceIsReadWithoutBeingCreated) {
+    EquipageValueStateData kept("K");
+    kept.ItemID = 400001;
+    Save().Set_EquipageValueStateData(3, "K", kept);
+    EXPECT_EQ(Save().Get_EquipageValueStateData(3, "K"), kept);
+    EXPECT_EQ(Save().Get_EquipageValueStateData(3, "E"), EquipageValueStateData("E"));
+    EXPECT_EQ(Save().GetIDList_EquipageValueStateData(3), std::vector<std::string>{"K"});
+}
+
 TEST_F(SaveAccessorsTest, MapAccessorsSeedAMissingIslandFirst) {
     using Access = std::function<void(SaveDataSystem&)>;
     const std::pair<const char*, Access> seeding[] = {
@@ -97,6 +105,7 @@ TEST_F(SaveAccessorsTest, MapAccessorsSeedAMissingIslandFirst) {
         {"IsAllCharacterWorking", [](SaveDataSystem& s) { s.IsAllCharacterWorking(0); }},
         {"Equipage without map",
          [](SaveDataSystem& s) { EXPECT_EQ(s.Get_EquipageValueStateData_NoMapID("X"), nullptr); }},
+        {"Equipage", [](SaveDataSystem& s) { EXPECT_EQ(s.Get_EquipageValueStateData(0, "X").ID, "X"); }},
         {"Festival list", [](SaveDataSystem& s) { EXPECT_TRUE(s.GetList_FestivalValueStateData().empty()); }},
     };
     for (const auto& [name, access] : notSeeding) {

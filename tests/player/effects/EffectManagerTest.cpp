@@ -62,7 +62,9 @@ protected:
         PutRow(TableManager::EquipageTable, Charm, row);
     }
     static void CharmQuality(int quality) {
-        Save().Get_EquipageValueStateData(Map, "charm").Quality = quality;
+        EquipageValueStateData charm = Save().Get_EquipageValueStateData(Map, "charm");
+        charm.Quality = quality;
+        Save().Set_EquipageValueStateData(Map, "charm", charm);
     }
     static WorkValueStateData Work(eWorkType type, int prop = -1, int festival = -1) {
         WorkValueStateData work(Hero);

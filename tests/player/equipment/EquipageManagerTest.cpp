@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/gameapi/IBuildingStorageManager.h"
 #include "engine/base/Random.h"
+#include "player/api/PlayerGameAPI.h"
 #include "player/equipment/EquipageManager.h"
 #include "player/equipment/EquipageReinforce.h"
 #include "player/items/ItemManager.h"
 #include "tests/player/PlayerFixture.h"
+#include "widgets/services/WidgetServices.h"
 
 namespace player_test {
 namespace {
@@ -180,6 +185,49 @@ TEST_F(EquipageManagerTest, WearersAreOwnedCharactersOnAnyIsland) {
     EXPECT_FALSE(EquipageManager::CheckHasCharacterEquipage("", -1));
     EXPECT_EQ(EquipageManager::CharacterOnEquip("b"), 2);
     EXPECT_EQ(EquipageManager::CharacterOnEquip("c"), -1);
+}
+
+TEST_F(EquipageManagerTest, ReadingAPieceTheIslandDoesNotHoldWritesNothing) {
+    Save().Set_EquipageValueStateData(Map, "kept", Piece(2, 3));
+    const std::string before = Snapshot();
+    const std::shared_ptr<IBuildingStorageManager> storage = PlayerGameAPI::MakeLocalBuildingStorageManager();
+    const std::pair<const char*, std::function<void()>> reads[] = {
+        {"the record",
+         [] {
+             EXPECT_EQ(EquipageManager::GetEquipageValueStateData(Map, "gone"),
+                       EquipageValueStateData("gone"));
+         }},
+        {"a kept piece", [] { EXPECT_EQ(EquipageManager::GetEquipageValueStateData(Map, "kept").Level, 3); }},
+        {"the save", [] { EXPECT_EQ(Save().Get_EquipageValueStateData(Map, "gone").ItemID, 0); }},
+        {"another island", [] { EXPECT_EQ(Save().Get_EquipageValueStateData(4, "gone").ID, "gone"); }},
+        {"texts",
+         [] {
+             EquipageManager::GetEquipageLocalName(Map, "gone", 1);
+             EquipageManager::AttributeValueText(Map, "gone");
+             EquipageManager::GetEffectLocalString(Map, "gone", 0);
+             EquipageManager::GetAttributeEffectLocalString(Map, "gone", 0);
+         }},
+        {"value",
+         [] {
+             EquipageManager::ReinforceNeedMaterialIDList(Map, "gone");
+             EXPECT_EQ(EquipageManager::GetSellPrice(Map, "gone"), 0);
+             EquipageManager::GetEquipagePoint(Map, "gone");
+         }},
+        {"the widgets",
+         [] {
+             EXPECT_EQ(WidgetServices::Equipment()->GetEquipageValueStateData(Map, "gone").ItemID, 0);
+             WidgetServices::Equipment()->GetEquipageLocalName(Map, "gone", 0);
+         }},
+        {"the storage",
+         [&storage] {
+             EXPECT_EQ(storage->BuildingStorageManager_Getter().GetEquipageValueStateData(Map, "gone").ID,
+                       "gone");
+         }},
+    };
+    for (const auto& [name, read] : reads) {
+        read();
+        EXPECT_EQ(Snapshot(), before) << name;
+    }
 }
 
 TEST_F(EquipageManagerTest, TextsOfTheBonusAndTheName) {

@@ -43,8 +43,9 @@ protected:
         island.EquipageStateDatas->Set("p", piece);
         ServerSave().MapValueStateDatas->Set(std::to_string(Map), island);
         Hold(Map, Wood, 5);
-        Save().Set_EquipageValueStateData(Map, "p", EquipageValueStateData("p"));
-        Save().Get_EquipageValueStateData(Map, "p").ItemID = Wood;
+        EquipageValueStateData stored("p");
+        stored.ItemID = Wood;
+        Save().Set_EquipageValueStateData(Map, "p", stored);
     }
     std::shared_ptr<IPlayerInfoManager> Profile() { return APIManager::GameAPI().PlayerInfoManager; }
     std::shared_ptr<IBuildingStorageManager> Storage() {

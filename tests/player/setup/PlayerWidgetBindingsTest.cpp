@@ -53,10 +53,11 @@ TEST_F(PlayerWidgetBindingsTest, MaterialFramesFollowTheRealInventory) {
 
 TEST_F(PlayerWidgetBindingsTest, TheEquipmentRecordsAreTheIslandsSavedPieces) {
     MapManager::SetNowMapID(Map);
-    EquipageValueStateData& piece = EquipageManager::GetEquipageValueStateData(Map, "sword-1");
+    EquipageValueStateData piece("sword-1");
     piece.ItemID = 400001;
     piece.Quality = 2;
     piece.Level = 3;
+    SaveDataSystem::Instance().Set_EquipageValueStateData(Map, piece.ID, piece);
     const EquipageValueStateData read =
         WidgetServices::Equipment()->GetEquipageValueStateData(Map, "sword-1");
     EXPECT_EQ(read.ItemID, 400001);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/settings/PreferenceSystem.h"
@@ -137,8 +138,24 @@ TEST_F(WorkQueriesTest, TargetNamesAndStatusLinesAreLocalisedTexts) {
     EXPECT_EQ(hunting.find("OO"), std::string::npos);
     EXPECT_EQ(CharacterWorkManager::Get_WorkingInfo(-1),
               LocalizationManager::GetTranslation("UI", "Hunting"));
-    Working(eWorkType::MissionPoint);
-    EXPECT_EQ(CharacterWorkManager::Get_WorkTargetName(-1), hunting);
+
+    // A song-challenge mission is titled as its start popup: an activity task by its window, a game
+    // task and a mission point as a challenge event.
+    ASSERT_TRUE(TableManager::ActivityTaskTable.Init());
+    const std::string challenge = LocalizationManager::GetTranslation("MainGame", "ChallengeEvent");
+    const std::pair<const char*, std::string> titles[] = {
+        {"Mission_w", challenge},
+        {"GT_0_1", challenge},
+        {"AT_0_1", LocalizationManager::GetTranslation("UI", "DeadlineMission")},
+        {"AT_0_2", LocalizationManager::GetTranslation("UI", "LimitedMission")},
+    };
+    for (const auto& [mission, title] : titles) {
+        Working(eWorkType::MissionPoint);
+        Save().Get_WorkValueStateData(Hero).MissionID = mission;
+        EXPECT_EQ(CharacterWorkManager::Get_WorkTargetName(-1), title) << mission;
+        EXPECT_EQ(CharacterWorkManager::Get_ChallengeTitle(mission), title) << mission;
+    }
+    EXPECT_NE(challenge, hunting);
 
     AddSite(3, BuildingSetting::Type_Storage, 2);
     Working(eWorkType::BuildingUpgrade);

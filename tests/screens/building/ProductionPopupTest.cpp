@@ -117,10 +117,10 @@ TEST_F(ProductionPopupTest, FinishedProductsChainFromTheEndOfTheOneBefore) {
 
 TEST_F(ProductionPopupTest, TheMakeButtonChecksLevelStorageQueueAndMaterials) {
     PopupUI_BuildingMake* popup = OpenFarm();
-    ASSERT_EQ(popup->ProductIDList,
-              (std::vector<int>{TwentyMinutes, TwentyMinutes, ThirtyMinutes, TwentyMinutes, ThirtyMinutes}));
+    // Each level's row lists the product it adds: every product once, in the order of the levels.
+    ASSERT_EQ(popup->ProductIDList, (std::vector<int>{TwentyMinutes, ThirtyMinutes}));
     ElementBuildingMake* twenty = popup->ElementBuildingMakes[0].Get();
-    ElementBuildingMake* thirty = popup->ElementBuildingMakes[2].Get();
+    ElementBuildingMake* thirty = popup->ElementBuildingMakes[1].Get();
     // Above the farm's level: locked, nothing queued.
     EXPECT_TRUE(thirty->ObjectBlock->ActiveSelf());
     EXPECT_FALSE(thirty->ButtonMake->IsInteractable());

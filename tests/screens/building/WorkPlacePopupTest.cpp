@@ -111,11 +111,11 @@ TEST_F(WorkPlacePopupTest, TheMakeButtonsFollowTheLevelAndTheRunningJob) {
     Record(WorkPlace).Level = 1;
     ItemManager::AddItem(Map, 200001, 3);
     auto* popup = Open<PopupUI_BuildingWorkPlace>(WorkPlace);
-    // Level 1 lists the knife; level 2's row lists the knife again and the bow.
-    ASSERT_EQ(popup->PageWorkPlaceMake->ElementWorkPlaceMakes.size(), 5u);
+    // Each level's row lists the product it adds: the knife at level 1, the bow at level 2.
+    ASSERT_EQ(popup->PageWorkPlaceMake->ElementWorkPlaceMakes.size(), 2u);
     const auto rows = [&] { return popup->PageWorkPlaceMake->ElementWorkPlaceMakes; };
     ElementWorkPlaceMake& knife = *rows()[0];
-    ElementWorkPlaceMake& bow = *rows()[2];
+    ElementWorkPlaceMake& bow = *rows()[1];
     EXPECT_TRUE((StateOf(knife).shown && StateOf(knife).pressable && !StateOf(knife).covered)) << "no job";
     EXPECT_TRUE(StateOf(bow).shown);
     EXPECT_FALSE(StateOf(bow).pressable) << "above the level";
@@ -128,8 +128,8 @@ TEST_F(WorkPlacePopupTest, TheMakeButtonsFollowTheLevelAndTheRunningJob) {
     const Row mine = StateOf(knife);
     EXPECT_FALSE(mine.shown);
     EXPECT_TRUE(mine.tip);
-    // The same product listed again is the one being made as well; another product is covered.
-    const Row other = StateOf(*rows()[2]);
+    // Another product is covered while the knife is made.
+    const Row other = StateOf(*rows()[1]);
     EXPECT_TRUE(other.shown);
     EXPECT_FALSE(other.pressable);
     EXPECT_FALSE(other.tip);

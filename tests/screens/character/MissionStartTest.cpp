@@ -159,6 +159,8 @@ TEST_F(MissionStartTest, AMissionPointShowsItsTargetAndARepeatAfterATimeOutSends
     EXPECT_EQ(points->starts[1].songs, points->starts[0].songs) << "the repeat is the same request";
     auto* progress = Popup<PopupUI_MissionProgress>();
     EXPECT_EQ(progress->Data().MissionMode, 1) << "the progress opens on the mission's song challenges";
+    EXPECT_EQ(popup->TextTitle->GetText(), LocalizationManager::GetTranslation("MainGame", "ChallengeEvent"));
+    EXPECT_EQ(progress->TextTitle->GetText(), popup->TextTitle->GetText()) << "titled as its start";
     EXPECT_TRUE(Until([progress] { return progress->IsShow(); }, 600));
     EXPECT_FALSE(progress->Controls().PlayShown);
     EXPECT_EQ(progress->GroupChallengeEvent->PointID, record.PointDatas.front().ID);

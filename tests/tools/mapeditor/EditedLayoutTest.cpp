@@ -22,8 +22,8 @@ class EditedLayoutTest : public engine::HeadlessFixture {};
 
 TEST_F(EditedLayoutTest, TheGameLoadsTheEditedLayoutWithTheBuildingAtItsNewPlace) {
     const char* edited = std::getenv("BRIM_EDITED_LAYOUTS");
-    if (edited == nullptr)
-        GTEST_SKIP() << "runs after the scripted editor run (ctest -R mapeditor)";
+    ASSERT_NE(edited, nullptr) << "runs after the scripted editor run, which CTest starts first "
+                                  "(ctest -R EditedLayoutTest) and whose folder it names";
     const fs::path content = engine::testing::FreshFolderFor(BRIM_TEST_OUTPUT_DIR, "mapeditor") / "content";
     const fs::path built = BRIM_CONTENT_DIR;
     fs::create_directories(content / "TextAsset");

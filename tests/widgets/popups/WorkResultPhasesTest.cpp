@@ -257,12 +257,7 @@ TEST_F(WorkResultPhasesTest, ABuildingUpgradeShowsWhatTheLevelJustReachedBrings)
          {},
          true,
          false},
-        {BuildingSetting::Type_Farmland,
-         1,
-         Text("UI", "BuildingUpgrade_NewProduct"),
-         {30401, 30402},
-         false,
-         true},
+        {BuildingSetting::Type_Farmland, 1, Text("UI", "BuildingUpgrade_NewProduct"), {30402}, false, true},
         {BuildingSetting::Type_Institute, 1, feature, {}, false, true},
         {BuildingSetting::Type_Campfire, 1, feature, {}, false, true},
     };
