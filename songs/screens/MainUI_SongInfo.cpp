@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/assets/AtlasStation.h"
-#include "core/localization/LocalizationManager.h"
+#include "core/localization/LocalizationGameManager.h"
 #include "core/presentation/SceneBgObj.h"
 #include "core/scenes/BRIMSceneManager.h"
 #include "engine/base/Log.h"
@@ -46,13 +46,11 @@ engine::Task<void> MainUI_SongInfo::Show(std::shared_ptr<SongData> song) {
     if (TextLevelDesignName)
         TextLevelDesignName->SetText(song->LevelDesignName(d));
     if (TextDifficulty)
-        TextDifficulty->SetText(
-            LocalizationManager::GetTranslation(LocalizationTable::MainGame, "Diff" + std::to_string(d)));
+        TextDifficulty->SetText(LocalizationGameManager::DifficultyName(d));
     if (TextDifficultyNumber)
         TextDifficultyNumber->SetText(song->NowDifficultyString());
     if (TextPlus)
-        TextPlus->GetGameObject().SetActive(d >= 1 && d <= 5 &&
-                                            song->DifficultyPlus[static_cast<size_t>(d - 1)]);
+        TextPlus->GetGameObject().SetActive(song->IsPlus(d));
     if (ImageDifficulty && d >= 1 && d <= 5)
         SongScreenArt::Put(*ImageDifficulty, SongScreenArt::Tab(d));
     try {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/assets/AtlasStation.h"
+#include "core/localization/LocalizationGameManager.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/presentation/SceneBgObj.h"
 #include "core/presentation/TouchPanel.h"
@@ -253,13 +254,11 @@ engine::Task<void> MainUI_Total::ShowSet() {
         if (ImageDifficulty && d >= 1 && d <= 5)
             SongScreenArt::Put(*ImageDifficulty, SongScreenArt::Tab(d));
         if (TextDifficulty)
-            TextDifficulty->SetText(
-                LocalizationManager::GetTranslation(LocalizationTable::MainGame, "Diff" + std::to_string(d)));
+            TextDifficulty->SetText(LocalizationGameManager::DifficultyName(d));
         if (TextDifficultyNumber)
             TextDifficultyNumber->SetText(song->NowDifficultyString());
         if (TextPlus)
-            TextPlus->GetGameObject().SetActive(d >= 1 && d <= 5 &&
-                                                song->DifficultyPlus[static_cast<size_t>(d - 1)]);
+            TextPlus->GetGameObject().SetActive(song->IsPlus(d));
     }
     if (groupAccountTop)
         groupAccountTop->ShowTotal();
