@@ -1,6 +1,5 @@
 #include "tools/devserver/DevRequestHandler.h"
 
-#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -55,21 +54,11 @@ bool TakesEmptyRequestToken(std::string_view path) {
            path == "ITableSyncServiceApi/SyncActivityTaskTable" || path.starts_with("IIAPServiceApi_v2_0/");
 }
 
-wire::UtcTime Now() {
-    const auto since = std::chrono::system_clock::now().time_since_epoch();
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(since).count();
-    return wire::UtcTime::FromUnix(seconds).value_or(wire::UtcTime::Min());
-}
-
-// A new player's state, with the avatars the device's new save has.
+// A new player's state: the device's new save of the user, in the server's form.
 wire::ApiSaveData FreshSave(const std::string& userId) {
-    wire::ApiSaveData save;
-    save.SID = userId;
-    save.PlayerInfoData->PlayerHeadList.emplace(SaveDataSystem::NewSaveHeads.begin(),
-                                                SaveDataSystem::NewSaveHeads.end());
-    save.LoginTime = Now();
-    save.RefreshPointTime = Now();
-    return save;
+    wire::ApiSaveData base;
+    base.SID = userId;
+    return ServerStateForm::ToWire(SaveDataSystem::Instance().NewPlayerSave(userId), base);
 }
 
 // The product kind a purchase method buys.

@@ -30,6 +30,7 @@
 #include "tests/screens/building/BuildingScreensFixture.h"
 #include "tools/devserver/DevGameTables.h"
 #include "tools/devserver/DevRequestHandler.h"
+#include "tools/devserver/DevServerSetup.h"
 #include "tools/devserver/ServerStateForm.h"
 #include "tools/devserver/UserStore.h"
 #include "ui/popups/PopupUI_Message.h"
@@ -98,6 +99,7 @@ protected:
         handler_ = std::make_unique<DevRequestHandler>(settings, *store_);
         std::string tables;
         ASSERT_TRUE(DevGameTables::Load(&tables)) << tables;
+        ASSERT_EQ(DevServerSetup::Register(), std::vector<std::string>{});
         accounts_ = std::make_shared<net_test::FakeAccountManager>();
         IdentityToken::Claims claims;
         claims.userId = User;

@@ -117,7 +117,7 @@ protected:
 
     SaveData RunIn(IDialogueManager& manager, const Operation& operation, ServerAPIResult& result) {
         Save().Replace(ApiResponseDataHelper::MergeApiSaveData(std::optional<wire::ApiSaveData>(Start())));
-        ServerSave() = Start();
+        StartOnServer(Start());
         engine::Random::InitState(7);
         result = Finish(operation(manager));
         StepFrames(5);
@@ -134,16 +134,19 @@ protected:
     }
     IDialogueManager& Server() { return *APIManager::GameAPI().DialogueManager; }
 
-    wire::UtcTime recoverEnd;
-};
-
-TEST_F(StoryBothModesTest, EveryStoryOperationLeavesTheSameSaveAndCodeInBothModes) {
     struct Case {
         std::string what;
         Operation operation;
         int code;
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> Cases();
+    void ExpectBothModesAgree();
+
+    wire::UtcTime recoverEnd;
+};
+
+std::vector<StoryBothModesTest::Case> StoryBothModesTest::Cases() {
+    return {
         {"a read", Fired([](IDialogueManager& m) { return m.AddDialogueUnlock("T0_1_0", false); }), 0},
         {"main progress up", Fired([](IDialogueManager& m) { return m.SetMainProgress(3, false); }), 0},
         {"main progress never down", Fired([](IDialogueManager& m) { return m.SetMainProgress(0, false); }),
@@ -183,9 +186,12 @@ TEST_F(StoryBothModesTest, EveryStoryOperationLeavesTheSameSaveAndCodeInBothMode
         {"a character without a special event",
          [](IDialogueManager& m) { return m.FinishSPEvent(Map, Other, "OE_0_3", 1, false); }, 0},
     };
+}
+
+void StoryBothModesTest::ExpectBothModesAgree() {
     DialogueManager_Client local(std::make_shared<DialogueManager_Getter_Client>());
     int changed[2] = {0, 0};  // successes that left the save as it was, and those that changed it
-    for (const Case& c : cases) {
+    for (const Case& c : Cases()) {
         SCOPED_TRACE(c.what);
         ServerAPIResult onDeviceResult;
         ServerAPIResult withServerResult;
@@ -195,6 +201,10 @@ TEST_F(StoryBothModesTest, EveryStoryOperationLeavesTheSameSaveAndCodeInBothMode
         EXPECT_EQ(onDeviceResult.FailCode, c.code);
         EXPECT_EQ(withServerResult.IsSuccess, onDeviceResult.IsSuccess) << withServerResult.FailMessage;
         EXPECT_EQ(withServerResult.FailCode, onDeviceResult.FailCode);
+        if (OnServerProcess()) {
+            EXPECT_EQ(SaveDifferences(onDevice, withServer), "");
+            continue;
+        }
         EXPECT_TRUE(onDevice == withServer) << "device:\n"
                                             << SaveDocument::Write(onDevice) << "\nserver:\n"
                                             << SaveDocument::Write(withServer);
@@ -207,9 +217,23 @@ TEST_F(StoryBothModesTest, EveryStoryOperationLeavesTheSameSaveAndCodeInBothMode
         else
             ++changed[unchanged ? 0 : 1];
     }
+    if (OnServerProcess())
+        return;
     // Main progress never down, a step ahead and a character without a special event change nothing.
     EXPECT_EQ(changed[0], 3);
     EXPECT_EQ(changed[1], 11);
+}
+
+TEST_F(StoryBothModesTest, EveryStoryOperationLeavesTheSameSaveAndCodeInBothModes) {
+    ExpectBothModesAgree();
+}
+
+TEST_F(StoryBothModesTest, EveryStoryOperationLeavesTheSameSaveAndCodeAgainstTheServerProgram) {
+    UseServerProcess();
+    // The server program's clock is the real one: the stamina window starts there.
+    SetNow(RealNow());
+    recoverEnd = wire::UtcTime::FromTicks(Now().AddMinutes(60).Ticks()).value();
+    ExpectBothModesAgree();
 }
 
 TEST_F(StoryBothModesTest, AnOptionAskingExactlyWhatIsHeldIsTakenInBothModes) {
