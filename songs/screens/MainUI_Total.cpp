@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "core/assets/AtlasStation.h"
-#include "core/localization/LocalizationGameManager.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/presentation/SceneBgObj.h"
 #include "core/presentation/TouchPanel.h"
@@ -35,6 +34,7 @@
 #include "songs/screens/PlayMark.h"
 #include "songs/screens/ResultServices.h"
 #include "songs/screens/ScoreLabels.h"
+#include "songs/screens/SongDifficultyBadge.h"
 #include "songs/screens/SongScreenArt.h"
 #include "ui/analytics/AnalyticsManager.h"
 #include "ui/app/AppStateManager.h"
@@ -251,14 +251,7 @@ engine::Task<void> MainUI_Total::ShowSet() {
     if (song) {
         if (TextSongName)
             TextSongName->SetText(song->SongName());
-        if (ImageDifficulty && d >= 1 && d <= 5)
-            SongScreenArt::Put(*ImageDifficulty, SongScreenArt::Tab(d));
-        if (TextDifficulty)
-            TextDifficulty->SetText(LocalizationGameManager::DifficultyName(d));
-        if (TextDifficultyNumber)
-            TextDifficultyNumber->SetText(song->NowDifficultyString());
-        if (TextPlus)
-            TextPlus->GetGameObject().SetActive(song->IsPlus(d));
+        SongDifficultyBadge::Show(*song, ImageDifficulty, TextDifficulty, TextDifficultyNumber, TextPlus);
     }
     if (groupAccountTop)
         groupAccountTop->ShowTotal();
