@@ -87,6 +87,10 @@ void ElementMinMapPoint::SetTag(bool cleared) {
              : (cleared ? engine::Color{0.35f, 0.85f, 0.45f, 1.0f} : engine::Color{0.9f, 0.3f, 0.3f, 1.0f}));
 }
 
+bool ElementMinMapPoint::TagShows(bool cleared) const {
+    return ClearTag && ClearTag->GetGameObject().ActiveSelf() && tagCleared_ == cleared;
+}
+
 void ElementMinMapPoint::SlotShown(size_t slot, bool shown) {
     if (slot < ImageItem.size() && ImageItem[slot])
         if (engine::Transform* parent = ImageItem[slot]->GetGameObject().GetTransform().Parent())

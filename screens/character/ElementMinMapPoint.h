@@ -67,6 +67,8 @@ public:
 
     // The icon of a reward slot is being loaded (tests wait for the icons).
     bool IconsPending() const { return iconLoads_ > 0; }
+    // The tag is up with the cleared (or the failed) seal.
+    bool TagShows(bool cleared) const;
     engine::Vector2 Position() const;
 
     static constexpr int RewardSlots = 3;

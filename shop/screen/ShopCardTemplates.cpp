@@ -114,6 +114,8 @@ void BuildGemCard(engine::GameObject& root) {
     const engine::Vector2 size = ShopCardTemplates::GemCardSize;
     Frame(root, size, ShopLook::GemCard, card, {0.0f, -166.0f}, {230.0f, 66.0f}, 52.0f);
     card.ImageIcon = Picture(root, "ImageIcon", {0.0f, 36.0f}, {220.0f, 220.0f});
+    // The real-money mark lies on the picture's foot, inside its border.
+    card.ObjectRealMoney->GetRectTransform()->SetAnchoredPosition({0.0f, -40.0f});
     card.TextContent = Line(root, "TextContent", {0.0f, -102.0f}, {274.0f, 52.0f}, 30, L::Title);
     engine::GameObject& ribbon = L::Node(root, "ObjectBonusContent", {0.0f, 180.0f}, {260.0f, 48.0f});
     L::Box(ribbon, "ImageRibbon", {0.0f, 0.0f}, {260.0f, 48.0f}, ShopLook::Ribbon);

@@ -49,8 +49,8 @@ void MainUI_Total::RegisterTemplate() {
                                               40, L::Body, TextAnchor::MiddleRight);
             engine::ui::Text& highPerfect = L::Label(scoreObject, "TextHighPerfect", {262.0f, -94.0f},
                                                      {140.0f, 40.0f}, 30, L::Title, TextAnchor::MiddleLeft);
-            engine::ui::Image& record = L::Box(scoreObject, "ImageNewRecord", {330.0f, 150.0f},
-                                               {240.0f, 84.0f}, engine::Color{0.9f, 0.3f, 0.3f, 1.0f});
+            engine::ui::Image& record = L::Box(scoreObject, "ImageNewRecord", {300.0f, -160.0f},
+                                               {220.0f, 77.0f}, engine::Color{0.9f, 0.3f, 0.3f, 1.0f});
             SongScreenArt::Put(record, SongScreenArt::NewRecord);
             engine::ui::Text& scorePus = L::Label(root, "TextScorePus", {-40.0f, 360.0f}, {500.0f, 60.0f}, 48,
                                                   L::Title, TextAnchor::MiddleRight);

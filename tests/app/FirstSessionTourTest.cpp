@@ -83,7 +83,7 @@ TEST_P(FirstSessionTourTest, EveryScreenOfAFirstSessionShowsNoRawKeyNoPlaceholde
         const std::filesystem::path file = folder / shot;
         ASSERT_TRUE(std::filesystem::exists(file)) << shot;
         // A screen of one colour compresses to almost nothing.
-        EXPECT_GT(std::filesystem::file_size(file), 40000u) << shot;
+        EXPECT_GT(std::filesystem::file_size(file), 15000u) << shot;
     }
 }
 

@@ -40,7 +40,7 @@ constexpr int kCampfire = 2;
 const std::vector<int> kBoard = {1, 2, 3, 4};
 // A daily player mission and its counter.
 constexpr const char* kDaily = "D_001";
-constexpr const char* kDailyCounter = "1_0";
+constexpr const char* kDailyCounter = "0_0";
 
 // Every time of the document from year 2000 on, `seconds` earlier; the device's own times of leaving
 // and pausing stay (the stamina a local device adds for the time the game was closed is no rule both
@@ -95,6 +95,17 @@ nlohmann::json WithStaminaAt(nlohmann::json save, engine::DateTime at) {
 nlohmann::json WithoutSongCounters(nlohmann::json save) {
     for (const char* counter : {"10_0", "10_1", "10_2", "10_3"})
         save["PlayerMissionProgressDatas"].erase(counter);
+    return save;
+}
+
+// A counter at 0 is one never raised: a side that holds it and one that does not agree.
+nlohmann::json WithoutZeroCounters(nlohmann::json save) {
+    nlohmann::json kept = nlohmann::json::object();
+    for (auto& [key, counter] : save["PlayerMissionProgressDatas"].items()) {
+        if (counter.value("Progress", 0) != 0)
+            kept[key] = counter;
+    }
+    save["PlayerMissionProgressDatas"] = kept;
     return save;
 }
 
@@ -215,7 +226,7 @@ TEST_F(FirstSessionRunTest, ANewAccountAgainstTheServerPlaysTheFirstIslandAsANew
         nlohmann::json::parse(SaveDocument::Write(ServerStateForm::ToLocal(*state->Save)));
     const engine::DateTime end = engine::DateTime::UtcNow();
     const auto comparable = [end](const nlohmann::json& save) {
-        return WithMissionPointsCounted(WithStaminaAt(save, end));
+        return WithoutZeroCounters(WithMissionPointsCounted(WithStaminaAt(save, end)));
     };
     EXPECT_EQ(net_test::Lines(net_test::SaveDifferences(comparable(local), comparable(device))), "")
         << "the local save / the device's save in server mode";

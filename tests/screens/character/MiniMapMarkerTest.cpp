@@ -285,10 +285,9 @@ TEST_F(MiniMapMarkerTest, ASongThatEndsATimedWorkMarksTheEndPointClearedAndOneTh
         bool done = false;
         map.ShowAction([&done] { done = true; });
         ASSERT_TRUE(Until([&] { return done; }, 400));
-        engine::ui::Image& tag = *map.MapPointEnd->ClearTag;
-        EXPECT_EQ(tag.GetGameObject().ActiveSelf(), c.cleared);
+        EXPECT_EQ(map.MapPointEnd->ClearTag->GetGameObject().ActiveSelf(), c.cleared);
         if (c.cleared)
-            EXPECT_GT(tag.GetColor().g, tag.GetColor().r) << "the cleared mark, not the failed";
+            EXPECT_TRUE(map.MapPointEnd->TagShows(true)) << "the cleared seal, not the failed";
     }
 }
 

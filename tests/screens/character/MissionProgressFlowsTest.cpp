@@ -119,13 +119,8 @@ protected:
         EXPECT_TRUE(popup->IsShow());
         return popup;
     }
-    // The marker's tag is up in the cleared (green) or the failed (red) colour.
-    static bool Marked(const ElementMinMapPoint& marker, bool cleared) {
-        const engine::Color tint = marker.ClearTag->GetColor();
-        return marker.ClearTag->GetGameObject().ActiveSelf() && (cleared ? tint.g > tint.r : tint.r > tint.g);
-    }
-    static bool MarkedCleared(const ElementMinMapPoint& marker) { return Marked(marker, true); }
-    static bool MarkedFailed(const ElementMinMapPoint& marker) { return Marked(marker, false); }
+    static bool MarkedCleared(const ElementMinMapPoint& marker) { return marker.TagShows(true); }
+    static bool MarkedFailed(const ElementMinMapPoint& marker) { return marker.TagShows(false); }
     static std::string Ui(const char* key) {
         return LocalizationManager::GetTranslation(LocalizationTable::UI, key);
     }

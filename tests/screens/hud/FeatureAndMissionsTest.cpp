@@ -194,8 +194,8 @@ TEST_F(FeatureAndMissionsTest, EveryRowShowsItsMissionsNameAndWhatItAsks) {
         const char* id;
         const char* name;
     };
-    for (const Case c : {Case{0, "D_001", "Daily practice"}, Case{1, "H_001", "Novice hunter"},
-                         Case{4, "S_002", "Harbor's song"}}) {
+    for (const Case c :
+         {Case{0, "D_001", "Daily hunt"}, Case{1, "H_001", "Novice hunter"}, Case{4, "S_002", "Flawless"}}) {
         const ElementPlayerMIssionProgress* row = nullptr;
         for (const auto& shown : screen->Rows[static_cast<size_t>(c.type)])
             if (shown->AchievementID == c.id)

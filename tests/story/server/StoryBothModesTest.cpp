@@ -138,6 +138,8 @@ protected:
         std::string what;
         Operation operation;
         int code;
+        // The case reads a row this test adds to the tables, which brim_devserver's own tables lack.
+        bool addedRow = false;
     };
     std::vector<Case> Cases();
     void ExpectBothModesAgree();
@@ -172,7 +174,7 @@ std::vector<StoryBothModesTest::Case> StoryBothModesTest::Cases() {
          [](IDialogueManager& m) { return m.FinishRandomDrama(Map, 0, "OE_0_1", 3, false); },
          PlayerFailCodes::NotEnough},
         {"a drama's equipment award",
-         [](IDialogueManager& m) { return m.FinishRandomDrama(Map, 0, "OE_test_piece", 0, false); }, 0},
+         [](IDialogueManager& m) { return m.FinishRandomDrama(Map, 0, "OE_test_piece", 0, false); }, 0, true},
         {"a drama of no event",
          [](IDialogueManager& m) { return m.FinishRandomDrama(Map, 0, "OE_none", 0, false); },
          PlayerFailCodes::NotAllowed},
@@ -192,6 +194,8 @@ void StoryBothModesTest::ExpectBothModesAgree() {
     DialogueManager_Client local(std::make_shared<DialogueManager_Getter_Client>());
     int changed[2] = {0, 0};  // successes that left the save as it was, and those that changed it
     for (const Case& c : Cases()) {
+        if (OnServerProcess() && c.addedRow)
+            continue;
         SCOPED_TRACE(c.what);
         ServerAPIResult onDeviceResult;
         ServerAPIResult withServerResult;
