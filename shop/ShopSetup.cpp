@@ -35,7 +35,7 @@ void ShopSetup::Register() {
         return std::make_shared<IAPManager_Client>(std::make_shared<IAPManager_Getter_Client>());
     };
     factories.IAPManager.server = [](const std::string& url, int port) -> std::shared_ptr<IIAPManager> {
-        return std::make_shared<IAPManager_Server>(std::make_shared<IAPManager_GetterServer>(), url, port);
+        return std::make_shared<IAPManager_Server>(std::make_shared<IAPManager_Getter_Client>(), url, port);
     };
     LobbyScreenServices::SetIslandShop(std::make_shared<ShopIslandPurchase>());
     FullScreenOpeners::SetShop(&ShopOpener::Open);

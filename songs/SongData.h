@@ -66,6 +66,10 @@ public:
     std::string DifficultyString(int index) const;
     float NowDifficultyValue() const;
     std::string NowDifficultyString() const;
+    // The chart of the difficulty (1 to 5) carries the plus; false for any other number.
+    bool IsPlus(int Diff) const {
+        return Diff >= 1 && Diff <= ChartCount && DifficultyPlus[static_cast<size_t>(Diff - 1)];
+    }
     bool isDefaultSong() const;
     bool isUnlocked() const;
     bool isChartOpen(int Diff) const;

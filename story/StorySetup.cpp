@@ -26,7 +26,7 @@ void StorySetup::Register() {
     };
     factories.DialogueManager.server = [](const std::string& url,
                                           int port) -> std::shared_ptr<IDialogueManager> {
-        return std::make_shared<DialogueManager_Server>(std::make_shared<DialogueManager_Getter_Server>(),
+        return std::make_shared<DialogueManager_Server>(std::make_shared<DialogueManager_Getter_Client>(),
                                                         url, port);
     };
     // Until the game-API choice hands over the manager of the chosen mode.

@@ -46,6 +46,16 @@ engine::ui::Text& Title(engine::GameObject& group, float y, const char* key) {
     return S::Caption(group, "TextTitle", {0.0f, y}, {860.0f, 80.0f}, 50, Table, key, P::TitleColor);
 }
 
+// A dimmed popup's panel of that size with its title.
+engine::GameObject& Frame(engine::GameObject& root, engine::Vector2 size, float titleY,
+                          const char* titleKey) {
+    P::Stretch(root);
+    P::Backdrop(root);
+    engine::GameObject& group = P::PopupGroup(root, size);
+    Title(group, titleY, titleKey);
+    return group;
+}
+
 // A one-line input with its placeholder; a password input starts masked.
 engine::ui::InputField& Input(engine::GameObject& group, const std::string& name, engine::Vector2 position,
                               float width, const char* hintKey, bool password) {
@@ -124,21 +134,22 @@ void RegisterLogin() {
         });
 }
 
+// A form's e-mail and password inputs, the password's eye beside it.
+template <class Popup>
+void EmailAndPassword(engine::GameObject& group, Popup& popup) {
+    popup.InputField_Email = Input(group, "InputField_Email", At(T::FormEmail), 760.0f, "EmailHint", false);
+    popup.InputField_Password =
+        Input(group, "InputField_Password", At(T::FormPassword), 760.0f, "PasswordHint", true);
+    popup.ButtonShowPW = EyeToggle(group, "ButtonShowPW", {400.0f, T::FormPassword.y}, popup.ImageShowPW);
+}
+
 void RegisterEmailLogin() {
     engine::Templates::RegisterUI(
         std::string(BundleName(eBundle::PopupUI)), "PopupUI_AccountEmailLogin", [](engine::GameObject& root) {
-            P::Stretch(root);
-            P::Backdrop(root);
             const engine::Vector2 size{1000.0f, 720.0f};
-            engine::GameObject& group = P::PopupGroup(root, size);
-            Title(group, 290.0f, "EmailLoginTitle");
+            engine::GameObject& group = Frame(root, size, 290.0f, "EmailLoginTitle");
             auto& popup = root.AddComponent<PopupUI_AccountEmailLogin>();
-            popup.InputField_Email =
-                Input(group, "InputField_Email", At(T::FormEmail), 760.0f, "EmailHint", false);
-            popup.InputField_Password =
-                Input(group, "InputField_Password", At(T::FormPassword), 760.0f, "PasswordHint", true);
-            popup.ButtonShowPW =
-                EyeToggle(group, "ButtonShowPW", {400.0f, T::FormPassword.y}, popup.ImageShowPW);
+            EmailAndPassword(group, popup);
             popup.Text_Tip = Tip(group, -20.0f);
             popup.ButtonForgotPassword =
                 S::Button(group, "ButtonForgotPassword", {0.0f, -120.0f}, {480.0f, 70.0f}, P::CancelColor,
@@ -153,18 +164,10 @@ template <class Popup>
 void RegisterEmailForm(const char* name, const char* titleKey, const char* buttonKey) {
     engine::Templates::RegisterUI(
         std::string(BundleName(eBundle::PopupUI)), name, [titleKey, buttonKey](engine::GameObject& root) {
-            P::Stretch(root);
-            P::Backdrop(root);
             const engine::Vector2 size{1000.0f, 760.0f};
-            engine::GameObject& group = P::PopupGroup(root, size);
-            Title(group, 310.0f, titleKey);
+            engine::GameObject& group = Frame(root, size, 310.0f, titleKey);
             auto& popup = root.AddComponent<Popup>();
-            popup.InputField_Email =
-                Input(group, "InputField_Email", At(T::FormEmail), 760.0f, "EmailHint", false);
-            popup.InputField_Password =
-                Input(group, "InputField_Password", At(T::FormPassword), 760.0f, "PasswordHint", true);
-            popup.ButtonShowPW =
-                EyeToggle(group, "ButtonShowPW", {400.0f, T::FormPassword.y}, popup.ImageShowPW);
+            EmailAndPassword(group, popup);
             popup.InputField_Password2 =
                 Input(group, "InputField_Password2", At(T::FormPassword2), 760.0f, "Password2Hint", true);
             popup.ButtonShowPW2 =
@@ -179,11 +182,8 @@ void RegisterEmailForm(const char* name, const char* titleKey, const char* butto
 void RegisterRePassword() {
     engine::Templates::RegisterUI(
         std::string(BundleName(eBundle::PopupUI)), "PopupUI_AccountRePassword", [](engine::GameObject& root) {
-            P::Stretch(root);
-            P::Backdrop(root);
             const engine::Vector2 size{1000.0f, 600.0f};
-            engine::GameObject& group = P::PopupGroup(root, size);
-            Title(group, 230.0f, "RePasswordTitle");
+            engine::GameObject& group = Frame(root, size, 230.0f, "RePasswordTitle");
             S::Caption(group, "TextInfo", {0.0f, 140.0f}, {860.0f, 70.0f}, 32, Table, "RePasswordInfo",
                        P::BodyColor);
             auto& popup = root.AddComponent<PopupUI_AccountRePassword>();
@@ -199,11 +199,8 @@ void RegisterRePassword() {
 void RegisterDelete() {
     engine::Templates::RegisterUI(
         std::string(BundleName(eBundle::PopupUI)), "PopupUI_AccountDelete", [](engine::GameObject& root) {
-            P::Stretch(root);
-            P::Backdrop(root);
             const engine::Vector2 size{1000.0f, 800.0f};
-            engine::GameObject& group = P::PopupGroup(root, size);
-            Title(group, 320.0f, "DeleteTitle");
+            engine::GameObject& group = Frame(root, size, 320.0f, "DeleteTitle");
             auto& popup = root.AddComponent<PopupUI_AccountDelete>();
             popup.Text_AccountInfo =
                 P::Label(group, "Text_AccountInfo", {0.0f, 170.0f}, {860.0f, 180.0f}, 36, P::BodyColor);

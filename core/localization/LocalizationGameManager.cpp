@@ -158,8 +158,12 @@ std::string LocalizationGameManager::GetMusicCondition(int condType, int value1,
     }
 }
 
+std::string LocalizationGameManager::DifficultyName(int difficulty) {
+    return MainGameText("Diff" + std::to_string(difficulty));
+}
+
 std::string LocalizationGameManager::GetMusicCondition(int condType, int value1, int value2, int difficulty) {
-    const std::string difficultyText = MainGameText("Diff" + std::to_string(difficulty));
+    const std::string difficultyText = DifficultyName(difficulty);
     if (condType == 0)
         return ReplaceAll(MainGameText("PlaySpecifyDifficulty"), "*", difficultyText);
     return ReplaceAll(MainGameText("PlayDifficulty"), "*", difficultyText) +

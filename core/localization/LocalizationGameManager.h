@@ -40,6 +40,8 @@ public:
     // month, {2} day).
     static std::string GetDateString(int year, int month, int day);
 
+    // The name of a difficulty ("Diff<difficulty>" of table MainGame).
+    static std::string DifficultyName(int difficulty);
     // The condition of a song challenge in words.
     static std::string GetMusicCondition(int condType, int value1, int value2);
     // The same, preceded by the difficulty the song is played on.

@@ -87,7 +87,7 @@ void MissionsGameAPI::RegisterFactories() {
     f.MissionPointManager.server = [](const std::string& url,
                                       int port) -> std::shared_ptr<IMissionPointManager> {
         return std::make_shared<MissionPointManager_Server>(
-            std::make_shared<MissionPointManager_Getter_Server>(), url, port);
+            std::make_shared<MissionPointManager_Getter_Client>(), url, port);
     };
     f.HuntAreaManager.local = MakeLocalHuntAreaManager;
     f.HuntAreaManager.server = [](const std::string& url, int port) -> std::shared_ptr<IHuntAreaManager> {
@@ -96,18 +96,18 @@ void MissionsGameAPI::RegisterFactories() {
     };
     f.GameTaskManager.local = MakeLocalGameTaskManager;
     f.GameTaskManager.server = [](const std::string& url, int port) -> std::shared_ptr<IGameTaskManager> {
-        return std::make_shared<GameTaskManager_Server>(std::make_shared<GameTaskManager_Getter_Server>(),
+        return std::make_shared<GameTaskManager_Server>(std::make_shared<GameTaskManager_Getter_Client>(),
                                                         url, port);
     };
     f.ActivityTaskManager.local = MakeLocalActivityTaskManager;
     f.ActivityTaskManager.server = [](const std::string& url,
                                       int port) -> std::shared_ptr<IActivityTaskManager> {
         return std::make_shared<ActivityTaskManager_Server>(
-            std::make_shared<ActivityTaskManager_Getter_Server>(), url, port);
+            std::make_shared<ActivityTaskManager_Getter_Client>(), url, port);
     };
     f.FestivalManager.local = MakeLocalFestivalManager;
     f.FestivalManager.server = [](const std::string& url, int port) -> std::shared_ptr<IFestivalManager> {
-        return std::make_shared<FestivalManager_Server>(std::make_shared<FestivalManager_Getter_Server>(),
+        return std::make_shared<FestivalManager_Server>(std::make_shared<FestivalManager_Getter_Client>(),
                                                         url, port);
     };
     f.RewardCodeManager.local = [] {

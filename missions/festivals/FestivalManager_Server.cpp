@@ -36,11 +36,11 @@ bool MergeStart(const wire::ResponseResult& reply, int CharID, const WorkFinishR
 
 }  // namespace
 
-FestivalManager_Server::FestivalManager_Server(std::shared_ptr<FestivalManager_Getter_Server> getter,
+FestivalManager_Server::FestivalManager_Server(std::shared_ptr<FestivalManager_Getter_Client> getter,
                                                const std::string& serverUrl, int port)
     : FestivalManager_Server(std::move(getter), std::make_unique<Client>(serverUrl, port)) {}
 
-FestivalManager_Server::FestivalManager_Server(std::shared_ptr<FestivalManager_Getter_Server> getter,
+FestivalManager_Server::FestivalManager_Server(std::shared_ptr<FestivalManager_Getter_Client> getter,
                                                std::unique_ptr<Client> client)
     : mServiceClient(std::move(client)), getter_(std::move(getter)) {}
 

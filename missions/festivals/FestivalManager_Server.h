@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/gameapi/IFestivalManager.h"
-#include "missions/festivals/FestivalManager_Getter_Server.h"
+#include "data/save/getters/FestivalManager_Getter_Client.h"
 #include "net/services/FestivalServiceClient.h"
 
 // Festivals in server mode: the festival service applies the rules; the records of its reply are
@@ -13,9 +13,9 @@
 // token of its first attempt.
 class FestivalManager_Server : public IFestivalManager {
 public:
-    FestivalManager_Server(std::shared_ptr<FestivalManager_Getter_Server> getter,
+    FestivalManager_Server(std::shared_ptr<FestivalManager_Getter_Client> getter,
                            const std::string& serverUrl, int port);
-    FestivalManager_Server(std::shared_ptr<FestivalManager_Getter_Server> getter,
+    FestivalManager_Server(std::shared_ptr<FestivalManager_Getter_Client> getter,
                            std::unique_ptr<Service::FestivalServiceClient> client);
 
     IFestivalManager_Getter& FestivalManager_Getter() override { return *getter_; }
@@ -31,5 +31,5 @@ public:
     std::unique_ptr<Service::FestivalServiceClient> mServiceClient;
 
 private:
-    std::shared_ptr<FestivalManager_Getter_Server> getter_;
+    std::shared_ptr<FestivalManager_Getter_Client> getter_;
 };

@@ -33,11 +33,11 @@ engine::Task<ServerAPIResult> ShowCollected(ServerAPIResult result, const WorkFi
 }  // namespace
 
 MissionPointManager_Server::MissionPointManager_Server(
-    std::shared_ptr<MissionPointManager_Getter_Server> getter, const std::string& serverUrl, int port)
+    std::shared_ptr<MissionPointManager_Getter_Client> getter, const std::string& serverUrl, int port)
     : MissionPointManager_Server(std::move(getter), std::make_unique<Client>(serverUrl, port)) {}
 
 MissionPointManager_Server::MissionPointManager_Server(
-    std::shared_ptr<MissionPointManager_Getter_Server> getter, std::unique_ptr<Client> client)
+    std::shared_ptr<MissionPointManager_Getter_Client> getter, std::unique_ptr<Client> client)
     : mServiceClient(std::move(client)), getter_(std::move(getter)) {}
 
 engine::Task<ServerAPIResult> MissionPointManager_Server::DoMissionPoint(int mapID,

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/gameapi/IMissionPointManager.h"
-#include "missions/points/MissionPointManager_Getter_Server.h"
+#include "data/save/getters/MissionPointManager_Getter_Client.h"
 #include "net/services/MissionPointServiceClient.h"
 
 // Mission points in server mode: the mission-point service applies the rules; the records of its
@@ -12,9 +12,9 @@
 // failure to their reward callback (false). A repeat sends the token of its first attempt.
 class MissionPointManager_Server : public IMissionPointManager {
 public:
-    MissionPointManager_Server(std::shared_ptr<MissionPointManager_Getter_Server> getter,
+    MissionPointManager_Server(std::shared_ptr<MissionPointManager_Getter_Client> getter,
                                const std::string& serverUrl, int port);
-    MissionPointManager_Server(std::shared_ptr<MissionPointManager_Getter_Server> getter,
+    MissionPointManager_Server(std::shared_ptr<MissionPointManager_Getter_Client> getter,
                                std::unique_ptr<Service::MissionPointServiceClient> client);
 
     IMissionPointManager_Getter& MissionPointManager_Getter() override { return *getter_; }
@@ -36,5 +36,5 @@ public:
     std::unique_ptr<Service::MissionPointServiceClient> mServiceClient;
 
 private:
-    std::shared_ptr<MissionPointManager_Getter_Server> getter_;
+    std::shared_ptr<MissionPointManager_Getter_Client> getter_;
 };

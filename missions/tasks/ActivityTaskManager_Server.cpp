@@ -37,11 +37,11 @@ engine::Task<ServerAPIResult> ShowCollected(ServerAPIResult result, const WorkFi
 }  // namespace
 
 ActivityTaskManager_Server::ActivityTaskManager_Server(
-    std::shared_ptr<ActivityTaskManager_Getter_Server> getter, const std::string& serverUrl, int port)
+    std::shared_ptr<ActivityTaskManager_Getter_Client> getter, const std::string& serverUrl, int port)
     : ActivityTaskManager_Server(std::move(getter), std::make_unique<Client>(serverUrl, port)) {}
 
 ActivityTaskManager_Server::ActivityTaskManager_Server(
-    std::shared_ptr<ActivityTaskManager_Getter_Server> getter, std::unique_ptr<Client> client)
+    std::shared_ptr<ActivityTaskManager_Getter_Client> getter, std::unique_ptr<Client> client)
     : mServiceClient(std::move(client)), getter_(std::move(getter)) {}
 
 engine::Task<ServerAPIResult> ActivityTaskManager_Server::DoActivityTask(int mapID,

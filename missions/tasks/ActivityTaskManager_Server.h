@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/gameapi/IActivityTaskManager.h"
-#include "missions/tasks/ActivityTaskManager_Getter_Server.h"
+#include "data/save/getters/ActivityTaskManager_Getter_Client.h"
 #include "net/services/ActivityTaskServiceClient.h"
 
 // Activity tasks in server mode: the activity-task service applies the rules; the records of its reply are
@@ -13,9 +13,9 @@
 // (false). A repeat sends the token of its first attempt.
 class ActivityTaskManager_Server : public IActivityTaskManager {
 public:
-    ActivityTaskManager_Server(std::shared_ptr<ActivityTaskManager_Getter_Server> getter,
+    ActivityTaskManager_Server(std::shared_ptr<ActivityTaskManager_Getter_Client> getter,
                                const std::string& serverUrl, int port);
-    ActivityTaskManager_Server(std::shared_ptr<ActivityTaskManager_Getter_Server> getter,
+    ActivityTaskManager_Server(std::shared_ptr<ActivityTaskManager_Getter_Client> getter,
                                std::unique_ptr<Service::ActivityTaskServiceClient> client);
 
     IActivityTaskManager_Getter& ActivityTaskManager_Getter() override { return *getter_; }
@@ -33,5 +33,5 @@ public:
     std::unique_ptr<Service::ActivityTaskServiceClient> mServiceClient;
 
 private:
-    std::shared_ptr<ActivityTaskManager_Getter_Server> getter_;
+    std::shared_ptr<ActivityTaskManager_Getter_Client> getter_;
 };

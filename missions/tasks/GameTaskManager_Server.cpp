@@ -25,11 +25,11 @@ engine::Task<ServerAPIResult> ShowCollected(ServerAPIResult result, const WorkFi
 
 }  // namespace
 
-GameTaskManager_Server::GameTaskManager_Server(std::shared_ptr<GameTaskManager_Getter_Server> getter,
+GameTaskManager_Server::GameTaskManager_Server(std::shared_ptr<GameTaskManager_Getter_Client> getter,
                                                const std::string& serverUrl, int port)
     : GameTaskManager_Server(std::move(getter), std::make_unique<Client>(serverUrl, port)) {}
 
-GameTaskManager_Server::GameTaskManager_Server(std::shared_ptr<GameTaskManager_Getter_Server> getter,
+GameTaskManager_Server::GameTaskManager_Server(std::shared_ptr<GameTaskManager_Getter_Client> getter,
                                                std::unique_ptr<Client> client)
     : mServiceClient(std::move(client)), getter_(std::move(getter)) {}
 

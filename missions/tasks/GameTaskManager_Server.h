@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/gameapi/IGameTaskManager.h"
-#include "missions/tasks/GameTaskManager_Getter_Server.h"
+#include "data/save/getters/GameTaskManager_Getter_Client.h"
 #include "net/services/GameTaskServiceClient.h"
 
 // Game tasks in server mode: the game-task service applies the rules; the records of its reply are
@@ -13,9 +13,9 @@
 // (false). A repeat sends the token of its first attempt.
 class GameTaskManager_Server : public IGameTaskManager {
 public:
-    GameTaskManager_Server(std::shared_ptr<GameTaskManager_Getter_Server> getter,
+    GameTaskManager_Server(std::shared_ptr<GameTaskManager_Getter_Client> getter,
                            const std::string& serverUrl, int port);
-    GameTaskManager_Server(std::shared_ptr<GameTaskManager_Getter_Server> getter,
+    GameTaskManager_Server(std::shared_ptr<GameTaskManager_Getter_Client> getter,
                            std::unique_ptr<Service::GameTaskServiceClient> client);
 
     IGameTaskManager_Getter& GameTaskManager_Getter() override { return *getter_; }
@@ -31,5 +31,5 @@ public:
     std::unique_ptr<Service::GameTaskServiceClient> mServiceClient;
 
 private:
-    std::shared_ptr<GameTaskManager_Getter_Server> getter_;
+    std::shared_ptr<GameTaskManager_Getter_Client> getter_;
 };

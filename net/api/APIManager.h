@@ -73,12 +73,20 @@ public:
     // (wire::ValidateReplyForMerge) becomes a failure with code 0, so nothing of it is merged.
     template <class Client, class Function>
     static engine::Task<wire::ResponseResult> ApiHandler(Client& servericeClient, Function function) {
+        engine::Task<wire::ResponseResult> handled =
+            UncheckedApiHandler(servericeClient, std::move(function));
+        co_return Checked(co_await std::move(handled));
+    }
+    // The same wrapper without the merge check, for a caller that judges an unmergeable success itself.
+    template <class Client, class Function>
+    static engine::Task<wire::ResponseResult> UncheckedApiHandler(Client& servericeClient,
+                                                                  Function function) {
         std::optional<wire::ResponseResult> failure;
         try {
             engine::Task<wire::ResponseResult> call = function(servericeClient);
             engine::Task<std::optional<wire::ResponseResult>> bounded = WithinTimeOut(std::move(call));
             std::optional<wire::ResponseResult> reply = co_await std::move(bounded);
-            co_return reply ? Checked(std::move(*reply)) : TimedOut();
+            co_return reply ? std::move(*reply) : TimedOut();
         } catch (const engine::TaskCancelled&) {
             throw;
         } catch (const std::exception& error) {

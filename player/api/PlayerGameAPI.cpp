@@ -76,23 +76,23 @@ void PlayerGameAPI::RegisterFactories() {
     factories.PlayerInfoManager.local = MakeLocalPlayerInfoManager;
     factories.PlayerInfoManager.server = [](const std::string& url,
                                             int port) -> std::shared_ptr<IPlayerInfoManager> {
-        return std::make_shared<PlayerInfoManager_Server>(std::make_shared<PlayerInfoManager_Getter_Server>(),
+        return std::make_shared<PlayerInfoManager_Server>(std::make_shared<PlayerInfoManager_Getter_Client>(),
                                                           url, port);
     };
     factories.CharacterManager.local = MakeLocalCharacterManager;
     factories.CharacterManager.server = [](const std::string& url,
                                            int port) -> std::shared_ptr<ICharacterManager> {
-        return std::make_shared<CharacterManager_Server>(std::make_shared<CharacterManager_Getter_Server>(),
+        return std::make_shared<CharacterManager_Server>(std::make_shared<CharacterManager_Getter_Client>(),
                                                          url, port);
     };
     factories.BuildingStorageManager.local = MakeLocalBuildingStorageManager;
     factories.BuildingStorageManager.server = [](const std::string& url,
                                                  int port) -> std::shared_ptr<IBuildingStorageManager> {
         return std::make_shared<BuildingStorageManager_Server>(
-            std::make_shared<IBuildingStorageManager_Getter_Server>(), url, port);
+            std::make_shared<IBuildingStorageManager_Getter_Client>(), url, port);
     };
     factories.WorkManager.local = MakeLocalWorkManager;
     factories.WorkManager.server = [](const std::string& url, int port) -> std::shared_ptr<IWorkManager> {
-        return std::make_shared<WorkManager_Server>(std::make_shared<WorkManager_Getter_Server>(), url, port);
+        return std::make_shared<WorkManager_Server>(std::make_shared<WorkManager_Getter_Client>(), url, port);
     };
 }

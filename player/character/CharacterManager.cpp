@@ -193,24 +193,7 @@ float CharacterManager::AttributeEffectOf(int value) {
 
 float CharacterManager::GetAttributeEffect(int /*charID*/, eCharacterAttributeType type,
                                            const EffectMathData& data) {
-    int value = 0;
-    switch (type) {
-        case eCharacterAttributeType::Strength:
-            value = data.Attribute_Strength;
-            break;
-        case eCharacterAttributeType::Agile:
-            value = data.Attribute_Agile;
-            break;
-        case eCharacterAttributeType::Collect:
-            value = data.Attribute_Collect;
-            break;
-        case eCharacterAttributeType::Spirituality:
-            value = data.Attribute_Spirituality;
-            break;
-        default:
-            break;
-    }
-    return AttributeEffectOf(value);
+    return AttributeEffectOf(data.AttributeValue(type));
 }
 
 int CharacterManager::GetAttribute_AllEffect(int mapID, int charID, int selectPropsID,
@@ -221,18 +204,7 @@ int CharacterManager::GetAttribute_AllEffect(int mapID, int charID, int selectPr
     const int festivalID = missions->IsFestivalWorking(mapID) ? missions->GetNowWorkingFestivalID(mapID) : 0;
     EffectManager::PreMathEffect_Start(charID, selectPropsID, festivalID, mapID,
                                        eCharacterAttributeType::None, data);
-    switch (type) {
-        case eCharacterAttributeType::Stamina:
-            return GetAttribute(charID, eCharacterAttributeType::Stamina);
-        case eCharacterAttributeType::Strength:
-            return data.Attribute_Strength;
-        case eCharacterAttributeType::Agile:
-            return data.Attribute_Agile;
-        case eCharacterAttributeType::Collect:
-            return data.Attribute_Collect;
-        case eCharacterAttributeType::Spirituality:
-            return data.Attribute_Spirituality;
-        default:
-            return 0;
-    }
+    if (type == eCharacterAttributeType::Stamina)
+        return GetAttribute(charID, eCharacterAttributeType::Stamina);
+    return data.AttributeValue(type);
 }

@@ -12,11 +12,11 @@ using Client = Service::CharacterServiceClient;
 
 }  // namespace
 
-CharacterManager_Server::CharacterManager_Server(std::shared_ptr<::CharacterManager_Getter_Server> getter,
+CharacterManager_Server::CharacterManager_Server(std::shared_ptr<::CharacterManager_Getter_Client> getter,
                                                  const std::string& serverUrl, int port)
     : CharacterManager_Server(std::move(getter), std::make_unique<Client>(serverUrl, port)) {}
 
-CharacterManager_Server::CharacterManager_Server(std::shared_ptr<::CharacterManager_Getter_Server> getter,
+CharacterManager_Server::CharacterManager_Server(std::shared_ptr<::CharacterManager_Getter_Client> getter,
                                                  std::unique_ptr<Client> client)
     : mServiceClient(std::move(client)), getter_(std::move(getter)) {}
 

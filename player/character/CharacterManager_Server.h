@@ -4,20 +4,20 @@
 #include <string>
 
 #include "core/gameapi/ICharacterManager.h"
+#include "data/save/getters/CharacterManager_Getter_Client.h"
 #include "net/services/CharacterServiceClient.h"
-#include "player/character/CharacterManager_Getter_Server.h"
 
 // The character family in server mode: the server applies the rule; the character (and the island's
 // items) of the reply are merged. Equipping the piece already worn succeeds without a call.
 class CharacterManager_Server : public ICharacterManager {
 public:
-    CharacterManager_Server(std::shared_ptr<::CharacterManager_Getter_Server> getter,
+    CharacterManager_Server(std::shared_ptr<::CharacterManager_Getter_Client> getter,
                             const std::string& serverUrl, int port);
-    CharacterManager_Server(std::shared_ptr<::CharacterManager_Getter_Server> getter,
+    CharacterManager_Server(std::shared_ptr<::CharacterManager_Getter_Client> getter,
                             std::unique_ptr<Service::CharacterServiceClient> client);
 
     ICharacterManager_Getter& CharacterManager_Getter() override { return *getter_; }
-    ::CharacterManager_Getter_Server& CharacterManager_Getter_Server() { return *getter_; }
+    ::CharacterManager_Getter_Client& CharacterManager_Getter_Client() { return *getter_; }
 
     engine::Task<ServerAPIResult> ExpGemAddExp(int mapID, int CharID, int sCount, int mCount, int lCount,
                                                bool isRepeatApi) override;
@@ -29,5 +29,5 @@ public:
     std::unique_ptr<Service::CharacterServiceClient> mServiceClient;
 
 private:
-    std::shared_ptr<::CharacterManager_Getter_Server> getter_;
+    std::shared_ptr<::CharacterManager_Getter_Client> getter_;
 };

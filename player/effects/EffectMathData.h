@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/map/eCharacterAttributeType.h"
 #include "data/save/model/ItemValueStateData.h"
 #include "data/save/model/eWorkType.h"
 
@@ -15,6 +16,15 @@ public:
     // The four working attributes of the character on the island, with its worn piece.
     EffectMathData(int CharID, int mapID);
 
+    // The working attribute of the type (Strength, Agile, Collect or Spirituality); null for any other.
+    int* Attribute(eCharacterAttributeType type) { return AttributeOf(*this, type); }
+    const int* Attribute(eCharacterAttributeType type) const { return AttributeOf(*this, type); }
+    // Its value; 0 for any other type.
+    int AttributeValue(eCharacterAttributeType type) const {
+        const int* attribute = Attribute(type);
+        return attribute != nullptr ? *attribute : 0;
+    }
+
     eWorkType WorkType = eWorkType::None;
     int Attribute_Strength = 0;
     int Attribute_Agile = 0;
@@ -27,4 +37,21 @@ public:
     int TotalSecond = 0;
     std::vector<ItemValueStateData> NeedItems;
     std::vector<ItemValueStateData> RewardItemList;
+
+private:
+    template <class Data>
+    static auto AttributeOf(Data& data, eCharacterAttributeType type) -> decltype(&data.Attribute_Strength) {
+        switch (type) {
+            case eCharacterAttributeType::Strength:
+                return &data.Attribute_Strength;
+            case eCharacterAttributeType::Agile:
+                return &data.Attribute_Agile;
+            case eCharacterAttributeType::Collect:
+                return &data.Attribute_Collect;
+            case eCharacterAttributeType::Spirituality:
+                return &data.Attribute_Spirituality;
+            default:
+                return nullptr;
+        }
+    }
 };

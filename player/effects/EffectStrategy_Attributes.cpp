@@ -9,18 +9,7 @@ constexpr int All = 5;
 
 // The attribute of code 1 Strength, 2 Agile, 3 Collect, 4 Spirituality; null for any other.
 int* Attribute(EffectMathData& data, int code) {
-    switch (code) {
-        case 1:
-            return &data.Attribute_Strength;
-        case 2:
-            return &data.Attribute_Agile;
-        case 3:
-            return &data.Attribute_Collect;
-        case 4:
-            return &data.Attribute_Spirituality;
-        default:
-            return nullptr;
-    }
+    return data.Attribute(static_cast<eCharacterAttributeType>(code));
 }
 
 template <typename Change>

@@ -16,11 +16,11 @@ std::string Path(const char* method) {
 
 }  // namespace
 
-PlayerInfoManager_Server::PlayerInfoManager_Server(std::shared_ptr<::PlayerInfoManager_Getter_Server> getter,
+PlayerInfoManager_Server::PlayerInfoManager_Server(std::shared_ptr<::PlayerInfoManager_Getter_Client> getter,
                                                    const std::string& serverUrl, int port)
     : PlayerInfoManager_Server(std::move(getter), std::make_unique<Client>(serverUrl, port)) {}
 
-PlayerInfoManager_Server::PlayerInfoManager_Server(std::shared_ptr<::PlayerInfoManager_Getter_Server> getter,
+PlayerInfoManager_Server::PlayerInfoManager_Server(std::shared_ptr<::PlayerInfoManager_Getter_Client> getter,
                                                    std::unique_ptr<Client> client)
     : mServiceClient(std::move(client)), getter_(std::move(getter)) {}
 

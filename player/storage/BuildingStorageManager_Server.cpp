@@ -10,11 +10,11 @@ using Client = Service::BuildingStorageServiceClient;
 }  // namespace
 
 BuildingStorageManager_Server::BuildingStorageManager_Server(
-    std::shared_ptr<IBuildingStorageManager_Getter_Server> getter, const std::string& serverUrl, int port)
+    std::shared_ptr<IBuildingStorageManager_Getter_Client> getter, const std::string& serverUrl, int port)
     : BuildingStorageManager_Server(std::move(getter), std::make_unique<Client>(serverUrl, port)) {}
 
 BuildingStorageManager_Server::BuildingStorageManager_Server(
-    std::shared_ptr<IBuildingStorageManager_Getter_Server> getter, std::unique_ptr<Client> client)
+    std::shared_ptr<IBuildingStorageManager_Getter_Client> getter, std::unique_ptr<Client> client)
     : mServiceClient(std::move(client)), getter_(std::move(getter)) {}
 
 engine::Task<ServerAPIResult> BuildingStorageManager_Server::SellItem(int mapID, int itemID, int sellCount,

@@ -4,16 +4,16 @@
 #include <string>
 
 #include "core/gameapi/IBuildingStorageManager.h"
+#include "data/save/getters/IBuildingStorageManager_Getter_Client.h"
 #include "net/services/BuildingStorageServiceClient.h"
-#include "player/storage/IBuildingStorageManager_Getter_Server.h"
 
 // The storage sale in server mode: the server sells; the reply's items are merged (and a sold piece is
 // removed here, since the merge does not touch pieces).
 class BuildingStorageManager_Server : public IBuildingStorageManager {
 public:
-    BuildingStorageManager_Server(std::shared_ptr<IBuildingStorageManager_Getter_Server> getter,
+    BuildingStorageManager_Server(std::shared_ptr<IBuildingStorageManager_Getter_Client> getter,
                                   const std::string& serverUrl, int port);
-    BuildingStorageManager_Server(std::shared_ptr<IBuildingStorageManager_Getter_Server> getter,
+    BuildingStorageManager_Server(std::shared_ptr<IBuildingStorageManager_Getter_Client> getter,
                                   std::unique_ptr<Service::BuildingStorageServiceClient> client);
 
     IBuildingStorageManager_Getter& BuildingStorageManager_Getter() override { return *getter_; }
@@ -24,5 +24,5 @@ public:
     std::unique_ptr<Service::BuildingStorageServiceClient> mServiceClient;
 
 private:
-    std::shared_ptr<IBuildingStorageManager_Getter_Server> getter_;
+    std::shared_ptr<IBuildingStorageManager_Getter_Client> getter_;
 };

@@ -9,11 +9,11 @@ using Client = Service::WorkServiceClient;
 
 }  // namespace
 
-WorkManager_Server::WorkManager_Server(std::shared_ptr<::WorkManager_Getter_Server> getter,
+WorkManager_Server::WorkManager_Server(std::shared_ptr<::WorkManager_Getter_Client> getter,
                                        const std::string& serverUrl, int port)
     : WorkManager_Server(std::move(getter), std::make_unique<Client>(serverUrl, port)) {}
 
-WorkManager_Server::WorkManager_Server(std::shared_ptr<::WorkManager_Getter_Server> getter,
+WorkManager_Server::WorkManager_Server(std::shared_ptr<::WorkManager_Getter_Client> getter,
                                        std::unique_ptr<Client> client)
     : mServiceClient(std::move(client)), getter_(std::move(getter)) {}
 

@@ -10,6 +10,7 @@
 #include "engine/tasks/RunOwned.h"
 #include "player/character/CharacterManager.h"
 #include "player/character/CharacterStaminaSystem.h"
+#include "screens/widgets/ScreenLayout.h"
 
 namespace {
 
@@ -78,19 +79,6 @@ void CharacterLook::HuntIcon(engine::ObjRef<engine::ui::Image> image, int iconID
 
 void CharacterLook::AtlasIcon(engine::ObjRef<engine::ui::Image> image, const std::string& atlas,
                               const std::string& sprite) {
-    engine::ui::Image* target = image.Get();
-    if (target == nullptr)
-        return;
-    engine::RunOwned(target->GetGameObject().Lifetime(), [image, atlas, sprite]() -> engine::Task<void> {
-        std::shared_ptr<const engine::Sprite> loaded;
-        try {
-            loaded = co_await ResourceStation::LoadSprite(atlas, sprite);
-        } catch (const std::exception&) {
-            co_return;
-        }
-        if (image && loaded) {
-            image->SetSprite(loaded);
-            image->SetColor(engine::Color::White());
-        }
-    }).Forget();
+    if (image)
+        ScreenLayout::AtlasSprite(*image, atlas, sprite, false);
 }

@@ -3,7 +3,6 @@
 #include <functional>
 #include <utility>
 
-#include "engine/tasks/RunOwned.h"
 #include "screens/character/ElementAssignCharacterNew.h"
 #include "screens/character/ElementCharacter.h"
 #include "screens/character/ElementCharacterChoose.h"
@@ -38,25 +37,15 @@ namespace {
 class CharacterInfoPopups final : public IItemInfoPopups {
 public:
     void ShowItemInfoState(int itemID) override {
-        Open<PopupUI_ItemInfoState>([itemID](PopupUI_ItemInfoState& popup) { popup.Show(itemID, true); });
+        UIStation::OpenPopup<PopupUI_ItemInfoState>(
+            [itemID](PopupUI_ItemInfoState& popup) { popup.Show(itemID, true); });
     }
     void ShowItemInfo(int itemID) override {
-        Open<PopupUI_ItemInfo>([itemID](PopupUI_ItemInfo& popup) { popup.Show(itemID); });
+        UIStation::OpenPopup<PopupUI_ItemInfo>([itemID](PopupUI_ItemInfo& popup) { popup.Show(itemID); });
     }
     void ShowEquipageInfo(const std::string& equipageID) override {
-        Open<PopupUI_EquipageInfo>([equipageID](PopupUI_EquipageInfo& popup) { popup.Show(equipageID); });
-    }
-
-private:
-    template <typename Popup>
-    static void Open(std::function<void(Popup&)> show) {
-        UIStation* station = UIStation::ExistingInstance();
-        if (station == nullptr)
-            return;
-        engine::RunOwned(station->Lifetime(), [station, show = std::move(show)]() -> engine::Task<void> {
-            Popup* popup = co_await station->CallPopup<Popup>();
-            show(*popup);
-        }).Forget();
+        UIStation::OpenPopup<PopupUI_EquipageInfo>(
+            [equipageID](PopupUI_EquipageInfo& popup) { popup.Show(equipageID); });
     }
 };
 
@@ -88,41 +77,18 @@ void CharacterScreensSetup::Register() {
 }
 
 void CharacterScreensSetup::OpenAreaExplore(std::shared_ptr<IExploreArea> area, std::function<void()> close) {
-    UIStation* station = UIStation::ExistingInstance();
-    if (station == nullptr)
-        return;
-    engine::RunOwned(station->Lifetime(),
-                     [station, area = std::move(area), close = std::move(close)]() -> engine::Task<void> {
-                         auto* popup = co_await station->CallPopup<PopupUI_AreaExploreInfo>();
-                         popup->Show(area, close);
-                     })
-        .Forget();
+    UIStation::OpenPopup<PopupUI_AreaExploreInfo>(
+        [area = std::move(area), close = std::move(close)](PopupUI_AreaExploreInfo& popup) {
+            popup.Show(area, close);
+        });
 }
 
+// Without a screen, the openers below are given their taps back at once.
 void CharacterScreensSetup::OpenCharacterSheet(std::function<void()> close) {
-    UIStation* station = UIStation::ExistingInstance();
-    if (station == nullptr) {
-        // Nothing can open: the opener is given its taps back at once.
-        if (close)
-            close();
-        return;
-    }
-    engine::RunOwned(station->Lifetime(), [station, close = std::move(close)]() -> engine::Task<void> {
-        auto* popup = co_await station->CallPopup<PopupUI_Character>();
-        popup->Show(close);
-    }).Forget();
+    UIStation::OpenPopup<PopupUI_Character>([close](PopupUI_Character& popup) { popup.Show(close); }, close);
 }
 
 void CharacterScreensSetup::OpenCharacterWorkState(std::function<void()> close) {
-    UIStation* station = UIStation::ExistingInstance();
-    if (station == nullptr) {
-        // Nothing can open: the opener is given its taps back at once.
-        if (close)
-            close();
-        return;
-    }
-    engine::RunOwned(station->Lifetime(), [station, close = std::move(close)]() -> engine::Task<void> {
-        auto* popup = co_await station->CallPopup<PopupUI_CharacterWorkState>();
-        popup->Show(close);
-    }).Forget();
+    UIStation::OpenPopup<PopupUI_CharacterWorkState>(
+        [close](PopupUI_CharacterWorkState& popup) { popup.Show(close); }, close);
 }

@@ -48,21 +48,6 @@ std::string ElementAttribute::GainText(int gain) {
     return gain < 1 ? std::string() : "+" + std::to_string(gain);
 }
 
-int ElementAttribute::ValueOf(const EffectMathData& data, eCharacterAttributeType type) {
-    switch (type) {
-        case eCharacterAttributeType::Strength:
-            return data.Attribute_Strength;
-        case eCharacterAttributeType::Agile:
-            return data.Attribute_Agile;
-        case eCharacterAttributeType::Collect:
-            return data.Attribute_Collect;
-        case eCharacterAttributeType::Spirituality:
-            return data.Attribute_Spirituality;
-        default:
-            return 0;
-    }
-}
-
 void ElementAttribute::SetData(int charID, eCharacterAttributeType type, int selectPropsID,
                                eWorkType workType) {
     charID_ = charID;
@@ -78,7 +63,7 @@ void ElementAttribute::SetData(int charID, eCharacterAttributeType type, int sel
 
 void ElementAttribute::AfterEffect(const EffectMathData& data) {
     if (TextAttribute)
-        TextAttribute->SetText(std::to_string(ValueOf(data, type_)));
+        TextAttribute->SetText(std::to_string(data.AttributeValue(type_)));
 }
 
 void ElementAttribute::SetAdd(const CharacterAddExpResult& result) {
@@ -101,7 +86,7 @@ void ElementAttribute::SetAdd(const CharacterAddExpResult& result) {
 void ElementAttribute::SetAdd(const EffectMathData& data) {
     if (type_ == eCharacterAttributeType::Stamina || std::string(TitleKey(type_)).empty())
         return SetGain(0);
-    SetGain(ValueOf(data, type_) -
+    SetGain(data.AttributeValue(type_) -
             CharacterManager::GetAttribute_WithEquipage(charID_, MapManager::NowMapID(), type_));
 }
 

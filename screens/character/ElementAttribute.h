@@ -29,8 +29,6 @@ public:
     static const char* TitleKey(eCharacterAttributeType type);
     // "" below 1, else "+" and the gain.
     static std::string GainText(int gain);
-    // The attribute of the effect numbers; 0 for any attribute they do not carry.
-    static int ValueOf(const EffectMathData& data, eCharacterAttributeType type);
 
     // The value after the start effects of the worn piece, the skills, the prop and the island's
     // festival; the gain is cleared.

@@ -3,44 +3,22 @@
 #include <utility>
 
 #include "core/assets/eBundle.h"
-#include "core/localization/LocalizationManager.h"
-#include "core/localization/TextPlaceholders.h"
 #include "core/pool/PoolSystem.h"
 #include "data/tables/manager/TableManager.h"
-#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
-#include "engine/tasks/Awaitables.h"
 #include "engine/tasks/RunOwned.h"
 #include "player/profile/PlayerInfoManager.h"
-#include "screens/character/CharacterLook.h"
-#include "screens/profile/ElementGallery_HuntingPoint.h"
+#include "screens/profile/SearchPointCard.h"
 #include "screens/widgets/ScreenArt.h"
 #include "screens/widgets/ScreenLayout.h"
-#include "widgets/frames/SearchPointPicture.h"
 
 namespace {
 
-using Gallery = ElementGallery_HuntingPoint;
 constexpr float FrameStep = 70.0f;
 constexpr float RequirementY = -40.0f;
 
 }  // namespace
-
-std::string ElementMissionAreaInfo::AttributeText(int attribute, int attributeValue,
-                                                  const std::string& format) {
-    const std::string key = Gallery::AttributeKey(attribute);
-    if (key.empty())
-        return "";
-    return TextPlaceholders::Fill(format, {LocalizationManager::GetTranslation(
-                                              LocalizationTable::UI, key, {std::to_string(attributeValue)})});
-}
-
-std::string ElementMissionAreaInfo::Requirements(const std::string& format) const {
-    return " " + LocalizationManager::GetTranslation(LocalizationTable::UI, "HuntCondition") + "\n" +
-           AttributeText(searchPointData_.Attribute1, searchPointData_.Attribute1_Value, format) + "\n" +
-           AttributeText(searchPointData_.Attribute2, searchPointData_.Attribute2_Value, format);
-}
 
 void ElementMissionAreaInfo::PlaceRequirements(float x) {
     if (TextConidtion)
@@ -54,101 +32,29 @@ void ElementMissionAreaInfo::SetData(int searchPointID) {
     engine::RunOwned(Lifetime(), [this] { return Refresh(); }).Forget();
 }
 
-void ElementMissionAreaInfo::SetupTypeIcon() {
-    if (!ImageType)
-        return;
-    ImageType->GetGameObject().SetActive(true);
-    const char* icon = Gallery::TypeIconName(searchPointData_.Subtype);
-    if (icon == nullptr)
-        return;  // an unknown kind keeps the icon it had
-    if (*icon == '\0') {
-        ImageType->GetGameObject().SetActive(false);
-        return;
-    }
-    CharacterLook::AtlasIcon(ImageType, "IconAtlas", icon);
-}
-
 void ElementMissionAreaInfo::RecoverElement() {
-    for (auto& frame : ElementItemFrame5s)
-        if (frame)
-            PoolSystem::Recover(eBundle::ElementUI, frame.Get());
-    ElementItemFrame5s.clear();
-}
-
-engine::Task<void> ElementMissionAreaInfo::SetupReward(unsigned refresh) {
-    for (int item : {searchPointData_.Item_Id1, searchPointData_.Item_Id2, searchPointData_.Item_Id3}) {
-        if (item == Gallery::ItemNone)
-            continue;
-        TemplateCloneOption option;
-        if (RewardGroup)
-            option.Parent = &RewardGroup->GetGameObject().GetTransform();
-        ElementItemFrame5* frame = nullptr;
-        try {
-            frame = co_await PoolSystem::Get<ElementItemFrame5>(eBundle::ElementUI, Gallery::RewardTemplate,
-                                                                option);
-        } catch (const std::exception& error) {
-            engine::Log::Error(std::string("ElementMissionAreaInfo: no reward frame (") + error.what() + ")");
-            co_return;
-        }
-        if (refresh != refresh_) {
-            PoolSystem::Recover(eBundle::ElementUI, frame);
-            co_return;
-        }
-        frame->SetData(item);
-        ElementItemFrame5s.emplace_back(frame);
-    }
+    SearchPointCard::RecoverFrames(ElementItemFrame5s);
 }
 
 engine::Task<void> ElementMissionAreaInfo::Refresh() {
     const unsigned refresh = ++refresh_;
     ready_ = false;
-    SetupTypeIcon();
+    // An unknown kind keeps the icon it had, shown.
+    if (ImageType)
+        ImageType->GetGameObject().SetActive(true);
+    SearchPointCard::ShowTypeIcon(ImageType, searchPointData_.Subtype);
     if (TextConidtion)
         TextConidtion->SetText("");
-    if (!PlayerInfoManager::HaveSearchPointUnlock(searchPointID_)) {
-        if (ImageIcon) {
-            ImageIcon->SetSprite(SpriteUnknow);
-            ImageIcon->GetRectTransform().SetSizeDelta(Gallery::UnknownSize);
-            ImageIcon->GetGameObject().SetActive(true);
-        }
-        if (TextName)
-            TextName->SetText(Gallery::UnknownName);
-        if (RewardGroup)
-            RewardGroup->GetGameObject().SetActive(false);
-        RecoverElement();
-        if (TextConidtion)
-            TextConidtion->SetText(Requirements(Gallery::AttributeFormat));
-        PlaceRequirements(0.0f);
-    } else {
-        if (ImageIcon)
-            ImageIcon->GetGameObject().SetActive(false);
-        SpritePtr picture = co_await SearchPointPicture::Load(searchPointID_);
-        if (refresh != refresh_)
-            co_return;
-        if (ImageIcon) {
-            ImageIcon->SetSprite(std::move(picture));
-            ImageIcon->GetRectTransform().SetSizeDelta(IconsizeDelta);
-            ImageIcon->GetGameObject().SetActive(true);
-        }
-        if (TextName)
-            TextName->SetText(LocalizationManager::GetTranslation("SearchPoint", searchPointData_.Localname));
-        if (RewardGroup)
-            RewardGroup->GetGameObject().SetActive(true);
-        RecoverElement();
-        co_await SetupReward(refresh);
-        if (refresh != refresh_)
-            co_return;
-        if (TextConidtion)
-            TextConidtion->SetText(Requirements(Gallery::AttributeFormat2));
-        PlaceRequirements(FrameStep * static_cast<float>(ElementItemFrame5s.size()));
-    }
-    if (TextConidtion) {
-        engine::ObjRef<engine::ui::Text> text = TextConidtion;
-        text->GetGameObject().SetActive(false);
-        co_await engine::DelayFrames(Gallery::ConditionRelayoutFrames);
-        if (text)
-            text->GetGameObject().SetActive(true);
-    }
+    const bool unlocked = PlayerInfoManager::HaveSearchPointUnlock(searchPointID_);
+    SearchPointCard::Parts parts{ImageIcon,     SpriteUnknow, IconsizeDelta,      TextName,
+                                 TextConidtion, RewardGroup,  &ElementItemFrame5s};
+    const bool shown =
+        co_await SearchPointCard::Show(std::move(parts), searchPointID_, searchPointData_, unlocked,
+                                       [this, refresh] { return refresh != refresh_; });
+    if (!shown)
+        co_return;
+    PlaceRequirements(unlocked ? FrameStep * static_cast<float>(ElementItemFrame5s.size()) : 0.0f);
+    co_await SearchPointCard::Relayout(TextConidtion);
     if (refresh == refresh_)
         ready_ = true;
 }

@@ -37,17 +37,12 @@ public:
     bool Ready() const { return ready_; }
 
     void SetData(int searchPointID);
-    // The requirement of one attribute in the format's {0}; empty for an attribute it does not know.
-    static std::string AttributeText(int attribute, int attributeValue, const std::string& format);
     void RecoverElement();
 
     static void RegisterTemplate();
 
 private:
     engine::Task<void> Refresh();
-    engine::Task<void> SetupReward(unsigned refresh);
-    void SetupTypeIcon();
-    std::string Requirements(const std::string& format) const;
     void PlaceRequirements(float x);
 
     int searchPointID_ = 0;

@@ -4,7 +4,6 @@
 
 #include "data/tables/manager/TableManager.h"
 #include "engine/base/FrameHooks.h"
-#include "engine/tasks/RunOwned.h"
 #include "engine/ui/PointerEventData.h"
 #include "island/map/MainGameSystem.h"
 #include "island/map/areas/MapObject_Area.h"
@@ -135,22 +134,20 @@ void WorkStateStrategy_Start::ClickEvent() {
 void WorkStateStrategy_NotFinish::ClickEvent() {
     if (IsOtherIsland() || !Mission())
         return;
-    UIStation* station = UIStation::ExistingInstance();
-    if (station == nullptr)
+    if (UIStation::ExistingInstance() == nullptr)
         return;
     const int charID = Mission()->CharID;
     WorkStateTapLog::Last().progressCharID = charID;
     engine::ObjRef<PopupUIBase> overview = Popup();
-    engine::RunOwned(station->Lifetime(), [station, charID, overview]() -> engine::Task<void> {
-        auto* progress = co_await station->CallPopup<PopupUI_MissionProgress>();
+    UIStation::OpenPopup<PopupUI_MissionProgress>([charID, overview](PopupUI_MissionProgress& progress) {
         auto hideIsland = [] {
             if (MainGameSystem* game = MainGameSystem::ExistingInstance())
                 game->HideUI().Forget();
         };
-        progress->ShowMainMapMode(charID, nullptr, hideIsland, hideIsland, nullptr);
+        progress.ShowMainMapMode(charID, nullptr, hideIsland, hideIsland, nullptr);
         if (overview)
             overview->Hide();
-    }).Forget();
+    });
 }
 
 void WorkStateStrategy_Finish::ClickEvent() {

@@ -7,7 +7,6 @@
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/base/Log.h"
-#include "engine/tasks/RunOwned.h"
 #include "engine/ui/Text.h"
 #include "island/map/MapStatusActions.h"
 #include "player/items/ItemManager.h"
@@ -15,6 +14,7 @@
 #include "screens/character/PopupUI_MissionArea.h"
 #include "screens/character/PopupUI_MissionArea_Challenge.h"
 #include "screens/character/PopupUI_MissionProgress.h"
+#include "ui/popups/PopupUIManager.h"
 #include "ui/station/UIStation.h"
 #include "widgets/MessageManager.h"
 
@@ -61,41 +61,38 @@ void MissionStart::AdvantageLabel(engine::ui::Text* label, eCharacterAttributeTy
 }
 
 void MissionStart::OpenProgress(int charID, bool gameTasksIn, std::function<void()> fastPassClear) {
-    UIStation* station = UIStation::ExistingInstance();
-    if (station == nullptr)
-        return;
-    engine::RunOwned(
-        station->Lifetime(),
-        [station, charID, gameTasksIn, fastPassClear = std::move(fastPassClear)]() -> engine::Task<void> {
-            auto* popup = co_await station->CallPopup<PopupUI_MissionProgress>();
+    UIStation::OpenPopup<PopupUI_MissionProgress>(
+        [charID, gameTasksIn, fastPassClear = std::move(fastPassClear)](PopupUI_MissionProgress& popup) {
             // Leaving for a song hides the island's heads-up screen on the way.
             const auto& leave = MapStatusActions::callbackLeave();
             if (gameTasksIn)
-                popup->ShowMainMapMode_GameTasksIn(charID, nullptr, leave, leave, fastPassClear);
+                popup.ShowMainMapMode_GameTasksIn(charID, nullptr, leave, leave, fastPassClear);
             else
-                popup->ShowMainMapMode(charID, nullptr, leave, leave, nullptr);
-        })
-        .Forget();
+                popup.ShowMainMapMode(charID, nullptr, leave, leave, nullptr);
+        });
+}
+
+void MissionStart::OpenTutorial(int tutorialID) {
+    SoundManager::Instance().PlaySound(eSound::SE_Click1);
+    if (TableManager::TutorialTable.Contain(tutorialID))
+        PopupUIManager::Tutorial(tutorialID, nullptr);
 }
 
 void MissionStart::OpenStartPopup(std::shared_ptr<IMissionMarker> marker, std::function<void()> close) {
-    UIStation* station = UIStation::ExistingInstance();
-    if (station == nullptr || !marker)
+    if (!marker)
         return;
-    engine::RunOwned(station->Lifetime(),
-                     [station, marker = std::move(marker), close = std::move(close)]() -> engine::Task<void> {
-                         if (marker->MarkerKind() == IMissionMarker::Kind::HuntArea) {
-                             auto* popup = co_await station->CallPopup<PopupUI_MissionArea>();
-                             popup->Show_HuntingArea(marker, close);
-                             co_return;
-                         }
-                         auto* popup = co_await station->CallPopup<PopupUI_MissionArea_Challenge>();
-                         if (marker->MarkerKind() == IMissionMarker::Kind::MissionPoint)
-                             popup->Show_MissionPoint(marker, close);
-                         else if (marker->MarkerKind() == IMissionMarker::Kind::GameTask)
-                             popup->Show_GameTask(marker, close);
-                         else
-                             popup->Show_ActivityTask(marker, close);
-                     })
-        .Forget();
+    if (marker->MarkerKind() == IMissionMarker::Kind::HuntArea) {
+        UIStation::OpenPopup<PopupUI_MissionArea>(
+            [marker, close](PopupUI_MissionArea& popup) { popup.Show_HuntingArea(marker, close); });
+        return;
+    }
+    UIStation::OpenPopup<PopupUI_MissionArea_Challenge>(
+        [marker, close](PopupUI_MissionArea_Challenge& popup) {
+            if (marker->MarkerKind() == IMissionMarker::Kind::MissionPoint)
+                popup.Show_MissionPoint(marker, close);
+            else if (marker->MarkerKind() == IMissionMarker::Kind::GameTask)
+                popup.Show_GameTask(marker, close);
+            else
+                popup.Show_ActivityTask(marker, close);
+        });
 }

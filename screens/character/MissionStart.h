@@ -14,7 +14,7 @@ class Text;
 }
 
 // What the mission start popups share: the refusals before the assignment, the advantage attribute
-// and its label, and the opening of the progress popup on the started mission.
+// and its label, the information button, and the opening of the progress popup on the started mission.
 class MissionStart {
 public:
     // A full storage, then no free character of the island: the error sound and message; true when
@@ -28,6 +28,8 @@ public:
     // The progress popup on the character's started mission: the ordinary entrance for a hunt, the
     // start animation for a mission of song challenges.
     static void OpenProgress(int charID, bool gameTasksIn, std::function<void()> fastPassClear);
+    // The information button of a start popup: the click sound, then the tutorial when the table has it.
+    static void OpenTutorial(int tutorialID);
     // The start popup of the marker's kind, as a tap on an idle marker opens it.
     static void OpenStartPopup(std::shared_ptr<IMissionMarker> marker, std::function<void()> close);
 };

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/base/Log.h"
-#include "engine/tasks/RunOwned.h"
 #include "island/base/work/IslandRecords.h"
 #include "screens/character/PopupUI_AssignCharacter.h"
 #include "ui/station/UIStation.h"
@@ -13,16 +12,7 @@ namespace {
 // Runs `show` on the assignment popup once it is there; without a screen, the offer is cancelled.
 template <typename Show>
 void WithPopup(Show show, IAssignCharacterScreens::Action cancel) {
-    UIStation* station = UIStation::ExistingInstance();
-    if (station == nullptr) {
-        if (cancel)
-            cancel();
-        return;
-    }
-    engine::RunOwned(station->Lifetime(), [station, show = std::move(show)]() -> engine::Task<void> {
-        PopupUI_AssignCharacter* popup = co_await station->CallPopup<PopupUI_AssignCharacter>();
-        show(*popup);
-    }).Forget();
+    UIStation::OpenPopup<PopupUI_AssignCharacter>(std::move(show), std::move(cancel));
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "core/pool/PoolSystem.h"
 #include "core/sound/SoundManager.h"
 #include "data/save/SaveDataSystem.h"
-#include "data/tables/manager/TableManager.h"
 #include "engine/base/Log.h"
 #include "engine/tasks/RunOwned.h"
 #include "island/base/api/IslandGameAPI.h"
@@ -16,8 +15,8 @@
 #include "player/map/MapManager.h"
 #include "player/services/PlayerServices.h"
 #include "screens/character/CharacterLook.h"
+#include "screens/character/MissionStart.h"
 #include "screens/character/PopupUI_AssignCharacter.h"
-#include "ui/popups/PopupUIManager.h"
 #include "ui/station/UIStation.h"
 #include "widgets/MessageManager.h"
 
@@ -147,12 +146,8 @@ engine::Task<void> PopupUI_AreaExploreInfo::Explore(int charID, int propsID, boo
 }
 
 void PopupUI_AreaExploreInfo::ClickInfo() {
-    if (!IsShow())
-        return;
-    Sound(eSound::SE_Click1);
-    if (!TableManager::TutorialTable.Contain(TutorialID))
-        return;
-    PopupUIManager::Tutorial(TutorialID, nullptr);
+    if (IsShow())
+        MissionStart::OpenTutorial(TutorialID);
 }
 
 void PopupUI_AreaExploreInfo::ClickX() {

@@ -11,13 +11,11 @@
 #include "core/settings/PreferenceSystem.h"
 #include "core/sound/SoundManager.h"
 #include "data/map/MapDataSystem.h"
-#include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/RunOwned.h"
-#include "player/api/PlayerGameAPI.h"
 #include "player/character/CharacterManager.h"
 #include "player/character/CharacterStaminaSystem.h"
 #include "player/effects/EffectManager.h"
@@ -27,6 +25,7 @@
 #include "player/services/PlayerServices.h"
 #include "screens/character/CharacterLook.h"
 #include "screens/character/CharacterRoster.h"
+#include "screens/character/EquipageChange.h"
 #include "screens/character/EquipageLock.h"
 #include "screens/character/PopupUI_SelectItemNew.h"
 #include "ui/station/UIStation.h"
@@ -459,49 +458,8 @@ void PopupUI_AssignCharacter::ClickProps() {
 void PopupUI_AssignCharacter::ClickEquipage() {
     if (!IsShow() || charIDSelect_ == NoCharacter)
         return;
-    const int id = charIDSelect_;
-    const int mapID = MapManager::NowMapID();
-    if (EquipageLock::IsLocked(id, mapID)) {
-        Sound(eSound::SE_Error);
-        engine::RunOwned(Lifetime(), [] { return MessageManager::Error_EquipageTimeNotEnd(); }).Forget();
-        return;
-    }
-    Sound(eSound::SE_Click1);
-    const std::string worn =
-        SaveDataSystem::Instance().Get_CharacterValueStateData(id).GetCharacterEquValueData(mapID).EquID;
-    engine::RunOwned(Lifetime(), [this, id, mapID, worn]() -> engine::Task<void> {
-        auto* select = co_await UIStation::Instance().CallPopup<PopupUI_SelectItemNew>();
-        select->Show_Equipage(
-            [this, worn](const std::string& chosen) {
-                if (!IsShow())
-                    return;
-                // Giving the worn piece back changes nothing: nothing is sent.
-                if (chosen == worn)
-                    return;
-                engine::RunOwned(Lifetime(), [this, chosen, worn] {
-                    return ChangeEquipage(chosen, worn, false);
-                }).Forget();
-            },
-            worn, id, mapID, WorkType, AdvantageAttribute);
-    }).Forget();
-}
-
-engine::Task<void> PopupUI_AssignCharacter::ChangeEquipage(std::string equipageID, std::string wornID,
-                                                           bool isRepeatApi) {
-    const ServerAPIResult result = co_await PlayerGameAPI::CharacterManager()->SetupEquipage(
-        MapManager::NowMapID(), charIDSelect_, equipageID, isRepeatApi);
-    if (result.IsSuccess) {
-        FillPage(false);
-        co_return;
-    }
-    PlayerServices::Popups()->DoError(
-        result.FailCode, result.FailMessage,
-        [this, equipageID, wornID] {
-            engine::RunOwned(Lifetime(), [this, equipageID, wornID] {
-                return ChangeEquipage(equipageID, wornID, true);
-            }).Forget();
-        },
-        [] { PlayerServices::Popups()->ForceBackToLobby(); });
+    EquipageChange::Offer(*this, {charIDSelect_, MapManager::NowMapID(), WorkType, AdvantageAttribute},
+                          [this] { FillPage(false); });
 }
 
 // ---- leaving

@@ -176,7 +176,6 @@ private:
     void CharacterShow();
     void UpdateSteps();
     void PlaceAdvantage();
-    engine::Task<void> ChangeEquipage(std::string equipageID, std::string wornID, bool isRepeatApi);
 
     int charIDSelect_ = NoCharacter;
     int propsIDSelect_ = 0;

@@ -11,17 +11,13 @@
 #include "data/tables/manager/TableManager.h"
 #include "engine/base/Log.h"
 #include "engine/tasks/RunOwned.h"
-#include "player/api/PlayerGameAPI.h"
 #include "player/character/CharacterManager.h"
 #include "player/equipment/EquipageManager.h"
 #include "player/map/MapManager.h"
-#include "player/services/PlayerServices.h"
 #include "screens/character/CharacterLook.h"
 #include "screens/character/CharacterRoster.h"
+#include "screens/character/EquipageChange.h"
 #include "screens/character/EquipageLock.h"
-#include "screens/character/PopupUI_SelectItemNew.h"
-#include "ui/station/UIStation.h"
-#include "widgets/MessageManager.h"
 
 namespace {
 
@@ -226,47 +222,8 @@ void PopupUI_Character::ClickX() {
 void PopupUI_Character::ClickSelectEquipage() {
     if (SelectCharID < 0)
         return;
-    const int mapID = MapManager::NowMapID();
-    if (EquipageLock::IsLocked(SelectCharID, mapID)) {
-        Sound(eSound::SE_Error);
-        engine::RunOwned(Lifetime(), [] { return MessageManager::Error_EquipageTimeNotEnd(); }).Forget();
-        return;
-    }
-    Sound(eSound::SE_Click1);
-    const std::string worn = SaveDataSystem::Instance()
-                                 .Get_CharacterValueStateData(SelectCharID)
-                                 .GetCharacterEquValueData(mapID)
-                                 .EquID;
-    const int charID = SelectCharID;
-    engine::RunOwned(Lifetime(), [this, worn, charID, mapID]() -> engine::Task<void> {
-        auto* select = co_await UIStation::Instance().CallPopup<PopupUI_SelectItemNew>();
-        select->Show_Equipage(
-            [this, worn](const std::string& chosen) {
-                // The worn piece given back changes nothing: no call is made.
-                if (chosen != worn)
-                    DoSelectEquipage(chosen);
-            },
-            worn, charID, mapID, eWorkType::None, eCharacterAttributeType::None);
-    }).Forget();
-}
-
-void PopupUI_Character::DoSelectEquipage(const std::string& equID) {
-    engine::RunOwned(Lifetime(), [this, equID] { return DoSelectEquipageApi(equID, false); }).Forget();
-}
-
-engine::Task<void> PopupUI_Character::DoSelectEquipageApi(std::string equID, bool isRepeatApi) {
-    const ServerAPIResult result = co_await PlayerGameAPI::CharacterManager()->SetupEquipage(
-        MapManager::NowMapID(), SelectCharID, equID, isRepeatApi);
-    if (result.IsSuccess) {
-        DoSelectCharacter(SelectCharID, selectIndex_);
-        co_return;
-    }
-    PlayerServices::Popups()->DoError(
-        result.FailCode, result.FailMessage,
-        [this, equID] {
-            engine::RunOwned(Lifetime(), [this, equID] { return DoSelectEquipageApi(equID, true); }).Forget();
-        },
-        [] { PlayerServices::Popups()->ForceBackToLobby(); });
+    EquipageChange::Offer(*this, {SelectCharID, MapManager::NowMapID()},
+                          [this] { DoSelectCharacter(SelectCharID, selectIndex_); });
 }
 
 void PopupUI_Character::Awake() {

@@ -77,7 +77,6 @@ public:
     void RefreshCharacter();
     void ShowAddExpPreview(const CharacterAddExpResult& result);
     void DoSelectCharacter(int charID, int index);
-    void DoSelectEquipage(const std::string& equID);
     void SwitchPage(ePopupUICharacterPage page);
     void ClickX();
     void ClickSelectEquipage();
@@ -95,7 +94,6 @@ private:
     engine::Task<void> SetupCharacter();
     void SetupCharacterInfo();
     void SetupEquipage(const std::string& equID);
-    engine::Task<void> DoSelectEquipageApi(std::string equID, bool isRepeatApi);
 
     int selectIndex_ = 0;
     ePopupUICharacterPage page_ = ePopupUICharacterPage::Choose;

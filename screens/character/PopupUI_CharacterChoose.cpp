@@ -2,13 +2,10 @@
 
 #include <utility>
 
-#include "core/localization/LocalizationManager.h"
-#include "core/pool/PoolSystem.h"
 #include "core/sound/SoundManager.h"
 #include "engine/tasks/RunOwned.h"
-#include "player/map/MapManager.h"
 #include "player/work/CharacterWorkManager.h"
-#include "screens/character/CharacterRoster.h"
+#include "screens/character/CharacterRowList.h"
 #include "ui/app/AppStateManager.h"
 
 void PopupUI_CharacterChoose::Show(std::function<void()> callback,
@@ -20,44 +17,24 @@ void PopupUI_CharacterChoose::Show(std::function<void()> callback,
 }
 
 engine::Task<void> PopupUI_CharacterChoose::SetupWorkState() {
-    const unsigned build = ++build_;
     listReady_ = false;
     if (ImageChoose) {
         ImageChoose->GetTransform().SetParent(&GetGameObject().GetTransform(), false);
         ImageChoose->SetActive(false);
     }
-    for (auto& row : ElementCharacterChooses)
-        if (row)
-            PoolSystem::Recover(eBundle::ElementUI, row.Get());
-    ElementCharacterChooses.clear();
-    const std::vector<int> ids = CharacterRoster::Usable(MapManager::NowMapID());
-    int working = 0;
-    for (int id : ids) {
-        TemplateCloneOption option;
-        if (ScrollList && ScrollList->Content() != nullptr)
-            option.Parent = &ScrollList->Content()->GetGameObject().GetTransform();
-        auto* row = co_await PoolSystem::Get<ElementCharacterChoose>(
-            eBundle::ElementUI, ElementCharacterChoose::TemplateName, option);
-        if (build != build_) {
-            PoolSystem::Recover(eBundle::ElementUI, row);
-            co_return;
-        }
-        row->SetaData(id, [this](ElementCharacterChoose& tapped) { OnCharacterChoose(tapped); });
-        ElementCharacterChooses.emplace_back(row);
-        if (row->WorkTypeNow() != eWorkType::None)
-            ++working;
-        if (id == CharacterWorkManager::CharacterID())
-            Mark(*row);
-    }
-    const int listed = static_cast<int>(ids.size());
-    if (TextWorkState) {
-        TextWorkState->SetText(
-            LocalizationManager::GetTranslation(LocalizationTable::UI, "WorkState_NoneCount",
-                                                {std::to_string(listed - working), std::to_string(listed)}));
+    const bool filled = co_await CharacterRowList::Fill(
+        ElementCharacterChooses, ScrollList, TextWorkState, build_,
+        [this](ElementCharacterChoose& row, int id) {
+            row.SetaData(id, [this](ElementCharacterChoose& tapped) { OnCharacterChoose(tapped); });
+            if (id == CharacterWorkManager::CharacterID())
+                Mark(row);
+        });
+    if (!filled)
+        co_return;
+    if (TextWorkState)
         if (engine::Transform* panel = TextWorkState->GetGameObject().GetTransform().Parent())
             panel->GetGameObject().SetActive(AppStateManager::Instance().NowPlayMode ==
                                              AppStateManager::PlayMode::Map);
-    }
     listReady_ = true;
 }
 

@@ -22,13 +22,10 @@ void PopupUI_CharacterChoose::RegisterTemplate() {
                 &L::Button(root, "ButtonBlock", {0.0f, 0.0f}, {1920.0f, 1080.0f}, PopupLayout::Dim, "", "");
             const engine::Vector2 size{1160.0f, 960.0f};
             engine::GameObject& group = PopupLayout::PopupGroup(root, size);
-            L::Caption(group, "TextTitle", {0.0f, 420.0f}, {900.0f, 64.0f}, 44, "UI", "CharacterChoose_Title",
-                       L::Title);
-            engine::GameObject& count = L::Node(group, "CountPanel", {0.0f, 360.0f}, {900.0f, 46.0f});
-            popup.TextWorkState =
-                &L::Label(count, "TextWorkState", {0.0f, 0.0f}, {900.0f, 46.0f}, 30, L::Dim);
-            popup.ScrollList = &CharacterLayout::ScrollGrid(group, "ScrollList", {0.0f, -60.0f},
-                                                            {1060.0f, 780.0f}, 1, {1000.0f, 150.0f});
+            const CharacterLayout::RowList list =
+                CharacterLayout::CharacterList(group, "CharacterChoose_Title");
+            popup.TextWorkState = list.countLine;
+            popup.ScrollList = list.list;
             engine::ui::Image& mark =
                 L::Box(root, "ImageChoose", {0.0f, 0.0f}, {1010.0f, 158.0f}, {1.0f, 0.86f, 0.3f, 0.3f});
             popup.ImageChoose = &mark.GetGameObject();

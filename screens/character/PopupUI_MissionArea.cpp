@@ -6,7 +6,6 @@
 #include "core/assets/AtlasStation.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/sound/SoundManager.h"
-#include "data/tables/manager/TableManager.h"
 #include "engine/tasks/RunOwned.h"
 #include "missions/api/MissionsGameAPI.h"
 #include "missions/hunts/HuntAreaManagerBase.h"
@@ -16,7 +15,6 @@
 #include "screens/character/PopupUI_AssignCharacter.h"
 #include "screens/character/PopupUI_MissionAreaInfo.h"
 #include "songs/SongLib.h"
-#include "ui/popups/PopupUIManager.h"
 #include "ui/station/UIStation.h"
 
 namespace {
@@ -124,12 +122,8 @@ void PopupUI_MissionArea::DoMission_HuntArea_End() {
 }
 
 void PopupUI_MissionArea::ClickInfo() {
-    if (!IsShow())
-        return;
-    Sound(eSound::SE_Click1);
-    if (!TableManager::TutorialTable.Contain(TutorialID))
-        return;
-    PopupUIManager::Tutorial(TutorialID, nullptr);
+    if (IsShow())
+        MissionStart::OpenTutorial(TutorialID);
 }
 
 void PopupUI_MissionArea::onTargetContent() {

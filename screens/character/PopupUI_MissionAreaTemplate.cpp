@@ -89,18 +89,7 @@ void PopupUI_MissionArea::RegisterTemplate() {
             character.SetActive(false);
             L::Caption(group, "TextRewardTitle", {-330.0f, -170.0f}, {540.0f, 40.0f}, 28, "UI",
                        "MissionArea_Reward", L::Dim);
-            for (int i = 0; i < 5; ++i) {
-                engine::GameObject* cell = engine::Templates::Instantiate(BundleName(eBundle::ElementUI),
-                                                                          "ElementMissionAward2", &group);
-                if (cell == nullptr)
-                    continue;
-                cell->SetName("RewardItem" + std::to_string(i));
-                cell->GetRectTransform()->SetAnchoredPosition(
-                    {-570.0f + 120.0f * static_cast<float>(i), -270.0f});
-                cell->GetTransform().SetLocalScale({0.75f, 0.75f, 1.0f});
-                cell->SetActive(false);
-                popup.RewardItems.emplace_back(cell->GetComponent<ElementMissionAward2>());
-            }
+            popup.RewardItems = CharacterLayout::RewardRow(group, 5, {-570.0f, -270.0f});
             popup.ButtonStartWork = &ButtonStartWork::Build(group, "ButtonStartWork", {300.0f, -320.0f});
             popup.ButtonInfo = &L::StepButton(group, "ButtonInfo", {-560.0f, 370.0f}, {80.0f, 80.0f}, "?");
             popup.buttonClose = &PopupLayout::CloseButton(group, size);

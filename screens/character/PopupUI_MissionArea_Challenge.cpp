@@ -17,7 +17,6 @@
 #include "screens/character/MissionStart.h"
 #include "screens/character/PopupUI_AssignCharacter.h"
 #include "songs/SongLib.h"
-#include "ui/popups/PopupUIManager.h"
 #include "ui/station/UIStation.h"
 #include "widgets/frames/SearchPointPicture.h"
 
@@ -259,12 +258,8 @@ void PopupUI_MissionArea_Challenge::DoMission_End() {
 }
 
 void PopupUI_MissionArea_Challenge::ClickInfo() {
-    if (!IsShow())
-        return;
-    Sound(eSound::SE_Click1);
-    if (!TableManager::TutorialTable.Contain(TutorialID))
-        return;
-    PopupUIManager::Tutorial(TutorialID, nullptr);
+    if (IsShow())
+        MissionStart::OpenTutorial(TutorialID);
 }
 
 void PopupUI_MissionArea_Challenge::onClose() {

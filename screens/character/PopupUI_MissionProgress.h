@@ -93,6 +93,9 @@ private:
     // is completed.
     engine::Task<void> ShowCompletedAction();
     engine::Task<void> ShowCompletedAction_GameTasks();
+    // The challenge shown gives way to the next game task: the head walks on, the data follow, and
+    // the next challenge comes in.
+    engine::Task<void> ToNextGameTask();
     engine::Task<void> ShowCompletedAction_SPChallenge();
     engine::Task<void> FastPassSP();
     engine::Task<void> FastPassGameTasks();

@@ -146,22 +146,26 @@ engine::Task<void> PopupUI_MissionProgress::ShowCompletedAction_GameTasks() {
             WorkMap->NextPointShowClear(cleared);
         co_await engine::Delay(300);
     } else {
-        if (GroupChallengeEvent)
-            GroupChallengeEvent->Hide();
-        co_await engine::Delay(500);
-        if (WorkMap)
-            co_await WorkMap->ShowAction_NextGameTasks();
-        DataUpdate();
-        Sound(eSound::ChallengeStart);
-        if (GroupChallengeEvent)
-            GroupChallengeEvent->ShowAction(data_, true);
-        if (WorkMap)
-            WorkMap->ElementChallengingSet(true, true);
+        co_await ToNextGameTask();
         co_await engine::Delay(600);
     }
     data_.SetRewardItems();
     SetStatus(eUIStatus::Show);
     ActionEnd();
+}
+
+engine::Task<void> PopupUI_MissionProgress::ToNextGameTask() {
+    if (GroupChallengeEvent)
+        GroupChallengeEvent->Hide();
+    co_await engine::Delay(500);
+    if (WorkMap)
+        co_await WorkMap->ShowAction_NextGameTasks();
+    DataUpdate();
+    Sound(eSound::ChallengeStart);
+    if (GroupChallengeEvent)
+        GroupChallengeEvent->ShowAction(data_, true);
+    if (WorkMap)
+        WorkMap->ElementChallengingSet(true, true);
 }
 
 engine::Task<void> PopupUI_MissionProgress::ShowCompletedAction_SPChallenge() {
@@ -301,17 +305,7 @@ engine::Task<void> PopupUI_MissionProgress::FastPassGameTasksFinish() {
     if (WorkMap)
         WorkMap->ElementChallengingSet(false, true);
     co_await engine::Delay(1200);
-    if (GroupChallengeEvent)
-        GroupChallengeEvent->Hide();
-    co_await engine::Delay(500);
-    if (WorkMap)
-        co_await WorkMap->ShowAction_NextGameTasks();
-    DataUpdate();
-    Sound(eSound::ChallengeStart);
-    if (GroupChallengeEvent)
-        GroupChallengeEvent->ShowAction(data_, true);
-    if (WorkMap)
-        WorkMap->ElementChallengingSet(true, true);
+    co_await ToNextGameTask();
     SetStatus(eUIStatus::Show);
 }
 

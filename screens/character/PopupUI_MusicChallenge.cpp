@@ -145,13 +145,13 @@ void PopupUI_MusicChallenge::SetUI() {
 void PopupUI_MusicChallenge::SetDiff() {
     const int d = selectDiff_;
     if (TextDifficulty)
-        TextDifficulty->SetText(LocalizationManager::GetTranslation("MainGame", "Diff" + std::to_string(d)));
+        TextDifficulty->SetText(LocalizationGameManager::DifficultyName(d));
     const SongLib::SongPtr song = SongLib::NowSongData();
     const bool inRange = d >= 1 && d <= 5;
     if (TextDifficultyNumber)
         TextDifficultyNumber->SetText(song && inRange ? song->DifficultyString(d - 1) : std::string());
     if (ObjectPlus)
-        ObjectPlus->SetActive(song && inRange && song->DifficultyPlus[static_cast<size_t>(d - 1)]);
+        ObjectPlus->SetActive(song && song->IsPlus(d));
     // One badge colour per difficulty.
     static constexpr engine::Color Badges[5] = {{0.30f, 0.70f, 0.40f, 1.0f},
                                                 {0.26f, 0.52f, 0.86f, 1.0f},

@@ -57,18 +57,7 @@ void PopupUI_MusicChallenge::RegisterTemplate() {
                 &L::Label(group, "TextCondition", {250.0f, 60.0f}, {700.0f, 90.0f}, 34, L::Body);
             L::Caption(group, "TextRewardTitle", {250.0f, -40.0f}, {560.0f, 44.0f}, 30, "UI",
                        "MusicChallenge_Reward", L::Dim);
-            for (int i = 0; i < 4; ++i) {
-                engine::GameObject* cell = engine::Templates::Instantiate(BundleName(eBundle::ElementUI),
-                                                                          "ElementMissionAward2", &group);
-                if (cell == nullptr)
-                    continue;
-                cell->SetName("RewardItem" + std::to_string(i));
-                cell->GetRectTransform()->SetAnchoredPosition(
-                    {70.0f + 120.0f * static_cast<float>(i), -140.0f});
-                cell->GetTransform().SetLocalScale({0.75f, 0.75f, 1.0f});
-                cell->SetActive(false);
-                popup.RewardItems.emplace_back(cell->GetComponent<ElementMissionAward2>());
-            }
+            popup.RewardItems = CharacterLayout::RewardRow(group, 4, {70.0f, -140.0f});
             popup.ButtonStart = &L::Button(group, "ButtonStart", {250.0f, -330.0f}, {420.0f, 110.0f},
                                            L::Music, "UI", "MusicChallenge_Start");
             popup.ButtonClose = &PopupLayout::CloseButton(group, size);

@@ -18,20 +18,12 @@
 
 class ElementItemFrame5;
 
-// A gallery cell of one hunting point: picture, name, required attributes, how often the player
-// finished it and, once discovered, the items it may give; undiscovered, a silhouette, "? ? ?" and the
-// requirements in red.
+// A gallery cell of one hunting point (a SearchPointCard): picture, name, required attributes, how
+// often the player finished it and, once discovered, the items it may give; undiscovered, a silhouette,
+// "? ? ?" and the requirements in red on white under the unknown block.
 class ElementGallery_HuntingPoint : public engine::Behaviour {
 public:
     static constexpr const char* TemplateName = "ElementGallery_HuntingPoint";
-    static constexpr const char* RewardTemplate = "ElementItemFrame5";
-    static constexpr const char* UnknownName = "? ? ?";
-    static constexpr const char* AttributeFormat = "<size=80%><color=#DF2A1F> {0}</color></size>";
-    static constexpr const char* AttributeFormat2 = "<size=80%><color=#63380F> {0}</color></size>";
-    static constexpr int ItemNone = -1;
-    static constexpr engine::Vector2 UnknownSize{80.0f, 80.0f};
-    // The rich text lays out anew this many frames after it was written.
-    static constexpr int ConditionRelayoutFrames = 5;
 
     engine::ObjRef<engine::ui::Image> ImageIcon;
     std::shared_ptr<const engine::Sprite> SpriteUnknow;
@@ -53,18 +45,9 @@ public:
     // The whole refresh, awaitable.
     engine::Task<void> Refresh();
 
-    // The terrain icon of a sub-type ("" for 9, none for others).
-    static const char* TypeIconName(int subtype);
-    // The attribute's "UI" key by code ("" for none).
-    static const char* AttributeKey(int attribute);
-    // "heading attribute1\nattribute2" as the cell writes it, with the given wrapper.
-    std::string ConditionText(const char* wrapper) const;
-
 protected:
     void Awake() override;
 
 private:
-    engine::Task<void> RebuildRewards();
-    void RecoverRewards();
     int refresh_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/assets/AtlasStation.h"
+#include "core/localization/LocalizationGameManager.h"
 #include "core/localization/LocalizationManager.h"
 #include "data/profile/LocalSaveDataSystem.h"
 #include "engine/base/Log.h"
@@ -70,8 +71,7 @@ void PagePlayerData::DifficultyOptionsSet() {
     std::vector<std::string> labels{
         LocalizationManager::GetTranslation(LocalizationTable::MainGame, "AllChart")};
     for (size_t d = 1; d < count; ++d)
-        labels.push_back(
-            LocalizationManager::GetTranslation(LocalizationTable::MainGame, "Diff" + std::to_string(d)));
+        labels.push_back(LocalizationGameManager::DifficultyName(static_cast<int>(d)));
     const int value = dropdown->Value();
     dropdown->ClearOptions();
     dropdown->AddOptions(labels);

@@ -10,9 +10,7 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Dropdown.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -72,21 +70,8 @@ engine::ui::ScrollRect& ScrollGrid(engine::GameObject& parent, const char* name,
 
 engine::RectTransform& GridContent(engine::GameObject& viewport, const std::string& name,
                                    engine::Vector2 cell, int columns) {
-    engine::GameObject& content = engine::GameObject::CreateUI(name, &viewport);
-    engine::RectTransform* rect = content.GetRectTransform();
-    rect->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    rect->SetPivot({0.5f, 1.0f});
-    rect->SetSizeDelta({0.0f, 0.0f});
-    auto& grid = content.AddComponent<engine::ui::GridLayoutGroup>();
-    grid.SetCellSize(cell);
-    grid.SetSpacing({16.0f, 16.0f});
-    grid.SetConstraint(engine::ui::GridLayoutGroup::Constraint::FixedColumnCount);
-    grid.SetConstraintCount(columns);
-    grid.SetChildAlignment(TextAnchor::UpperCenter);
-    grid.SetPadding({0.0f, 0.0f, 16.0f, 16.0f});
-    content.AddComponent<engine::ui::ContentSizeFitter>().SetVerticalFit(
-        engine::ui::ContentSizeFitter::FitMode::PreferredSize);
-    return *rect;
+    return PopupLayout::GridContent(viewport, name, cell, columns, {16.0f, 16.0f},
+                                    {0.0f, 0.0f, 16.0f, 16.0f});
 }
 
 // One figure row of the statistics page: its plate, caption and value.

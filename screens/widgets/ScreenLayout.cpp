@@ -140,21 +140,23 @@ engine::ui::Toggle& ScreenLayout::CheckBox(engine::GameObject& parent, std::stri
     return toggle;
 }
 
-void ScreenLayout::AtlasSprite(engine::ui::Image& image, std::string atlas, std::string sprite) {
+void ScreenLayout::AtlasSprite(engine::ui::Image& image, std::string atlas, std::string sprite, bool warn) {
     engine::ObjRef<engine::ui::Image> target = &image;
-    engine::RunOwned(image.GetGameObject().Lifetime(),
-                     [target, atlas = std::move(atlas), sprite = std::move(sprite)]() -> engine::Task<void> {
-                         std::shared_ptr<const engine::Sprite> loaded;
-                         try {
-                             loaded = co_await ResourceStation::LoadSprite(atlas, sprite);
-                         } catch (const std::exception& error) {
-                             engine::Log::Warning(std::string("ScreenLayout: ") + error.what());
-                             co_return;
-                         }
-                         if (loaded && target) {
-                             target->SetSprite(loaded);
-                             target->SetColor(engine::Color::White());
-                         }
-                     })
+    engine::RunOwned(
+        image.GetGameObject().Lifetime(),
+        [target, atlas = std::move(atlas), sprite = std::move(sprite), warn]() -> engine::Task<void> {
+            std::shared_ptr<const engine::Sprite> loaded;
+            try {
+                loaded = co_await ResourceStation::LoadSprite(atlas, sprite);
+            } catch (const std::exception& error) {
+                if (warn)
+                    engine::Log::Warning(std::string("ScreenLayout: ") + error.what());
+                co_return;
+            }
+            if (loaded && target) {
+                target->SetSprite(loaded);
+                target->SetColor(engine::Color::White());
+            }
+        })
         .Forget();
 }

@@ -78,7 +78,8 @@ public:
     static engine::ui::Toggle& CheckBox(engine::GameObject& parent, std::string name,
                                         engine::Vector2 position, float width, const std::string& table,
                                         const std::string& key, int fontSize, engine::Color accent = TabOn);
-    // Puts a sprite of a sprite atlas on the image once it has loaded (the image keeps its colour
-    // until then and when the sprite is missing).
-    static void AtlasSprite(engine::ui::Image& image, std::string atlas, std::string sprite);
+    // Puts a sprite of a sprite atlas on the image once it has loaded, in white (the image keeps its
+    // colour until then and when the sprite is missing; a failed load is logged when `warn`).
+    static void AtlasSprite(engine::ui::Image& image, std::string atlas, std::string sprite,
+                            bool warn = true);
 };

@@ -26,18 +26,10 @@ engine::Task<IAP_Result> IAPManager_Client::DoBuy(ShopProductKind kind, std::str
     IAP_Result refused;
     refused.ProductID = productID;
     refused.MapID = mapID;
-    ShopLedger_Save ledger;
-    // The store is asked only for what the balance covers.
-    if (const int code = ShopGrants::PayCheck(ledger, pay, price); code != 0) {
-        refused.FailCode = code;
-        PurchaseSteps::ShowShortage(code, price);
+    engine::Task<int> tested = PurchaseSteps::TestPayment(kind, productID, pay, price);
+    refused.FailCode = co_await std::move(tested);
+    if (refused.FailCode != 0)
         co_return refused;
-    }
-    engine::Task<int> consent = PurchaseSteps::Consent(kind, productID, pay, price);
-    if (const int code = co_await std::move(consent); code != 0) {
-        refused.FailCode = code;
-        co_return refused;
-    }
     // The balance may have changed while the store asked.
     co_return DoPay(std::move(productID), mapID, pay, price);
 }

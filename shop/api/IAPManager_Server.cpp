@@ -26,7 +26,6 @@
 #include "shop/api/PurchaseSteps.h"
 #include "shop/api/ShopRewardPresenter.h"
 #include "shop/rules/ShopGrants.h"
-#include "shop/rules/ShopLedger_Save.h"
 #include "ui/analytics/AnalyticsManager.h"
 #include "widgets/MessageManager.h"
 
@@ -111,6 +110,25 @@ bool HoldsCharacter(const wire::ResponseResult& reply, int charID) {
     return character != nullptr && character->has_value();
 }
 
+// The signed-in user, or why there is none.
+struct SignIn {
+    std::optional<ServerOperation::Identity> identity;
+    std::string error;
+};
+
+engine::Task<SignIn> SignInOrReason() {
+    SignIn signIn;
+    try {
+        engine::Task<ServerOperation::Identity> signedIn = ServerOperation::SignedIn();
+        signIn.identity = co_await std::move(signedIn);
+    } catch (const engine::TaskCancelled&) {
+        throw;
+    } catch (const std::exception& error) {
+        signIn.error = error.what();
+    }
+    co_return signIn;
+}
+
 wire::Bytes Zipped(const std::string& text) {
     const std::vector<uint8_t> zipped = engine::Gzip::CompressText(text);
     wire::Bytes bytes(zipped.size());
@@ -121,12 +139,12 @@ wire::Bytes Zipped(const std::string& text) {
 
 }  // namespace
 
-IAPManager_Server::IAPManager_Server(std::shared_ptr<::IAPManager_GetterServer> getter,
+IAPManager_Server::IAPManager_Server(std::shared_ptr<::IAPManager_Getter_Client> getter,
                                      const std::string& serverUrl, int port)
     : IAPManager_Server(std::move(getter),
                         std::make_unique<Service::IAPServiceClient_v2_0>(serverUrl, port)) {}
 
-IAPManager_Server::IAPManager_Server(std::shared_ptr<::IAPManager_GetterServer> getter,
+IAPManager_Server::IAPManager_Server(std::shared_ptr<::IAPManager_Getter_Client> getter,
                                      std::unique_ptr<Service::IAPServiceClient_v2_0> client)
     : mServiceClient(std::move(client)), getter_(std::move(getter)) {}
 
@@ -174,17 +192,10 @@ engine::Task<IAP_Result> IAPManager_Server::CheckPay(ShopProductKind kind, int p
     record.MapID = mapID;
     if (pay == 1)
         engine::Log::Message("Pay_Gem");
-    ShopLedger_Save ledger;
-    if (const int code = ShopGrants::PayCheck(ledger, pay, price); code != 0) {
-        record.FailCode = code;
-        PurchaseSteps::ShowShortage(code, price);
+    engine::Task<int> tested = PurchaseSteps::TestPayment(kind, productID, pay, price);
+    record.FailCode = co_await std::move(tested);
+    if (record.FailCode != 0)
         co_return record;
-    }
-    engine::Task<int> consent = PurchaseSteps::Consent(kind, productID, pay, price);
-    if (const int code = co_await std::move(consent); code != 0) {
-        record.FailCode = code;
-        co_return record;
-    }
     record.IsSuccess = true;
     record.TransactionID = NewTransactionID(productID);
     co_return record;
@@ -192,59 +203,28 @@ engine::Task<IAP_Result> IAPManager_Server::CheckPay(ShopProductKind kind, int p
 
 engine::Task<wire::ResponseResult> IAPManager_Server::Send(ShopProductKind kind, std::string userId,
                                                            std::string idToken, wire::IAP_TraData record) {
-    Service::IAPServiceClient_v2_0& client = *mServiceClient;
-    std::optional<wire::ResponseResult> failure;
-    try {
-        // Purchases send an empty request token: the transaction id ties a repeat to its attempt.
-        engine::Task<wire::ResponseResult> call = [&] {
-            switch (kind) {
-                case ShopProductKind::SongPack:
-                    return client.BuySongPack(userId, idToken, record, "");
-                case ShopProductKind::GiftPack:
-                    return client.BuyGiftPack(userId, idToken, record, "");
-                case ShopProductKind::Gem:
-                    return client.BuyGemMoney(userId, idToken, record, "");
-                case ShopProductKind::Treasure:
-                    return client.BuyTreasure(userId, idToken, record, "");
-                case ShopProductKind::PlayerHead:
-                    return client.BuyPlayerHead(userId, idToken, record, "");
-                case ShopProductKind::Character:
-                    return client.BuyCharacter(userId, idToken, record, "");
-                case ShopProductKind::Chart:
-                    return client.BuySongChart(userId, idToken, record, "");
-                case ShopProductKind::Map:
-                    break;
-            }
-            return client.BuyMap(userId, idToken, record, "");
-        }();
-        engine::Task<std::optional<wire::ResponseResult>> bounded =
-            APIManager::WithinTimeOut(std::move(call));
-        std::optional<wire::ResponseResult> reply = co_await std::move(bounded);
-        co_return reply ? std::move(*reply) : APIManager::TimedOut();
-    } catch (const engine::TaskCancelled&) {
-        throw;
-    } catch (const std::exception& error) {
-        failure = APIManager::FailureOf(error);
-    }
-    co_return std::move(*failure);
-}
-
-engine::Task<wire::ResponseResult> IAPManager_Server::SendResend(std::string userId, std::string idToken,
-                                                                 wire::Bytes data) {
-    std::optional<wire::ResponseResult> failure;
-    try {
-        engine::Task<wire::ResponseResult> call =
-            mServiceClient->CheckLocalIAPData(std::move(userId), std::move(idToken), std::move(data), "");
-        engine::Task<std::optional<wire::ResponseResult>> bounded =
-            APIManager::WithinTimeOut(std::move(call));
-        std::optional<wire::ResponseResult> reply = co_await std::move(bounded);
-        co_return reply ? std::move(*reply) : APIManager::TimedOut();
-    } catch (const engine::TaskCancelled&) {
-        throw;
-    } catch (const std::exception& error) {
-        failure = APIManager::FailureOf(error);
-    }
-    co_return std::move(*failure);
+    // Purchases send an empty request token: the transaction id ties a repeat to its attempt.
+    return APIManager::UncheckedApiHandler(*mServiceClient, [=](Service::IAPServiceClient_v2_0& client) {
+        switch (kind) {
+            case ShopProductKind::SongPack:
+                return client.BuySongPack(userId, idToken, record, "");
+            case ShopProductKind::GiftPack:
+                return client.BuyGiftPack(userId, idToken, record, "");
+            case ShopProductKind::Gem:
+                return client.BuyGemMoney(userId, idToken, record, "");
+            case ShopProductKind::Treasure:
+                return client.BuyTreasure(userId, idToken, record, "");
+            case ShopProductKind::PlayerHead:
+                return client.BuyPlayerHead(userId, idToken, record, "");
+            case ShopProductKind::Character:
+                return client.BuyCharacter(userId, idToken, record, "");
+            case ShopProductKind::Chart:
+                return client.BuySongChart(userId, idToken, record, "");
+            case ShopProductKind::Map:
+                break;
+        }
+        return client.BuyMap(userId, idToken, record, "");
+    });
 }
 
 bool IAPManager_Server::Merge(ShopProductKind kind, const std::string& productID,
@@ -292,24 +272,16 @@ engine::Task<ServerAPIResult> IAPManager_Server::Confirm(ShopProductKind kind, s
         gemCount = ShopGrants::GemCount(*TableManager::IAP_GemTable.GetData(productID),
                                         !PlayerInfoManager::Have_PurchasedID(productID));
     }
-    std::optional<ServerOperation::Identity> identity;
-    std::string identityError;
-    try {
-        engine::Task<ServerOperation::Identity> signedIn = ServerOperation::SignedIn();
-        identity = co_await std::move(signedIn);
-    } catch (const engine::TaskCancelled&) {
-        throw;
-    } catch (const std::exception& error) {
-        identityError = error.what();
-    }
+    engine::Task<SignIn> signingIn = SignInOrReason();
+    const SignIn signIn = co_await std::move(signingIn);
     const std::string key = Key(productID, mapID);
-    if (!identity) {
+    if (!signIn.identity) {
         unconfirmed_[key] = record.TransactionID;
-        engine::Log::Warning("IAPManager_Server: " + productID + " is not sent: " + identityError);
-        co_return ServerAPIResult::Fail(0, identityError);
+        engine::Log::Warning("IAPManager_Server: " + productID + " is not sent: " + signIn.error);
+        co_return ServerAPIResult::Fail(0, signIn.error);
     }
-    engine::Task<wire::ResponseResult> sent =
-        Send(kind, identity->userId, identity->idToken, Setup_IAP_TraData(productID, mapID, record));
+    engine::Task<wire::ResponseResult> sent = Send(kind, signIn.identity->userId, signIn.identity->idToken,
+                                                   Setup_IAP_TraData(productID, mapID, record));
     const wire::ResponseResult reply = co_await std::move(sent);
     if (!reply.IsSuccess) {
         // The record stays pending: the repeat or the next re-send sends it again.
@@ -413,20 +385,15 @@ engine::Task<ServerAPIResult> IAPManager_Server::CheckLocalIAPData() {
                         {"MapID", data.MapID},
                         {"Platform", data.Platform}});
     }
-    std::optional<ServerOperation::Identity> identity;
-    std::string identityError;
-    try {
-        engine::Task<ServerOperation::Identity> signedIn = ServerOperation::SignedIn();
-        identity = co_await std::move(signedIn);
-    } catch (const engine::TaskCancelled&) {
-        throw;
-    } catch (const std::exception& error) {
-        identityError = error.what();
-    }
-    if (!identity)
-        co_return ServerAPIResult::Fail(0, identityError);
+    engine::Task<SignIn> signingIn = SignInOrReason();
+    const SignIn signIn = co_await std::move(signingIn);
+    if (!signIn.identity)
+        co_return ServerAPIResult::Fail(0, signIn.error);
     engine::Task<wire::ResponseResult> sent =
-        SendResend(identity->userId, identity->idToken, Zipped(list.dump()));
+        APIManager::UncheckedApiHandler(*mServiceClient, [&](Service::IAPServiceClient_v2_0& client) {
+            return client.CheckLocalIAPData(signIn.identity->userId, signIn.identity->idToken,
+                                            Zipped(list.dump()), "");
+        });
     const wire::ResponseResult reply = co_await std::move(sent);
     if (!reply.IsSuccess)
         co_return ServerAPIResult::Fail(reply.FailCode, reply.FailMessage.value_or(std::string()));

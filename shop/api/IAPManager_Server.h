@@ -24,13 +24,13 @@
 // logs and marks the save for a re-fetch (the server has it; nothing is granted twice).
 class IAPManager_Server : public IIAPManager {
 public:
-    IAPManager_Server(std::shared_ptr<::IAPManager_GetterServer> getter, const std::string& serverUrl,
+    IAPManager_Server(std::shared_ptr<::IAPManager_Getter_Client> getter, const std::string& serverUrl,
                       int port);
-    IAPManager_Server(std::shared_ptr<::IAPManager_GetterServer> getter,
+    IAPManager_Server(std::shared_ptr<::IAPManager_Getter_Client> getter,
                       std::unique_ptr<Service::IAPServiceClient_v2_0> client);
 
     IIAPManager_Getter& IAPManager_Getter() override { return *getter_; }
-    ::IAPManager_GetterServer& IAPManager_GetterServer() { return *getter_; }
+    ::IAPManager_Getter_Client& IAPManager_Getter_Client() { return *getter_; }
 
     engine::Task<ServerAPIResult> BuySongPack(std::string productID, int mapID) override;
     engine::Task<ServerAPIResult> BuySongPack_Repeat(std::string productID, int mapID) override;
@@ -74,16 +74,15 @@ private:
     // Sends the record and applies the reply (both attempts).
     engine::Task<ServerAPIResult> Confirm(ShopProductKind kind, std::string productID, int mapID,
                                           int unlockMapID, IAP_Result record, bool repeat);
-    // One call under the call wrapper's time-out: 408 on time-out, code 0 with the text of any error.
+    // The kind's purchase call under the call wrapper, unchecked: Merge judges a reply without records.
     engine::Task<wire::ResponseResult> Send(ShopProductKind kind, std::string userId, std::string idToken,
                                             wire::IAP_TraData record);
-    engine::Task<wire::ResponseResult> SendResend(std::string userId, std::string idToken, wire::Bytes data);
     // The kind's records of the reply; false when the reply lacks what the purchase needs.
     bool Merge(ShopProductKind kind, const std::string& productID, const wire::ResponseResult& reply,
                int mapID);
     static std::string Key(const std::string& productID, int mapID);
 
-    std::shared_ptr<::IAPManager_GetterServer> getter_;
+    std::shared_ptr<::IAPManager_Getter_Client> getter_;
     // The transaction id of each purchase whose confirmation failed, by product and island.
     std::map<std::string, std::string> unconfirmed_;
     bool buying_ = false;

@@ -7,6 +7,7 @@
 #include "shop/ShopServices.h"
 #include "shop/api/ShopProductNames.h"
 #include "shop/rules/ShopGrants.h"
+#include "shop/rules/ShopLedger_Save.h"
 
 ServerAPIResult PurchaseSteps::Busy(const std::string& productID) {
     engine::Log::Warning("IAPManager: " + productID + " is refused, another purchase is running");
@@ -48,4 +49,15 @@ engine::Task<int> PurchaseSteps::Consent(ShopProductKind kind, std::string produ
             break;
     }
     co_return ShopGrants::RefusedCode;
+}
+
+engine::Task<int> PurchaseSteps::TestPayment(ShopProductKind kind, std::string productID, int pay,
+                                             int price) {
+    ShopLedger_Save ledger;
+    if (const int code = ShopGrants::PayCheck(ledger, pay, price); code != 0) {
+        ShowShortage(code, price);
+        co_return code;
+    }
+    engine::Task<int> consent = Consent(kind, std::move(productID), pay, price);
+    co_return co_await std::move(consent);
 }

@@ -38,4 +38,8 @@ public:
 
     // The store's consent to the payment: 0 confirmed, 105 declined, 106 held pending, 100 refused.
     static engine::Task<int> Consent(ShopProductKind kind, std::string productID, int pay, int price);
+
+    // The payment test of a purchase: the balance (a short one shown by ShowShortage), then, only for
+    // what the balance covers, the store's consent. 0 when both pass, otherwise the first failure code.
+    static engine::Task<int> TestPayment(ShopProductKind kind, std::string productID, int pay, int price);
 };

@@ -89,8 +89,7 @@ engine::Task<void> ElementSong::SetElement(bool isSelected) {
     if (TextDiffcultyNumber)
         TextDiffcultyNumber->SetText(song->DifficultyString(d - 1));
     if (TextPlus)
-        TextPlus->GetGameObject().SetActive(d >= 1 && d <= 5 &&
-                                            song->DifficultyPlus[static_cast<size_t>(d - 1)]);
+        TextPlus->GetGameObject().SetActive(song->IsPlus(d));
     if (ImageBack)
         SongScreenArt::Put(*ImageBack, isSelected ? SongScreenArt::CellSelected : SongScreenArt::Cell);
     SpritePtr album;

@@ -68,8 +68,7 @@ engine::Task<void> ElementSongMain::SetElement() {
     if (TextDiffcultyNumber)
         TextDiffcultyNumber->SetText(song->DifficultyString(d - 1));
     if (TextPlus)
-        TextPlus->GetGameObject().SetActive(d >= 1 && d <= 5 &&
-                                            song->DifficultyPlus[static_cast<size_t>(d - 1)]);
+        TextPlus->GetGameObject().SetActive(song->IsPlus(d));
     const int mark = PlayMark::ForRecord(*song, d);
     if (ImageAPMark) {
         ImageAPMark->GetGameObject().SetActive(mark >= 0);

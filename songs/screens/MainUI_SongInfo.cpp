@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/assets/AtlasStation.h"
-#include "core/localization/LocalizationManager.h"
 #include "core/presentation/SceneBgObj.h"
 #include "core/scenes/BRIMSceneManager.h"
 #include "engine/base/Log.h"
@@ -16,6 +15,7 @@
 #include "rhythm/MGSysteam.h"
 #include "songs/SongData.h"
 #include "songs/SongLib.h"
+#include "songs/screens/SongDifficultyBadge.h"
 #include "songs/screens/SongScreenArt.h"
 
 void MainUI_SongInfo::show_Action() {
@@ -45,16 +45,7 @@ engine::Task<void> MainUI_SongInfo::Show(std::shared_ptr<SongData> song) {
         TextArtistName->SetText(song->SongArtist());
     if (TextLevelDesignName)
         TextLevelDesignName->SetText(song->LevelDesignName(d));
-    if (TextDifficulty)
-        TextDifficulty->SetText(
-            LocalizationManager::GetTranslation(LocalizationTable::MainGame, "Diff" + std::to_string(d)));
-    if (TextDifficultyNumber)
-        TextDifficultyNumber->SetText(song->NowDifficultyString());
-    if (TextPlus)
-        TextPlus->GetGameObject().SetActive(d >= 1 && d <= 5 &&
-                                            song->DifficultyPlus[static_cast<size_t>(d - 1)]);
-    if (ImageDifficulty && d >= 1 && d <= 5)
-        SongScreenArt::Put(*ImageDifficulty, SongScreenArt::Tab(d));
+    SongDifficultyBadge::Show(*song, ImageDifficulty, TextDifficulty, TextDifficultyNumber, TextPlus);
     try {
         SpritePtr album = co_await AtlasStation::GetAlbumAtlas(song->Pictureid());
         if (album && ImageMusicPicture)

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "screens/widgets/ScreenLayout.h"
 #include "songs/screens/MainUI_SongInfo.h"
+#include "songs/screens/SongDifficultyBadge.h"
 #include "songs/screens/SongScreenArt.h"
 
 void MainUI_SongInfo::RegisterTemplate() {
@@ -32,24 +33,16 @@ void MainUI_SongInfo::RegisterTemplate() {
                        "LevelDesign", L::Dim, TextAnchor::MiddleLeft);
             engine::ui::Text& designer = L::Label(card, "TextLevelDesignName", {230.0f, -20.0f},
                                                   {600.0f, 44.0f}, 32, L::Body, TextAnchor::MiddleLeft);
-            engine::ui::Image& badge =
-                L::Box(card, "ImageDifficulty", {40.0f, -150.0f}, {230.0f, 116.0f}, L::Step);
-            engine::ui::Text& difficulty = L::Label(badge.GetGameObject(), "TextDifficulty", {0.0f, 28.0f},
-                                                    {200.0f, 36.0f}, 28, engine::Color::White());
-            engine::ui::Text& level = L::Label(badge.GetGameObject(), "TextDifficultyNumber", {-8.0f, -20.0f},
-                                               {100.0f, 64.0f}, 50, engine::Color::White());
-            engine::ui::Text& plus = L::Label(badge.GetGameObject(), "TextPlus", {46.0f, -8.0f},
-                                              {40.0f, 44.0f}, 36, engine::Color::White());
-            plus.SetText("+");
+            const SongDifficultyBadge::Parts badge = SongDifficultyBadge::Build(card, {40.0f, -150.0f});
 
             auto& screen = root.AddComponent<MainUI_SongInfo>();
             screen.ImageMusicPicture = album;
             screen.TextSongName = name;
             screen.TextArtistName = artist;
             screen.TextLevelDesignName = designer;
-            screen.TextDifficulty = difficulty;
-            screen.TextDifficultyNumber = level;
-            screen.TextPlus = plus;
-            screen.ImageDifficulty = badge;
+            screen.TextDifficulty = badge.name;
+            screen.TextDifficultyNumber = badge.level;
+            screen.TextPlus = badge.plus;
+            screen.ImageDifficulty = badge.badge;
         });
 }

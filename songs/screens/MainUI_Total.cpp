@@ -34,6 +34,7 @@
 #include "songs/screens/PlayMark.h"
 #include "songs/screens/ResultServices.h"
 #include "songs/screens/ScoreLabels.h"
+#include "songs/screens/SongDifficultyBadge.h"
 #include "songs/screens/SongScreenArt.h"
 #include "ui/analytics/AnalyticsManager.h"
 #include "ui/app/AppStateManager.h"
@@ -250,16 +251,7 @@ engine::Task<void> MainUI_Total::ShowSet() {
     if (song) {
         if (TextSongName)
             TextSongName->SetText(song->SongName());
-        if (ImageDifficulty && d >= 1 && d <= 5)
-            SongScreenArt::Put(*ImageDifficulty, SongScreenArt::Tab(d));
-        if (TextDifficulty)
-            TextDifficulty->SetText(
-                LocalizationManager::GetTranslation(LocalizationTable::MainGame, "Diff" + std::to_string(d)));
-        if (TextDifficultyNumber)
-            TextDifficultyNumber->SetText(song->NowDifficultyString());
-        if (TextPlus)
-            TextPlus->GetGameObject().SetActive(d >= 1 && d <= 5 &&
-                                                song->DifficultyPlus[static_cast<size_t>(d - 1)]);
+        SongDifficultyBadge::Show(*song, ImageDifficulty, TextDifficulty, TextDifficultyNumber, TextPlus);
     }
     if (groupAccountTop)
         groupAccountTop->ShowTotal();

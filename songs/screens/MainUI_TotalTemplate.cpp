@@ -12,6 +12,7 @@
 #include "screens/widgets/ScreenLayout.h"
 #include "screens/widgets/WidgetTemplates.h"
 #include "songs/screens/MainUI_Total.h"
+#include "songs/screens/SongDifficultyBadge.h"
 #include "songs/screens/SongScreenArt.h"
 
 void MainUI_Total::RegisterTemplate() {
@@ -29,15 +30,7 @@ void MainUI_Total::RegisterTemplate() {
                 L::Box(root, "ImageMusicPicture", {-700.0f, 110.0f}, {360.0f, 360.0f}, L::PanelLight);
             engine::ui::Text& name =
                 L::Label(root, "TextSongName", {-700.0f, -120.0f}, {460.0f, 70.0f}, 48, L::Title);
-            engine::ui::Image& badge =
-                L::Box(root, "ImageDifficulty", {-700.0f, -220.0f}, {230.0f, 116.0f}, L::Step);
-            engine::ui::Text& difficulty = L::Label(badge.GetGameObject(), "TextDifficulty", {0.0f, 28.0f},
-                                                    {200.0f, 36.0f}, 28, engine::Color::White());
-            engine::ui::Text& level = L::Label(badge.GetGameObject(), "TextDifficultyNumber", {-8.0f, -20.0f},
-                                               {100.0f, 64.0f}, 50, engine::Color::White());
-            engine::ui::Text& plus = L::Label(badge.GetGameObject(), "TextPlus", {46.0f, -8.0f},
-                                              {40.0f, 44.0f}, 36, engine::Color::White());
-            plus.SetText("+");
+            const SongDifficultyBadge::Parts badge = SongDifficultyBadge::Build(root, {-700.0f, -220.0f});
 
             // The score.
             engine::ui::Image& panel =
@@ -105,10 +98,10 @@ void MainUI_Total::RegisterTemplate() {
             auto& screen = root.AddComponent<MainUI_Total>();
             screen.ImageMusicPicture = album;
             screen.TextSongName = name;
-            screen.ImageDifficulty = badge;
-            screen.TextDifficulty = difficulty;
-            screen.TextDifficultyNumber = level;
-            screen.TextPlus = plus;
+            screen.ImageDifficulty = badge.badge;
+            screen.TextDifficulty = badge.name;
+            screen.TextDifficultyNumber = badge.level;
+            screen.TextPlus = badge.plus;
             screen.ImageRank = rank;
             screen.TextScore = score;
             screen.TextPerfect = perfect;

@@ -39,11 +39,11 @@ bool HoldsCharacter(const wire::ResponseResult& reply, int CharID) {
 
 }  // namespace
 
-DialogueManager_Server::DialogueManager_Server(std::shared_ptr<::DialogueManager_Getter_Server> getter,
+DialogueManager_Server::DialogueManager_Server(std::shared_ptr<::DialogueManager_Getter_Client> getter,
                                                const std::string& serverUrl, int port)
     : DialogueManager_Server(std::move(getter), std::make_unique<Client>(serverUrl, port)) {}
 
-DialogueManager_Server::DialogueManager_Server(std::shared_ptr<::DialogueManager_Getter_Server> getter,
+DialogueManager_Server::DialogueManager_Server(std::shared_ptr<::DialogueManager_Getter_Client> getter,
                                                std::unique_ptr<Client> client)
     : mServiceClient(std::move(client)), getter_(std::move(getter)) {}
 

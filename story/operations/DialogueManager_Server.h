@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/gameapi/IDialogueManager.h"
+#include "data/save/getters/DialogueManager_Getter_Client.h"
 #include "net/services/DialogueServiceClient.h"
 #include "net/wire/EnvelopeRecords.h"
-#include "story/operations/DialogueManager_Getter_Server.h"
 #include "story/operations/ExtraRewardInfo.h"
 
 // The story family in server mode: the server applies the rule, the records of its reply are merged.
@@ -18,13 +18,13 @@ class DialogueManager_Server : public IDialogueManager {
 public:
     static constexpr const char* Service = "IDialogueServiceApi/";
 
-    DialogueManager_Server(std::shared_ptr<::DialogueManager_Getter_Server> getter,
+    DialogueManager_Server(std::shared_ptr<::DialogueManager_Getter_Client> getter,
                            const std::string& serverUrl, int port);
-    DialogueManager_Server(std::shared_ptr<::DialogueManager_Getter_Server> getter,
+    DialogueManager_Server(std::shared_ptr<::DialogueManager_Getter_Client> getter,
                            std::unique_ptr<Service::DialogueServiceClient> client);
 
     IDialogueManager_Getter& DialogueManager_Getter() override { return *getter_; }
-    ::DialogueManager_Getter_Server& DialogueManager_Getter_Server() { return *getter_; }
+    ::DialogueManager_Getter_Client& DialogueManager_Getter_Client() { return *getter_; }
 
     engine::Task<void> AddDialogueUnlock(std::string dialogueID, bool isRepeatApi) override;
     engine::Task<void> SetMainProgress(int ToProgress, bool isRepeatApi) override;
@@ -51,6 +51,6 @@ private:
     bool MergeOption(const wire::ResponseResult& reply, int mapID, int CharID, const std::string* missionID);
     static void LogFailure(const char* operation, const wire::ResponseResult& reply);
 
-    std::shared_ptr<::DialogueManager_Getter_Server> getter_;
+    std::shared_ptr<::DialogueManager_Getter_Client> getter_;
     ExtraRewardInfo rewards_;
 };

@@ -203,7 +203,7 @@ TEST_F(ShopCardsTest, ShortMusicCoinsOrMoneyShowOnlyTheShortagePopup) {
         if (server) {
             // The payment check refuses before any call is sent.
             APIManager::Factories().IAPManager.local = []() -> std::shared_ptr<IIAPManager> {
-                return std::make_shared<IAPManager_Server>(std::make_shared<::IAPManager_GetterServer>(),
+                return std::make_shared<IAPManager_Server>(std::make_shared<::IAPManager_Getter_Client>(),
                                                            "http://127.0.0.1", 1);
             };
             APIManager::ChooseAPI(false);

@@ -81,16 +81,10 @@ engine::ui::Button& PopupLayout::CloseButton(engine::GameObject& panel, engine::
                       {72.0f, 72.0f}, CancelColor, "X");
 }
 
-engine::ui::ScrollRect& PopupLayout::ScrollGrid(engine::GameObject& parent, std::string name,
-                                                engine::Vector2 position, engine::Vector2 size, int columns,
-                                                engine::Vector2 cell, engine::Vector2 spacing) {
-    engine::GameObject& view = engine::GameObject::CreateUI(std::move(name), &parent);
-    view.GetRectTransform()->SetAnchoredPosition(position);
-    view.GetRectTransform()->SetSizeDelta(size);
-    view.AddComponent<engine::ui::Image>().SetColor({0.03f, 0.05f, 0.09f, 0.6f});
-    view.AddComponent<engine::ui::RectMask2D>();
-    auto& scroll = view.AddComponent<engine::ui::ScrollRect>();
-    engine::GameObject& content = engine::GameObject::CreateUI("Content", &view);
+engine::RectTransform& PopupLayout::GridContent(engine::GameObject& viewport, std::string name,
+                                                engine::Vector2 cell, int columns, engine::Vector2 spacing,
+                                                engine::ui::LayoutPadding padding) {
+    engine::GameObject& content = engine::GameObject::CreateUI(std::move(name), &viewport);
     engine::RectTransform* rect = content.GetRectTransform();
     rect->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     rect->SetPivot({0.5f, 1.0f});
@@ -101,9 +95,22 @@ engine::ui::ScrollRect& PopupLayout::ScrollGrid(engine::GameObject& parent, std:
     grid.SetConstraint(engine::ui::GridLayoutGroup::Constraint::FixedColumnCount);
     grid.SetConstraintCount(columns);
     grid.SetChildAlignment(engine::TextAnchor::UpperCenter);
+    grid.SetPadding(padding);
     content.AddComponent<engine::ui::ContentSizeFitter>().SetVerticalFit(
         engine::ui::ContentSizeFitter::FitMode::PreferredSize);
-    scroll.SetContent(rect);
+    return *rect;
+}
+
+engine::ui::ScrollRect& PopupLayout::ScrollGrid(engine::GameObject& parent, std::string name,
+                                                engine::Vector2 position, engine::Vector2 size, int columns,
+                                                engine::Vector2 cell, engine::Vector2 spacing) {
+    engine::GameObject& view = engine::GameObject::CreateUI(std::move(name), &parent);
+    view.GetRectTransform()->SetAnchoredPosition(position);
+    view.GetRectTransform()->SetSizeDelta(size);
+    view.AddComponent<engine::ui::Image>().SetColor({0.03f, 0.05f, 0.09f, 0.6f});
+    view.AddComponent<engine::ui::RectMask2D>();
+    auto& scroll = view.AddComponent<engine::ui::ScrollRect>();
+    scroll.SetContent(&GridContent(view, "Content", cell, columns, spacing));
     scroll.SetHorizontal(false);
     scroll.SetVertical(true);
     return scroll;

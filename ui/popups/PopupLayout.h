@@ -5,10 +5,12 @@
 #include "engine/base/Color.h"
 #include "engine/base/Vector2.h"
 #include "engine/render/TextLayout.h"
+#include "engine/ui/LayoutGroup.h"
 
 namespace engine {
 class GameObject;
-}
+class RectTransform;
+}  // namespace engine
 namespace engine::ui {
 class Button;
 class Image;
@@ -46,6 +48,11 @@ public:
                                           std::string caption);
     // The round close button in the panel's top-right corner.
     static engine::ui::Button& CloseButton(engine::GameObject& panel, engine::Vector2 panelSize);
+    // An empty content under a viewport: a grid from the top placing its cells `columns` to a line,
+    // `spacing` apart within the padding, as tall as its cells.
+    static engine::RectTransform& GridContent(engine::GameObject& viewport, std::string name,
+                                              engine::Vector2 cell, int columns, engine::Vector2 spacing,
+                                              engine::ui::LayoutPadding padding = {});
     // A masked, vertically scrolling list on a dark ground whose content places its cells `columns` to a
     // line, `spacing` apart, and grows with them.
     static engine::ui::ScrollRect& ScrollGrid(engine::GameObject& parent, std::string name,

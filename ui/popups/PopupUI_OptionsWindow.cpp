@@ -62,8 +62,7 @@ void PopupUI_OptionsWindow::ShowBuySong(int coinType, int coinValue, std::functi
 }
 
 PopupUI_OptionsWindow::BuyTexts PopupUI_OptionsWindow::ChartQuestion(int diff) {
-    const std::string diffName =
-        LocalizationManager::GetTranslation(LocalizationTable::MainGame, "Diff" + std::to_string(diff));
+    const std::string diffName = LocalizationGameManager::DifficultyName(diff);
     return {LocalizationManager::GetTranslation(LocalizationTable::MainGame, "UnlockChart"),
             LocalizationManager::GetTranslation(LocalizationTable::IAP, "BuyChart", {diffName})};
 }

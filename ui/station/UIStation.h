@@ -19,6 +19,7 @@
 #include "engine/core/ObjRef.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/Camera.h"
+#include "engine/tasks/RunOwned.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/CanvasScaler.h"
 #include "ui/dpi/IDpiObserver.h"
@@ -85,6 +86,21 @@ public:
         co_return static_cast<T*>(popup);
     }
     engine::Task<PopupUIBase*> CallPopup(std::string key);
+    // Opens the popup of type T on the station there is and runs show(popup) once it is there, for as
+    // long as the station lives; without a station nothing opens and `none` (when given) runs at once.
+    template <typename T, typename Show>
+    static void OpenPopup(Show show, std::function<void()> none = nullptr) {
+        UIStation* station = ExistingInstance();
+        if (station == nullptr) {
+            if (none)
+                none();
+            return;
+        }
+        engine::RunOwned(station->Lifetime(), [station, show = std::move(show)]() -> engine::Task<void> {
+            T* popup = co_await station->CallPopup<T>();
+            show(*popup);
+        }).Forget();
+    }
 
     // Whether a template is registered for the screen or popup (nothing is created).
     static bool HasMainUITemplate(std::string_view key);

@@ -97,18 +97,18 @@ void IslandGameAPI::RegisterFactories() {
     f.BuildingMakeManager.server = [](const std::string& url,
                                       int port) -> std::shared_ptr<IBuildingMakeManager> {
         return std::make_shared<BuildingMakeManager_Server>(
-            std::make_shared<BuildingMakeManager_Getter_Server>(), url, port);
+            std::make_shared<BuildingMakeManager_Getter_Client>(), url, port);
     };
     f.BuildingWorkPlaceManager.local = MakeLocalBuildingWorkPlaceManager;
     f.BuildingWorkPlaceManager.server = [](const std::string& url,
                                            int port) -> std::shared_ptr<IBuildingWorkPlaceManager> {
         return std::make_shared<BuildingWorkPlaceManager_Server>(
-            std::make_shared<BuildingWorkPlaceManager_Getter_Server>(), url, port);
+            std::make_shared<BuildingWorkPlaceManager_Getter_Client>(), url, port);
     };
     f.CampfireQuestCreator.local = MakeLocalCampfireQuestCreator;
     f.CampfireQuestCreator.server = [](const std::string& url,
                                        int port) -> std::shared_ptr<ICampfireQuestCreator> {
         return std::make_shared<CampfireQuestCreator_Server>(
-            std::make_shared<CampfireQuestCreator_Getter_Server>(), url, port);
+            std::make_shared<CampfireQuestCreator_Getter_Client>(), url, port);
     };
 }

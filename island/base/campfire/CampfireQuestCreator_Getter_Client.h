@@ -31,6 +31,3 @@ public:
         return SaveDataSystem::Instance().Get_ListAreaValueStateData(mapID);
     }
 };
-
-// The same live save in server mode.
-class CampfireQuestCreator_Getter_Server : public CampfireQuestCreator_Getter_Client {};

@@ -14,11 +14,11 @@ using Client = Service::CampfireQuestServiceClient;
 }  // namespace
 
 CampfireQuestCreator_Server::CampfireQuestCreator_Server(
-    std::shared_ptr<CampfireQuestCreator_Getter_Server> getter, const std::string& serverUrl, int port)
+    std::shared_ptr<CampfireQuestCreator_Getter_Client> getter, const std::string& serverUrl, int port)
     : CampfireQuestCreator_Server(std::move(getter), std::make_unique<Client>(serverUrl, port)) {}
 
 CampfireQuestCreator_Server::CampfireQuestCreator_Server(
-    std::shared_ptr<CampfireQuestCreator_Getter_Server> getter, std::unique_ptr<Client> client)
+    std::shared_ptr<CampfireQuestCreator_Getter_Client> getter, std::unique_ptr<Client> client)
     : mServiceClient(std::move(client)), getter_(std::move(getter)) {}
 
 engine::Task<ServerAPIResult> CampfireQuestCreator_Server::DoAllEventList(int mapID, int buildingID,

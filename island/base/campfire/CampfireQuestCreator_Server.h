@@ -13,9 +13,9 @@
 // the queue for the repeat.
 class CampfireQuestCreator_Server : public CampfireQuestCreatorQueue {
 public:
-    CampfireQuestCreator_Server(std::shared_ptr<CampfireQuestCreator_Getter_Server> getter,
+    CampfireQuestCreator_Server(std::shared_ptr<CampfireQuestCreator_Getter_Client> getter,
                                 const std::string& serverUrl, int port);
-    CampfireQuestCreator_Server(std::shared_ptr<CampfireQuestCreator_Getter_Server> getter,
+    CampfireQuestCreator_Server(std::shared_ptr<CampfireQuestCreator_Getter_Client> getter,
                                 std::unique_ptr<Service::CampfireQuestServiceClient> client);
 
     ICampfireQuestCreator_Getter& CampfireQuestCreator_Getter() override { return *getter_; }
@@ -24,5 +24,5 @@ public:
     std::unique_ptr<Service::CampfireQuestServiceClient> mServiceClient;
 
 private:
-    std::shared_ptr<CampfireQuestCreator_Getter_Server> getter_;
+    std::shared_ptr<CampfireQuestCreator_Getter_Client> getter_;
 };

@@ -14,6 +14,3 @@ public:
         SaveDataSystem::Instance().Set_BuildingValueStateData(mapID, std::move(record));
     }
 };
-
-// The same live save in server mode.
-class BuildingMakeManager_Getter_Server : public BuildingMakeManager_Getter_Client {};

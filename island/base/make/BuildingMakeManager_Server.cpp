@@ -13,11 +13,11 @@ using Client = Service::BuildingMakeServiceClient;
 }  // namespace
 
 BuildingMakeManager_Server::BuildingMakeManager_Server(
-    std::shared_ptr<BuildingMakeManager_Getter_Server> getter, const std::string& serverUrl, int port)
+    std::shared_ptr<BuildingMakeManager_Getter_Client> getter, const std::string& serverUrl, int port)
     : BuildingMakeManager_Server(std::move(getter), std::make_unique<Client>(serverUrl, port)) {}
 
 BuildingMakeManager_Server::BuildingMakeManager_Server(
-    std::shared_ptr<BuildingMakeManager_Getter_Server> getter, std::unique_ptr<Client> client)
+    std::shared_ptr<BuildingMakeManager_Getter_Client> getter, std::unique_ptr<Client> client)
     : mServiceClient(std::move(client)), getter_(std::move(getter)) {}
 
 engine::Task<ServerAPIResult> BuildingMakeManager_Server::GetAllFinishProduct(int mapID, int buildingID,

@@ -13,9 +13,9 @@
 // the repeat, which sends the same events under the same request token.
 class BuildingMakeManager_Server : public BuildingMakeManagerQueue {
 public:
-    BuildingMakeManager_Server(std::shared_ptr<BuildingMakeManager_Getter_Server> getter,
+    BuildingMakeManager_Server(std::shared_ptr<BuildingMakeManager_Getter_Client> getter,
                                const std::string& serverUrl, int port);
-    BuildingMakeManager_Server(std::shared_ptr<BuildingMakeManager_Getter_Server> getter,
+    BuildingMakeManager_Server(std::shared_ptr<BuildingMakeManager_Getter_Client> getter,
                                std::unique_ptr<Service::BuildingMakeServiceClient> client);
 
     IBuildingMakeManager_Getter& BuildingMakeManager_Getter() override { return *getter_; }
@@ -25,5 +25,5 @@ public:
     std::unique_ptr<Service::BuildingMakeServiceClient> mServiceClient;
 
 private:
-    std::shared_ptr<BuildingMakeManager_Getter_Server> getter_;
+    std::shared_ptr<BuildingMakeManager_Getter_Client> getter_;
 };

@@ -27,6 +27,3 @@ public:
         ItemManager::AddItem(mapID, item);
     }
 };
-
-// The same live save in server mode.
-class BuildingWorkPlaceManager_Getter_Server : public BuildingWorkPlaceManager_Getter_Client {};

@@ -23,11 +23,11 @@ bool PlayerMissions(const wire::ResponseResult& reply) {
 }  // namespace
 
 BuildingWorkPlaceManager_Server::BuildingWorkPlaceManager_Server(
-    std::shared_ptr<BuildingWorkPlaceManager_Getter_Server> getter, const std::string& serverUrl, int port)
+    std::shared_ptr<BuildingWorkPlaceManager_Getter_Client> getter, const std::string& serverUrl, int port)
     : BuildingWorkPlaceManager_Server(std::move(getter), std::make_unique<Client>(serverUrl, port)) {}
 
 BuildingWorkPlaceManager_Server::BuildingWorkPlaceManager_Server(
-    std::shared_ptr<BuildingWorkPlaceManager_Getter_Server> getter, std::unique_ptr<Client> client)
+    std::shared_ptr<BuildingWorkPlaceManager_Getter_Client> getter, std::unique_ptr<Client> client)
     : mServiceClient(std::move(client)), getter_(std::move(getter)) {}
 
 engine::Task<ServerAPIResult> BuildingWorkPlaceManager_Server::MakeItem(int mapID, int buildingID,

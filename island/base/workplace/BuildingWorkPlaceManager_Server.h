@@ -11,9 +11,9 @@
 // are merged. FinishMake sends nothing while the local job is not over.
 class BuildingWorkPlaceManager_Server : public IBuildingWorkPlaceManager {
 public:
-    BuildingWorkPlaceManager_Server(std::shared_ptr<BuildingWorkPlaceManager_Getter_Server> getter,
+    BuildingWorkPlaceManager_Server(std::shared_ptr<BuildingWorkPlaceManager_Getter_Client> getter,
                                     const std::string& serverUrl, int port);
-    BuildingWorkPlaceManager_Server(std::shared_ptr<BuildingWorkPlaceManager_Getter_Server> getter,
+    BuildingWorkPlaceManager_Server(std::shared_ptr<BuildingWorkPlaceManager_Getter_Client> getter,
                                     std::unique_ptr<Service::BuildingWorkPlaceServiceClient> client);
 
     IBuildingWorkPlaceManager_Getter& BuildingWorkPlaceManager_Getter() override { return *getter_; }
@@ -33,5 +33,5 @@ public:
     std::unique_ptr<Service::BuildingWorkPlaceServiceClient> mServiceClient;
 
 private:
-    std::shared_ptr<BuildingWorkPlaceManager_Getter_Server> getter_;
+    std::shared_ptr<BuildingWorkPlaceManager_Getter_Client> getter_;
 };

@@ -190,6 +190,20 @@ TEST_F(ApiHandlerTest, ASuccessfulReplyThatCannotBeMergedBecomesAFailureWithNoth
     EXPECT_NE(reply.FailMessage.value_or("").find("ResultData"), std::string::npos);
 }
 
+TEST_F(ApiHandlerTest, TheUncheckedWrapperHandsAnUnmergeableSuccessOverAsItCame) {
+    net_test::LoopbackServer server;
+    wire::ResponseResult unusable;
+    unusable.IsSuccess = true;
+    server.SetScript(
+        [&](const net_test::ReceivedCall&) { return ScriptedAnswer::Reply(wire::Encode(unusable)); });
+    Service::AreaServiceClient client = ClientOf(server);
+    engine::Task<wire::ResponseResult> call =
+        APIManager::UncheckedApiHandler(client, [](Service::AreaServiceClient& c) {
+            return c.DoAreaExplore("player-7", "token", 1, 4, 12, 3, "rq");
+        });
+    EXPECT_EQ(Await(call), unusable);
+}
+
 TEST_F(ApiHandlerTest, BadHeaderValuesFailBeforeAnythingIsSent) {
     struct BadCase {
         const char* what;

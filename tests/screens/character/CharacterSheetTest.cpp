@@ -108,5 +108,31 @@ TEST_F(CharacterSheetTest, ALockedPieceCannotBeChangedAndTheLockCountsDown) {
     EXPECT_FALSE(Station().IsPopupShow<PopupUI_SelectItemNew>());
 }
 
+TEST_F(CharacterSheetTest, AnotherPieceIsSentForTheSelectedCharacterAndATimedOutChangeIsRepeated) {
+    const std::string piece =
+        EquipageManager::AddEquipage(0, EquipageManager::CreateNewEquipage_SpecifyQuality(400001, 1));
+    PopupUI_Character* sheet = Open();
+    sheet->ClickNext();
+    ASSERT_EQ(sheet->SelectCharID, 1);
+    popups->repeat = true;
+    characters->answers = {ServerAPIResult::Fail(408, "Server Timeout")};
+    sheet->ClickSelectEquipage();
+    auto* select = Popup<PopupUI_SelectItemNew>();
+    ASSERT_TRUE(Until([select] { return select->IsShow() && select->ListReady(); }));
+    select->DoSelectEquipage(piece);
+    select->ClickDoSelect();
+    ASSERT_TRUE(Until([this] { return characters->calls.size() == 2; }));
+    EXPECT_EQ(popups->errors, (std::vector<int>{408}));
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(characters->calls[i].what, "SetupEquipage");
+        EXPECT_EQ(characters->calls[i].equipageID, piece);
+        EXPECT_EQ(characters->calls[i].isRepeatApi, i == 1);
+    }
+    ASSERT_TRUE(
+        Until([] { return Save().Get_CharacterValueStateData(1).GetCharacterEquValueData(0).EquID != ""; }));
+    EXPECT_EQ(Save().Get_CharacterValueStateData(1).GetCharacterEquValueData(0).EquID, piece);
+    EXPECT_EQ(sheet->SelectCharID, 1) << "the sheet stays on the character it changed";
+}
+
 }  // namespace
 }  // namespace character_test

@@ -11,6 +11,7 @@
 #include "screens/character/ElementMissionAreaInfo.h"
 #include "screens/character/GroupWorkProgress.h"
 #include "screens/character/PopupUI_CharacterWorkingInfo.h"
+#include "screens/profile/SearchPointCard.h"
 #include "tests/screens/character/CharacterScreensFixture.h"
 
 namespace character_test {
@@ -162,7 +163,7 @@ TEST_F(WorkingInfoTest, AHuntingPointRowShowsItsRewardsOnceUnlockedAndHidesThemB
     EXPECT_FALSE(row.RewardGroup->GetGameObject().ActiveSelf());
     EXPECT_FLOAT_EQ(row.TextConidtion->GetRectTransform().AnchoredPosition().x, 0.0f);
     EXPECT_NE(row.TextConidtion->GetText().find("#DF2A1F"), std::string::npos);
-    EXPECT_EQ(ElementMissionAreaInfo::AttributeText(-1, 5, "{0}"), "");
+    EXPECT_EQ(SearchPointCard::AttributeText(-1, 5, "{0}"), "");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "player/profile/PlayerInfoManager.h"
 #include "screens/profile/PagePlayerGallery.h"
 #include "screens/profile/PagePlayerStory.h"
+#include "screens/profile/SearchPointCard.h"
 #include "story/scheduler/DialogueManagerBase.h"
 #include "tests/player/TestRows.h"
 #include "tests/screens/profile/ProfileFixture.h"
@@ -149,11 +150,11 @@ TEST_F(GalleryAndStoryTest, TheAttributeTextsFollowTheirCodes) {
     };
     for (const Case c : {Case{0, "StaminaValue"}, Case{1, "StrengthValue"}, Case{2, "AgileValue"},
                          Case{3, "CollectValue"}, Case{4, "SpiritualityValue"}, Case{-1, ""}, Case{7, ""}})
-        EXPECT_STREQ(ElementGallery_HuntingPoint::AttributeKey(c.code), c.key);
-    EXPECT_STREQ(ElementGallery_HuntingPoint::TypeIconName(1), "TypeGround");
-    EXPECT_STREQ(ElementGallery_HuntingPoint::TypeIconName(8), "TypeTreasure");
-    EXPECT_STREQ(ElementGallery_HuntingPoint::TypeIconName(9), "");
-    EXPECT_EQ(ElementGallery_HuntingPoint::TypeIconName(12), nullptr);
+        EXPECT_STREQ(SearchPointCard::AttributeKey(c.code), c.key);
+    EXPECT_STREQ(SearchPointCard::TypeIconName(1), "TypeGround");
+    EXPECT_STREQ(SearchPointCard::TypeIconName(8), "TypeTreasure");
+    EXPECT_STREQ(SearchPointCard::TypeIconName(9), "");
+    EXPECT_EQ(SearchPointCard::TypeIconName(12), nullptr);
 }
 
 TEST_F(GalleryAndStoryTest, StoryRowsStandUnderTheirIslandAndUnlockByTheirRules) {

@@ -3,7 +3,10 @@
 #include <functional>
 #include <string>
 
+#include "core/localization/LocalizationGameManager.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "songs/SongData.h"
 #include "songs/SongLib.h"
 #include "songs/screens/GroupSongInfo.h"
 #include "songs/screens/MainUI_ChooseMusic.h"
@@ -61,6 +64,54 @@ TEST_F(SongPicturesTest, TheAlbumCoverShowsInItsOwnColours) {
         ASSERT_NE(picture, nullptr);
         ASSERT_NE(picture->GetSprite(), nullptr) << "the cover arrived";
         EXPECT_EQ(picture->GetColor(), engine::Color::White());
+    }
+}
+
+// The intro card and the result show the chart played on one badge: its tab, name and level, and the
+// plus only for a plus chart.
+TEST_F(SongPicturesTest, TheDifficultyBadgeShowsTheChartPlayed) {
+    struct Badge {
+        engine::ui::Image* tab;
+        engine::ui::Text* name;
+        engine::ui::Text* level;
+        engine::ui::Text* plus;
+    };
+    struct Case {
+        const char* where;
+        int difficulty;
+        bool plus;
+        std::function<Badge()> open;
+    };
+    const std::function<Badge()> card = [this] {
+        MainUI_SongInfo* screen = Screen<MainUI_SongInfo>();
+        screen->ShowAction();
+        StepSeconds(1.0);
+        return Badge{screen->ImageDifficulty.Get(), screen->TextDifficulty.Get(),
+                     screen->TextDifficultyNumber.Get(), screen->TextPlus.Get()};
+    };
+    const std::function<Badge()> result = [this] {
+        Played(2, MGSysteam::Difficulty, 100);
+        MainUI_Total* screen = Screen<MainUI_Total>();
+        screen->ShowAction();
+        StepSeconds(1.5);
+        return Badge{screen->ImageDifficulty.Get(), screen->TextDifficulty.Get(),
+                     screen->TextDifficultyNumber.Get(), screen->TextPlus.Get()};
+    };
+    for (const Case& c : {Case{"the intro card", 3, true, card}, Case{"the intro card", 2, false, card},
+                          Case{"the result", 4, true, result}, Case{"the result", 1, false, result}}) {
+        SCOPED_TRACE(std::string(c.where) + " at " + std::to_string(c.difficulty));
+        MGSysteam::Difficulty = c.difficulty;
+        MGSysteam::SetSongID(2);
+        SongLib::SongPtr song = SongLib::NowSongData();
+        ASSERT_NE(song, nullptr);
+        song->DifficultyPlus[static_cast<size_t>(c.difficulty - 1)] = c.plus;
+        const Badge badge = c.open();
+        ASSERT_TRUE(badge.tab && badge.name && badge.level && badge.plus);
+        EXPECT_NE(badge.tab->GetSprite(), nullptr) << "the tab arrived";
+        EXPECT_EQ(badge.name->GetText(), LocalizationGameManager::DifficultyName(c.difficulty));
+        EXPECT_EQ(badge.level->GetText(), song->DifficultyString(c.difficulty - 1));
+        EXPECT_EQ(badge.plus->GetGameObject().ActiveSelf(), c.plus);
+        EXPECT_EQ(badge.plus->GetText(), "+");
     }
 }
 

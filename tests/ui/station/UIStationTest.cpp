@@ -157,6 +157,29 @@ TEST_F(UIStationTest, ARequestPendingWhenTheStationGoesIsCancelled) {
     EXPECT_THROW(request.Result(), engine::TaskCancelled);
 }
 
+TEST_F(UIStationTest, AnOpenerShowsItsPopupOnceThereAndWithoutAStationRunsItsOtherAction) {
+    PopupUI_StationSlow* shown = nullptr;
+    int none = 0;
+    UIStation::OpenPopup<PopupUI_StationSlow>([&shown](PopupUI_StationSlow& popup) { shown = &popup; },
+                                              [&none] { ++none; });
+    EXPECT_EQ(shown, nullptr) << "not before the popup is made";
+    StepFrames(5);
+    EXPECT_EQ(shown, Station().FindPopup<PopupUI_StationSlow>());
+    EXPECT_NE(shown, nullptr);
+    EXPECT_EQ(none, 0);
+
+    engine::ObjectDestroyer::DestroyImmediate(Station().GetGameObject());
+    StepFrame();
+    ASSERT_EQ(UIStation::ExistingInstance(), nullptr);
+    bool reached = false;
+    UIStation::OpenPopup<PopupUI_StationA>([&reached](PopupUI_StationA&) { reached = true; },
+                                           [&none] { ++none; });
+    UIStation::OpenPopup<PopupUI_StationA>([&reached](PopupUI_StationA&) { reached = true; });
+    StepFrames(3);
+    EXPECT_FALSE(reached);
+    EXPECT_EQ(none, 1) << "at once, and only where given";
+}
+
 TEST_F(UIStationTest, ShowQuestionsNeverCreateAndFollowTheStatus) {
     EXPECT_FALSE(Station().IsPopupShow<PopupUI_StationA>());
     EXPECT_FALSE(Station().IsPopupShowOrTempHide<PopupUI_StationA>());
