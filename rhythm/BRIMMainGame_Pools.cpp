@@ -59,33 +59,35 @@ void BRIMMainGame::NoteTemplateLoad() {
     Templates.FallHoldNote = Found(notes, NoteTemplates::FallHoldNote);
 }
 
-void BRIMMainGame::NotePoolInitial() {
-    engine::GameObject* holder = Pool.Get();
-    auto word = [this, holder](const std::string& name) -> NoteObjectPool<Note_Word2>::Factory {
-        if (name.empty())
-            return nullptr;
-        return [this, holder, name]() -> Note_Word2* {
-            Note_Word2* note =
-                engine::Templates::InstantiateAs<Note_Word2>(NoteTemplates::Group, name, holder);
+template <typename T>
+NoteObjectPool<T> BRIMMainGame::MakeNotePool(std::string busyWarning, const std::string& name, int count,
+                                             engine::Vector3 BRIMMainGame::*start) {
+    typename NoteObjectPool<T>::Factory factory;
+    if (!name.empty()) {
+        factory = [this, holder = Pool.Get(), name, start]() -> T* {
+            T* note = engine::Templates::InstantiateAs<T>(NoteTemplates::Group, name, holder);
             if (note != nullptr)
-                note->StartPos = OriginPosition;
+                note->StartPos = this->*start;
             return note;
         };
+    }
+    NoteObjectPool<T> pool(std::move(busyWarning), std::move(factory));
+    pool.Build(count);
+    return pool;
+}
+
+void BRIMMainGame::NotePoolInitial() {
+    engine::GameObject* holder = Pool.Get();
+    auto word = [this](const char* warning, const std::string& name, int count) {
+        return MakeNotePool<Note_Word2>(warning, name, count, &BRIMMainGame::OriginPosition);
     };
-    NotePool = NoteObjectPool<Note_Word2>("一般游標不足", word(Templates.Note));
-    NotePool.Build(60);
-    BigNotePool = NoteObjectPool<Note_Word2>("一般游標不足", word(Templates.BigNote));
-    if (!Templates.BigNote.empty())
-        BigNotePool.Build(20);
-    EXNotePool = NoteObjectPool<Note_Word2>("雙擊游標不足", word(Templates.EXNote));
-    EXNotePool.Build(60);
-    DragNotePool = NoteObjectPool<Note_Word2>("小游標不足", word(Templates.DragNote));
-    DragNotePool.Build(100);
+    NotePool = word("一般游標不足", Templates.Note, 60);
+    BigNotePool = word("一般游標不足", Templates.BigNote, 20);
+    EXNotePool = word("雙擊游標不足", Templates.EXNote, 60);
+    DragNotePool = word("小游標不足", Templates.DragNote, 100);
     UseLookNextNote = DragNotePool.Size() > 0 && DragNotePool.At(0)->LookNextNote;
-    ArrowNotePool = NoteObjectPool<Note_Word2>("箭頭游標不足", word(Templates.ArrowNote));
-    ArrowNotePool.Build(40);
-    HoldNotePool = NoteObjectPool<Note_Word2>("長壓游標不足", word(Templates.HoldNote));
-    HoldNotePool.Build(40);
+    ArrowNotePool = word("箭頭游標不足", Templates.ArrowNote, 40);
+    HoldNotePool = word("長壓游標不足", Templates.HoldNote, 40);
 
     BgNotePool.clear();
     if (!Templates.BgNote.empty()) {
@@ -112,30 +114,15 @@ void BRIMMainGame::NotePoolInitial() {
 }
 
 void BRIMMainGame::FallNotePoolInitial() {
-    engine::GameObject* holder = Pool.Get();
-    auto fall = [this, holder](const std::string& name) -> NoteObjectPool<FallNote>::Factory {
-        if (name.empty())
-            return nullptr;
-        return [this, holder, name]() -> FallNote* {
-            FallNote* note = engine::Templates::InstantiateAs<FallNote>(NoteTemplates::Group, name, holder);
-            if (note != nullptr)
-                note->StartPos = OriginPositionFall;
-            return note;
-        };
+    auto fall = [this](const char* warning, const std::string& name, int count) {
+        return MakeNotePool<FallNote>(warning, name, count, &BRIMMainGame::OriginPositionFall);
     };
-    FallNotePool = NoteObjectPool<FallNote>("下落一般游標不足", fall(Templates.FallNote));
-    FallNotePool.Build(60);
-    FallBigNotePool = NoteObjectPool<FallNote>("一般游標不足", fall(Templates.FallBigNote));
-    if (!Templates.FallBigNote.empty())
-        FallBigNotePool.Build(20);
-    FallEXNotePool = NoteObjectPool<FallNote>("下落游標B不足", fall(Templates.FallEXNote));
-    FallEXNotePool.Build(60);
-    FallDragNotePool = NoteObjectPool<FallNote>("下落小游標不足", fall(Templates.FallDragNote));
-    FallDragNotePool.Build(100);
-    FallArrowNotePool = NoteObjectPool<FallNote>("下落箭頭游標不足", fall(Templates.FallArrowNote));
-    FallArrowNotePool.Build(40);
-    FallHoldNotePool = NoteObjectPool<FallNote>("下落長壓游標不足", fall(Templates.FallHoldNote));
-    FallHoldNotePool.Build(40);
+    FallNotePool = fall("下落一般游標不足", Templates.FallNote, 60);
+    FallBigNotePool = fall("一般游標不足", Templates.FallBigNote, 20);
+    FallEXNotePool = fall("下落游標B不足", Templates.FallEXNote, 60);
+    FallDragNotePool = fall("下落小游標不足", Templates.FallDragNote, 100);
+    FallArrowNotePool = fall("下落箭頭游標不足", Templates.FallArrowNote, 40);
+    FallHoldNotePool = fall("下落長壓游標不足", Templates.FallHoldNote, 40);
 }
 
 template <typename T>

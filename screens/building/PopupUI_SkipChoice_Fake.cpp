@@ -41,17 +41,12 @@ void PopupUI_SkipChoice_Fake::ClickTicketSkip() {
 }
 
 int PopupUI_SkipChoice_Fake::TicketCount() const {
-    return ItemManager_Fake::GetFakeItemCount(SkipTicketID);
+    return PreviewTicketCount();
 }
 
 void PopupUI_SkipChoice_Fake::Awake() {
     PopupUI_SkipChoiceBase::Awake();
-    tickets_ = ItemManager_Fake::OnItemCountChange_Fake().Connect(
-        [this](int itemID, int count) {
-            if (itemID == SkipTicketID)
-                ShowTicketCount(count);
-        },
-        Lifetime());
+    FollowPreviewTickets();
 }
 
 void PopupUI_SkipChoice_Fake::RegisterTemplate() {

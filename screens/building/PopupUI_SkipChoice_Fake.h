@@ -15,7 +15,4 @@ public:
 protected:
     void Awake() override;
     int TicketCount() const override;
-
-private:
-    engine::ScopedConnection tickets_;
 };

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "engine/text/Hex.h"
+
 namespace wire::test {
 namespace {
 
@@ -18,13 +20,10 @@ public:
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new UtcZoneEnvironment);
 
 int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    throw std::invalid_argument("bad hex digit");
+    const int value = engine::Hex::DigitValue(c);
+    if (value < 0)
+        throw std::invalid_argument("bad hex digit");
+    return value;
 }
 
 }  // namespace
