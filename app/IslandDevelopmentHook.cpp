@@ -134,6 +134,11 @@ bool IslandDevelopmentHook::Run(std::string_view line) {
         Reported(command, std::move(started)).Forget();
         return true;
     }
+    if (words[1] == "refresh" && words.size() == 2) {
+        // The point refresh an island's entry runs (when it is due), in the chosen mode.
+        Reported(command, CoreServices::GameApiChooser()->BaseManager().PointRefresh(false, false)).Forget();
+        return true;
+    }
     if (words[1] == "enter") {
         // The lobby's entry without its sign-in gate (headless runs have nobody signed in).
         const auto numbers = Ints(words, 2, 1);
@@ -440,6 +445,11 @@ bool IslandDevelopmentHook::Holds(std::string_view line) {
     if (words[1] == "items" && words.size() == 5) {
         const auto numbers = Ints(words, 2, 3);
         return numbers && ItemManager::HeldCount((*numbers)[0], (*numbers)[1]) >= (*numbers)[2];
+    }
+    if (words[1] == "points" && words.size() == 4) {
+        const auto numbers = Ints(words, 2, 2);
+        return numbers && static_cast<int>(MissionPointSystem::SavedMissionPoints((*numbers)[0]).size()) >=
+                              (*numbers)[1];
     }
     return false;
 }

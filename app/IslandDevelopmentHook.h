@@ -19,6 +19,7 @@ namespace brim {
 //   island dialogue <id>                        plays a story dialogue as the island plays its points
 //   island review <id>                          replays a dialogue as the story review does
 //   island open <map> <building>                the building's popup, as a tap on the building opens it
+//   island refresh                              the point refresh an island's entry runs (when due)
 //   island give <map> <item> <count>            items added to the island (or the account)
 //   island ready <map> <building>               the building's area open and the building repaired
 //   island sheet <map> <area>                   the area's exploration sheet (as the area's tap opens it)
@@ -37,6 +38,7 @@ namespace brim {
 //   island job <map> <building> <empty|running> the workplace's job slot
 //   island products <map> <building> <finished|queued> <n>  the production queue's products
 //   island exp <map> <n>                        the island's experience is at least n
+//   island points <map> <n>                     the island holds at least n mission points
 //   island reward-closed                        no work-finish reward popup is shown
 //   island message-closed                       no message popup is shown
 //   island dialogue <id>                        the dialogue popup shows that dialogue and takes input

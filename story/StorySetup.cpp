@@ -14,7 +14,12 @@
 #include "story/operations/DialogueManager_Server.h"
 #include "story/scheduler/StoryPoints.h"
 
+void StorySetup::RegisterRules() {
+    CoreServices::SetStoryPoints(std::make_shared<StoryPoints>());
+}
+
 void StorySetup::Register() {
+    RegisterRules();
     GameApiFactories& factories = APIManager::Factories();
     factories.DialogueManager.local = []() -> std::shared_ptr<IDialogueManager> {
         return std::make_shared<DialogueManager_Client>(std::make_shared<DialogueManager_Getter_Client>());
@@ -27,7 +32,6 @@ void StorySetup::Register() {
     // Until the game-API choice hands over the manager of the chosen mode.
     ProfileServices::SetDialogueManager(factories.DialogueManager.local());
     ProfileServices::SetDialoguePopup(std::make_shared<DialoguePopupService>());
-    CoreServices::SetStoryPoints(std::make_shared<StoryPoints>());
     IslandMapPorts::SetStory(std::make_shared<IslandStoryPort>());
     PopupUI_Dialogue::RegisterTemplate();
     ChooseEventPopups::RegisterTemplates();

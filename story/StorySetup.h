@@ -6,4 +6,7 @@
 class StorySetup {
 public:
     static void Register();
+    // The rules alone (Register runs them): the story points the island base's refreshes roll the
+    // random dramas through.
+    static void RegisterRules();
 };

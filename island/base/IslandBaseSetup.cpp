@@ -9,9 +9,13 @@
 #include "player/services/PlayerServices.h"
 #include "widgets/popups/PopupServices.h"
 
+void IslandBaseSetup::RegisterRules() {
+    PlayerServices::SetIsland(std::make_shared<IslandRules>());
+}
+
 void IslandBaseSetup::Register() {
     IslandGameAPI::RegisterFactories();
-    PlayerServices::SetIsland(std::make_shared<IslandRules>());
+    RegisterRules();
     PlayerServices::SetWorkFamilies(
         std::make_shared<IslandWorkFamilyOperations>(PlayerServices::WorkFamilies()));
     PopupServices::SetRules(std::make_shared<IslandPopupRules>());

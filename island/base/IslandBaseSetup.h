@@ -6,4 +6,6 @@
 class IslandBaseSetup {
 public:
     static void Register();
+    // The rules alone (Register runs them): the island rules of the player rules' island slot.
+    static void RegisterRules();
 };

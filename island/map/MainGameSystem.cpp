@@ -19,6 +19,7 @@
 #include "engine/core/Input.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/RunOwned.h"
+#include "island/base/base/BaseManagerBase.h"
 #include "island/map/MapGameAPI.h"
 #include "island/map/areas/MapObject_Area.h"
 #include "island/map/buildings/MapObject_Building.h"
@@ -40,6 +41,9 @@
 #include "player/services/PlayerServices.h"
 #include "ui/station/UIStation.h"
 #include "widgets/MessageManager.h"
+
+// The server bounds a building popup's batch by the longest visit.
+static_assert(MainGameSystem::StayHour == BaseManagerBase::IslandStayHours);
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "ui/station/UIStation.h"
 #include "widgets/popups/PopupUI_Reward.h"
 #include "widgets/popups/PopupUI_RewardMissionFinish.h"
+#include "widgets/popups/RewardUnlockPopup.h"
 
 namespace {
 
@@ -49,6 +50,11 @@ public:
         if (popup != nullptr)
             popup->ShowReward(stack, std::move(close));
     }
+    engine::Task<void> ShowUnlock(ItemValueStateData entry, std::function<void()> close) override {
+        std::function<void()> closed = close;
+        if (!co_await RewardUnlockPopup::Show(entry, std::move(close)) && closed)
+            closed();
+    }
 };
 
 struct Slots {
@@ -83,6 +89,10 @@ engine::Task<void> MissionRewardPopup::ShowFestival(int festivalID, const Missio
 engine::Task<void> MissionRewardPopup::ShowRewardStack(ItemValueStateData stack,
                                                        std::function<void()> close) {
     return Presenter().ShowRewardStack(stack, std::move(close));
+}
+
+engine::Task<void> MissionRewardPopup::ShowUnlock(ItemValueStateData entry, std::function<void()> close) {
+    return Presenter().ShowUnlock(entry, std::move(close));
 }
 
 std::function<void()> MissionRewardPopup::Closing(std::function<void(bool)> rewardCallBack) {

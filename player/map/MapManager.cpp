@@ -7,6 +7,7 @@
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/base/Log.h"
+#include "player/map/MapPendingResults.h"
 #include "player/profile/PlayerMissionCounters.h"
 #include "player/services/PlayerServices.h"
 
@@ -98,6 +99,10 @@ void MapManager::AddMapAddExpResult(const MapAddExpResult& result) {
 std::vector<MapAddExpResult> MapManager::PendingResults(int mapID) {
     auto found = TheState().pending.find(mapID);
     return found != TheState().pending.end() ? found->second : std::vector<MapAddExpResult>{};
+}
+
+void MapPendingResults::Swap(std::map<int, std::vector<MapAddExpResult>>& held) {
+    std::swap(TheState().pending, held);
 }
 
 MapAddExpResult MapManager::MathMapLevelUpFinalResult(const std::vector<MapAddExpResult>& list) {

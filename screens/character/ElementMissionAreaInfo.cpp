@@ -164,7 +164,8 @@ void ElementMissionAreaInfo::RegisterTemplate() {
                 &L::Box(root, "ImageIcon", {-360.0f, 0.0f}, {120.0f, 120.0f}, engine::Color::White());
             row.ImageType =
                 &L::Box(root, "ImageType", {-300.0f, 50.0f}, {48.0f, 48.0f}, engine::Color::White());
-            row.TextName = &L::Label(root, "TextName", {-120.0f, 50.0f}, {320.0f, 50.0f}, 30,
+            // The name starts clear of the kind badge on the picture's corner.
+            row.TextName = &L::Label(root, "TextName", {-90.0f, 50.0f}, {320.0f, 50.0f}, 30,
                                      {0.39f, 0.22f, 0.06f, 1.0f}, engine::TextAnchor::MiddleLeft);
             engine::GameObject& rewards = L::Node(root, "RewardGroup", {-180.0f, -40.0f}, {240.0f, 70.0f});
             row.RewardGroup = rewards.GetRectTransform();

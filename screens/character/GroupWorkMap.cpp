@@ -40,7 +40,6 @@ GroupWorkMap& GroupWorkMap::Build(engine::GameObject& parent, const char* name, 
     auto& map = node.AddComponent<GroupWorkMap>();
     map.ImageMinMap =
         &L::Framed(node, "ImageMinMap", {0.0f, 0.0f}, MiniMapLayout::FrameSize, {0.22f, 0.42f, 0.36f, 1.0f});
-    L::Box(node, "ImageSea", {0.0f, -200.0f}, {1090.0f, 70.0f}, {0.20f, 0.45f, 0.70f, 1.0f});
     engine::GameObject& layer = L::Node(node, "MarkerLayer", {0.0f, 0.0f}, MiniMapLayout::DefaultSize);
     map.MarkerLayer = layer.GetRectTransform();
     for (int i = 0; i < PoolSize - 1; ++i) {
@@ -67,8 +66,8 @@ GroupWorkMap& GroupWorkMap::Build(engine::GameObject& parent, const char* name, 
     engine::ui::Text& time = L::Label(timer, "TextTime", {25.0f, 0.0f}, {170.0f, 56.0f}, 36, L::Title);
     map.elementTime = &time.GetGameObject().AddComponent<::ElementTime>();
     map.elementTime->TextTime = &time;
-    map.TextTimerAdd =
-        &L::Label(timer, "TextTimerAdd", {0.0f, 45.0f}, {200.0f, 44.0f}, 32, {1.0f, 0.5f, 0.4f, 1.0f});
+    map.TextTimerAdd = &L::Label(timer, "TextTimerAdd", TimerAddPosition, {220.0f, 44.0f}, 32,
+                                 {1.0f, 0.5f, 0.4f, 1.0f}, engine::TextAnchor::MiddleRight);
     engine::GameObject& badge = L::Node(node, "ElementChallenging", {-400.0f, 190.0f}, {260.0f, 60.0f});
     map.ElementChallenging = &badge.AddComponent<engine::ui::CanvasGroup>();
     L::Box(badge, "ImageBack", {0.0f, 0.0f}, {260.0f, 56.0f}, {0.62f, 0.20f, 0.26f, 0.95f});
@@ -320,7 +319,7 @@ void GroupWorkMap::MissionUISet() {
             if (TextTimerAdd) {
                 TextTimerAdd->GetGameObject().SetActive(false);
                 if (engine::RectTransform* rect = TextTimerAdd->GetGameObject().GetRectTransform())
-                    rect->SetAnchoredPosition({0.0f, 45.0f});
+                    rect->SetAnchoredPosition(TimerAddPosition);
             }
             break;
         }

@@ -30,6 +30,9 @@ class GroupWorkMap : public engine::Behaviour {
 public:
     using SpritePtr = std::shared_ptr<const engine::Sprite>;
     static constexpr int PoolSize = MiniMapPosSetting::MaxPointCount + 1;
+    // Where the time a song took off shows within the timer group: left of the timer, inside the
+    // mini-map.
+    static constexpr engine::Vector2 TimerAddPosition{-240.0f, 0.0f};
 
     engine::ObjRef<engine::ui::Image> ImageMinMap;
     engine::ObjRef<engine::RectTransform> MarkerLayer;

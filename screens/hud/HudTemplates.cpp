@@ -265,14 +265,15 @@ void RegisterMissionRow() {
             row.SliderProgress = slider;
             row.TextFinishTime = L::Label(root, "TextFinishTime", {-210.0f, -25.0f}, {300.0f, 40.0f}, 28,
                                           L::Title, TextAnchor::MiddleLeft);
-            row.TextProgress = L::Label(root, "TextProgress", {330.0f, -25.0f}, {160.0f, 40.0f}, 28, L::Body,
+            row.TextProgress = L::Label(root, "TextProgress", {320.0f, -25.0f}, {160.0f, 40.0f}, 28, L::Body,
                                         TextAnchor::MiddleRight);
+            // The claim button: the state's picture on the left, its word beside it (not over it).
             engine::ui::Button& get =
-                L::Button(root, "ButtonGet", {520.0f, 0.0f}, {200.0f, 100.0f}, L::Confirm, "", "");
-            row.ImageGet = L::Box(get.GetGameObject(), "ImageGet", {0.0f, 0.0f}, {196.0f, 96.0f},
+                L::Button(root, "ButtonGet", {520.0f, 0.0f}, {230.0f, 100.0f}, L::Confirm, "", "");
+            row.ImageGet = L::Box(get.GetGameObject(), "ImageGet", {-72.0f, 0.0f}, {70.0f, 70.0f},
                                   engine::Color::White());
-            row.TextRewardState = L::Label(get.GetGameObject(), "TextRewardState", {0.0f, 0.0f},
-                                           {186.0f, 60.0f}, 30, engine::Color::White());
+            row.TextRewardState = L::Label(get.GetGameObject(), "TextRewardState", {38.0f, 0.0f},
+                                           {140.0f, 60.0f}, 26, engine::Color::White());
             row.ButtonGet = get;
             engine::ObjRef<ElementPlayerMIssionProgress> cell(row);
             const char* sprites[3] = {ScreenArt::ClaimProgress, ScreenArt::ClaimReady, ScreenArt::ClaimDone};

@@ -107,7 +107,8 @@ void BuildDataPage(engine::GameObject& page, MainUI_PlayerData& screen) {
     data.ImagePlayerHead = L::Box(object, "ImagePlayerHead", {-520.0f, 250.0f}, {210.0f, 210.0f}, L::TabOff);
     data.TextName =
         L::Label(object, "TextName", {-80.0f, 310.0f}, {560.0f, 80.0f}, 52, L::Title, TextAnchor::MiddleLeft);
-    L::Caption(object, "TextRatingTitle", {-200.0f, 200.0f}, {200.0f, 60.0f}, 34, Table, "Rating", L::Dim,
+    // Wide enough for the longest language's word on one line, clear of the badge.
+    L::Caption(object, "TextRatingTitle", {-190.0f, 200.0f}, {220.0f, 60.0f}, 34, Table, "Rating", L::Dim,
                TextAnchor::MiddleLeft);
     data.ImageRating = L::Box(object, "ImageRating", {-30.0f, 200.0f}, {96.0f, 96.0f}, L::Shop);
     data.TextRating = L::Label(object, "TextRating", {170.0f, 200.0f}, {280.0f, 96.0f}, 72, L::Title,

@@ -5,13 +5,16 @@
 
 #include "core/localization/LocalizationManager.h"
 #include "player/items/EtcItemManager.h"
+#include "player/items/ItemManager.h"
 #include "player/profile/PlayerInfoManager.h"
 #include "rhythm/MGSysteam.h"
 #include "shop/api/IAPManager_Client.h"
+#include "shop/api/IAPManager_Server.h"
 #include "songs/SongData.h"
 #include "tests/shop/ShopScreenFixture.h"
 #include "ui/popups/PopupUI_Message.h"
 #include "ui/popups/PopupUI_OptionsWindow.h"
+#include "widgets/popups/PopupUI_ItemNotEnough.h"
 
 namespace shop_test {
 namespace {
@@ -183,6 +186,56 @@ TEST_F(ShopCardsTest, AShortBalanceShowsItsMessageAndLeavesTheShopOpen) {
     StepSeconds(0.5);
     EXPECT_TRUE(shop->IsShow()) << "the shop stays open";
     EXPECT_FALSE(Song("SongPack1")->ElementIAP_ButtonBuy->IsBuy());
+}
+
+// Short of music coins or money, in either mode, the card shows the item-shortage popup and no
+// message on top of it; gems keep their message.
+TEST_F(ShopCardsTest, ShortMusicCoinsOrMoneyShowOnlyTheShortagePopup) {
+    struct Case {
+        std::string product;
+        int tab;
+        int currency;
+        int price;
+    };
+    const Case cases[] = {{"SongPack3", MainUI_IAP::TabSongPack, ItemManager::MusicCoin, 250},
+                          {"gift_explorer", MainUI_IAP::TabGiftPack, ItemManager::MoneyID, 8000}};
+    for (const bool server : {false, true}) {
+        if (server) {
+            // The payment check refuses before any call is sent.
+            APIManager::Factories().IAPManager.local = []() -> std::shared_ptr<IIAPManager> {
+                return std::make_shared<IAPManager_Server>(std::make_shared<::IAPManager_GetterServer>(),
+                                                           "http://127.0.0.1", 1);
+            };
+            APIManager::ChooseAPI(false);
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.product + (server ? " in server mode" : " in local mode"));
+            SaveDataSystem::Instance().Get_ItemValueStateData(c.currency).Cnt = 10;
+            OpenOn(c.tab);
+            shop->PageIAP_Song->Toggle_SingleSong->SetIsOn(true);
+            StepSeconds(0.5);
+            ElementIAP* card = nullptr;
+            for (ElementIAP* each : shop->GetGameObject().GetComponentsInChildren<ElementIAP>()) {
+                if (each->ProductID() == c.product && each->GetGameObject().ActiveInHierarchy())
+                    card = each;
+            }
+            ASSERT_NE(card, nullptr);
+            card->ElementIAP_ButtonBuy->ButtonThis->Press();
+            StepSeconds(0.5);
+            auto* shortage = Station().FindPopup<PopupUI_ItemNotEnough>();
+            ASSERT_TRUE(shortage != nullptr && shortage->IsShowOrWait());
+            ASSERT_EQ(shortage->NeedItems.size(), 1u);
+            EXPECT_EQ(shortage->NeedItems[0].ID, c.currency);
+            EXPECT_EQ(shortage->NeedItems[0].Cnt, c.price);
+            EXPECT_EQ(MessageText(), "") << "no message over the shortage popup";
+            EXPECT_FALSE(card->ElementIAP_ButtonBuy->IsBuy());
+            Station().HideAllPopup_NoCallBack();
+            StepSeconds(0.5);
+            EXPECT_TRUE(shop->IsShow());
+            shop->ClickBack();
+            StepSeconds(0.7);
+        }
+    }
 }
 
 TEST_F(ShopCardsTest, TheGemCardAnnouncesItsFirstBonusUntilTheFirstPurchase) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/Resources.h"
 #include "engine/storage/TextFile.h"
@@ -16,6 +17,7 @@
 #include "tools/devserver/DevGameTables.h"
 #include "tools/devserver/DevRequestHandler.h"
 #include "tools/devserver/DevServerSettings.h"
+#include "tools/devserver/DevServerSetup.h"
 #include "tools/devserver/IslandLayouts.h"
 #include "tools/devserver/UserStore.h"
 
@@ -88,6 +90,13 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    // The game's rules in every slot they reach; a stand-in left is no server to play against.
+    if (const std::vector<std::string> standIns = DevServerSetup::Register(); !standIns.empty()) {
+        std::string names;
+        for (const std::string& name : standIns)
+            names += (names.empty() ? "" : ", ") + name;
+        return Fail("these slots of the rules hold a stand-in: " + names);
+    }
     // The rules check prices, amounts and ids against the game's data tables, song catalogue and island
     // layouts.
     if (settings->content) {

@@ -1,13 +1,31 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/localization/LocalizationManager.h"
+#include "engine/base/Platform.h"
 #include "island/base/api/IslandGameAPI.h"
 #include "player/work/CharacterWorkManager.h"
 #include "screens/character/PopupUI_MissionProgress.h"
 #include "tests/screens/character/CharacterScreensFixture.h"
+#include "ui/station/ShownLayoutCheck.h"
 
 namespace character_test {
 namespace {
+
+// The layout faults the shown-layout check finds on a popup that name the object.
+std::vector<std::string> FaultsNaming(PopupUIBase& popup, const std::string& name,
+                                      const std::string& object) {
+    std::vector<std::string> found;
+    const engine::Rect screen{0.0f, 0.0f, static_cast<float>(engine::Platform::ScreenWidth()),
+                              static_cast<float>(engine::Platform::ScreenHeight())};
+    for (const std::string& fault : ShownLayoutCheck::FaultsUnder(popup.GetGameObject(), name, screen)) {
+        if (fault.find(object) != std::string::npos)
+            found.push_back(fault);
+    }
+    return found;
+}
 
 class MissionProgressTest : public CharacterScreensFixture {
 protected:
@@ -91,6 +109,17 @@ TEST_F(MissionProgressTest, ASongThatEndsTheWorkStampsItCompletedFadesTheTimerAn
         << "the end point is cleared";
     EXPECT_TRUE(Until([popup] { return popup->WorkMap->elementTimeGroup->Alpha() == 0.0f; }, 120))
         << "the timer fades out";
+}
+
+// The time a song took off shows inside the mini-map, not across its border.
+TEST_F(MissionProgressTest, TheTimeASongTookOffShowsInsideTheMiniMap) {
+    auto* popup = Popup<PopupUI_MissionProgress>();
+    popup->SetTotalData(120, 0);
+    popup->ShowProgressAction(120, {});
+    ASSERT_TRUE(Until([popup] { return popup->IsShow(); }));
+    ASSERT_TRUE(Until([popup] { return popup->WorkMap->TextTimerAdd->GetGameObject().ActiveInHierarchy(); }));
+    StepSeconds(0.6);
+    EXPECT_EQ(FaultsNaming(*popup, "PopupUI_MissionProgress", "TextTimerAdd"), std::vector<std::string>{});
 }
 
 }  // namespace

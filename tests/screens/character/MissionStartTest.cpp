@@ -3,6 +3,7 @@
 
 #include "core/localization/LocalizationManager.h"
 #include "data/map/MapDataSystem.h"
+#include "engine/base/Platform.h"
 #include "engine/text/DateTime.h"
 #include "island/base/work/IslandRecords.h"
 #include "missions/points/MissionPointSystem.h"
@@ -18,9 +19,23 @@
 #include "screens/character/SavedMissionMarker.h"
 #include "tests/screens/character/MissionScreensFixture.h"
 #include "ui/popups/PopupUI_Message.h"
+#include "ui/station/ShownLayoutCheck.h"
 
 namespace character_test {
 namespace {
+
+// The layout faults the shown-layout check finds on a popup that name the object.
+std::vector<std::string> FaultsNaming(PopupUIBase& popup, const std::string& name,
+                                      const std::string& object) {
+    std::vector<std::string> found;
+    const engine::Rect screen{0.0f, 0.0f, static_cast<float>(engine::Platform::ScreenWidth()),
+                              static_cast<float>(engine::Platform::ScreenHeight())};
+    for (const std::string& fault : ShownLayoutCheck::FaultsUnder(popup.GetGameObject(), name, screen)) {
+        if (fault.find(object) != std::string::npos)
+            found.push_back(fault);
+    }
+    return found;
+}
 
 class MissionStartTest : public MissionScreensFixture {
 protected:
@@ -210,6 +225,33 @@ TEST_F(MissionStartTest, TheAreaInformationListsItsPointsInAscendingOrderOnceEac
             rows.push_back(row->SearchPointID());
     EXPECT_EQ(rows, (std::vector<int>{10, 20, 30})) << "one point row each, reused on the second show";
     EXPECT_EQ(info->ElementMissionAreaInfos.size(), 3u);
+}
+
+// The point rows' names start clear of their kind badges; an activity task's dates stand between its
+// title and its first fact.
+TEST_F(MissionStartTest, NamesAndDatesStandClearOfTheirNeighbours) {
+    HuntAreaSetting area;
+    for (int id : {10, 20})
+        area.AreaSearchPointDatas[id];
+    auto* info = Popup<PopupUI_MissionAreaInfo>();
+    info->Show(area);
+    ASSERT_TRUE(Until([info] { return info->IsShow(); }));
+    StepSeconds(0.3);
+    EXPECT_EQ(FaultsNaming(*info, "PopupUI_MissionAreaInfo", "TextName"), std::vector<std::string>{});
+    info->Hide();
+    StepSeconds(0.5);
+
+    const std::string id = FirstMissionPoint();
+    ASSERT_FALSE(id.empty());
+    auto* challenge = Popup<PopupUI_MissionArea_Challenge>();
+    challenge->Show_MissionPoint(
+        std::make_shared<SavedMissionMarker>(IMissionMarker::Kind::MissionPoint, 0, id), {});
+    ASSERT_TRUE(Until([challenge] { return challenge->IsShow(); }));
+    challenge->TextEventDate->SetText(PopupUI_MissionArea_Challenge::EventDateText(
+        "Event dates", engine::DateTime::UtcNow(), engine::DateTime::UtcNow()));
+    StepSeconds(0.3);
+    EXPECT_EQ(FaultsNaming(*challenge, "PopupUI_MissionArea_Challenge", "TextEventDate"),
+              std::vector<std::string>{});
 }
 
 }  // namespace

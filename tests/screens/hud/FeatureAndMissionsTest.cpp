@@ -3,6 +3,8 @@
 // in both kinds with their failure handling), and the storage counter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 
@@ -204,6 +206,31 @@ TEST_F(FeatureAndMissionsTest, EveryRowShowsItsMissionsNameAndWhatItAsks) {
         EXPECT_NE(row->TextContent->GetText().find(std::to_string(data->Targetvalue)), std::string::npos)
             << row->TextContent->GetText();
     }
+}
+
+// A claim button's word stands beside its state's picture (an hourglass, a gift, a tick), not over it.
+TEST_F(FeatureAndMissionsTest, TheClaimButtonsWordStandsBesideItsPicture) {
+    MainUI_PlayerMIssion* screen = Missions();
+    ElementPlayerMIssionProgress* row = screen->Rows[1][0].Get();
+    ASSERT_NE(row, nullptr);
+    auto box = [](const engine::RectTransform& rect) {
+        std::array<float, 4> edges{1e9f, 1e9f, -1e9f, -1e9f};
+        for (const engine::Vector3& corner : rect.WorldCorners()) {
+            edges[0] = std::min(edges[0], corner.x);
+            edges[1] = std::min(edges[1], corner.y);
+            edges[2] = std::max(edges[2], corner.x);
+            edges[3] = std::max(edges[3], corner.y);
+        }
+        return edges;
+    };
+    const auto word = box(row->TextRewardState->GetRectTransform());
+    const auto picture = box(row->ImageGet->GetRectTransform());
+    const bool apart =
+        word[0] >= picture[2] || picture[0] >= word[2] || word[1] >= picture[3] || picture[1] >= word[3];
+    EXPECT_TRUE(apart) << "\"" << row->TextRewardState->GetText() << "\" lies over the state's picture";
+    const auto button = box(*row->ButtonGet->GetGameObject().GetRectTransform());
+    EXPECT_GE(word[0], button[0]);
+    EXPECT_LE(word[2], button[2]) << "both on the button";
 }
 
 TEST_F(FeatureAndMissionsTest, ASingerClaimSendsTheProgressReadAtTheTapAndRepeatsWithIt) {

@@ -40,6 +40,9 @@ struct Case {
     Operation operation;
     int code;  // 0 for success
     int serverCalls = 1;
+    // The outcome depends on what the rules draw at random (compared in this process only, where the
+    // device and the handler draw from one seeded generator).
+    bool drawn = false;
 };
 
 class IslandBothModesTest : public IslandServerFixture {
@@ -62,10 +65,16 @@ protected:
                 api.CampfireQuestCreator};
     }
 
-    // The case's start in the server's form.
+    std::vector<Case> BaseCases();
+    std::vector<Case> AreaAndBuildingCases();
+    std::vector<Case> WorkshopCases();
+
+    // The case's start in the server's form (now: the server program's clock is the real one).
     wire::ApiSaveData StartOf(const Case& c) {
         Reset();
-        SetNow(*engine::DateTime::FromParts(2026, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc));
+        SetNow(OnServerProcess()
+                   ? RealNow()
+                   : *engine::DateTime::FromParts(2026, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc));
         c.arrange();
         return ServerForm();
     }
@@ -74,10 +83,11 @@ protected:
     SaveData RunIn(Managers managers, const Case& c, ServerAPIResult& result) {
         const wire::ApiSaveData start = StartOf(c);
         Save().Replace(ApiResponseDataHelper::MergeApiSaveData(std::optional<wire::ApiSaveData>(start)));
-        ServerSave() = start;
-        store->State(User).IslandTimes.emplace();
-        engine::Random::InitState(7);
+        StartOnServer(start);
         FinishPlay();
+        TellServerOfPlay();
+        calls.clear();
+        engine::Random::InitState(7);
         result = Finish(c.operation(managers));
         SaveData left = Save().SaveData;
         left.AppVer.clear();
@@ -86,6 +96,8 @@ protected:
 
     void ExpectBothModesAgree(const std::vector<Case>& cases) {
         for (const Case& c : cases) {
+            if (OnServerProcess() && c.drawn)
+                continue;
             SCOPED_TRACE(c.what);
             ServerAPIResult local;
             ServerAPIResult server;
@@ -97,11 +109,16 @@ protected:
             EXPECT_EQ(local.FailCode, c.code) << local.FailMessage;
             EXPECT_EQ(server.IsSuccess, local.IsSuccess) << server.FailMessage;
             EXPECT_EQ(server.FailCode, local.FailCode) << server.FailMessage;
+            if (OnServerProcess()) {
+                EXPECT_EQ(SaveDifferences(onDevice, withServer), "");
+                continue;
+            }
             EXPECT_TRUE(onDevice == withServer) << "device:\n"
                                                 << SaveDocument::Write(onDevice) << "\nserver:\n"
                                                 << SaveDocument::Write(withServer);
-            const SaveData untouched =
+            SaveData untouched =
                 ApiResponseDataHelper::MergeApiSaveData(std::optional<wire::ApiSaveData>(StartOf(c)));
+            untouched.AppVer.clear();
             if (c.code != 0)
                 EXPECT_TRUE(onDevice == untouched) << "a refusal changes nothing";
         }
@@ -109,6 +126,10 @@ protected:
 
     // Arrangements of the start.
     static void Explored() { AreaExploreRules::DoAreaExplore(Map, ReadyArea, Hero, -1); }
+    static void ExploredSecondIsland() {
+        Own(Islander);
+        AreaExploreRules::DoAreaExplore(SecondIsland, ReadyArea, Islander, -1);
+    }
     static void Upgrading() {
         Hold(Map, 200001, 3);
         BuildingUpgradeRules::DoBuildingUpgrade(Map, House, Hero, -1);
@@ -121,7 +142,7 @@ protected:
     }
 };
 
-TEST_F(IslandBothModesTest, BaseOperationsLeaveTheSameSaveInBothModes) {
+std::vector<Case> IslandBothModesTest::BaseCases() {
     const auto old = [] {
         Save().Set_LoginTime(
             *engine::DateTime::FromParts(2026, 2, 27, 12, 0, 0, 0, engine::DateTimeKind::Utc));
@@ -136,9 +157,12 @@ TEST_F(IslandBothModesTest, BaseOperationsLeaveTheSameSaveInBothModes) {
             Hold(Map, 200001, 1);
         };
     };
-    const std::vector<Case> cases = {
-        {"the daily refresh", old, [](Managers& m) { return m.base->DailyRefresh(false, false); }, 0},
-        {"the point refresh", old, [](Managers& m) { return m.base->PointRefresh(false, false); }, 0},
+    std::vector<Case> cases = {
+        // Both refreshes roll the islands' mission points.
+        {"the daily refresh", old, [](Managers& m) { return m.base->DailyRefresh(false, false); }, 0, 1,
+         true},
+        {"the point refresh", old, [](Managers& m) { return m.base->PointRefresh(false, false); }, 0, 1,
+         true},
         {"an exchange for gems", wallet(10, 0),
          [](Managers& m) {
              return m.base->ExchangeNotEnoughItem(Map, {{200001, 5}, {-1, 2}}, 4, false);
@@ -164,17 +188,19 @@ TEST_F(IslandBothModesTest, BaseOperationsLeaveTheSameSaveInBothModes) {
         {"the music-coin level short of gems", wallet(19, 0),
          [](Managers& m) { return m.base->DailyMusicCoinLevelUp(false); }, 101},
     };
-    ExpectBothModesAgree(cases);
+    return cases;
 }
 
-TEST_F(IslandBothModesTest, AreaAndBuildingOperationsLeaveTheSameSaveInBothModes) {
+std::vector<Case> IslandBothModesTest::AreaAndBuildingCases() {
+    // The arrangement `seconds` before now.
     const auto later = [this](std::function<void()> arrange, double seconds) {
         return [this, arrange, seconds] {
+            Advance(-seconds);
             arrange();
             Advance(seconds);
         };
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"an exploration", [] {},
          [](Managers& m) { return m.areas->DoAreaExplore(Map, ReadyArea, Hero, -1, false); }, 0},
         {"an exploration of a locked area", [] { Save().Get_AreaValueStateData(Map, LockedArea); },
@@ -200,6 +226,17 @@ TEST_F(IslandBothModesTest, AreaAndBuildingOperationsLeaveTheSameSaveInBothModes
          [](Managers& m) { return m.areas->SkipExplore(Hero, -901, false); }, PlayerFailCodes::NotAllowed},
         {"an exploration finished by a song", later(Explored, 3600),
          [](Managers& m) { return m.areas->FinishExplore_Song(Hero, nullptr, false); }, 0},
+        {"an exploration of the second island", [] { Own(Islander); },
+         [](Managers& m) { return m.areas->DoAreaExplore(SecondIsland, ReadyArea, Islander, -1, false); }, 0},
+        {"an exploration of the second island collected", later(ExploredSecondIsland, 3600),
+         [](Managers& m) { return m.areas->FinishExplore(SecondIsland, ReadyArea, nullptr, false); }, 0},
+        {"an upgrade on the second island",
+         [] {
+             Own(Islander);
+             Hold(SecondIsland, 200001, 3);
+         },
+         [](Managers& m) { return m.buildings->DoBuildingUpgrade(SecondIsland, House, Islander, -1, false); },
+         0},
         {"an upgrade", [] { Hold(Map, 200001, 3); },
          [](Managers& m) { return m.buildings->DoBuildingUpgrade(Map, House, Hero, -1, false); }, 0},
         {"an upgrade without its materials", [] { Hold(Map, 200001, 2); },
@@ -220,10 +257,10 @@ TEST_F(IslandBothModesTest, AreaAndBuildingOperationsLeaveTheSameSaveInBothModes
         {"an upgrade finished by a song", later(Upgrading, 3600),
          [](Managers& m) { return m.buildings->FinishUpgrade_Song(Hero, nullptr, false); }, 0},
     };
-    ExpectBothModesAgree(cases);
+    return cases;
 }
 
-TEST_F(IslandBothModesTest, ProductionCampfireAndWorkplaceOperationsLeaveTheSameSaveInBothModes) {
+std::vector<Case> IslandBothModesTest::WorkshopCases() {
     const auto batch = [](std::function<void(Managers&)> queue, bool campfire) -> Operation {
         return [queue, campfire](Managers& m) {
             queue(m);
@@ -233,6 +270,7 @@ TEST_F(IslandBothModesTest, ProductionCampfireAndWorkplaceOperationsLeaveTheSame
     };
     const auto job = [this](int building, int product, bool equipment, double wait) {
         return [=, this] {
+            Advance(-wait);
             Workshops();
             Hold(Map, 200001, 3);
             Hold(Map, 200007, 2);
@@ -250,7 +288,7 @@ TEST_F(IslandBothModesTest, ProductionCampfireAndWorkplaceOperationsLeaveTheSame
         Hold(Map, 200007, 3);
         Hold(Map, ItemManager::FreeGem, 40);
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"a production batch",
          [] {
              Workshops();
@@ -270,6 +308,7 @@ TEST_F(IslandBothModesTest, ProductionCampfireAndWorkplaceOperationsLeaveTheSame
         {"an empty production batch", [] {}, batch([](Managers&) {}, false), 0, 0},
         {"finished products collected",
          [this] {
+             Advance(-3600);
              Workshops();
              BuildingMakeManagerBase::MakeProduct(
                  BuildingMakeEvent{eBuildingMakeEventName::MakeProduct, Map, Farm, 30400, Now(), {}});
@@ -342,7 +381,34 @@ TEST_F(IslandBothModesTest, ProductionCampfireAndWorkplaceOperationsLeaveTheSame
          [](Managers& m) { return m.workplaces->ReinforceEquipage(Map, "blade", false); },
          PlayerFailCodes::NotEnough},
     };
-    ExpectBothModesAgree(cases);
+    return cases;
+}
+
+TEST_F(IslandBothModesTest, BaseOperationsLeaveTheSameSaveInBothModes) {
+    ExpectBothModesAgree(BaseCases());
+}
+
+TEST_F(IslandBothModesTest, BaseOperationsLeaveTheSameSaveAgainstTheServerProgram) {
+    UseServerProcess();
+    ExpectBothModesAgree(BaseCases());
+}
+
+TEST_F(IslandBothModesTest, AreaAndBuildingOperationsLeaveTheSameSaveInBothModes) {
+    ExpectBothModesAgree(AreaAndBuildingCases());
+}
+
+TEST_F(IslandBothModesTest, AreaAndBuildingOperationsLeaveTheSameSaveAgainstTheServerProgram) {
+    UseServerProcess();
+    ExpectBothModesAgree(AreaAndBuildingCases());
+}
+
+TEST_F(IslandBothModesTest, ProductionCampfireAndWorkplaceOperationsLeaveTheSameSaveInBothModes) {
+    ExpectBothModesAgree(WorkshopCases());
+}
+
+TEST_F(IslandBothModesTest, ProductionCampfireAndWorkplaceOperationsLeaveTheSameSaveAgainstTheServerProgram) {
+    UseServerProcess();
+    ExpectBothModesAgree(WorkshopCases());
 }
 
 // The player-mission counters the island rules raise, read from the save each mode leaves.
