@@ -23,6 +23,51 @@ std::string Found(const char* group, const char* base) {
     return engine::Templates::Has(group, name) ? name : std::string();
 }
 
+// One family's pools of the note kinds.
+template <typename T>
+struct KindPools {
+    NoteObjectPool<T>* normal;
+    NoteObjectPool<T>* big;
+    NoteObjectPool<T>* ex;
+    NoteObjectPool<T>* drag;
+    NoteObjectPool<T>* arrow;
+    NoteObjectPool<T>* hold;
+};
+
+// The pool a note of the kind is taken from: a big note without its template is played as a tap; a
+// kind without a pool logs and gives none.
+template <typename T>
+NoteObjectPool<T>* PoolOfKind(NoteType kind, const KindPools<T>& pools) {
+    switch (kind) {
+        case NoteType::DragNote:
+            return pools.drag;
+        case NoteType::Normal:
+            return pools.normal;
+        case NoteType::Double:
+            return pools.ex;
+        case NoteType::ArrowNote:
+            return pools.arrow;
+        case NoteType::HoldNote:
+            return pools.hold;
+        case NoteType::BigNote:
+            return pools.big->Size() > 0 ? pools.big : pools.normal;
+        default:
+            engine::Log::Warning(UndefinedKindLog);
+            return nullptr;
+    }
+}
+
+// The taken note in the play's list, or "NOTE不足" when its pool ran dry.
+template <typename T>
+T* Listed(T* note, std::vector<BasisNote*>& active) {
+    if (note == nullptr) {
+        engine::Log::Warning("NOTE不足");
+        return nullptr;
+    }
+    active.push_back(note);
+    return note;
+}
+
 float DragAngleOf(engine::Vector3 from, engine::Vector3 to) {
     const engine::Vector3 d = to - from;
     const float length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
@@ -136,48 +181,23 @@ T* BRIMMainGame::Prepare(T* note, GameNoteData& row) {
 }
 
 Note_Word2* BRIMMainGame::AddNote(GameNoteData& row) {
-    Note_Word2* note = nullptr;
-    switch (static_cast<NoteType>(row.Type)) {
-        case NoteType::DragNote: {
-            note = Prepare(DragNotePool.Take(), row);
-            if (note != nullptr && UseLookNextNote) {
-                const size_t next = static_cast<size_t>(GameNoteId) + 1;
-                if (GameNoteId >= 0 && next < GameNoteDatas.size() && GameNoteDatas[next]->Type == row.Type) {
-                    const GameNoteData& current = *GameNoteDatas[static_cast<size_t>(GameNoteId)];
-                    DragAngle = DragAngleOf(current.Pos, GameNoteDatas[next]->Pos);
-                    if (current.Pos.x > GameNoteDatas[next]->Pos.x)
-                        DragAngle = 360.0f - DragAngle;
-                }
-                note->GetTransform().SetLocalEulerAngles({90.0f, DragAngle, 0.0f});
-            }
-            break;
-        }
-        case NoteType::Normal:
-            note = Prepare(NotePool.Take(), row);
-            break;
-        case NoteType::Double:
-            note = Prepare(EXNotePool.Take(), row);
-            break;
-        case NoteType::ArrowNote:
-            note = Prepare(ArrowNotePool.Take(), row);
-            break;
-        case NoteType::HoldNote:
-            note = Prepare(HoldNotePool.Take(), row);
-            break;
-        case NoteType::BigNote:
-            // Without a big-note template the note is still played, as a tap.
-            note = Prepare(BigNotePool.Size() > 0 ? BigNotePool.Take() : NotePool.Take(), row);
-            break;
-        default:
-            engine::Log::Warning(UndefinedKindLog);
-            return nullptr;
-    }
-    if (note == nullptr) {
-        engine::Log::Warning("NOTE不足");
+    const NoteType kind = static_cast<NoteType>(row.Type);
+    NoteObjectPool<Note_Word2>* pool = PoolOfKind<Note_Word2>(
+        kind, {&NotePool, &BigNotePool, &EXNotePool, &DragNotePool, &ArrowNotePool, &HoldNotePool});
+    if (pool == nullptr)
         return nullptr;
+    Note_Word2* note = Prepare(pool->Take(), row);
+    if (note != nullptr && kind == NoteType::DragNote && UseLookNextNote) {
+        const size_t next = static_cast<size_t>(GameNoteId) + 1;
+        if (GameNoteId >= 0 && next < GameNoteDatas.size() && GameNoteDatas[next]->Type == row.Type) {
+            const GameNoteData& current = *GameNoteDatas[static_cast<size_t>(GameNoteId)];
+            DragAngle = DragAngleOf(current.Pos, GameNoteDatas[next]->Pos);
+            if (current.Pos.x > GameNoteDatas[next]->Pos.x)
+                DragAngle = 360.0f - DragAngle;
+        }
+        note->GetTransform().SetLocalEulerAngles({90.0f, DragAngle, 0.0f});
     }
-    Field.ActiveNoteList.push_back(note);
-    return note;
+    return Listed(note, Field.ActiveNoteList);
 }
 
 FallNote* BRIMMainGame::PrepareFall(FallNote* note, GameNoteData& row) {
@@ -192,37 +212,12 @@ FallNote* BRIMMainGame::PrepareFall(FallNote* note, GameNoteData& row) {
 }
 
 FallNote* BRIMMainGame::AddFallNote(GameNoteData& row) {
-    FallNote* note = nullptr;
-    switch (static_cast<NoteType>(row.Type)) {
-        case NoteType::DragNote:
-            note = PrepareFall(FallDragNotePool.Take(), row);
-            break;
-        case NoteType::Normal:
-            note = PrepareFall(FallNotePool.Take(), row);
-            break;
-        case NoteType::Double:
-            note = PrepareFall(FallEXNotePool.Take(), row);
-            break;
-        case NoteType::ArrowNote:
-            note = PrepareFall(FallArrowNotePool.Take(), row);
-            break;
-        case NoteType::HoldNote:
-            note = PrepareFall(FallHoldNotePool.Take(), row);
-            break;
-        case NoteType::BigNote:
-            note =
-                PrepareFall(FallBigNotePool.Size() > 0 ? FallBigNotePool.Take() : FallNotePool.Take(), row);
-            break;
-        default:
-            engine::Log::Warning(UndefinedKindLog);
-            return nullptr;
-    }
-    if (note == nullptr) {
-        engine::Log::Warning("NOTE不足");
+    NoteObjectPool<FallNote>* pool = PoolOfKind<FallNote>(
+        static_cast<NoteType>(row.Type), {&FallNotePool, &FallBigNotePool, &FallEXNotePool, &FallDragNotePool,
+                                          &FallArrowNotePool, &FallHoldNotePool});
+    if (pool == nullptr)
         return nullptr;
-    }
-    Field.ActiveFallNoteList.push_back(note);
-    return note;
+    return Listed(PrepareFall(pool->Take(), row), Field.ActiveFallNoteList);
 }
 
 void BRIMMainGame::AddBgNote(GameNoteData& row) {

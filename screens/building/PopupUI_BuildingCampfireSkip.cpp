@@ -11,7 +11,6 @@
 #include "island/base/campfire/CampfireQuestCreatorBase.h"
 #include "player/items/ItemManager_Fake.h"
 #include "screens/building/AdsSkipCount.h"
-#include "widgets/MessageManager.h"
 
 namespace {
 
@@ -56,33 +55,13 @@ const char* PopupUI_BuildingCampfireSkip::AdsLimitLog() const {
     return "每日營火廣告收看次數已達上限";
 }
 
-void PopupUI_BuildingCampfireSkip::ClickGemSkip() {
-    if (!IsShow())
-        return;
-    if (ItemManager_Fake::TotalGemCount() < SkipCostGem) {
-        SoundManager::Instance().PlaySound(eSound::SE_Error);
-        MessageManager::Error_GemNotEnough().Forget();
-        return;
-    }
-    SoundManager::Instance().PlaySound(eSound::SE_Click1);
-    if (Action action = GemSkipCallBack)
-        action();
-    Hide();
+int PopupUI_BuildingCampfireSkip::GemCount() const {
+    return ItemManager_Fake::TotalGemCount();
 }
 
-void PopupUI_BuildingCampfireSkip::ClickTicketSkip() {
-    if (!IsShow())
-        return;
-    if (PreviewTicketCount() <= 0) {
-        SoundManager::Instance().PlaySound(eSound::SE_Error);
-        MessageManager::Error_SkipTicketNotEnough().Forget();
-        return;
-    }
+void PopupUI_BuildingCampfireSkip::PlayTicketSound() const {
     SoundManager::Instance().PlaySound(eSound::SE_Click1);
-    SoundManager::Instance().PlaySound(eSound::SkipTicket);
-    if (Action action = TicketSkipCallBack)
-        action();
-    Hide();
+    PopupUI_SkipChoiceBase::PlayTicketSound();
 }
 
 void PopupUI_BuildingCampfireSkip::Awake() {

@@ -21,13 +21,14 @@ public:
 
     void Show(CDSystem_Campfire_Fake& cdSystem, int index, SlotAction gem, SlotAction ticket, SlotAction ads);
     using PopupUIBase::Show;
-    void ClickGemSkip() override;
-    void ClickTicketSkip() override;
     static void RegisterTemplate();
 
 protected:
     void Awake() override;
     int TicketCount() const override;
+    int GemCount() const override;
+    // A click before the ticket's sound.
+    void PlayTicketSound() const override;
     int GemPrice(int) const override { return PriceGem; }
     std::string TicketCaption() const override;
     std::string AdsCaption() const override;

@@ -13,6 +13,7 @@
 #include "ui/ads/AdsManager.h"
 #include "ui/ads/RewardedCallBack.h"
 #include "ui/popups/PopupLayout.h"
+#include "widgets/MessageManager.h"
 #include "widgets/popups/RewardPopupLayout.h"
 #include "widgets/templates/CellTemplates.h"
 
@@ -82,6 +83,40 @@ void PopupUI_SkipChoiceBase::OnCDTimeChange(CDSystem& cdSystem) {
         ElementGem->SetData(SkipCostGem);
     if (ElementTime)
         ElementTime->SetData(remain);
+}
+
+void PopupUI_SkipChoiceBase::ClickGemSkip() {
+    if (!IsShow())
+        return;
+    if (GemCount() < SkipCostGem) {
+        SoundManager::Instance().PlaySound(eSound::SE_Error);
+        MessageManager::Error_GemNotEnough().Forget();
+        return;
+    }
+    SoundManager::Instance().PlaySound(eSound::SE_Click1);
+    PayGem();
+    if (Action action = GemSkipCallBack)
+        action();
+    Hide();
+}
+
+void PopupUI_SkipChoiceBase::ClickTicketSkip() {
+    if (!IsShow())
+        return;
+    if (TicketCount() <= 0) {
+        SoundManager::Instance().PlaySound(eSound::SE_Error);
+        MessageManager::Error_SkipTicketNotEnough().Forget();
+        return;
+    }
+    PlayTicketSound();
+    PayTicket();
+    if (Action action = TicketSkipCallBack)
+        action();
+    Hide();
+}
+
+void PopupUI_SkipChoiceBase::PlayTicketSound() const {
+    SoundManager::Instance().PlaySound(eSound::SkipTicket);
 }
 
 void PopupUI_SkipChoiceBase::ClickAdsSkip() {

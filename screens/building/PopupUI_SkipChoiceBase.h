@@ -16,8 +16,8 @@
 // What the skip dialogs share: the remaining time of the bound countdown and the gem price (for the
 // timers the price of the whole minutes left), the ticket and the rewarded advert (at most 20 a day)
 // with their captions and the day's adverts left, and closing when the countdown ends. A granted choice
-// runs the opener's action and closes; nothing here writes the save. The kinds check and pay their gem
-// and ticket choices themselves.
+// runs the opener's action and closes; nothing here writes the save. A gem or ticket tap checks what the
+// kind's inventory holds (an error sound and message when short), lets the kind pay, then runs the action.
 class PopupUI_SkipChoiceBase : public PopupUIBase {
 public:
     using Action = std::function<void()>;
@@ -47,8 +47,8 @@ public:
     // The price and the time label of the remaining seconds.
     void OnCDTimeChange(CDSystem& cdSystem);
 
-    virtual void ClickGemSkip() = 0;
-    virtual void ClickTicketSkip() = 0;
+    void ClickGemSkip();
+    void ClickTicketSkip();
     void ClickAdsSkip();
     void ClickX();
     void Hide() override;
@@ -71,6 +71,13 @@ protected:
     };
     void Awake() override;
     virtual int TicketCount() const = 0;
+    // The gems the kind's inventory holds.
+    virtual int GemCount() const = 0;
+    // What the kind spends itself before the action (the production queue's preview); nothing here.
+    virtual void PayGem() {}
+    virtual void PayTicket() {}
+    // The sound of a granted ticket tap.
+    virtual void PlayTicketSound() const;
     // The price of the remaining seconds (the timers': PriceOf).
     virtual int GemPrice(int remainSecond) const { return PriceOf(remainSecond); }
     // The captions above the ticket's and the advert's buttons (the timers': one hour off each).
