@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/base/Color.h"
@@ -19,6 +22,23 @@ public:
         if (c >= 'A' && c <= 'F')
             return c - 'A' + 10;
         return -1;
+    }
+
+    // The lower-case digit of the low four bits of `value`.
+    static constexpr char Digit(unsigned value) { return "0123456789abcdef"[value & 15u]; }
+
+    // Each byte as two lower-case digits, `separator` between the bytes.
+    static std::string OfBytes(std::span<const std::byte> bytes, std::string_view separator = {}) {
+        std::string text;
+        text.reserve(bytes.size() * (2 + separator.size()));
+        for (std::byte b : bytes) {
+            const auto value = std::to_integer<unsigned>(b);
+            if (!text.empty())
+                text += separator;
+            text += Digit(value >> 4);
+            text += Digit(value);
+        }
+        return text;
     }
 
     // The colour of "RGB", "RGBA", "RRGGBB" or "RRGGBBAA" (no leading "#"), opaque unless the alpha is

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -16,6 +17,14 @@ TEST(HexTest, DigitsOfBothCasesAndNothingElse) {
                  {'g', -1}, {'G', -1}, {' ', -1}, {'/', -1}, {':', -1}, {'\0', -1}};
     for (const auto& c : cases)
         EXPECT_EQ(Hex::DigitValue(c.c), c.value) << c.c;
+}
+
+TEST(HexTest, BytesAsLowerCaseDigits) {
+    const std::byte bytes[] = {std::byte{0x00}, std::byte{0x9f}, std::byte{0xa0}, std::byte{0xff}};
+    EXPECT_EQ(Hex::OfBytes(bytes), "009fa0ff");
+    EXPECT_EQ(Hex::OfBytes(bytes, " "), "00 9f a0 ff");
+    EXPECT_EQ(Hex::OfBytes({}), "");
+    EXPECT_EQ(Hex::Digit(0x1b), 'b');
 }
 
 TEST(HexTest, ColoursOfFourLengths) {

@@ -58,16 +58,7 @@ Bytes Wire(std::string_view text) {
 }
 
 std::string HexOf(std::span<const std::byte> bytes) {
-    constexpr char kDigits[] = "0123456789abcdef";
-    std::string text;
-    for (std::byte b : bytes) {
-        const auto value = std::to_integer<unsigned>(b);
-        if (!text.empty())
-            text += ' ';
-        text += kDigits[value >> 4];
-        text += kDigits[value & 15];
-    }
-    return text;
+    return engine::Hex::OfBytes(bytes, " ");
 }
 
 UtcTime Time(int year, int month, int day, int hour, int minute, int second) {
