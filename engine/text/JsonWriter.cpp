@@ -180,12 +180,8 @@ void JsonWriter::QuotedText(std::string_view text) {
                     out_.append("\\t", 2);
                     break;
                 default: {
-                    const char escaped[6] = {'\\',
-                                             'u',
-                                             '0',
-                                             '0',
-                                             Hex::Digit(static_cast<unsigned>(c) >> 4),
-                                             Hex::Digit(static_cast<unsigned>(c))};
+                    const unsigned code = c;
+                    const char escaped[6] = {'\\', 'u', '0', '0', Hex::Digit(code >> 4), Hex::Digit(code)};
                     out_.append(escaped, 6);
                     break;
                 }
