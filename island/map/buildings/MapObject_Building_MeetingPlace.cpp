@@ -30,16 +30,16 @@ bool HitsFestivalMarker(MapObject_Building_MeetingPlace& place, const engine::ui
     return hit != nullptr && (hit == place.ObjectDialogueBack.Get() || hit == place.ObjectFestival.Get());
 }
 
-void OpenMeetingSheet(MapObject_Building_MeetingPlace& place) {
+}  // namespace
+
+void MapObject_Building_MeetingPlace::OpenKindSheet() {
     MapStatusActions::MainGameWait();
-    MapObject_Building_MeetingPlace* target = &place;
-    engine::RunOwned(place.Session(), [target] {
+    MapObject_Building_MeetingPlace* target = this;
+    engine::RunOwned(Session(), [target] {
         return IslandMapPorts::BuildingScreens()->ShowBuildingMeetingPlace(*target,
                                                                            MapStatusActions::callbackBack());
     }).Forget();
 }
-
-}  // namespace
 
 void BuildingMeetingState_Idle::OnPointerClick(const engine::ui::PointerEventData* event) {
     SoundManager_Click();
@@ -56,7 +56,7 @@ void BuildingMeetingState_Idle::OnPointerClick(const engine::ui::PointerEventDat
         OpenRepair();
         return;
     }
-    OpenMeetingSheet(place);
+    place.OpenKindSheet();
 }
 
 void BuildingMeetingState_Upgrading::OnPointerClick(const engine::ui::PointerEventData* event) {
@@ -66,7 +66,7 @@ void BuildingMeetingState_Upgrading::OnPointerClick(const engine::ui::PointerEve
         place.CheckShowMissionProgress(MapStatusActions::callbackBack());
         return;
     }
-    OpenMeetingSheet(place);
+    place.OpenKindSheet();
 }
 
 void BuildingMeetingSubState_None::StateStart() {

@@ -19,6 +19,8 @@ public:
     engine::ObjRef<::GameElementTime> GameElementTime_Festival;
 
     void SetData(::BuildingSetting setting) override;
+    // The meeting place's sheet.
+    void OpenKindSheet() override;
 
     void OnCDFinish_Festival(CDSystem& cd);
     void OnCDStateChange_Festival(CDSystem& cd);
