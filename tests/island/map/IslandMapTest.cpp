@@ -264,6 +264,8 @@ TEST_F(IslandMapTest, EachKindOpensTheRepairFirstAndThenItsOwnSheet) {
             MapObject_Building& building = c.make(c.buildingID);
             EXPECT_EQ(building.State(), state);
             screens_->sheets.clear();
+            // The island takes taps again however far its start-up has come.
+            system_->Status = eUIStatus::Show;
             building.OnPointerClick(tap);
             StepFrames(2);
             EXPECT_EQ(screens_->sheets, own) << static_cast<int>(state);
