@@ -110,6 +110,16 @@ Callback Once(Callback callback) {
     };
 }
 
+// The callback of an entrance that leaves every character shown: the label's n characters opaque first.
+Callback ShownThen(ObjRef<Text> label, int n, Callback callback) {
+    return [label, n, callback = std::move(callback)] {
+        if (Text* t = label.Get())
+            SetLabelOpacity(*t, n, 1.0f);
+        if (callback)
+            callback();
+    };
+}
+
 // Start of character k of n in the staggered entrances: interval / 2 apart, from interval / 2 on.
 float StaggeredStart(int n, int k, float interval, bool lastFirst) {
     return static_cast<float>(lastFirst ? n - k : k + 1) * interval / 2.0f;
@@ -280,12 +290,7 @@ void UIAnimation::TextProRotateIn(Text& text, float OutTimer, float Intervals, C
         sequence.Insert(start, CharacterTo(label, k, &CharacterTransform::rotation,
                                            ShortWay(turn, Vector3::Zero()), OutTimer));
         if (k == n - 1) {
-            sequence.OnComplete([label, n, callback = std::move(callback)] {
-                if (Text* t = label.Get())
-                    SetLabelOpacity(*t, n, 1.0f);
-                if (callback)
-                    callback();
-            });
+            sequence.OnComplete(ShownThen(label, n, std::move(callback)));
         }
     }
 }
@@ -324,12 +329,7 @@ void UIAnimation::TextProHitIn(Text& text, float Intervals, Callback callback) {
                                    .SetEase(Ease::OutBounce));
         sequence.Insert(start, CharacterTo(label, k, &CharacterTransform::opacity, 1.0f, Intervals));
     }
-    sequence.OnComplete([label, n, callback = std::move(callback)] {
-        if (Text* t = label.Get())
-            SetLabelOpacity(*t, n, 1.0f);
-        if (callback)
-            callback();
-    });
+    sequence.OnComplete(ShownThen(label, n, std::move(callback)));
 }
 
 void UIAnimation::TextProHitOut(Text& text, float OutTimer, float Intervals, float OffsetRate,
@@ -361,12 +361,7 @@ void UIAnimation::TextProMoveFadeIn(Text& text, float OutTimer, float Intervals,
                         CharacterTo(label, k, &CharacterTransform::opacity, 1.0f, OutTimer));
         sequence.SetEase(Ease::InSine);
         if (k == n - 1) {
-            sequence.OnComplete([label, n, callback = std::move(callback)] {
-                if (Text* t = label.Get())
-                    SetLabelOpacity(*t, n, 1.0f);
-                if (callback)
-                    callback();
-            });
+            sequence.OnComplete(ShownThen(label, n, std::move(callback)));
         }
     }
 }

@@ -268,6 +268,11 @@ private:
     template <typename T>
     T* Prepare(T* note, GameNoteData& row);
     FallNote* PrepareFall(FallNote* note, GameNoteData& row);
+    // A pool of the note template `name` (none without it) with `count` notes, each starting at the
+    // stage's origin `start` as it is when the note is made.
+    template <typename T>
+    NoteObjectPool<T> MakeNotePool(std::string busyWarning, const std::string& name, int count,
+                                   engine::Vector3 BRIMMainGame::*start);
 
     unsigned playGeneration_ = 0;
     bool leadInRunning_ = false;

@@ -23,6 +23,51 @@ std::string Found(const char* group, const char* base) {
     return engine::Templates::Has(group, name) ? name : std::string();
 }
 
+// One family's pools of the note kinds.
+template <typename T>
+struct KindPools {
+    NoteObjectPool<T>* normal;
+    NoteObjectPool<T>* big;
+    NoteObjectPool<T>* ex;
+    NoteObjectPool<T>* drag;
+    NoteObjectPool<T>* arrow;
+    NoteObjectPool<T>* hold;
+};
+
+// The pool a note of the kind is taken from: a big note without its template is played as a tap; a
+// kind without a pool logs and gives none.
+template <typename T>
+NoteObjectPool<T>* PoolOfKind(NoteType kind, const KindPools<T>& pools) {
+    switch (kind) {
+        case NoteType::DragNote:
+            return pools.drag;
+        case NoteType::Normal:
+            return pools.normal;
+        case NoteType::Double:
+            return pools.ex;
+        case NoteType::ArrowNote:
+            return pools.arrow;
+        case NoteType::HoldNote:
+            return pools.hold;
+        case NoteType::BigNote:
+            return pools.big->Size() > 0 ? pools.big : pools.normal;
+        default:
+            engine::Log::Warning(UndefinedKindLog);
+            return nullptr;
+    }
+}
+
+// The taken note in the play's list, or "NOTE不足" when its pool ran dry.
+template <typename T>
+T* Listed(T* note, std::vector<BasisNote*>& active) {
+    if (note == nullptr) {
+        engine::Log::Warning("NOTE不足");
+        return nullptr;
+    }
+    active.push_back(note);
+    return note;
+}
+
 float DragAngleOf(engine::Vector3 from, engine::Vector3 to) {
     const engine::Vector3 d = to - from;
     const float length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
@@ -59,33 +104,35 @@ void BRIMMainGame::NoteTemplateLoad() {
     Templates.FallHoldNote = Found(notes, NoteTemplates::FallHoldNote);
 }
 
-void BRIMMainGame::NotePoolInitial() {
-    engine::GameObject* holder = Pool.Get();
-    auto word = [this, holder](const std::string& name) -> NoteObjectPool<Note_Word2>::Factory {
-        if (name.empty())
-            return nullptr;
-        return [this, holder, name]() -> Note_Word2* {
-            Note_Word2* note =
-                engine::Templates::InstantiateAs<Note_Word2>(NoteTemplates::Group, name, holder);
+template <typename T>
+NoteObjectPool<T> BRIMMainGame::MakeNotePool(std::string busyWarning, const std::string& name, int count,
+                                             engine::Vector3 BRIMMainGame::*start) {
+    typename NoteObjectPool<T>::Factory factory;
+    if (!name.empty()) {
+        factory = [this, holder = Pool.Get(), name, start]() -> T* {
+            T* note = engine::Templates::InstantiateAs<T>(NoteTemplates::Group, name, holder);
             if (note != nullptr)
-                note->StartPos = OriginPosition;
+                note->StartPos = this->*start;
             return note;
         };
+    }
+    NoteObjectPool<T> pool(std::move(busyWarning), std::move(factory));
+    pool.Build(count);
+    return pool;
+}
+
+void BRIMMainGame::NotePoolInitial() {
+    engine::GameObject* holder = Pool.Get();
+    auto word = [this](const char* warning, const std::string& name, int count) {
+        return MakeNotePool<Note_Word2>(warning, name, count, &BRIMMainGame::OriginPosition);
     };
-    NotePool = NoteObjectPool<Note_Word2>("一般游標不足", word(Templates.Note));
-    NotePool.Build(60);
-    BigNotePool = NoteObjectPool<Note_Word2>("一般游標不足", word(Templates.BigNote));
-    if (!Templates.BigNote.empty())
-        BigNotePool.Build(20);
-    EXNotePool = NoteObjectPool<Note_Word2>("雙擊游標不足", word(Templates.EXNote));
-    EXNotePool.Build(60);
-    DragNotePool = NoteObjectPool<Note_Word2>("小游標不足", word(Templates.DragNote));
-    DragNotePool.Build(100);
+    NotePool = word("一般游標不足", Templates.Note, 60);
+    BigNotePool = word("一般游標不足", Templates.BigNote, 20);
+    EXNotePool = word("雙擊游標不足", Templates.EXNote, 60);
+    DragNotePool = word("小游標不足", Templates.DragNote, 100);
     UseLookNextNote = DragNotePool.Size() > 0 && DragNotePool.At(0)->LookNextNote;
-    ArrowNotePool = NoteObjectPool<Note_Word2>("箭頭游標不足", word(Templates.ArrowNote));
-    ArrowNotePool.Build(40);
-    HoldNotePool = NoteObjectPool<Note_Word2>("長壓游標不足", word(Templates.HoldNote));
-    HoldNotePool.Build(40);
+    ArrowNotePool = word("箭頭游標不足", Templates.ArrowNote, 40);
+    HoldNotePool = word("長壓游標不足", Templates.HoldNote, 40);
 
     BgNotePool.clear();
     if (!Templates.BgNote.empty()) {
@@ -112,30 +159,15 @@ void BRIMMainGame::NotePoolInitial() {
 }
 
 void BRIMMainGame::FallNotePoolInitial() {
-    engine::GameObject* holder = Pool.Get();
-    auto fall = [this, holder](const std::string& name) -> NoteObjectPool<FallNote>::Factory {
-        if (name.empty())
-            return nullptr;
-        return [this, holder, name]() -> FallNote* {
-            FallNote* note = engine::Templates::InstantiateAs<FallNote>(NoteTemplates::Group, name, holder);
-            if (note != nullptr)
-                note->StartPos = OriginPositionFall;
-            return note;
-        };
+    auto fall = [this](const char* warning, const std::string& name, int count) {
+        return MakeNotePool<FallNote>(warning, name, count, &BRIMMainGame::OriginPositionFall);
     };
-    FallNotePool = NoteObjectPool<FallNote>("下落一般游標不足", fall(Templates.FallNote));
-    FallNotePool.Build(60);
-    FallBigNotePool = NoteObjectPool<FallNote>("一般游標不足", fall(Templates.FallBigNote));
-    if (!Templates.FallBigNote.empty())
-        FallBigNotePool.Build(20);
-    FallEXNotePool = NoteObjectPool<FallNote>("下落游標B不足", fall(Templates.FallEXNote));
-    FallEXNotePool.Build(60);
-    FallDragNotePool = NoteObjectPool<FallNote>("下落小游標不足", fall(Templates.FallDragNote));
-    FallDragNotePool.Build(100);
-    FallArrowNotePool = NoteObjectPool<FallNote>("下落箭頭游標不足", fall(Templates.FallArrowNote));
-    FallArrowNotePool.Build(40);
-    FallHoldNotePool = NoteObjectPool<FallNote>("下落長壓游標不足", fall(Templates.FallHoldNote));
-    FallHoldNotePool.Build(40);
+    FallNotePool = fall("下落一般游標不足", Templates.FallNote, 60);
+    FallBigNotePool = fall("一般游標不足", Templates.FallBigNote, 20);
+    FallEXNotePool = fall("下落游標B不足", Templates.FallEXNote, 60);
+    FallDragNotePool = fall("下落小游標不足", Templates.FallDragNote, 100);
+    FallArrowNotePool = fall("下落箭頭游標不足", Templates.FallArrowNote, 40);
+    FallHoldNotePool = fall("下落長壓游標不足", Templates.FallHoldNote, 40);
 }
 
 template <typename T>
@@ -149,48 +181,23 @@ T* BRIMMainGame::Prepare(T* note, GameNoteData& row) {
 }
 
 Note_Word2* BRIMMainGame::AddNote(GameNoteData& row) {
-    Note_Word2* note = nullptr;
-    switch (static_cast<NoteType>(row.Type)) {
-        case NoteType::DragNote: {
-            note = Prepare(DragNotePool.Take(), row);
-            if (note != nullptr && UseLookNextNote) {
-                const size_t next = static_cast<size_t>(GameNoteId) + 1;
-                if (GameNoteId >= 0 && next < GameNoteDatas.size() && GameNoteDatas[next]->Type == row.Type) {
-                    const GameNoteData& current = *GameNoteDatas[static_cast<size_t>(GameNoteId)];
-                    DragAngle = DragAngleOf(current.Pos, GameNoteDatas[next]->Pos);
-                    if (current.Pos.x > GameNoteDatas[next]->Pos.x)
-                        DragAngle = 360.0f - DragAngle;
-                }
-                note->GetTransform().SetLocalEulerAngles({90.0f, DragAngle, 0.0f});
-            }
-            break;
-        }
-        case NoteType::Normal:
-            note = Prepare(NotePool.Take(), row);
-            break;
-        case NoteType::Double:
-            note = Prepare(EXNotePool.Take(), row);
-            break;
-        case NoteType::ArrowNote:
-            note = Prepare(ArrowNotePool.Take(), row);
-            break;
-        case NoteType::HoldNote:
-            note = Prepare(HoldNotePool.Take(), row);
-            break;
-        case NoteType::BigNote:
-            // Without a big-note template the note is still played, as a tap.
-            note = Prepare(BigNotePool.Size() > 0 ? BigNotePool.Take() : NotePool.Take(), row);
-            break;
-        default:
-            engine::Log::Warning(UndefinedKindLog);
-            return nullptr;
-    }
-    if (note == nullptr) {
-        engine::Log::Warning("NOTE不足");
+    const NoteType kind = static_cast<NoteType>(row.Type);
+    NoteObjectPool<Note_Word2>* pool = PoolOfKind<Note_Word2>(
+        kind, {&NotePool, &BigNotePool, &EXNotePool, &DragNotePool, &ArrowNotePool, &HoldNotePool});
+    if (pool == nullptr)
         return nullptr;
+    Note_Word2* note = Prepare(pool->Take(), row);
+    if (note != nullptr && kind == NoteType::DragNote && UseLookNextNote) {
+        const size_t next = static_cast<size_t>(GameNoteId) + 1;
+        if (GameNoteId >= 0 && next < GameNoteDatas.size() && GameNoteDatas[next]->Type == row.Type) {
+            const GameNoteData& current = *GameNoteDatas[static_cast<size_t>(GameNoteId)];
+            DragAngle = DragAngleOf(current.Pos, GameNoteDatas[next]->Pos);
+            if (current.Pos.x > GameNoteDatas[next]->Pos.x)
+                DragAngle = 360.0f - DragAngle;
+        }
+        note->GetTransform().SetLocalEulerAngles({90.0f, DragAngle, 0.0f});
     }
-    Field.ActiveNoteList.push_back(note);
-    return note;
+    return Listed(note, Field.ActiveNoteList);
 }
 
 FallNote* BRIMMainGame::PrepareFall(FallNote* note, GameNoteData& row) {
@@ -205,37 +212,12 @@ FallNote* BRIMMainGame::PrepareFall(FallNote* note, GameNoteData& row) {
 }
 
 FallNote* BRIMMainGame::AddFallNote(GameNoteData& row) {
-    FallNote* note = nullptr;
-    switch (static_cast<NoteType>(row.Type)) {
-        case NoteType::DragNote:
-            note = PrepareFall(FallDragNotePool.Take(), row);
-            break;
-        case NoteType::Normal:
-            note = PrepareFall(FallNotePool.Take(), row);
-            break;
-        case NoteType::Double:
-            note = PrepareFall(FallEXNotePool.Take(), row);
-            break;
-        case NoteType::ArrowNote:
-            note = PrepareFall(FallArrowNotePool.Take(), row);
-            break;
-        case NoteType::HoldNote:
-            note = PrepareFall(FallHoldNotePool.Take(), row);
-            break;
-        case NoteType::BigNote:
-            note =
-                PrepareFall(FallBigNotePool.Size() > 0 ? FallBigNotePool.Take() : FallNotePool.Take(), row);
-            break;
-        default:
-            engine::Log::Warning(UndefinedKindLog);
-            return nullptr;
-    }
-    if (note == nullptr) {
-        engine::Log::Warning("NOTE不足");
+    NoteObjectPool<FallNote>* pool = PoolOfKind<FallNote>(
+        static_cast<NoteType>(row.Type), {&FallNotePool, &FallBigNotePool, &FallEXNotePool, &FallDragNotePool,
+                                          &FallArrowNotePool, &FallHoldNotePool});
+    if (pool == nullptr)
         return nullptr;
-    }
-    Field.ActiveFallNoteList.push_back(note);
-    return note;
+    return Listed(PrepareFall(pool->Take(), row), Field.ActiveFallNoteList);
 }
 
 void BRIMMainGame::AddBgNote(GameNoteData& row) {

@@ -47,13 +47,6 @@ float BasisNote::CheckTimeAt(double songTime) const {
     return static_cast<float>(songTime - static_cast<double>(musicTimeNoBgDelay));
 }
 
-int BasisNote::Type_OutFormat() const {
-    const int kind = static_cast<int>(MyNoteType);
-    if ((kind >= 0 && kind <= 5) || kind == 11 || kind == 12)
-        return kind;
-    return 1;
-}
-
 std::string BasisNote::NoteValue_OutFormat() const {
     switch (MyNoteType) {
         case NoteType::Double:

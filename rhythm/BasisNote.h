@@ -82,7 +82,7 @@ public:
     uint32_t SpawnId() const { return spawnId_; }
 
     // Output forms for the chart text writers.
-    int Type_OutFormat() const;
+    int Type_OutFormat() const { return NoteTypeOutFormat(MyNoteType); }
     std::string NoteValue_OutFormat() const;
 
     // ---- virtual operations ----

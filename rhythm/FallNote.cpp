@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr engine::Color Released{0.5f, 0.5f, 0.5f, 1.0f};
-
 void SetHeight(engine::SpriteRenderer* strip, float height) {
     if (strip == nullptr)
         return;
@@ -38,12 +36,6 @@ float FallNote::PassSpeedTarget(float fallSpeed) {
     if (fallSpeed < 100.0f)
         return fallSpeed;
     return 100.0f;
-}
-
-void FallNote::Awake() {
-    if (HoldFX != nullptr)
-        HoldParticle = HoldFX->GetComponentsInChildren<engine::ParticleSystem>(true);
-    NoteComponent::Awake();
 }
 
 void FallNote::OptimizationSet() {
@@ -187,38 +179,11 @@ void FallNote::HoldNoteAction() {
     }
 }
 
-void FallNote::StripColorTo(engine::Color color) {
+void FallNote::SetHoldLook(engine::Color color) {
     const engine::SpriteRenderer* strip = StripSprite != nullptr ? StripSprite : StripSubSprite;
     if (strip == nullptr)
         return;
     stripColor_.Start(strip->GetColor(), color, 0.15f, engine::Ease::OutQuad);
-}
-
-void FallNote::HoldNoteOn() {
-    if (MyStatus != Status::Normal)
-        return;
-    BasisNote::HoldNoteOn();
-    if (isHoldOn == 1) {
-        for (engine::ParticleSystem* particles : HoldParticle)
-            particles->Play();
-    }
-    if (isHoldOn >= 1)
-        StripColorTo(engine::Color::White());
-}
-
-void FallNote::HoldNoteOff() {
-    if (MyStatus != Status::Normal)
-        return;
-    const int before = isHoldOn;
-    BasisNote::HoldNoteOff();
-    if (isHoldOn > 0)
-        return;
-    if (before == 1) {
-        for (engine::ParticleSystem* particles : HoldParticle)
-            particles->Stop();
-    }
-    isHoldOn = 0;
-    StripColorTo(Released);
 }
 
 void FallNote::NoteZoomOut() {

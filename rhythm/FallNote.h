@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/Quaternion.h"
-#include "rhythm/NoteComponent.h"
+#include "rhythm/HoldLookNote.h"
 
 namespace engine {
 class ParticleSystem;
@@ -16,7 +16,7 @@ class ParticleSystem;
 // shortens. One template per kind (NoteTemplates::FallTemplate).
 //
 // The stage sets StartPos (its falling origin plus the lane's x) and isLinke, then calls RestNote.
-class FallNote : public NoteComponent {
+class FallNote : public HoldLookNote {
 public:
     static constexpr float EndY = -50.0f;
     // Drawn heights of the strips beyond the hold's length: the caps.
@@ -27,9 +27,7 @@ public:
     engine::SpriteRenderer* StripSubSprite = nullptr;
     std::vector<std::shared_ptr<const engine::Sprite>> StripImages;
     std::vector<std::shared_ptr<const engine::Sprite>> StripSubImages;
-    engine::GameObject* HoldFX = nullptr;
     float HoldLine_MaxLength = 0.0f;
-    std::vector<engine::ParticleSystem*> HoldParticle;
     engine::Quaternion OrgRotation;
     engine::Vector3 Direction{0.0f, 0.0f, -1.0f};
     engine::Vector3 EndPos;
@@ -41,8 +39,6 @@ public:
     void HoldLengthSet(float length) override;
     void HoldLineUpdate() override;
     void HoldNoteAction() override;
-    void HoldNoteOn() override;
-    void HoldNoteOff() override;
     void NoteInitSet() override;
     void RestNote(const GameNoteData& row) override;
     void RestNoteSet() override;
@@ -53,7 +49,6 @@ public:
     void NoteResume() override;
 
 protected:
-    void Awake() override;
     void OptimizationSet() override;
     void StepLooks(float seconds) override;
 
@@ -62,7 +57,8 @@ private:
     void HoldMove();
     float MaxLengthOf(float length) const;
     void SetStripLengths(float length);
-    void StripColorTo(engine::Color color);
+    // The strip's colour eases to the hold look.
+    void SetHoldLook(engine::Color color) override;
     void StripFadeOut();
 
     NoteTween<engine::Vector3> picturePulse_;

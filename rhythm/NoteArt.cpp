@@ -1,52 +1,22 @@
 #include "rhythm/NoteArt.h"
 
 #include <string>
-#include <unordered_map>
 
-#include "engine/base/Lifetime.h"
-#include "engine/base/Log.h"
-#include "engine/render/NullRenderDevice.h"
-#include "engine/render/SceneRenderer.h"
+#include "core/assets/DevicePictures.h"
 #include "engine/render/Sprite.h"
-#include "engine/storage/Resources.h"
 #include "engine/ui/Image.h"
 
 namespace {
 
-struct Loaded {
-    std::shared_ptr<engine::Texture> texture;
-    const engine::RenderDevice* device = nullptr;
-    engine::LifetimeRef deviceLifetime;
-};
-
-std::unordered_map<std::string, Loaded>& Cache() {
-    static std::unordered_map<std::string, Loaded> cache;
-    return cache;
-}
-
-engine::RenderDevice& Device() {
-    if (engine::RenderDevice* installed = engine::SceneRenderer::Device())
-        return *installed;
-    static engine::NullRenderDevice fallback;
-    return fallback;
+DevicePictures<engine::Texture>& Pictures() {
+    static DevicePictures<engine::Texture> pictures(
+        NoteArt::Folder, "Play-field picture",
+        [](std::shared_ptr<engine::Texture> texture, const std::string&) { return texture; });
+    return pictures;
 }
 
 std::shared_ptr<engine::Texture> TextureOf(std::string_view name) {
-    engine::RenderDevice& device = Device();
-    std::string key(name);
-    auto& cache = Cache();
-    if (auto found = cache.find(key); found != cache.end()) {
-        if (found->second.device == &device && found->second.deviceLifetime.Alive())
-            return found->second.texture;
-    }
-    std::shared_ptr<engine::Texture> texture;
-    const std::string path = std::string(NoteArt::Folder) + key + ".png";
-    if (auto bytes = engine::Resources::LoadBytes(path))
-        texture = device.LoadTexture(*bytes);
-    if (!texture)
-        engine::Log::Warning("Play-field picture " + path + " is missing");
-    cache[key] = Loaded{texture, &device, device.DeviceLifetime()};
-    return texture;
+    return Pictures().Get(name);
 }
 
 }  // namespace
@@ -86,5 +56,5 @@ bool NoteArt::Dress(engine::ui::Image& image, std::string_view name, engine::Spr
 }
 
 void NoteArt::Clear() {
-    Cache().clear();
+    Pictures().Clear();
 }

@@ -14,6 +14,14 @@ enum class NoteType : int {
     ShowNote2 = 12,
 };
 
+// The type as the chart texts write it: 0 to 5, 11 and 12 unchanged, every other type 1.
+constexpr int NoteTypeOutFormat(NoteType type) {
+    const int kind = static_cast<int>(type);
+    if ((kind >= 0 && kind <= 5) || kind == 11 || kind == 12)
+        return kind;
+    return 1;
+}
+
 // Life of a judged note.
 enum class NoteStatus : int {
     Normal = 0,      // alive, judged by touch and by time

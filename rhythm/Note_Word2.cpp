@@ -18,7 +18,6 @@
 namespace {
 
 constexpr float EndWait = 1.0f;
-constexpr engine::Color Released{0.5f, 0.5f, 0.5f, 1.0f};
 
 bool ShowsWord(const std::string& word) {
     return !word.empty() && word != " ";
@@ -91,9 +90,7 @@ void Note_Word2::Awake() {
         NotePoint->SetColor(engine::Color::White());
         NotePoint->GetGameObject().SetActive(UseNotePoint);
     }
-    if (HoldFX != nullptr)
-        HoldParticle = HoldFX->GetComponentsInChildren<engine::ParticleSystem>(true);
-    NoteComponent::Awake();
+    HoldLookNote::Awake();
 }
 
 void Note_Word2::NoteInitSet() {
@@ -210,38 +207,11 @@ void Note_Word2::HoldNoteAction() {
         holdPulse_.Pause();
 }
 
-void Note_Word2::SetHoldLookColor(engine::Color color) {
+void Note_Word2::SetHoldLook(engine::Color color) {
     if (HoldTip != nullptr)
         HoldTip->SetColor(color);
     if (NoteSprite != nullptr)
         NoteSprite->SetColor(color);
-}
-
-void Note_Word2::HoldNoteOn() {
-    if (MyStatus != Status::Normal)
-        return;
-    BasisNote::HoldNoteOn();
-    if (isHoldOn == 1) {
-        for (engine::ParticleSystem* particles : HoldParticle)
-            particles->Play();
-    }
-    if (isHoldOn >= 1)
-        SetHoldLookColor(engine::Color::White());
-}
-
-void Note_Word2::HoldNoteOff() {
-    if (MyStatus != Status::Normal)
-        return;
-    const int before = isHoldOn;
-    BasisNote::HoldNoteOff();
-    if (isHoldOn > 0)
-        return;
-    if (before == 1) {
-        for (engine::ParticleSystem* particles : HoldParticle)
-            particles->Stop();
-    }
-    isHoldOn = 0;
-    SetHoldLookColor(Released);
 }
 
 void Note_Word2::NoteZoomOut() {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/base/Color.h"
-#include "rhythm/NoteComponent.h"
+#include "rhythm/HoldLookNote.h"
 
 namespace engine {
 class Animator;
@@ -21,7 +21,7 @@ class FilledSpriteRenderer;
 //
 // The stage places the object at its origin plus the row's Pos, sets isLinke and calls RestNote with
 // the row; OnEndEvent is called once when the note ends (the stage closes a link line with it).
-class Note_Word2 : public NoteComponent {
+class Note_Word2 : public HoldLookNote {
 public:
     using NoteEndEvent = std::function<void()>;
 
@@ -44,8 +44,6 @@ public:
     std::vector<std::shared_ptr<const engine::Sprite>> HoldTipSprite;
     engine::Transform* HoldBar = nullptr;
     engine::GameObject* HoldBar2 = nullptr;
-    engine::GameObject* HoldFX = nullptr;
-    std::vector<engine::ParticleSystem*> HoldParticle;
     float NoteDelayTime = 0.5f;
     float AutoCheckTime = 1.0f;
     NoteEndEvent OnEndEvent;
@@ -58,8 +56,6 @@ public:
     void NoteZoomOut() override;
     void HoldLineUpdate() override;
     void HoldNoteAction() override;
-    void HoldNoteOn() override;
-    void HoldNoteOff() override;
     void NoteInitSet() override;
     void RestNote(const GameNoteData& row) override;
     void RestNoteSet() override;
@@ -77,7 +73,8 @@ protected:
     void StepLooks(float seconds) override;
 
 private:
-    void SetHoldLookColor(engine::Color color);
+    // The hold tip and the note picture take the hold look.
+    void SetHoldLook(engine::Color color) override;
     void SetWordAlpha(float alpha);
 
     NoteTween<float> circleAlpha_;

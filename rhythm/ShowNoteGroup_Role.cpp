@@ -5,6 +5,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/settings/SystemSetting.h"
 #include "engine/core/GameObject.h"
+#include "rhythm/RolePicturePlace.h"
 
 ShowNoteGroup_Role::ShowNoteGroup_Role(engine::ui::Image& picture, engine::ui::Text* dialogue)
     : ShowNoteGroup(picture), TextDialogue(dialogue) {
@@ -23,34 +24,13 @@ void ShowNoteGroup_Role::ShowSet(const GameNoteData& N) {
     if (!ShowImage)
         return;
     engine::RectTransform& rect = *ShowImage->GetGameObject().GetRectTransform();
-    using Ratio = SystemSetting::screenRatioType;
-    float y = rect.AnchoredPosition().y;
-    float size = rect.SizeDelta().x;
-    switch (SystemSetting::ScreenRatioType()) {
-        case Ratio::W16H8:
-        case Ratio::W16H9:
-            y = -25.0f;
-            size = 100.0f;
-            break;
-        case Ratio::W16H10:
-            y = -29.0f;
-            size = 105.0f;
-            break;
-        case Ratio::W3H2:
-            y = -35.0f;
-            size = 110.0f;
-            break;
-        case Ratio::W4H3:
-            y = -35.0f;
-            size = 120.0f;
-            break;
-        case Ratio::Null:
-            break;
-    }
-    rect.SetAnchoredPosition({N.Pos.x, y});
+    // An unknown shape keeps the picture's height and width.
+    const auto place = RolePicturePlace::For(SystemSetting::ScreenRatioType());
+    const float size = place ? place->size : rect.SizeDelta().x;
+    rect.SetAnchoredPosition({N.Pos.x, place ? place->y : rect.AnchoredPosition().y});
     rect.SetSizeDelta({size, size});
     engine::Vector3 scale = rect.LocalScale();
-    scale.x = N.Pos.x > 0.0f ? -1.0f : 1.0f;
+    scale.x = RolePicturePlace::FacingScale(N.Pos.x);
     rect.SetLocalScale(scale);
     // The speech reads the right way round on a mirrored picture.
     if (TextDialogue) {

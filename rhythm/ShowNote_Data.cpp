@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
+#include "rhythm/RolePicturePlace.h"
 
 ShowNote_Data::ShowNote_Data(Tool_Tween& image, bool role)
     : isRoleObj(role), ImageObj(image), ShowImage(image.GetComponent<engine::ui::Image>()) {}
@@ -36,38 +37,12 @@ void ShowNote_Data::ShowSet(const GameNoteData& N) {
     if (ShowImage) {
         engine::RectTransform& rect = *ShowImage->GetGameObject().GetRectTransform();
         if (isRoleObj) {
-            using Ratio = SystemSetting::screenRatioType;
-            float y = rect.AnchoredPosition().y;
-            float size = rect.SizeDelta().x;
-            bool known = true;
-            switch (SystemSetting::ScreenRatioType()) {
-                case Ratio::W16H8:
-                case Ratio::W16H9:
-                    y = -25.0f;
-                    size = 100.0f;
-                    break;
-                case Ratio::W16H10:
-                    y = -29.0f;
-                    size = 105.0f;
-                    break;
-                case Ratio::W3H2:
-                    y = -35.0f;
-                    size = 110.0f;
-                    break;
-                case Ratio::W4H3:
-                    y = -35.0f;
-                    size = 120.0f;
-                    break;
-                case Ratio::Null:
-                    known = false;
-                    break;
-            }
-            if (known) {
-                rect.SetAnchoredPosition({N.Pos.x, y});
-                rect.SetSizeDelta({size, size});
+            if (const auto place = RolePicturePlace::For(SystemSetting::ScreenRatioType())) {
+                rect.SetAnchoredPosition({N.Pos.x, place->y});
+                rect.SetSizeDelta({place->size, place->size});
             }
             engine::Vector3 scale = rect.LocalScale();
-            scale.x = N.Pos.x > 0.0f ? -1.0f : 1.0f;
+            scale.x = RolePicturePlace::FacingScale(N.Pos.x);
             rect.SetLocalScale(scale);
         } else {
             SetSize(StorySizeOf(SPValue.x));

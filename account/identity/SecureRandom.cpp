@@ -2,7 +2,10 @@
 
 #include <openssl/rand.h>
 
+#include <span>
 #include <stdexcept>
+
+#include "engine/text/Hex.h"
 
 std::vector<uint8_t> SecureRandom::Bytes(size_t count) {
     std::vector<uint8_t> bytes(count);
@@ -16,11 +19,6 @@ uint8_t SecureRandom::Byte() {
 }
 
 std::string SecureRandom::Hex(size_t count) {
-    static constexpr char Digits[] = "0123456789abcdef";
-    std::string text;
-    for (uint8_t byte : Bytes(count)) {
-        text += Digits[byte >> 4];
-        text += Digits[byte & 15];
-    }
-    return text;
+    const std::vector<uint8_t> bytes = Bytes(count);
+    return engine::Hex::OfBytes(std::as_bytes(std::span(bytes)));
 }

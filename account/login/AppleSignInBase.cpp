@@ -3,12 +3,14 @@
 #include <openssl/sha.h>
 
 #include <array>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
 #include "account/identity/SecureRandom.h"
 #include "engine/base/FrameHooks.h"
 #include "engine/base/Log.h"
+#include "engine/text/Hex.h"
 
 namespace {
 
@@ -141,13 +143,7 @@ std::string AppleSignInBase::GenerateRandomString(int length) {
 std::string AppleSignInBase::GenerateSHA256NonceFromRawNonce(const std::string& rawNonce) {
     std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
     SHA256(reinterpret_cast<const unsigned char*>(rawNonce.data()), rawNonce.size(), digest.data());
-    static constexpr char Digits[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned char byte : digest) {
-        hex += Digits[byte >> 4];
-        hex += Digits[byte & 15];
-    }
-    return hex;
+    return engine::Hex::OfBytes(std::as_bytes(std::span(digest)));
 }
 
 std::string AppleSignInBase::GetAppleUserId() {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/text/Hex.h"
+
 namespace {
 
 struct NamedColor {
@@ -22,41 +24,6 @@ constexpr std::array<NamedColor, 22> Names{{
     {"magenta", 255, 0, 255},
 }};
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-std::optional<engine::Color> ParseHex(std::string_view digits) {
-    const size_t size = digits.size();
-    if (size != 3 && size != 4 && size != 6 && size != 8)
-        return std::nullopt;
-    std::array<int, 4> channels{0, 0, 0, 255};
-    const bool shortForm = size <= 4;
-    const size_t count = shortForm ? size : size / 2;
-    for (size_t i = 0; i < count; ++i) {
-        if (shortForm) {
-            const int value = HexDigit(digits[i]);
-            if (value < 0)
-                return std::nullopt;
-            channels[i] = value * 17;
-        } else {
-            const int high = HexDigit(digits[2 * i]);
-            const int low = HexDigit(digits[2 * i + 1]);
-            if (high < 0 || low < 0)
-                return std::nullopt;
-            channels[i] = high * 16 + low;
-        }
-    }
-    return engine::Color::FromBytes(static_cast<uint8_t>(channels[0]), static_cast<uint8_t>(channels[1]),
-                                    static_cast<uint8_t>(channels[2]), static_cast<uint8_t>(channels[3]));
-}
-
 std::optional<engine::Color> ParseName(std::string_view name) {
     std::string lowered(name);
     for (char& c : lowered) {
@@ -74,7 +41,7 @@ std::optional<engine::Color> ParseName(std::string_view name) {
 
 std::optional<engine::Color> HtmlColor::Parse(std::string_view text) {
     if (text.starts_with('#')) {
-        if (auto color = ParseHex(text.substr(1)))
+        if (auto color = engine::Hex::ParseColor(text.substr(1)))
             return color;
         return ParseName(text.substr(1));
     }

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <string>
 
+#include "engine/text/Hex.h"
+
 namespace engine {
 
 namespace {
@@ -22,16 +24,6 @@ constexpr std::array<NamedColor, 22> kNamedColors{{
     {"orange", 0xffa500},  {"purple", 0x800080},   {"red", 0xff0000},       {"silver", 0xc0c0c0},
     {"teal", 0x008080},    {"white", 0xffffff},
 }};
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 std::string Lower(std::string_view text) {
     std::string out(text);
@@ -100,29 +92,8 @@ std::optional<Tag> ParseTag(std::string_view body) {
 }  // namespace
 
 std::optional<Color> RichText::ParseColor(std::string_view text) {
-    if (!text.empty() && text[0] == '#') {
-        text.remove_prefix(1);
-        if (text.size() != 6 && text.size() != 8 && text.size() != 3 && text.size() != 4)
-            return std::nullopt;
-        std::array<int, 4> bytes{255, 255, 255, 255};
-        bool shortForm = text.size() <= 4;
-        size_t channels = shortForm ? text.size() : text.size() / 2;
-        for (size_t i = 0; i < channels; ++i) {
-            if (shortForm) {
-                int d = HexDigit(text[i]);
-                if (d < 0)
-                    return std::nullopt;
-                bytes[i] = d * 17;
-            } else {
-                int high = HexDigit(text[i * 2]), low = HexDigit(text[i * 2 + 1]);
-                if (high < 0 || low < 0)
-                    return std::nullopt;
-                bytes[i] = high * 16 + low;
-            }
-        }
-        return Color::FromBytes(static_cast<uint8_t>(bytes[0]), static_cast<uint8_t>(bytes[1]),
-                                static_cast<uint8_t>(bytes[2]), static_cast<uint8_t>(bytes[3]));
-    }
+    if (!text.empty() && text[0] == '#')
+        return Hex::ParseColor(text.substr(1));
     std::string lower = Lower(text);
     for (const NamedColor& named : kNamedColors) {
         if (named.name == lower) {

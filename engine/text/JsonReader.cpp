@@ -1,5 +1,6 @@
 #include "engine/text/JsonReader.h"
 
+#include "engine/text/Hex.h"
 #include "engine/text/Utf8.h"
 
 #include <cerrno>
@@ -14,16 +15,6 @@ namespace {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 void AppendUtf8(std::string& out, uint32_t codepoint) {
@@ -383,7 +374,7 @@ bool JsonReader::ScanEscape(std::string& out) {
         }
         value = 0;
         for (int i = 0; i < 4; ++i) {
-            const int digit = HexValue(at_[i]);
+            const int digit = Hex::DigitValue(at_[i]);
             if (digit < 0) {
                 Fail();
                 return false;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/text/Hex.h"
 #include "engine/text/Utf8.h"
 
 namespace engine {
@@ -179,8 +180,8 @@ void JsonWriter::QuotedText(std::string_view text) {
                     out_.append("\\t", 2);
                     break;
                 default: {
-                    static constexpr char Hex[] = "0123456789abcdef";
-                    const char escaped[6] = {'\\', 'u', '0', '0', Hex[c >> 4], Hex[c & 0xf]};
+                    const unsigned code = c;
+                    const char escaped[6] = {'\\', 'u', '0', '0', Hex::Digit(code >> 4), Hex::Digit(code)};
                     out_.append(escaped, 6);
                     break;
                 }

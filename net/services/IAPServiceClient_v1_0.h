@@ -1,39 +1,22 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
-#include "engine/tasks/Task.h"
-#include "net/services/ServiceClientBase.h"
-#include "net/wire/EnvelopeRecords.h"
+#include "net/services/IAPProductIdServiceClient.h"
 
 namespace Service {
 
-// The client of the version 1.0 purchase contract (product id and island); nothing in the game calls it
-// ("IIAPServiceApi_v1_0").
-class IAPServiceClient_v1_0 : public net::ServiceClientBase {
+// The client of the version 1.0 purchase contract: the calls of the older contracts, without the gem
+// purchase; nothing in the game calls it ("IIAPServiceApi_v1_0").
+class IAPServiceClient_v1_0 : public IAPProductIdServiceClient {
 public:
     static constexpr const char* Contract = "IIAPServiceApi_v1_0";
 
     IAPServiceClient_v1_0(const std::string& serverUrl, int port)
-        : ServiceClientBase(Contract, serverUrl, port) {}
+        : IAPProductIdServiceClient(Contract, serverUrl, port) {}
     explicit IAPServiceClient_v1_0(std::shared_ptr<net::IRpcChannel> channel)
-        : ServiceClientBase(Contract, std::move(channel)) {}
-
-    engine::Task<wire::ResponseResult> BuySongPack(std::string userId, std::string idToken,
-                                                   std::string productID, int32_t mapID,
-                                                   std::string requestToken);
-    engine::Task<wire::ResponseResult> BuyGiftPack(std::string userId, std::string idToken,
-                                                   std::string productID, int32_t mapID,
-                                                   std::string requestToken);
-    engine::Task<wire::ResponseResult> BuyTreasure(std::string userId, std::string idToken,
-                                                   std::string productID, int32_t mapID,
-                                                   std::string requestToken);
-    engine::Task<wire::ResponseResult> BuyPlayerHead(std::string userId, std::string idToken,
-                                                     std::string productID, int32_t mapID,
-                                                     std::string requestToken);
+        : IAPProductIdServiceClient(Contract, std::move(channel)) {}
 };
 
 }  // namespace Service

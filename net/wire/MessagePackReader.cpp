@@ -4,14 +4,15 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/text/Hex.h"
+
 namespace wire {
 namespace {
 
 constexpr int8_t kTimestampType = -1;
 
 std::string Hex(uint8_t code) {
-    constexpr char kDigits[] = "0123456789abcdef";
-    return std::string{"0x"} + kDigits[code >> 4] + kDigits[code & 0xf];
+    return std::string{"0x"} + engine::Hex::Digit(code >> 4) + engine::Hex::Digit(code);
 }
 
 }  // namespace

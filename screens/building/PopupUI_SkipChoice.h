@@ -6,13 +6,12 @@
 // gems or the ticket; the opener's action asks the workplace manager, which spends and skips.
 class PopupUI_SkipChoice : public PopupUI_SkipChoiceBase {
 public:
-    void ClickGemSkip() override;
-    void ClickTicketSkip() override;
     static void RegisterTemplate();
 
 protected:
     void Awake() override;
     int TicketCount() const override;
+    int GemCount() const override;
 
 private:
     engine::ScopedConnection tickets_;

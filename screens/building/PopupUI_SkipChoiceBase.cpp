@@ -8,10 +8,12 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "player/items/ItemManager.h"
+#include "player/items/ItemManager_Fake.h"
 #include "screens/building/AdsSkipCount.h"
 #include "ui/ads/AdsManager.h"
 #include "ui/ads/RewardedCallBack.h"
 #include "ui/popups/PopupLayout.h"
+#include "widgets/MessageManager.h"
 #include "widgets/popups/RewardPopupLayout.h"
 #include "widgets/templates/CellTemplates.h"
 
@@ -36,9 +38,9 @@ void PopupUI_SkipChoiceBase::Show(CDSystem& cdSystem, Action gemSkipCallBack, Ac
     finish_ = cdSystem.OnCDFinish.Connect([this](CDSystem&) { Hide(); }, Lifetime());
     SetCallBack(std::move(gemSkipCallBack), std::move(ticketSkipCallBack), std::move(adsSkipCallBack));
     if (TextTicket)
-        TextTicket->SetText(UI("TicketSkipTime", {UI("Format_H", {"1"})}));
+        TextTicket->SetText(TicketCaption());
     if (TextAds)
-        TextAds->SetText(UI("Format_H", {"-1"}));
+        TextAds->SetText(AdsCaption());
     ShowTicketCount(TicketCount());
     SetupAdsTimes();
     OnCDTimeChange(cdSystem);
@@ -50,8 +52,24 @@ void PopupUI_SkipChoiceBase::SetCallBack(Action gem, Action ticket, Action ads) 
     AdsSkipCallBack = std::move(ads);
 }
 
+std::string PopupUI_SkipChoiceBase::TicketCaption() const {
+    return UI("TicketSkipTime", {UI("Format_H", {"1"})});
+}
+
+std::string PopupUI_SkipChoiceBase::AdsCaption() const {
+    return UI("Format_H", {"-1"});
+}
+
+int PopupUI_SkipChoiceBase::AdsWatched() const {
+    return AdsSkipCount::MakeProduct();
+}
+
+const char* PopupUI_SkipChoiceBase::AdsLimitLog() const {
+    return "每日製造廣告收看次數已達上限";
+}
+
 void PopupUI_SkipChoiceBase::SetupAdsTimes() {
-    const int left = AdsSkipCount::DailyMax - AdsSkipCount::MakeProduct();
+    const int left = AdsSkipCount::DailyMax - AdsWatched();
     if (ButtonAdsSkip)
         ButtonAdsSkip->SetInteractable(left > 0);
     if (TextAdsTimes)
@@ -60,18 +78,52 @@ void PopupUI_SkipChoiceBase::SetupAdsTimes() {
 
 void PopupUI_SkipChoiceBase::OnCDTimeChange(CDSystem& cdSystem) {
     const int remain = cdSystem.RemainSecond();
-    SkipCostGem = PriceOf(remain);
+    SkipCostGem = GemPrice(remain);
     if (ElementGem)
         ElementGem->SetData(SkipCostGem);
     if (ElementTime)
         ElementTime->SetData(remain);
 }
 
+void PopupUI_SkipChoiceBase::ClickGemSkip() {
+    if (!IsShow())
+        return;
+    if (GemCount() < SkipCostGem) {
+        SoundManager::Instance().PlaySound(eSound::SE_Error);
+        MessageManager::Error_GemNotEnough().Forget();
+        return;
+    }
+    SoundManager::Instance().PlaySound(eSound::SE_Click1);
+    PayGem();
+    if (Action action = GemSkipCallBack)
+        action();
+    Hide();
+}
+
+void PopupUI_SkipChoiceBase::ClickTicketSkip() {
+    if (!IsShow())
+        return;
+    if (TicketCount() <= 0) {
+        SoundManager::Instance().PlaySound(eSound::SE_Error);
+        MessageManager::Error_SkipTicketNotEnough().Forget();
+        return;
+    }
+    PlayTicketSound();
+    PayTicket();
+    if (Action action = TicketSkipCallBack)
+        action();
+    Hide();
+}
+
+void PopupUI_SkipChoiceBase::PlayTicketSound() const {
+    SoundManager::Instance().PlaySound(eSound::SkipTicket);
+}
+
 void PopupUI_SkipChoiceBase::ClickAdsSkip() {
     if (!IsShow())
         return;
-    if (AdsSkipCount::MakeProduct() > AdsSkipCount::DailyMax - 1) {
-        engine::Log::Warning("每日製造廣告收看次數已達上限");
+    if (AdsWatched() > AdsSkipCount::DailyMax - 1) {
+        engine::Log::Warning(AdsLimitLog());
         return;
     }
     RewardedCallBack callback;
@@ -109,6 +161,19 @@ void PopupUI_SkipChoiceBase::ShowTicketCount(int count) {
         TextTicketCount->SetText(UI("TicketRemain", {std::to_string(count)}));
 }
 
+int PopupUI_SkipChoiceBase::PreviewTicketCount() {
+    return ItemManager_Fake::GetFakeItemCount(ItemManager::SkipTicket);
+}
+
+void PopupUI_SkipChoiceBase::FollowPreviewTickets() {
+    previewTickets_ = ItemManager_Fake::OnItemCountChange_Fake().Connect(
+        [this](int itemID, int count) {
+            if (itemID == ItemManager::SkipTicket)
+                ShowTicketCount(count);
+        },
+        Lifetime());
+}
+
 void PopupUI_SkipChoiceBase::Awake() {
     if (ButtonGemSkip)
         clicks_.push_back(ButtonGemSkip->OnClick().Connect([this] { ClickGemSkip(); }, Lifetime()));
@@ -123,11 +188,16 @@ void PopupUI_SkipChoiceBase::Awake() {
 }
 
 void PopupUI_SkipChoiceBase::BuildTemplate(engine::GameObject& root, PopupUI_SkipChoiceBase& popup) {
-    const engine::Vector2 size{1240.0f, 640.0f};
+    BuildTemplate(root, popup, Layout{});
+}
+
+void PopupUI_SkipChoiceBase::BuildTemplate(engine::GameObject& root, PopupUI_SkipChoiceBase& popup,
+                                           const Layout& layout) {
+    const engine::Vector2 size{1240.0f, layout.height};
     engine::GameObject& group = RewardPopupLayout::Panel(root, size);
-    RewardPopupLayout::Ribbon(group, {0.0f, 300.0f}, 560.0f).SetText(UI("SkipChoiceTitle"));
+    RewardPopupLayout::Ribbon(group, {0.0f, layout.ribbonY}, 560.0f).SetText(UI("SkipChoiceTitle"));
     engine::GameObject& time = engine::GameObject::CreateUI("ElementTime", &group);
-    time.GetRectTransform()->SetAnchoredPosition({0.0f, 180.0f});
+    time.GetRectTransform()->SetAnchoredPosition({0.0f, layout.timeY});
     time.GetRectTransform()->SetSizeDelta({500.0f, 70.0f});
     auto& timeCell = time.AddComponent<::ElementTime>();
     timeCell.TextTime =
@@ -136,9 +206,9 @@ void PopupUI_SkipChoiceBase::BuildTemplate(engine::GameObject& root, PopupUI_Ski
 
     auto column = [&](const char* name, float x, engine::Color color,
                       const char* caption) -> engine::ui::Button& {
-        PopupLayout::Box(group, std::string(name) + "Back", {x, -40.0f}, {360.0f, 300.0f},
+        PopupLayout::Box(group, std::string(name) + "Back", {x, -40.0f}, {360.0f, layout.columnHeight},
                          {0.08f, 0.11f, 0.18f, 0.9f});
-        auto& button = PopupLayout::TextButton(group, name, {x, -130.0f}, {300.0f, 100.0f}, color, "");
+        auto& button = PopupLayout::TextButton(group, name, {x, layout.buttonY}, {300.0f, 100.0f}, color, "");
         if (engine::GameObject* text = button.GetGameObject().FindChild("Text")) {
             auto* label = text->GetComponent<engine::ui::Text>();
             label->SetText(UI(caption));
@@ -155,12 +225,14 @@ void PopupUI_SkipChoiceBase::BuildTemplate(engine::GameObject& root, PopupUI_Ski
         .SetText(UI("SkipGemInfo"));
 
     popup.ButtonTicketSkip = column("ButtonTicketSkip", 0.0f, {0.20f, 0.52f, 0.80f, 1.0f}, "SkipTicket");
-    popup.TextTicket = PopupLayout::Label(group, "TextTicket", {0.0f, 60.0f}, {340.0f, 60.0f}, 30);
+    popup.TextTicket =
+        PopupLayout::Label(group, "TextTicket", {0.0f, layout.captionY}, {340.0f, layout.captionHeight}, 30);
     popup.TextTicketCount = PopupLayout::Label(popup.ButtonTicketSkip->GetGameObject(), "TextTicketCount",
                                                {0.0f, -26.0f}, {300.0f, 40.0f}, 26);
 
     popup.ButtonAdsSkip = column("ButtonAdsSkip", 390.0f, PopupLayout::ConfirmColor, "SkipAds");
-    popup.TextAds = PopupLayout::Label(group, "TextAds", {390.0f, 60.0f}, {340.0f, 60.0f}, 30);
+    popup.TextAds =
+        PopupLayout::Label(group, "TextAds", {390.0f, layout.captionY}, {340.0f, layout.captionHeight}, 30);
     popup.TextAdsTimes = PopupLayout::Label(popup.ButtonAdsSkip->GetGameObject(), "TextAdsTimes",
                                             {0.0f, -26.0f}, {300.0f, 40.0f}, 26);
     popup.ButtonX = PopupLayout::CloseButton(group, size);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/base/Event.h"
@@ -12,10 +13,11 @@
 #include "ui/popups/ElementGem.h"
 #include "widgets/cells/ElementTime.h"
 
-// What the two timer skip dialogs share: the remaining time and the gem price that follows it (the
-// price of the whole minutes left), the ticket that takes one hour off, the rewarded advert that takes
-// one hour off at most 20 times a day, and closing when the bound countdown ends. A granted choice
-// runs the opener's action and closes; nothing here writes the save.
+// What the skip dialogs share: the remaining time of the bound countdown and the gem price (for the
+// timers the price of the whole minutes left), the ticket and the rewarded advert (at most 20 a day)
+// with their captions and the day's adverts left, and closing when the countdown ends. A granted choice
+// runs the opener's action and closes; nothing here writes the save. A gem or ticket tap checks what the
+// kind's inventory holds (an error sound and message when short), lets the kind pay, then runs the action.
 class PopupUI_SkipChoiceBase : public PopupUIBase {
 public:
     using Action = std::function<void()>;
@@ -45,8 +47,8 @@ public:
     // The price and the time label of the remaining seconds.
     void OnCDTimeChange(CDSystem& cdSystem);
 
-    virtual void ClickGemSkip() = 0;
-    virtual void ClickTicketSkip() = 0;
+    void ClickGemSkip();
+    void ClickTicketSkip();
     void ClickAdsSkip();
     void ClickX();
     void Hide() override;
@@ -56,15 +58,47 @@ public:
     static int PriceOf(int remainSecond);
 
 protected:
+    // Where the dialog's parts stand: its height and the heights of what it places by it.
+    struct Layout {
+        float height = 640.0f;
+        float ribbonY = 300.0f;
+        float timeY = 180.0f;
+        float columnHeight = 300.0f;
+        float buttonY = -130.0f;
+        // The captions of the ticket and the advert above their buttons.
+        float captionY = 60.0f;
+        float captionHeight = 60.0f;
+    };
     void Awake() override;
     virtual int TicketCount() const = 0;
+    // The gems the kind's inventory holds.
+    virtual int GemCount() const = 0;
+    // What the kind spends itself before the action (the production queue's preview); nothing here.
+    virtual void PayGem() {}
+    virtual void PayTicket() {}
+    // The sound of a granted ticket tap.
+    virtual void PlayTicketSound() const;
+    // The price of the remaining seconds (the timers': PriceOf).
+    virtual int GemPrice(int remainSecond) const { return PriceOf(remainSecond); }
+    // The captions above the ticket's and the advert's buttons (the timers': one hour off each).
+    virtual std::string TicketCaption() const;
+    virtual std::string AdsCaption() const;
+    // The day's advert skips so far, and the log line of a refused one (the timers': production's).
+    virtual int AdsWatched() const;
+    virtual const char* AdsLimitLog() const;
     void ShowTicketCount(int count);
+    // The ticket count follows the preview inventory's tickets.
+    void FollowPreviewTickets();
+    static int PreviewTicketCount();
     void Unbind();
+    // The timers' layout, or another.
     static void BuildTemplate(engine::GameObject& root, PopupUI_SkipChoiceBase& popup);
+    static void BuildTemplate(engine::GameObject& root, PopupUI_SkipChoiceBase& popup, const Layout& layout);
 
 private:
     CDSystem* cdSystem_ = nullptr;
     engine::ScopedConnection timeChange_;
     engine::ScopedConnection finish_;
     std::vector<engine::ScopedConnection> clicks_;
+    engine::ScopedConnection previewTickets_;
 };

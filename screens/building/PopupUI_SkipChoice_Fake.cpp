@@ -3,55 +3,30 @@
 #include <string>
 
 #include "core/assets/eBundle.h"
-#include "core/sound/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "player/items/ItemManager_Fake.h"
-#include "widgets/MessageManager.h"
 
-void PopupUI_SkipChoice_Fake::ClickGemSkip() {
-    if (!IsShow())
-        return;
-    if (ItemManager_Fake::TotalGemCount() < SkipCostGem) {
-        SoundManager::Instance().PlaySound(eSound::SE_Error);
-        MessageManager::Error_GemNotEnough().Forget();
-        return;
-    }
-    SoundManager::Instance().PlaySound(eSound::SE_Click1);
-    if (SkipCostGem > 0)
-        ItemManager_Fake::ReduceGem(SkipCostGem);
-    if (Action action = GemSkipCallBack)
-        action();
-    Hide();
+int PopupUI_SkipChoice_Fake::GemCount() const {
+    return ItemManager_Fake::TotalGemCount();
 }
 
-void PopupUI_SkipChoice_Fake::ClickTicketSkip() {
-    if (!IsShow())
-        return;
-    if (ItemManager_Fake::GetFakeItemCount(SkipTicketID) <= 0) {
-        SoundManager::Instance().PlaySound(eSound::SE_Error);
-        MessageManager::Error_SkipTicketNotEnough().Forget();
-        return;
-    }
-    SoundManager::Instance().PlaySound(eSound::SkipTicket);
+void PopupUI_SkipChoice_Fake::PayGem() {
+    if (SkipCostGem > 0)
+        ItemManager_Fake::ReduceGem(SkipCostGem);
+}
+
+void PopupUI_SkipChoice_Fake::PayTicket() {
     ItemManager_Fake::ReduceItem(ItemValueStateData(SkipTicketID, 1));
-    if (Action action = TicketSkipCallBack)
-        action();
-    Hide();
 }
 
 int PopupUI_SkipChoice_Fake::TicketCount() const {
-    return ItemManager_Fake::GetFakeItemCount(SkipTicketID);
+    return PreviewTicketCount();
 }
 
 void PopupUI_SkipChoice_Fake::Awake() {
     PopupUI_SkipChoiceBase::Awake();
-    tickets_ = ItemManager_Fake::OnItemCountChange_Fake().Connect(
-        [this](int itemID, int count) {
-            if (itemID == SkipTicketID)
-                ShowTicketCount(count);
-        },
-        Lifetime());
+    FollowPreviewTickets();
 }
 
 void PopupUI_SkipChoice_Fake::RegisterTemplate() {

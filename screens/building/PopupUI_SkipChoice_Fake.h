@@ -8,14 +8,12 @@
 class PopupUI_SkipChoice_Fake : public PopupUI_SkipChoiceBase {
 public:
     static constexpr int SkipTicketID = ItemManager::SkipTicket;
-    void ClickGemSkip() override;
-    void ClickTicketSkip() override;
     static void RegisterTemplate();
 
 protected:
     void Awake() override;
     int TicketCount() const override;
-
-private:
-    engine::ScopedConnection tickets_;
+    int GemCount() const override;
+    void PayGem() override;
+    void PayTicket() override;
 };

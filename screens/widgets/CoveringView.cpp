@@ -27,21 +27,25 @@ void CoveringView::show_Action() {
         }
         co_await engine::Delay(500);
         ShowCamera(false);
-        SetStatus(status::Show);
+        OnEntered();
     }).Forget();
 }
 
-engine::Task<void> CoveringView::Hide_Action() {
+engine::Task<void> CoveringView::SlideOut(bool notify) {
     SetStatus(status::wait);
     if (engine::ui::CanvasGroup* content = ContentRoot()) {
         engine::ui::UiTweens::FadeTo(*content, 0.0f, SlideSeconds);
         engine::TransformTween::LocalMoveX(content->GetGameObject(), SlideFromX, SlideSeconds);
     }
-    if (CloseBeforeEvent) {
+    if (notify && CloseBeforeEvent) {
         auto before = CloseBeforeEvent;
         before();
     }
     co_await engine::DelaySeconds(SlideSeconds);
     ShowCamera(true);
+}
+
+engine::Task<void> CoveringView::Hide_Action() {
+    co_await SlideOut(true);
     MainView::Hide();
 }

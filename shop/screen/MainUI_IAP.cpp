@@ -5,17 +5,11 @@
 #include "core/sound/SoundManager.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/tasks/Awaitables.h"
 #include "engine/tasks/RunOwned.h"
-#include "engine/tween/TransformTween.h"
-#include "engine/ui/UiTweens.h"
 #include "player/items/ItemManager.h"
 #include "ui/analytics/AnalyticsManager.h"
 
 namespace {
-
-constexpr float SlideSeconds = 0.5f;
-constexpr float SlideFromX = -500.0f;
 
 void SetCount(engine::ui::Text* text, int value) {
     if (text != nullptr)
@@ -170,24 +164,14 @@ void MainUI_IAP::OpenOn(int pageId, std::function<void()> closeAfterCallback,
     show_Action();
 }
 
-void MainUI_IAP::show_Action() {
-    engine::RunOwned(Lifetime(), [this]() -> engine::Task<void> {
-        SetStatus(status::wait);
-        engine::ui::CanvasGroup* content = ContentRoot();
-        if (content != nullptr)
-            content->SetAlpha(0.0f);
-        if (GroupPageSideArea)
-            GroupPageSideArea->PageSideReset(ShowPageId);
-        if (content != nullptr) {
-            content->GetTransform().SetLocalPosition({SlideFromX, 0.0f, 0.0f});
-            engine::TransformTween::LocalMoveX(content->GetGameObject(), 0.0f, SlideSeconds);
-            engine::ui::UiTweens::FadeTo(*content, 1.0f, SlideSeconds);
-        }
-        co_await engine::Delay(500);
-        ShowCamera(false);
-        settled_ = true;
-        SetStatus(purchases_ > 0 ? status::wait : status::Show);
-    }).Forget();
+void MainUI_IAP::OnEntrance() {
+    if (GroupPageSideArea)
+        GroupPageSideArea->PageSideReset(ShowPageId);
+}
+
+void MainUI_IAP::OnEntered() {
+    settled_ = true;
+    SetStatus(purchases_ > 0 ? status::wait : status::Show);
 }
 
 void MainUI_IAP::ClickBack() {
@@ -211,17 +195,7 @@ engine::Task<void> MainUI_IAP::RunHide(bool withCallbacks) {
     if (PageIAP_Song)
         PageIAP_Song->ForceOffAll();
     settled_ = false;
-    SetStatus(status::wait);
-    if (engine::ui::CanvasGroup* content = ContentRoot()) {
-        engine::ui::UiTweens::FadeTo(*content, 0.0f, SlideSeconds);
-        engine::TransformTween::LocalMoveX(content->GetGameObject(), SlideFromX, SlideSeconds);
-    }
-    if (withCallbacks && CloseBeforeEvent) {
-        auto before = CloseBeforeEvent;
-        before();
-    }
-    co_await engine::DelaySeconds(SlideSeconds);
-    ShowCamera(true);
+    co_await SlideOut(withCallbacks);
     if (!withCallbacks) {
         CloseAfterEvent = nullptr;
         CloseBeforeEvent = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/core/ObjRef.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
+#include "screens/widgets/CoveringView.h"
 #include "screens/widgets/GroupPageSideArea.h"
 #include "shop/pages/PageIAP_Adventure.h"
 #include "shop/pages/PageIAP_Character.h"
@@ -15,15 +16,15 @@
 #include "shop/pages/PageIAP_GiftPack.h"
 #include "shop/pages/PageIAP_PlayerHead.h"
 #include "shop/pages/PageIAP_Song.h"
-#include "ui/screens/MainView.h"
 
 // The shop: a currency bar (money, gems, music coins, moonstones; a rise counts up over 0.5 s, a fall
 // shows at once), up to seven product pages behind the side tabs (0 gift packs, 1 song packs, 2 gems,
 // 3 adventure packs, 4 avatars, 5 characters, 6 charts; the switched-off ones hidden) and the back
 // button. Created once per run with all its pages and cards; opened on its start tab or a tab given,
-// with the actions to run as it starts to close and once it has closed. While a purchase runs it
-// waits (no taps, no back key).
-class MainUI_IAP : public MainView {
+// with the actions to run as it starts to close and once it has closed. It slides in and out as the
+// covering views do, but is no full-screen view to the station. While a purchase runs it waits (no
+// taps, no back key).
+class MainUI_IAP : public CoveringView {
 public:
     static constexpr const char* TemplateName = "MainUI_IAP";
     static constexpr float TweenTime = 0.5f;
@@ -70,8 +71,8 @@ public:
     // Opens on tab `Pid`.
     void Show(int Pid, std::function<void()> closeAfterCallback, std::function<void()> closeBeforeCallBack);
     using MainView::Show;
+    bool IsFullScreenUI() const override { return false; }
     void ShowAction() override;
-    void show_Action() override;
     engine::Task<void> Hide_Action() override;
     void EscapeDo() override { ClickBack(); }
     // Closes without running either close action.
@@ -94,6 +95,10 @@ public:
 
 protected:
     void Start() override;
+    // The tabs reset to the page opened on.
+    void OnEntrance() override;
+    // Taps once no purchase runs.
+    void OnEntered() override;
 
 private:
     void CountTo(int& shown, int now, std::function<void(int)> set, engine::Tween& running);

@@ -6,6 +6,7 @@
 #include "RhythmFixture.h"
 #include "rhythm/BRIMTrack.h"
 #include "rhythm/ChartReader.h"
+#include "rhythm/ChartWriter.h"
 
 namespace rhythm_test {
 namespace {
@@ -147,6 +148,31 @@ TEST_F(ChartReaderTest, AMissingOrUnreadableChartIsLoggedAndYieldsNothing) {
     const auto loaded = BRIMTrack::LoaddataPathJSONTracks(folder, "", 5, 1, 1);
     ASSERT_TRUE(loaded);
     EXPECT_FLOAT_EQ(loaded->BPM, 90.0f);
+}
+
+TEST_F(ChartReaderTest, AWrittenChartFileReadsBackAsTheSameChart) {
+    BRIMTrackData chart;
+    chart.SongName = "Tide";
+    chart.BPM = 96.0f;
+    chart.TrackTypeSetting = {TrackType::MainTrack, TrackType::Fall};
+    chart.NoteDatas.resize(2);
+    chart.NoteDatas[1].time = 1.5f;
+    chart.NoteDatas[1].word = "潮";
+    const auto folder = Folder();
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "chart.txt";
+    ASSERT_TRUE(ChartWriter::Write(file, chart));
+    const auto text = engine::TextFile::ReadText(file);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text, ChartWriter::Text(chart));
+    const ChartReader::Result read = ChartReader::Read(*text);
+    ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_TRUE(read.problems.empty());
+    EXPECT_EQ(ChartWriter::Text(read.track), *text);
+    // No folder to write into: a failure that says why.
+    const engine::FileWriteResult failed = ChartWriter::Write(folder / "none" / "chart.txt", chart);
+    EXPECT_FALSE(failed);
+    EXPECT_FALSE(failed.error.empty());
 }
 
 TEST_F(ChartReaderTest, LoadChartReportsEachFailureAndLeavesTheLoadedChart) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Templates.h"
 #include "engine/render/TrailRenderer.h"
+#include "rhythm/GuideMarker.h"
 #include "rhythm/MainTipPiontObj.h"
 #include "rhythm/TipPiontObj.h"
 #include "tests/rhythm/PlayFieldFixture.h"
@@ -46,6 +47,27 @@ protected:
     TipPiontObj* free = nullptr;
     std::vector<int> ended;
 };
+
+// Both markers appear alike: the trail off, then on 0.1 s later; a pause of the play holds them.
+TEST_F(GuideMarkerTest, BothMarkersShowTheirTrailATenthOfASecondAfterAppearing) {
+    main->TipShow(Point({25.0f, 0.0f, 0.0f}), 1.0f, 0);
+    free->TipShow(Point({25.0f, 0.0f, 0.0f}), engine::Vector3::Zero(), 1.0f);
+    for (GuideMarker* marker : {static_cast<GuideMarker*>(main), static_cast<GuideMarker*>(free)}) {
+        ASSERT_NE(marker->MyTrailRenderer, nullptr);
+        EXPECT_FLOAT_EQ(marker->MyTrailRenderer->Time(), 0.0f);
+    }
+    StepSeconds(0.15);
+    for (GuideMarker* marker : {static_cast<GuideMarker*>(main), static_cast<GuideMarker*>(free)})
+        EXPECT_FLOAT_EQ(marker->MyTrailRenderer->Time(), 0.5f);
+    EXPECT_EQ(main->State, MainTipPiontObj::TipState::Moving);
+    EXPECT_EQ(free->State, TipPiontObj::TipState::Moving);
+    MGSysteam::PauseEvent.Invoke();
+    EXPECT_TRUE(main->isPause);
+    EXPECT_EQ(free->State, TipPiontObj::TipState::Pause);
+    MGSysteam::ResumeEvent.Invoke();
+    EXPECT_FALSE(main->isPause);
+    EXPECT_EQ(free->State, TipPiontObj::TipState::Moving);
+}
 
 TEST_F(GuideMarkerTest, TheFirstMoveOfATrackCurvesAndLaterMovesCurveOnlyWhenLongAndDiagonal) {
     main->TipShow(Point({25.0f, 0.0f, 0.0f}), 0.5f, 0);

@@ -9,8 +9,10 @@
 #include "engine/core/InputEvent.h"
 #include "engine/core/Touch.h"
 #include "engine/events/Collider.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "rhythm/HitGrade.h"
+#include "rhythm/HoldLookNote.h"
 #include "tests/rhythm/PlayFieldFixture.h"
 
 namespace rhythm_test {
@@ -216,6 +218,26 @@ TEST_F(NoteJudgementTest, EachFingerHoldsTheHoldAndTheHeldLookLastsUntilTheLastF
     EXPECT_EQ(note.isHoldOn, 0);
     EXPECT_EQ(note.NoteSprite->GetColor(), grey);
     EXPECT_EQ(area->Judgement().LockHoldNote(2), nullptr);
+}
+
+// The word and the falling hold show a press alike: the particles run from the first finger until
+// the last lifts.
+TEST_F(NoteJudgementTest, TheHoldParticlesOfBothKindsRunWhileTheHoldIsPressed) {
+    HoldLookNote* notes[] = {&SpawnWord(Row(NoteType::HoldNote, NoteAt, {}, 1.0f)),
+                             &SpawnFall(Row(NoteType::HoldNote, NoteAt, {}, 1.0f), 1)};
+    ClockAt(0.0f);
+    for (HoldLookNote* note : notes) {
+        ASSERT_FALSE(note->HoldParticle.empty());
+        note->HoldNoteOn();
+        note->HoldNoteOn();
+        EXPECT_EQ(note->isHoldOn, 2);
+        for (const engine::ParticleSystem* particles : note->HoldParticle)
+            EXPECT_TRUE(particles->IsEmitting());
+        note->HoldNoteOff();
+        EXPECT_EQ(note->isHoldOn, 1);
+        note->HoldNoteOff();
+        EXPECT_EQ(note->isHoldOn, 0);
+    }
 }
 
 TEST_F(NoteJudgementTest, AHoldKeptToItsEndScoresEveryTickAndEndsWithoutALoss) {

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "rhythm/BRIMShowNote_Obj.h"
 #include "rhythm/DoubleLine.h"
+#include "rhythm/RolePicturePlace.h"
 #include "rhythm/ShowNote_Data.h"
 #include "rhythm/Tool_BRIMOptimizationText.h"
 #include "tests/rhythm/RhythmFixture.h"
@@ -101,6 +102,38 @@ TEST_F(ShowNotesTest, TheSecondPresenterSizesStoryPicturesByTheirId) {
     EXPECT_FLOAT_EQ(ShowNote_Data::StorySizeOf(100), 275.0f);
     EXPECT_FLOAT_EQ(ShowNote_Data::StorySizeOf(102), 300.0f);
     EXPECT_FLOAT_EQ(ShowNote_Data::StorySizeOf(103), 260.0f);
+}
+
+// Both presenters place a character picture by one table of screen shapes.
+TEST_F(ShowNotesTest, ACharacterPictureStandsByTheScreenShape) {
+    using Ratio = SystemSetting::screenRatioType;
+    const struct {
+        Ratio ratio;
+        float y;
+        float size;
+    } cases[] = {{Ratio::W16H8, -25, 100},
+                 {Ratio::W16H9, -25, 100},
+                 {Ratio::W16H10, -29, 105},
+                 {Ratio::W3H2, -35, 110},
+                 {Ratio::W4H3, -35, 120}};
+    for (const auto& c : cases) {
+        const auto place = RolePicturePlace::For(c.ratio);
+        ASSERT_TRUE(place) << static_cast<int>(c.ratio);
+        EXPECT_FLOAT_EQ(place->y, c.y);
+        EXPECT_FLOAT_EQ(place->size, c.size);
+    }
+    EXPECT_FALSE(RolePicturePlace::For(Ratio::Null));
+    EXPECT_FLOAT_EQ(RolePicturePlace::FacingScale(200.0f), -1.0f);
+    EXPECT_FLOAT_EQ(RolePicturePlace::FacingScale(0.0f), 1.0f);
+    // The shown slot follows the table for the screen the test runs on.
+    display->ShowSet(ShowRow(11, 1.0f, 2.0f, {-200, 0, 0}, {3, 0, 0}));
+    const auto place = RolePicturePlace::For(SystemSetting::ScreenRatioType());
+    if (place) {
+        const engine::RectTransform& rect = *Role(0).ShowImage->GetGameObject().GetRectTransform();
+        EXPECT_FLOAT_EQ(rect.AnchoredPosition().x, -200.0f);
+        EXPECT_FLOAT_EQ(rect.AnchoredPosition().y, place->y);
+        EXPECT_FLOAT_EQ(rect.SizeDelta().y, place->size);
+    }
 }
 
 TEST_F(ShowNotesTest, ALinkLineLiesAlongItsNotes) {

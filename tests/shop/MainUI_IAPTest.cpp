@@ -15,6 +15,7 @@
 #include "screens/hud/MainUI_PlayerInfo.h"
 #include "screens/hud/services/HudServices.h"
 #include "screens/lobby/MainUI_MainLobby.h"
+#include "screens/widgets/CoveringView.h"
 #include "tests/shop/ShopScreenFixture.h"
 
 namespace shop_test {
@@ -118,6 +119,31 @@ TEST_F(MainUI_IAPTest, TheShopOpensOnTheTabGivenAndASecondOpeningChangesNothing)
     EXPECT_TRUE(shop->IsHide());
     EXPECT_EQ(closedFirst, 1);
     EXPECT_EQ(closedSecond, 0) << "the second opening's actions were never taken";
+}
+
+// The shop slides as the covering views do (from x -500, transparent, in 0.5 s both ways), but is no
+// full-screen view to the station.
+TEST_F(MainUI_IAPTest, TheShopSlidesInAndOutAsACoveringView) {
+    MainUI_IAP* shop = Shop();
+    CoveringView& view = *shop;
+    EXPECT_FALSE(view.IsFullScreenUI());
+    engine::ui::CanvasGroup* content = shop->ContentRoot();
+    ASSERT_NE(content, nullptr);
+    shop->Show(MainUI_IAP::TabGem, nullptr, nullptr);
+    EXPECT_FLOAT_EQ(content->GetTransform().LocalPosition().x, -500.0f);
+    EXPECT_FLOAT_EQ(content->Alpha(), 0.0f);
+    StepSeconds(0.7);
+    EXPECT_TRUE(shop->IsShow());
+    EXPECT_FLOAT_EQ(content->GetTransform().LocalPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(content->Alpha(), 1.0f);
+    EXPECT_FALSE(Station().IsAnyFullScreenMainUIShow());
+    shop->ClickBack();
+    StepFrames(2);
+    EXPECT_TRUE(shop->IsWait());
+    StepSeconds(0.7);
+    EXPECT_TRUE(shop->IsHide());
+    EXPECT_FLOAT_EQ(content->GetTransform().LocalPosition().x, -500.0f);
+    EXPECT_FLOAT_EQ(content->Alpha(), 0.0f);
 }
 
 TEST_F(MainUI_IAPTest, TheBackKeyWaitsForTheEntranceThenClosesWithBothActionsInTurn) {

@@ -9,6 +9,7 @@
 #include "widgets/cells/ElementMissionAward2.h"
 #include "widgets/cells/ElementMissionAward3.h"
 #include "widgets/frames/ElementItemFrame1_2.h"
+#include "widgets/frames/RewardLabel.h"
 
 namespace widgets_test {
 namespace {
@@ -74,6 +75,29 @@ TEST_F(RewardLabelTest, IdsThreeToNineShowTheNameTenKeepsTheLabelOthersTheCount)
         }
         // The award row that fades in is invisible after every fill, story progress included.
         EXPECT_EQ(award3->CanvasGroupThis->Alpha(), 0.0f) << where;
+    }
+}
+
+// The one label rule the cells write through: the name, nothing, or the count text given.
+TEST_F(RewardLabelTest, TheLabelRuleWritesTheNameNothingOrTheCountGiven) {
+    auto* award = Make<ElementMissionAward>("ElementMissionAward");
+    ASSERT_NE(award, nullptr);
+    engine::ui::Text& label = *award->TextCount;
+    const struct {
+        int id;
+        RewardLabel::Kind kind;
+    } cases[] = {{3, RewardLabel::Kind::Name},
+                 {9, RewardLabel::Kind::Name},
+                 {10, RewardLabel::Kind::Keep},
+                 {2, RewardLabel::Kind::Count},
+                 {100000, RewardLabel::Kind::Count}};
+    for (const auto& c : cases) {
+        label.SetText(Before);
+        EXPECT_EQ(RewardLabel::Show(label, c.id, "x 4"), c.kind) << c.id;
+        const std::string shown = c.kind == RewardLabel::Kind::Name   ? RewardLabel::Name(c.id)
+                                  : c.kind == RewardLabel::Kind::Keep ? std::string(Before)
+                                                                      : std::string("x 4");
+        EXPECT_EQ(Text(award->TextCount), shown) << c.id;
     }
 }
 

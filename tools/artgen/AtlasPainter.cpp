@@ -8,7 +8,6 @@
 #include "tools/artgen/AccountIconPainter.h"
 #include "tools/artgen/CharacterArtPainter.h"
 #include "tools/artgen/HudIconPainter.h"
-#include "tools/artgen/InventoryIconPainter.h"
 #include "tools/artgen/ItemArt.h"
 #include "tools/artgen/PanelCanvas.h"
 #include "tools/artgen/PlaceholderPainter.h"
@@ -77,8 +76,6 @@ bool PaintSprite(engine::Image& image, int x, int y, int cell, const std::string
         ScreenIconPainter::PaintInto(image, x, y, cell, *icon);
     } else if (std::optional<CharacterIcon> character = CharacterArtPainter::ForSprite(name)) {
         CharacterArtPainter::PaintInto(image, x, y, cell, *character);
-    } else if (std::optional<int> inventory = InventoryIconPainter::ForSprite(name)) {
-        InventoryIconPainter::PaintInto(image, x, y, cell, *inventory);
     } else if (std::optional<HudIcon> hud = HudIconPainter::ForSprite(name)) {
         HudIconPainter::PaintInto(image, x, y, cell, *hud);
     } else if (std::optional<AccountIcon> account = AccountIconPainter::ForSprite(name)) {

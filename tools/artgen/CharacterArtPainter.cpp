@@ -85,129 +85,6 @@ void Flame(IconCanvas& canvas) {
                 Color{255, 250, 200, 255});
 }
 
-// A cut gem: the crown's facets lighter than the pavilion's.
-void Gem(IconCanvas& canvas, float scale, Color light, Color dark) {
-    auto s = [scale](P p) { return P{p.x * scale, p.y * scale}; };
-    const std::vector<P> outline{s({-0.8f, 0.3f}), s({-0.45f, 0.7f}), s({0.45f, 0.7f}), s({0.8f, 0.3f}),
-                                 s({0.0f, -0.85f})};
-    canvas.Fill(C::Grown(outline, 0.08f), kOutline);
-    canvas.Fill(C::Polygon(outline), C::Linear({0.0f, 0.7f}, light, {0.0f, -0.8f}, dark));
-    canvas.Fill(C::Polygon({s({-0.45f, 0.7f}), s({0.45f, 0.7f}), s({0.3f, 0.3f}), s({-0.3f, 0.3f})}),
-                PanelCanvas::Mix(light, Color{255, 255, 255, 255}, 0.5f));
-    canvas.Fill(C::Grown({s({-0.8f, 0.3f}), s({0.8f, 0.3f})}, 0.02f), PanelCanvas::Mix(dark, kOutline, 0.4f));
-    canvas.Fill(C::Grown({s({-0.3f, 0.3f}), s({0.0f, -0.85f}), s({0.3f, 0.3f})}, 0.02f),
-                PanelCanvas::Mix(dark, kOutline, 0.3f));
-}
-
-void Wood(IconCanvas& canvas) {
-    canvas.Fill(C::Grown({{-0.7f, -0.35f}, {0.55f, 0.35f}}, 0.38f), kOutline);
-    canvas.Fill(C::Grown({{-0.7f, -0.35f}, {0.55f, 0.35f}}, 0.3f),
-                C::Linear({0.0f, 0.6f}, Color{196, 132, 76, 255}, {0.0f, -0.6f}, Color{120, 70, 36, 255}));
-    canvas.Fill(C::Ellipse({0.55f, 0.35f}, 0.3f, 0.32f), Color{236, 196, 140, 255});
-    canvas.Fill(C::Minus(C::Ellipse({0.55f, 0.35f}, 0.18f, 0.2f), C::Ellipse({0.55f, 0.35f}, 0.13f, 0.15f)),
-                Color{170, 110, 60, 255});
-}
-
-void Stone(IconCanvas& canvas) {
-    Outlined(canvas,
-             {{-0.8f, -0.55f}, {-0.6f, 0.2f}, {-0.15f, 0.62f}, {0.45f, 0.5f}, {0.8f, 0.0f}, {0.6f, -0.6f}},
-             Color{214, 218, 226, 255}, Color{110, 116, 130, 255});
-    canvas.Fill(C::Grown({{-0.2f, 0.3f}, {0.2f, -0.2f}}, 0.03f), Color{90, 96, 110, 255});
-}
-
-void Fiber(IconCanvas& canvas) {
-    for (int i = -3; i <= 3; ++i) {
-        const float x = static_cast<float>(i) * 0.12f;
-        canvas.Fill(C::Grown({{x * 0.4f, -0.8f}, {x * 2.2f, 0.85f}}, 0.07f), kOutline);
-        canvas.Fill(C::Grown({{x * 0.4f, -0.8f}, {x * 2.2f, 0.85f}}, 0.035f), Color{190, 210, 120, 255});
-    }
-    Outlined(canvas, {{-0.4f, -0.05f}, {0.4f, -0.05f}, {0.4f, -0.25f}, {-0.4f, -0.25f}},
-             Color{210, 160, 90, 255}, Color{150, 100, 50, 255});
-}
-
-void Tea(IconCanvas& canvas) {
-    Outlined(canvas, {{-0.6f, 0.35f}, {0.45f, 0.35f}, {0.35f, -0.55f}, {-0.5f, -0.55f}},
-             Color{250, 250, 245, 255}, Color{190, 196, 206, 255});
-    canvas.Fill(C::Minus(C::Circle({0.55f, -0.05f}, 0.28f), C::Circle({0.55f, -0.05f}, 0.15f)), kOutline);
-    canvas.Fill(C::Ellipse({-0.08f, 0.3f}, 0.46f, 0.08f), Color{150, 200, 90, 255});
-    for (float x : {-0.25f, 0.1f})
-        canvas.Fill(C::Grown({{x, 0.5f}, {x + 0.08f, 0.8f}}, 0.03f), Color{200, 210, 230, 255});
-}
-
-void Shell(IconCanvas& canvas) {
-    canvas.Fill(C::Circle({0.0f, 0.0f}, 0.82f), kOutline);
-    canvas.Fill(C::Circle({0.0f, 0.0f}, 0.72f),
-                C::Radial({-0.2f, 0.2f}, 0.9f, Color{255, 236, 220, 255}, Color{230, 150, 120, 255}));
-    for (float r : {0.5f, 0.32f, 0.16f})
-        canvas.Fill(C::Minus(C::Circle({0.1f * (0.5f - r), -0.1f * (0.5f - r)}, r + 0.03f),
-                             C::Circle({0.1f * (0.5f - r), -0.1f * (0.5f - r)}, r)),
-                    Color{180, 90, 70, 255});
-}
-
-void Map(IconCanvas& canvas) {
-    Outlined(canvas,
-             {{-0.8f, 0.6f},
-              {-0.27f, 0.75f},
-              {0.27f, 0.6f},
-              {0.8f, 0.75f},
-              {0.8f, -0.6f},
-              {0.27f, -0.75f},
-              {-0.27f, -0.6f},
-              {-0.8f, -0.75f}},
-             Color{250, 236, 190, 255}, Color{210, 180, 120, 255});
-    canvas.Fill(C::Ellipse({-0.2f, 0.05f}, 0.32f, 0.22f), Color{120, 180, 100, 255});
-    canvas.Fill(C::Grown({{0.3f, 0.3f}, {0.55f, 0.05f}}, 0.04f), Color{200, 40, 40, 255});
-    canvas.Fill(C::Grown({{0.55f, 0.3f}, {0.3f, 0.05f}}, 0.04f), Color{200, 40, 40, 255});
-}
-
-void Spear(IconCanvas& canvas) {
-    canvas.Fill(C::Grown({{-0.75f, -0.75f}, {0.4f, 0.4f}}, 0.12f), kOutline);
-    canvas.Fill(C::Grown({{-0.75f, -0.75f}, {0.4f, 0.4f}}, 0.06f),
-                C::Linear({-0.5f, -0.5f}, Color{196, 150, 100, 255}, {0.4f, 0.4f}, Color{140, 96, 60, 255}));
-    Outlined(canvas, {{0.3f, 0.45f}, {0.85f, 0.85f}, {0.45f, 0.3f}}, Color{220, 226, 236, 255},
-             Color{120, 130, 150, 255});
-}
-
-void Vest(IconCanvas& canvas) {
-    Outlined(canvas,
-             {{-0.7f, 0.55f},
-              {-0.3f, 0.75f},
-              {0.0f, 0.4f},
-              {0.3f, 0.75f},
-              {0.7f, 0.55f},
-              {0.6f, -0.75f},
-              {-0.6f, -0.75f}},
-             Color{110, 200, 210, 255}, Color{30, 110, 130, 255});
-    canvas.Fill(C::Grown({{0.0f, 0.4f}, {0.0f, -0.75f}}, 0.03f), kOutline);
-    for (float y : {0.1f, -0.2f, -0.5f})
-        canvas.Fill(C::Circle({0.12f, y}, 0.06f), Color{250, 220, 120, 255});
-}
-
-void Amulet(IconCanvas& canvas) {
-    canvas.Fill(C::Minus(C::Ellipse({0.0f, 0.3f}, 0.62f, 0.55f), C::Ellipse({0.0f, 0.3f}, 0.55f, 0.48f)),
-                kOutline);
-    canvas.Fill(C::Circle({0.0f, -0.35f}, 0.42f), kOutline);
-    canvas.Fill(C::Circle({0.0f, -0.35f}, 0.34f),
-                C::Radial({-0.1f, -0.25f}, 0.4f, Color{170, 240, 250, 255}, Color{30, 120, 190, 255}));
-    canvas.Fill(C::Circle({-0.1f, -0.25f}, 0.08f), Color{255, 255, 255, 255});
-}
-
-void Axe(IconCanvas& canvas) {
-    canvas.Fill(C::Grown({{-0.6f, -0.8f}, {0.3f, 0.7f}}, 0.11f), kOutline);
-    canvas.Fill(C::Grown({{-0.6f, -0.8f}, {0.3f, 0.7f}}, 0.05f), Color{170, 120, 76, 255});
-    Outlined(canvas, {{0.05f, 0.75f}, {0.75f, 0.55f}, {0.6f, 0.05f}, {0.12f, 0.3f}},
-             Color{200, 204, 212, 255}, Color{110, 116, 130, 255});
-}
-
-void Parcel(IconCanvas& canvas) {
-    Outlined(canvas, {{-0.7f, 0.45f}, {0.7f, 0.45f}, {0.7f, -0.7f}, {-0.7f, -0.7f}},
-             Color{230, 190, 130, 255}, Color{170, 120, 70, 255});
-    canvas.Fill(C::Grown({{0.0f, 0.45f}, {0.0f, -0.7f}}, 0.06f), Color{200, 50, 60, 255});
-    canvas.Fill(C::Grown({{-0.7f, -0.12f}, {0.7f, -0.12f}}, 0.06f), Color{200, 50, 60, 255});
-    canvas.Fill(C::Ellipse({-0.18f, 0.6f}, 0.2f, 0.12f, 20.0f), Color{200, 50, 60, 255});
-    canvas.Fill(C::Ellipse({0.18f, 0.6f}, 0.2f, 0.12f, -20.0f), Color{200, 50, 60, 255});
-}
-
 // The exploration sheet's picture: sea under a sky, a misty isle, a dashed trail to a red cross.
 engine::Image AreaExplore() {
     using PC = PanelCanvas;
@@ -243,17 +120,10 @@ std::optional<CharacterIcon> CharacterArtPainter::ForSprite(std::string_view spr
         CharacterIcon icon;
     };
     static constexpr Named names[] = {
-        {"Skill_1", CharacterIcon::Sword},        {"Skill_2", CharacterIcon::Boot},
-        {"Skill_3", CharacterIcon::Leaf},         {"Skill_4", CharacterIcon::Star},
-        {"Skill_5", CharacterIcon::Shield},       {"Skill_6", CharacterIcon::Heart},
-        {"Skill_7", CharacterIcon::Eye},          {"Skill_8", CharacterIcon::Flame},
-        {"Item_100006", CharacterIcon::GemSmall}, {"Item_100007", CharacterIcon::GemMedium},
-        {"Item_100008", CharacterIcon::GemLarge}, {"Item_200001", CharacterIcon::Wood},
-        {"Item_200002", CharacterIcon::Stone},    {"Item_200003", CharacterIcon::Fiber},
-        {"Item_300001", CharacterIcon::Tea},      {"Item_300002", CharacterIcon::Shell},
-        {"Item_300003", CharacterIcon::Map},      {"Item_400001", CharacterIcon::Spear},
-        {"Item_400002", CharacterIcon::Vest},     {"Item_400003", CharacterIcon::Amulet},
-        {"Item_400004", CharacterIcon::Axe},      {"Item_Def", CharacterIcon::Parcel},
+        {"Skill_1", CharacterIcon::Sword},  {"Skill_2", CharacterIcon::Boot},
+        {"Skill_3", CharacterIcon::Leaf},   {"Skill_4", CharacterIcon::Star},
+        {"Skill_5", CharacterIcon::Shield}, {"Skill_6", CharacterIcon::Heart},
+        {"Skill_7", CharacterIcon::Eye},    {"Skill_8", CharacterIcon::Flame},
     };
     for (const Named& named : names)
         if (named.name == spriteName)
@@ -280,34 +150,6 @@ void CharacterArtPainter::PaintInto(engine::Image& image, int x, int y, int size
             return Eye(canvas);
         case CharacterIcon::Flame:
             return Flame(canvas);
-        case CharacterIcon::GemSmall:
-            return Gem(canvas, 0.7f, Color{170, 250, 170, 255}, Color{30, 150, 70, 255});
-        case CharacterIcon::GemMedium:
-            return Gem(canvas, 0.85f, Color{170, 220, 255, 255}, Color{30, 90, 200, 255});
-        case CharacterIcon::GemLarge:
-            return Gem(canvas, 1.0f, Color{230, 180, 255, 255}, Color{120, 40, 180, 255});
-        case CharacterIcon::Wood:
-            return Wood(canvas);
-        case CharacterIcon::Stone:
-            return Stone(canvas);
-        case CharacterIcon::Fiber:
-            return Fiber(canvas);
-        case CharacterIcon::Tea:
-            return Tea(canvas);
-        case CharacterIcon::Shell:
-            return Shell(canvas);
-        case CharacterIcon::Map:
-            return Map(canvas);
-        case CharacterIcon::Spear:
-            return Spear(canvas);
-        case CharacterIcon::Vest:
-            return Vest(canvas);
-        case CharacterIcon::Amulet:
-            return Amulet(canvas);
-        case CharacterIcon::Axe:
-            return Axe(canvas);
-        case CharacterIcon::Parcel:
-            return Parcel(canvas);
     }
 }
 

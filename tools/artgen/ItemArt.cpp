@@ -5,7 +5,6 @@
 
 #include "tools/artgen/CurrencyPainter.h"
 #include "tools/artgen/ItemIconPainter.h"
-#include "tools/artgen/MaterialIconPainter.h"
 
 namespace artgen {
 
@@ -14,12 +13,8 @@ bool ItemArt::PaintInto(engine::Image& image, int x, int y, int size, const std:
         CurrencyPainter::PaintInto(image, x, y, size, *currency);
         return true;
     }
-    if (std::optional<ItemIcon> item = ItemIconPainter::ForSprite(sprite)) {
+    if (std::optional<int> item = ItemIconPainter::ForSprite(sprite)) {
         ItemIconPainter::PaintInto(image, x, y, size, *item);
-        return true;
-    }
-    if (std::optional<int> material = MaterialIconPainter::ForSprite(sprite)) {
-        MaterialIconPainter::PaintInto(image, x, y, size, *material);
         return true;
     }
     return false;

@@ -6,8 +6,8 @@
 
 namespace artgen {
 
-// An item atlas sprite ("Item_<6 digits>") drawn by the painter that draws it: the currencies, the shop's
-// gift-pack things, or the island's materials and equipment.
+// An item atlas sprite ("Item_<6 digits>", "Item_Def") drawn by the painter that draws it: the currencies
+// or the other items (ItemIconPainter).
 class ItemArt {
 public:
     // Draws the sprite into the square cell; false when no painter draws it.

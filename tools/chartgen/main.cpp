@@ -4,14 +4,17 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
 #include <string>
 
+#include "engine/storage/TextFile.h"
 #include "engine/text/JsonText.h"
 #include "rhythm/BRIMTrack.h"
 #include "rhythm/ChartPreparation.h"
+#include "rhythm/ChartWriter.h"
 #include "rhythm/SongLyricsLib.h"
 #include "tools/chartgen/ChartComposer.h"
 
@@ -31,12 +34,15 @@ std::optional<std::string> ReadText(const std::filesystem::path& file) {
     return text.str();
 }
 
-bool WriteText(const std::filesystem::path& file, const std::string& text) {
+// The file written atomically, its folder made first; a failure is told.
+bool Written(const std::filesystem::path& file, const std::function<engine::FileWriteResult()>& write) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
-    return static_cast<bool>(out);
+    const engine::FileWriteResult written = write();
+    if (!written)
+        std::fprintf(stderr, "chartgen: cannot write %s (%s)\n", file.string().c_str(),
+                     written.error.c_str());
+    return static_cast<bool>(written);
 }
 
 std::vector<std::string> Tokens(const std::filesystem::path& file, bool listA) {
@@ -84,10 +90,7 @@ int main(int argc, char** argv) {
         for (int difficulty = 1; difficulty <= 5; ++difficulty) {
             const BRIMTrackData chart = chartgen::ChartComposer::Compose(song, words, difficulty);
             const std::string path = BRIMTrack::getFilePath("", song.songId, 1, difficulty, true);
-            if (!WriteText(content / path, engine::JsonText::Write(chart))) {
-                std::fprintf(stderr, "chartgen: cannot write %s\n", path.c_str());
-                ok = false;
-            }
+            ok &= Written(content / path, [&] { return ChartWriter::Write(content / path, chart); });
             const auto prepared = ChartPreparation::Prepare(chart);
             list.push_back({{"songId", song.songId},
                             {"difficulty", difficulty},
@@ -97,6 +100,8 @@ int main(int argc, char** argv) {
         }
     }
     // Written last: the build treats this file as the sign that the charts are complete.
-    ok &= WriteText(content / "BRIMTrack" / "ChartList.json", engine::JsonText::Dump(list) + "\n");
+    const std::filesystem::path listFile = content / "BRIMTrack" / "ChartList.json";
+    ok &= Written(listFile,
+                  [&] { return engine::TextFile::WriteText(listFile, engine::JsonText::Dump(list) + "\n"); });
     return ok ? 0 : 1;
 }

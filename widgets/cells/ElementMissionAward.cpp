@@ -15,15 +15,13 @@ void ElementMissionAward::SetData_Item(int itemID, int itemCount) {
     engine::ui::Text* label = TextCount.Get();
     if (label == nullptr)
         return;
-    switch (RewardLabel::KindOf(itemID)) {
+    switch (RewardLabel::Show(*label, itemID, std::to_string(itemCount))) {
         case RewardLabel::Kind::Name:
-            label->SetText(RewardLabel::Name(itemID));
             label->SetAlignment(engine::TextAnchor::MiddleCenter);
             break;
         case RewardLabel::Kind::Keep:
             break;
         case RewardLabel::Kind::Count:
-            label->SetText(std::to_string(itemCount));
             label->SetAlignment(engine::TextAnchor::MiddleRight);
             break;
     }

@@ -20,16 +20,7 @@ void ElementMissionAward2::SetData_Item(int itemID, int itemCount) {
     engine::ui::Text* label = TextCount.Get();
     if (label == nullptr)
         return;
-    switch (RewardLabel::KindOf(itemID)) {
-        case RewardLabel::Kind::Name:
-            label->SetText(RewardLabel::Name(itemID));
-            break;
-        case RewardLabel::Kind::Keep:
-            break;
-        case RewardLabel::Kind::Count:
-            label->SetText("X" + std::to_string(itemCount));
-            break;
-    }
+    RewardLabel::Show(*label, itemID, "X" + std::to_string(itemCount));
 }
 
 void ElementMissionAward2::SetData_Empty() {

@@ -9,19 +9,8 @@ void ElementItemFrame1_2::SetItem(int itemID, int itemCount) {
     itemID_ = itemID;
     icon_.Load(Lifetime(), ImageItem, WidgetServices::Icons()->ItemIcon(itemID, itemCount),
                [this, itemID, itemCount] {
-                   engine::ui::Text* label = TextCount.Get();
-                   if (label == nullptr)
-                       return;
-                   switch (RewardLabel::KindOf(itemID)) {
-                       case RewardLabel::Kind::Name:
-                           label->SetText(RewardLabel::Name(itemID));
-                           break;
-                       case RewardLabel::Kind::Keep:
-                           break;
-                       case RewardLabel::Kind::Count:
-                           label->SetText("x " + std::to_string(itemCount));
-                           break;
-                   }
+                   if (engine::ui::Text* label = TextCount.Get())
+                       RewardLabel::Show(*label, itemID, "x " + std::to_string(itemCount));
                });
 }
 

@@ -70,25 +70,6 @@ void IBuildingState::OpenProgress() {
     }).Forget();
 }
 
-namespace {
-
-// The storage and institute sheets of a repaired plain building; other types open nothing.
-void OpenTypeSheet(MapObject_Building& building) {
-    const int type = building.BuildingSetting().BuildingType;
-    if (type != BuildingSetting::Type_Storage && type != BuildingSetting::Type_Institute)
-        return;
-    MapStatusActions::MainGameWait();
-    MapObject_Building* target = &building;
-    engine::RunOwned(building.Session(), [target, type] {
-        std::shared_ptr<IIslandBuildingScreens> screens = IslandMapPorts::BuildingScreens();
-        return type == BuildingSetting::Type_Storage
-                   ? screens->ShowBuildingStorage(*target, MapStatusActions::callbackBack())
-                   : screens->ShowBuildingInstitute(*target, MapStatusActions::callbackBack());
-    }).Forget();
-}
-
-}  // namespace
-
 void BuildingState_Idle::StateStart() {
     Building().SetSpriteState(static_cast<int>(eBuildingState::Idle));
 }
@@ -99,7 +80,7 @@ void BuildingState_Idle::OnPointerClick(const engine::ui::PointerEventData*) {
         OpenRepair();
         return;
     }
-    OpenTypeSheet(Building());
+    Building().OpenKindSheet();
 }
 
 void BuildingState_Upgrading::StateStart() {
@@ -115,7 +96,7 @@ void BuildingState_Upgrading::ClickBuilding() {
         OpenProgress();
         return;
     }
-    OpenTypeSheet(Building());
+    Building().OpenKindSheet();
 }
 
 void BuildingState_FinishUpgrade::StateStart() {

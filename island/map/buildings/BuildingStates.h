@@ -13,8 +13,9 @@ class MapObject_Building;
 
 enum class eBuildingNameState { None = 0, Hide = 1, Idle = 2 };
 
-// The main state of a building: its upgrade as the saved record has it. Kinds derive their own Idle and
-// Upgrading states; FinishUpgrade is shared by every kind.
+// The main state of a building: its upgrade as the saved record has it. Idle and Upgrading open the
+// kind's own sheet once the building is repaired (the meeting place derives its own); FinishUpgrade is
+// shared by every kind.
 class IBuildingState : public IState {
 public:
     explicit IBuildingState(MapObject_Building& owner);
@@ -39,6 +40,7 @@ protected:
     void OpenProgress();
 };
 
+// A tap: the repair before the first level, else the kind's sheet.
 class BuildingState_Idle : public IBuildingState {
 public:
     using IBuildingState::IBuildingState;
@@ -47,6 +49,7 @@ public:
     void OnPointerClick(const engine::ui::PointerEventData* event) override;
 };
 
+// A tap on the bubble, or on a building under repair: the progress; else the kind's sheet.
 class BuildingState_Upgrading : public IBuildingState {
 public:
     using IBuildingState::IBuildingState;

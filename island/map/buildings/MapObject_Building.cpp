@@ -13,9 +13,10 @@
 #include "island/base/area/AreaManager.h"
 #include "island/map/MainGameSystem.h"
 #include "island/map/MapArt.h"
-#include "island/map/MapFailure.h"
+#include "island/map/MapRequest.h"
 #include "island/map/MapStatusActions.h"
 #include "island/map/NotOpenNotice.h"
+#include "island/map/ports/IslandMapPorts.h"
 #include "island/map/widgets/GameElementBuildingName.h"
 #include "island/map/widgets/GameElementTime.h"
 #include "player/map/MapManager.h"
@@ -86,28 +87,62 @@ engine::Task<void> MapObject_Building::RunBuildingDisplay() {
     }
 }
 
-void MapObject_Building::SetState(eBuildingState state) {
-    std::shared_ptr<IBuildingState> next;
+std::shared_ptr<IBuildingState> MapObject_Building::NewState(eBuildingState state) {
     switch (state) {
         case eBuildingState::Idle:
-            next = std::make_shared<BuildingState_Idle>(*this);
-            break;
+            return std::make_shared<BuildingState_Idle>(*this);
         case eBuildingState::Upgrading:
-            next = std::make_shared<BuildingState_Upgrading>(*this);
-            break;
+            return std::make_shared<BuildingState_Upgrading>(*this);
         case eBuildingState::FinishUpgrade:
-            next = std::make_shared<BuildingState_FinishUpgrade>(*this);
-            break;
+            return std::make_shared<BuildingState_FinishUpgrade>(*this);
         default:
-            return;
+            return nullptr;
     }
+}
+
+std::shared_ptr<IBuildingSubState> MapObject_Building::NewSubState(eBuilding_SubState) {
+    return std::make_shared<BuildingSubState_None>(*this);
+}
+
+std::shared_ptr<IBuildingSubState> MapObject_Building::ProductionSubState(eBuilding_SubState state) {
+    switch (state) {
+        case eBuilding_SubState::None:
+            return std::make_shared<BuildingSubState_None>(*this);
+        case eBuilding_SubState::Making:
+            return std::make_shared<BuildingSubState_Value<eBuilding_SubState::Making>>(*this);
+        default:
+            return nullptr;
+    }
+}
+
+void MapObject_Building::SetState(eBuildingState state) {
+    std::shared_ptr<IBuildingState> next = NewState(state);
+    if (!next)
+        return;
     BuildingStateContext_.SetState(std::move(next));
     RefreshStateCopies();
 }
 
-void MapObject_Building::SetSubState(eBuilding_SubState) {
-    BuildingSubStateContext_.SetState(std::make_shared<BuildingSubState_None>(*this));
+void MapObject_Building::SetSubState(eBuilding_SubState state) {
+    std::shared_ptr<IBuildingSubState> next = NewSubState(state);
+    if (!next)
+        return;
+    BuildingSubStateContext_.SetState(std::move(next));
     RefreshStateCopies();
+}
+
+void MapObject_Building::OpenKindSheet() {
+    const int type = buildingSetting_.BuildingType;
+    if (type != BuildingSetting::Type_Storage && type != BuildingSetting::Type_Institute)
+        return;
+    MapStatusActions::MainGameWait();
+    MapObject_Building* target = this;
+    engine::RunOwned(Session(), [target, type] {
+        std::shared_ptr<IIslandBuildingScreens> screens = IslandMapPorts::BuildingScreens();
+        return type == BuildingSetting::Type_Storage
+                   ? screens->ShowBuildingStorage(*target, MapStatusActions::callbackBack())
+                   : screens->ShowBuildingInstitute(*target, MapStatusActions::callbackBack());
+    }).Forget();
 }
 
 void MapObject_Building::SetBuildingNameState(eBuildingNameState state) {
@@ -225,26 +260,15 @@ int MapObject_Building::GetWorkDialogueType() const {
 }
 
 engine::Task<void> MapObject_Building::DoFinishUpgrade(bool isRepeatApi) {
-    if (finishingUpgrade_ && !isRepeatApi)
-        co_return;
-    finishingUpgrade_ = true;
-    engine::ObjRef<MapObject_Building> self = this;
-    engine::LifetimeRef session = Session();
-    engine::Task<ServerAPIResult> call = IslandGameAPI::BuildingManager()->FinishUpgrade(
-        MapManager::NowMapID(), BuildingValueStateData().ID, MapStatusActions::callbackResult(), isRepeatApi);
-    const ServerAPIResult result = co_await std::move(call);
-    if (!self || !session.Alive())
-        co_return;
-    if (result.IsSuccess) {
-        DoFinishUpgrade_End();
-        co_return;
-    }
-    MapFailure::Handle(result, [self, session] {
-        if (self && session.Alive())
-            engine::RunOwned(session, [target = self.Get()] {
-                return target->DoFinishUpgrade(true);
-            }).Forget();
-    });
+    return MapRequest::Run<MapObject_Building>(
+        *this, finishingUpgrade_, isRepeatApi,
+        [this, isRepeatApi] {
+            return IslandGameAPI::BuildingManager()->FinishUpgrade(
+                MapManager::NowMapID(), BuildingValueStateData().ID, MapStatusActions::callbackResult(),
+                isRepeatApi);
+        },
+        [this] { DoFinishUpgrade_End(); },
+        [](MapObject_Building& building) { return building.DoFinishUpgrade(true); });
 }
 
 void MapObject_Building::DoFinishUpgrade_End() {

@@ -62,8 +62,12 @@ public:
     // "Building_<type>_<style>_<min(level, 3)>".
     static std::string SpriteName(int type, int style, int level);
 
-    virtual void SetState(eBuildingState state);
-    virtual void SetSubState(eBuilding_SubState state);
+    // The state object of the value goes in (a value the kind does not take changes nothing).
+    void SetState(eBuildingState state);
+    void SetSubState(eBuilding_SubState state);
+    // The sheet a tap on the repaired building opens: for plain buildings the storage's or the
+    // institute's, other types open nothing; each kind opens its own.
+    virtual void OpenKindSheet();
     void SetBuildingNameState(eBuildingNameState state);
 
     void OnCDStateChange(CDSystem& cd) override;
@@ -105,6 +109,12 @@ protected:
     void SetDataBase(::BuildingSetting setting, bool withSubState);
     // The tap of the gate: kinds that collect first override it.
     virtual void OnGatedClick(const engine::ui::PointerEventData* event);
+    // The state objects of a value, null for one the kind does not take: the shared Idle, Upgrading and
+    // FinishUpgrade states, and for plain buildings one sub-state without activity.
+    virtual std::shared_ptr<IBuildingState> NewState(eBuildingState state);
+    virtual std::shared_ptr<IBuildingSubState> NewSubState(eBuilding_SubState state);
+    // The production kinds' sub-states: None and Making.
+    std::shared_ptr<IBuildingSubState> ProductionSubState(eBuilding_SubState state);
     bool TapGateOpen() const;
 
 private:

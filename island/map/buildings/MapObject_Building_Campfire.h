@@ -16,35 +16,13 @@ public:
     std::array<std::unique_ptr<CDSystem_Campfire>, BuildingSetting::Campfire_QuestCount> CDSystem_Campfires;
 
     void SetData(::BuildingSetting setting) override;
-    void SetState(eBuildingState state) override;
-    // No activity sub-state: the machine stays empty.
-    void SetSubState(eBuilding_SubState state) override;
+    // The order board.
+    void OpenKindSheet() override;
     // The slot countdowns made for the saved record (the order board re-sets them).
     int CampfireCountdowns() const;
 
 protected:
     void OnSessionEnd() override;
-};
-
-// The campfire's and the lookout's main states: the kind's own sheet for a repaired building.
-class BuildingKindState_Idle : public BuildingState_Idle {
-public:
-    using BuildingState_Idle::BuildingState_Idle;
-    void OnPointerClick(const engine::ui::PointerEventData* event) override;
-};
-
-class BuildingKindState_Upgrading : public BuildingState_Upgrading {
-public:
-    using BuildingState_Upgrading::BuildingState_Upgrading;
-    void ClickBuilding() override;
-};
-
-class BuildingCampfireState_Idle final : public BuildingKindState_Idle {
-public:
-    using BuildingKindState_Idle::BuildingKindState_Idle;
-};
-
-class BuildingCampfireState_Upgrading final : public BuildingKindState_Upgrading {
-public:
-    using BuildingKindState_Upgrading::BuildingKindState_Upgrading;
+    // No activity sub-state: the machine stays empty.
+    std::shared_ptr<IBuildingSubState> NewSubState(eBuilding_SubState) override { return nullptr; }
 };

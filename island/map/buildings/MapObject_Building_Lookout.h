@@ -1,6 +1,6 @@
 #pragma once
 
-#include "island/map/buildings/MapObject_Building_Campfire.h"
+#include "island/map/buildings/MapObject_Building.h"
 
 // The lookout (type 6): a repaired lookout opens its sheet. Template "MapObject_Building_Lookout".
 class MapObject_Building_Lookout : public MapObject_Building {
@@ -8,16 +8,10 @@ public:
     static constexpr const char* TemplateName = "MapObject_Building_Lookout";
 
     void SetData(::BuildingSetting setting) override;
-    void SetState(eBuildingState state) override;
-    void SetSubState(eBuilding_SubState state) override;
-};
+    // The lookout's sheet.
+    void OpenKindSheet() override;
 
-class BuildingLookoutState_Idle final : public BuildingKindState_Idle {
-public:
-    using BuildingKindState_Idle::BuildingKindState_Idle;
-};
-
-class BuildingLookoutState_Upgrading final : public BuildingKindState_Upgrading {
-public:
-    using BuildingKindState_Upgrading::BuildingKindState_Upgrading;
+protected:
+    // No activity sub-state: the machine stays empty.
+    std::shared_ptr<IBuildingSubState> NewSubState(eBuilding_SubState) override { return nullptr; }
 };

@@ -11,40 +11,19 @@
 #include "engine/tasks/RunOwned.h"
 #include "island/base/api/IslandGameAPI.h"
 #include "island/base/make/BuildingMakeManagerBase.h"
-#include "island/map/MapFailure.h"
+#include "island/map/MapRequest.h"
 #include "island/map/MapStatusActions.h"
 #include "island/map/ports/IslandMapPorts.h"
 #include "island/map/widgets/BuildingReward.h"
 #include "player/map/MapManager.h"
 #include "widgets/MessageManager.h"
 
-namespace {
-
-void OpenMakeSheet(MapObject_Building_Make& building) {
+void MapObject_Building_Make::OpenKindSheet() {
     MapStatusActions::MainGameWait();
-    MapObject_Building_Make* target = &building;
-    engine::RunOwned(building.Session(), [target] {
+    MapObject_Building_Make* target = this;
+    engine::RunOwned(Session(), [target] {
         return IslandMapPorts::BuildingScreens()->ShowBuildingMake(*target, MapStatusActions::callbackBack());
     }).Forget();
-}
-
-}  // namespace
-
-void BuildingMakeState_Idle::OnPointerClick(const engine::ui::PointerEventData*) {
-    SoundManager_Click();
-    if (Building().BuildingValueStateData().Level < 1) {
-        OpenRepair();
-        return;
-    }
-    OpenMakeSheet(static_cast<MapObject_Building_Make&>(Building()));
-}
-
-void BuildingMakeState_Upgrading::ClickBuilding() {
-    if (Building().BuildingValueStateData().Level < 1) {
-        OpenProgress();
-        return;
-    }
-    OpenMakeSheet(static_cast<MapObject_Building_Make&>(Building()));
 }
 
 void MapObject_Building_Make::SetData(::BuildingSetting setting) {
@@ -55,37 +34,6 @@ void MapObject_Building_Make::SetData(::BuildingSetting setting) {
     engine::RunOwned(Session(), [this] { return MathFinish(); }).Forget();
     Keep(cDSystem_BuildingMake_.OnCDFinish.Connect([this](CDSystem& cd) { OnMakeCDFinish(cd); }));
     SetBuildingNameState(eBuildingNameState::Hide);
-}
-
-void MapObject_Building_Make::SetState(eBuildingState state) {
-    switch (state) {
-        case eBuildingState::Idle:
-            BuildingStateContext_.SetState(std::make_shared<BuildingMakeState_Idle>(*this));
-            break;
-        case eBuildingState::Upgrading:
-            BuildingStateContext_.SetState(std::make_shared<BuildingMakeState_Upgrading>(*this));
-            break;
-        case eBuildingState::FinishUpgrade:
-            BuildingStateContext_.SetState(std::make_shared<BuildingState_FinishUpgrade>(*this));
-            break;
-        default:
-            return;
-    }
-    RefreshStateCopies();
-}
-
-void MapObject_Building_Make::SetSubState(eBuilding_SubState state) {
-    switch (state) {
-        case eBuilding_SubState::None:
-            BuildingSubStateContext_.SetState(std::make_shared<BuildingMakeSubState_None>(*this));
-            break;
-        case eBuilding_SubState::Making:
-            BuildingSubStateContext_.SetState(std::make_shared<BuildingMakeSubState_Making>(*this));
-            break;
-        default:
-            return;
-    }
-    RefreshStateCopies();
 }
 
 void MapObject_Building_Make::OnMakeCDFinish(CDSystem&) {
@@ -181,24 +129,14 @@ void MapObject_Building_Make::TellStorageFull(std::function<void()> closed) {
 }
 
 engine::Task<void> MapObject_Building_Make::GetRewardItem(bool isRepeatApi) {
-    if (collecting_ && !isRepeatApi)
-        co_return;
-    collecting_ = true;
-    engine::ObjRef<MapObject_Building_Make> self = this;
-    engine::LifetimeRef session = Session();
-    engine::Task<ServerAPIResult> call = IslandGameAPI::BuildingMakeManager()->GetAllFinishProduct(
-        MapManager::NowMapID(), BuildingValueStateData().ID, isRepeatApi);
-    const ServerAPIResult result = co_await std::move(call);
-    if (!self || !session.Alive())
-        co_return;
-    if (result.IsSuccess) {
-        GetRewardItem_End();
-        co_return;
-    }
-    MapFailure::Handle(result, [self, session] {
-        if (self && session.Alive())
-            engine::RunOwned(session, [target = self.Get()] { return target->GetRewardItem(true); }).Forget();
-    });
+    return MapRequest::Run<MapObject_Building_Make>(
+        *this, collecting_, isRepeatApi,
+        [this, isRepeatApi] {
+            return IslandGameAPI::BuildingMakeManager()->GetAllFinishProduct(
+                MapManager::NowMapID(), BuildingValueStateData().ID, isRepeatApi);
+        },
+        [this] { GetRewardItem_End(); },
+        [](MapObject_Building_Make& building) { return building.GetRewardItem(true); });
 }
 
 void MapObject_Building_Make::GetRewardItem_End() {

@@ -26,8 +26,8 @@ public:
     ::CDSystem_BuildingMake& CDSystem_BuildingMake() { return cDSystem_BuildingMake_; }
 
     void SetData(::BuildingSetting setting) override;
-    void SetState(eBuildingState state) override;
-    void SetSubState(eBuilding_SubState state) override;
+    // The production sheet.
+    void OpenKindSheet() override;
 
     void OnMakeCDFinish(CDSystem& cd);
     // Catches the map object up with the saved queue (not awaited by its callers).
@@ -44,6 +44,9 @@ public:
 
 protected:
     void OnGatedClick(const engine::ui::PointerEventData* event) override;
+    std::shared_ptr<IBuildingSubState> NewSubState(eBuilding_SubState state) override {
+        return ProductionSubState(state);
+    }
     void OnSessionEnd() override;
 
 private:
@@ -57,18 +60,3 @@ private:
     // Each icon rebuild begins a generation; an older rebuild that resumes late hands its icons back.
     int rewardGeneration_ = 0;
 };
-
-class BuildingMakeState_Idle final : public BuildingState_Idle {
-public:
-    using BuildingState_Idle::BuildingState_Idle;
-    void OnPointerClick(const engine::ui::PointerEventData* event) override;
-};
-
-class BuildingMakeState_Upgrading final : public BuildingState_Upgrading {
-public:
-    using BuildingState_Upgrading::BuildingState_Upgrading;
-    void ClickBuilding() override;
-};
-
-using BuildingMakeSubState_None = BuildingSubState_Value<eBuilding_SubState::None>;
-using BuildingMakeSubState_Making = BuildingSubState_Value<eBuilding_SubState::Making>;

@@ -5,8 +5,8 @@
 #include "data/save/SaveDataSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/RunOwned.h"
-#include "island/map/MapFailure.h"
 #include "island/map/MapGameAPI.h"
+#include "island/map/MapRequest.h"
 #include "island/map/MapStatusActions.h"
 #include "island/map/ports/IslandMapPorts.h"
 #include "island/map/widgets/GameElementTime.h"
@@ -30,16 +30,16 @@ bool HitsFestivalMarker(MapObject_Building_MeetingPlace& place, const engine::ui
     return hit != nullptr && (hit == place.ObjectDialogueBack.Get() || hit == place.ObjectFestival.Get());
 }
 
-void OpenMeetingSheet(MapObject_Building_MeetingPlace& place) {
+}  // namespace
+
+void MapObject_Building_MeetingPlace::OpenKindSheet() {
     MapStatusActions::MainGameWait();
-    MapObject_Building_MeetingPlace* target = &place;
-    engine::RunOwned(place.Session(), [target] {
+    MapObject_Building_MeetingPlace* target = this;
+    engine::RunOwned(Session(), [target] {
         return IslandMapPorts::BuildingScreens()->ShowBuildingMeetingPlace(*target,
                                                                            MapStatusActions::callbackBack());
     }).Forget();
 }
-
-}  // namespace
 
 void BuildingMeetingState_Idle::OnPointerClick(const engine::ui::PointerEventData* event) {
     SoundManager_Click();
@@ -56,7 +56,7 @@ void BuildingMeetingState_Idle::OnPointerClick(const engine::ui::PointerEventDat
         OpenRepair();
         return;
     }
-    OpenMeetingSheet(place);
+    place.OpenKindSheet();
 }
 
 void BuildingMeetingState_Upgrading::OnPointerClick(const engine::ui::PointerEventData* event) {
@@ -66,7 +66,7 @@ void BuildingMeetingState_Upgrading::OnPointerClick(const engine::ui::PointerEve
         place.CheckShowMissionProgress(MapStatusActions::callbackBack());
         return;
     }
-    OpenMeetingSheet(place);
+    place.OpenKindSheet();
 }
 
 void BuildingMeetingSubState_None::StateStart() {
@@ -108,38 +108,28 @@ void MapObject_Building_MeetingPlace::SetData(::BuildingSetting setting) {
     SetBuildingNameState(eBuildingNameState::Hide);
 }
 
-void MapObject_Building_MeetingPlace::SetState(eBuildingState state) {
+std::shared_ptr<IBuildingState> MapObject_Building_MeetingPlace::NewState(eBuildingState state) {
     switch (state) {
         case eBuildingState::Idle:
-            BuildingStateContext_.SetState(std::make_shared<BuildingMeetingState_Idle>(*this));
-            break;
+            return std::make_shared<BuildingMeetingState_Idle>(*this);
         case eBuildingState::Upgrading:
-            BuildingStateContext_.SetState(std::make_shared<BuildingMeetingState_Upgrading>(*this));
-            break;
-        case eBuildingState::FinishUpgrade:
-            BuildingStateContext_.SetState(std::make_shared<BuildingState_FinishUpgrade>(*this));
-            break;
+            return std::make_shared<BuildingMeetingState_Upgrading>(*this);
         default:
-            return;
+            return MapObject_Building::NewState(state);
     }
-    RefreshStateCopies();
 }
 
-void MapObject_Building_MeetingPlace::SetSubState(eBuilding_SubState state) {
+std::shared_ptr<IBuildingSubState> MapObject_Building_MeetingPlace::NewSubState(eBuilding_SubState state) {
     switch (state) {
         case eBuilding_SubState::None:
-            BuildingSubStateContext_.SetState(std::make_shared<BuildingMeetingSubState_None>(*this));
-            break;
+            return std::make_shared<BuildingMeetingSubState_None>(*this);
         case eBuilding_SubState::WaitChallenge:
-            BuildingSubStateContext_.SetState(std::make_shared<BuildingMeetingSubState_WaitChallenge>(*this));
-            break;
+            return std::make_shared<BuildingMeetingSubState_WaitChallenge>(*this);
         case eBuilding_SubState::Festivaling:
-            BuildingSubStateContext_.SetState(std::make_shared<BuildingMeetingSubState_Festivaling>(*this));
-            break;
+            return std::make_shared<BuildingMeetingSubState_Festivaling>(*this);
         default:
-            return;
+            return nullptr;
     }
-    RefreshStateCopies();
 }
 
 void MapObject_Building_MeetingPlace::OnCDFinish_Festival(CDSystem&) {
@@ -187,26 +177,16 @@ void MapObject_Building_MeetingPlace::FastPassNext() {
 
 engine::Task<void> MapObject_Building_MeetingPlace::DoStartFestival(int charID, bool isChallengeClear,
                                                                     bool isRepeatApi) {
-    if (starting_ && !isRepeatApi)
-        co_return;
-    starting_ = true;
-    engine::ObjRef<MapObject_Building_MeetingPlace> self = this;
-    engine::LifetimeRef session = Session();
-    engine::Task<ServerAPIResult> call = MapGameAPI::FestivalManager()->StartFestival(
-        charID, isChallengeClear, [](bool) { MapStatusActions::callbackBack()(); }, isRepeatApi);
-    const ServerAPIResult result = co_await std::move(call);
-    if (!self || !session.Alive())
-        co_return;
-    if (result.IsSuccess) {
-        DoStartFestival_End();
-        co_return;
-    }
-    MapFailure::Handle(result, [self, session, charID, isChallengeClear] {
-        if (self && session.Alive())
-            engine::RunOwned(session, [target = self.Get(), charID, isChallengeClear] {
-                return target->DoStartFestival(charID, isChallengeClear, true);
-            }).Forget();
-    });
+    return MapRequest::Run<MapObject_Building_MeetingPlace>(
+        *this, starting_, isRepeatApi,
+        [charID, isChallengeClear, isRepeatApi] {
+            return MapGameAPI::FestivalManager()->StartFestival(
+                charID, isChallengeClear, [](bool) { MapStatusActions::callbackBack()(); }, isRepeatApi);
+        },
+        [this] { DoStartFestival_End(); },
+        [charID, isChallengeClear](MapObject_Building_MeetingPlace& place) {
+            return place.DoStartFestival(charID, isChallengeClear, true);
+        });
 }
 
 void MapObject_Building_MeetingPlace::DoStartFestival_End() {

@@ -19,8 +19,8 @@ public:
     engine::ObjRef<::GameElementTime> GameElementTime_Festival;
 
     void SetData(::BuildingSetting setting) override;
-    void SetState(eBuildingState state) override;
-    void SetSubState(eBuilding_SubState state) override;
+    // The meeting place's sheet.
+    void OpenKindSheet() override;
 
     void OnCDFinish_Festival(CDSystem& cd);
     void OnCDStateChange_Festival(CDSystem& cd);
@@ -33,6 +33,11 @@ public:
     void DoStartFestival_End();
     // After a fast pass from the progress sheet: the saved states where they differ.
     void FastPassNext();
+
+protected:
+    // Its own Idle and Upgrading states (the festival marker's taps) and the festival's sub-states.
+    std::shared_ptr<IBuildingState> NewState(eBuildingState state) override;
+    std::shared_ptr<IBuildingSubState> NewSubState(eBuilding_SubState state) override;
 
 private:
     bool starting_ = false;

@@ -8,40 +8,19 @@
 #include "engine/base/Random.h"
 #include "engine/tasks/RunOwned.h"
 #include "island/base/api/IslandGameAPI.h"
-#include "island/map/MapFailure.h"
+#include "island/map/MapRequest.h"
 #include "island/map/MapStatusActions.h"
 #include "island/map/ports/IslandMapPorts.h"
 #include "island/map/widgets/BuildingReward.h"
 #include "player/map/MapManager.h"
 
-namespace {
-
-void OpenCrafting(MapObject_Building& building) {
+void MapObject_Building_WorkPlace::OpenKindSheet() {
     MapStatusActions::MainGameWait();
-    auto* target = static_cast<MapObject_Building_WorkPlace*>(&building);
-    engine::RunOwned(building.Session(), [target] {
+    MapObject_Building_WorkPlace* target = this;
+    engine::RunOwned(Session(), [target] {
         return IslandMapPorts::BuildingScreens()->ShowBuildingWorkPlace(*target,
                                                                         MapStatusActions::callbackBack());
     }).Forget();
-}
-
-}  // namespace
-
-void BuildingWorkPlaceState_Idle::OnPointerClick(const engine::ui::PointerEventData*) {
-    SoundManager_Click();
-    if (Building().BuildingValueStateData().Level < 1) {
-        OpenRepair();
-        return;
-    }
-    OpenCrafting(Building());
-}
-
-void BuildingWorkPlaceState_Upgrading::ClickBuilding() {
-    if (Building().BuildingValueStateData().Level < 1) {
-        OpenProgress();
-        return;
-    }
-    OpenCrafting(Building());
 }
 
 bool MapObject_Building_WorkPlace::SlotHoldsProduct() const {
@@ -91,37 +70,6 @@ void MapObject_Building_WorkPlace::SetData(::BuildingSetting setting) {
     Keep(MakeCD().OnCDFinish.Connect(
         [this](CDSystem&) { engine::RunOwned(Session(), [this] { return OnMakeCDFinish(); }).Forget(); }));
     SetBuildingNameState(eBuildingNameState::Hide);
-}
-
-void MapObject_Building_WorkPlace::SetState(eBuildingState state) {
-    switch (state) {
-        case eBuildingState::Idle:
-            BuildingStateContext_.SetState(std::make_shared<BuildingWorkPlaceState_Idle>(*this));
-            break;
-        case eBuildingState::Upgrading:
-            BuildingStateContext_.SetState(std::make_shared<BuildingWorkPlaceState_Upgrading>(*this));
-            break;
-        case eBuildingState::FinishUpgrade:
-            BuildingStateContext_.SetState(std::make_shared<BuildingState_FinishUpgrade>(*this));
-            break;
-        default:
-            return;
-    }
-    RefreshStateCopies();
-}
-
-void MapObject_Building_WorkPlace::SetSubState(eBuilding_SubState state) {
-    switch (state) {
-        case eBuilding_SubState::None:
-            BuildingSubStateContext_.SetState(std::make_shared<BuildingWorkPlaceSubState_None>(*this));
-            break;
-        case eBuilding_SubState::Making:
-            BuildingSubStateContext_.SetState(std::make_shared<BuildingWorkPlaceSubState_Making>(*this));
-            break;
-        default:
-            return;
-    }
-    RefreshStateCopies();
 }
 
 engine::Task<void> MapObject_Building_WorkPlace::OnMakeCDFinish() {
@@ -195,24 +143,10 @@ engine::Task<ServerAPIResult> MapObject_Building_KitchenPlus::RewardCall(bool is
 }
 
 engine::Task<void> MapObject_Building_WorkPlace::DoRewardMakeEquipage(bool isRepeatApi) {
-    if (collecting_ && !isRepeatApi)
-        co_return;
-    collecting_ = true;
-    engine::ObjRef<MapObject_Building_WorkPlace> self = this;
-    engine::LifetimeRef session = Session();
-    const ServerAPIResult result = co_await RewardCall(isRepeatApi);
-    if (!self || !session.Alive())
-        co_return;
-    if (result.IsSuccess) {
-        DoRewardMakeEquipage_End();
-        co_return;
-    }
-    MapFailure::Handle(result, [self, session] {
-        if (self && session.Alive())
-            engine::RunOwned(session, [target = self.Get()] {
-                return target->DoRewardMakeEquipage(true);
-            }).Forget();
-    });
+    return MapRequest::Run<MapObject_Building_WorkPlace>(
+        *this, collecting_, isRepeatApi, [this, isRepeatApi] { return RewardCall(isRepeatApi); },
+        [this] { DoRewardMakeEquipage_End(); },
+        [](MapObject_Building_WorkPlace& building) { return building.DoRewardMakeEquipage(true); });
 }
 
 void MapObject_Building_WorkPlace::DoRewardMakeEquipage_End() {

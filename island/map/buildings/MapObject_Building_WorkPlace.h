@@ -33,8 +33,8 @@ public:
 
     int GetBuildingID() const override { return MapObject_Building::GetBuildingID(); }
     void SetData(::BuildingSetting setting) override;
-    void SetState(eBuildingState state) override;
-    void SetSubState(eBuilding_SubState state) override;
+    // The crafting popup, also while the building upgrades.
+    void OpenKindSheet() override;
 
     // The finish check: the slot marked finished by the workplace rules, then the popup's check or the
     // icon (not awaited by its callers).
@@ -50,6 +50,9 @@ public:
 
 protected:
     void OnSessionEnd() override;
+    std::shared_ptr<IBuildingSubState> NewSubState(eBuilding_SubState state) override {
+        return ProductionSubState(state);
+    }
     // The kind's countdown is initialised for this object.
     virtual void InitMakeCD();
     // The kind's collection call.
@@ -101,19 +104,3 @@ protected:
 private:
     ::CDSystem_KitchenPlus_Make cDSystem_KitchenPlus_Make_;
 };
-
-// The workplace kinds' main states: the crafting popup for a repaired building, also while it upgrades.
-class BuildingWorkPlaceState_Idle final : public BuildingState_Idle {
-public:
-    using BuildingState_Idle::BuildingState_Idle;
-    void OnPointerClick(const engine::ui::PointerEventData* event) override;
-};
-
-class BuildingWorkPlaceState_Upgrading final : public BuildingState_Upgrading {
-public:
-    using BuildingState_Upgrading::BuildingState_Upgrading;
-    void ClickBuilding() override;
-};
-
-using BuildingWorkPlaceSubState_None = BuildingSubState_Value<eBuilding_SubState::None>;
-using BuildingWorkPlaceSubState_Making = BuildingSubState_Value<eBuilding_SubState::Making>;

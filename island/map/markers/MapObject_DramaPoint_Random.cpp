@@ -5,7 +5,7 @@
 #include "core/sound/SoundManager.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/tasks/RunOwned.h"
-#include "island/map/MapFailure.h"
+#include "island/map/MapRequest.h"
 #include "island/map/MapStatusActions.h"
 #include "island/map/ports/IslandMapPorts.h"
 #include "player/map/MapManager.h"
@@ -100,25 +100,16 @@ void MapObject_DramaPoint_Random::MoveOut() {
 engine::Task<void> MapObject_DramaPoint_Random::DoFinishRandomDrama(std::string dialogueID,
                                                                     IIslandStory::ChosenOption data,
                                                                     bool isRepeatApi) {
-    if (finishing_ && !isRepeatApi)
-        co_return;
-    finishing_ = true;
-    engine::ObjRef<MapObject_DramaPoint_Random> self = this;
-    engine::LifetimeRef session = Session();
-    const ServerAPIResult result = co_await IslandMapPorts::Story()->FinishRandomDrama(
-        data.NowMapID, data.NowUseCharacter, dialogueID, data.ChooseIndex, isRepeatApi);
-    if (!self || !session.Alive())
-        co_return;
-    if (result.IsSuccess) {
-        DoFinishRandomDrama_End();
-        co_return;
-    }
-    MapFailure::Handle(result, [self, session, dialogueID, data] {
-        if (self && session.Alive())
-            engine::RunOwned(session, [target = self.Get(), dialogueID, data] {
-                return target->DoFinishRandomDrama(dialogueID, data, true);
-            }).Forget();
-    });
+    return MapRequest::Run<MapObject_DramaPoint_Random>(
+        *this, finishing_, isRepeatApi,
+        [dialogueID, data, isRepeatApi] {
+            return IslandMapPorts::Story()->FinishRandomDrama(data.NowMapID, data.NowUseCharacter, dialogueID,
+                                                              data.ChooseIndex, isRepeatApi);
+        },
+        [this] { DoFinishRandomDrama_End(); },
+        [dialogueID, data](MapObject_DramaPoint_Random& point) {
+            return point.DoFinishRandomDrama(dialogueID, data, true);
+        });
 }
 
 void MapObject_DramaPoint_Random::DoFinishRandomDrama_End() {

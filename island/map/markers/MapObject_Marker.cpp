@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tasks/RunOwned.h"
 #include "island/map/MapArt.h"
-#include "island/map/MapFailure.h"
+#include "island/map/MapRequest.h"
 #include "island/map/MapStatusActions.h"
 #include "player/map/MapManager.h"
 
@@ -92,24 +92,14 @@ void MapObject_Marker::ResetData() {
 }
 
 engine::Task<void> MapObject_Marker::DoCollect(bool isRepeatApi) {
-    if (collecting_ && !isRepeatApi)
-        co_return;
-    collecting_ = true;
     const bool cleared = record_.TasksFinish != -1;
-    engine::ObjRef<MapObject_Marker> self = this;
-    engine::LifetimeRef session = Session();
-    const ServerAPIResult result = co_await FinishCall(isRepeatApi);
-    if (!self || !session.Alive())
-        co_return;
-    if (result.IsSuccess) {
-        collecting_ = false;
-        AfterCollect(cleared);
-        co_return;
-    }
-    MapFailure::Handle(result, [self, session] {
-        if (self && session.Alive())
-            engine::RunOwned(session, [target = self.Get()] { return target->DoCollect(true); }).Forget();
-    });
+    return MapRequest::Run<MapObject_Marker>(
+        *this, collecting_, isRepeatApi, [this, isRepeatApi] { return FinishCall(isRepeatApi); },
+        [this, cleared] {
+            collecting_ = false;
+            AfterCollect(cleared);
+        },
+        [](MapObject_Marker& marker) { return marker.DoCollect(true); });
 }
 
 void MapObject_Marker::SetHuntAreaFromLayout(int huntID) {

@@ -21,6 +21,10 @@
 #include "island/map/areas/MapObject_Area.h"
 #include "island/map/buildings/MapObject_Building.h"
 #include "island/map/buildings/MapObject_Building_Campfire.h"
+#include "island/map/buildings/MapObject_Building_Lookout.h"
+#include "island/map/buildings/MapObject_Building_Make.h"
+#include "island/map/buildings/MapObject_Building_MeetingPlace.h"
+#include "island/map/buildings/MapObject_Building_WorkPlace.h"
 #include "island/map/camera/CameraManager.h"
 #include "island/map/camera/CameraRig.h"
 #include "island/map/markers/ActivityTaskShowStrategy.h"
@@ -44,31 +48,38 @@ namespace {
 class CountingBuildingScreens final : public IIslandBuildingScreens {
 public:
     int opened = 0;
-    engine::Task<void> Open(Action close) {
+    // The sheets opened, by name.
+    std::vector<std::string> sheets;
+    engine::Task<void> Open(const char* sheet, Action close) {
         ++opened;
+        sheets.emplace_back(sheet);
         if (close)
             close();
         co_return;
     }
-    engine::Task<void> ShowBuildingUpgrade(MapObject_Building&, Action close) override { return Open(close); }
-    engine::Task<void> ShowBuildingStorage(MapObject_Building&, Action close) override { return Open(close); }
+    engine::Task<void> ShowBuildingUpgrade(MapObject_Building&, Action close) override {
+        return Open("upgrade", close);
+    }
+    engine::Task<void> ShowBuildingStorage(MapObject_Building&, Action close) override {
+        return Open("storage", close);
+    }
     engine::Task<void> ShowBuildingInstitute(MapObject_Building&, Action close) override {
-        return Open(close);
+        return Open("institute", close);
     }
     engine::Task<void> ShowBuildingCampfire(MapObject_Building_Campfire&, Action close) override {
-        return Open(close);
+        return Open("campfire", close);
     }
     engine::Task<void> ShowBuildingLookout(MapObject_Building_Lookout&, Action close) override {
-        return Open(close);
+        return Open("lookout", close);
     }
     engine::Task<void> ShowBuildingMake(MapObject_Building_Make&, Action close) override {
-        return Open(close);
+        return Open("make", close);
     }
     engine::Task<void> ShowBuildingMeetingPlace(MapObject_Building_MeetingPlace&, Action close) override {
-        return Open(close);
+        return Open("meeting place", close);
     }
     engine::Task<void> ShowBuildingWorkPlace(MapObject_Building_WorkPlace&, Action close) override {
-        return Open(close);
+        return Open("workplace", close);
     }
     bool IsWorkPlacePopupShow(const MapObject_Building_WorkPlace&) override { return false; }
     void CheckRewardItem(MapObject_Building_WorkPlace&) override {}
@@ -205,6 +216,65 @@ TEST_F(IslandMapTest, TapsReachABuildingOnlyWhileTheMapShows) {
     building.OnPointerClick(tap);
     StepFrames(2);
     EXPECT_EQ(screens_->opened, 1);
+}
+
+// Every kind on the shared Idle and Upgrading states: an idle building before its first level opens the
+// repair, a repaired one its kind's sheet, also while it upgrades (the playground has none).
+TEST_F(IslandMapTest, EachKindOpensTheRepairFirstAndThenItsOwnSheet) {
+    struct Case {
+        const char* kind;
+        int buildingID;
+        std::function<MapObject_Building&(int)> make;
+        const char* sheet;
+    };
+    auto kind = [this]<typename Kind>(Kind*) {
+        return [this](int id) -> MapObject_Building& { return MakeBuilding<Kind>(id); };
+    };
+    const Case cases[] = {
+        {"house", 1, kind(static_cast<MapObject_Building_Make*>(nullptr)), "make"},
+        {"campfire", 2, kind(static_cast<MapObject_Building_Campfire*>(nullptr)), "campfire"},
+        {"meeting place", 3, kind(static_cast<MapObject_Building_MeetingPlace*>(nullptr)), "meeting place"},
+        {"storage", 4, kind(static_cast<MapObject_Building*>(nullptr)), "storage"},
+        {"lookout", 7, kind(static_cast<MapObject_Building_Lookout*>(nullptr)), "lookout"},
+        {"workplace", 8, kind(static_cast<MapObject_Building_WorkPlace*>(nullptr)), "workplace"},
+        {"machine workplace", 9, kind(static_cast<MapObject_Building_MachineWorkPlace*>(nullptr)),
+         "workplace"},
+        {"institute", 11, kind(static_cast<MapObject_Building*>(nullptr)), "institute"},
+        {"playground", 12, kind(static_cast<MapObject_Building*>(nullptr)), nullptr},
+    };
+    engine::ui::PointerEventData tap = Tap();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Reset();
+        BuildingValueStateData& record = Save().Get_BuildingValueStateData(Map, c.buildingID);
+        record.State = eBuildingState::Idle;
+        record.Level = 0;
+        MapObject_Building& ruin = c.make(c.buildingID);
+        screens_->sheets.clear();
+        ruin.OnPointerClick(tap);
+        StepFrames(2);
+        EXPECT_EQ(screens_->sheets, std::vector<std::string>{"upgrade"});
+        const std::vector<std::string> own =
+            c.sheet ? std::vector<std::string>{c.sheet} : std::vector<std::string>{};
+        for (eBuildingState state : {eBuildingState::Idle, eBuildingState::Upgrading}) {
+            record.Level = 1;
+            record.State = state;
+            record.EndTime = Now().AddSeconds(600);
+            record.TotalSec = 600;
+            MapObject_Building& building = c.make(c.buildingID);
+            EXPECT_EQ(building.State(), state);
+            screens_->sheets.clear();
+            // The island takes taps again however far its start-up has come.
+            system_->Status = eUIStatus::Show;
+            building.OnPointerClick(tap);
+            StepFrames(2);
+            EXPECT_EQ(screens_->sheets, own) << static_cast<int>(state);
+        }
+        screens_->sheets.clear();
+        ruin.OpenKindSheet();
+        StepFrames(2);
+        EXPECT_EQ(screens_->sheets, own);
+    }
 }
 
 TEST_F(IslandMapTest, CampfireWithFewerSlotsCountsOnlyThose) {

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "engine/text/Hex.h"
+
 namespace wire::test {
 namespace {
 
@@ -18,13 +20,10 @@ public:
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new UtcZoneEnvironment);
 
 int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    throw std::invalid_argument("bad hex digit");
+    const int value = engine::Hex::DigitValue(c);
+    if (value < 0)
+        throw std::invalid_argument("bad hex digit");
+    return value;
 }
 
 }  // namespace
@@ -59,16 +58,7 @@ Bytes Wire(std::string_view text) {
 }
 
 std::string HexOf(std::span<const std::byte> bytes) {
-    constexpr char kDigits[] = "0123456789abcdef";
-    std::string text;
-    for (std::byte b : bytes) {
-        const auto value = std::to_integer<unsigned>(b);
-        if (!text.empty())
-            text += ' ';
-        text += kDigits[value >> 4];
-        text += kDigits[value & 15];
-    }
-    return text;
+    return engine::Hex::OfBytes(bytes, " ");
 }
 
 UtcTime Time(int year, int month, int day, int hour, int minute, int second) {

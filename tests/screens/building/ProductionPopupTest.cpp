@@ -36,6 +36,19 @@ protected:
         popup->ClickX();
         Settle();
     }
+    // The farm's sheet with a twenty-minute product queued (the player holding `gems`), and the skip
+    // dialog of its slot.
+    PopupUI_SkipChoice_Fake* SkipOfQueuedProduct(PopupUI_BuildingMake*& popup, int gems) {
+        ItemManager::AddItem(Map, 200004, 1);
+        SaveDataSystem::Instance().Get_PlayerInfoData();
+        if (gems > 0)
+            ItemManager::AddItem(Map, ItemManager::FreeGem, gems);
+        popup = OpenFarm();
+        popup->MakeProduct(TwentyMinutes);
+        popup->ElementBuildingMakePrpgresses[0]->ClickSkip();
+        Settle();
+        return Station().FindPopup<PopupUI_SkipChoice_Fake>();
+    }
 };
 
 TEST_F(ProductionPopupTest, TheSlotRowsAreThePlacesAndOneThatBuysTheNext) {
@@ -183,14 +196,8 @@ TEST_F(ProductionPopupTest, SkipsMoveTheRunningEndAndTheAdvertIsCountedOnceAcros
 }
 
 TEST_F(ProductionPopupTest, TheSkipDialogSpendsThePreviewAndEndsTheProduct) {
-    ItemManager::AddItem(Map, 200004, 1);
-    SaveDataSystem::Instance().Get_PlayerInfoData();
-    ItemManager::AddItem(Map, ItemManager::FreeGem, 5);
-    PopupUI_BuildingMake* popup = OpenFarm();
-    popup->MakeProduct(TwentyMinutes);
-    popup->ElementBuildingMakePrpgresses[0]->ClickSkip();
-    Settle();
-    auto* skip = Station().FindPopup<PopupUI_SkipChoice_Fake>();
+    PopupUI_BuildingMake* popup = nullptr;
+    auto* skip = SkipOfQueuedProduct(popup, 5);
     ASSERT_NE(skip, nullptr);
     ASSERT_TRUE(skip->IsShow());
     // 19 whole minutes left: 3 gems.
@@ -203,6 +210,25 @@ TEST_F(ProductionPopupTest, TheSkipDialogSpendsThePreviewAndEndsTheProduct) {
     // The next frame's finish rule has finished it.
     EXPECT_EQ(popup->TempBuildingValueStateData.BuildingMakeStateData.FinishProductList,
               std::vector<int>{TwentyMinutes});
+}
+
+// The ticket choice: refused without a ticket; with one it spends the preview's ticket and queues the
+// skip once.
+TEST_F(ProductionPopupTest, TheTicketChoiceSpendsOnePreviewTicket) {
+    PopupUI_BuildingMake* popup = nullptr;
+    auto* skip = SkipOfQueuedProduct(popup, 0);
+    ASSERT_NE(skip, nullptr);
+    skip->ClickTicketSkip();
+    StepFrames(3);
+    EXPECT_TRUE(skip->IsShow());
+    EXPECT_EQ(Queued(eBuildingMakeEventName::SkipTicket), 0);
+    Settle();
+    ItemManager_Fake::AddItem(ItemValueStateData(ItemManager::SkipTicket, 2));
+    skip->ClickTicketSkip();
+    StepFrames(3);
+    EXPECT_EQ(ItemManager_Fake::GetFakeItemCount(ItemManager::SkipTicket), 1);
+    EXPECT_EQ(Queued(eBuildingMakeEventName::SkipTicket), 1);
+    EXPECT_FALSE(skip->IsShow());
 }
 
 }  // namespace

@@ -67,6 +67,33 @@ TEST_F(SkipDialogTest, NineteenAdvertsLeaveOne) {
     EXPECT_EQ(popup->TextAdsTimes->GetText(), "1 left today");
 }
 
+// The campfire's dialog is the skip dialog on one board slot: its fixed price, its captions and the
+// campfire's own count of the day's adverts.
+TEST_F(SkipDialogTest, TheCampfireDialogIsTheSkipDialogOfItsSlot) {
+    auto* board = Open<PopupUI_BuildingCampfire>(Campfire);
+    const int index = board->SelectIndex;
+    board->ClickRefresh();
+    Settle();
+    SaveDataSystem::Instance().Get_PlayerInfoData().Ads_MPSkip = 20;
+    SaveDataSystem::Instance().Get_PlayerInfoData().Ads_CfSkip = 18;
+    board->ElementCampfireQuests[static_cast<size_t>(index)]->ClickSkip();
+    Settle();
+    auto* skip = Station().FindPopup<PopupUI_BuildingCampfireSkip>();
+    ASSERT_NE(skip, nullptr);
+    PopupUI_SkipChoiceBase& dialog = *skip;
+    EXPECT_EQ(dialog.BoundCDSystem(), &board->CDSystem_Campfire_Fakes[static_cast<size_t>(index)]);
+    EXPECT_EQ(dialog.SkipCostGem, PopupUI_BuildingCampfireSkip::PriceGem);
+    EXPECT_EQ(dialog.TextTicket->GetText(), "Finish now");
+    EXPECT_EQ(dialog.TextAds->GetText(), "-20 min");
+    EXPECT_EQ(dialog.TextAdsTimes->GetText(), "2 left today");
+    EXPECT_TRUE(dialog.ButtonAdsSkip->IsInteractable());
+    // The slot's wait ends while it is open: it closes.
+    Advance(20 * 60);
+    Settle();
+    EXPECT_TRUE(skip->IsHide());
+    EXPECT_EQ(dialog.BoundCDSystem(), nullptr);
+}
+
 // The advert choice through the ads facade and the desktop's own offline service: a failed load and
 // a stand-in video closed early change nothing; one watched to the end ends the slot's wait, once.
 class DesktopAdvertTest : public SkipDialogTest {

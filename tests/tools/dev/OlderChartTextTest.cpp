@@ -103,6 +103,16 @@ TEST_F(OlderChartTextTest, KindsTheTextDoesNotKnowAreWrittenAsNormalNotes) {
         EXPECT_EQ(row.Type, 1);
 }
 
+// The placed notes and the game's notes write a type by one rule.
+TEST_F(OlderChartTextTest, EveryTypeIsWrittenByTheNoteKindsRule) {
+    for (int kind = -2; kind <= 14; ++kind) {
+        const PlacedNote note = NoteOf(1.0f, 0.0f, static_cast<NoteType>(kind));
+        const int written = (kind >= 0 && kind <= 5) || kind == 11 || kind == 12 ? kind : 1;
+        EXPECT_EQ(NoteTypeOutFormat(static_cast<NoteType>(kind)), written) << kind;
+        EXPECT_EQ(note.Type_OutFormat(), written) << kind;
+    }
+}
+
 TEST_F(OlderChartTextTest, AnEmptyFirstSectionAndShowNotesReadBack) {
     // Both are written; the reader takes them (an empty section, a show note's "length_special").
     const std::string empty = BasisTrack::NoteToString({}, EveryKind(), {}, 90.0f, "a", "b", 0.0f);

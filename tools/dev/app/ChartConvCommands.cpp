@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "engine/storage/TextFile.h"
-#include "engine/text/JsonText.h"
 #include "rhythm/ChartReader.h"
+#include "rhythm/ChartWriter.h"
 #include "tools/dev/chart/BasisTrack.h"
 #include "tools/dev/chart/ChartConversion.h"
 #include "tools/dev/chart/ChartText.h"
@@ -32,11 +32,18 @@ std::optional<std::string> ReadText(Context& context, const std::string& file) {
     return text;
 }
 
-bool WriteText(Context& context, const std::string& file, const std::string& text) {
-    engine::FileWriteResult written = engine::TextFile::WriteText(file, text);
+bool Written(Context& context, const std::string& file, const engine::FileWriteResult& written) {
     if (!written)
         context.err << "brim_chartconv: " << file << ": " << written.error << "\n";
     return static_cast<bool>(written);
+}
+
+bool WriteText(Context& context, const std::string& file, const std::string& text) {
+    return Written(context, file, engine::TextFile::WriteText(file, text));
+}
+
+bool WriteChart(Context& context, const std::string& file, const BRIMTrackData& chart) {
+    return Written(context, file, ChartWriter::Write(file, chart));
 }
 
 std::optional<BRIMTrackData> ReadChart(Context& context, const std::string& file) {
@@ -246,7 +253,7 @@ int OlderToChart(Context& context, const std::vector<std::string>& arguments) {
     if (!read)
         return Failed;
     const BRIMTrackData chart = ChartConversion::ChartOf(read->sections, read->header, lanes);
-    return WriteText(context, options->positional[1], engine::JsonText::Write(chart)) ? Done : Failed;
+    return WriteChart(context, options->positional[1], chart) ? Done : Failed;
 }
 
 int Listing(Context& context, const std::vector<std::string>& arguments) {
@@ -281,7 +288,7 @@ int ConvertedToChart(Context& context, const std::vector<std::string>& arguments
         return Failed;
     }
     const BRIMTrackData chart = ChartConversion::ChartOfConverted(*read);
-    return WriteText(context, options->positional[1], engine::JsonText::Write(chart)) ? Done : Failed;
+    return WriteChart(context, options->positional[1], chart) ? Done : Failed;
 }
 
 // Older text -> notes -> older text, MIDI-note text -> notes -> MIDI-note text, MIDI-note text -> older

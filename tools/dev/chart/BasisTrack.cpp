@@ -40,15 +40,7 @@ std::string FileName(const ChartNameParts& parts) {
     return parts.prefix + "BasisTrack" + parts.id + parts.chapter + parts.difficulty + ".txt";
 }
 
-template <typename Result>
-auto Loaded(Result read) -> std::optional<std::remove_reference_t<decltype(*read)>> {
-    if (!read) {
-        engine::Log::Message(ChartText::UnreadableLog);
-        engine::Log::Warning("The chart text does not read: " + read.error);
-        return std::nullopt;
-    }
-    return std::move(*read);
-}
+using Folder = ChartTextFolder;
 
 }  // namespace
 
@@ -125,57 +117,45 @@ MidiTrack::Read BasisTrack::NoteTextToMidiTracks(std::string_view text) {
 
 std::optional<std::vector<BasisTrack>> BasisTrack::LoadResourcesTracks(std::string_view gameName, int Id,
                                                                        int chapter, int diff) {
-    std::optional<ChartNameParts> parts = ChartNameParts::Of(gameName, Id, chapter, diff);
-    if (!parts) {
-        engine::Log::Message(ChartText::UnreadableLog);
+    std::optional<ChartNameParts> parts = Folder::NameParts(gameName, Id, chapter, diff);
+    if (!parts)
         return std::nullopt;
-    }
-    std::optional<std::string> text = ChartTextFolder::ReadResource(ResourcePath(*parts));
-    if (!text) {
-        engine::Log::Message(ChartText::MissingLog);
+    std::optional<std::string> text = Folder::LoadResource(ResourcePath(*parts), ChartText::MissingLog);
+    if (!text)
         return std::nullopt;
-    }
-    return Loaded(NoteTextToBasisTrack(*text));
+    return Folder::Loaded(NoteTextToBasisTrack(*text));
 }
 
 std::optional<std::vector<BasisTrack>> BasisTrack::LoadStreamingTracks(std::string_view gameName, int Id,
                                                                        int chapter, int diff) {
-    std::optional<ChartNameParts> parts = ChartNameParts::Of(gameName, Id, chapter, diff);
-    if (!parts) {
-        engine::Log::Message(ChartText::UnreadableLog);
+    std::optional<ChartNameParts> parts = Folder::NameParts(gameName, Id, chapter, diff);
+    if (!parts)
         return std::nullopt;
-    }
     const std::filesystem::path file =
         ChartTextFolder::StreamingAssets() / ("BasisTrack" + parts->folderPart) / FileName(*parts);
     std::optional<std::string> text = ChartTextFolder::LoadFile(file, ChartText::MissingLog);
     if (!text)
         return std::nullopt;
-    return Loaded(NoteTextToBasisTrack(*text));
+    return Folder::Loaded(NoteTextToBasisTrack(*text));
 }
 
 std::optional<std::vector<MidiTrack>> BasisTrack::LoadResourcesMidiTracks(std::string_view gameName, int Id,
                                                                           int chapter, int diff) {
-    std::optional<ChartNameParts> parts = ChartNameParts::Of(gameName, Id, chapter, diff);
-    if (!parts) {
-        engine::Log::Message(ChartText::UnreadableLog);
+    std::optional<ChartNameParts> parts = Folder::NameParts(gameName, Id, chapter, diff);
+    if (!parts)
         return std::nullopt;
-    }
     const std::string path = ResourcePath(*parts);
-    std::optional<std::string> text = ChartTextFolder::ReadResource(path);
-    if (!text) {
-        engine::Log::Message(std::string(MissingPathLog) + path);
+    std::optional<std::string> text = Folder::LoadResource(path, std::string(MissingPathLog) + path);
+    if (!text)
         return std::nullopt;
-    }
-    return Loaded(NoteTextToMidiTracks(*text));
+    return Folder::Loaded(NoteTextToMidiTracks(*text));
 }
 
 std::optional<std::vector<MidiTrack>> BasisTrack::LoadStreamingMidiTracks(std::string_view gameName, int Id,
                                                                           int chapter, int diff) {
-    std::optional<ChartNameParts> parts = ChartNameParts::Of(gameName, Id, chapter, diff);
-    if (!parts) {
-        engine::Log::Message(ChartText::UnreadableLog);
+    std::optional<ChartNameParts> parts = Folder::NameParts(gameName, Id, chapter, diff);
+    if (!parts)
         return std::nullopt;
-    }
     // This form's folder carries the prefix ("BasisTrackA_"), where LoadStreamingTracks uses "_A".
     const std::filesystem::path file =
         ChartTextFolder::StreamingAssets() / ("BasisTrack" + parts->prefix) / FileName(*parts);
@@ -183,7 +163,7 @@ std::optional<std::vector<MidiTrack>> BasisTrack::LoadStreamingMidiTracks(std::s
         ChartTextFolder::LoadFile(file, std::string(MissingPathLog) + file.string());
     if (!text)
         return std::nullopt;
-    return Loaded(NoteTextToMidiTracks(*text));
+    return Folder::Loaded(NoteTextToMidiTracks(*text));
 }
 
 std::optional<EditSPTrack> EditSPTrack::LoadTrack(int Id) {
@@ -192,7 +172,7 @@ std::optional<EditSPTrack> EditSPTrack::LoadTrack(int Id) {
     std::optional<std::string> text = ChartTextFolder::LoadFile(file, ChartText::MissingLog);
     if (!text)
         return std::nullopt;
-    return Loaded(_LoadTrack(*text));
+    return Folder::Loaded(_LoadTrack(*text));
 }
 
 ChartRead<EditSPTrack> EditSPTrack::_LoadTrack(std::string_view text) {

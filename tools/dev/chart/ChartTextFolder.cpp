@@ -45,6 +45,22 @@ std::optional<std::string> ChartTextFolder::ReadResource(std::string_view path) 
     return engine::Resources::LoadText(path);
 }
 
+std::optional<std::string> ChartTextFolder::LoadResource(std::string_view path,
+                                                         const std::string& missingLog) {
+    std::optional<std::string> text = ReadResource(path);
+    if (!text)
+        engine::Log::Message(missingLog);
+    return text;
+}
+
+std::optional<ChartNameParts> ChartTextFolder::NameParts(std::string_view gameName, int Id, int chapter,
+                                                         int diff) {
+    std::optional<ChartNameParts> parts = ChartNameParts::Of(gameName, Id, chapter, diff);
+    if (!parts)
+        engine::Log::Message(ChartText::UnreadableLog);
+    return parts;
+}
+
 std::optional<std::string> ChartTextFolder::LoadFile(const std::filesystem::path& file,
                                                      const std::string& missingLog) {
     Text read = ReadFile(file);

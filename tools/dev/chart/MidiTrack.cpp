@@ -104,15 +104,6 @@ MidiTrack::Read ReadText(std::string_view text, bool withSaveMode, ReadRow readR
     }
 }
 
-std::optional<std::vector<MidiTrack>> Loaded(MidiTrack::Read read) {
-    if (!read) {
-        engine::Log::Message(ChartText::UnreadableLog);
-        engine::Log::Warning("The chart text does not read: " + read.error);
-        return std::nullopt;
-    }
-    return std::move(*read);
-}
-
 std::string TrackDataName(const ChartNameParts& parts) {
     return parts.prefix + "TrackData" + parts.id + parts.chapter + parts.difficulty;
 }
@@ -197,30 +188,25 @@ MidiTrack::Read MidiTrack::NoteTextToMidiTracks3(std::string_view text) {
 
 std::optional<std::vector<MidiTrack>> MidiTrack::LoadResourcesTracks(std::string_view gameName, int Id,
                                                                      int chapter, int diff) {
-    std::optional<ChartNameParts> parts = ChartNameParts::Of(gameName, Id, chapter, diff);
-    if (!parts) {
-        engine::Log::Message(ChartText::UnreadableLog);
+    std::optional<ChartNameParts> parts = ChartTextFolder::NameParts(gameName, Id, chapter, diff);
+    if (!parts)
         return std::nullopt;
-    }
-    std::optional<std::string> text = ChartTextFolder::ReadResource("TrackData/" + TrackDataName(*parts));
-    if (!text) {
-        engine::Log::Message(ChartText::MissingLog);
+    std::optional<std::string> text =
+        ChartTextFolder::LoadResource("TrackData/" + TrackDataName(*parts), ChartText::MissingLog);
+    if (!text)
         return std::nullopt;
-    }
-    return Loaded(NoteTextToMidiTracks(*text));
+    return ChartTextFolder::Loaded(NoteTextToMidiTracks(*text));
 }
 
 std::optional<std::vector<MidiTrack>> MidiTrack::LoadStreamingTracks(std::string_view gameName, int Id,
                                                                      int chapter, int diff) {
-    std::optional<ChartNameParts> parts = ChartNameParts::Of(gameName, Id, chapter, diff);
-    if (!parts) {
-        engine::Log::Message(ChartText::UnreadableLog);
+    std::optional<ChartNameParts> parts = ChartTextFolder::NameParts(gameName, Id, chapter, diff);
+    if (!parts)
         return std::nullopt;
-    }
     const std::filesystem::path file = ChartTextFolder::StreamingAssets() /
                                        ("TrackData" + parts->folderPart) / (TrackDataName(*parts) + ".txt");
     std::optional<std::string> text = ChartTextFolder::LoadFile(file, ChartText::MissingLog);
     if (!text)
         return std::nullopt;
-    return Loaded(NoteTextToMidiTracks(*text));
+    return ChartTextFolder::Loaded(NoteTextToMidiTracks(*text));
 }

@@ -64,13 +64,6 @@ PlacedNote PlacedNote::Of(const MidiNoteData_Edit& row) {
     return placed;
 }
 
-int PlacedNote::Type_OutFormat() const {
-    const int kind = static_cast<int>(MyNoteType);
-    if ((kind >= 0 && kind <= 5) || kind == 11 || kind == 12)
-        return kind;
-    return 1;
-}
-
 std::string PlacedNote::NoteValue_OutFormat() const {
     switch (MyNoteType) {
         case NoteType::Double:

@@ -32,8 +32,7 @@ struct PlacedNote {
     static PlacedNote Of(const BasisNoteData_Edit& row);
     static PlacedNote Of(const MidiNoteData_Edit& row);
 
-    // The type as written: 0 to 5, 11 and 12 unchanged, every other type 1.
-    int Type_OutFormat() const;
+    int Type_OutFormat() const { return NoteTypeOutFormat(MyNoteType); }
     // "1" on EX, the arrow angle as an integer, the hold length as a real, the hold length + "_" + the
     // special value's first component on show notes (what the readers take back), else "0".
     std::string NoteValue_OutFormat() const;
