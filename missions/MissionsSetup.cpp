@@ -12,9 +12,11 @@
 #include "missions/services/MissionAccountPageServices.h"
 #include "missions/services/MissionIslandBaseHooks.h"
 #include "missions/services/MissionLobbyServices.h"
+#include "missions/services/MissionRewardPopup.h"
 #include "missions/services/MissionRules.h"
 #include "missions/services/MissionWorkFamilyOperations.h"
 #include "missions/services/TaskMissionBuilder.h"
+#include "missions/services/WidgetRewardPresenter.h"
 #include "player/services/PlayerServices.h"
 #include "songs/SongServices.h"
 #include "ui/services/UiServices.h"
@@ -26,6 +28,7 @@ void MissionsSetup::Register() {
         std::make_shared<MissionWorkFamilyOperations>(PlayerServices::WorkFamilies()));
     IslandBaseServices::SetHooks(std::make_shared<MissionIslandBaseHooks>(IslandBaseServices::Hooks()));
     SaveDataServices::SetMissionPointSystem(std::make_shared<TaskMissionBuilder>());
+    MissionRewardPopup::SetPresenter(std::make_shared<WidgetRewardPresenter>());
     auto social = std::make_shared<SocialManager>(std::make_shared<SocialPlatform_Desktop>());
     CoreServices::SetSocialManager(social);
     SongServices::SetMissionReports(social);

@@ -2,7 +2,7 @@
 
 // What a finished play reports to the missions and the platform's game services: the leaderboards,
 // the achievements and the music-challenge verdict. The missions module registers its implementation
-// in SongServices; the default logs each call and clears no challenge.
+// in SongServices.
 class IMissionReports {
 public:
     virtual ~IMissionReports() = default;

@@ -14,7 +14,7 @@
 #include "story/operations/DialogueManager_Server.h"
 #include "story/scheduler/StoryPoints.h"
 
-void StorySetup::Register() {
+void StorySetup::RegisterFactories() {
     GameApiFactories& factories = APIManager::Factories();
     factories.DialogueManager.local = []() -> std::shared_ptr<IDialogueManager> {
         return std::make_shared<DialogueManager_Client>(std::make_shared<DialogueManager_Getter_Client>());
@@ -24,6 +24,11 @@ void StorySetup::Register() {
         return std::make_shared<DialogueManager_Server>(std::make_shared<DialogueManager_Getter_Server>(),
                                                         url, port);
     };
+}
+
+void StorySetup::Register() {
+    RegisterFactories();
+    GameApiFactories& factories = APIManager::Factories();
     // Until the game-API choice hands over the manager of the chosen mode.
     ProfileServices::SetDialogueManager(factories.DialogueManager.local());
     ProfileServices::SetDialoguePopup(std::make_shared<DialoguePopupService>());

@@ -6,4 +6,6 @@
 class StorySetup {
 public:
     static void Register();
+    // The dialogue slot's managers of both modes only.
+    static void RegisterFactories();
 };

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "island/base/api/IslandGameAPI.h"
+#include "island/base/services/IslandBaseHooks.h"
+#include "island/base/services/IslandBaseServices.h"
 #include "island/base/services/IslandPopupRules.h"
 #include "island/base/services/IslandRules.h"
 #include "island/base/services/IslandWorkFamilyOperations.h"
@@ -12,7 +14,7 @@
 void IslandBaseSetup::Register() {
     IslandGameAPI::RegisterFactories();
     PlayerServices::SetIsland(std::make_shared<IslandRules>());
-    PlayerServices::SetWorkFamilies(
-        std::make_shared<IslandWorkFamilyOperations>(PlayerServices::WorkFamilies()));
+    PlayerServices::SetWorkFamilies(std::make_shared<IslandWorkFamilyOperations>());
     PopupServices::SetRules(std::make_shared<IslandPopupRules>());
+    IslandBaseServices::SetHooks(std::make_shared<IslandBaseHooks>());
 }

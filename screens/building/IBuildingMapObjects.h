@@ -6,14 +6,15 @@
 
 // What the building popups ask of the building's object on the island map once a change is in the
 // save: re-read its record and follow it (state, countdowns, finished-product icons). Implemented by
-// island/map/ (MapObject_Building) and registered at start-up; the default only logs.
+// island/map/ (MapObject_Building) and registered at start-up.
 class IBuildingMapObjects {
 public:
     virtual ~IBuildingMapObjects() = default;
     virtual void RefreshBuilding(const BuildingRef& building) = 0;
 };
 
-// Where the building popups find the map objects. Null puts the default back; so does an engine reset.
+// Where the building popups find the map objects (screens/building/island). Reading the slot unfilled
+// stops the program with its name; null empties it, and so does an engine reset.
 class BuildingMapObjects {
 public:
     static std::shared_ptr<IBuildingMapObjects> Get();

@@ -7,7 +7,7 @@
 #include "core/assets/eBundle.h"
 #include "core/localization/LocalizationGameManager.h"
 #include "core/localization/LocalizationManager.h"
-#include "core/services/defaults/DefaultServiceLog.h"
+#include "core/services/ServiceSlot.h"
 #include "core/sound/SoundManager.h"
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
@@ -268,12 +268,8 @@ void PopupUI_BuildingMeetingPlace::DoMusic(int charID, int propsID, bool isRepea
 engine::Task<void> PopupUI_BuildingMeetingPlace::RunFestival(BuildingRef building, int festivalID, int charID,
                                                              int propsID, int songID, bool isRepeatApi) {
     std::shared_ptr<IFestivalManager> festivals = APIManager::GameAPI().FestivalManager;
-    if (!festivals) {
-        calling_ = false;
-        LogDefaultService("FestivalManager.DoFestival");
-        ShowResume();
-        co_return;
-    }
+    if (!festivals)
+        ServiceSlotBase::FailUnfilled("GameAPI.FestivalManager");
     const ServerAPIResult result = co_await festivals->DoFestival(
         building.MapID, building.BuildingID, festivalID, charID, propsID, songID, isRepeatApi);
     if (!result.IsSuccess) {
@@ -283,8 +279,6 @@ engine::Task<void> PopupUI_BuildingMeetingPlace::RunFestival(BuildingRef buildin
     calling_ = false;
     PendingSongID.reset();
     BuildingMapObjects::Get()->RefreshBuilding(building);
-    // The running work's progress popup belongs to the character screens.
-    LogDefaultService("PopupUI_MissionProgress.ShowMainMapMode_GameTasksIn");
     Hide();
 }
 

@@ -15,6 +15,7 @@
 #include "tools/devserver/DevGameServer.h"
 #include "tools/devserver/DevGameTables.h"
 #include "tools/devserver/DevRequestHandler.h"
+#include "tools/devserver/DevServerServices.h"
 #include "tools/devserver/DevServerSettings.h"
 #include "tools/devserver/IslandLayouts.h"
 #include "tools/devserver/UserStore.h"
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
         IslandLayouts::Load(*settings->content);
     }
 
+    DevServerServices::Fill();
     UserStore store(settings->dataFolder);
     const std::string host = settings->host;
     const int wanted = settings->port;

@@ -1,8 +1,8 @@
-#include "widgets/popups/DefaultPopupRules.h"
+#include "widgets/popups/PopupRulesBase.h"
 
 #include <utility>
 
-#include "core/services/defaults/DefaultServiceLog.h"
+#include "core/services/ServiceSlot.h"
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
 #include "ui/services/UiServices.h"
@@ -22,7 +22,11 @@ int SavedCount(int mapID, int itemID) {
 
 }  // namespace
 
-std::vector<ItemValueStateData> DefaultPopupRules::Shortfall(const std::vector<ItemValueStateData>& needs,
+void PopupRulesBase::Unfilled(const char* operation) {
+    ServiceSlotBase::FailUnfilled(std::string("PopupServices.Rules (") + operation + ")");
+}
+
+std::vector<ItemValueStateData> PopupRulesBase::Shortfall(const std::vector<ItemValueStateData>& needs,
                                                              const std::function<int(int)>& held) {
     std::vector<ItemValueStateData> missing;
     for (const ItemValueStateData& need : needs) {
@@ -35,117 +39,101 @@ std::vector<ItemValueStateData> DefaultPopupRules::Shortfall(const std::vector<I
     return missing;
 }
 
-std::optional<RewardSongData> DefaultPopupRules::Song(int songID) {
+std::optional<RewardSongData> PopupRulesBase::Song(int songID) {
     if (const PopupServices::SongLookup& songs = PopupServices::Songs())
         return songs(songID);
-    LogDefaultService("SongLib.SongDataLib " + std::to_string(songID));
-    return std::nullopt;
+    ServiceSlotBase::FailUnfilled("PopupServices.Songs");
 }
 
-int DefaultPopupRules::NowMapID() {
+int PopupRulesBase::NowMapID() {
     return 0;
 }
 
-int DefaultPopupRules::GetItemCount(int mapID, int itemID) {
+int PopupRulesBase::GetItemCount(int mapID, int itemID) {
     return SavedCount(mapID, itemID);
 }
 
-int DefaultPopupRules::TotalGemCount() {
+int PopupRulesBase::TotalGemCount() {
     SaveDataSystem& save = SaveDataSystem::Instance();
     return save.Get_ItemValueStateData(100001).Cnt + save.Get_ItemValueStateData(100002).Cnt;
 }
 
-std::vector<ItemValueStateData> DefaultPopupRules::MathItemNotEnough(
+std::vector<ItemValueStateData> PopupRulesBase::MathItemNotEnough(
     int mapID, const std::vector<ItemValueStateData>& needs) {
     return Shortfall(needs, [mapID](int id) { return SavedCount(mapID, id); });
 }
 
-std::string DefaultPopupRules::GetEffectText(int itemID, int /*quality*/) {
-    LogDefaultService("ItemManager.GetEffectText " + std::to_string(itemID));
-    return {};
+std::string PopupRulesBase::GetEffectText(int, int) {
+    Unfilled("GetEffectText");
 }
 
-int DefaultPopupRules::FakeTotalGemCount() {
-    LogDefaultService("ItemManager_Fake.TotalGemCount");
-    return 0;
+int PopupRulesBase::FakeTotalGemCount() {
+    Unfilled("FakeTotalGemCount");
 }
 
-int DefaultPopupRules::FakeItemCount(int itemID) {
-    LogDefaultService("ItemManager_Fake.GetFakeItemCount " + std::to_string(itemID));
-    return 0;
+int PopupRulesBase::FakeItemCount(int) {
+    Unfilled("FakeItemCount");
 }
 
-std::vector<ItemValueStateData> DefaultPopupRules::FakeMathItemNotEnough(
+std::vector<ItemValueStateData> PopupRulesBase::FakeMathItemNotEnough(
     const std::vector<ItemValueStateData>& needs) {
     return Shortfall(needs, [this](int id) { return FakeItemCount(id); });
 }
 
-void DefaultPopupRules::FakeAddItems(const std::vector<ItemValueStateData>& /*items*/) {
-    LogDefaultService("ItemManager_Fake.AddItems");
+void PopupRulesBase::FakeAddItems(const std::vector<ItemValueStateData>&) {
+    Unfilled("FakeAddItems");
 }
 
-void DefaultPopupRules::FakeReduceGem(int count) {
-    LogDefaultService("ItemManager_Fake.ReduceGem " + std::to_string(count));
+void PopupRulesBase::FakeReduceGem(int) {
+    Unfilled("FakeReduceGem");
 }
 
-void DefaultPopupRules::FakeReduceWhiteGem(int count) {
-    LogDefaultService("ItemManager_Fake.ReduceWhiteGem " + std::to_string(count));
+void PopupRulesBase::FakeReduceWhiteGem(int) {
+    Unfilled("FakeReduceWhiteGem");
 }
 
-int DefaultPopupRules::GetRealStamina(int charID) {
-    LogDefaultService("CharacterStaminaSystem.GetRealStamina " + std::to_string(charID));
-    return 0;
+int PopupRulesBase::GetRealStamina(int) {
+    Unfilled("GetRealStamina");
 }
 
-int DefaultPopupRules::MaxStamina(int charID) {
-    LogDefaultService("CharacterManager.GetAttribute " + std::to_string(charID));
-    return 0;
+int PopupRulesBase::MaxStamina(int) {
+    Unfilled("MaxStamina");
 }
 
-int DefaultPopupRules::AreaCharID(int mapID, int areaID) {
+int PopupRulesBase::AreaCharID(int mapID, int areaID) {
     return SaveDataSystem::Instance().Get_AreaValueStateData(mapID, areaID).CharID;
 }
 
-engine::Task<ServerAPIResult> DefaultPopupRules::ExchangeNotEnoughItem(
-    int /*mapID*/, std::vector<ItemValueStateData> /*needs*/, int costGem, bool /*isRepeatApi*/) {
-    LogDefaultService("BaseManager.ExchangeNotEnoughItem " + std::to_string(costGem));
-    co_return ServerAPIResult::Success();
+engine::Task<ServerAPIResult> PopupRulesBase::ExchangeNotEnoughItem(int, std::vector<ItemValueStateData>, int,
+                                                                  bool) {
+    Unfilled("ExchangeNotEnoughItem");
 }
 
-engine::Task<ServerAPIResult> DefaultPopupRules::ExchangeNotEnoughItemWhiteGem(
-    int /*mapID*/, std::vector<ItemValueStateData> /*needs*/, int costGem, bool /*isRepeatApi*/) {
-    LogDefaultService("BaseManager.ExchangeNotEnoughItemWhiteGem " + std::to_string(costGem));
-    co_return ServerAPIResult::Success();
+engine::Task<ServerAPIResult> PopupRulesBase::ExchangeNotEnoughItemWhiteGem(int, std::vector<ItemValueStateData>,
+                                                                          int, bool) {
+    Unfilled("ExchangeNotEnoughItemWhiteGem");
 }
 
-void DefaultPopupRules::DoError(int failCode, const std::string& failMessage, Action /*repeat*/,
-                                Action continuation) {
-    LogDefaultService("IAPIErrorStrategy.DoError " + std::to_string(failCode) + " " + failMessage);
-    if (continuation)
-        continuation();
+void PopupRulesBase::DoError(int, const std::string&, Action, Action) {
+    Unfilled("DoError");
 }
 
-engine::Task<void> DefaultPopupRules::CheckShowLevelUp(int mapID, Action hideCallBack) {
-    LogDefaultService("MapManager.CheckShowLevelUp " + std::to_string(mapID));
-    if (hideCallBack)
-        hideCallBack();
-    co_return;
+engine::Task<void> PopupRulesBase::CheckShowLevelUp(int, Action) {
+    Unfilled("CheckShowLevelUp");
 }
 
-void DefaultPopupRules::CheckAllDailogue(int mapID) {
-    LogDefaultService("DialogueManagerBase.CheckAllDailogue " + std::to_string(mapID));
+void PopupRulesBase::CheckAllDailogue(int) {
+    Unfilled("CheckAllDailogue");
 }
 
-void DefaultPopupRules::SaveDifficulty() {
-    LogDefaultService("MGSysteam.SaveDifficulty");
+void PopupRulesBase::SaveDifficulty() {
+    Unfilled("SaveDifficulty");
 }
 
-void DefaultPopupRules::HideAction_GridOut(Action closeAfter) {
-    LogDefaultService("MainUI_ChooseMusic.HideAction_GridOut");
-    if (closeAfter)
-        closeAfter();
+void PopupRulesBase::HideAction_GridOut(Action) {
+    Unfilled("HideAction_GridOut");
 }
 
-void DefaultPopupRules::ForceBackToLobby() {
+void PopupRulesBase::ForceBackToLobby() {
     UiServices::IslandExit()->ForceBackToLobby();
 }

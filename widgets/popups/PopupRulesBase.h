@@ -2,10 +2,11 @@
 
 #include "widgets/popups/IPopupRules.h"
 
-// Stands in until the owning subsystems register theirs: counts read the live save's item records,
-// the catalogue knows no song, purchases and checks log "[default] <operation>" and succeed or run
-// their callback at once. Tests derive their fakes from it.
-class DefaultPopupRules : public IPopupRules {
+// The widgets' own part of the popup rules: counts read the live save's item records, songs come
+// from PopupServices::Songs, the lobby exit is UiServices::IslandExit's. The rest belongs to the player
+// and island rules that derive from it (PlayerPopupRules): reached here, it stops the program with the
+// slot's name. Tests derive their fakes from it.
+class PopupRulesBase : public IPopupRules {
 public:
     std::optional<RewardSongData> Song(int songID) override;
     int NowMapID() override;
@@ -40,4 +41,8 @@ public:
     // -1 nor 0, is in the item table and is held below the need, in the order of the needs.
     static std::vector<ItemValueStateData> Shortfall(const std::vector<ItemValueStateData>& needs,
                                                      const std::function<int(int)>& held);
+
+protected:
+    // Stops the program: an operation the rules registered over these did not take.
+    [[noreturn]] static void Unfilled(const char* operation);
 };

@@ -1,9 +1,9 @@
-#include "island/base/services/DefaultIslandBaseHooks.h"
+#include "island/base/services/IslandBaseHooks.h"
 
 #include <string>
 
 #include "core/services/CoreServices.h"
-#include "core/services/defaults/DefaultServiceLog.h"
+#include "core/services/ServiceSlot.h"
 #include "ui/station/UIStation.h"
 #include "widgets/popups/PopupServices.h"
 #include "widgets/popups/PopupUI_RewardMissionFinish.h"
@@ -24,26 +24,26 @@ engine::Task<PopupUI_RewardMissionFinish*> RewardPopup(IIslandBaseHooks::Action&
 
 }  // namespace
 
-void DefaultIslandBaseHooks::PlayerMissionDailyRefresh() {
-    LogDefaultService("PlayerMissionManager.DailyRefresh");
+void IslandBaseHooks::PlayerMissionDailyRefresh() {
+    ServiceSlotBase::FailUnfilled("IslandBaseServices.Hooks (PlayerMissionDailyRefresh)");
 }
 
-void DefaultIslandBaseHooks::RefreshMissionPoint(int mapID) {
-    LogDefaultService("MissionPointSystem.RefreshMissionPoint " + std::to_string(mapID));
+void IslandBaseHooks::RefreshMissionPoint(int) {
+    ServiceSlotBase::FailUnfilled("IslandBaseServices.Hooks (RefreshMissionPoint)");
 }
 
-void DefaultIslandBaseHooks::MathRandomChooseEvent(int mapID) {
+void IslandBaseHooks::MathRandomChooseEvent(int mapID) {
     CoreServices::StoryPoints()->MathRandomChooseEvent(mapID);
 }
 
-void DefaultIslandBaseHooks::CheckAllDailogue(int mapID) {
+void IslandBaseHooks::CheckAllDailogue(int mapID) {
     PopupServices::Rules()->CheckAllDailogue(mapID);
 }
 
 // An opened area's dialogue is queued by the island's next CheckAllDailogue; nothing plays here.
-void DefaultIslandBaseHooks::Dialogue_MapAreaUnlock(int, int) {}
+void IslandBaseHooks::Dialogue_MapAreaUnlock(int, int) {}
 
-engine::Task<void> DefaultIslandBaseHooks::ShowAreaExplore(int mapID, int areaID,
+engine::Task<void> IslandBaseHooks::ShowAreaExplore(int mapID, int areaID,
                                                            const CharacterAddExpResult& expResult,
                                                            const MissionValueStateData& mission,
                                                            Action close) {
@@ -54,7 +54,7 @@ engine::Task<void> DefaultIslandBaseHooks::ShowAreaExplore(int mapID, int areaID
         popup->Show_AreaExplore(mapID, areaID, exp, record, std::move(close));
 }
 
-engine::Task<void> DefaultIslandBaseHooks::ShowBuildingUpgrade(const BuildingValueStateData& building,
+engine::Task<void> IslandBaseHooks::ShowBuildingUpgrade(const BuildingValueStateData& building,
                                                                const BuildingSetting& setting,
                                                                const CharacterAddExpResult& expResult,
                                                                const MissionValueStateData& mission,

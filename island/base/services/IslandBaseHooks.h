@@ -2,10 +2,11 @@
 
 #include "island/base/services/IIslandBaseHooks.h"
 
-// Until missions register, their refreshes log "[default] <operation>"; the random dramas and the
-// dialogues go to the story (CoreServices::StoryPoints); the reward popups are the common widgets' own
-// (closed at once when there is no UI).
-class DefaultIslandBaseHooks final : public IIslandBaseHooks {
+// The island base's own hooks: the random dramas and the dialogues go to the story
+// (CoreServices::StoryPoints, PopupServices' rules); the reward popups are the common widgets' own
+// (closed at once when there is no UI). The refreshes of mission points and daily player missions are
+// the missions' (MissionIslandBaseHooks, registered over these): reached here, they stop the program.
+class IslandBaseHooks final : public IIslandBaseHooks {
 public:
     void PlayerMissionDailyRefresh() override;
     void RefreshMissionPoint(int mapID) override;

@@ -5,8 +5,7 @@
 #include "engine/tasks/Task.h"
 
 // Opens the shop screen: on its start tab (pageId below 0) or on the tab given, with the actions to
-// run as it starts to close and once it has closed. Registered by the shop; the default hands the
-// display over to the screen by its template name (logged "... not built yet" while it has none).
+// run as it starts to close and once it has closed. Registered by the shop.
 class IShopOpener {
 public:
     static constexpr int StartPage = -1;

@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "account/page/AccountPageServices.h"
+#include "account/page/DesktopAccountPageServices.h"
 #include "data/merge/ApiResponseDataHelper.h"
 #include "data/profile/LocalSaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
@@ -58,6 +60,7 @@ protected:
 
     void SetUp() override {
         IslandServerFixture::SetUp();
+        AccountPageServices::Set(std::make_shared<DesktopAccountPageServices>());
         MissionsSetup::Register();
         APIManager::ChooseAPI(true);
         MissionRewardPopup::SetPresenter(presenter);

@@ -18,10 +18,19 @@
 #include "player/map/MapManager.h"
 #include "screens/building/BuildingRef.h"
 #include "screens/building/BuildingScreensSetup.h"
+#include "screens/building/IBuildingMapObjects.h"
+#include "tests/net/support/EveryGameApiFactory.h"
+#include "tests/player/support/QuietPlayerServices.h"
 #include "tests/screens/ScreenshotFixture.h"
 #include "tools/devserver/IslandLayouts.h"
 
 namespace building_test {
+
+// No island map under the popups: a building's object has nothing to follow.
+class NoBuildingMapObjects final : public IBuildingMapObjects {
+public:
+    void RefreshBuilding(const BuildingRef&) override {}
+};
 
 // The building popups on the game's set-up with the island rules in local mode, the sample layouts
 // and a new player's save on island 0, at a clock the test moves.
@@ -44,12 +53,15 @@ protected:
         Base::SetUp();
         if (::testing::Test::HasFatalFailure())
             return;
+        net_test::RegisterEveryGameApiFactory();
         auto settings = std::make_unique<BaseSetting>();
         settings->useServerAPI = false;
         BaseSetting::SetInstance(std::move(settings));
+        player_test::FillPlayerServices();
         PlayerSetup::Register();
         IslandBaseSetup::Register();
         BuildingScreensSetup::Register();
+        BuildingMapObjects::Set(std::make_shared<NoBuildingMapObjects>());
         APIManager::ChooseAPI(false);
         now_ = *engine::DateTime::FromParts(2026, 3, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc);
         engine::DateTime::SetClock([this] { return now_.Ticks(); });

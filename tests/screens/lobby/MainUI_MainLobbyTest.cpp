@@ -35,6 +35,8 @@ protected:
         ScreensFixture::SetUp();
         island = std::make_shared<CountingIslandBase>();
         LobbyScreenServices::SetIslandBase(island);
+        LobbyScreenServices::SetSceneExits(std::make_shared<RecordingSceneExits>());
+        LobbyScreenServices::SetShopOpener(std::make_shared<HandOffShopOpener>());
         Announce({});
     }
 

@@ -294,7 +294,8 @@ TEST_F(MainUI_TotalTest, TheExitsFollowThePlay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResultServices::SetWorkRules(c.refused ? std::make_shared<RefusedWork>() : nullptr);
+        ResultServices::SetWorkRules(c.refused ? std::make_shared<RefusedWork>()
+                                               : IResultWorkRules::OfCurrentCharacter());
         AppStateManager::Instance().NowPlayMode = c.mode;
         LocalSaveDataSystem::IsNeedReFetchData = false;
         Played(1, 1, 100, 0, 20);

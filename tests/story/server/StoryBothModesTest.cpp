@@ -21,7 +21,9 @@
 #include "story/operations/DialogueManager_Client.h"
 #include "story/operations/DialogueManager_Server.h"
 #include "tests/player/server/ServerModeFixture.h"
+#include "tests/ui/support/QuietUiServices.h"
 #include "tools/devserver/DialogueRules.h"
+#include "ui/services/UiServices.h"
 #include "widgets/WidgetsSetup.h"
 #include "widgets/popups/PopupUI_Reward.h"
 
@@ -42,6 +44,8 @@ class StoryBothModesTest : public ServerModeFixture {
 protected:
     void SetUp() override {
         ServerModeFixture::SetUp();
+        // The story's report to the platform is the missions', which these tests do not compose.
+        UiServices::SetLobbyServices(std::make_shared<ui_test::QuietLobbyServices>());
         WidgetsSetup::Register();
         StorySetup::Register();
         APIManager::ChooseAPI(true);

@@ -25,6 +25,7 @@
 #include "tests/player/TestRows.h"
 #include "tools/devserver/DevGameTables.h"
 #include "tools/devserver/DevRequestHandler.h"
+#include "tools/devserver/DevServerServices.h"
 #include "tools/devserver/PlayerInfoRules.h"
 #include "tools/devserver/SongRecordRules.h"
 
@@ -51,6 +52,7 @@ const std::string kOtherToken = TokenOf(kOtherUser);
 class DevRequestHandlerTest : public ::testing::Test {
 public:
     void SetUp() override {
+        DevServerServices::Fill();
         folder = engine::testing::FreshFolderFor(BRIM_TEST_OUTPUT_DIR, "devserver");
         settings.dataFolder = folder / "data";
         settings.identityKey = kKey;
