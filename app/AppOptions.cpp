@@ -23,7 +23,7 @@ const char* AppOptions::Usage() {
     return "usage: brim [--headless] [--frames N] [--content DIR] [--script FILE] [--server URL]\n"
            "            [--dev-settings FILE] [--connectivity URL] [--play S:D [--autoplay]]\n"
            "            [--frame-ms MS] [--frame-jitter-ms MS] [--chart-test N [--chart-folder DIR]]\n"
-           "            [--minimap-aid [--minimap-file FILE]]\n"
+           "            [--minimap-aid [--minimap-file FILE]] [--screen WxH]\n"
            "  --headless     run without a window or audio device\n"
            "  --frames N     stop after N frames (default: run until quit)\n"
            "  --content DIR  the game content folder\n"
@@ -45,7 +45,8 @@ const char* AppOptions::Usage() {
            "                 folder, first copied from the content's)\n"
            "  --frame-ms MS  with --headless: each frame lasts MS milliseconds (default 1000/60)\n"
            "  --frame-jitter-ms MS  with --headless: each frame lasts up to MS milliseconds more or less\n"
-           "                 (a seeded sequence, so runs repeat)\n";
+           "                 (a seeded sequence, so runs repeat)\n"
+           "  --screen WxH   with --headless: the screen's size in pixels (default 1920x1080)\n";
 }
 
 AppOptionsParseResult AppOptions::Parse(int argc, const char* const* argv,
@@ -125,6 +126,17 @@ AppOptionsParseResult AppOptions::Parse(int argc, const char* const* argv,
             if (!hasValue)
                 return {std::nullopt, "--dev-settings needs a file"};
             options.developmentSettingsFile = argv[++i];
+        } else if (argument == "--screen") {
+            std::string_view value = hasValue ? std::string_view(argv[i + 1]) : std::string_view();
+            const size_t times = value.find('x');
+            int width = 0, height = 0;
+            if (times == std::string_view::npos || !ParseWhole(value.substr(0, times), width) ||
+                !ParseWhole(value.substr(times + 1), height) || width < 320 || height < 240 || width > 7680 ||
+                height > 4320)
+                return {std::nullopt, "--screen needs a size from 320x240 to 7680x4320, as 1280x720"};
+            ++i;
+            options.screenWidth = width;
+            options.screenHeight = height;
         } else if (argument == "--connectivity") {
             if (!hasValue)
                 return {std::nullopt, "--connectivity needs an address"};
@@ -146,6 +158,8 @@ AppOptionsParseResult AppOptions::Parse(int argc, const char* const* argv,
                 "--play, --chart-test and --minimap-aid each open a scene of their own; give one"};
     if ((options.frameMilliseconds > 0.0 || options.frameJitterMilliseconds > 0.0) && !options.headless)
         return {std::nullopt, "--frame-ms and --frame-jitter-ms go with --headless"};
+    if (options.screenWidth > 0 && !options.headless)
+        return {std::nullopt, "--screen goes with --headless"};
     return {options, {}};
 }
 

@@ -43,6 +43,9 @@ struct AppOptions {
     // headless backend's 1/60 s, no variation).
     double frameMilliseconds = 0.0;
     double frameJitterMilliseconds = 0.0;
+    // Headless: the screen's size in pixels (0: the headless backend's 1920 x 1080).
+    int screenWidth = 0;
+    int screenHeight = 0;
 
     static AppOptionsParseResult Parse(int argc, const char* const* argv,
                                        std::string defaultContentDirectory);

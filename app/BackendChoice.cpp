@@ -20,6 +20,8 @@ bool BackendChoice::StartEngine(engine::Engine& engine, const AppOptions& option
         headless->SetFrameDelta(options.frameMilliseconds / 1000.0);
     if (options.frameJitterMilliseconds > 0.0)
         headless->SetFrameJitter(options.frameJitterMilliseconds / 1000.0);
+    if (options.screenWidth > 0)
+        headless->SetScreen({options.screenWidth, options.screenHeight});
     return engine.Init(std::move(headless));
 }
 

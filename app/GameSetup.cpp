@@ -48,6 +48,7 @@
 #include "ui/UiSetup.h"
 #include "ui/popup/PopupUIBase.h"
 #include "ui/screens/MainUIBase.h"
+#include "ui/station/ShownLayoutCheck.h"
 #include "ui/station/UIStation.h"
 #include "widgets/WidgetsSetup.h"
 #ifdef BRIM_DEVELOPMENT
@@ -175,6 +176,7 @@ ScriptProbes GameSetup::Probes() {
             faults.push_back("placeholder picture " + picture);
         return faults;
     };
+    probes.layoutFaults = &ShownLayoutCheck::Faults;
     // Development builds drive the island rules by script until the island's screens exist.
     if (engine::DevelopmentBuild) {
         probes.development = &IslandDevelopmentHook::Run;

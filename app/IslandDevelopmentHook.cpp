@@ -14,6 +14,8 @@
 #include "engine/base/Log.h"
 #include "island/base/api/IslandGameAPI.h"
 #include "island/base/work/IslandRecords.h"
+#include "island/map/MainGameSystem.h"
+#include "island/map/camera/CameraManager.h"
 #include "missions/achievements/PlayerMissionManager.h"
 #include "missions/api/MissionsGameAPI.h"
 #include "missions/challenges/MusicChallengeDataLocalManager.h"
@@ -130,6 +132,11 @@ bool IslandDevelopmentHook::Run(std::string_view line) {
                 ? IslandGameAPI::AreaManager()->DoAreaExplore(map, place, character, -1, false)
                 : IslandGameAPI::BuildingManager()->DoBuildingUpgrade(map, place, character, -1, false);
         Reported(command, std::move(started)).Forget();
+        return true;
+    }
+    if (words[1] == "refresh" && words.size() == 2) {
+        // The point refresh an island's entry runs (when it is due), in the chosen mode.
+        Reported(command, CoreServices::GameApiChooser()->BaseManager().PointRefresh(false, false)).Forget();
         return true;
     }
     if (words[1] == "enter") {
@@ -328,6 +335,11 @@ bool IslandDevelopmentHook::Holds(std::string_view line) {
         return character && progress != nullptr && progress->IsShow() && progress->CharID == *character &&
                (overview == nullptr || overview->IsHide());
     }
+    if (words.size() == 2 && words[0] == "island" && words[1] == "zoomed-in") {
+        MainGameSystem* scene = MainGameSystem::ExistingInstance();
+        const CameraManager* camera = scene != nullptr ? scene->GetCameraManager() : nullptr;
+        return camera != nullptr && camera->NowSize() < camera->ZoomBounds[1];
+    }
     if (words.size() == 2 && words[0] == "island" && words[1] == "dialogue-closed")
         return ShownDialogue() == nullptr;
     if (words.size() == 2 && words[0] == "island" && words[1] == "message-closed") {
@@ -379,7 +391,8 @@ bool IslandDevelopmentHook::Holds(std::string_view line) {
         return character && ((words[3] == "None" && kind == eWorkType::None) ||
                              (words[3] == "AreaExplore" && kind == eWorkType::AreaExplore) ||
                              (words[3] == "BuildingUpgrade" && kind == eWorkType::BuildingUpgrade) ||
-                             (words[3] == "MissionPoint" && kind == eWorkType::MissionPoint));
+                             (words[3] == "MissionPoint" && kind == eWorkType::MissionPoint) ||
+                             (words[3] == "Festival" && kind == eWorkType::Festival));
     }
     if (words[1] == "counter" && words.size() == 5) {
         const std::optional<int> condition = Int(words[2]);
@@ -432,6 +445,11 @@ bool IslandDevelopmentHook::Holds(std::string_view line) {
     if (words[1] == "items" && words.size() == 5) {
         const auto numbers = Ints(words, 2, 3);
         return numbers && ItemManager::HeldCount((*numbers)[0], (*numbers)[1]) >= (*numbers)[2];
+    }
+    if (words[1] == "points" && words.size() == 4) {
+        const auto numbers = Ints(words, 2, 2);
+        return numbers && static_cast<int>(MissionPointSystem::SavedMissionPoints((*numbers)[0]).size()) >=
+                              (*numbers)[1];
     }
     return false;
 }

@@ -19,6 +19,7 @@ namespace brim {
 //   island dialogue <id>                        plays a story dialogue as the island plays its points
 //   island review <id>                          replays a dialogue as the story review does
 //   island open <map> <building>                the building's popup, as a tap on the building opens it
+//   island refresh                              the point refresh an island's entry runs (when due)
 //   island give <map> <item> <count>            items added to the island (or the account)
 //   island ready <map> <building>               the building's area open and the building repaired
 //   island sheet <map> <area>                   the area's exploration sheet (as the area's tap opens it)
@@ -30,12 +31,14 @@ namespace brim {
 //   island building <map> <building> level <n>  the building stands idle at that level
 //   island finished <character>                 the character's work is over
 //   island mission-step <character>             the character's mission passed a point or was decided
-//   island work <character> <kind>              None, AreaExplore, BuildingUpgrade or MissionPoint
+//   island work <character> <kind>              None, AreaExplore, BuildingUpgrade, MissionPoint or
+//                                               Festival
 //   island counter <condition> <sub> <n>        the player-mission counter holds at least n
 //   island items <map> <item> <count>           the island (or the account) holds at least that many
 //   island job <map> <building> <empty|running> the workplace's job slot
 //   island products <map> <building> <finished|queued> <n>  the production queue's products
 //   island exp <map> <n>                        the island's experience is at least n
+//   island points <map> <n>                     the island holds at least n mission points
 //   island reward-closed                        no work-finish reward popup is shown
 //   island message-closed                       no message popup is shown
 //   island dialogue <id>                        the dialogue popup shows that dialogue and takes input
@@ -45,6 +48,7 @@ namespace brim {
 //   island worn <character> <map>               the character wears a piece on the island
 //   island progress-of <character>              the work progress of that character is shown and the
 //                                               work overview is not
+//   island zoomed-in                            the island camera is nearer than its widest view
 // Unknown commands and malformed lines are refused.
 class IslandDevelopmentHook {
 public:

@@ -155,8 +155,20 @@ void ScriptRunner::TakeScreenshots() {
             engine::Log::Error("Script: screenshot " + file + " could not be written");
             ++failedShots_;
         }
+        CheckLayout(file);
     }
     shots_.clear();
+}
+
+void ScriptRunner::CheckLayout(const std::string& when) {
+    if (!probes_.layoutFaults)
+        return;
+    for (std::string& fault : probes_.layoutFaults()) {
+        if (std::find(layoutFaults_.begin(), layoutFaults_.end(), fault) != layoutFaults_.end())
+            continue;
+        engine::Log::Error("Script: at " + when + ": " + fault);
+        layoutFaults_.push_back(std::move(fault));
+    }
 }
 
 void ScriptRunner::Press(size_t index) {
@@ -289,18 +301,19 @@ void ScriptRunner::QueueSong() {
     }
 }
 
-int ScriptRunner::ExitCode() const {
+int ScriptRunner::ExitCode() {
     if (developmentRefused_)
         return SceneNotReached;
     if (failedShots_ > 0)
         return ScreenshotFailed;
-    if (probes_.contentFaults) {
-        const std::vector<std::string> faults = probes_.contentFaults();
-        for (const std::string& fault : faults)
-            engine::Log::Error("Script: shown to the player: " + fault);
-        if (!faults.empty())
-            return ContentFault;
-    }
+    CheckLayout("the end");
+    std::vector<std::string> faults =
+        probes_.contentFaults ? probes_.contentFaults() : std::vector<std::string>{};
+    faults.insert(faults.end(), layoutFaults_.begin(), layoutFaults_.end());
+    for (const std::string& fault : faults)
+        engine::Log::Error("Script: shown to the player: " + fault);
+    if (!faults.empty())
+        return ContentFault;
     if (!Expecting() && stage_ >= static_cast<int>(script_.waits.size()))
         return Succeeded;
     if (sceneReached_)

@@ -27,6 +27,9 @@ struct ScriptProbes {
     // What the run showed that a player must never see (a string key without its text, a placeholder
     // picture); the run fails on any.
     std::function<std::vector<std::string>()> contentFaults;
+    // What the screens show now that no layout should (labels over labels, a label or a button out of
+    // its panel, one covered); asked at every screenshot and at the end of the run, which fails on any.
+    std::function<std::vector<std::string>()> layoutFaults;
 };
 
 // Plays an input script into a run: injects its taps, fingers, keys and typed text at their frames (or at
@@ -41,7 +44,7 @@ public:
     static constexpr int SceneNotReached = 3;
     // A screenshot line could not write its picture.
     static constexpr int ScreenshotFailed = 4;
-    // The run showed a content fault (ScriptProbes::contentFaults).
+    // The run showed a content fault or a layout fault (ScriptProbes::contentFaults, layoutFaults).
     static constexpr int ContentFault = 5;
 
     explicit ScriptRunner(InputScript script, ScriptProbes probes = {});
@@ -81,8 +84,8 @@ public:
     bool SceneReached() const { return sceneReached_; }
     // The wait-lines passed so far.
     int StepsPassed() const { return stage_; }
-    // The process exit code for the run that ended.
-    int ExitCode() const;
+    // The process exit code for the run that ended (the screens shown at the end checked first).
+    int ExitCode();
 
 private:
     struct Due {
@@ -106,6 +109,7 @@ private:
     bool Expecting() const { return script_.expectScene || !script_.expectations.empty(); }
     void CheckExpectations();
     void TakeScreenshots();
+    void CheckLayout(const std::string& when);
 
     InputScript script_;
     ScriptProbes probes_;
@@ -121,6 +125,8 @@ private:
     // The screenshot lines due at the end of the frame queued last.
     std::vector<size_t> shots_;
     int failedShots_ = 0;
+    // The layout faults seen at the screenshots so far, each once.
+    std::vector<std::string> layoutFaults_;
     // The backend time the at-song command being pressed happens at.
     std::optional<double> songStamp_;
     // At-song taps pressed, with their stamps: each is released in the frame after its press came.

@@ -21,14 +21,18 @@
 #include "songs/SongServices.h"
 #include "ui/services/UiServices.h"
 
-void MissionsSetup::Register() {
-    MissionsGameAPI::RegisterFactories();
+void MissionsSetup::RegisterRules() {
     PlayerServices::SetMissions(std::make_shared<MissionRules>());
-    PlayerServices::SetWorkFamilies(
-        std::make_shared<MissionWorkFamilyOperations>(PlayerServices::WorkFamilies()));
     IslandBaseServices::SetHooks(std::make_shared<MissionIslandBaseHooks>(IslandBaseServices::Hooks()));
     SaveDataServices::SetMissionPointSystem(std::make_shared<TaskMissionBuilder>());
     MissionRewardPopup::SetPresenter(std::make_shared<WidgetRewardPresenter>());
+}
+
+void MissionsSetup::Register() {
+    MissionsGameAPI::RegisterFactories();
+    RegisterRules();
+    PlayerServices::SetWorkFamilies(
+        std::make_shared<MissionWorkFamilyOperations>(PlayerServices::WorkFamilies()));
     auto social = std::make_shared<SocialManager>(std::make_shared<SocialPlatform_Desktop>());
     CoreServices::SetSocialManager(social);
     SongServices::SetMissionReports(social);

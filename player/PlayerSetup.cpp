@@ -14,9 +14,13 @@
 #include "widgets/popups/PopupServices.h"
 #include "widgets/services/WidgetServices.h"
 
-void PlayerSetup::Register() {
+void PlayerSetup::RegisterRules() {
     SaveDataServices::SetItemManager(std::make_shared<PlayerSaveItemManager>());
     SaveDataServices::SetStaminaRule(std::make_shared<PlayerStaminaRule>());
+}
+
+void PlayerSetup::Register() {
+    RegisterRules();
     ApiMergeServices::SetItemCountEvents(std::make_shared<PlayerItemCountEvents>());
     GameTextSources::SetAttributeText(std::make_unique<PlayerEquipageAttributeText>());
     UiServices::SetItemCounts(std::make_shared<PlayerItemCounts>());

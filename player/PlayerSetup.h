@@ -6,4 +6,7 @@
 class PlayerSetup {
 public:
     static void Register();
+    // The rules alone (Register runs them first): the save's item store and stamina rule. What a game
+    // server that runs the player rules on its users' states fills.
+    static void RegisterRules();
 };

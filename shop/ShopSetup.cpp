@@ -5,6 +5,7 @@
 
 #include "net/api/APIManager.h"
 #include "screens/lobby/services/LobbyScreenServices.h"
+#include "screens/widgets/FullScreenOpeners.h"
 #include "shop/ShopServices.h"
 #include "shop/api/IAPManager_Client.h"
 #include "shop/api/IAPManager_Server.h"
@@ -34,7 +35,7 @@ void ShopSetup::Register() {
     RegisterFactories();
     ShopServices::SetPaymentStore(std::make_shared<DesktopPaymentStore>());
     LobbyScreenServices::SetIslandShop(std::make_shared<ShopIslandPurchase>());
-    LobbyScreenServices::SetShopOpener(std::make_shared<ShopOpener>());
+    FullScreenOpeners::SetShop(&ShopOpener::Open);
     ShopTemplates::Register();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // What a finished play reports to the missions and the platform's game services: the leaderboards,
-// the achievements and the music-challenge verdict. The missions module registers its implementation
-// in SongServices.
+// the achievements, the player missions' song counters and the music-challenge verdict. The missions
+// module registers its implementation in SongServices.
 class IMissionReports {
 public:
     virtual ~IMissionReports() = default;
@@ -13,6 +13,8 @@ public:
     virtual void ReportProgress_AllPerfect() = 0;
     virtual void ReportProgress_FinishSong(int difficulty) = 0;
     virtual void ReportProgress_PlayedCharts() = 0;
+    // The player missions' song counters from the song records, once the result is recorded.
+    virtual void SetProgressSinger() = 0;
     // The running music challenge's condition holds for a play of that score.
     virtual bool CheckChallengeClear(double score) = 0;
 };

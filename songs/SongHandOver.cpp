@@ -21,6 +21,12 @@ void LogState(int state) {
 
 }  // namespace
 
+bool SongHandOver::PushesTimedWork(std::shared_ptr<IResultWorkRules> rules) {
+    if (!rules)
+        rules = IResultWorkRules::OfCurrentCharacter();
+    return rules->MissionMode() == 0 && MGSysteam::TasksMode == MGSysteam::GameTasksMode::TimePush;
+}
+
 engine::Task<SongHandOver::Outcome> SongHandOver::CheckMissionProgressStart(
     bool challengeClear, Preparation prepare, std::shared_ptr<IResultWorkRules> rules) {
     if (!rules)

@@ -116,8 +116,9 @@ engine::Task<bool> SongResults::UploadSongLibRecord(std::function<void(const std
 }
 
 engine::Task<void> SongResults::FinishResultSave(int difficulty, MusicScore musicScore, RecordOutcome outcome,
-                                                 std::function<void(const std::string&)> progress) {
-    if (outcome.Improved) {
+                                                 std::function<void(const std::string&)> progress,
+                                                 bool pushesWork) {
+    if (outcome.Improved || pushesWork) {
         co_await UploadSongLibRecord(std::move(progress));
         co_await engine::Delay(UploadSettleMs);
     }

@@ -59,10 +59,12 @@ public:
     static RecordOutcome ResultSave(MusicScore& musicScore);
     // As ResultSave for a given song and chart (false Improved for a song not in the catalogue).
     static RecordOutcome ResultSave(int songId, int difficulty, MusicScore& musicScore);
-    // After ResultSave: uploads an improving play's records (online and signed in only; progress gets
-    // the texts to show), waits UploadSettleMs, then reports to the leaderboards and achievements.
+    // After ResultSave: uploads the records of an improving play, or of a play that pushes a work (the
+    // server takes a push only for a play it was told of), online and signed in only (progress gets the
+    // texts to show); waits UploadSettleMs, then reports to the leaderboards and achievements.
     static engine::Task<void> FinishResultSave(int difficulty, MusicScore musicScore, RecordOutcome outcome,
-                                               std::function<void(const std::string&)> progress);
+                                               std::function<void(const std::string&)> progress,
+                                               bool pushesWork = false);
     // The record upload alone: only online and signed in; false when nothing was sent.
     static engine::Task<bool> UploadSongLibRecord(std::function<void(const std::string&)> progress);
 

@@ -14,6 +14,10 @@
 #include "story/operations/DialogueManager_Server.h"
 #include "story/scheduler/StoryPoints.h"
 
+void StorySetup::RegisterRules() {
+    CoreServices::SetStoryPoints(std::make_shared<StoryPoints>());
+}
+
 void StorySetup::RegisterFactories() {
     GameApiFactories& factories = APIManager::Factories();
     factories.DialogueManager.local = []() -> std::shared_ptr<IDialogueManager> {
@@ -28,11 +32,11 @@ void StorySetup::RegisterFactories() {
 
 void StorySetup::Register() {
     RegisterFactories();
+    RegisterRules();
     GameApiFactories& factories = APIManager::Factories();
     // Until the game-API choice hands over the manager of the chosen mode.
     ProfileServices::SetDialogueManager(factories.DialogueManager.local());
     ProfileServices::SetDialoguePopup(std::make_shared<DialoguePopupService>());
-    CoreServices::SetStoryPoints(std::make_shared<StoryPoints>());
     IslandMapPorts::SetStory(std::make_shared<IslandStoryPort>());
     PopupUI_Dialogue::RegisterTemplate();
     ChooseEventPopups::RegisterTemplates();

@@ -46,6 +46,9 @@ engine::Task<void> MessageManager::PlainRefusal(const std::string& key) {
 engine::Task<void> MessageManager::Error_StorageFull() {
     return PlainRefusal("Error_StorageFull");
 }
+engine::Task<void> MessageManager::Error_StorageFull(Callback closed) {
+    return ShowMessage({UI, "MessageTitle"}, {UI, "Error_StorageFull"}, std::move(closed));
+}
 engine::Task<void> MessageManager::Error_ProductListFull() {
     return PlainRefusal("Error_ProductListFull");
 }

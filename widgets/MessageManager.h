@@ -21,6 +21,8 @@ public:
 
     // Plain refusals: message title, body the "UI" entry of the operation's own name.
     static engine::Task<void> Error_StorageFull();
+    // The same; `closed` runs once the player has closed it.
+    static engine::Task<void> Error_StorageFull(Callback closed);
     static engine::Task<void> Error_ProductListFull();
     static engine::Task<void> Error_GemNotEnough();
     static engine::Task<void> Error_WhiteGemNotEnough();

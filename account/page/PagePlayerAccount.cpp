@@ -38,8 +38,7 @@ engine::Task<void> PagePlayerAccount::Init(MainUIBase& mainUI) {
     MainUI = mainUI;
     SpritesBindState = co_await AccountArt::LoadPair(AccountArt::BindOff, AccountArt::BindOn);
     CheckEmailBind();
-    if (TextPlayerID)
-        TextPlayerID->SetText(SaveDataSystem::Instance().Get_SID());
+    ShowPlayerID();
     co_await OnPlayerInfoChange(LocalSaveDataSystem::PlayerInfoData());
 }
 
@@ -49,8 +48,7 @@ void PagePlayerAccount::ShowSet() {
         ButtonLogout->SetInteractable(logged);
     if (ButtonDel)
         ButtonDel->SetInteractable(logged);
-    if (TextPlayerID)
-        TextPlayerID->SetText(SaveDataSystem::Instance().Get_SID());
+    ShowPlayerID();
 }
 
 engine::Task<void> PagePlayerAccount::OnPlayerInfoChange(PlayerInfoData info) {
@@ -148,9 +146,29 @@ engine::Task<void> PagePlayerAccount::EditName() {
     });
 }
 
+std::string PagePlayerAccount::PlayerID() {
+    // The save's user id, or before the save has one (local mode), the signed-in account's.
+    const std::string& saved = SaveDataSystem::Instance().Get_SID();
+    return saved.empty() ? LocalSaveDataSystem::AccountID() : saved;
+}
+
+void PagePlayerAccount::ShowPlayerID() {
+    if (!TextPlayerID)
+        return;
+    const std::string id = PlayerID();
+    TextPlayerID->SetText(id.empty() ? NoPlayerID : id);
+}
+
 void PagePlayerAccount::ClickCopyPlayerID() {
     SoundManager::Instance().PlaySound(eSound::SE_Click1);
-    AccountPageServices::Current().SetClipboardText(TextPlayerID ? TextPlayerID->GetText() : std::string());
+    // The id is copied and said so; without one, the page tells how to get one.
+    const std::string id = PlayerID();
+    if (id.empty()) {
+        MessageManager::NoticeMessage(LocalizationTable::Account, "NoPlayerID", {});
+        return;
+    }
+    AccountPageServices::Current().SetClipboardText(id);
+    MessageManager::NoticeMessage(LocalizationTable::Account, "CopiedID", {id}, {});
 }
 
 void PagePlayerAccount::ClickBindEmail() {

@@ -24,6 +24,9 @@
 // rows are not offered.
 class PagePlayerAccount : public PageUIBase {
 public:
+    // What the id line shows while there is no id (nobody signed in).
+    static constexpr const char* NoPlayerID = "------";
+
     engine::ObjRef<MainUIBase> MainUI;
     engine::ObjRef<engine::ui::Button> ButtonChooseHead;
     engine::ObjRef<engine::ui::Image> ImageHead;
@@ -56,6 +59,7 @@ public:
 
     void ClickChooseHead();
     void ClickEditPlayerName();
+    // Copies the player id and says so (or that there is none yet).
     void ClickCopyPlayerID();
     void ClickBindEmail();
     void ClickBindOther();
@@ -72,6 +76,9 @@ protected:
 
 private:
     static bool NetworkReachable();
+    static std::string PlayerID();
+    // The player's id on the id line.
+    void ShowPlayerID();
     void SetScreenStatus(MainUIBase::status status);
     engine::Task<void> ChangeHead();
     engine::Task<void> EditName();

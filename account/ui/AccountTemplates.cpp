@@ -257,7 +257,8 @@ void BuildPage(engine::GameObject& parent, PagePlayerAccount& page) {
                                    TextAnchor::MiddleLeft);
     page.ButtonEditPlayerName = S::Button(object, "ButtonEditPlayerName", {250.0f, 300.0f}, {200.0f, 80.0f},
                                           S::Step, Table, "EditName", 34);
-    page.TextPlayerID = S::Label(object, "TextPlayerID", {-150.0f, 200.0f}, {560.0f, 70.0f}, 34, S::Body,
+    // A player id is 28 letters: on one line beside its Copy button at every screen size.
+    page.TextPlayerID = S::Label(object, "TextPlayerID", {-150.0f, 200.0f}, {560.0f, 70.0f}, 28, S::Body,
                                  TextAnchor::MiddleLeft);
     page.ButtonCopyPlayerID = S::Button(object, "ButtonCopyPlayerID", {250.0f, 200.0f}, {200.0f, 70.0f},
                                         S::Step, Table, "CopyID", 32);

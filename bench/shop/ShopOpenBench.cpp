@@ -35,8 +35,8 @@
 #include "net/api/APIManager.h"
 #include "player/PlayerSetup.h"
 #include "screens/lobby/LobbySetup.h"
-#include "screens/lobby/services/LobbyScreenServices.h"
 #include "screens/settings/SettingsSetup.h"
+#include "screens/widgets/FullScreenOpeners.h"
 #include "screens/widgets/ScreenWidgetsSetup.h"
 #include "shop/ShopSetup.h"
 #include "shop/cards/ElementIAP.h"
@@ -149,7 +149,7 @@ public:
     // False when the shop did not open; `frames` counts the frames the opening waited for.
     bool TapShop(int& frames) {
         engine::Task<bool> opened =
-            LobbyScreenServices::ShopOpener()->Open(IShopOpener::StartPage, nullptr, nullptr);
+            FullScreenOpeners::OpenShop("bench", FullScreenOpeners::StartPage, nullptr, nullptr);
         if (!RunUntil([&] { return opened.IsCompleted(); }, &frames) || !opened.Result())
             return false;
         engine_.RunFrame();

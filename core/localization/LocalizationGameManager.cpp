@@ -112,6 +112,12 @@ std::string LocalizationGameManager::GetLocalMonthDayString(std::string_view mon
                                                {monthText, std::string(day)});
 }
 
+std::string LocalizationGameManager::GetDateString(int year, int month, int day) {
+    return LocalizationManager::GetTranslation(
+        LocalizationTable::UI, "EventDateFormat",
+        {std::to_string(year), std::to_string(month), std::to_string(day)});
+}
+
 std::string LocalizationGameManager::PlaySpecifyDifficultySong() {
     return MainGameText("PlaySpecifyDifficultySong");
 }

@@ -36,6 +36,9 @@ public:
     static std::string GetSearchPointName(int searchPointId);
     static std::string GetItemName(int itemId);
     static std::string GetLocalMonthDayString(std::string_view month, std::string_view day);
+    // A calendar date in the chosen language's order (the UI text "EventDateFormat": {0} year, {1}
+    // month, {2} day).
+    static std::string GetDateString(int year, int month, int day);
 
     // The condition of a song challenge in words.
     static std::string GetMusicCondition(int condType, int value1, int value2);

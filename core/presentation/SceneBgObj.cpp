@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/Routines.h"
 #include "engine/tasks/RunOwned.h"
@@ -21,6 +22,8 @@ using engine::Color;
 using engine::ui::Image;
 
 constexpr const char* kCanvasName = "BgCanvas";
+// The picture's own canvas, drawn by the camera of the unblurred picture (the blur copies it).
+constexpr const char* kPictureCanvasName = "BgPictureCanvas";
 constexpr int kCanvasSortOrder = -100;
 const Color kOpaqueWhite{1, 1, 1, 1};
 const Color kClearWhite{1, 1, 1, 0};
@@ -66,11 +69,31 @@ void SceneBgObj::RegisterTemplate() {
 }
 
 void SceneBgObj::BuildParts(engine::GameObject& root) {
-    engine::GameObject& orgCamera = engine::GameObject::Create("OrgCamera", &root);
-    orgCamera.AddComponent<engine::Camera>().SetDepth(-10);
-    orgCamera.AddComponent<engine::BlurSource>();
-    engine::GameObject& blurCamera = engine::GameObject::Create("BlurCamera", &root);
-    blurCamera.AddComponent<engine::Camera>().SetDepth(-9);
+    // The camera of the unblurred picture draws the picture's canvas alone, over black, before the
+    // scene's cameras; its blur source copies what it drew.
+    engine::GameObject& orgCameraObject = engine::GameObject::Create("OrgCamera", &root);
+    auto& orgCamera = orgCameraObject.AddComponent<engine::Camera>();
+    orgCamera.SetDepth(-10);
+    orgCamera.SetCullingMask(0u);
+    orgCamera.SetBackgroundColor(engine::Color::Black());
+    orgCameraObject.AddComponent<engine::BlurSource>();
+    // The blurred picture is drawn on the UI camera's background canvas: this camera draws nothing.
+    engine::GameObject& blurCameraObject = engine::GameObject::Create("BlurCamera", &root);
+    auto& blurCamera = blurCameraObject.AddComponent<engine::Camera>();
+    blurCamera.SetDepth(-9);
+    blurCamera.SetCullingMask(0u);
+    blurCamera.SetClearMode(engine::CameraClear::Nothing);
+
+    engine::GameObject& pictureCanvasObject = engine::GameObject::CreateUI(kPictureCanvasName, &root);
+    auto& pictureCanvas = pictureCanvasObject.AddComponent<engine::ui::Canvas>();
+    pictureCanvas.SetRenderMode(engine::ui::Canvas::RenderMode::ScreenSpaceCamera);
+    pictureCanvas.SetCamera(orgCamera);
+    pictureCanvas.SetSortOrder(kCanvasSortOrder);
+    pictureCanvas.SetRaycastEnabled(false);
+    FullScreenImage(pictureCanvasObject, "BGImage", kOpaqueWhite).AddComponent<Tool_Tween>();
+    engine::GameObject& overlay = FullScreenImage(pictureCanvasObject, "BGImage_FadeIn", kOpaqueWhite);
+    overlay.AddComponent<Tool_Tween>();
+    overlay.SetActive(false);
 
     engine::GameObject& canvasObject = engine::GameObject::CreateUI(kCanvasName, &root);
     auto& canvas = canvasObject.AddComponent<engine::ui::Canvas>();
@@ -80,11 +103,9 @@ void SceneBgObj::BuildParts(engine::GameObject& root) {
     canvas.SetCamera(engine::ui::Canvas::CameraFinder([] { return CoreServices::UiCamera()->CameraUI(); }));
     canvas.SetSortOrder(kCanvasSortOrder);
     canvas.SetRaycastEnabled(false);
-    FullScreenImage(canvasObject, "BGImage", kOpaqueWhite).AddComponent<Tool_Tween>();
-    engine::GameObject& overlay = FullScreenImage(canvasObject, "BGImage_FadeIn", kOpaqueWhite);
-    overlay.AddComponent<Tool_Tween>();
-    overlay.SetActive(false);
-    FullScreenImage(canvasObject, "BlurImage", kClearWhite);
+    // The blurred copy shows in full until a fade says otherwise: once the picture's camera is off,
+    // it is all the background shows.
+    FullScreenImage(canvasObject, "BlurImage", kOpaqueWhite);
     FullScreenImage(canvasObject, "BGCover", Color{0, 0, 0, 0.35f});
     FullScreenImage(canvasObject, "BGCoverGrid", Color{1, 1, 1, 0.12f});
     engine::GameObject& notice = engine::GameObject::CreateUI("CopyrightInfo", &canvasObject);
@@ -99,23 +120,26 @@ void SceneBgObj::BuildParts(engine::GameObject& root) {
 
 void SceneBgObj::FindParts() {
     engine::GameObject& root = GetGameObject();
-    engine::GameObject* canvas = root.FindChild(kCanvasName);
-    if (canvas == nullptr) {
+    if (root.FindChild(kCanvasName) == nullptr || root.FindChild(kPictureCanvasName) == nullptr)
         BuildParts(root);
-        canvas = root.FindChild(kCanvasName);
-    }
-    auto image = [canvas](const char* name) { return canvas->FindChild(name)->GetComponent<Image>(); };
-    auto tween = [canvas](const char* name) { return canvas->FindChild(name)->GetComponent<Tool_Tween>(); };
+    engine::GameObject* canvas = root.FindChild(kCanvasName);
+    engine::GameObject* pictures = root.FindChild(kPictureCanvasName);
+    auto image = [](engine::GameObject* in, const char* name) {
+        return in->FindChild(name)->GetComponent<Image>();
+    };
+    auto tween = [](engine::GameObject* in, const char* name) {
+        return in->FindChild(name)->GetComponent<Tool_Tween>();
+    };
     blurSource_ = root.FindChild("OrgCamera")->GetComponent<engine::BlurSource>();
     blurCamera_ = root.FindChild("BlurCamera")->GetComponent<engine::Camera>();
-    bgImage_ = image("BGImage");
-    bgImageFadeIn_ = image("BGImage_FadeIn");
-    blurImage_ = image("BlurImage");
-    bgCover_ = image("BGCover");
-    bgCoverGrid_ = image("BGCoverGrid");
-    copyrightInfo_ = tween("CopyrightInfo");
-    bgImageTween_ = tween("BGImage");
-    bgImageFadeInTween_ = tween("BGImage_FadeIn");
+    bgImage_ = image(pictures, "BGImage");
+    bgImageFadeIn_ = image(pictures, "BGImage_FadeIn");
+    blurImage_ = image(canvas, "BlurImage");
+    bgCover_ = image(canvas, "BGCover");
+    bgCoverGrid_ = image(canvas, "BGCoverGrid");
+    copyrightInfo_ = tween(canvas, "CopyrightInfo");
+    bgImageTween_ = tween(pictures, "BGImage");
+    bgImageFadeInTween_ = tween(pictures, "BGImage_FadeIn");
 }
 
 void SceneBgObj::Initialize() {
@@ -166,9 +190,21 @@ void SceneBgObj::BlurCloseSet() {
 
 void SceneBgObj::BlurWaitSet() {
     BlurSource().SetRefreshRate(0);
+    FreezeCopy();
     OrgCamera().SetEnabled(false);
     BlurImage().SetEnabled(true);
     Status = status::ShowBlur;
+}
+
+void SceneBgObj::FreezeCopy() {
+    // The copy that stays is of the picture as it is now, whenever frames are drawn (a run that draws
+    // only on request draws none in between).
+    engine::RenderDevice* device = engine::SceneRenderer::Device();
+    if (device == nullptr || !BlurSource().IsActiveAndEnabled() || !OrgCamera().IsActiveAndEnabled())
+        return;
+    BlurSource().RequestRefresh();
+    engine::SceneRenderer::RenderCamera(*device, OrgCamera());
+    LateUpdate();
 }
 
 // ---- pictures ----

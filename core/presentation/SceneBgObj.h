@@ -14,6 +14,8 @@
 // The persistent full-screen background behind the menu, song-select, play and result screens: a
 // background or album picture that cross-fades to the next, an animated blur (in fixed 0.03 s
 // steps), a tint, two cover overlays and a notice overlay. Made from the template "Com/SceneBgObj".
+// The picture's camera draws the picture first; the blurred copy it takes shows over it on the UI
+// camera's background canvas, and alone once that camera is off.
 // The picture, the cross-fade overlay and the notice carry tween components, which run their fades.
 class SceneBgObj : public TemplateSingleton<SceneBgObj> {
 public:
@@ -84,6 +86,8 @@ private:
 
     void FindParts();
     void StopRoutines();
+    // Takes the blurred copy of the picture as it stands before the picture's camera goes off.
+    void FreezeCopy();
     void RequestPicture(int SId, PictureKind kind);
     void StartStrength(float To, float time, bool isBlurClose);
     void StartColor(engine::ui::Image& image, engine::Color target, float time);

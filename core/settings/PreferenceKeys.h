@@ -33,7 +33,8 @@ inline constexpr const char* FallSpeedLv = "FallSpeedLv";        // float 1..7, 
 inline constexpr const char* WordSpeedLv = "WordSpeedLv";        // float 1..7, 3
 inline constexpr const char* LastSongID = "LastSongID";          // int, 6
 inline constexpr const char* LastDifficulty = "LastDifficulty";  // int, 2
-inline constexpr const char* SEClip1 = "SEClip1";                // int, 0
+inline constexpr const char* LastCharID = "LastCharID";  // int, 0 (the character songs are played for)
+inline constexpr const char* SEClip1 = "SEClip1";        // int, 0
 
 // Keys built from a prefix and a number.
 inline constexpr const char* DefPropsIDPrefix = "DefPropsID";                // + island id, int 0

@@ -141,6 +141,12 @@ int PreferenceSystem::LastDifficulty() {
 void PreferenceSystem::SetLastDifficulty(int difficulty) {
     Store().SetInt(PreferenceKeys::LastDifficulty, difficulty);
 }
+int PreferenceSystem::LastCharID() {
+    return Store().GetInt(PreferenceKeys::LastCharID, 0);
+}
+void PreferenceSystem::SetLastCharID(int charID) {
+    Store().SetInt(PreferenceKeys::LastCharID, charID);
+}
 int PreferenceSystem::SEClip1() {
     return Store().GetInt(PreferenceKeys::SEClip1, 0);
 }

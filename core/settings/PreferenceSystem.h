@@ -61,6 +61,8 @@ public:
     static void SetLastSongID(int songId);
     static int LastDifficulty();
     static void SetLastDifficulty(int difficulty);
+    static int LastCharID();
+    static void SetLastCharID(int charID);
     static int SEClip1();
     static void SetSEClip1(int clipId);
     // The DSP buffer size as screens show it (256 when not chosen).

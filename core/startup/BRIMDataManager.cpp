@@ -6,8 +6,10 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/presentation/SceneBgObj.h"
 #include "core/presentation/TouchPanel.h"
+#include "core/scenes/SceneChangeData.h"
 #include "core/services/CoreServices.h"
 #include "core/settings/MGSetting.h"
+#include "core/settings/PreferenceSystem.h"
 #include "core/settings/RemoteConfigSetting.h"
 #include "core/settings/SystemSetting.h"
 #include "core/settings/TestModeSetting.h"
@@ -41,6 +43,7 @@ void BRIMDataManager::DataInitialize() {
     SoundManager::Instance().Creation();
     ComBGMPlayer::Instance().Creation();
     SceneBgObj::Instance().Creation();
+    SceneChangeData::CharID = PreferenceSystem::LastCharID();
 
     languageChange_ = LocalizationManager::LanguageChangeEvent().Connect(
         [] { CoreServices::SongLyricsLib()->ReloadDatas(); });

@@ -1,6 +1,9 @@
 // The whole-save and profile merges and the conversions of the records outside the islands.
 #include "data/merge/ApiResponseDataHelper.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "data/merge/WireReading.h"
 
 using wire_reading::ForEachConverted;
@@ -28,11 +31,14 @@ void ReplaceWorks(SaveData& save, const wire::ApiSaveData& server) {
                      });
 }
 
+// The entry time of an island is the device's own (no request carries it): the later one stays.
 void ReplaceIslands(SaveData& save, const wire::ApiSaveData& server) {
-    save.MapValueStateDatas.Clear();
+    const auto held = std::exchange(save.MapValueStateDatas, {});
     ForEachConverted(server.MapValueStateDatas, ApiResponseDataHelper::TransformMapValueStateData,
                      [&](const std::string&, MapValueStateData map) {
                          const int id = map.ID;
+                         if (const MapValueStateData* device = held.Find(id))
+                             map.EnterMapTime = std::max(map.EnterMapTime, device->EnterMapTime);
                          save.MapValueStateDatas.Set(id, std::move(map));
                      });
 }
@@ -46,19 +52,31 @@ void ReplaceAccountItems(SaveData& save, const wire::ApiSaveData& server) {
                      });
 }
 
+// The server's rows in its order, then the rows the device holds and the server does not know.
+template <typename Record>
+void KeepDeviceOnlyRows(engine::OrderedDictionary<std::string, Record>& merged,
+                        const engine::OrderedDictionary<std::string, Record>& device) {
+    for (const auto& [key, record] : device) {
+        if (!merged.Contains(key))
+            merged.Set(key, record);
+    }
+}
+
 // Achievement records stay under the server's key as received, whatever their members say.
-void ReplaceAchievements(SaveData& save, const wire::ApiSaveData& server) {
-    save.PlayerMissionProgressDatas.Clear();
+void MergeAchievements(SaveData& save, const wire::ApiSaveData& server) {
+    const auto progress = std::exchange(save.PlayerMissionProgressDatas, {});
     ForEachConverted(server.PlayerMissionProgressDatas,
                      ApiResponseDataHelper::TransformPlayerMissionProgressData,
-                     [&](const std::string& key, PlayerMissionProgressData progress) {
-                         save.PlayerMissionProgressDatas.Set(key, std::move(progress));
+                     [&](const std::string& key, PlayerMissionProgressData record) {
+                         save.PlayerMissionProgressDatas.Set(key, std::move(record));
                      });
-    save.PlayerMissionRewardDatas.Clear();
+    KeepDeviceOnlyRows(save.PlayerMissionProgressDatas, progress);
+    const auto rewards = std::exchange(save.PlayerMissionRewardDatas, {});
     ForEachConverted(server.PlayerMissionRewardDatas, ApiResponseDataHelper::TransformPlayerMissionRewardData,
-                     [&](const std::string& key, PlayerMissionRewardData reward) {
-                         save.PlayerMissionRewardDatas.Set(key, std::move(reward));
+                     [&](const std::string& key, PlayerMissionRewardData record) {
+                         save.PlayerMissionRewardDatas.Set(key, std::move(record));
                      });
+    KeepDeviceOnlyRows(save.PlayerMissionRewardDatas, rewards);
 }
 
 }  // namespace
@@ -81,7 +99,7 @@ SaveData& ApiResponseDataHelper::MergeApiSaveData(SaveData& oldSaveData,
     ReplaceWorks(oldSaveData, server);
     ReplaceIslands(oldSaveData, server);
     ReplaceAccountItems(oldSaveData, server);
-    ReplaceAchievements(oldSaveData, server);
+    MergeAchievements(oldSaveData, server);
     return oldSaveData;
 }
 

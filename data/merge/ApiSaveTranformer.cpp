@@ -1,5 +1,7 @@
 #include "data/merge/ApiSaveTranformer.h"
 
+#include <algorithm>
+
 #include "data/merge/ApiResponseDataHelper.h"
 #include "data/merge/WireReading.h"
 #include "data/merge/services/ApiMergeServices.h"
@@ -130,7 +132,12 @@ bool ApiSaveTranformer::Transform_Map(const std::optional<wire::ApiSaveData>& ap
         return false;
     ForEachConverted(
         state->MapValueStateDatas, Helper::TransformMapValueStateData,
-        [](const std::string&, MapValueStateData map) { LiveSave().Set_MapValueStateData(std::move(map)); });
+        [](const std::string&, MapValueStateData map) {
+            // The entry time is the device's own: the later one stays.
+            if (const MapValueStateData* held = LiveSave().SaveData.MapValueStateDatas.Find(map.ID))
+                map.EnterMapTime = std::max(map.EnterMapTime, held->EnterMapTime);
+            LiveSave().Set_MapValueStateData(std::move(map));
+        });
     return true;
 }
 

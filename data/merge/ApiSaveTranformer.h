@@ -26,8 +26,9 @@ public:
 
     // Merges the server's save into oldSaveData, then makes it the live save with
     // SaveDataSystem::Replace (its contents are moved there; pass the live save, as the whole-save
-    // fetch does). The user id (SID), PauseTime, LeaveTime, the profile record object and the
-    // profile's local-only ItemInfoStateDatas entries stay. An absent state changes nothing, but Replace
+    // fetch does). The user id (SID), PauseTime, LeaveTime, the profile record object, the
+    // profile's local-only ItemInfoStateDatas entries, the player-mission rows the server lacks and an
+    // island's later EnterMapTime (the device's own) stay. An absent state changes nothing, but Replace
     // still runs.
     static bool Transform_All(const std::optional<wire::ApiSaveData>& apiSaveData, SaveData& oldSaveData);
     // Merges the server's profile into oldPlayerInfoData (the live profile record) and makes it
@@ -38,7 +39,7 @@ public:
     static bool Transform_Character(const std::optional<wire::ApiSaveData>& apiSaveData, int CharID);
     static bool Transform_Character_All(const std::optional<wire::ApiSaveData>& apiSaveData);
     static bool Transform_Work(const std::optional<wire::ApiSaveData>& apiSaveData, int CharID);
-    // Replaces every island the server's state holds, not only mapID.
+    // Replaces every island the server's state holds, not only mapID (the later EnterMapTime stays).
     static bool Transform_Map(const std::optional<wire::ApiSaveData>& apiSaveData, int mapID);
     static bool Transform_Area(const std::optional<wire::ApiSaveData>& apiSaveData, int mapID, int areaID);
     static bool Transform_Area_All(const std::optional<wire::ApiSaveData>& apiSaveData, int mapID);

@@ -312,6 +312,26 @@ void LocalSaveDataSystem::MissionPointFinishEvent() {
     PushProgressBuilding();
 }
 
+const char* LocalSaveDataSystem::NextStepKey() {
+    const int progress = MainProgress();
+    // Step 0 moves on with the lobby's first story.
+    if (progress == 0)
+        return "MNext_Return";
+    for (const MapStep& step : MapSteps) {
+        if (step.from == progress)
+            return "MNext_Return";
+    }
+    for (const auto& [from, to] : BuildingSteps) {
+        if (from != progress)
+            continue;
+        // At step 1 only hunts are open; at step 3 a hunt does not count.
+        if (progress == 1)
+            return "MNext_Hunt";
+        return progress == 3 ? "MNext_GameTask" : "MNext_Work";
+    }
+    return nullptr;
+}
+
 void LocalSaveDataSystem::HuntAreaFinishEvent() {
     if (MainProgress() == 3)
         return;

@@ -147,6 +147,10 @@ public:
     static void PushProgressGameTasks();
     static void MissionPointFinishEvent();
     static void HuntAreaFinishEvent();
+    // The "UI" entry naming what moves the main progress on from where it stands: the island entered
+    // again ("MNext_Return"), a hunt ("MNext_Hunt"), a game task ("MNext_GameTask") or another work
+    // ("MNext_Work"); nullptr once no step is left.
+    static const char* NextStepKey();
 
     // Forgets everything (engine resets call it).
     static void Reset();

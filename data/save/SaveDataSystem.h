@@ -171,8 +171,14 @@ public:
     // Adds the hunting-area missions an island lacks, for every playable island (seeding missing ones).
     void MathDefaultHuntArea();
     void UpdateMapDataSetting() { MathDefaultHuntArea(); }
-    // Seeds a new save: avatars, island 0, characters 0 and 1.
+    // Adds to the live save what a new player's save holds and it lacks (NewPlayerSave's records).
     void NewDataManage();
+    // A new player's save, made from the data tables and the island layouts alone: the avatars 0 to
+    // 2, every playable island seeded from its layout (areas, buildings, first campfire orders,
+    // hunting-area missions), characters 0 and 1, a counter of every player-mission condition and a
+    // reward record of every achievement, the application version. The device's new save and the
+    // development server's new user both start from it.
+    ::SaveData NewPlayerSave(std::string userID) const;
     // The record of a new island seeded from its layout (not stored).
     MapValueStateData SeedMapValueStateData(int mapID) const;
     // Islands the save holds with neither an area nor a building (seeded while their layout was not
@@ -187,6 +193,9 @@ private:
     // Ok when nothing stored waits to be kept aside, or it now is.
     engine::FileWriteResult KeepUnreadDocumentAside(ISaveStrategy& store);
     MapValueStateData& EnsureMap(int mapID);
+    void AddNewPlayerRecords(::SaveData& save) const;
+    // The hunting-area missions the island's layout names and its record lacks.
+    static void AddHuntAreaMissions(MapValueStateData& map);
     void MakeLive(::SaveData saveData);
     void WarnItemCreation(int mapID, int itemID, bool accountItem) const;
 

@@ -78,23 +78,25 @@ void SaveDataSystem::MathDefaultQuest(int mapID, BuildingValueStateData& buildin
 
 void SaveDataSystem::MathDefaultHuntArea() {
     const int islandCount = BaseSetting::Instance().UnlockClanCount();
-    for (int mapID = 0; mapID < islandCount; ++mapID) {
-        MapValueStateData& map = EnsureMap(mapID);
-        const std::optional<IslandSeedLayout> layout = SaveDataServices::SeedSource().GetIslandLayout(mapID);
-        if (!layout)
+    for (int mapID = 0; mapID < islandCount; ++mapID)
+        AddHuntAreaMissions(EnsureMap(mapID));
+}
+
+void SaveDataSystem::AddHuntAreaMissions(MapValueStateData& map) {
+    const std::optional<IslandSeedLayout> layout = SaveDataServices::SeedSource().GetIslandLayout(map.ID);
+    if (!layout)
+        return;
+    for (const auto& hunt : layout->HuntAreas) {
+        const std::string key = HuntAreaMissionKey(hunt.ID);
+        if (map.MissionStateDatas.Contains(key))
             continue;
-        for (const auto& hunt : layout->HuntAreas) {
-            const std::string key = HuntAreaMissionKey(hunt.ID);
-            if (map.MissionStateDatas.Contains(key))
-                continue;
-            MissionValueStateData mission(key);
-            mission.HuntID = hunt.ID;
-            mission.WorkType = eWorkType::HuntArea;
-            mission.State =
-                layout->IsStartArea(hunt.AreaID) ? eMissionPointState::Idle : eMissionPointState::Hide;
-            mission.CostSta = hunt.CostStamina;
-            map.MissionStateDatas.Set(key, std::move(mission));
-        }
+        MissionValueStateData mission(key);
+        mission.HuntID = hunt.ID;
+        mission.WorkType = eWorkType::HuntArea;
+        mission.State =
+            layout->IsStartArea(hunt.AreaID) ? eMissionPointState::Idle : eMissionPointState::Hide;
+        mission.CostSta = hunt.CostStamina;
+        map.MissionStateDatas.Set(key, std::move(mission));
     }
 }
 
@@ -129,18 +131,56 @@ bool SaveDataSystem::SeedIslandsFromLayouts() {
 }
 
 void SaveDataSystem::NewDataManage() {
-    std::vector<int>& heads = Get_PlayerInfoData().PlayerHeadList;
+    AddNewPlayerRecords(SaveData);
+}
+
+::SaveData SaveDataSystem::NewPlayerSave(std::string userID) const {
+    ::SaveData save;
+    save.SID = std::move(userID);
+    AddNewPlayerRecords(save);
+    return save;
+}
+
+void SaveDataSystem::AddNewPlayerRecords(::SaveData& save) const {
+    if (!save.PlayerInfoData)
+        save.PlayerInfoData = std::make_shared<::PlayerInfoData>();
+    std::vector<int>& heads = save.PlayerInfoData->PlayerHeadList;
     // The record may be the profile's, carried on into a fresh save: its avatars stay once.
     for (int head : NewSaveHeads) {
         if (std::find(heads.begin(), heads.end(), head) == heads.end())
             heads.push_back(head);
     }
-    EnsureMap(0);
-    for (int character : {0, 1})
-        Get_CharacterValueStateData(character).Init();
-    if (TestModeSetting::Instance().AdventureTest()) {
-        Add_ItemValueStateData(MoneyID, 10000);
-        Add_ItemValueStateData(FreeGemID, 5000);
-        Add_ItemValueStateData(SkipTicketID, 100);
+    const int islandCount = std::max(1, BaseSetting::Instance().UnlockClanCount());
+    for (int mapID = 0; mapID < islandCount; ++mapID) {
+        auto [map, added] = save.MapValueStateDatas.FindOrAdd(mapID);
+        if (added)
+            map = SeedMapValueStateData(mapID);
+        AddHuntAreaMissions(map);
     }
+    for (int character : {0, 1}) {
+        auto [record, added] = save.CharacterValueStateDatas.FindOrAdd(character);
+        if (added)
+            record = CharacterValueStateData(character);
+        record.Init();
+    }
+    const ISaveSeedSource& source = SaveDataServices::SeedSource();
+    for (const auto& [condition, sub] : source.GetPlayerMissionCounters()) {
+        const std::string key = PlayerMissionProgressID(condition, sub);
+        if (!save.PlayerMissionProgressDatas.Contains(key))
+            save.PlayerMissionProgressDatas.Set(key, PlayerMissionProgressData(condition, sub));
+    }
+    for (const std::string& achievement : source.GetAchievementIDs()) {
+        if (!save.PlayerMissionRewardDatas.Contains(achievement))
+            save.PlayerMissionRewardDatas.Set(achievement, PlayerMissionRewardData(achievement));
+    }
+    if (TestModeSetting::Instance().AdventureTest()) {
+        for (const auto& [id, count] : {std::pair{MoneyID, 10000}, {FreeGemID, 5000}, {SkipTicketID, 100}}) {
+            auto [item, added] = save.ItemValueStateDatas.FindOrAdd(id);
+            if (added)
+                item = ItemValueStateData(id, 0);
+            item.Cnt += count;
+        }
+    }
+    if (save.AppVer.empty())
+        save.AppVer = SaveDataServices::ApplicationVersion();
 }

@@ -11,10 +11,14 @@
 #include "player/services/PlayerServices.h"
 #include "widgets/popups/PopupServices.h"
 
+void IslandBaseSetup::RegisterRules() {
+    PlayerServices::SetIsland(std::make_shared<IslandRules>());
+    IslandBaseServices::SetHooks(std::make_shared<IslandBaseHooks>());
+}
+
 void IslandBaseSetup::Register() {
     IslandGameAPI::RegisterFactories();
-    PlayerServices::SetIsland(std::make_shared<IslandRules>());
+    RegisterRules();
     PlayerServices::SetWorkFamilies(std::make_shared<IslandWorkFamilyOperations>());
     PopupServices::SetRules(std::make_shared<IslandPopupRules>());
-    IslandBaseServices::SetHooks(std::make_shared<IslandBaseHooks>());
 }

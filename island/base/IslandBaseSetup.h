@@ -6,4 +6,7 @@
 class IslandBaseSetup {
 public:
     static void Register();
+    // The rules alone (Register runs them): the island rules of the player rules' island slot and the
+    // island base's hooks.
+    static void RegisterRules();
 };

@@ -19,6 +19,7 @@
 #include "engine/core/Input.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/RunOwned.h"
+#include "island/base/base/BaseManagerBase.h"
 #include "island/map/MapGameAPI.h"
 #include "island/map/areas/MapObject_Area.h"
 #include "island/map/buildings/MapObject_Building.h"
@@ -40,6 +41,9 @@
 #include "player/services/PlayerServices.h"
 #include "ui/station/UIStation.h"
 #include "widgets/MessageManager.h"
+
+// The server bounds a building popup's batch by the longest visit.
+static_assert(MainGameSystem::StayHour == BaseManagerBase::IslandStayHours);
 
 namespace {
 
@@ -234,6 +238,11 @@ bool MainGameSystem::BuildingTypeOpen(int buildingType) {
         default:
             return true;
     }
+}
+
+bool MainGameSystem::BuildingTypeOpensLater(int buildingType) {
+    return buildingType == BuildingSetting::Type_House || buildingType == BuildingSetting::Type_Campfire ||
+           buildingType == BuildingSetting::Type_Farmland;
 }
 
 engine::Task<std::vector<engine::ObjRef<MapObject_Building>>> MainGameSystem::LoadBuilding(

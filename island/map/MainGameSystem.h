@@ -111,6 +111,8 @@ public:
     static const char* BuildingTemplateName(int buildingType);
     // Whether the device-local profile opens buildings of the type (the tutorial's gates).
     static bool BuildingTypeOpen(int buildingType);
+    // Whether a later step of the tutorial opens buildings of a type it keeps closed.
+    static bool BuildingTypeOpensLater(int buildingType);
 
 protected:
     void Awake() override;

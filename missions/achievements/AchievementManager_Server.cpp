@@ -1,20 +1,33 @@
 #include "missions/achievements/AchievementManager_Server.h"
 
+#include "core/sound/SoundManager.h"
 #include "data/merge/ApiSaveTranformer.h"
 #include "data/save/SaveDataSystem.h"
 #include "missions/achievements/AchievementManager_Client.h"
 #include "missions/achievements/AchievementRules.h"
 #include "missions/achievements/PlayerMissionManager.h"
+#include "missions/services/MissionRewardPopup.h"
 #include "player/api/ServerOperation.h"
+#include "player/items/EtcItemManager.h"
+#include "widgets/popups/RewardUnlockPopup.h"
 
 namespace {
 
 using Client = Service::AchievementServiceClient;
 
-// What a claimed reward shows: special rewards through their own popups (not shown here), item stacks
-// through the reward popup.
-bool ShowsAsStack(int rewardID) {
-    return rewardID == 3 || rewardID >= 90001;
+// The first id of the item table's items.
+constexpr int FirstItemID = 90001;
+
+// What a claimed reward shows once the server granted it: an avatar (3) as a stack after the reward
+// sound, a song, chart or character (4 to 9) in its unlock popup after the sound, an item (90001 on)
+// as a stack; anything else nothing.
+void ShowReward(const ItemValueStateData& reward) {
+    if (reward.ID == EtcItemManager::ID_PlayerHead || RewardUnlockPopup::IsUnlock(reward.ID))
+        SoundManager::Instance().PlaySound(eSound::RewardGem);
+    if (RewardUnlockPopup::IsUnlock(reward.ID))
+        MissionRewardPopup::ShowUnlock(reward, nullptr).Forget();
+    else if (reward.ID == EtcItemManager::ID_PlayerHead || reward.ID >= FirstItemID)
+        AchievementManager_Client::ShowStack(reward).Forget();
 }
 
 }  // namespace
@@ -67,9 +80,8 @@ engine::Task<ServerAPIResult> AchievementManager_Server::Claim(std::string achie
         });
     const ServerAPIResult result = co_await std::move(run);
     if (result.IsSuccess) {
-        const std::optional<ItemValueStateData> reward = AchievementRules::RewardOf(achievementID);
-        if (reward && ShowsAsStack(reward->ID))
-            AchievementManager_Client::ShowStack(*reward).Forget();
+        if (const std::optional<ItemValueStateData> reward = AchievementRules::RewardOf(achievementID))
+            ShowReward(*reward);
     }
     co_return result;
 }

@@ -75,27 +75,15 @@ void PlayerMissionManager::WakeWorkers(int conditionID, const std::string& condi
 }
 
 void PlayerMissionManager::SetProgress(int conditionID, const std::string& conditionSubID, int progress) {
-    auto [record, added] = Save().PlayerMissionProgressDatas.FindOrAdd(Key(conditionID, conditionSubID));
-    if (added)
-        record = PlayerMissionProgressData(conditionID, conditionSubID);
-    else if (progress < record.Progress)
-        return;
-    record.Progress = progress;
-    PlayerMissionEvents::OnPlayerMissionProgressUpdate().Invoke(conditionID, conditionSubID);
+    PlayerMissionCounters::SetProgress(conditionID, conditionSubID, progress);
 }
 
 void PlayerMissionManager::AddProgress(int conditionID, const std::string& conditionSubID, int addProgress) {
-    auto [record, added] = Save().PlayerMissionProgressDatas.FindOrAdd(Key(conditionID, conditionSubID));
-    if (added)
-        record = PlayerMissionProgressData(conditionID, conditionSubID);
-    record.Progress += addProgress;
-    PlayerMissionEvents::OnPlayerMissionProgressUpdate().Invoke(conditionID, conditionSubID);
+    PlayerMissionCounters::AddProgress(conditionID, conditionSubID, addProgress);
 }
 
 int PlayerMissionManager::GetProgress(int conditionID, const std::string& conditionSubID) {
-    const PlayerMissionProgressData* record =
-        Save().PlayerMissionProgressDatas.Find(Key(conditionID, conditionSubID));
-    return record != nullptr ? record->Progress : 0;
+    return PlayerMissionCounters::GetProgress(conditionID, conditionSubID);
 }
 
 void PlayerMissionManager::SetProgressSinger() {
@@ -135,14 +123,4 @@ void PlayerMissionManager::DailyRefresh() {
             record->Progress = 0;
         SetRewardState(id, PlayerMissionRewardData::RewardState_Progress);
     }
-}
-
-void PlayerMissionManager::CountWork(const char* workSub) {
-    AddProgress(Condition_Work, workSub, 1);
-}
-
-void PlayerMissionManager::CountFoundSearchPoints() {
-    const PlayerInfoData& profile = SaveDataSystem::Instance().Get_PlayerInfoData();
-    SetProgress(Condition_Gallery, Gallery_SearchPoint,
-                static_cast<int>(profile.SearchPointUnlockList.size()));
 }

@@ -8,6 +8,7 @@
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/base/Log.h"
+#include "missions/achievements/PlayerMissionManager.h"
 #include "missions/challenges/MusicChallengeDataLocalManager.h"
 #include "songs/SongRecordManager.h"
 #include "widgets/MessageManager.h"
@@ -135,6 +136,10 @@ void SocialManager::ShowLeaderboardUI() {
 void SocialManager::ShowAchievementsUI() {
     if (Ready("ShowAchievementsUI") && !platform_->ShowAchievementsUI())
         MessageManager::NoticeMessage(NoGameServicesKey, nullptr);
+}
+
+void SocialManager::SetProgressSinger() {
+    PlayerMissionManager::SetProgressSinger();
 }
 
 bool SocialManager::CheckChallengeClear(double /*score*/) {

@@ -12,7 +12,7 @@
 // total, full combos, all-perfect plays, played charts, high ranks per difficulty and story chapters. A
 // progress is the count over its achievement's target as a percentage; a target of 0 (or a key the
 // table lacks) is skipped with a log line. Before Init nothing is reported or opened. The music-challenge
-// verdict is the set-up challenge's.
+// verdict is the set-up challenge's; the song counters of the player missions follow each result.
 class SocialManager final : public ISocialManager, public IMissionReports {
 public:
     static constexpr const char* NoGameServicesKey = "Error_NoGameServices";
@@ -27,6 +27,7 @@ public:
     void ReportProgress_PlayedCharts() override;
     void ReportProgress_FinishSong(int difficulty) override;
     void ReportProgress_StoryClear();
+    void SetProgressSinger() override;
     // The platform's screens; where the platform has none, the player is told so ("UI" entry
     // "Error_NoGameServices").
     void ShowLeaderboardUI();

@@ -2,6 +2,7 @@
 
 #include "data/merge/ApiSaveTranformer.h"
 #include "data/save/SaveDataSystem.h"
+#include "data/tables/manager/TableManager.h"
 #include "engine/base/Log.h"
 #include "missions/services/MissionRewardPopup.h"
 #include "player/api/ServerOperation.h"
@@ -9,6 +10,9 @@
 #include "player/profile/PlayerInfoManager.h"
 #include "songs/SongLib.h"
 #include "songs/SongServices.h"
+#include "ui/station/UIStation.h"
+#include "widgets/MessageManager.h"
+#include "widgets/popups/PopupUI_RewardSongPack.h"
 
 namespace {
 
@@ -56,11 +60,13 @@ void RewardCodeManager_Server::ShowReward(std::vector<wire::RewardCode_RewardDat
             next();
         return;
     }
+    // A song pack, song or chart this device does not know ends the chain with the notice.
     if (kind == 11 || (kind >= 12 && kind <= 15)) {
         const bool open = kind == 11 ? SongLib::CheckIsSongOpen(reward.RValue)
                                      : SongLib::CheckIsChartOpen(reward.RValue, kind - 10);
         if (!open) {
-            engine::Log::Warning("Error_NotOpenContent: song " + std::to_string(reward.RValue));
+            engine::Log::Warning("RewardCodeManager: song " + std::to_string(reward.RValue) + " is not open");
+            MessageManager::Error_NotOpenContent(nullptr);
             return;
         }
         if (kind == 11)
@@ -70,10 +76,25 @@ void RewardCodeManager_Server::ShowReward(std::vector<wire::RewardCode_RewardDat
         return;
     }
     if (kind == 10) {
-        engine::Log::Warning("RewardCodeManager: the song pack SongPack" + std::to_string(reward.RValue) +
-                             " is granted; its popup is the shop's");
-        next();
+        const std::string productID = "SongPack" + std::to_string(reward.RValue);
+        if (TableManager::IAP_SongPackTable.GetData(productID) == nullptr) {
+            engine::Log::Warning("RewardCodeManager: no song pack " + productID);
+            MessageManager::Error_NotOpenContent(nullptr);
+            return;
+        }
+        ShowSongPack(productID, std::move(next)).Forget();
     }
+}
+
+engine::Task<void> RewardCodeManager_Server::ShowSongPack(std::string productID, std::function<void()> next) {
+    UIStation* station = UIStation::ExistingInstance();
+    if (station == nullptr) {
+        if (next)
+            next();
+        co_return;
+    }
+    PopupUI_RewardSongPack* popup = co_await station->CallPopup<PopupUI_RewardSongPack>();
+    popup->Show(productID, std::move(next));
 }
 
 engine::Task<ServerAPIResult> RewardCodeManager_Server::UseRewardCode(std::string rewardCodeID,

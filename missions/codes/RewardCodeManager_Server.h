@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,11 +26,14 @@ public:
     // The item stack a currency reward shows (money, music coins, free gems, moonstones); nothing for
     // the other kinds or an amount of 0 or less.
     static std::optional<ItemValueStateData> CurrencyOf(const wire::RewardCode_RewardData& reward);
-    // Presents the reward at index and, when its popup closes, the next one.
+    // Presents the reward at index and, when its popup closes, the next one; a song pack, song or chart
+    // this device does not know shows "Error_NotOpenContent" and ends the chain.
     static void ShowReward(std::vector<wire::RewardCode_RewardData> rewards, size_t index);
 
     std::unique_ptr<Service::RewardCodeServiceClient> mServiceClient;
 
 private:
+    static engine::Task<void> ShowSongPack(std::string productID, std::function<void()> next);
+
     std::shared_ptr<RewardCodeManager_Getter_Client> getter_;
 };

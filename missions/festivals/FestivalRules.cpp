@@ -6,13 +6,13 @@
 #include "data/tables/manager/TableManager.h"
 #include "engine/base/Log.h"
 #include "island/base/work/IslandRecords.h"
-#include "missions/achievements/PlayerMissionManager.h"
 #include "missions/hunts/HuntAreaManagerBase.h"
 #include "missions/points/MissionPointSystem.h"
 #include "player/character/CharacterManager.h"
 #include "player/character/CharacterStaminaSystem.h"
 #include "player/effects/EffectManager.h"
 #include "player/items/ItemManager.h"
+#include "player/profile/PlayerMissionCounters.h"
 #include "player/services/PlayerServices.h"
 
 namespace {
@@ -160,7 +160,8 @@ WorkFinishResult FestivalRules::StartFestival(int CharID, bool isEndClear, Festi
         place->SubState = eBuilding_SubState::Festivaling;
     save.Remove_WorkValueStateData(CharID);
     save.Remove_MissionValueStateData(work.MapID, work.MissionID);
-    PlayerMissionManager::CountWork(PlayerMissionManager::Work_Festival);
+    PlayerMissionCounters::CountWork(PlayerMissionCounters::Work_Festival);
+    PlayerMissionCounters::CountFestival(started.ID);
     return result;
 }
 

@@ -133,8 +133,8 @@ engine::Task<ServerAPIResult> HuntAreaManager_Server::FinishHuntArea_Song(int Ch
         },
         [&finish, CharID](const wire::ResponseResult& reply) {
             finish = WorkReplies::FinishOf(reply);
-            return MissionReplies::MergeCollect(reply, finish.Mission.MapID, CharID,
-                                                HuntAreaManagerBase::HuntMissionID(finish.Mission.HuntID),
+            // The work names the island; the hunt record's own MapID is never set.
+            return MissionReplies::MergeCollect(reply, finish.Work.MapID, CharID, finish.Work.MissionID,
                                                 false);
         });
     const ServerAPIResult result = co_await std::move(run);

@@ -5,7 +5,6 @@
 #include "data/tables/manager/TableManager.h"
 #include "engine/base/Random.h"
 #include "island/base/work/IslandRecords.h"
-#include "missions/achievements/PlayerMissionManager.h"
 #include "missions/hunts/HuntAreaManagerBase.h"
 #include "missions/points/MissionPointSystem.h"
 #include "player/character/CharacterManager.h"
@@ -13,6 +12,7 @@
 #include "player/effects/EffectManager.h"
 #include "player/items/ItemManager.h"
 #include "player/profile/PlayerInfoManager.h"
+#include "player/profile/PlayerMissionCounters.h"
 #include "player/services/PlayerServices.h"
 
 namespace {
@@ -57,8 +57,7 @@ WorkFinishResult Collect(MissionValueStateData mission, const WorkValueStateData
         PlayerInfoManager::AddSearchPointUnlock(point.ID);
         PlayerInfoManager::AddSearchPointFinishTimes(point.ID);
     }
-    PlayerMissionManager::CountWork(PlayerMissionManager::Work_HuntArea);
-    PlayerMissionManager::CountFoundSearchPoints();
+    PlayerMissionCounters::CountWork(PlayerMissionCounters::Work_HuntArea);
     mission.CharID = -1;
     mission.PointDatas.clear();
     mission.Reward.clear();

@@ -7,7 +7,6 @@
 #include "data/tables/manager/TableManager.h"
 #include "engine/base/Log.h"
 #include "island/base/work/IslandRecords.h"
-#include "missions/achievements/PlayerMissionManager.h"
 #include "missions/challenges/MusicChallengeDataManager.h"
 #include "missions/points/MissionPointSystem.h"
 #include "player/character/CharacterManager.h"
@@ -15,6 +14,7 @@
 #include "player/effects/EffectManager.h"
 #include "player/items/ItemManager.h"
 #include "player/profile/PlayerInfoManager.h"
+#include "player/profile/PlayerMissionCounters.h"
 #include "player/services/PlayerServices.h"
 
 namespace {
@@ -70,8 +70,7 @@ WorkFinishResult Collect(int mapID, MissionValueStateData mission, const WorkVal
         PlayerInfoManager::AddSearchPointUnlock(id);
         PlayerInfoManager::AddSearchPointFinishTimes(id);
     }
-    PlayerMissionManager::CountWork(PlayerMissionManager::Work_MissionPoint);
-    PlayerMissionManager::CountFoundSearchPoints();
+    PlayerMissionCounters::CountWork(PlayerMissionCounters::Work_MissionPoint);
     if (mission.TasksFinish == 1) {
         save.Remove_MissionValueStateData(mapID, mission.ID);
     } else {

@@ -10,6 +10,7 @@
 #include "engine/base/Random.h"
 #include "island/base/area/AreaManager.h"
 #include "island/base/work/IslandRecords.h"
+#include "island/base/work/WorkMissionRecords.h"
 #include "missions/challenges/MusicChallengeDataManager.h"
 #include "missions/points/AreaPointSystem.h"
 #include "player/character/CharacterManager.h"
@@ -363,16 +364,6 @@ MissionValueStateData MissionPointSystem::CreateMissionPoint_ActivityTask(int ma
     return m;
 }
 
-SearchPointWorkingData& MissionPointSystem::AddSearchPointWorkingData(int pointID, MissionValueStateData& m) {
-    SearchPointWorkingData point(pointID);
-    if (const SearchPointData* row = PointRow(pointID)) {
-        point.RewardItems.emplace_back(row->Item_Id1, row->Item_Countmax1);
-        m.Reward.emplace_back(row->Item_Id1, row->Item_Countmax1);
-    }
-    m.PointDatas.push_back(std::move(point));
-    return m.PointDatas.back();
-}
-
 void MissionPointSystem::CreateFestivalMission(int mapID, int festivalID, int CharID, int SongId,
                                                int Coststamina) {
     const std::string id = "Mission_" + std::to_string(festivalID) + "_Festival";
@@ -383,7 +374,7 @@ void MissionPointSystem::CreateFestivalMission(int mapID, int festivalID, int Ch
     m.TargetID = festivalID;
     m.PathID = RandomPath();
     m.CostSta = Coststamina;
-    SearchPointWorkingData& point = AddSearchPointWorkingData(festivalID, m);
+    SearchPointWorkingData& point = WorkMissionRecords::AddSearchPointWorkingData(festivalID, m);
     static const SearchPointData missing;
     const SearchPointData* row = PointRow(festivalID);
     point.MusicChallengeData =

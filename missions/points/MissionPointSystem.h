@@ -73,7 +73,6 @@ public:
     // ---- Work missions
     static MissionValueStateData CreateMissionPoint_GameTask(int mapID, int AreaID, const GameTaskData& task);
     static MissionValueStateData CreateMissionPoint_ActivityTask(int mapID, const ActivityTaskData& task);
-    static SearchPointWorkingData& AddSearchPointWorkingData(int pointID, MissionValueStateData& m);
     static void CreateFestivalMission(int mapID, int festivalID, int CharID, int SongId, int Coststamina);
 
     // ---- Reward totals

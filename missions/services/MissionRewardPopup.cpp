@@ -31,6 +31,10 @@ engine::Task<void> MissionRewardPopup::ShowRewardStack(ItemValueStateData stack,
     return Presenter().ShowRewardStack(stack, std::move(close));
 }
 
+engine::Task<void> MissionRewardPopup::ShowUnlock(ItemValueStateData entry, std::function<void()> close) {
+    return Presenter().ShowUnlock(entry, std::move(close));
+}
+
 std::function<void()> MissionRewardPopup::Closing(std::function<void(bool)> rewardCallBack) {
     return [rewardCallBack = std::move(rewardCallBack)] {
         if (rewardCallBack)

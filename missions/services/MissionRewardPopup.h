@@ -21,6 +21,9 @@ public:
                                             std::function<void()> close) = 0;
     // The reward popup with one item stack.
     virtual engine::Task<void> ShowRewardStack(ItemValueStateData stack, std::function<void()> close) = 0;
+    // The unlock popup of a song, chart or character reward (RewardUnlockPopup); `close` runs at once
+    // when none opens.
+    virtual engine::Task<void> ShowUnlock(ItemValueStateData entry, std::function<void()> close) = 0;
 };
 
 // The mission families' reward popup: the presenter registered (the missions' set-up fills the common
@@ -37,6 +40,7 @@ public:
                                            const CharacterAddExpResult& expResult,
                                            std::function<void()> close);
     static engine::Task<void> ShowRewardStack(ItemValueStateData stack, std::function<void()> close);
+    static engine::Task<void> ShowUnlock(ItemValueStateData entry, std::function<void()> close);
     // The close action that tells a reward callback true.
     static std::function<void()> Closing(std::function<void(bool)> rewardCallBack);
 

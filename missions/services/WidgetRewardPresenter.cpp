@@ -5,6 +5,7 @@
 #include "ui/station/UIStation.h"
 #include "widgets/popups/PopupUI_Reward.h"
 #include "widgets/popups/PopupUI_RewardMissionFinish.h"
+#include "widgets/popups/RewardUnlockPopup.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ engine::Task<PopupUI_RewardMissionFinish*> RewardPopup(std::function<void()>& cl
 }  // namespace
 
 engine::Task<void> WidgetRewardPresenter::ShowMissionPoint(const MissionValueStateData& mission,
-                                    const CharacterAddExpResult& expResult,
-                                    std::function<void()> close) {
+                                                           const CharacterAddExpResult& expResult,
+                                                           std::function<void()> close) {
     const MissionValueStateData record = mission;
     const CharacterAddExpResult exp = expResult;
     PopupUI_RewardMissionFinish* popup = co_await RewardPopup(close);
@@ -32,8 +33,8 @@ engine::Task<void> WidgetRewardPresenter::ShowMissionPoint(const MissionValueSta
 }
 
 engine::Task<void> WidgetRewardPresenter::ShowFestival(int festivalID, const MissionValueStateData& mission,
-                                const CharacterAddExpResult& expResult,
-                                std::function<void()> close) {
+                                                       const CharacterAddExpResult& expResult,
+                                                       std::function<void()> close) {
     const MissionValueStateData record = mission;
     const CharacterAddExpResult exp = expResult;
     PopupUI_RewardMissionFinish* popup = co_await RewardPopup(close);
@@ -41,7 +42,8 @@ engine::Task<void> WidgetRewardPresenter::ShowFestival(int festivalID, const Mis
         popup->Show_Festival(festivalID, exp, record, std::move(close));
 }
 
-engine::Task<void> WidgetRewardPresenter::ShowRewardStack(ItemValueStateData stack, std::function<void()> close) {
+engine::Task<void> WidgetRewardPresenter::ShowRewardStack(ItemValueStateData stack,
+                                                          std::function<void()> close) {
     UIStation* station = UIStation::ExistingInstance();
     if (station == nullptr) {
         if (close)
@@ -51,4 +53,10 @@ engine::Task<void> WidgetRewardPresenter::ShowRewardStack(ItemValueStateData sta
     PopupUI_Reward* popup = co_await station->CallPopup<PopupUI_Reward>();
     if (popup != nullptr)
         popup->ShowReward(stack, std::move(close));
+}
+
+engine::Task<void> WidgetRewardPresenter::ShowUnlock(ItemValueStateData entry, std::function<void()> close) {
+    std::function<void()> closed = close;
+    if (!co_await RewardUnlockPopup::Show(entry, std::move(close)) && closed)
+        closed();
 }

@@ -12,4 +12,5 @@ public:
                                     const CharacterAddExpResult& expResult,
                                     std::function<void()> close) override;
     engine::Task<void> ShowRewardStack(ItemValueStateData stack, std::function<void()> close) override;
+    engine::Task<void> ShowUnlock(ItemValueStateData entry, std::function<void()> close) override;
 };

@@ -3,7 +3,6 @@
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
 #include "island/base/work/IslandRecords.h"
-#include "missions/achievements/PlayerMissionManager.h"
 #include "missions/challenges/MusicChallengeDataManager.h"
 #include "missions/points/MissionPointRules.h"
 #include "missions/points/MissionPointSystem.h"
@@ -12,6 +11,7 @@
 #include "player/effects/EffectManager.h"
 #include "player/items/ItemManager.h"
 #include "player/profile/PlayerInfoManager.h"
+#include "player/profile/PlayerMissionCounters.h"
 #include "player/services/PlayerServices.h"
 
 namespace {
@@ -78,8 +78,7 @@ WorkFinishResult Collect(int mapID, MissionValueStateData mission, const WorkVal
         PlayerInfoManager::AddSearchPointUnlock(id);
         PlayerInfoManager::AddSearchPointFinishTimes(id);
     }
-    PlayerMissionManager::CountWork(PlayerMissionManager::Work_MissionPoint);
-    PlayerMissionManager::CountFoundSearchPoints();
+    PlayerMissionCounters::CountWork(PlayerMissionCounters::Work_MissionPoint);
     if (mission.TasksFinish == 1) {
         std::vector<std::string>& finished = save.Get_PlayerInfoData().FinishGameTaskList;
         if (!PlayerInfoManager::HaveFinishGameTaskList(mission.ID))

@@ -19,6 +19,8 @@ std::unique_ptr<IAPIErrorStrategy> IAPIErrorStrategy::GetAPIErrorStrategy(int fa
             return std::make_unique<APIErrorStrategy_AchievementError>();
         case 1102:
             return std::make_unique<APIErrorStrategy_MusicCoinFull>();
+        case DeviceClockCode:
+            return std::make_unique<APIErrorStrategy_DeviceClock>();
         default:
             return std::make_unique<APIErrorStrategy_Default>();
     }
@@ -68,6 +70,12 @@ void APIErrorStrategy_MusicCoinFull::DoError(int failCode, const std::string& fa
                                              Action callback) {
     LogFailure(failCode, failMessage);
     MessageManager::NoticeMessage("UI", "Error_MusicCoinFull", std::move(callback));
+}
+
+void APIErrorStrategy_DeviceClock::DoError(int failCode, const std::string& failMessage, Action,
+                                           Action callback) {
+    LogFailure(failCode, failMessage);
+    MessageManager::NoticeMessage("UI", "Error_DeviceClock", std::move(callback));
 }
 
 void APIErrorStrategy_Default::DoError(int failCode, const std::string& failMessage, Action,

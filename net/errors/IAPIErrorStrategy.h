@@ -12,10 +12,14 @@ class IAPIErrorStrategy {
 public:
     using Action = std::function<void()>;
 
+    // A batch of island events refused for times the server does not take (the device's clock far
+    // from the server's); the batch stays queued for the next flush.
+    static constexpr int DeviceClockCode = 1205;
+
     virtual ~IAPIErrorStrategy() = default;
     virtual void DoError(int failCode, const std::string& failMessage, Action api, Action callback) = 0;
 
-    // A new handler for the code: 408, 409, 1001, 1002, 1101, 1102, any other.
+    // A new handler for the code: 408, 409, 1001, 1002, 1101, 1102, 1205, any other.
     static std::unique_ptr<IAPIErrorStrategy> GetAPIErrorStrategy(int failCode);
 
 protected:
@@ -55,6 +59,12 @@ public:
 
 // Notice "UI" "Error_MusicCoinFull"; `callback` on close.
 class APIErrorStrategy_MusicCoinFull final : public IAPIErrorStrategy {
+public:
+    void DoError(int failCode, const std::string& failMessage, Action api, Action callback) override;
+};
+
+// Notice "UI" "Error_DeviceClock"; `callback` on close.
+class APIErrorStrategy_DeviceClock final : public IAPIErrorStrategy {
 public:
     void DoError(int failCode, const std::string& failMessage, Action api, Action callback) override;
 };

@@ -70,13 +70,15 @@ void APIErrorStrategy_IAP_GemNotEnough::DoError(int failCode, const std::string&
 void APIErrorStrategy_IAP_MusicCoinNotEnough::DoError(int failCode, const std::string& failMessage, Action,
                                                       Action callBack) {
     LogFailure(failCode, failMessage);
-    ErrorMessages::Message("UI", "Error_MusicCoinNotEnough", std::move(callBack));
+    if (callBack)
+        callBack();
 }
 
 void APIErrorStrategy_IAP_MoneyNotEnough::DoError(int failCode, const std::string& failMessage, Action,
                                                   Action callBack) {
     LogFailure(failCode, failMessage);
-    ErrorMessages::Message("UI", "Error_MoneyNotEnough", std::move(callBack));
+    if (callBack)
+        callBack();
 }
 
 void APIErrorStrategy_IAP_MoonstoneNotEnough::DoError(int failCode, const std::string& failMessage, Action,

@@ -6,8 +6,9 @@
 
 #include "core/services/ServerAPIResult.h"
 
-// The failure handlers of the shop's purchases: each logs the failure, shows its message and runs
-// `callBack` once the player closed it; the time-out's choice runs `api` (the purchase's repeat, with
+// The failure handlers of the shop's purchases: each logs the failure, shows its message (a short
+// balance of music coins or money has its item-shortage popup instead) and runs `callBack` once the
+// player closed it; the time-out's choice runs `api` (the purchase's repeat, with
 // the purchase's own token) when the player asks to try again.
 class IAPIErrorStrategy_IAP {
 public:
@@ -43,13 +44,13 @@ public:
     void DoError(int failCode, const std::string& failMessage, Action api, Action callBack) override;
 };
 
-// "UI" "Error_MusicCoinNotEnough".
+// Logged only: the payment check opened the item-shortage popup for the music coins.
 class APIErrorStrategy_IAP_MusicCoinNotEnough final : public IAPIErrorStrategy_IAP {
 public:
     void DoError(int failCode, const std::string& failMessage, Action api, Action callBack) override;
 };
 
-// "UI" "Error_MoneyNotEnough".
+// Logged only: the payment check opened the item-shortage popup for the money.
 class APIErrorStrategy_IAP_MoneyNotEnough final : public IAPIErrorStrategy_IAP {
 public:
     void DoError(int failCode, const std::string& failMessage, Action api, Action callBack) override;

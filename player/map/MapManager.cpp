@@ -7,6 +7,8 @@
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/base/Log.h"
+#include "player/map/MapPendingResults.h"
+#include "player/profile/PlayerMissionCounters.h"
 #include "player/services/PlayerServices.h"
 
 namespace {
@@ -83,6 +85,8 @@ void MapManager::AddExp(int mapID, int exp, MapAddExpResult& result) {
     }
     result.NewExp = map.Exp;
     result.NewLevel = map.Level;
+    if (result.NewLevel > result.OldLevel)
+        PlayerMissionCounters::CountMapLevel(result.NewLevel);
     AddMapAddExpResult(result);
     OnMapLevelChange().Invoke(result.NewLevel);
     OnMapExpChange().Invoke(result.NewExp);
@@ -95,6 +99,10 @@ void MapManager::AddMapAddExpResult(const MapAddExpResult& result) {
 std::vector<MapAddExpResult> MapManager::PendingResults(int mapID) {
     auto found = TheState().pending.find(mapID);
     return found != TheState().pending.end() ? found->second : std::vector<MapAddExpResult>{};
+}
+
+void MapPendingResults::Swap(std::map<int, std::vector<MapAddExpResult>>& held) {
+    std::swap(TheState().pending, held);
 }
 
 MapAddExpResult MapManager::MathMapLevelUpFinalResult(const std::vector<MapAddExpResult>& list) {

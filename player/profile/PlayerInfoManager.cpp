@@ -6,6 +6,7 @@
 #include "core/services/ServiceSlots.h"
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
+#include "player/profile/PlayerMissionCounters.h"
 
 namespace {
 
@@ -113,6 +114,7 @@ bool PlayerInfoManager::HaveSearchPointUnlock(int searchPointID) {
 
 void PlayerInfoManager::AddSearchPointUnlock(int searchPointID) {
     AddOnce(Profile().SearchPointUnlockList, searchPointID);
+    PlayerMissionCounters::CountGallery();
 }
 
 bool PlayerInfoManager::HaveDialogueUnlock(const std::string& dialogueID) {
@@ -177,4 +179,5 @@ void PlayerInfoManager::AddItemInfoStateValue(int itemID, int rewardTimes) {
         infos.Set(key, info);
     }
     StoreBack();
+    PlayerMissionCounters::CountGallery();
 }

@@ -7,6 +7,7 @@
 #include "core/assets/ResourceStation.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/scenes/SceneChangeData.h"
+#include "core/settings/PreferenceSystem.h"
 #include "data/map/MapDataSystem.h"
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
@@ -108,6 +109,7 @@ int CharacterWorkManager::CharacterID() {
 void CharacterWorkManager::SetCharacterID(int charID) {
     engine::Log::Message("SetCharID:" + std::to_string(charID));
     SceneChangeData::CharID = charID;
+    PreferenceSystem::SetLastCharID(charID);
 }
 
 eWorkType CharacterWorkManager::Get_WorkType(int charID) {

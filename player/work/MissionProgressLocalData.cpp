@@ -9,7 +9,7 @@ bool MissionProgressLocalData::Completed() const {
     if (MissionMode == 1)
         return GameTasksFinish == 1 || GameTasksFinish == -1;
     if (MissionMode == 0)
-        return PreWorkRate == 1.0f;
+        return PreWorkRate >= 1.0f;
     return false;
 }
 

@@ -54,7 +54,8 @@ struct MissionProgressLocalData {
     const std::vector<ItemValueStateData>& ExtraRewardIDList() const {
         return missionValueStateData.ExtraReward;
     }
-    // Progress-based: finished or failed; time-based: the share after the song is exactly 1.
+    // The one rule of a finished work, for the popup, its mini-map and its challenge panel alike:
+    // progress-based, finished or failed; time-based, the share after the song reaches 1.
     bool Completed() const;
     bool HaveSPPoint() const { return SPChallengePoint.has_value() || SPEventData.has_value(); }
     bool HaveSPChallenge() const { return SPChallengePoint.has_value(); }

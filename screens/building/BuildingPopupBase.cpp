@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/RunOwned.h"
+#include "net/errors/IAPIErrorStrategy.h"
 #include "player/services/PlayerServices.h"
 #include "screens/building/PopupUI_BuildingUpgrade.h"
 #include "screens/widgets/services/ScreenWidgetServices.h"
@@ -45,8 +46,12 @@ std::optional<int> BuildingPopupBase::TutorialID(int buildingType) {
 }
 
 void BuildingPopupBase::Fail(const ServerAPIResult& result, std::function<void()> repeat) {
+    // A batch refused for its event times is still queued: its message, and the island stays.
+    std::function<void()> giveUp;
+    if (result.FailCode != IAPIErrorStrategy::DeviceClockCode)
+        giveUp = [] { PlayerServices::Popups()->ForceBackToLobby(); };
     ScreenWidgetServices::Failures()->DoError(result.FailCode, result.FailMessage, std::move(repeat),
-                                              [] { PlayerServices::Popups()->ForceBackToLobby(); });
+                                              std::move(giveUp));
 }
 
 void BuildingPopupBase::OpenFor(const BuildingRef& building, std::function<void()> callback) {
@@ -121,12 +126,13 @@ engine::GameObject& BuildingPopupBase::BuildFrame(engine::GameObject& root, Buil
                                                   engine::Vector2 size) {
     engine::GameObject& group = RewardPopupLayout::Panel(root, size);
     const float top = size.y / 2.0f;
-    // The ribbon stays clear of the head's buttons on the right.
+    // The ribbon stays clear of the head's buttons on the right (the upgrade button's left edge lies
+    // 430 in from the right side).
     popup.TextTitle =
-        RewardPopupLayout::Ribbon(group, {0.0f, top - 10.0f}, std::min(760.0f, size.x - 700.0f));
+        RewardPopupLayout::Ribbon(group, {0.0f, top - 10.0f}, std::min(760.0f, size.x - 880.0f));
     popup.TextLevel = PopupLayout::Label(group, "TextLevel", {-size.x / 2.0f + 150.0f, top - 70.0f},
                                          {220.0f, 60.0f}, 40, PopupLayout::TitleColor);
-    popup.ElementButtonUpgrade = &ElementButtonUpgrade::Build(group, {size.x / 2.0f - 330.0f, top - 70.0f});
+    popup.ElementButtonUpgrade = &ElementButtonUpgrade::Build(group, {size.x / 2.0f - 320.0f, top - 62.0f});
     popup.ButtonInfo = PopupLayout::TextButton(group, "ButtonInfo", {size.x / 2.0f - 150.0f, top - 50.0f},
                                                {72.0f, 72.0f}, {0.25f, 0.45f, 0.75f, 1.0f}, "?");
     popup.ButtonX = PopupLayout::CloseButton(group, size);

@@ -38,7 +38,8 @@ public:
     static std::optional<int> TutorialID(int buildingType);
 
     // A failed manager call: the failure handler of its code with `repeat` (the same request with the
-    // first token) and leaving the island as the way out.
+    // first token) and leaving the island as the way out (not for a batch refused for its event times,
+    // which stays queued for the next flush).
     static void Fail(const ServerAPIResult& result, std::function<void()> repeat);
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "screens/building/ElementBuildingMake.h"
 #include "screens/building/ElementBuildingMakePrpgress.h"
+#include "screens/building/ElementBuildingMeetingPlace.h"
 #include "screens/building/ElementWorkPlaceMake.h"
 #include "screens/building/PopupUI_BuildingCampfire.h"
 #include "screens/building/PopupUI_BuildingCampfireSkip.h"
@@ -34,6 +35,7 @@ void BuildingScreensSetup::Register() {
     PopupUI_BuildingCampfire::RegisterTemplate();
     PopupUI_BuildingCampfireSkip::RegisterTemplate();
     PopupUI_BuildingInstitute::RegisterTemplate();
+    ElementBuildingMeetingPlace::RegisterTemplate();
     PopupUI_BuildingMeetingPlace::RegisterTemplate();
     PopupUI_BuildingStorage::RegisterTemplate();
     PopupUI_BuildingLookout::RegisterTemplate();

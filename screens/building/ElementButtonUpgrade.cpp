@@ -33,7 +33,7 @@ void ElementButtonUpgrade::Awake() {
 
 ElementButtonUpgrade& ElementButtonUpgrade::Build(engine::GameObject& parent, engine::Vector2 position) {
     engine::ui::Button& button = PopupLayout::TextButton(parent, "ElementButtonUpgrade", position,
-                                                         {240.0f, 80.0f}, PopupLayout::AccentColor, "");
+                                                         {220.0f, 80.0f}, PopupLayout::AccentColor, "");
     engine::GameObject& object = button.GetGameObject();
     object.SetActive(false);
     auto& element = object.AddComponent<ElementButtonUpgrade>();

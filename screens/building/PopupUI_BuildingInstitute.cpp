@@ -39,7 +39,7 @@ std::string PopupUI_BuildingInstitute::RowText(int mapID, int researchID) {
         return {};
     const int level = SaveDataSystem::Instance().Get_ResearchValueStateData(mapID, researchID).Level;
     return Research(row->Localname, {level < 1 ? std::string() : "Lv." + std::to_string(level)}) + "\n" +
-           Research(row->Localdesc, {std::to_string(level), std::to_string(level * row->Powerupaddvalue)});
+           Research(row->Localdesc, {std::to_string(level * row->Powerupaddvalue)});
 }
 
 void PopupUI_BuildingInstitute::Show(const BuildingRef& building, std::function<void()> callback) {
@@ -93,8 +93,7 @@ void PopupUI_BuildingInstitute::SetupResearchGroup(int researchID) {
     if (TextResearchName)
         TextResearchName->SetText(Research(row->Localname, {"Lv." + std::to_string(shown)}));
     if (TextEffect)
-        TextEffect->SetText(
-            Research(row->Localdesc, {std::to_string(shown), std::to_string(shown * row->Powerupaddvalue)}));
+        TextEffect->SetText(Research(row->Localdesc, {std::to_string(shown * row->Powerupaddvalue)}));
     if (ObjectMax)
         ObjectMax->SetActive(top);
     if (ButtonResearch) {

@@ -41,7 +41,8 @@ void PopupUI_BuildingMeetingPlace::Show(const BuildingRef& building, std::functi
     OpenFor(building, std::move(callback));
     calling_ = false;
     PendingSongID.reset();
-    SetupRows();
+    const int rows = ++rowsGeneration_;
+    engine::RunOwned(Lifetime(), [this, rows] { return SetupElement(rows); }).Forget();
     ShowFestivalGroup(false);
     SetupFestivalGroup(-1);
     if (ImageBuilding) {
@@ -62,41 +63,57 @@ bool PopupUI_BuildingMeetingPlace::IsUnlocked(int festivalID) const {
     return row != nullptr && Building() && Building()->Level() >= row->Level;
 }
 
-void PopupUI_BuildingMeetingPlace::SetupRows() {
-    if (!Building())
-        return;
-    const int mapID = Building()->MapID;
-    FestivalIDs = TableManager::FestivalTable.GetListID_MapID(mapID);
-    const bool working = PlayerServices::Missions()->IsFestivalWorking(mapID);
-    const int running = working ? PlayerServices::Missions()->GetNowWorkingFestivalID(mapID) : 0;
-    int unlocked = 0;
-    for (size_t i = 0; i < FestivalRows.size(); ++i) {
-        engine::ui::Button* row = FestivalRows[i].Get();
-        if (row == nullptr)
+void PopupUI_BuildingMeetingPlace::GiveRowsBack() {
+    for (auto& row : ElementBuildingMeetingPlaces) {
+        if (!row)
             continue;
-        const bool shown = i < FestivalIDs.size();
-        row->GetGameObject().SetActive(shown);
-        if (!shown)
-            continue;
-        const int id = FestivalIDs[i];
-        const bool open = IsUnlocked(id);
-        unlocked += open ? 1 : 0;
-        row->SetInteractable(open);
-        const FestivalData* festival = TableManager::FestivalTable.GetData(id);
-        std::string text = FestivalName(id);
-        if (!open && festival != nullptr)
-            text += "\n" + LocalizationManager::GetTranslation(
-                               LocalizationTable::UI, "ConditionBuildingLevel",
-                               {Building()->Name(), std::to_string(festival->Level)});
-        if (engine::GameObject* label = row->GetGameObject().FindChild("Text"))
-            label->GetComponent<engine::ui::Text>()->SetText(text);
-        if (i < FestivalMarks.size() && FestivalMarks[i])
-            FestivalMarks[i]->SetActive(working && running == id);
+        row->StopListening();
+        row->onClick = nullptr;
+        PopupCells::Give(row.Get());
     }
+    ElementBuildingMeetingPlaces.clear();
+}
+
+engine::Task<void> PopupUI_BuildingMeetingPlace::SetupElement(int generation) {
+    GiveRowsBack();
+    rowsReady_ = false;
+    if (!Building())
+        co_return;
+    const BuildingRef building = *Building();
+    // Every festival of the island in table order, the locked ones too.
+    FestivalIDs = TableManager::FestivalTable.GetListID_MapID(building.MapID);
+    engine::RectTransform* content = ScrollViewMeetingPlace ? ScrollViewMeetingPlace->Content() : nullptr;
+    for (const int id : FestivalIDs) {
+        auto* row = co_await PopupCells::Take<ElementBuildingMeetingPlace>(
+            ElementBuildingMeetingPlace::TemplateName, content);
+        if (generation != rowsGeneration_) {
+            PopupCells::Give(row);
+            co_return;
+        }
+        row->SetData(id, building);
+        row->onClick = [this](int festivalID) {
+            ShowFestivalGroup(true);
+            SetupFestivalGroup(festivalID);
+        };
+        row->Listen(building.MapID);
+        ElementBuildingMeetingPlaces.emplace_back(row);
+    }
+    int unlocked = 0;
+    for (const int id : FestivalIDs)
+        unlocked += IsUnlocked(id) ? 1 : 0;
     if (ButtonNextFestival)
         ButtonNextFestival->GetGameObject().SetActive(unlocked > 1);
     if (ButtonPrevFestival)
         ButtonPrevFestival->GetGameObject().SetActive(unlocked > 1);
+    rowsReady_ = true;
+}
+
+void PopupUI_BuildingMeetingPlace::Hide() {
+    // Pooled rows are not kept up to date by the countdown while the popup is away.
+    for (auto& row : ElementBuildingMeetingPlaces)
+        if (row)
+            row->StopListening();
+    BuildingPopupBase::Hide();
 }
 
 void PopupUI_BuildingMeetingPlace::ShowFestivalGroup(bool show) {
@@ -278,23 +295,13 @@ engine::Task<void> PopupUI_BuildingMeetingPlace::RunFestival(BuildingRef buildin
     }
     calling_ = false;
     PendingSongID.reset();
-    BuildingMapObjects::Get()->RefreshBuilding(building);
+    // The preparation is a work of one song challenge: its progress opens on it.
+    BuildingMapObjects::Get()->ShowFestivalProgress(building, charID);
     Hide();
 }
 
 void PopupUI_BuildingMeetingPlace::Awake() {
     BuildingPopupBase::Awake();
-    for (size_t i = 0; i < FestivalRows.size(); ++i)
-        if (FestivalRows[i])
-            clicks_.push_back(FestivalRows[i]->OnClick().Connect(
-                [this, i] {
-                    if (i >= FestivalIDs.size() || !IsUnlocked(FestivalIDs[i]))
-                        return;
-                    SoundManager::Instance().PlaySound(eSound::SE_Click1);
-                    ShowFestivalGroup(true);
-                    SetupFestivalGroup(FestivalIDs[i]);
-                },
-                Lifetime()));
     if (ButtonStartWork)
         clicks_.push_back(ButtonStartWork->OnClick().Connect([this] { ClickMusic(); }, Lifetime()));
     if (ButtonNextFestival)
@@ -320,23 +327,13 @@ void PopupUI_BuildingMeetingPlace::RegisterTemplate() {
             list.GetRectTransform()->SetAnchoredPosition({0.0f, -60.0f});
             popup.ImageBuilding = PopupLayout::Box(list, "ImageBuilding", {-480.0f, 100.0f}, {384.0f, 240.0f},
                                                    {1.0f, 1.0f, 1.0f, 0.0f});
-            for (int i = 0; i < 3; ++i) {
-                const engine::Vector2 at{240.0f, 220.0f - 200.0f * static_cast<float>(i)};
-                auto& row =
-                    PopupLayout::TextButton(list, "ElementBuildingMeetingPlace" + std::to_string(i + 1), at,
-                                            {820.0f, 170.0f}, {0.36f, 0.22f, 0.40f, 0.95f}, "");
-                if (engine::GameObject* text = row.GetGameObject().FindChild("Text"))
-                    text->GetComponent<engine::ui::Text>()->SetFontSize(34);
-                popup.FestivalRows.emplace_back(&row);
-                engine::GameObject& mark =
-                    engine::GameObject::CreateUI("RectBuffGroup", &row.GetGameObject());
-                mark.GetRectTransform()->SetAnchoredPosition({360.0f, 60.0f});
-                mark.GetRectTransform()->SetSizeDelta({120.0f, 40.0f});
-                PopupLayout::Box(mark, "ImageBuff", {0.0f, 0.0f}, {120.0f, 40.0f}, PopupLayout::AccentColor);
-                PopupLayout::Label(mark, "TextBuff", {0.0f, 0.0f}, {120.0f, 40.0f}, 24)
-                    .SetText(ui("FestivalRunning"));
-                popup.FestivalMarks.emplace_back(&mark);
-            }
+            // The festival rows, as many as the island has, in a list that scrolls.
+            engine::ui::ScrollRect& scroll =
+                PopupLayout::ScrollGrid(list, "ScrollViewMeetingPlace", {240.0f, 20.0f}, {880.0f, 600.0f}, 1,
+                                        {840.0f, 170.0f}, {0.0f, 18.0f});
+            if (auto* rows = scroll.Content()->GetGameObject().GetComponent<engine::ui::GridLayoutGroup>())
+                rows->SetPadding({0.0f, 0.0f, 12.0f, 12.0f});
+            popup.ScrollViewMeetingPlace = &scroll;
             popup.ObjectListGroup = &list;
             engine::GameObject& detail = engine::GameObject::CreateUI("ObjectFestivalGroup", &group);
             detail.GetRectTransform()->SetSizeDelta({1400.0f, 700.0f});

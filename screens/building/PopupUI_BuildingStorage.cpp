@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/tasks/RunOwned.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "player/equipment/EquipageManager.h"
 #include "player/items/ItemManager.h"
@@ -84,14 +85,24 @@ engine::Task<void> PopupUI_BuildingStorage::RebuildPages(int generation) {
 
 void PopupUI_BuildingStorage::ShowPage(StoragePages::Page page) {
     PageNow = page;
-    for (int i = 0; i < PageCount; ++i)
+    for (int i = 0; i < PageCount; ++i) {
+        const bool shown = i == static_cast<int>(page);
         if (RectContent[static_cast<size_t>(i)])
-            RectContent[static_cast<size_t>(i)]->GetGameObject().SetActive(i == static_cast<int>(page));
+            RectContent[static_cast<size_t>(i)]->GetGameObject().SetActive(shown);
+        // The tab of the page shown stands out.
+        if (engine::ui::Button* tab = ToggleType[static_cast<size_t>(i)].Get())
+            if (engine::ui::Graphic* face = tab->TargetGraphic())
+                face->SetColor(shown ? TabSelected : TabIdle);
+    }
+}
+
+std::string PopupUI_BuildingStorage::SortLabel(int sort) {
+    return LocalizationManager::GetTranslation(LocalizationTable::UI, SortLabels[static_cast<size_t>(sort)]);
 }
 
 void PopupUI_BuildingStorage::RefreshScreen() {
     if (TextButtonSort)
-        TextButtonSort->SetText(SortLabels[static_cast<size_t>(StorageSortNow)]);
+        TextButtonSort->SetText(SortLabel(StorageSortNow));
 }
 
 void PopupUI_BuildingStorage::ClickSort() {
@@ -136,7 +147,7 @@ void PopupUI_BuildingStorage::RegisterTemplate() {
                 popup.ToggleType[i] = PopupLayout::TextButton(
                     group, std::string("ToggleType") + std::to_string(i + 1),
                     {-540.0f + 250.0f * static_cast<float>(i), 330.0f}, {230.0f, 70.0f},
-                    i == 0 ? PopupLayout::AccentColor : engine::Color{0.25f, 0.45f, 0.75f, 1.0f},
+                    i == 0 ? TabSelected : TabIdle,
                     LocalizationManager::GetTranslation(LocalizationTable::UI, tabs[i]));
             popup.TextStorageCount = PopupLayout::Label(group, "TextStorageCount", {440.0f, 330.0f},
                                                         {240.0f, 60.0f}, 40, PopupLayout::TitleColor);

@@ -50,7 +50,7 @@ void PopupUI_BuildingWorkPlaceBase::Show(const BuildingRef& building, std::funct
     finish_ = CDSystem_Make.OnCDFinish.Connect([this](CDSystem&) { OnCDFinish(); }, Lifetime());
     // A job whose end passed while nobody looked is marked finished first.
     if (job.ProductID != -1 && job.CDState == eCDState::CoolDown && !IsRunning())
-        engine::RunOwned(Lifetime(), [this] { return FinishAndCollect(); }).Forget();
+        engine::RunOwned(Lifetime(), [this] { return FinishAndCollect(false); }).Forget();
     else
         CheckRewardItem();
 }
@@ -159,17 +159,18 @@ void PopupUI_BuildingWorkPlaceBase::OnCDFinish() {
         PageWorkPlaceMake->FindMakingProduct(Job().ProductID);
     if (ElementWorkPlaceMaking)
         ElementWorkPlaceMaking->CheckIsMaking();
-    engine::RunOwned(Lifetime(), [this] { return FinishAndCollect(); }).Forget();
+    engine::RunOwned(Lifetime(), [this] { return FinishAndCollect(false); }).Forget();
 }
 
-engine::Task<void> PopupUI_BuildingWorkPlaceBase::FinishAndCollect() {
+engine::Task<void> PopupUI_BuildingWorkPlaceBase::FinishAndCollect(bool isRepeatApi) {
     if (!Building() || MapOwnsFinish)
         co_return;
     const BuildingRef building = *Building();
     const ServerAPIResult result = co_await IslandGameAPI::BuildingWorkPlaceManager()->FinishMake(
-        building.MapID, building.BuildingID, false);
+        building.MapID, building.BuildingID, isRepeatApi);
     if (!result.IsSuccess) {
-        Fail(result, nullptr);
+        Fail(result,
+             [this] { engine::RunOwned(Lifetime(), [this] { return FinishAndCollect(true); }).Forget(); });
         co_return;
     }
     BuildingMapObjects::Get()->RefreshBuilding(building);
@@ -194,17 +195,26 @@ engine::Task<void> PopupUI_BuildingWorkPlaceBase::Collect() {
         collecting_ = false;
         co_return;
     }
-    const BuildingRef building = *Building();
-    const BuildingWorkPlaceValueStateDate kept = Job();
+    co_await RewardCall(*Building(), Job(), false);
+}
+
+engine::Task<void> PopupUI_BuildingWorkPlaceBase::RewardCall(BuildingRef building,
+                                                             BuildingWorkPlaceValueStateDate kept,
+                                                             bool isRepeatApi) {
     auto manager = IslandGameAPI::BuildingWorkPlaceManager();
-    ServerAPIResult result =
-        MakesItems() ? co_await manager->RewardMakeItem(building.MapID, building.BuildingID, false)
-                     : co_await manager->RewardMakeEquipage(building.MapID, building.BuildingID, false);
-    collecting_ = false;
+    const ServerAPIResult result =
+        MakesItems() ? co_await manager->RewardMakeItem(building.MapID, building.BuildingID, isRepeatApi)
+                     : co_await manager->RewardMakeEquipage(building.MapID, building.BuildingID, isRepeatApi);
     if (!result.IsSuccess) {
-        Fail(result, nullptr);
+        // Still collecting until the repeat, with the first token, goes through.
+        Fail(result, [this, building, kept] {
+            engine::RunOwned(Lifetime(), [this, building, kept] {
+                return RewardCall(building, kept, true);
+            }).Forget();
+        });
         co_return;
     }
+    collecting_ = false;
     SoundManager::Instance().PlaySound(eSound::RewardGem);
     BuildingMapObjects::Get()->RefreshBuilding(building);
     CDSystem_Make.SetCD(engine::DateTime::MinValue());
@@ -212,6 +222,7 @@ engine::Task<void> PopupUI_BuildingWorkPlaceBase::Collect() {
         PageWorkPlaceMake->RefreshSelect();
     if (ElementWorkPlaceMaking)
         ElementWorkPlaceMaking->CheckIsMaking();
+    // The kept record is the collected job's: the collection stored a fresh one in its place.
     PopupUI_BuildingWorkPlaceFinish* finish =
         co_await Station()->CallPopup<PopupUI_BuildingWorkPlaceFinish>();
     if (MakesItems())

@@ -65,8 +65,12 @@ private:
     engine::Task<void> DoMake(int productID, bool isRepeatApi);
     enum class Skip { Gem, Ticket, Ads };
     engine::Task<void> DoSkip(Skip skip, bool isRepeatApi);
-    engine::Task<void> FinishAndCollect();
+    engine::Task<void> FinishAndCollect(bool isRepeatApi);
     engine::Task<void> Collect();
+    // Hands the finished product over and announces it (`kept`: the job as it was before the
+    // collection); a failure offers the repeat with the first token, whose success announces it.
+    engine::Task<void> RewardCall(BuildingRef building, BuildingWorkPlaceValueStateDate kept,
+                                  bool isRepeatApi);
     void OnCDFinish();
     Kind kind_;
     int generation_ = 0;

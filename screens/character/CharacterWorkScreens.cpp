@@ -95,6 +95,14 @@ engine::Task<void> CharacterWorkScreens::ShowMissionProgress(int charID, Action 
                            std::move(fastPass));
 }
 
+engine::Task<void> CharacterWorkScreens::ShowMissionProgress_GameTasksIn(int charID, Action close,
+                                                                         Action song, Action challenge,
+                                                                         Action fastPassClear) {
+    auto* popup = co_await UIStation::Instance().CallPopup<PopupUI_MissionProgress>();
+    popup->ShowMainMapMode_GameTasksIn(charID, std::move(close), std::move(song), std::move(challenge),
+                                       std::move(fastPassClear));
+}
+
 engine::Task<void> CharacterWorkScreens::ShowHuntingArea(MapObject_HuntArea& marker, Action close) {
     auto shown = std::make_shared<MapMissionMarker>(marker, IMissionMarker::Kind::HuntArea);
     co_await OpenStart<PopupUI_MissionArea>([shown, close = std::move(close)](PopupUI_MissionArea& popup) {

@@ -10,6 +10,8 @@ public:
     engine::Task<void> ShowAreaExploreInfo(MapObject_Area& area, Action close) override;
     engine::Task<void> ShowMissionProgress(int charID, Action close, Action song, Action challenge,
                                            Action fastPass) override;
+    engine::Task<void> ShowMissionProgress_GameTasksIn(int charID, Action close, Action song,
+                                                       Action challenge, Action fastPassClear) override;
     engine::Task<void> ShowHuntingArea(MapObject_HuntArea& marker, Action close) override;
     engine::Task<void> ShowMissionPointChallenge(MapObject_MissionPoint& marker, Action close) override;
     engine::Task<void> ShowGameTaskChallenge(MapObject_GameTask& marker, Action close) override;

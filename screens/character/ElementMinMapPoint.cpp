@@ -8,6 +8,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTween.h"
 #include "engine/ui/Text.h"
+#include "screens/widgets/ScreenArt.h"
 #include "screens/widgets/ScreenLayout.h"
 
 void ElementMinMapPoint::Awake() {
@@ -31,6 +32,9 @@ void ElementMinMapPoint::SetStartData(engine::Vector2 pos) {
     GetGameObject().SetActive(true);
     if (engine::RectTransform* rect = GetGameObject().GetRectTransform())
         rect->SetAnchoredPosition(pos);
+    // The work sets out from the camp.
+    if (ImageMapPoint)
+        ScreenLayout::AtlasSprite(*ImageMapPoint, ScreenArt::Atlas, ScreenArt::IconHome);
     if (ClearTag)
         ClearTag->GetGameObject().SetActive(false);
     if (EventTag)
@@ -72,11 +76,15 @@ void ElementMinMapPoint::SetSprite(SpritePtr picture) {
 }
 
 void ElementMinMapPoint::SetTag(bool cleared) {
-    if (ClearTag)
-        ClearTag->SetSprite(SpriteClearTag[cleared ? 1 : 0]);
-    if (ClearTag)
-        ClearTag->SetColor(cleared ? engine::Color{0.35f, 0.85f, 0.45f, 1.0f}
-                                   : engine::Color{0.9f, 0.3f, 0.3f, 1.0f});
+    tagCleared_ = cleared;
+    if (!ClearTag)
+        return;
+    const SpritePtr& seal = SpriteClearTag[cleared ? 1 : 0];
+    ClearTag->SetSprite(seal);
+    // Until its seal has loaded the tag is a plain mark in the seal's colour.
+    ClearTag->SetColor(
+        seal ? engine::Color::White()
+             : (cleared ? engine::Color{0.35f, 0.85f, 0.45f, 1.0f} : engine::Color{0.9f, 0.3f, 0.3f, 1.0f}));
 }
 
 void ElementMinMapPoint::SlotShown(size_t slot, bool shown) {
@@ -193,6 +201,13 @@ void ElementMinMapPoint::BuildLook(engine::GameObject& node, ElementMinMapPoint&
     marker.EventTag->SetActive(false);
     marker.ClearTag = &L::Box(node, "ClearTag", {24.0f, -24.0f}, {36.0f, 36.0f}, {0.35f, 0.85f, 0.45f, 1.0f});
     marker.ClearTag->GetGameObject().SetActive(false);
+    for (size_t seal = 0; seal < marker.SpriteClearTag.size(); ++seal)
+        ScreenArt::Load(marker.Lifetime(), seal == 1 ? ScreenArt::TagCleared : ScreenArt::TagFailed,
+                        [point = &marker, seal](SpritePtr sprite) {
+                            point->SpriteClearTag[seal] = std::move(sprite);
+                            if (point->ClearTag && point->ClearTag->GetGameObject().ActiveSelf())
+                                point->SetTag(point->tagCleared_);
+                        });
     engine::GameObject& items = L::Node(node, "ItemObj", {0.0f, -62.0f}, {120.0f, 40.0f});
     marker.ItemObj = &items;
     for (int i = 0; i < RewardSlots; ++i) {

@@ -36,7 +36,7 @@ public:
     engine::ObjRef<engine::ui::Image> ImageMapPoint;
     engine::ObjRef<engine::ui::Image> ClearTag;
     engine::ObjRef<engine::GameObject> EventTag;
-    // 0 the failed tag, 1 the cleared tag.
+    // 0 the failed tag, 1 the cleared tag (the screen atlas's seals, loaded when the marker is built).
     std::array<SpritePtr, 2> SpriteClearTag;
     std::vector<engine::ObjRef<engine::ui::Image>> ImageItem;
     engine::ObjRef<engine::GameObject> ItemObj;
@@ -85,6 +85,8 @@ protected:
     bool SlotActive(size_t slot) const;
 
     int iconLoads_ = 0;
+    // The outcome the tag shows.
+    bool tagCleared_ = false;
 
 private:
     engine::ScopedConnection click_;

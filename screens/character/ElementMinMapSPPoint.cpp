@@ -75,8 +75,9 @@ ElementMinMapSPPoint& ElementMinMapSPPoint::Build(engine::GameObject& parent, co
     engine::GameObject& node = L::Node(parent, name, {0.0f, 0.0f}, {84.0f, 84.0f});
     auto& marker = node.AddComponent<ElementMinMapSPPoint>();
     BuildLook(node, marker);
+    // Above the event tag's "!", not over it.
     engine::ui::Image& plate =
-        L::Box(node, "EventObj", {0.0f, 74.0f}, {170.0f, 40.0f}, {0.45f, 0.22f, 0.55f, 0.95f});
+        L::Box(node, "EventObj", {0.0f, 100.0f}, {170.0f, 40.0f}, {0.45f, 0.22f, 0.55f, 0.95f});
     marker.TextPointTitle =
         &L::Label(plate.GetGameObject(), "TextPointTitle", {0.0f, 0.0f}, {164.0f, 38.0f}, 22, L::Title);
     marker.EventObj = &plate.GetGameObject();

@@ -2,9 +2,7 @@
 
 #include <utility>
 
-#include "core/assets/ResourceStation.h"
 #include "core/assets/eBundle.h"
-#include "core/assets/sFileExtension.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/localization/TextPlaceholders.h"
 #include "core/pool/PoolSystem.h"
@@ -19,6 +17,7 @@
 #include "screens/profile/ElementGallery_HuntingPoint.h"
 #include "screens/widgets/ScreenArt.h"
 #include "screens/widgets/ScreenLayout.h"
+#include "widgets/frames/SearchPointPicture.h"
 
 namespace {
 
@@ -123,9 +122,7 @@ engine::Task<void> ElementMissionAreaInfo::Refresh() {
     } else {
         if (ImageIcon)
             ImageIcon->GetGameObject().SetActive(false);
-        auto picture = co_await ResourceStation::LoadAsset<engine::Sprite>(
-            eBundle::SearchPointUI, "SearchPoint_" + std::to_string(searchPointID_),
-            sFileExtension::Sprite_PNG);
+        SpritePtr picture = co_await SearchPointPicture::Load(searchPointID_);
         if (refresh != refresh_)
             co_return;
         if (ImageIcon) {
@@ -167,7 +164,8 @@ void ElementMissionAreaInfo::RegisterTemplate() {
                 &L::Box(root, "ImageIcon", {-360.0f, 0.0f}, {120.0f, 120.0f}, engine::Color::White());
             row.ImageType =
                 &L::Box(root, "ImageType", {-300.0f, 50.0f}, {48.0f, 48.0f}, engine::Color::White());
-            row.TextName = &L::Label(root, "TextName", {-120.0f, 50.0f}, {320.0f, 50.0f}, 30,
+            // The name starts clear of the kind badge on the picture's corner.
+            row.TextName = &L::Label(root, "TextName", {-90.0f, 50.0f}, {320.0f, 50.0f}, 30,
                                      {0.39f, 0.22f, 0.06f, 1.0f}, engine::TextAnchor::MiddleLeft);
             engine::GameObject& rewards = L::Node(root, "RewardGroup", {-180.0f, -40.0f}, {240.0f, 70.0f});
             row.RewardGroup = rewards.GetRectTransform();

@@ -3,22 +3,19 @@
 #include <string>
 #include <utility>
 
-#include "core/assets/ResourceStation.h"
 #include "core/assets/eBundle.h"
-#include "core/assets/sFileExtension.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/tasks/RunOwned.h"
 #include "screens/widgets/ScreenLayout.h"
+#include "widgets/frames/SearchPointPicture.h"
 
 void ElementMissionTarget::SetData(int searchPointID) {
     searchPointID_ = searchPointID;
     const unsigned load = ++load_;
     engine::ObjRef<ElementMissionTarget> self = this;
     engine::RunOwned(Lifetime(), [self, searchPointID, load]() -> engine::Task<void> {
-        auto sprite = co_await ResourceStation::LoadAsset<engine::Sprite>(
-            eBundle::SearchPointUI, "SearchPoint_" + std::to_string(searchPointID),
-            sFileExtension::Sprite_PNG);
+        SpritePtr sprite = co_await SearchPointPicture::Load(searchPointID);
         if (self && self->load_ == load && self->ImageIcon && sprite)
             self->ImageIcon->SetSprite(std::move(sprite));
     }).Forget();

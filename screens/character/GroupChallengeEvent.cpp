@@ -13,8 +13,8 @@
 #include "engine/ui/UiTweens.h"
 #include "screens/character/CharacterLook.h"
 #include "screens/character/ElementAttribute.h"
-#include "screens/character/SearchPointPicture.h"
 #include "screens/widgets/ScreenLayout.h"
+#include "widgets/frames/SearchPointPicture.h"
 
 namespace {
 
@@ -136,7 +136,7 @@ void GroupChallengeEvent::SPPointDataSet(const MissionProgressLocalData& data) {
 
 void GroupChallengeEvent::PointDataSet(const MissionProgressLocalData& data, int index) {
     CharID = data.CharID;
-    Completed = data.MissionMode == 1 ? data.GameTasksFinish != 0 : data.PreWorkRate >= 1.0f;
+    Completed = data.Completed();
     Active(buttonClose, !Completed);
     // A work without a point there keeps an empty panel.
     if (index < 0 || index >= static_cast<int>(data.HuntPoint.size())) {

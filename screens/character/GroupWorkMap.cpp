@@ -19,9 +19,9 @@
 #include "engine/ui/UiTweens.h"
 #include "rhythm/MGSysteam.h"
 #include "screens/character/CharacterLook.h"
-#include "screens/character/SearchPointPicture.h"
 #include "screens/widgets/ScreenArt.h"
 #include "screens/widgets/ScreenLayout.h"
+#include "widgets/frames/SearchPointPicture.h"
 
 namespace {
 
@@ -36,12 +36,11 @@ int TasksModeNow() {
 
 GroupWorkMap& GroupWorkMap::Build(engine::GameObject& parent, const char* name, engine::Vector2 position) {
     using L = ScreenLayout;
-    engine::GameObject& node = L::Node(parent, name, position, {1100.0f, 480.0f});
+    engine::GameObject& node = L::Node(parent, name, position, MiniMapLayout::FrameSize);
     auto& map = node.AddComponent<GroupWorkMap>();
     map.ImageMinMap =
-        &L::Framed(node, "ImageMinMap", {0.0f, 0.0f}, {1100.0f, 480.0f}, {0.22f, 0.42f, 0.36f, 1.0f});
-    L::Box(node, "ImageSea", {0.0f, -200.0f}, {1090.0f, 70.0f}, {0.20f, 0.45f, 0.70f, 1.0f});
-    engine::GameObject& layer = L::Node(node, "MarkerLayer", {0.0f, 0.0f}, {1000.0f, 400.0f});
+        &L::Framed(node, "ImageMinMap", {0.0f, 0.0f}, MiniMapLayout::FrameSize, {0.22f, 0.42f, 0.36f, 1.0f});
+    engine::GameObject& layer = L::Node(node, "MarkerLayer", {0.0f, 0.0f}, MiniMapLayout::DefaultSize);
     map.MarkerLayer = layer.GetRectTransform();
     for (int i = 0; i < PoolSize - 1; ++i) {
         engine::ui::Image& line =
@@ -67,8 +66,8 @@ GroupWorkMap& GroupWorkMap::Build(engine::GameObject& parent, const char* name, 
     engine::ui::Text& time = L::Label(timer, "TextTime", {25.0f, 0.0f}, {170.0f, 56.0f}, 36, L::Title);
     map.elementTime = &time.GetGameObject().AddComponent<::ElementTime>();
     map.elementTime->TextTime = &time;
-    map.TextTimerAdd =
-        &L::Label(timer, "TextTimerAdd", {0.0f, 45.0f}, {200.0f, 44.0f}, 32, {1.0f, 0.5f, 0.4f, 1.0f});
+    map.TextTimerAdd = &L::Label(timer, "TextTimerAdd", TimerAddPosition, {220.0f, 44.0f}, 32,
+                                 {1.0f, 0.5f, 0.4f, 1.0f}, engine::TextAnchor::MiddleRight);
     engine::GameObject& badge = L::Node(node, "ElementChallenging", {-400.0f, 190.0f}, {260.0f, 60.0f});
     map.ElementChallenging = &badge.AddComponent<engine::ui::CanvasGroup>();
     L::Box(badge, "ImageBack", {0.0f, 0.0f}, {260.0f, 56.0f}, {0.62f, 0.20f, 0.26f, 0.95f});
@@ -90,10 +89,6 @@ void GroupWorkMap::Awake() {
 
 int GroupWorkMap::PointCount() const {
     return std::max(1, static_cast<int>(data_.HuntPoint.size()));
-}
-
-bool GroupWorkMap::Completed() const {
-    return data_.MissionMode == 1 ? data_.GameTasksFinish != 0 : data_.WorkNeedTime <= 0;
 }
 
 ElementMinMapPoint* GroupWorkMap::MarkerAt(int index) const {
@@ -324,7 +319,7 @@ void GroupWorkMap::MissionUISet() {
             if (TextTimerAdd) {
                 TextTimerAdd->GetGameObject().SetActive(false);
                 if (engine::RectTransform* rect = TextTimerAdd->GetGameObject().GetRectTransform())
-                    rect->SetAnchoredPosition({0.0f, 45.0f});
+                    rect->SetAnchoredPosition(TimerAddPosition);
             }
             break;
         }
@@ -340,7 +335,7 @@ void GroupWorkMap::MissionUISet() {
 
 void GroupWorkMap::MissionUISet_Map() {
     TimeGroupSet(false, false);
-    ElementChallengingSet(data_.MissionMode == 1 && !Completed(), false);
+    ElementChallengingSet(data_.MissionMode == 1 && !data_.Completed(), false);
 }
 
 void GroupWorkMap::MissionUIProgressAction() {
@@ -393,7 +388,7 @@ engine::Task<void> GroupWorkMap::TimerAction() {
             .SetTarget(Lifetime());
     }
     co_await engine::Delay(std::trunc(t * 1000.0f));
-    if (gameTasks && !Completed())
+    if (gameTasks && !data_.Completed())
         ElementChallengingSet(true, true);
 }
 
@@ -486,7 +481,7 @@ void GroupWorkMap::ClearPointPosUpdate(float target) {
         clearPointPos_ = k;
         if (k >= count) {
             if (MapPointEnd) {
-                if (Completed())
+                if (data_.Completed())
                     MapPointEnd->ShowClear(true);
                 else
                     MapPointEnd->ShowEventTip(true);
@@ -501,7 +496,7 @@ void GroupWorkMap::ClearPointPosUpdate(float target) {
             if (static_cast<size_t>(k) < data_.HuntPoint.size())
                 LoadPointPicture(next, data_.HuntPoint[static_cast<size_t>(k)].ID, true);
     } else if (target == 1.0f && MapPointEnd) {
-        if (Completed())
+        if (data_.Completed())
             MapPointEnd->ShowClear(true);
         else
             MapPointEnd->ShowEventTip(true);

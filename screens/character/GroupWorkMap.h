@@ -30,6 +30,9 @@ class GroupWorkMap : public engine::Behaviour {
 public:
     using SpritePtr = std::shared_ptr<const engine::Sprite>;
     static constexpr int PoolSize = MiniMapPosSetting::MaxPointCount + 1;
+    // Where the time a song took off shows within the timer group: left of the timer, inside the
+    // mini-map.
+    static constexpr engine::Vector2 TimerAddPosition{-240.0f, 0.0f};
 
     engine::ObjRef<engine::ui::Image> ImageMinMap;
     engine::ObjRef<engine::RectTransform> MarkerLayer;
@@ -55,7 +58,6 @@ public:
     const MiniMapLayout::Path& Path() const { return path_; }
     int ClearPointPos() const { return clearPointPos_; }
     int PointCount() const;
-    bool Completed() const;
     // The head's share of the path now shown, and whether it is walking.
     float ShownRate() const { return shownRate_; }
     bool Walking() const { return walking_; }

@@ -11,7 +11,9 @@
 class MiniMapLayout {
 public:
     using Path = MiniMapPosSetting::MiniMapPath;
+    // The layer the points are placed on, and the map's frame around it.
     static constexpr engine::Vector2 DefaultSize{1000.0f, 400.0f};
+    static constexpr engine::Vector2 FrameSize{1100.0f, 480.0f};
 
     // The stored path (pathId, else path 0, copied), else n = pointCount + 1 positions placed at random.
     static Path PointPosSet(int pointCount, int pathId, engine::Vector2 size = DefaultSize);

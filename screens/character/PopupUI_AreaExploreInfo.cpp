@@ -4,6 +4,7 @@
 
 #include "core/assets/AtlasStation.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/localization/StringTables.h"
 #include "core/pool/PoolSystem.h"
 #include "core/sound/SoundManager.h"
 #include "data/save/SaveDataSystem.h"
@@ -33,6 +34,14 @@ engine::TimeSpan ExploreTime(const AreaSetting& setting) {
 
 }  // namespace
 
+std::string PopupUI_AreaExploreInfo::AreaName(int mapID, const AreaSetting& setting) {
+    const std::string key = "AreaName_" + std::to_string(mapID) + "_" + std::to_string(setting.ID);
+    if (StringTables::Find(StringTables::SelectedIndex(), "UI", key))
+        return LocalizationManager::GetTranslation(LocalizationTable::UI, key);
+    // A layout made after the texts: its own name, else the area's number.
+    return setting.Name.empty() ? std::to_string(setting.ID) : setting.Name;
+}
+
 void PopupUI_AreaExploreInfo::Show(std::shared_ptr<IExploreArea> area, std::function<void()> close) {
     PopupUIBase::Show();
     CloseEvent = close ? std::move(close) : [] {};
@@ -55,7 +64,7 @@ void PopupUI_AreaExploreInfo::Show(std::shared_ptr<IExploreArea> area, std::func
     }
     if (TextAreaName)
         TextAreaName->SetText(LocalizationManager::GetTranslation(LocalizationTable::UI, "AreaExplore_Title",
-                                                                  {std::to_string(setting.ID)}));
+                                                                  {AreaName(area_->MapID(), setting)}));
     if (ElementTime)
         ElementTime->SetData(ExploreTime(setting));
     if (ButtonStartWork)

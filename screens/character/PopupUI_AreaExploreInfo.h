@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/base/Event.h"
@@ -32,6 +33,9 @@ public:
     engine::ObjRef<engine::ui::Button> ButtonX;
     engine::ObjRef<engine::ui::Text> TextAreaName;
     std::vector<engine::ObjRef<ElementNeedMaterials>> ElementNeedMaterialss;
+
+    // The area's name in the chosen language ("AreaName_<island>_<area>" of the UI texts).
+    static std::string AreaName(int mapID, const AreaSetting& setting);
 
     IExploreArea* MapObject_Area() const { return area_.get(); }
     bool MaterialsReady() const { return materialsReady_; }

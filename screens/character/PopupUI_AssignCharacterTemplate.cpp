@@ -33,7 +33,8 @@ engine::ui::Text& Text(engine::GameObject& parent, const char* name, engine::Vec
 void PopupUI_AssignCharacter::RegisterTemplate() {
     engine::Templates::RegisterUI(
         std::string(BundleName(eBundle::PopupUI)), "PopupUI_AssignCharacter", [](engine::GameObject& root) {
-            const engine::Vector2 size{1760.0f, 1000.0f};
+            // Tall enough for the character page's buttons below its values panel.
+            const engine::Vector2 size{1760.0f, 1040.0f};
             engine::GameObject& group = CharacterLayout::PopupFrame(root, size, "AssignCharacter_Title");
             auto& popup = root.AddComponent<PopupUI_AssignCharacter>();
 
@@ -69,7 +70,7 @@ void PopupUI_AssignCharacter::RegisterTemplate() {
             popup.ButtonNext = &L::StepButton(info, "ButtonNext", {-290.0f, 0.0f}, {70.0f, 140.0f}, ">");
 
             engine::GameObject& values =
-                L::Node(info, "PopupGroupArea_Info", {330.0f, -25.0f}, {1000.0f, 820.0f});
+                L::Node(info, "PopupGroupArea_Info", {330.0f, -15.0f}, {1000.0f, 820.0f});
             L::Framed(values, "ImageValuesBack", {0.0f, 0.0f}, {1000.0f, 820.0f}, L::Panel);
             L::Box(values, "ImageHeadBack", {-400.0f, 330.0f}, {150.0f, 150.0f}, L::Ink);
             popup.ImageCharacterHead = &L::Box(values, "ImageCharacterHead", {-400.0f, 330.0f},
@@ -149,12 +150,13 @@ void PopupUI_AssignCharacter::RegisterTemplate() {
                 &L::Label(festival, "TextTextFestivalCondition", {0.0f, 0.0f}, {280.0f, 180.0f}, 24, L::Body);
             popup.FestivalGroup = &festival;
 
-            popup.ButtonX_Info = &L::Button(info, "ButtonX_Info", {-90.0f, -440.0f}, {300.0f, 80.0f},
+            // Below the values panel, not across its border.
+            popup.ButtonX_Info = &L::Button(info, "ButtonX_Info", {-90.0f, -465.0f}, {300.0f, 70.0f},
                                             L::Cancel, "UI", "AssignCharacter_Back", 32);
-            popup.ButtonReChoose = &L::Button(info, "ButtonReChoose", {250.0f, -440.0f}, {300.0f, 80.0f},
+            popup.ButtonReChoose = &L::Button(info, "ButtonReChoose", {250.0f, -465.0f}, {300.0f, 70.0f},
                                               L::Step, "UI", "AssignCharacter_ReChoose", 32);
             popup.ButtonDoSelectInfo =
-                &L::Button(info, "ButtonDoSelectInfo", {590.0f, -440.0f}, {300.0f, 80.0f}, L::Confirm, "UI",
+                &L::Button(info, "ButtonDoSelectInfo", {590.0f, -465.0f}, {300.0f, 70.0f}, L::Confirm, "UI",
                            "AssignCharacter_Start", 32);
             info.SetActive(false);
         });

@@ -5,6 +5,7 @@
 #include "core/localization/LocalizationGameManager.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/pool/PoolSystem.h"
+#include "core/settings/BaseSetting.h"
 #include "core/sound/SoundManager.h"
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
@@ -186,6 +187,7 @@ void PopupUI_Character::SwitchPage(ePopupUICharacterPage page) {
 }
 
 void PopupUI_Character::ShowSkillTab(bool skill) {
+    skill = skill && BaseSetting::Instance().enableSkills;
     if (PageCharacterSkill)
         PageCharacterSkill->GetGameObject().SetActive(skill);
     if (PageCharacterUpgrade)
@@ -298,6 +300,10 @@ void PopupUI_Character::Awake() {
         };
         PageCharacterUpgrade->RefreshCharacter = [this] { RefreshCharacter(); };
     }
-    // The build's skill switch: without skills only the level-up tab is reachable.
+    // The build's skill switch: without skills the skill tab is hidden and only the level-up tab is
+    // reachable.
+    const bool skills = BaseSetting::Instance().enableSkills;
+    if (ToggleSkill)
+        ToggleSkill->GetGameObject().SetActive(skills);
     ShowSkillTab(false);
 }

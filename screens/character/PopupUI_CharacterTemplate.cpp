@@ -82,9 +82,9 @@ void PopupUI_Character::RegisterTemplate() {
             engine::GameObject& values = L::Node(group, "ValuesGroup", {560.0f, -20.0f}, {800.0f, 860.0f});
             popup.ValuesGroup = &values;
             L::Framed(values, "ImageBack", {0.0f, 0.0f}, {600.0f, 860.0f}, L::Panel);
-            popup.ToggleSkill = &L::Button(values, "ToggleSkill", {-150.0f, 380.0f}, {280.0f, 70.0f},
+            popup.ToggleSkill = &L::Button(values, "ToggleSkill", {-144.0f, 380.0f}, {280.0f, 70.0f},
                                            L::TabOff, "UI", "Character_SkillTab", 30);
-            popup.ToggleUpgrade = &L::Button(values, "ToggleUpgrade", {150.0f, 380.0f}, {280.0f, 70.0f},
+            popup.ToggleUpgrade = &L::Button(values, "ToggleUpgrade", {144.0f, 380.0f}, {280.0f, 70.0f},
                                              L::TabOn, "UI", "Character_UpgradeTab", 30);
             engine::GameObject& pages = L::Node(values, "Pages", {0.0f, -20.0f}, {600.0f, 700.0f});
             pages.GetTransform().SetLocalScale({0.74f, 0.74f, 1.0f});

@@ -29,6 +29,8 @@ void PopupUI_EquipageInfo::Show(const std::string& equipageID) {
                               : "");
     if (ElementItemFrame1)
         ElementItemFrame1->SetEquipage(equipageID);
+    if (ElementItemType && row != nullptr)
+        ElementItemType->SetData(row->Typeid);
     if (TextEffect)
         TextEffect->SetText(
             EquipageManager::GetAttributeEffectLocalString(piece.ItemID, piece.Quality, piece.Level));

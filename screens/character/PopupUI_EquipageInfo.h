@@ -10,16 +10,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/popup/PopupUIBase.h"
+#include "widgets/cells/ElementItemType.h"
 #include "widgets/frames/ElementItemFrame1.h"
 
-// The storage's equipment information: name, description, level, effect by quality and level, price
-// and the character wearing it; a worn piece is not sold. One sale at a time.
+// The storage's equipment information: name, description, type, level, effect by quality and level,
+// price and the character wearing it; a worn piece is not sold. One sale at a time.
 class PopupUI_EquipageInfo : public PopupUIBase {
 public:
     engine::ObjRef<engine::ui::Text> TextName;
     engine::ObjRef<engine::ui::Text> TextInfo;
     engine::ObjRef<::ElementItemFrame1> ElementItemFrame1;
     engine::ObjRef<engine::ui::Text> TextLv;
+    engine::ObjRef<::ElementItemType> ElementItemType;
     engine::ObjRef<engine::ui::Text> TextEffect;
     engine::ObjRef<engine::ui::Text> TextPrice;
     engine::ObjRef<engine::ui::Button> ButtonSell;

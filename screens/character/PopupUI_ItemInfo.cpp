@@ -1,6 +1,10 @@
 #include "screens/character/PopupUI_ItemInfo.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "core/localization/LocalizationManager.h"
@@ -26,6 +30,8 @@ void PopupUI_ItemInfo::Show(int itemID) {
                               : "");
     if (ElementItemFrame1)
         ElementItemFrame1->SetItem(itemID);
+    if (ElementItemType && row != nullptr)
+        ElementItemType->SetData(row->Typeid);
     if (TextEffect)
         TextEffect->SetText(ItemManager::GetEffectText(itemID, 0));
     SetupSell();
@@ -39,6 +45,8 @@ void PopupUI_ItemInfo::SetupSell() {
         SliderSellCount->SetMinValue(held_ > 1 ? 1.0f : 0.0f);
         SliderSellCount->SetValueWithoutNotify(1.0f);
     }
+    if (InputFieldSellCount)
+        InputFieldSellCount->SetTextWithoutNotify("1");
     UpdateTexts();
 }
 
@@ -55,6 +63,43 @@ void PopupUI_ItemInfo::OnSliderSellCountChange(float value) {
         return;
     }
     SellCount = std::clamp(static_cast<int>(value), 0, held_);
+    if (InputFieldSellCount)
+        InputFieldSellCount->SetTextWithoutNotify(std::to_string(SellCount));
+    UpdateTexts();
+}
+
+namespace {
+
+// A typed whole number; one beyond the int range reads as the nearest end of it.
+std::optional<long long> WholeNumber(const std::string& text) {
+    long long value = 0;
+    const char* end = text.data() + text.size();
+    auto [at, error] = std::from_chars(text.data(), end, value);
+    if (error == std::errc::result_out_of_range && at == end)
+        return text.front() == '-' ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    if (error != std::errc{} || at != end)
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+void PopupUI_ItemInfo::OnInputFieldSellCountChange(const std::string& text) {
+    if (text.empty())
+        return;
+    const std::optional<long long> typed = WholeNumber(text);
+    if (!typed) {
+        if (InputFieldSellCount && SliderSellCount)
+            InputFieldSellCount->SetTextWithoutNotify(
+                std::to_string(static_cast<int>(std::lround(SliderSellCount->Value()))));
+        return;
+    }
+    SellCount = static_cast<int>(std::clamp<long long>(*typed, 0, held_));
+    // The slider keeps its minimum; when it moves, its report sets the quantity again.
+    if (SliderSellCount)
+        SliderSellCount->SetValue(static_cast<float>(SellCount));
+    if (InputFieldSellCount && InputFieldSellCount->GetText() != std::to_string(SellCount))
+        InputFieldSellCount->SetTextWithoutNotify(std::to_string(SellCount));
     UpdateTexts();
 }
 
@@ -120,4 +165,15 @@ void PopupUI_ItemInfo::Awake() {
     if (SliderSellCount)
         clicks_.push_back(SliderSellCount->OnValueChanged().Connect(
             [this](float value) { OnSliderSellCountChange(value); }, Lifetime()));
+    if (InputFieldSellCount) {
+        clicks_.push_back(InputFieldSellCount->OnValueChanged().Connect(
+            [this](const std::string& text) { OnInputFieldSellCountChange(text); }, Lifetime()));
+        // An edit that ends empty shows the quantity again.
+        clicks_.push_back(InputFieldSellCount->OnEndEdit().Connect(
+            [this](const std::string& text) {
+                if (text.empty() && InputFieldSellCount)
+                    InputFieldSellCount->SetTextWithoutNotify(std::to_string(SellCount));
+            },
+            Lifetime()));
+    }
 }

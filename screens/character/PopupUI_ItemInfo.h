@@ -1,25 +1,30 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/base/Event.h"
 #include "engine/core/ObjRef.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "ui/popup/PopupUIBase.h"
+#include "widgets/cells/ElementItemType.h"
 #include "widgets/frames/ElementItemFrame1.h"
 
-// The storage's item information: name, description, effect and the sale of a chosen quantity
-// (slider, minus and plus) at the item's price per piece. One sale at a time.
+// The storage's item information: name, description, type, effect and the sale of a chosen quantity
+// (slider, typed number, minus and plus) at the item's price per piece. One sale at a time.
 class PopupUI_ItemInfo : public PopupUIBase {
 public:
     engine::ObjRef<engine::ui::Text> TextName;
     engine::ObjRef<engine::ui::Text> TextInfo;
     engine::ObjRef<engine::ui::Text> TextEffect;
     engine::ObjRef<::ElementItemFrame1> ElementItemFrame1;
+    engine::ObjRef<::ElementItemType> ElementItemType;
     engine::ObjRef<engine::ui::Text> TextItemCount;
     engine::ObjRef<engine::ui::Slider> SliderSellCount;
+    engine::ObjRef<engine::ui::InputField> InputFieldSellCount;
     engine::ObjRef<engine::ui::Text> TextPrice;
     engine::ObjRef<engine::ui::Button> ButtonSell;
     engine::ObjRef<engine::ui::Button> ButtonReduce;
@@ -38,6 +43,9 @@ public:
     void Show(int itemID);
     using PopupUIBase::Show;
     void OnSliderSellCountChange(float value);
+    // A whole number typed is the quantity (within 0 and the held count) and moves the slider; other
+    // text is put back to the slider's value. An emptied field waits for the next digit.
+    void OnInputFieldSellCountChange(const std::string& text);
     void ClickReduce();
     void ClickAdd();
     void ClickSell();

@@ -63,8 +63,9 @@ void PopupUI_MissionArea::RegisterTemplate() {
                 &L::Box(group, "ImageTitleBg", {0.0f, 370.0f}, {1000.0f, 80.0f}, engine::Color::White());
             popup.ImageTitleBg->SetColor(engine::Color::White());
             popup.TextTitle = &L::Label(group, "TextTitle", {0.0f, 370.0f}, {960.0f, 70.0f}, 44, L::Ink);
+            // Between the title and the first fact's caption, over neither.
             popup.TextEventDate =
-                &L::Label(group, "TextEventDate", {330.0f, 280.0f}, {560.0f, 80.0f}, 26, L::Body);
+                &L::Label(group, "TextEventDate", {330.0f, 294.0f}, {560.0f, 70.0f}, 26, L::Body);
             popup.ImageTitlePicture = &Picture(group);
             popup.TextAdvantageAttribute =
                 &Fact(group, "TextAdvantageAttribute", "MissionArea_Advantage", 200.0f);

@@ -18,6 +18,7 @@
 #include "songs/SongLib.h"
 #include "ui/popups/PopupUIManager.h"
 #include "ui/station/UIStation.h"
+#include "widgets/frames/SearchPointPicture.h"
 
 namespace {
 
@@ -27,8 +28,7 @@ void Sound(eSound sound) {
 
 std::string ShortDate(engine::DateTime utc) {
     const engine::DateTime local = utc.ToLocalTime();
-    return std::to_string(local.Month()) + "/" + std::to_string(local.Day()) + "/" +
-           std::to_string(local.Year());
+    return LocalizationGameManager::GetDateString(local.Year(), local.Month(), local.Day());
 }
 
 void Picture(const engine::ObjRef<engine::ui::Image>& target, const SpritePtr& sprite) {
@@ -155,11 +155,12 @@ void PopupUI_MissionArea_Challenge::UISet_HuntAreaSetting() {
             TextTargetName->SetText(LocalizationGameManager::GetSearchPointName(target));
         engine::ObjRef<engine::GameObject> group = MainTarget;
         engine::ObjRef<engine::ui::Image> image = ImageMainTarget;
-        AtlasStation::GetSearchPointAtlas(target, [group, image](const SpritePtr& sprite) {
+        engine::RunOwned(Lifetime(), [group, image, target]() -> engine::Task<void> {
+            const SpritePtr sprite = co_await SearchPointPicture::Load(target);
             if (group)
                 group->SetActive(true);
             Picture(image, sprite);
-        });
+        }).Forget();
     }
     if (TextTitle)
         TextTitle->SetText(LocalizationManager::GetTranslation("MainGame", "ChallengeEvent"));

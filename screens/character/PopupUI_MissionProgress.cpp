@@ -37,10 +37,6 @@ void PopupUI_MissionProgress::Load(int charID, int pushSeconds, int isClear, boo
     MissionUISet();
 }
 
-bool PopupUI_MissionProgress::Completed() const {
-    return data_.MissionMode == 1 ? data_.GameTasksFinish != 0 : data_.WorkNeedTime <= 0;
-}
-
 void PopupUI_MissionProgress::ButtonEnabled(int argument) {
     if (!ProgressControls::For(data_.MissionMode == 1 ? 1 : 0, argument, controls_))
         return;
@@ -64,12 +60,12 @@ void PopupUI_MissionProgress::ShowMainMapMode(int charID, std::function<void()> 
     onFastPassClearEvent_ = std::move(fastPass);
     onFastPassFailEvent_ = nullptr;
     if (WorkMap) {
-        if (Completed())
+        if (data_.Completed())
             WorkMap->TimeGroupSet(false, false);
         WorkMap->MissionUISet_Map();
     }
     PopupUIBase::Show();
-    ButtonEnabled(Completed() ? 1 : -1);
+    ButtonEnabled(data_.Completed() ? 1 : -1);
 }
 
 void PopupUI_MissionProgress::SetTotalData(int seconds, int charId) {
@@ -109,28 +105,32 @@ void PopupUI_MissionProgress::ShowProgressAction(int, Handlers handlers) {
             co_return;
         }
         WorkMap->MissionUIProgressAction();
-        // After the push the work needs what the song left.
-        WorkMap->ShowAction([this] {
-            data_.WorkNeedTime = data_.PreWorkNeedTime;
-            data_.WorkRate = data_.PreWorkRate;
-            if (Completed()) {
-                if (GroupCompletedInfo)
-                    GroupCompletedInfo->SetActive(true);
-                Sound(eSound::SE_Unlock2);
-            }
-            ActionEnd();
-        });
+        WorkMap->ShowAction(
+            [this] { engine::RunOwned(Lifetime(), [this] { return ShowCompletedAction(); }).Forget(); });
     }).Forget();
 }
 
 void PopupUI_MissionProgress::ShowResults(Handlers handlers) {
     Keep(std::move(handlers));
     PopupUIBase::Show();
-    ButtonEnabled(Completed() ? 1 : -1);
+    ButtonEnabled(data_.Completed() ? 1 : -1);
+}
+
+engine::Task<void> PopupUI_MissionProgress::ShowCompletedAction() {
+    if (!data_.Completed()) {
+        ActionEnd();
+        co_return;
+    }
+    ShowCompleted(true);
+    if (WorkMap)
+        WorkMap->TimeGroupSet(false, true);
+    Sound(eSound::SE_Unlock2);
+    co_await engine::Delay(600);
+    ActionEnd();
 }
 
 void PopupUI_MissionProgress::ActionEnd() {
-    ButtonEnabled(Completed() ? 1 : -1);
+    ButtonEnabled(data_.Completed() ? 1 : -1);
 }
 
 void PopupUI_MissionProgress::ClickPlay() {

@@ -31,6 +31,7 @@ public:
     engine::ObjRef<engine::ui::Button> ButtonFinish;
     engine::ObjRef<engine::ui::Button> ButtonX;
     engine::ObjRef<engine::GameObject> GroupCompletedInfo;
+    engine::ObjRef<engine::ui::CanvasGroup> CompletedFade;
     engine::ObjRef<engine::ui::Text> TextCompleted;
     engine::ObjRef<::GroupChallengeEvent> GroupChallengeEvent;
     engine::ObjRef<engine::ui::Button> buttonTargetContent;
@@ -84,11 +85,13 @@ protected:
 private:
     void Load(int charID, int pushSeconds, int isClear, bool isTotal);
     void Keep(Handlers handlers);
-    bool Completed() const;
     void ActionEnd();
     void MissionUISet();
     void ShowCompleted(bool isClear);
     engine::Task<void> GameTasksIn();
+    // The end of a time-push walk: the banner, the timer fading out and the unlock sound once the work
+    // is completed.
+    engine::Task<void> ShowCompletedAction();
     engine::Task<void> ShowCompletedAction_GameTasks();
     engine::Task<void> ShowCompletedAction_SPChallenge();
     engine::Task<void> FastPassSP();

@@ -9,6 +9,10 @@
 #include "engine/base/Log.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/RunOwned.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TransformTween.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UiTweens.h"
 #include "player/services/PlayerServices.h"
 #include "player/work/CharacterWorkManager.h"
 #include "rhythm/MGSysteam.h"
@@ -53,15 +57,26 @@ void PopupUI_MissionProgress::MissionUISet() {
         GroupChallengeEvent->Hide();
     }
     // A work already decided when opened from the island shows its stamp at once.
-    if (!isTotalScene && Completed()) {
+    if (!isTotalScene && data_.Completed()) {
         ShowCompleted(!(data_.MissionMode == 1 && data_.GameTasksFinish == -1));
         GroupChallengeEvent->Hide();
     }
 }
 
 void PopupUI_MissionProgress::ShowCompleted(bool isClear) {
-    if (GroupCompletedInfo)
-        GroupCompletedInfo->SetActive(true);
+    if (GroupCompletedInfo) {
+        engine::GameObject& banner = *GroupCompletedInfo;
+        banner.SetActive(true);
+        if (CompletedFade) {
+            engine::Tweens::Kill(CompletedFade.Get());
+            CompletedFade->SetAlpha(0.0f);
+            engine::ui::UiTweens::FadeTo(*CompletedFade, 1.0f, 0.3f);
+        }
+        // The stamp springs up.
+        engine::Tweens::Kill(&banner);
+        banner.GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
+        engine::TransformTween::Scale(banner, 1.0f, 0.5f).SetEase(engine::Ease::OutBack);
+    }
     if (TextCompleted)
         TextCompleted->SetText(LocalizationManager::GetTranslation(
             LocalizationTable::UI, isClear ? "MissionProgress_Completed" : "MissionProgress_Failed"));
@@ -70,8 +85,9 @@ void PopupUI_MissionProgress::ShowCompleted(bool isClear) {
 
 void PopupUI_MissionProgress::DataUpdate() {
     CharacterWorkManager::MissionLocalDataSet(data_, data_.CharID, 0, 0, isTotalScene);
+    // Redrawn where it stands: the head has walked to where the work now is.
     if (WorkMap)
-        WorkMap->SetData(data_);
+        WorkMap->DataUpdate(data_);
 }
 
 void PopupUI_MissionProgress::ShowMainMapMode_GameTasksIn(int charID, std::function<void()> close,
@@ -99,12 +115,15 @@ engine::Task<void> PopupUI_MissionProgress::GameTasksIn() {
     if (!IsShow())
         co_return;
     SetStatus(eUIStatus::Wait);
-    // The mini-map's start: the head waits at the start point a moment.
-    co_await engine::Delay(500);
+    // The mini-map's start: the head walks from the start point onto the first point.
+    if (WorkMap)
+        co_await WorkMap->ShowAction_GameTasksInit();
+    if (!IsWait())
+        co_return;
     Sound(eSound::ChallengeStart);
-    if (GroupChallengeEvent && !Completed())
+    if (GroupChallengeEvent && !data_.Completed())
         GroupChallengeEvent->ShowAction();
-    ButtonEnabled(Completed() ? 1 : -1);
+    ButtonEnabled(data_.Completed() ? 1 : -1);
     SetStatus(eUIStatus::Show);
 }
 
@@ -113,23 +132,31 @@ engine::Task<void> PopupUI_MissionProgress::ShowCompletedAction_GameTasks() {
         co_await engine::NextFrame();
     SetStatus(eUIStatus::Wait);
     engine::Log::Message("GameTasks_GameTasksFinish" + std::to_string(data_.GameTasksFinish));
-    if (Completed()) {
+    if (data_.Completed()) {
         const bool cleared = data_.ChallengeClear == 1;
         if (GroupChallengeEvent) {
             GroupChallengeEvent->NowPointDataSet(data_);
             GroupChallengeEvent->ShowFinishAction(cleared, true, false);
         }
+        if (WorkMap)
+            WorkMap->ElementChallengingSet(false, true);
         co_await engine::Delay(1800);
         ShowCompleted(cleared);
+        if (WorkMap)
+            WorkMap->NextPointShowClear(cleared);
         co_await engine::Delay(300);
     } else {
         if (GroupChallengeEvent)
             GroupChallengeEvent->Hide();
         co_await engine::Delay(500);
+        if (WorkMap)
+            co_await WorkMap->ShowAction_NextGameTasks();
         DataUpdate();
         Sound(eSound::ChallengeStart);
         if (GroupChallengeEvent)
             GroupChallengeEvent->ShowAction(data_, true);
+        if (WorkMap)
+            WorkMap->ElementChallengingSet(true, true);
         co_await engine::Delay(600);
     }
     data_.SetRewardItems();
@@ -145,6 +172,8 @@ engine::Task<void> PopupUI_MissionProgress::ShowCompletedAction_SPChallenge() {
         GroupChallengeEvent->SPPointDataSet(data_);
         GroupChallengeEvent->ShowFinishAction(data_.SPClear == 1, true, false);
     }
+    if (WorkMap)
+        WorkMap->SPPointShowClear(data_.SPClear == 1);
     co_await engine::Delay(1800);
     data_.SetRewardItems();
     SetStatus(eUIStatus::Show);
@@ -209,6 +238,8 @@ engine::Task<void> PopupUI_MissionProgress::FastPassSP() {
     }
     engine::Log::Message("SP過關結算儲存");
     co_await engine::Delay(1300);
+    if (WorkMap)
+        WorkMap->SPPointShowClear(true);
     data_.SPClear = 1;
     data_.missionValueStateData.SPClear = 1;
     data_.SetRewardItems();
@@ -237,11 +268,16 @@ engine::Task<void> PopupUI_MissionProgress::FastPassGameTasksFinish() {
     if (data_.Progress + 1 == data_.WorkMaxValue) {
         if (GroupChallengeEvent)
             GroupChallengeEvent->ShowFinishAction(true, true, true);
-        co_await engine::Delay(1200);
+        co_await engine::Delay(200);
+        if (WorkMap)
+            WorkMap->ElementChallengingSet(false, true);
+        co_await engine::Delay(1000);
         ShowCompleted(true);
         co_await engine::Delay(1000);
         data_.ChallengeClear = 1;
         data_.SetRewardItems();
+        if (WorkMap)
+            WorkMap->EndPointShowClear(true);
         co_await engine::Delay(500);
         // The mission is finished and paid once the popup has faded out; then the caller's close and
         // fast-pass-clear actions, in that order.
@@ -262,14 +298,20 @@ engine::Task<void> PopupUI_MissionProgress::FastPassGameTasksFinish() {
     }
     if (GroupChallengeEvent)
         GroupChallengeEvent->ShowFinishAction(true, false, true);
+    if (WorkMap)
+        WorkMap->ElementChallengingSet(false, true);
     co_await engine::Delay(1200);
     if (GroupChallengeEvent)
         GroupChallengeEvent->Hide();
     co_await engine::Delay(500);
+    if (WorkMap)
+        co_await WorkMap->ShowAction_NextGameTasks();
     DataUpdate();
     Sound(eSound::ChallengeStart);
     if (GroupChallengeEvent)
         GroupChallengeEvent->ShowAction(data_, true);
+    if (WorkMap)
+        WorkMap->ElementChallengingSet(true, true);
     SetStatus(eUIStatus::Show);
 }
 
@@ -338,7 +380,7 @@ void PopupUI_MissionProgress::FinishSPEventEnd() {
 }
 
 void PopupUI_MissionProgress::onMapPoint() {
-    if (!IsShow() || Completed())
+    if (!IsShow() || data_.Completed())
         return;
     Sound(eSound::SE_Click1);
     if (GroupChallengeEvent)

@@ -32,6 +32,7 @@ void PopupUI_MissionProgress::RegisterTemplate() {
             engine::ui::Text& done = L::Caption(group, "GroupCompletedInfo", {0.0f, 80.0f}, {700.0f, 120.0f},
                                                 80, "UI", "MissionProgress_Completed", L::Title);
             popup.GroupCompletedInfo = &done.GetGameObject();
+            popup.CompletedFade = &done.GetGameObject().AddComponent<engine::ui::CanvasGroup>();
             popup.TextCompleted = &done;
             popup.buttonTargetContent = &L::Button(group, "buttonTargetContent", {-500.0f, 390.0f},
                                                    {220.0f, 70.0f}, L::Step, "UI", "MissionArea_Target", 28);

@@ -49,10 +49,10 @@ void PopupUI_SelectItemNew::RegisterTemplate() {
                                           "UI", "Sort", 30);
             popup.ButtonSetDefProps = &L::Button(group, "ButtonSetDefProps", {180.0f, -390.0f},
                                                  {280.0f, 80.0f}, L::Step, "UI", "SetDefProps", 30);
-            popup.ButtonCancel = &L::Button(group, "ButtonCancel", {480.0f, -390.0f}, {260.0f, 80.0f},
+            popup.ButtonCancel = &L::Button(group, "ButtonCancel", {470.0f, -390.0f}, {230.0f, 80.0f},
                                             L::Cancel, "UI", "Cancel", 32);
-            popup.ButtonDoSelect = &L::Button(group, "ButtonDoSelect", {760.0f - 30.0f, -390.0f},
-                                              {260.0f, 80.0f}, L::Confirm, "UI", "Confirm", 32);
+            popup.ButtonDoSelect = &L::Button(group, "ButtonDoSelect", {710.0f, -390.0f}, {230.0f, 80.0f},
+                                              L::Confirm, "UI", "Confirm", 32);
             engine::ui::Image& block =
                 L::Box(group, "ObjBlock", {280.0f, 40.0f}, {1060.0f, 700.0f}, {0.0f, 0.0f, 0.0f, 0.45f});
             L::Caption(block.GetGameObject(), "TextBlock", {0.0f, 0.0f}, {900.0f, 60.0f}, 34, "UI",

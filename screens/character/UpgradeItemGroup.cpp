@@ -24,9 +24,9 @@ UpgradeItemGroup& UpgradeItemGroup::Build(engine::GameObject& parent, const char
     group.ImageReduce = &L::StepButton(node, "ImageReduce", {-220.0f, 0.0f}, {80.0f, 80.0f}, "-");
     engine::GameObject& slider = L::Node(node, "SliderExp", {0.0f, 0.0f}, {300.0f, 30.0f});
     L::Box(slider, "Track", {0.0f, 0.0f}, {300.0f, 14.0f}, L::Ink);
+    // The slider stretches the fill over its value's share of the track, from the track's left end.
     engine::ui::Image& fill =
-        L::Box(slider, "Fill", {-150.0f, 0.0f}, {0.0f, 14.0f}, {0.45f, 0.80f, 1.0f, 1.0f});
-    fill.GetGameObject().GetRectTransform()->SetPivot({0.0f, 0.5f});
+        L::Box(slider, "Fill", {0.0f, 0.0f}, {0.0f, -16.0f}, {0.45f, 0.80f, 1.0f, 1.0f});
     auto& bar = slider.AddComponent<engine::ui::Slider>();
     bar.SetFillRect(fill.GetGameObject().GetRectTransform());
     bar.SetWholeNumbers(true);

@@ -44,7 +44,13 @@ void ElementPlayerMIssionProgress::Awake() {
         click_ = ButtonGet->OnClick().Connect([this] { ClickGet(); }, Lifetime());
 }
 
+std::string ElementPlayerMIssionProgress::MissionName(const std::string& achievementID) {
+    return LocalizationManager::GetTranslation("Achievement", "AchName_" + achievementID);
+}
+
 void ElementPlayerMIssionProgress::SetTexts() {
+    if (TextTitle)
+        TextTitle->SetText(MissionName(AchievementID));
     if (ElementMissionAward2)
         ElementMissionAward2->SetData_Item(achievementData.Reward, achievementData.Rewardvalue);
     if (TextContent)
@@ -63,8 +69,6 @@ void ElementPlayerMIssionProgress::SetData(const std::string& achievementID) {
         SliderProgress->SetMinValue(0.0f);
         SliderProgress->SetMaxValue(static_cast<float>(achievementData.Targetvalue));
     }
-    if (TextTitle)
-        TextTitle->SetText(achievementID);
     SetTexts();
     connections_.clear();
     connections_.emplace_back(PlayerMissionEvents::OnPlayerMissionProgressUpdate().Connect(

@@ -54,6 +54,8 @@ public:
     // The reward record of a mission through the achievement slot (the save's before the game-API
     // choice); made in state 0 when missing.
     static PlayerMissionRewardData RewardData(const std::string& achievementID);
+    // The mission's name in the chosen language ("AchName_<id>" of the achievement texts).
+    static std::string MissionName(const std::string& achievementID);
     // The progress counter of a condition.
     static int Progress(int conditionID, const std::string& conditionSubID);
 

@@ -135,7 +135,7 @@ void RegisterFeature() {
         std::string(BundleName(eBundle::MainUI)), MainUI_MainGameFeature::TemplateName,
         [](engine::GameObject& root) {
             L::Stretch(root);
-            L::Box(root, "ImageBar", {500.0f, -450.0f}, {840.0f, 200.0f}, Strip);
+            L::Box(root, "ImageBar", {420.0f, -450.0f}, {680.0f, 200.0f}, Strip);
             auto& bar = root.AddComponent<MainUI_MainGameFeature>();
             bar.ButtonBackMainLobby = FeatureButton(root, "ButtonBackMainLobby", -840.0f, ScreenArt::IconHome,
                                                     "Hud_Lobby", L::Cancel);
@@ -148,8 +148,12 @@ void RegisterFeature() {
             engine::ui::Button& missions = FeatureButton(root, "ButtonMission", 660.0f,
                                                          ScreenArt::IconMissions, "Hud_Missions", L::Island);
             bar.ButtonMission = missions;
+            // The treasure opens nothing: it is not shown.
             bar.ButtonTreasure = FeatureButton(root, "ButtonTreasure", 820.0f, ScreenArt::IconTreasure,
                                                "Hud_Treasure", L::Shop);
+            bar.ButtonTreasure->GetGameObject().SetActive(false);
+            if (engine::GameObject* caption = root.FindChild("ButtonTreasureText"))
+                caption->SetActive(false);
             engine::GameObject& badge =
                 L::Node(missions.GetGameObject(), "ObjectFinish", {56.0f, 56.0f}, {56.0f, 56.0f});
             L::Box(badge, "ImageBadge", {0.0f, 0.0f}, {56.0f, 56.0f},
@@ -261,14 +265,15 @@ void RegisterMissionRow() {
             row.SliderProgress = slider;
             row.TextFinishTime = L::Label(root, "TextFinishTime", {-210.0f, -25.0f}, {300.0f, 40.0f}, 28,
                                           L::Title, TextAnchor::MiddleLeft);
-            row.TextProgress = L::Label(root, "TextProgress", {330.0f, -25.0f}, {160.0f, 40.0f}, 28, L::Body,
+            row.TextProgress = L::Label(root, "TextProgress", {320.0f, -25.0f}, {160.0f, 40.0f}, 28, L::Body,
                                         TextAnchor::MiddleRight);
+            // The claim button: the state's picture on the left, its word beside it (not over it).
             engine::ui::Button& get =
-                L::Button(root, "ButtonGet", {520.0f, 0.0f}, {200.0f, 100.0f}, L::Confirm, "", "");
-            row.ImageGet = L::Box(get.GetGameObject(), "ImageGet", {0.0f, 0.0f}, {196.0f, 96.0f},
+                L::Button(root, "ButtonGet", {520.0f, 0.0f}, {230.0f, 100.0f}, L::Confirm, "", "");
+            row.ImageGet = L::Box(get.GetGameObject(), "ImageGet", {-72.0f, 0.0f}, {70.0f, 70.0f},
                                   engine::Color::White());
-            row.TextRewardState = L::Label(get.GetGameObject(), "TextRewardState", {0.0f, 0.0f},
-                                           {186.0f, 60.0f}, 30, engine::Color::White());
+            row.TextRewardState = L::Label(get.GetGameObject(), "TextRewardState", {38.0f, 0.0f},
+                                           {140.0f, 60.0f}, 26, engine::Color::White());
             row.ButtonGet = get;
             engine::ObjRef<ElementPlayerMIssionProgress> cell(row);
             const char* sprites[3] = {ScreenArt::ClaimProgress, ScreenArt::ClaimReady, ScreenArt::ClaimDone};

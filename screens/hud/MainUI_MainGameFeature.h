@@ -12,8 +12,8 @@
 #include "ui/screens/MainUIBase.h"
 
 // The island's feature bar: start a song, back to the lobby (the save written first), the character
-// sheet, the work overview, the player missions and a treasure button that does nothing, with a badge of
-// the player-mission rewards waiting to be claimed (at most 99).
+// sheet, the work overview and the player missions, with a badge of the player-mission rewards waiting
+// to be claimed (at most 99). Its treasure button opens nothing and is not shown.
 class MainUI_MainGameFeature : public MainUIBase {
 public:
     static constexpr const char* TemplateName = "MainUI_MainGameFeature";

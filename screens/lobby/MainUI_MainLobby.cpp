@@ -34,6 +34,7 @@
 #include "screens/widgets/GroupAccountTop.h"
 #include "screens/widgets/ScreenHandOff.h"
 #include "ui/app/AppStateManager.h"
+#include "ui/buttons/LockedTapHint.h"
 #include "ui/popups/PopupUI_OptionsWindow.h"
 #include "ui/station/UIStation.h"
 #include "widgets/MessageManager.h"
@@ -75,6 +76,12 @@ void MainUI_MainLobby::Awake() {
     wire(ButtonMusic, &MainUI_MainLobby::ClickMusic);
     wire(ButtonSelectMapBack, &MainUI_MainLobby::ClickSelectMapBack);
     wire(ButtonAnnounce, &MainUI_MainLobby::ClickAnnounce);
+    auto hint = [this](const engine::ObjRef<engine::ui::Button>& button, const char* tipKey) {
+        if (auto* locked = button ? button->GetGameObject().GetComponent<LockedTapHint>() : nullptr)
+            locked->OnLockedTap = [this, tipKey] { ClickLocked(tipKey); };
+    };
+    hint(ButtonIsland, "Lobby_IslandTip");
+    hint(ButtonIAP, "Lobby_ShopTip");
     if (groupAccountTop) {
         groupAccountTop->onPlayerHeadEvent = [this] { ClickPlayer(); };
         groupAccountTop->GetGameObject().SetActive(false);
@@ -390,9 +397,8 @@ engine::Task<void> MainUI_MainLobby::RunClickIAP() {
     busy_ = false;
     Play(eSound::SE_Click1);
     HideAction();
-    std::shared_ptr<IShopOpener> shop = LobbyScreenServices::ShopOpener();
-    engine::Task<bool> opened = shop->Open(
-        IShopOpener::StartPage, [this] { ShowResume(); }, nullptr);
+    engine::Task<bool> opened = FullScreenOpeners::OpenShop(
+        std::string(Label) + " shop screen", FullScreenOpeners::StartPage, [this] { ShowResume(); }, nullptr);
     co_await std::move(opened);
 }
 
@@ -439,6 +445,13 @@ void MainUI_MainLobby::ClickSettings() {
         MainUI_Setting* settings = co_await UIStation::Instance().CallMainUI<MainUI_Setting>();
         settings->Show([this] { ShowResume(); }, 0);
     }).Forget();
+}
+
+void MainUI_MainLobby::ClickLocked(const char* tipKey) {
+    if (!IsShow())
+        return;
+    Play(eSound::SE_Error);
+    MessageManager::NoticeMessage(tipKey, {});
 }
 
 void MainUI_MainLobby::ClickSelectMap() {

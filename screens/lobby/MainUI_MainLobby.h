@@ -77,6 +77,8 @@ public:
     void ClickPlayer();
     void ClickSettings();
     void ClickSelectMap();
+    // A tap on a locked card: the card's tip as a notice.
+    void ClickLocked(const char* tipKey);
     void ClickSelectMapBack();
     void ClickIAP();
     void ClickMusic();

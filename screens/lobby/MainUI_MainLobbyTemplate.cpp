@@ -12,6 +12,7 @@
 #include "screens/widgets/ScreenArt.h"
 #include "screens/widgets/ScreenLayout.h"
 #include "screens/widgets/WidgetTemplates.h"
+#include "ui/buttons/LockedTapHint.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ Card MainCard(engine::GameObject& parent, const char* name, float x, engine::Col
                    TextAnchor::MiddleLeft);
         tip.SetActive(false);
         card.tip = &tip;
+        // A tap on the locked card tells how it opens.
+        object.AddComponent<LockedTapHint>();
     }
     return card;
 }
@@ -78,15 +81,16 @@ void MainUI_MainLobby::RegisterTemplate() {
 
             engine::ui::CanvasGroup& selector = L::Group(contentObject, "GroupSelectMap");
             engine::GameObject& selectorObject = selector.GetGameObject();
-            L::Framed(selectorObject, "ImagePanel", {0.0f, -40.0f}, {1640.0f, 640.0f}, L::Panel);
+            // Narrower than the row of cards, so the settings button beside the top bar stays clear.
+            L::Framed(selectorObject, "ImagePanel", {0.0f, -40.0f}, {1560.0f, 640.0f}, L::Panel);
             L::Caption(selectorObject, "TextTitle", {0.0f, 220.0f}, {900.0f, 80.0f}, 52, "UI",
                        "Lobby_SelectIsland", L::Title);
             engine::GameObject& cells =
-                L::Node(selectorObject, "ContentSelectMap", {0.0f, -70.0f}, {1560.0f, 400.0f});
+                L::Node(selectorObject, "ContentSelectMap", {0.0f, -70.0f}, {1480.0f, 400.0f});
             auto& layout = cells.AddComponent<engine::ui::HorizontalLayoutGroup>();
             layout.SetSpacing(60.0f);
             layout.SetChildAlignment(TextAnchor::MiddleCenter);
-            engine::ui::Button& back = L::Button(selectorObject, "ButtonSelectMapBack", {-680.0f, 220.0f},
+            engine::ui::Button& back = L::Button(selectorObject, "ButtonSelectMapBack", {-650.0f, 220.0f},
                                                  {200.0f, 90.0f}, L::Cancel, "UI", "Back", 38);
             selector.SetAlpha(0.0f);
             selectorObject.SetActive(false);

@@ -17,6 +17,7 @@
 #include "screens/widgets/ScreenLayout.h"
 #include "screens/widgets/services/ScreenWidgetServices.h"
 #include "ui/ads/AdsManager.h"
+#include "ui/buttons/LockedTapHint.h"
 #include "ui/popups/PopupLayout.h"
 #include "ui/station/UIStation.h"
 #include "widgets/MessageManager.h"
@@ -45,6 +46,10 @@ void PopupUI_DailyMusicCoinReset::Awake() {
     wire(ButtonX, &PopupUI_DailyMusicCoinReset::ClickX);
     wire(ButtonAdsReset, &PopupUI_DailyMusicCoinReset::ClickAdsReset);
     wire(ButtonMoneyReset, &PopupUI_DailyMusicCoinReset::ClickMoneyReset);
+    for (const engine::ObjRef<engine::ui::Button>& button : {ButtonAdsReset, ButtonMoneyReset}) {
+        if (auto* hint = button ? button->GetGameObject().GetComponent<LockedTapHint>() : nullptr)
+            hint->OnLockedTap = [this] { ClickLocked(); };
+    }
 }
 
 engine::Task<void> PopupUI_DailyMusicCoinReset::Init(UIStation& station) {
@@ -102,6 +107,13 @@ void PopupUI_DailyMusicCoinReset::ClickX() {
         return;
     SoundManager::Instance().PlaySound(eSound::SE_Cancel);
     Hide();
+}
+
+void PopupUI_DailyMusicCoinReset::ClickLocked() {
+    if (!IsShow())
+        return;
+    SoundManager::Instance().PlaySound(eSound::SE_Error);
+    MessageManager::NoticeMessage(ResetEnable ? "Error_DailyResetLimit" : "Error_DailyResetThreshold", {});
 }
 
 void PopupUI_DailyMusicCoinReset::ClickAdsReset() {
@@ -224,18 +236,20 @@ void PopupUI_DailyMusicCoinReset::RegisterTemplate() {
             L::Caption(group, "TextInfo", {0.0f, 200.0f}, {960.0f, 90.0f}, 32, "UI", "DailyResetInfo");
             L::Caption(group, "TextCollectTitle", {-200.0f, 100.0f}, {420.0f, 70.0f}, 38, "UI",
                        "DailyCollectTitle", L::Dim, engine::TextAnchor::MiddleRight);
-            auto& collect = L::Label(group, "TextCollectNow", {160.0f, 100.0f}, {300.0f, 70.0f}, 48, L::Body,
+            auto& collect = L::Label(group, "TextCollectNow", {184.0f, 100.0f}, {300.0f, 70.0f}, 48, L::Body,
                                      engine::TextAnchor::MiddleLeft);
             // Two columns: by video, by money.
             engine::GameObject& ads = L::Node(group, "GroupAds", {-250.0f, -100.0f}, {440.0f, 280.0f});
             L::Framed(ads, "ImagePanel", {0.0f, 0.0f}, {440.0f, 280.0f}, L::PanelLight);
             auto& adsButton = L::Button(ads, "ButtonAdsReset", {0.0f, 30.0f}, {360.0f, 120.0f}, L::Music,
                                         "UI", "DailyResetByAds", 38);
+            adsButton.GetGameObject().AddComponent<LockedTapHint>();
             auto& adsTimes = L::Label(ads, "TextAdsTimes", {0.0f, -90.0f}, {400.0f, 60.0f}, 32, L::Body);
             engine::GameObject& money = L::Node(group, "GroupMoney", {250.0f, -100.0f}, {440.0f, 280.0f});
             L::Framed(money, "ImagePanel", {0.0f, 0.0f}, {440.0f, 280.0f}, L::PanelLight);
             auto& moneyButton = L::Button(money, "ButtonMoneyReset", {0.0f, 30.0f}, {360.0f, 120.0f}, L::Shop,
                                           "UI", "DailyResetByMoney", 38);
+            moneyButton.GetGameObject().AddComponent<LockedTapHint>();
             auto& coin = L::Box(money, "ImageMoney", {-60.0f, -40.0f}, {48.0f, 48.0f}, L::Title);
             L::AtlasSprite(coin, "ItemAtlas", "Item_100000");
             auto& price = L::Label(money, "TextMoney", {40.0f, -40.0f}, {160.0f, 50.0f}, 34, MoneyEnough);

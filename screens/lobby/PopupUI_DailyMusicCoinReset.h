@@ -40,6 +40,8 @@ public:
     void ClickX();
     void ClickAdsReset();
     void ClickMoneyReset();
+    // A tap on a reset button that is off: why (not enough collected today, or none left).
+    void ClickLocked();
     engine::Task<void> DoResetDailyMusicCoin_Ads(bool isRepeatApi);
     engine::Task<void> DoResetDailyMusicCoin_Money(bool isRepeatApi);
     // Giving up after a failure: the save is marked for a fetch, every popup closes without its

@@ -5,7 +5,6 @@
 #include "core/assets/ResourceStation.h"
 #include "core/assets/TemplateCloneOption.h"
 #include "core/assets/eBundle.h"
-#include "core/assets/sFileExtension.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/localization/TextPlaceholders.h"
 #include "core/pool/PoolSystem.h"
@@ -18,6 +17,7 @@
 #include "player/profile/PlayerInfoManager.h"
 #include "screens/widgets/ScreenArt.h"
 #include "widgets/frames/ElementItemFrame5.h"
+#include "widgets/frames/SearchPointPicture.h"
 
 namespace {
 
@@ -163,15 +163,10 @@ engine::Task<void> ElementGallery_HuntingPoint::Refresh() {
     } else {
         if (ImageIcon)
             ImageIcon->GetGameObject().SetActive(false);
-        auto picture = co_await ResourceStation::LoadAsset<engine::Sprite>(
-            eBundle::SearchPointUI, "SearchPoint_" + std::to_string(SearchPointID),
-            sFileExtension::Sprite_PNG);
+        SpritePtr picture = co_await SearchPointPicture::Load(SearchPointID);
         if (refresh != refresh_)
             co_return;
         if (ImageIcon) {
-            // Without a picture of its own the point shows its terrain mark.
-            if (!picture && ImageType)
-                picture = ImageType->GetSprite();
             ImageIcon->SetSprite(picture);
             ImageIcon->GetRectTransform().SetSizeDelta(IconsizeDelta);
             ImageIcon->GetGameObject().SetActive(true);

@@ -107,7 +107,8 @@ void BuildDataPage(engine::GameObject& page, MainUI_PlayerData& screen) {
     data.ImagePlayerHead = L::Box(object, "ImagePlayerHead", {-520.0f, 250.0f}, {210.0f, 210.0f}, L::TabOff);
     data.TextName =
         L::Label(object, "TextName", {-80.0f, 310.0f}, {560.0f, 80.0f}, 52, L::Title, TextAnchor::MiddleLeft);
-    L::Caption(object, "TextRatingTitle", {-200.0f, 200.0f}, {200.0f, 60.0f}, 34, Table, "Rating", L::Dim,
+    // Wide enough for the longest language's word on one line, clear of the badge.
+    L::Caption(object, "TextRatingTitle", {-190.0f, 200.0f}, {220.0f, 60.0f}, 34, Table, "Rating", L::Dim,
                TextAnchor::MiddleLeft);
     data.ImageRating = L::Box(object, "ImageRating", {-30.0f, 200.0f}, {96.0f, 96.0f}, L::Shop);
     data.TextRating = L::Label(object, "TextRating", {170.0f, 200.0f}, {280.0f, 96.0f}, 72, L::Title,
@@ -229,7 +230,8 @@ void RegisterStoryRow() {
             auto& cell = root.AddComponent<ElementStoryReview>();
             cell.ButtonThis = button;
             cell.ObjectBlock = block;
-            cell.TextTitle = L::Label(row, "TextTitle", {60.0f, 0.0f}, {1080.0f, 90.0f}, 40, L::Body,
+            // A title may be a whole line of dialogue: two lines fit.
+            cell.TextTitle = L::Label(row, "TextTitle", {60.0f, 0.0f}, {1080.0f, 90.0f}, 34, L::Body,
                                       TextAnchor::MiddleLeft);
         });
 }

@@ -48,10 +48,16 @@ void ElementIAP_ButtonBuy::AddListener(std::function<void()> action) {
         listeners_.emplace_back(ButtonThis->OnClick().Connect(std::move(action), Lifetime()));
 }
 
+void ElementIAP_ButtonBuy::SetSoldElsewhere(bool elsewhere) {
+    soldElsewhere_ = elsewhere;
+    if (ButtonThis)
+        ButtonThis->SetInteractable(!isBuy_ && !soldElsewhere_);
+}
+
 void ElementIAP_ButtonBuy::SetIsBuy(bool isBuy) {
     isBuy_ = isBuy;
     if (ButtonThis)
-        ButtonThis->SetInteractable(!isBuy);
+        ButtonThis->SetInteractable(!isBuy && !soldElsewhere_);
     if (!isBuy) {
         SetData(pay_, price_);
         return;

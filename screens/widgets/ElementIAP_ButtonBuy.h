@@ -28,6 +28,9 @@ public:
     // Bought: no icon, the "UI" text "IsBuy" centred on the button, which takes no taps; not bought:
     // the price of the last SetData again on a button that takes taps.
     void SetIsBuy(bool isBuy);
+    // A product sold only in the platform's store: the price shows on a button that takes no taps.
+    void SetSoldElsewhere(bool elsewhere);
+    bool SoldElsewhere() const { return soldElsewhere_; }
     int Pay() const { return pay_; }
     int Price() const { return price_; }
     bool IsBuy() const { return isBuy_; }
@@ -40,6 +43,7 @@ private:
     int pay_ = 0;
     int price_ = 0;
     bool isBuy_ = false;
+    bool soldElsewhere_ = false;
     // Where the label stands beside the icon (taken at the first SetData).
     std::optional<engine::Vector2> pricePosition_;
 };

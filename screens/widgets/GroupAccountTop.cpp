@@ -244,8 +244,11 @@ void GroupAccountTop::CollectionResetUI() {
 void GroupAccountTop::MusicPointTipSet(bool isShow) {
     if (ObjectMusicPointTip)
         ObjectMusicPointTip->SetActive(isShow);
-    if (ButtonMusicPointTip)
+    // The "?" shows only while it has a breakdown to open: a "?" that answers nothing is not shown.
+    if (ButtonMusicPointTip) {
         ButtonMusicPointTip->SetEnabled(isShow);
+        ButtonMusicPointTip->GetGameObject().SetActive(isShow);
+    }
 }
 
 void GroupAccountTop::ShowMusicPointAction() {

@@ -43,6 +43,9 @@ public:
     static constexpr const char* ClaimProgress = "Claim_Progress";
     static constexpr const char* ClaimReady = "Claim_Ready";
     static constexpr const char* ClaimDone = "Claim_Done";
+    // The seals of a search point cleared and failed.
+    static constexpr const char* TagCleared = "Tag_Cleared";
+    static constexpr const char* TagFailed = "Tag_Failed";
 
     // "Rating_0" … "Rating_3", the badges of the four rating bands.
     static std::string RatingBadge(int index);

@@ -95,8 +95,8 @@ GroupAccountTop& WidgetTemplates::AccountTop(engine::GameObject& parent) {
     L::AtlasSprite(tip, ScreenArt::Atlas, ScreenArt::IconCoinTip);
     coins.SetActive(false);
 
-    engine::GameObject& resetArea = L::Node(body, "CollectionResetArea", {800.0f, 0.0f}, {200.0f, 96.0f});
-    engine::ui::Button& reset = L::Button(resetArea, "ButtonCollectionReset", {0.0f, 0.0f}, {200.0f, 96.0f},
+    engine::GameObject& resetArea = L::Node(body, "CollectionResetArea", {830.0f, 0.0f}, {180.0f, 96.0f});
+    engine::ui::Button& reset = L::Button(resetArea, "ButtonCollectionReset", {0.0f, 0.0f}, {180.0f, 96.0f},
                                           L::Shop, "UI", "DailyReset", 30);
     resetArea.SetActive(false);
 

@@ -30,6 +30,7 @@ engine::Task<IAP_Result> IAPManager_Client::DoBuy(ShopProductKind kind, std::str
     // The store is asked only for what the balance covers.
     if (const int code = ShopGrants::PayCheck(ledger, pay, price); code != 0) {
         refused.FailCode = code;
+        PurchaseSteps::ShowShortage(code, price);
         co_return refused;
     }
     engine::Task<int> consent = PurchaseSteps::Consent(kind, productID, pay, price);

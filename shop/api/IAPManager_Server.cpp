@@ -23,7 +23,6 @@
 #include "player/items/EtcItemManager.h"
 #include "player/items/ItemManager.h"
 #include "player/profile/PlayerInfoManager.h"
-#include "screens/lobby/services/LobbyScreenServices.h"
 #include "shop/api/PurchaseSteps.h"
 #include "shop/api/ShopRewardPresenter.h"
 #include "shop/rules/ShopGrants.h"
@@ -80,18 +79,6 @@ CurrencyType CurrencyOf(int pay) {
             return CurrencyType::moonstone;
         default:
             return CurrencyType::us;
-    }
-}
-
-// The currency item whose shortage the item-shortage popup offers to make up (0 for none).
-int ShortageItem(int failCode) {
-    switch (failCode) {
-        case 102:
-            return ItemManager::MusicCoin;
-        case 103:
-            return ItemManager::MoneyID;
-        default:
-            return 0;
     }
 }
 
@@ -190,8 +177,7 @@ engine::Task<IAP_Result> IAPManager_Server::CheckPay(ShopProductKind kind, int p
     ShopLedger_Save ledger;
     if (const int code = ShopGrants::PayCheck(ledger, pay, price); code != 0) {
         record.FailCode = code;
-        if (const int item = ShortageItem(code); item != 0)
-            LobbyScreenServices::ItemShortage()->Show({ItemValueStateData{item, price}}, false, nullptr);
+        PurchaseSteps::ShowShortage(code, price);
         co_return record;
     }
     engine::Task<int> consent = PurchaseSteps::Consent(kind, productID, pay, price);

@@ -2,6 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "net/errors/IAPIErrorStrategy_IAP.h"
+#include "player/items/ItemManager.h"
+#include "screens/lobby/services/LobbyScreenServices.h"
 #include "shop/ShopServices.h"
 #include "shop/api/ShopProductNames.h"
 #include "shop/rules/ShopGrants.h"
@@ -14,6 +16,16 @@ ServerAPIResult PurchaseSteps::Busy(const std::string& productID) {
 ServerAPIResult PurchaseSteps::NotSold(const std::string& productID, const std::string& reason) {
     engine::Log::Warning("IAPManager: " + productID + " is not sold: " + reason);
     return ServerAPIResult::Fail(ShopGrants::RefusedCode, reason);
+}
+
+void PurchaseSteps::ShowShortage(int failCode, int price) {
+    int item = 0;
+    if (failCode == 102)
+        item = ItemManager::MusicCoin;
+    else if (failCode == 103)
+        item = ItemManager::MoneyID;
+    if (item != 0)
+        LobbyScreenServices::ItemShortage()->Show({ItemValueStateData{item, price}}, false, nullptr);
 }
 
 engine::Task<int> PurchaseSteps::Consent(ShopProductKind kind, std::string productID, int pay, int price) {

@@ -31,6 +31,11 @@ public:
     // The refusal of a product whose row is missing or not sellable (100), logged.
     static ServerAPIResult NotSold(const std::string& productID, const std::string& reason);
 
+    // A payment check refused for a short balance: music coins (102) and money (103) open the
+    // item-shortage popup with the whole price as the need (the popup works out the shortfall); the
+    // failure handlers show nothing more for them. Gems and moonstones are left to their handlers.
+    static void ShowShortage(int failCode, int price);
+
     // The store's consent to the payment: 0 confirmed, 105 declined, 106 held pending, 100 refused.
     static engine::Task<int> Consent(ShopProductKind kind, std::string productID, int pay, int price);
 };

@@ -42,15 +42,18 @@ void ElementIAP::ClickBuy() {
 }
 
 void ElementIAP::SetPrice(int pay, int price) {
-    if (ElementIAP_ButtonBuy)
+    const bool realMoney = !ShopRowCheck::IsInGameCurrency(pay);
+    if (ElementIAP_ButtonBuy) {
         ElementIAP_ButtonBuy->SetData(pay, price);
+        ElementIAP_ButtonBuy->SetSoldElsewhere(realMoney);
+    }
     if (ObjectRealMoney)
-        ObjectRealMoney->SetActive(!ShopRowCheck::IsInGameCurrency(pay));
+        ObjectRealMoney->SetActive(realMoney);
 }
 
 void ElementIAP::StartPurchase(Operation buy, Operation repeat, std::function<void()> refresh,
                                bool logFailure) {
-    if (buying_)
+    if (buying_ || (ElementIAP_ButtonBuy && ElementIAP_ButtonBuy->SoldElsewhere()))
         return;
     engine::RunOwned(Lifetime(), [this, buy = std::move(buy), repeat = std::move(repeat),
                                   refresh = std::move(refresh), logFailure]() mutable {

@@ -30,7 +30,8 @@ public:
 
     bool initialized = false;
     engine::ObjRef<::ElementIAP_ButtonBuy> ElementIAP_ButtonBuy;
-    // Shown on a real-money product: this build never sells it.
+    // Shown on a real-money product, naming where it is sold: this build never sells it, and its price
+    // button takes no taps.
     engine::ObjRef<engine::GameObject> ObjectRealMoney;
 
     const std::string& ProductID() const { return productID_; }
@@ -40,8 +41,8 @@ public:
     // The click sound; card kinds then start their purchase.
     virtual void ClickBuy();
 
-    // Shows the price of the row on the button, and the real-money mark when its pay kind is none of
-    // the game's currencies.
+    // Shows the price of the row on the button, and the real-money mark (with a button that takes no
+    // taps) when its pay kind is none of the game's currencies.
     void SetPrice(int pay, int price);
 
     // The running purchase, if any (tests wait on it).

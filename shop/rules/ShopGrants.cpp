@@ -190,6 +190,17 @@ int ShopGrants::Grant(IShopLedger& ledger, const ShopOffer& offer, int mapID) {
     return 0;
 }
 
+std::optional<ShopRefusal> ShopGrants::CheckPurchase(IShopLedger& ledger, ShopProductKind kind,
+                                                     const std::string& productID) {
+    ShopRefusal refusal;
+    const std::optional<ShopOffer> offer = Offer(kind, productID, &refusal);
+    if (!offer)
+        return refusal;
+    if (const int code = PayCheck(ledger, offer->pay, offer->price); code != 0)
+        return ShopRefusal{code, "the price of " + productID + " is not paid"};
+    return std::nullopt;
+}
+
 std::optional<ShopRefusal> ShopGrants::Purchase(IShopLedger& ledger, ShopProductKind kind,
                                                 const std::string& productID, int mapID) {
     ShopRefusal refusal;

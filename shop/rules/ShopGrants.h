@@ -50,6 +50,9 @@ public:
 
     // What a paid product grants, into the ledger; the gem count of a gem product (0 for the others).
     static int Grant(IShopLedger& ledger, const ShopOffer& offer, int mapID);
+    // The purchase's check alone (the row and the balance); nothing changes.
+    static std::optional<ShopRefusal> CheckPurchase(IShopLedger& ledger, ShopProductKind kind,
+                                                    const std::string& productID);
     // The whole purchase: the row, the payment, the grant. Nothing when it was bought.
     static std::optional<ShopRefusal> Purchase(IShopLedger& ledger, ShopProductKind kind,
                                                const std::string& productID, int mapID);

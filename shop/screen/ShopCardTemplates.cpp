@@ -48,10 +48,10 @@ void Frame(engine::GameObject& root, engine::Vector2 size, engine::Color color, 
     L::Framed(root, "ImageCard", {0.0f, 0.0f}, size, color);
     card.ElementIAP_ButtonBuy = WidgetTemplates::PriceButton(root, pricePosition, priceSize);
     engine::GameObject& mark =
-        L::Node(root, "ObjectRealMoney", {-size.x / 2.0f + 100.0f, size.y / 2.0f - 26.0f - markDrop},
-                {180.0f, 40.0f});
-    L::Box(mark, "ImageMark", {0.0f, 0.0f}, {180.0f, 40.0f}, ShopLook::RealMoney);
-    L::Caption(mark, "TextMark", {0.0f, 0.0f}, {170.0f, 36.0f}, 24, Table, "RealMoney",
+        L::Node(root, "ObjectRealMoney", {-size.x / 2.0f + 100.0f, size.y / 2.0f - 34.0f - markDrop},
+                {180.0f, 56.0f});
+    L::Box(mark, "ImageMark", {0.0f, 0.0f}, {180.0f, 56.0f}, ShopLook::RealMoney);
+    L::Caption(mark, "TextMark", {0.0f, 0.0f}, {172.0f, 52.0f}, 20, Table, "RealMoney",
                engine::Color::White());
     mark.SetActive(false);
     card.ObjectRealMoney = mark;

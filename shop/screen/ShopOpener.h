@@ -1,10 +1,14 @@
 #pragma once
 
-#include "screens/lobby/services/IShopOpener.h"
+#include <functional>
 
-// Opens the shop screen MainUI_IAP on its start tab or the tab given.
-class ShopOpener final : public IShopOpener {
+#include "engine/tasks/Task.h"
+
+// Opens the shop screen MainUI_IAP on its start tab (a page below 0) or on the tab given; the shop's
+// opener of FullScreenOpeners.
+class ShopOpener {
 public:
-    engine::Task<bool> Open(int pageId, std::function<void()> closeAfter,
-                            std::function<void()> closeBefore) override;
+    // False when no shop screen opened.
+    static engine::Task<bool> Open(int pageId, std::function<void()> closeAfter,
+                                   std::function<void()> closeBefore);
 };

@@ -1,6 +1,5 @@
 #include "songs/screens/MainUI_ChooseMusic.h"
 
-#include <cstdio>
 #include <exception>
 #include <utility>
 
@@ -29,6 +28,7 @@
 #include "songs/screens/ElementSongMain.h"
 #include "songs/screens/GroupSongInfo.h"
 #include "songs/screens/ICharacterPickerPopup.h"
+#include "songs/screens/ScoreLabels.h"
 #include "songs/screens/SongScreenArt.h"
 #include "songs/screens/SongScrollView.h"
 #include "ui/app/AppStateManager.h"
@@ -42,12 +42,6 @@ const engine::Color BlurTint{1.0f, 1.0f, 1.0f, 1.0f};
 
 std::string Translate(const char* key) {
     return LocalizationManager::GetTranslation(LocalizationTable::MainGame, key);
-}
-
-std::string FourDigits(int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d", value);
-    return text;
 }
 
 }  // namespace
@@ -352,13 +346,13 @@ void MainUI_ChooseMusic::SetBestLabels(int score, int perfect, bool animate) {
     TargetPerfect_P = perfect;
     if (TextHighestScore) {
         engine::Tweens::Kill(TextHighestScore.Get());
-        TextHighestScore->SetText(std::to_string(score) + ".");
+        TextHighestScore->SetText(ScoreLabels::Score(score));
         if (animate)
             UIAnimation::TextProFlipInB(*TextHighestScore, 0.8f, 3);
     }
     if (TextHighestPerfect) {
         engine::Tweens::Kill(TextHighestPerfect.Get());
-        TextHighestPerfect->SetText(FourDigits(perfect));
+        TextHighestPerfect->SetText(ScoreLabels::PerfectPlus(perfect));
         if (animate)
             UIAnimation::TextProFlipInB(*TextHighestPerfect, 0.8f, 2);
     }

@@ -130,6 +130,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // A notice ("MainGame" entry `key`) over the screen, which takes input again once it closes.
+    void ShowStartNotice(const char* key);
     engine::Task<void> RunShow();
     engine::Task<void> RunChangeSort();
     engine::Task<void> RunTempHide();

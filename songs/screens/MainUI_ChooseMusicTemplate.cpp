@@ -138,8 +138,9 @@ void MainUI_ChooseMusic::RegisterTemplate() {
             L::AtlasSprite(lockIcon, ScreenArt::Atlas, ScreenArt::IconLock);
             engine::ui::Text& tip =
                 L::Label(mainObject, "TextUnlockTip", {-190.0f, -150.0f}, {320.0f, 80.0f}, 26, L::Title);
-            engine::ui::Text& mainName = L::Label(mainObject, "TextSongName", {150.0f, 190.0f},
-                                                  {400.0f, 56.0f}, 36, L::Body, TextAnchor::MiddleLeft);
+            // The name above the rank's place, beside the album.
+            engine::ui::Text& mainName = L::Label(mainObject, "TextSongName", {170.0f, 222.0f},
+                                                  {380.0f, 56.0f}, 36, L::Body, TextAnchor::MiddleLeft);
             engine::ui::Image& badge = L::Box(mainObject, "ImageDifficultyBack", {60.0f, 120.0f},
                                               {120.0f, 56.0f}, DifficultyLook::Color(2));
             engine::ui::Text& mainLevel = L::Label(badge.GetGameObject(), "TextDiffcultyNumber",
@@ -152,14 +153,14 @@ void MainUI_ChooseMusic::RegisterTemplate() {
             mainMark.GetGameObject().SetActive(false);
 
             // The best result and the rank, read from the record of the chart.
-            L::Caption(mainObject, "TextBestTitle", {140.0f, 56.0f}, {380.0f, 36.0f}, 26, "MainGame",
+            L::Caption(mainObject, "TextBestTitle", {160.0f, 56.0f}, {360.0f, 36.0f}, 26, "MainGame",
                        "BestScore", L::Dim, TextAnchor::MiddleLeft);
-            engine::ui::Text& best = L::Label(mainObject, "TextHighestScore", {116.0f, 8.0f}, {320.0f, 70.0f},
+            engine::ui::Text& best = L::Label(mainObject, "TextHighestScore", {104.0f, 8.0f}, {320.0f, 70.0f},
                                               58, L::Body, TextAnchor::MiddleRight);
             engine::ui::Text& bestPerfect = L::Label(mainObject, "TextHighestPerfect", {346.0f, 0.0f},
                                                      {140.0f, 50.0f}, 36, L::Title, TextAnchor::MiddleLeft);
             engine::ui::Image& rank =
-                L::Box(mainObject, "ImageRank", {290.0f, 140.0f}, {110.0f, 110.0f}, engine::Color::White());
+                L::Box(mainObject, "ImageRank", {290.0f, 135.0f}, {110.0f, 110.0f}, engine::Color::White());
 
             engine::ui::Button& start = ArtButton(mainObject, "ButtonThis", {180.0f, -170.0f},
                                                   {300.0f, 110.0f}, SongScreenArt::PlayButton);
@@ -172,8 +173,14 @@ void MainUI_ChooseMusic::RegisterTemplate() {
                                                engine::Color::White(), TextAnchor::MiddleLeft);
             forSale.SetActive(false);
 
-            engine::ui::Button& songTip = ArtButton(mainObject, "ButtonSongTip", {-190.0f, -200.0f},
-                                                    {240.0f, 70.0f}, SongScreenArt::Cell, "SongInfo", 30);
+            engine::ui::Button& songTip =
+                ArtButton(mainObject, "ButtonSongTip", {-190.0f, -200.0f}, {240.0f, 70.0f},
+                          SongScreenArt::InfoButton, "SongInfo", 30);
+            // The caption beside the button's "i".
+            if (engine::GameObject* caption = songTip.GetGameObject().FindChild("Text")) {
+                caption->GetRectTransform()->SetAnchoredPosition({24.0f, 0.0f});
+                caption->GetRectTransform()->SetSizeDelta({180.0f, 70.0f});
+            }
 
             auto& element = mainObject.AddComponent<ElementSongMain>();
             element.ButtonThis = start;
@@ -190,8 +197,9 @@ void MainUI_ChooseMusic::RegisterTemplate() {
             element.ImageDifficultyBack = badge;
             element.Root = mainGroup;
 
-            // The song information panel, over the carousel's place.
-            engine::GameObject& info = L::Node(page, "GroupSongInfo", {-340.0f, -60.0f}, {1100.0f, 760.0f});
+            // The song information panel, over the carousel's place, below the difficulty tabs and above
+            // the bottom row.
+            engine::GameObject& info = L::Node(page, "GroupSongInfo", {-340.0f, -146.0f}, {1100.0f, 760.0f});
             Art(info, "ImagePanel", {0.0f, 0.0f}, {1100.0f, 560.0f}, SongScreenArt::CardFrame, L::Panel);
             engine::ui::Image& infoAlbum =
                 L::Box(info, "ImageAlbum", {-330.0f, 40.0f}, {320.0f, 320.0f}, L::PanelLight);
@@ -202,7 +210,8 @@ void MainUI_ChooseMusic::RegisterTemplate() {
             engine::GameObject& lyricsBox = L::Node(info, "GroupLyrics", {200.0f, -60.0f}, {640.0f, 320.0f});
             engine::ui::Text& lyrics = L::Label(lyricsBox, "TextLyrics", {0.0f, 0.0f}, {640.0f, 320.0f}, 26,
                                                 L::Body, TextAnchor::UpperLeft);
-            engine::ui::Button& infoBack = ArtButton(info, "ButtonBack", {-500.0f, 230.0f}, {110.0f, 110.0f},
+            // On the panel's corner, clear of the album.
+            engine::ui::Button& infoBack = ArtButton(info, "ButtonBack", {-520.0f, 262.0f}, {110.0f, 110.0f},
                                                      SongScreenArt::RoundButton);
             auto& songInfo = info.AddComponent<GroupSongInfo>();
             songInfo.ImageAlbum = infoAlbum;

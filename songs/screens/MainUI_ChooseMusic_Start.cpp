@@ -52,6 +52,21 @@ SongStart::PlayMode PlayModeNow() {
 
 }  // namespace
 
+void MainUI_ChooseMusic::ShowStartNotice(const char* key) {
+    const int flow = input_.Take();
+    engine::RunOwned(Lifetime(), [this, flow, key]() -> engine::Task<void> {
+        PopupUI_Message* message = co_await UIStation::Instance().CallPopup<PopupUI_Message>();
+        if (message == nullptr) {
+            input_.Release(flow);
+            co_return;
+        }
+        message->Show("", LocalizationManager::GetTranslation(LocalizationTable::MainGame, key),
+                      [this, flow] { input_.Release(flow); });
+        // Closed without its callback: the screen takes input again all the same.
+        co_await input_.ReleaseWhenPopupsClosed(flow);
+    }).Forget();
+}
+
 void MainUI_ChooseMusic::ClickStart() {
     if (!IsShow() || !elementSongMain)
         return;
@@ -61,9 +76,13 @@ void MainUI_ChooseMusic::ClickStart() {
     const int diff = MGSysteam::Difficulty;
     const SongStart::StartDecision decision = SongStart::ClickStart(*song, diff);
     switch (decision) {
-        case SongStart::StartDecision::SongLocked:
+        case SongStart::StartDecision::SongLocked: {
+            // How the song opens: by an event, or once owned (a song pack, an island reward).
             Sound(eSound::SE_Error);
+            const bool byEvent = song->UnlockType() == 3 || song->UnlockType() == 4;
+            ShowStartNotice(byEvent ? "SongLockedEvent" : "SongLockedOwned");
             return;
+        }
         case SongStart::StartDecision::Play:
             input_.Take();
             Sound(eSound::SE_Click1);
@@ -86,23 +105,10 @@ void MainUI_ChooseMusic::ClickStart() {
             }).Forget();
             return;
         }
-        case SongStart::StartDecision::ChartNotOpen: {
-            const int flow = input_.Take();
+        case SongStart::StartDecision::ChartNotOpen:
             Sound(eSound::SE_Click1);
-            engine::RunOwned(Lifetime(), [this, flow]() -> engine::Task<void> {
-                PopupUI_Message* message = co_await UIStation::Instance().CallPopup<PopupUI_Message>();
-                if (message == nullptr) {
-                    input_.Release(flow);
-                    co_return;
-                }
-                message->Show(
-                    "", LocalizationManager::GetTranslation(LocalizationTable::MainGame, "ChartNotOpen"),
-                    [this, flow] { input_.Release(flow); });
-                // Closed without its callback: the screen takes input again all the same.
-                co_await input_.ReleaseWhenPopupsClosed(flow);
-            }).Forget();
+            ShowStartNotice("ChartNotOpen");
             return;
-        }
         case SongStart::StartDecision::BuyChart:
         case SongStart::StartDecision::AddMusicCoin:
             break;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <exception>
 #include <utility>
 
@@ -31,8 +30,10 @@
 #include "songs/SongLib.h"
 #include "songs/SongRecordManager.h"
 #include "songs/SongResults.h"
+#include "songs/SongServices.h"
 #include "songs/screens/PlayMark.h"
 #include "songs/screens/ResultServices.h"
+#include "songs/screens/ScoreLabels.h"
 #include "songs/screens/SongScreenArt.h"
 #include "ui/analytics/AnalyticsManager.h"
 #include "ui/app/AppStateManager.h"
@@ -56,9 +57,7 @@ void Sound(eSound sound) {
 }  // namespace
 
 std::string MainUI_Total::PerfectText(int count) {
-    char text[24];
-    std::snprintf(text, sizeof text, ".%04d", count);
-    return text;
+    return ScoreLabels::PerfectPlus(count);
 }
 
 void MainUI_Total::Awake() {
@@ -141,11 +140,11 @@ void MainUI_Total::InfoReset() {
     if (TextScore)
         TextScore->SetText("0");
     if (TextPerfect)
-        TextPerfect->SetText(".0000");
+        TextPerfect->SetText(PerfectText(0));
     if (TextHighScore)
-        TextHighScore->SetText(std::to_string(TempHighScore) + ".");
+        TextHighScore->SetText(ScoreLabels::Score(TempHighScore));
     if (TextHighPerfect)
-        TextHighPerfect->SetText(PerfectText(TempHighPerfect).substr(1));
+        TextHighPerfect->SetText(PerfectText(TempHighPerfect));
     auto hide = [](engine::GameObject* object) {
         if (object != nullptr)
             object->SetActive(false);
@@ -168,11 +167,12 @@ void MainUI_Total::CountUp(engine::ui::Text* text, int to, float seconds, bool p
     if (text == nullptr)
         return;
     engine::ObjRef<engine::ui::Text> target = text;
-    engine::Tween::Count(0, to, seconds,
-                         [target, perfectFormat](int value) {
-                             if (target)
-                                 target->SetText(perfectFormat ? PerfectText(value) : std::to_string(value));
-                         })
+    engine::Tween::Count(
+        0, to, seconds,
+        [target, perfectFormat](int value) {
+            if (target)
+                target->SetText(perfectFormat ? PerfectText(value) : ScoreLabels::Score(value));
+        })
         .SetEase(engine::Ease::OutSine)
         .SetTarget(text, text->GetGameObject().Lifetime());
 }
@@ -287,7 +287,7 @@ void MainUI_Total::ShowAPPus() {
     if (score.IsFullCombo() != 3)
         return;
     if (TextScorePus) {
-        TextScorePus->SetText(std::to_string(static_cast<int>(score.TotolScore())));
+        TextScorePus->SetText(ScoreLabels::Score(static_cast<int>(score.TotolScore())));
         TextScorePus->GetGameObject().SetActive(true);
     }
     if (TextPerfectPus) {
@@ -301,6 +301,8 @@ void MainUI_Total::ShowAPPus() {
 // ---- the finishing step
 
 void MainUI_Total::TotalShowFinish() {
+    // The song counters of the player missions follow the record just made.
+    SongServices::MissionReports()->SetProgressSinger();
     if (ButtonRetry)
         ButtonRetry->GetGameObject().SetActive(!MGSysteam::isChallengeMode());
     if (ButtonNext)

@@ -72,7 +72,7 @@ public:
     int GrantedMusicCoin = 0;
 
     static void RegisterTemplate();
-    // "." and at least four digits.
+    // The Perfect+ count beside a score (ScoreLabels::PerfectPlus).
     static std::string PerfectText(int count);
 
     engine::Task<void> Init(UIStation& station) override;

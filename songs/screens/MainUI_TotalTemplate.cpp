@@ -54,7 +54,7 @@ void MainUI_Total::RegisterTemplate() {
                        "BestScore", L::Dim, TextAnchor::MiddleLeft);
             engine::ui::Text& high = L::Label(scoreObject, "TextHighScore", {60.0f, -90.0f}, {240.0f, 50.0f},
                                               40, L::Body, TextAnchor::MiddleRight);
-            engine::ui::Text& highPerfect = L::Label(scoreObject, "TextHighPerfect", {250.0f, -94.0f},
+            engine::ui::Text& highPerfect = L::Label(scoreObject, "TextHighPerfect", {262.0f, -94.0f},
                                                      {140.0f, 40.0f}, 30, L::Title, TextAnchor::MiddleLeft);
             engine::ui::Image& record = L::Box(scoreObject, "ImageNewRecord", {330.0f, 150.0f},
                                                {240.0f, 84.0f}, engine::Color{0.9f, 0.3f, 0.3f, 1.0f});

@@ -82,10 +82,13 @@ engine::Task<void> MainUI_Total::ResultSave() {
     if (outcome.Improved && SongResults::IsOnlineAndSignedIn() && UploadPanel)
         UploadPanel->SetActive(true);
     engine::ObjRef<engine::ui::Text> text = TextUploadMessage;
-    co_await SongResults::FinishResultSave(d, score, outcome, [text](const std::string& progress) {
-        if (text)
-            text->SetText(progress);
-    });
+    co_await SongResults::FinishResultSave(
+        d, score, outcome,
+        [text](const std::string& progress) {
+            if (text)
+                text->SetText(progress);
+        },
+        SongHandOver::PushesTimedWork(ResultServices::WorkRules()));
     CheckMissionProgressStart();
 }
 

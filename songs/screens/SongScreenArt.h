@@ -24,6 +24,7 @@ public:
     static constexpr const char* PlayButtonOff = "Button_PlayOff";
     static constexpr const char* NewRecord = "Ribbon_New";
     static constexpr const char* RoundButton = "Button_Round";
+    static constexpr const char* InfoButton = "Button_Info";
 
     // "Tab_1" … "Tab_5": the difficulty tabs and badges.
     static std::string Tab(int difficulty);

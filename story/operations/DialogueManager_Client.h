@@ -7,9 +7,9 @@
 #include "data/save/getters/DialogueManager_Getter_Client.h"
 #include "story/operations/ExtraRewardInfo.h"
 
-// The story family in local mode: the rules applied to the live save on the device. A step's
-// rewards are granted once (the read list keeps their mark); an option's requirement is checked on
-// the island of the call before anything is taken.
+// The story family in local mode: the story rules (StoryRules) applied to the live save on the device,
+// and the step rewards they give shown. A step ahead of the next one, or an option refused, changes
+// nothing.
 class DialogueManager_Client : public IDialogueManager {
 public:
     explicit DialogueManager_Client(std::shared_ptr<::DialogueManager_Getter_Client> getter);
@@ -27,21 +27,12 @@ public:
     engine::Task<ServerAPIResult> FinishSPEvent(int mapID, int CharID, std::string optionEventID,
                                                 int chooseIndex, bool isRepeatApi) override;
 
-    // Takes one requirement entry: stamina of the character (not below 0), an item of the island.
-    static void ReduceItem(int mapID, int CharID, const ItemValueStateData& entry);
-    // Gives one award entry: stamina beyond the maximum, an item, a non-inventory reward.
-    static void AddItem(int mapID, int CharID, const ItemValueStateData& entry);
-    // Whether the character and the island hold the requirement now.
-    static bool IsRequirementHeld(int mapID, int CharID, const ItemValueStateData& requirement);
-
     ExtraRewardInfo& Rewards() { return rewards_; }
 
 private:
-    // The step moved on when it is the next one; the step's rewards given and shown the first time.
-    void StoryGrant(int mapID, int progress);
-    // The option's requirement and award after the checks; a refusal when the event, the index or
-    // the requirement does not hold.
-    ServerAPIResult ApplyOption(int mapID, int CharID, const std::string& optionEventID, int chooseIndex);
+    // The story grant after its check (the dialogue, when given, marked read first); the rewards it
+    // gave shown. False, logged, when the step lies ahead.
+    bool StoryGrant(int mapID, int progress, const std::string* dialogueID);
 
     std::shared_ptr<::DialogueManager_Getter_Client> getter_;
     ExtraRewardInfo rewards_;

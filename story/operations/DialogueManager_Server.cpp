@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "net/api/APIManager.h"
 #include "player/api/ServerOperation.h"
+#include "player/items/RewardHoldings.h"
 #include "player/map/MapManager.h"
 #include "player/profile/PlayerInfoManager.h"
 #include "story/operations/DialogueManager.h"
@@ -107,8 +108,8 @@ engine::Task<void> DialogueManager_Server::SetMainProgress(int ToProgress, bool 
 
 bool DialogueManager_Server::MergeStoryGrant(const wire::ResponseResult& reply, int mapID, int progress) {
     const int stepBefore = getter_->GetMapValueStateData(mapID).MainStoryProgress;
-    const std::string mark = DialogueManager::RewardMark(mapID, progress);
-    const bool grantedBefore = PlayerInfoManager::HaveDialogueUnlock(mark);
+    const std::vector<ItemValueStateData> rewards = DialogueManager::StepRewards(mapID, progress);
+    const std::vector<int64_t> held = RewardHoldings::Of(mapID, rewards);
     if (!ApiSaveTranformer::Transform_PlayerInfo(reply.ResultData,
                                                  SaveDataSystem::Instance().Get_PlayerInfoDataShared()) ||
         !ApiSaveTranformer::Transform_Character_All(reply.ResultData) ||
@@ -118,8 +119,9 @@ bool DialogueManager_Server::MergeStoryGrant(const wire::ResponseResult& reply, 
     const int merged = getter_->GetMapValueStateData(mapID).MainStoryProgress;
     if (merged != stepBefore)
         MapManager::SetMainStoryProgress(mapID, std::max(merged, stepBefore));
-    if (!grantedBefore && PlayerInfoManager::HaveDialogueUnlock(mark)) {
-        rewards_.Replace(DialogueManager::StepRewards(mapID, progress));
+    // The step's rewards that the merged records added are shown, whatever the server marks.
+    if (std::vector<ItemValueStateData> added = RewardHoldings::Added(mapID, rewards, held); !added.empty()) {
+        rewards_.Replace(std::move(added));
         rewards_.ShowExtraRewardInfo();
     }
     return true;

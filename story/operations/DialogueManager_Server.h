@@ -13,7 +13,7 @@
 // Every call runs under the call wrapper's time-out, the fire-and-forget ones too (they only log a
 // failure); a repeat sends the request token of its first attempt. A story grant applies only the
 // merged records (nothing is added on the device besides them), never lowers the island's step and
-// shows the step's rewards once the reply says they were granted.
+// shows those of the step's rewards that the merged records added.
 class DialogueManager_Server : public IDialogueManager {
 public:
     static constexpr const char* Service = "IDialogueServiceApi/";
@@ -44,8 +44,8 @@ private:
     using Client = Service::DialogueServiceClient;
     template <class Call>
     engine::Task<wire::ResponseResult> Send(std::string requestToken, Call call);
-    // The merge of a story grant's reply: the island's step kept from going down, the rewards shown
-    // when the reply granted them.
+    // The merge of a story grant's reply: the island's step kept from going down, the step's rewards
+    // the merge added shown.
     bool MergeStoryGrant(const wire::ResponseResult& reply, int mapID, int progress);
     // The merge of an option's reply and the island's experience change it recorded.
     bool MergeOption(const wire::ResponseResult& reply, int mapID, int CharID, const std::string* missionID);

@@ -5,20 +5,9 @@
 #include "core/sound/SoundManager.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/RunOwned.h"
-#include "player/items/EtcItemManager.h"
 #include "story/operations/StoryPopups.h"
 #include "widgets/popups/PopupUI_Reward.h"
-#include "widgets/popups/PopupUI_RewardCharacter.h"
-#include "widgets/popups/PopupUI_RewardSong.h"
-
-namespace {
-
-// The chart's difficulty of chart rewards 5 to 8 (N, H, M, SP).
-int ChartDifficulty(int rewardID) {
-    return rewardID - EtcItemManager::ID_SongSheet_N + 2;
-}
-
-}  // namespace
+#include "widgets/popups/RewardUnlockPopup.h"
 
 void ExtraRewardInfo::ShowExtraRewardInfo() {
     if (showing_)
@@ -38,27 +27,12 @@ engine::Task<void> ExtraRewardInfo::ShowNext() {
     while (!TempExtraRewardList.empty()) {
         const ItemValueStateData first = TempExtraRewardList.front();
         TempExtraRewardList.erase(TempExtraRewardList.begin());
-        const bool unlock = first.ID >= EtcItemManager::ID_Song && first.ID <= EtcItemManager::ID_Character;
-        if (unlock) {
+        if (RewardUnlockPopup::IsUnlock(first.ID)) {
             co_await engine::Delay(PopupDelayMilliseconds);
             SoundManager::Instance().PlaySound(eSound::RewardGem);
-            if (first.ID == EtcItemManager::ID_Character) {
-                engine::Task<PopupUI_RewardCharacter*> called = StoryPopups::Call<PopupUI_RewardCharacter>();
-                if (PopupUI_RewardCharacter* popup = co_await std::move(called)) {
-                    popup->Show(first.Cnt, next);
-                    co_return;
-                }
-                continue;
-            }
-            engine::Task<PopupUI_RewardSong*> called = StoryPopups::Call<PopupUI_RewardSong>();
-            PopupUI_RewardSong* popup = co_await std::move(called);
-            if (popup == nullptr)
-                continue;
-            if (first.ID == EtcItemManager::ID_Song)
-                popup->ShowSongUnlock(first.Cnt, next);
-            else
-                popup->ShowChartUnlock(first.Cnt, ChartDifficulty(first.ID), next);
-            co_return;
+            if (co_await RewardUnlockPopup::Show(first, next))
+                co_return;
+            continue;
         }
         if (first.ID >= FirstItemID) {
             engine::Task<PopupUI_Reward*> called = StoryPopups::Call<PopupUI_Reward>();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/localization/LocalizationManager.h"
 #include "core/sound/ComBGMPlayer.h"
 #include "core/util/CommonMethod.h"
 #include "data/map/MapDataSystem.h"
@@ -19,6 +20,7 @@
 #include "player/profile/PlayerInfoManager.h"
 #include "player/services/PlayerServices.h"
 #include "story/StoryText.h"
+#include "story/dialogue/PopupUI_Dialogue.h"
 #include "story/events/ChooseEventPopups.h"
 #include "story/operations/StoryPopups.h"
 #include "ui/popups/PopupUI_Message.h"
@@ -444,6 +446,27 @@ void DialogueManagerBase::ShowReview(const std::string& dialogueID) {
     if (!TableManager::DialogueTable.Contain(dialogueID))
         return;
     ShowDialogue(dialogueID, true, true, [] { ComBGMPlayer::Instance().ToBackBGM(); });
+}
+
+std::string DialogueManagerBase::ReviewTitle(const std::string& dialogueID) {
+    const std::vector<DialogueData>* rows = TableManager::DialogueTable.GetData(dialogueID);
+    if (rows == nullptr || rows->empty())
+        return {};
+    // Each row is passed at most once, so a script that runs in a circle ends.
+    size_t at = 0;
+    for (size_t step = 0; step < rows->size(); ++step) {
+        const DialogueData& row = (*rows)[at];
+        if (row.Type == DialogueTable::Type_Title || row.Type == DialogueTable::Type_Dialogue) {
+            const std::string line = LocalizationManager::GetTranslation(
+                LocalizationTable::LocalDialogue, dialogueID + "_" + std::to_string(row.Index));
+            return Split(line, PopupUI_Dialogue::DialogueSplitChar).front();
+        }
+        if (row.Type == DialogueTable::Type_EndNode || row.Nextindex.empty() || row.Nextindex.front() < 0 ||
+            static_cast<size_t>(row.Nextindex.front()) >= rows->size())
+            return {};
+        at = static_cast<size_t>(row.Nextindex.front());
+    }
+    return {};
 }
 
 void DialogueManagerBase::Reset() {

@@ -94,6 +94,10 @@ public:
 
     static void ShowTest(const std::string& dialogueID);
     static void ShowReview(const std::string& dialogueID);
+    // What the story review lists a dialogue under: the first page of the first line it shows (its
+    // title row, else its first line of dialogue), following the first way from its start row; ""
+    // when it shows none.
+    static std::string ReviewTitle(const std::string& dialogueID);
 
     // Compose the id of their kind; nothing else.
     static std::string Dialogue_MapLevelUp(int mapID, int level) { return MapLevelUpID(mapID, level); }

@@ -50,4 +50,18 @@ TEST(AppOptionsTest, HeadlessFramesTakeTheirLengthAndJitterInMilliseconds) {
     EXPECT_EQ(Parse({"--frame-ms", "20"}).error, "--frame-ms and --frame-jitter-ms go with --headless");
 }
 
+TEST(AppOptionsTest, AHeadlessScreenTakesItsSizeInPixels) {
+    auto parsed = Parse({"--headless", "--screen", "1280x720"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->screenWidth, 1280);
+    EXPECT_EQ(parsed.options->screenHeight, 720);
+    for (const char* bad : {"1280", "1280x", "x720", "100x100", "1280x720x1", "axb", "99999x720"}) {
+        const auto refused = Parse({"--headless", "--screen", bad});
+        EXPECT_FALSE(refused.options) << bad;
+        EXPECT_EQ(refused.error, "--screen needs a size from 320x240 to 7680x4320, as 1280x720");
+    }
+    EXPECT_FALSE(Parse({"--headless", "--screen"}).options);
+    EXPECT_EQ(Parse({"--screen", "1280x720"}).error, "--screen goes with --headless");
+}
+
 }  // namespace

@@ -112,7 +112,6 @@ const SlotTable GameSlots = {
     {"LobbyScreenServices.ItemShortage", "(anonymous namespace)::WidgetItemShortage"},
     {"LobbyScreenServices.MapManager", "(anonymous namespace)::PlayerMapManager"},
     {"LobbyScreenServices.SceneExits", "IslandSceneExits"},
-    {"LobbyScreenServices.ShopOpener", "ShopOpener"},
     {"MissionRewardPopup.Presenter", "WidgetRewardPresenter"},
     {"PlayerServices.Island", "IslandRules"},
     {"PlayerServices.Missions", "MissionRules"},

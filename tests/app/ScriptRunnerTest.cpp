@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -357,6 +358,41 @@ TEST_F(ScriptRunnerTest, TheRunEndsOnlyOnceTheLastStepsScreenshotsAreTaken) {
     EXPECT_EQ(taken, 1);
     EXPECT_TRUE(engine::Platform::QuitRequested());
     EXPECT_EQ(runner.ExitCode(), ScriptRunner::Succeeded);
+}
+
+// A layout fault seen at a screenshot, or on the screens the run ends on, ends the run with 5 naming it
+// once, as a content fault does; a fault gone again by the end still counts.
+TEST_F(ScriptRunnerTest, LayoutFaultsAtAScreenshotOrAtTheEndFailTheRunNamingThem) {
+    struct Case {
+        const char* name;
+        std::vector<std::vector<std::string>> answers;  // at the screenshot, then at the end
+        int exit;
+    };
+    const std::string overlap = "MainUI_X: label A \"a\" overlaps label B \"b\"";
+    const Case cases[] = {
+        {"none", {{}, {}}, ScriptRunner::Succeeded},
+        {"at the screenshot", {{overlap}, {}}, ScriptRunner::ContentFault},
+        {"at the end", {{}, {overlap}}, ScriptRunner::ContentFault},
+        {"at both", {{overlap}, {overlap}}, ScriptRunner::ContentFault},
+    };
+    for (const Case& c : cases) {
+        auto parsed = InputScript::Parse("at 1 screenshot a.png");
+        ASSERT_TRUE(parsed.script) << parsed.error;
+        brim::ScriptProbes probes;
+        size_t asked = 0;
+        probes.layoutFaults = [&c, &asked] { return c.answers[std::min(asked++, c.answers.size() - 1)]; };
+        ScriptRunner runner(std::move(*parsed.script), probes);
+        runner.SetScreenshot([](const std::string&) { return true; });
+        runner.Install();
+        engine::LogCapture log;
+        StepFrames(2);
+        EXPECT_EQ(runner.ExitCode(), c.exit) << c.name;
+        EXPECT_EQ(asked, 2u) << c.name;
+        const std::vector<std::string> errors = log.Lines(engine::LogLevel::Error);
+        const auto named =
+            std::count(errors.begin(), errors.end(), "Script: shown to the player: " + overlap);
+        EXPECT_EQ(named, c.exit != ScriptRunner::Succeeded ? 1 : 0) << c.name << ": named once";
+    }
 }
 
 TEST_F(ScriptRunnerTest, ARefusedDevelopmentCommandEndsTheRunAsFailed) {

@@ -33,6 +33,12 @@ public:
             close();
         co_return;
     }
+    engine::Task<void> ShowUnlock(ItemValueStateData entry, std::function<void()> close) override {
+        shown.push_back("unlock " + std::to_string(entry.ID) + " " + std::to_string(entry.Cnt));
+        if (close)
+            close();
+        co_return;
+    }
     std::vector<std::string> shown;
 };
 

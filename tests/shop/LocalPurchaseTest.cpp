@@ -77,7 +77,7 @@ TEST_F(LocalPurchaseTest, EveryProductKindGrantsShowsAndPaysOnTheDevice) {
         {ShopProductKind::Chart, "chart_1_4", [&] { return Contains(profile().ChartMUnlockList, 1); },
          [] { return true; }, true, [] { return Count(ItemManager::FreeGem) == 1000 - 40; }},
         {ShopProductKind::Map, "map_1", [] { return Purchased("map_1"); },
-         [this] { return ShownMessage() == "Island 2 is now unlocked!"; }, true,
+         [this] { return ShownMessage() == "Windcliff Isle is now unlocked!"; }, true,
          [] { return Count(ItemManager::FreeGem) == 1000 - 500; }},
     };
     for (const Case& c : cases) {

@@ -1,12 +1,19 @@
 // The shop screen: its seven tabs and their switches, the openings and closings with their actions,
-// the back key, the currency bar's count-up, the lobby's shop exit and the wait during a purchase.
+// the back key, the currency bar's count-up, the lobby's and the island top bar's shop exits and the
+// wait during a purchase.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/services/CoreServices.h"
 #include "engine/core/ObjectDestroyer.h"
 #include "player/items/ItemManager.h"
+#include "screens/hud/HudSetup.h"
+#include "screens/hud/MainUI_PlayerInfo.h"
+#include "screens/hud/services/HudServices.h"
 #include "screens/lobby/MainUI_MainLobby.h"
 #include "tests/shop/ShopScreenFixture.h"
 
@@ -193,6 +200,57 @@ TEST_F(MainUI_IAPTest, TheLobbysShopExitOpensTheShopAndItsBackButtonReturnsToThe
     StepSeconds(1.5);
     EXPECT_TRUE(shop->IsHide());
     EXPECT_TRUE(lobby->IsShow()) << "the lobby resumes";
+}
+
+// The island as the top bar's hand-off sees it.
+class IdleIsland final : public IHudIsland {
+public:
+    void MainGameWait() override { idle = false; }
+    void MainGameShow() override { idle = true; }
+    bool IsIdle() const override { return idle; }
+    void HideUI() override {}
+    void ForceBackToLobby() override {}
+    bool idle = true;
+};
+
+class QuietLoading final : public ILoadingPopup {
+public:
+    void Show() override {}
+    void Hide() override {}
+};
+
+TEST_F(MainUI_IAPTest, EveryAddButtonOfTheIslandsTopBarOpensTheShopOnTheGemTab) {
+    HudSetup::Register();
+    auto island = std::make_shared<IdleIsland>();
+    HudServices::SetIsland(island);
+    CoreServices::SetLoadingPopup(std::make_shared<QuietLoading>());
+    struct Case {
+        const char* button;
+        std::function<void(MainUI_PlayerInfo&)> click;
+    };
+    const Case cases[] = {
+        {"money", [](MainUI_PlayerInfo& bar) { bar.ClickMoneyAdd(); }},
+        {"gems", [](MainUI_PlayerInfo& bar) { bar.ClickGemAdd(); }},
+        {"moon stones", [](MainUI_PlayerInfo& bar) { bar.ClickMoonStoneAdd(); }},
+    };
+    MainUI_PlayerInfo* bar = Screen<MainUI_PlayerInfo>();
+    bar->ShowAction();
+    StepSeconds(0.6);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        c.click(*bar);
+        StepSeconds(1.5);
+        MainUI_IAP* shop = Station().FindMainUI<MainUI_IAP>();
+        ASSERT_NE(shop, nullptr);
+        ASSERT_TRUE(shop->IsShow());
+        EXPECT_EQ(shop->ShowPageId, MainUI_IAP::TabGem);
+        EXPECT_EQ(shop->GroupPageSideArea->PageId, MainUI_IAP::TabGem);
+        EXPECT_TRUE(shop->PageIAP_Gem->GetGameObject().ActiveSelf());
+        shop->ClickBack();
+        StepSeconds(1.5);
+        EXPECT_TRUE(shop->IsHide());
+        EXPECT_TRUE(island->idle) << "the island takes taps again";
+    }
 }
 
 // Mend: purchases were not guarded against overlap.

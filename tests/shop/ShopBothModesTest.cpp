@@ -11,6 +11,8 @@ namespace {
 
 class ShopBothModesTest : public ShopFixture {
 protected:
+    void ExpectBothModesAgree();
+
     static constexpr uint32_t Seed = 7;
 
     // The save both runs start from, in the server's form.
@@ -43,7 +45,7 @@ protected:
     SaveData RunIn(IIAPManager& manager, ShopProductKind kind, const std::string& product,
                    ServerAPIResult& result, int times) {
         Save().Replace(ApiResponseDataHelper::MergeApiSaveData(std::optional<wire::ApiSaveData>(Start())));
-        ServerSave() = Start();
+        StartOnServer(Start());
         engine::Random::InitState(Seed);
         for (int i = 0; i < times; ++i)
             result = BuyNow(manager, kind, product);
@@ -56,26 +58,30 @@ protected:
     }
 };
 
-TEST_F(ShopBothModesTest, EveryProductKindLeavesTheSameSaveInBothModes) {
-    struct Case {
-        std::string what;
-        ShopProductKind kind;
-        std::string product;
-        int code;  // 0 for success
-        int times = 1;
-    };
-    const std::vector<Case> cases = {
+struct Case {
+    std::string what;
+    ShopProductKind kind;
+    std::string product;
+    int code;  // 0 for success
+    int times = 1;
+    // What the purchase grants is drawn at random (compared in this process only, where the device and
+    // the handler draw from one seeded generator).
+    bool drawn = false;
+};
+
+std::vector<Case> Cases() {
+    return {
         {"a song pack", ShopProductKind::SongPack, "SongPack1", 0},
         {"a single song", ShopProductKind::SongPack, "SongPack3", 0},
-        {"a gift pack with equipment", ShopProductKind::GiftPack, "gift_explorer", 0},
+        {"a gift pack with equipment", ShopProductKind::GiftPack, "gift_explorer", 0, 1, true},
         {"a gift pack", ShopProductKind::GiftPack, "gift_starter", 0},
         {"gems with the first bonus", ShopProductKind::Gem, "gem_50", 0},
         {"gems twice", ShopProductKind::Gem, "gem_50", 0, 2},
         {"gems bought before", ShopProductKind::Gem, "gem_300", 0},
         {"money", ShopProductKind::Gem, "money_5000", 0},
         {"moonstones", ShopProductKind::Gem, "moonstone_5", 0},
-        {"a treasure with equipment", ShopProductKind::Treasure, "treasure_1", 0},
-        {"a treasure of items", ShopProductKind::Treasure, "treasure_2", 0},
+        {"a treasure with equipment", ShopProductKind::Treasure, "treasure_1", 0, 1, true},
+        {"a treasure of items", ShopProductKind::Treasure, "treasure_2", 0, 1, true},
         {"an avatar", ShopProductKind::PlayerHead, "head_3", 0},
         {"an avatar for moonstones", ShopProductKind::PlayerHead, "head_4", 0},
         {"a character", ShopProductKind::Character, "char_3", 0},
@@ -87,7 +93,12 @@ TEST_F(ShopBothModesTest, EveryProductKindLeavesTheSameSaveInBothModes) {
         {"a real-money product", ShopProductKind::Gem, "gem_1200_store", 100},
         {"no such product", ShopProductKind::SongPack, "SongPack9", 100},
     };
-    for (const Case& c : cases) {
+}
+
+void ShopBothModesTest::ExpectBothModesAgree() {
+    for (const Case& c : Cases()) {
+        if (OnServerProcess() && c.drawn)
+            continue;
         SCOPED_TRACE(c.what);
         ServerAPIResult onDevice;
         ServerAPIResult withServer;
@@ -96,11 +107,23 @@ TEST_F(ShopBothModesTest, EveryProductKindLeavesTheSameSaveInBothModes) {
         EXPECT_EQ(onDevice.FailCode, c.code) << onDevice.FailMessage;
         EXPECT_EQ(withServer.FailCode, onDevice.FailCode) << withServer.FailMessage;
         EXPECT_EQ(withServer.IsSuccess, onDevice.IsSuccess);
-        EXPECT_TRUE(device == server) << "device:\n"
-                                      << SaveDocument::Write(device) << "\nserver:\n"
-                                      << SaveDocument::Write(server);
+        if (OnServerProcess())
+            EXPECT_EQ(SaveDifferences(device, server), "");
+        else
+            EXPECT_TRUE(device == server) << "device:\n"
+                                          << SaveDocument::Write(device) << "\nserver:\n"
+                                          << SaveDocument::Write(server);
         EXPECT_TRUE(Pending().empty());
     }
+}
+
+TEST_F(ShopBothModesTest, EveryProductKindLeavesTheSameSaveInBothModes) {
+    ExpectBothModesAgree();
+}
+
+TEST_F(ShopBothModesTest, EveryProductKindLeavesTheSameSaveAgainstTheServerProgram) {
+    UseServerProcess();
+    ExpectBothModesAgree();
 }
 
 }  // namespace

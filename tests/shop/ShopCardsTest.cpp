@@ -5,13 +5,16 @@
 
 #include "core/localization/LocalizationManager.h"
 #include "player/items/EtcItemManager.h"
+#include "player/items/ItemManager.h"
 #include "player/profile/PlayerInfoManager.h"
 #include "rhythm/MGSysteam.h"
 #include "shop/api/IAPManager_Client.h"
+#include "shop/api/IAPManager_Server.h"
 #include "songs/SongData.h"
 #include "tests/shop/ShopScreenFixture.h"
 #include "ui/popups/PopupUI_Message.h"
 #include "ui/popups/PopupUI_OptionsWindow.h"
+#include "widgets/popups/PopupUI_ItemNotEnough.h"
 
 namespace shop_test {
 namespace {
@@ -185,6 +188,56 @@ TEST_F(ShopCardsTest, AShortBalanceShowsItsMessageAndLeavesTheShopOpen) {
     EXPECT_FALSE(Song("SongPack1")->ElementIAP_ButtonBuy->IsBuy());
 }
 
+// Short of music coins or money, in either mode, the card shows the item-shortage popup and no
+// message on top of it; gems keep their message.
+TEST_F(ShopCardsTest, ShortMusicCoinsOrMoneyShowOnlyTheShortagePopup) {
+    struct Case {
+        std::string product;
+        int tab;
+        int currency;
+        int price;
+    };
+    const Case cases[] = {{"SongPack3", MainUI_IAP::TabSongPack, ItemManager::MusicCoin, 250},
+                          {"gift_explorer", MainUI_IAP::TabGiftPack, ItemManager::MoneyID, 8000}};
+    for (const bool server : {false, true}) {
+        if (server) {
+            // The payment check refuses before any call is sent.
+            APIManager::Factories().IAPManager.local = []() -> std::shared_ptr<IIAPManager> {
+                return std::make_shared<IAPManager_Server>(std::make_shared<::IAPManager_GetterServer>(),
+                                                           "http://127.0.0.1", 1);
+            };
+            APIManager::ChooseAPI(false);
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.product + (server ? " in server mode" : " in local mode"));
+            SaveDataSystem::Instance().Get_ItemValueStateData(c.currency).Cnt = 10;
+            OpenOn(c.tab);
+            shop->PageIAP_Song->Toggle_SingleSong->SetIsOn(true);
+            StepSeconds(0.5);
+            ElementIAP* card = nullptr;
+            for (ElementIAP* each : shop->GetGameObject().GetComponentsInChildren<ElementIAP>()) {
+                if (each->ProductID() == c.product && each->GetGameObject().ActiveInHierarchy())
+                    card = each;
+            }
+            ASSERT_NE(card, nullptr);
+            card->ElementIAP_ButtonBuy->ButtonThis->Press();
+            StepSeconds(0.5);
+            auto* shortage = Station().FindPopup<PopupUI_ItemNotEnough>();
+            ASSERT_TRUE(shortage != nullptr && shortage->IsShowOrWait());
+            ASSERT_EQ(shortage->NeedItems.size(), 1u);
+            EXPECT_EQ(shortage->NeedItems[0].ID, c.currency);
+            EXPECT_EQ(shortage->NeedItems[0].Cnt, c.price);
+            EXPECT_EQ(MessageText(), "") << "no message over the shortage popup";
+            EXPECT_FALSE(card->ElementIAP_ButtonBuy->IsBuy());
+            Station().HideAllPopup_NoCallBack();
+            StepSeconds(0.5);
+            EXPECT_TRUE(shop->IsShow());
+            shop->ClickBack();
+            StepSeconds(0.7);
+        }
+    }
+}
+
 TEST_F(ShopCardsTest, TheGemCardAnnouncesItsFirstBonusUntilTheFirstPurchase) {
     SaveDataSystem::Instance().Get_ItemValueStateData(100004).Cnt = 1000;
     OpenOn(MainUI_IAP::TabGem);
@@ -212,6 +265,28 @@ TEST_F(ShopCardsTest, TheGemCardAnnouncesItsFirstBonusUntilTheFirstPurchase) {
     EXPECT_EQ(store->ElementIAP_ButtonBuy->TextPrice->GetText(), "$10");
 }
 
+TEST_F(ShopCardsTest, ARealMoneyCardTakesNoTapAndSaysWhereItIsSold) {
+    OpenOn(MainUI_IAP::TabGem);
+    ElementIAP_Gem* card = Find(shop->PageIAP_Gem->Cards, "gem_1200_store");
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return card->initialized; }));
+    EXPECT_FALSE(card->ElementIAP_ButtonBuy->ButtonThis->IsInteractable());
+    EXPECT_TRUE(card->ObjectRealMoney->ActiveSelf());
+    auto* mark = card->ObjectRealMoney->GetComponentInChildren<engine::ui::Text>();
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->GetText(), "Sold in the phone app stores");
+    card->ElementIAP_ButtonBuy->ButtonThis->Press();
+    card->ClickBuy();
+    StepSeconds(0.5);
+    EXPECT_FALSE(card->IsBuying());
+    EXPECT_TRUE(store->Requests().empty()) << "nothing is asked of the store";
+    EXPECT_EQ(MessageText(), "") << "no failure to report";
+    // A card of the game's currencies keeps its tappable price.
+    ElementIAP_Gem* gems = Find(shop->PageIAP_Gem->Cards, "gem_50");
+    ASSERT_NE(gems, nullptr);
+    EXPECT_TRUE(gems->ElementIAP_ButtonBuy->ButtonThis->IsInteractable());
+}
+
 TEST_F(ShopCardsTest, ACharacterOrAvatarOfAnIslandNotBoughtIsRefusedWithItsIslandsName) {
     BaseSetting::Instance().unlockClanCount = 2;
     MainUI_IAP* fresh = FreshShop([](MainUI_IAP&) {});
@@ -221,7 +296,7 @@ TEST_F(ShopCardsTest, ACharacterOrAvatarOfAnIslandNotBoughtIsRefusedWithItsIslan
     Gems(500);
     head->ClickBuy();
     StepSeconds(0.4);
-    EXPECT_EQ(MessageText(), "Island 2 has not been unlocked yet.");
+    EXPECT_EQ(MessageText(), "Windcliff Isle has not been unlocked yet.");
     EXPECT_TRUE(store->Requests().empty()) << "no purchase";
     Station().HideAllPopup_NoCallBack();
     StepSeconds(0.3);

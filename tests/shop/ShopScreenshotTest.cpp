@@ -142,5 +142,19 @@ TEST_F(ShopScreenshotTest, TheChartPage) {
     Page(MainUI_IAP::TabCharts, "charts", ShopLook::ChartCard);
 }
 
+// A song pack short of music coins: the item-shortage popup alone, with no message over it.
+TEST_F(ShopScreenshotTest, ShortOfMusicCoins) {
+    SaveDataSystem::Instance().Get_ItemValueStateData(100004).Cnt = 10;
+    MainUI_IAP* shop = OpenOn(MainUI_IAP::TabSongPack);
+    shop->PageIAP_Song->Toggle_SingleSong->SetIsOn(true);
+    StepSeconds(1.0);
+    for (ElementIAP* card : shop->GetGameObject().GetComponentsInChildren<ElementIAP>()) {
+        if (card->ProductID() == "SongPack3")
+            card->ClickBuy();
+    }
+    StepSeconds(1.0);
+    screen.Capture(BRIM_TEST_OUTPUT_DIR, "screens", "shop_short_of_music_coins");
+}
+
 }  // namespace
 }  // namespace shop_test

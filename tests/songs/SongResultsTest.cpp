@@ -50,6 +50,7 @@ public:
     void ReportProgress_AllPerfect() override { calls.push_back("AllPerfect"); }
     void ReportProgress_FinishSong(int d) override { calls.push_back("FinishSong " + std::to_string(d)); }
     void ReportProgress_PlayedCharts() override { calls.push_back("PlayedCharts"); }
+    void SetProgressSinger() override { calls.push_back("SetProgressSinger"); }
     bool CheckChallengeClear(double score) override { return score >= 900000; }
     std::vector<std::string> calls;
 };

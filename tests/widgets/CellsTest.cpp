@@ -7,6 +7,7 @@
 #include "core/assets/TemplateCloneOption.h"
 #include "core/localization/LocalizationGameManager.h"
 #include "core/pool/PoolSystem.h"
+#include "engine/events/EventSystem.h"
 #include "engine/render/Font.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
@@ -311,6 +312,32 @@ TEST_F(CellsTest, ThePickerEntryExchangesTheSelectionWithItsHost) {
     inventory->mapID = 1;
     entry->UpdateDefProps();
     EXPECT_FALSE(entry->ObjDefProps->ActiveSelf()) << "another island's preference";
+}
+
+// A tap anywhere on the picker entry, its item's picture included, selects it.
+TEST_F(CellsTest, ATapOnThePickerEntrysItemSelectsIt) {
+    engine::GameObject& events = engine::GameObject::Create("EventSystem");
+    events.AddComponent<engine::EventSystem>();
+    auto* entry = Make<ElementSelectItemNew>("ElementSelectItemNew");
+    inventory->counts[{0, Prop}] = 6;
+    std::vector<int> asked;
+    entry->SetItem(Prop, [&](int id) { asked.push_back(id); });
+    entry->ShowSelectItem(0);
+    StepFrames(2);
+    struct Case {
+        const char* where;
+        engine::Vector2 offset;  // from the entry's centre, in canvas units
+    };
+    const Case cases[] = {{"the item's picture", {0.0f, 20.0f}},
+                          {"the frame's edge", {-60.0f, 80.0f}},
+                          {"the cell below the frame", {0.0f, -80.0f}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        asked.clear();
+        ClickMouse({960.0f + c.offset.x, 540.0f + c.offset.y});
+        StepFrames(3);
+        EXPECT_EQ(asked, std::vector<int>{Prop});
+    }
 }
 
 }  // namespace

@@ -52,8 +52,10 @@ TEST_F(RewardLabelTest, IdsThreeToNineShowTheNameTenKeepsTheLabelOthersTheCount)
             EXPECT_EQ(Text(award->TextCount), name) << where;
             EXPECT_EQ(award->TextCount->Alignment(), engine::TextAnchor::MiddleCenter) << where;
             EXPECT_EQ(Text(award2->TextCount), name) << where;
-            EXPECT_EQ(Text(award3->TextCount), name) << where;
-            EXPECT_EQ(award3->TextCount->Alignment(), engine::TextAnchor::MiddleCenter) << where;
+            // The fading row names the reward under its frame and shows no count.
+            EXPECT_EQ(Text(award3->TextName), name) << where;
+            EXPECT_EQ(Text(award3->TextCount), "") << where;
+            EXPECT_FALSE(award3->CountBack->ActiveSelf()) << where;
             EXPECT_EQ(Text(frame->TextCount), name) << where;
         } else if (c.id == 10) {
             EXPECT_EQ(Text(award->TextCount), Before) << where;
@@ -64,8 +66,10 @@ TEST_F(RewardLabelTest, IdsThreeToNineShowTheNameTenKeepsTheLabelOthersTheCount)
             EXPECT_EQ(Text(award->TextCount), count) << where;
             EXPECT_EQ(award->TextCount->Alignment(), engine::TextAnchor::MiddleRight) << where;
             EXPECT_EQ(Text(award2->TextCount), "X" + count) << where;
-            EXPECT_EQ(Text(award3->TextCount), count) << where;
-            EXPECT_EQ(award3->TextCount->Alignment(), engine::TextAnchor::MiddleRight) << where;
+            // The fading row: the count on its tab in the frame's corner, the item's name below.
+            EXPECT_EQ(Text(award3->TextCount), "x" + count) << where;
+            EXPECT_TRUE(award3->CountBack->ActiveSelf()) << where;
+            EXPECT_EQ(Text(award3->TextName), LocalizationGameManager::GetItemName(c.id)) << where;
             EXPECT_EQ(Text(frame->TextCount), "x " + count) << where;
         }
         // The award row that fades in is invisible after every fill, story progress included.

@@ -123,6 +123,18 @@ void Harbor(IconCanvas& c, const Design& d) {
            Color32{245, 240, 230, 255});
 }
 
+// A pair of beamed notes: the cover of a song without a picture of its own.
+void Notes(IconCanvas& c, const Design& d) {
+    const Color32 ink = Mix(d.accent, Color32{255, 255, 255, 255}, 0.3f);
+    for (float x : {-0.5f, -0.05f}) {
+        c.Fill(IconCanvas::Ellipse({x, -0.3f}, 0.17f, 0.12f, 20.0f), ink);
+        c.Fill(IconCanvas::Polygon(
+                   {{x + 0.11f, -0.28f}, {x + 0.17f, -0.28f}, {x + 0.17f, 0.42f}, {x + 0.11f, 0.42f}}),
+               ink);
+    }
+    c.Fill(IconCanvas::Polygon({{-0.39f, 0.42f}, {0.12f, 0.52f}, {0.12f, 0.36f}, {-0.39f, 0.26f}}), ink);
+}
+
 // A record half out of its sleeve on the right edge.
 void Record(IconCanvas& c, Color32 label) {
     const P centre{0.78f, 0.2f};
@@ -173,6 +185,10 @@ std::vector<AlbumCover> AlbumCoverPainter::Paint() {
         std::snprintf(name, sizeof name, "Art/AlbumAtlas/AlbumAtlas%02d.jpg", design.id);
         covers.push_back({name, PaintCover(design)});
     }
+    // The default, in grey, for a song whose cover is missing.
+    covers.push_back(
+        {"Art/AlbumAtlas/AlbumAtlasDef.jpg",
+         PaintCover({0, "", {150, 152, 160, 255}, {96, 98, 108, 255}, {200, 202, 210, 255}, Notes})});
     return covers;
 }
 

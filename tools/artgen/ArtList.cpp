@@ -5,27 +5,6 @@
 namespace artgen {
 namespace {
 
-// Default sprites are grey, so a fallback is easy to tell on screen.
-constexpr engine::Color32 kDefaultGrey{112, 112, 120, 255};
-
-struct Kind {
-    std::string folder;
-    int width;
-    int height;
-    Shape shape;
-};
-
-void Add(std::vector<PictureSpec>& list, const Kind& kind, const std::string& name, const char* extension,
-         bool isDefault = false) {
-    Placeholder placeholder;
-    placeholder.label = name;
-    placeholder.width = kind.width;
-    placeholder.height = kind.height;
-    placeholder.shape = kind.shape;
-    placeholder.color = isDefault ? kDefaultGrey : PlaceholderPainter::ColorFor(name);
-    list.push_back({kind.folder + name + extension, placeholder});
-}
-
 std::string Padded(int value, int digits) {
     char text[32];
     std::snprintf(text, sizeof text, "%0*d", digits, value);
@@ -35,54 +14,14 @@ std::string Padded(int value, int digits) {
 }  // namespace
 
 std::vector<PictureSpec> ArtList::Pictures() {
-    std::vector<PictureSpec> list;
-    const Kind album{"Art/AlbumAtlas/", 256, 256, Shape::Circle};
-    // The songs' own covers come from AlbumCoverPainter.
-    Add(list, album, "AlbumAtlasDef", ".jpg", true);
-
-    const Kind artist{"Art/ArtistAtlas/", 256, 256, Shape::Ring};
-    Add(list, artist, "ArtistAtlasDef", ".png", true);
-    for (int id = 1; id <= 3; ++id)
-        Add(list, artist, "ArtistAtlas" + Padded(id, 2), ".png");
-
-    // The lobby's backgrounds come from SceneryPainter.
-
-    // The island backgrounds come from IslandArtPainter.
-
-    // The characters, their heads and the player's avatars come from PortraitPainter; the shop's
-    // characters and avatars from FigurePainter.
-
-    const Kind festival{"Art/Festival/", 400, 200, Shape::Diamond};
-    Add(list, festival, "Festival_400000", ".jpg", true);
-    const Kind festivalIcon{"Art/Festival/", 128, 128, Shape::Diamond};
-    Add(list, festivalIcon, "FestivalIcon_400000", ".jpg");
-
-    // The search points' kind pictures come from SearchPointPainter.
-
-    const Kind building{"Art/BuildingUIAtlas/", 256, 160, Shape::Square};
-    // The exploration picture comes from CharacterArtPainter.
-    // The buildings' pictures come from BuildingPainter.
-    // The hunting grounds' pictures come from HuntIconPainter.
-    for (int id = 0; id <= 1; ++id)
-        Add(list, building, "Collect_" + std::to_string(id), ".png");
-
-    // The hunting grounds' wide pictures come from MissionArtPainter.
-
-    Add(list, {"Art/DialogueGlobalEffect/", 128, 128, Shape::Ring}, "Fog", ".png");
-    Add(list, {"Art/DialogueShowImage/", 320, 240, Shape::Circle}, "ShowImage_0", ".png");
-    // The songs' pictures (showObj01) come from SceneryPainter.
-    Add(list, {"Art/EventPicture/", 480, 270, Shape::Square}, "Event_0", ".jpg");
-
-    // Island tutorials come per language ("", "_en", "_cn", "_jp"); the game tutorial's pages, without a
-    // suffix, come from TutorialPainter.
-    const Kind tutorial{"Art/Tutorial/", 480, 270, Shape::Square};
-    for (int id : {1, 2, 3, 4, 7}) {
-        for (int page = 1; page <= 2; ++page) {
-            for (const char* suffix : {"", "_en", "_cn", "_jp"})
-                Add(list, tutorial, "T" + std::to_string(id) + "_" + std::to_string(page) + suffix, ".png");
-        }
-    }
-    return list;
+    // Every picture of the asset groups is drawn by a painter of its own: the songs' covers and their
+    // default (AlbumCoverPainter), the singers, characters, heads and avatars (PortraitPainter,
+    // FigurePainter), the lobby's backgrounds and the songs' pictures (SceneryPainter), the island
+    // backgrounds (IslandArtPainter), the festivals (FestivalPainter), the search points
+    // (SearchPointPainter), the building, exploration and hunting pictures (BuildingPainter,
+    // CharacterArtPainter, HuntIconPainter, MissionArtPainter), the dialogues' pictures (StoryArtPainter) and
+    // the tutorials' pages (IslandTutorialPainter, TutorialPainter).
+    return {};
 }
 
 std::vector<AtlasSpec> ArtList::Atlases() {
@@ -110,14 +49,14 @@ std::vector<AtlasSpec> ArtList::Atlases() {
          {"Skill_1", "Skill_2", "Skill_3", "Skill_4", "Skill_5", "Skill_6", "Skill_7", "Skill_8"}},
         {"ResearchAtlas", 96, {"Research_1", "Research_2", "Research_3"}},
         {"StoryOptionAtlas", 256, {"Option_1", "Option_2", "StoryOption1", "StoryOption2", "StoryOption3"}},
-        {"ScreenAtlas",
-         128,
-         {"Rating_0",        "Rating_1",      "Rating_2",      "Rating_3",        "Icon_Island",
-          "Icon_Shop",       "Icon_Music",    "Icon_Settings", "Icon_Lock",       "Icon_Announce",
-          "Note_Correction", "Hit_Ring",      "Icon_CoinTip",  "Icon_StoryBook",  "Icon_StoryLock",
-          "Icon_Unknown",    "Icon_Storage",  "Icon_Level",    "Icon_Characters", "Icon_Work",
-          "Icon_Missions",   "Icon_Treasure", "Icon_Home",     "Icon_Add",        "Icon_Reset",
-          "Claim_Progress",  "Claim_Ready",   "Claim_Done",    "Icon_Clock"}},
+        {"ScreenAtlas", 128, {"Rating_0",      "Rating_1",       "Rating_2",        "Rating_3",
+                              "Icon_Island",   "Icon_Shop",      "Icon_Music",      "Icon_Settings",
+                              "Icon_Lock",     "Icon_Announce",  "Note_Correction", "Hit_Ring",
+                              "Icon_CoinTip",  "Icon_StoryBook", "Icon_StoryLock",  "Icon_Unknown",
+                              "Icon_Storage",  "Icon_Level",     "Icon_Characters", "Icon_Work",
+                              "Icon_Missions", "Icon_Treasure",  "Icon_Home",       "Icon_Add",
+                              "Icon_Reset",    "Claim_Progress", "Claim_Ready",     "Claim_Done",
+                              "Icon_Clock",    "Tag_Cleared",    "Tag_Failed"}},
         {"IconAtlas",
          96,
          {"TypeGround", "TypeWater", "TypeSky", "TypeLegend", "TypeMachine", "TypePlant", "TypeOre",
@@ -130,7 +69,13 @@ std::vector<AtlasSpec> ArtList::Atlases() {
 }
 
 std::vector<std::string> ArtList::EmptyFolders() {
-    return {"Table", "TextAsset", "Music/Song", "Music/SongPreview", "Music/BGM", "Music/Sound"};
+    return {"Table",
+            "TextAsset",
+            "Music/Song",
+            "Music/SongPreview",
+            "Music/BGM",
+            "Music/Sound",
+            "Art/DialogueGlobalEffect"};
 }
 
 }  // namespace artgen

@@ -143,8 +143,50 @@ void House(IconCanvas& canvas) {
     canvas.Fill(Rect(0.26f, -0.35f, 0.48f, -0.12f), Color{120, 190, 240, 255});
 }
 
+// A check mark: a short stroke down and a long one up.
+C::Region TickStroke(float width) {
+    const C::Region down = C::Grown({{-0.34f, 0.0f}, {-0.08f, -0.26f}}, width);
+    const C::Region up = C::Grown({{-0.08f, -0.26f}, {0.38f, 0.26f}}, width);
+    return [down, up](IconPoint p) { return down(p) || up(p); };
+}
+
+// A bold plus: the two bars together, outlined.
 void Plus(IconCanvas& canvas) {
-    canvas.Fill(C::Both(Rect(-0.7f, -0.2f, 0.7f, 0.2f), Rect(-0.2f, -0.7f, 0.2f, 0.7f)), kWhite);
+    const C::Region across = Rect(-0.7f, -0.2f, 0.7f, 0.2f);
+    const C::Region up = Rect(-0.2f, -0.7f, 0.2f, 0.7f);
+    const C::Region plus = [across, up](IconPoint p) { return across(p) || up(p); };
+    const C::Region outline = [plus](IconPoint p) {
+        for (float dx : {-0.1f, 0.0f, 0.1f})
+            for (float dy : {-0.1f, 0.0f, 0.1f})
+                if (plus({p.x + dx, p.y + dy}))
+                    return true;
+        return false;
+    };
+    canvas.Fill(outline, kOutline);
+    canvas.Fill(plus, C::Linear({0.0f, 0.7f}, kWhite, {0.0f, -0.7f}, Color{220, 236, 220, 255}));
+}
+
+// A round seal of a search point's outcome: green with a tick when cleared, red with a cross when failed.
+void Seal(IconCanvas& canvas, bool cleared) {
+    const Color light = cleared ? Color{130, 230, 120, 255} : Color{250, 120, 110, 255};
+    const Color dark = cleared ? Color{40, 150, 60, 255} : Color{190, 40, 40, 255};
+    canvas.Fill(C::Circle({0.0f, 0.0f}, 0.95f), kOutline);
+    canvas.Fill(C::Circle({0.0f, 0.0f}, 0.84f), C::Linear({0.0f, 0.84f}, light, {0.0f, -0.84f}, dark));
+    canvas.Fill(C::Minus(C::Circle({0.0f, 0.0f}, 0.66f), C::Circle({0.0f, 0.0f}, 0.58f)),
+                Color{255, 255, 255, 150});
+    if (cleared) {
+        canvas.Fill(TickStroke(0.17f), kOutline);
+        canvas.Fill(TickStroke(0.1f), kWhite);
+    } else {
+        for (float turn : {1.0f, -1.0f}) {
+            const std::vector<IconPoint> bar{{-0.3f, -0.3f * turn}, {0.3f, 0.3f * turn}};
+            canvas.Fill(C::Grown(bar, 0.17f), kOutline);
+        }
+        for (float turn : {1.0f, -1.0f}) {
+            const std::vector<IconPoint> bar{{-0.3f, -0.3f * turn}, {0.3f, 0.3f * turn}};
+            canvas.Fill(C::Grown(bar, 0.1f), kWhite);
+        }
+    }
 }
 
 void Arrows(IconCanvas& canvas) {
@@ -164,7 +206,7 @@ void Hourglass(IconCanvas& canvas) {
 }
 
 void Tick(IconCanvas& canvas, Color color) {
-    canvas.Fill(C::Grown({{-0.34f, 0.0f}, {-0.08f, -0.26f}, {0.38f, 0.26f}}, 0.1f), color);
+    canvas.Fill(TickStroke(0.1f), color);
 }
 
 void Gift(IconCanvas& canvas) {
@@ -262,6 +304,8 @@ std::optional<HudIcon> HudIconPainter::ForSprite(std::string_view spriteName) {
         {"Icon_Home", HudIcon::Home},
         {"Icon_Add", HudIcon::Add},
         {"Icon_Reset", HudIcon::Reset},
+        {"Tag_Cleared", HudIcon::TagCleared},
+        {"Tag_Failed", HudIcon::TagFailed},
         {"Claim_Progress", HudIcon::ClaimProgress},
         {"Claim_Ready", HudIcon::ClaimReady},
         {"Claim_Done", HudIcon::ClaimDone},
@@ -317,6 +361,12 @@ void HudIconPainter::PaintInto(engine::Image& image, int x, int y, int size, Hud
             break;
         case HudIcon::Add:
             Plus(canvas);
+            break;
+        case HudIcon::TagCleared:
+            Seal(canvas, true);
+            break;
+        case HudIcon::TagFailed:
+            Seal(canvas, false);
             break;
         case HudIcon::Reset:
             Arrows(canvas);

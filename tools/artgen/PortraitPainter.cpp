@@ -1,6 +1,7 @@
 #include "tools/artgen/PortraitPainter.h"
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 #include "tools/artgen/PanelCanvas.h"
@@ -280,6 +281,15 @@ std::vector<PortraitPicture> PortraitPainter::Paint() {
     for (int id = 0; id < 4; ++id)
         pictures.push_back({"Art/PlayerHead/PlayerHead_" + std::to_string(id) + ".png",
                             Avatar(128, people[id], backdrops[id])});
+    // The singers' portraits and their default.
+    pictures.push_back(
+        {"Art/ArtistAtlas/ArtistAtlasDef.png", Avatar(256, Greyed(kSinger), {120, 120, 130, 255})});
+    const Person singers[] = {kSinger, kFisher, kWeaver, kTraveller};
+    for (int id = 0; id < 4; ++id) {
+        char name[64];
+        std::snprintf(name, sizeof name, "Art/ArtistAtlas/ArtistAtlas%02d.png", id);
+        pictures.push_back({name, Avatar(256, singers[id], backdrops[(id + 1) % 6])});
+    }
     // The characters at full height and their heads.
     pictures.push_back({"Art/Character/Character_Def.png", Figure(Greyed(kIslander))});
     pictures.push_back(

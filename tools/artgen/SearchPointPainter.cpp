@@ -1,10 +1,17 @@
 #include "tools/artgen/SearchPointPainter.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <string_view>
 
+#include "tools/artgen/ItemArt.h"
 #include "tools/artgen/PanelCanvas.h"
+#include "tools/artgen/PictureComposer.h"
+#include "tools/artgen/ScreenIconPainter.h"
+#include "tools/artgen/island/IslandWidgetPainter.h"
+#include "tools/artgen/island/MarkerPainter.h"
 
 namespace artgen {
 namespace {
@@ -110,12 +117,104 @@ engine::Image Festival() {
     return image;
 }
 
+// The badge colours of the kinds: collect, hunt, treasure, upgrade, explore, festival.
+constexpr std::array<std::pair<Color, Color>, 6> kKindColours{{{{150, 214, 120, 255}, {70, 146, 70, 255}},
+                                                               {{220, 190, 130, 255}, {150, 110, 60, 255}},
+                                                               {{120, 180, 230, 255}, {40, 90, 160, 255}},
+                                                               {{200, 200, 210, 255}, {110, 116, 130, 255}},
+                                                               {{240, 220, 160, 255}, {190, 150, 80, 255}},
+                                                               {{120, 90, 170, 255}, {50, 34, 90, 255}}}};
+
+engine::Image Kind(int kind) {
+    switch (kind) {
+        case 0:
+            return Collect();
+        case 1:
+            return Hunt();
+        case 2:
+            return Treasure();
+        case 3:
+            return Upgrade();
+        case 4:
+            return Explore();
+        default:
+            return Festival();
+    }
+}
+
+// What a point of the sample shows: its kind, and the thing found there (an item's icon, or a picture
+// of the island's own).
+struct Point {
+    int id;
+    int kind;
+    int item;             // an item icon, or -1
+    const char* picture;  // a picture of the island's markers and widgets ("Music": a note, "Fog": a misty
+                          // compass), or null
+    bool rare = false;
+};
+
+const std::vector<Point>& Points() {
+    static const std::vector<Point> points = {
+        {100000, 1, -1, "HuntIcon_0"},
+        {100001, 1, 200013, nullptr},
+        {100002, 1, 200014, nullptr},
+        {100003, 1, 200015, nullptr, true},
+        {100004, 1, 200016, nullptr, true},
+        {110001, 0, 200003, nullptr},
+        {110002, 0, 200005, nullptr},
+        {110003, 0, 200001, nullptr},
+        {120001, 2, 100000, nullptr, true},
+        {200000, 3, 200002, nullptr},
+        {200001, 3, 200010, nullptr},
+        {200002, 3, 200003, nullptr},
+        {300000, 4, -1, "Fog"},
+        {300001, 4, -1, "AreaPoint_0"},
+        {300002, 4, 200003, nullptr},
+        {300003, 4, 200002, nullptr},
+        {300004, 4, 200016, nullptr, true},
+        {400000, 5, -1, "Festival"},
+        {400001, 5, -1, "Music"},
+        {400002, 5, -1, "FestivalBunting"},
+    };
+    return points;
+}
+
+engine::Image PointPicture(const Point& point) {
+    const auto& [top, low] = kKindColours[static_cast<size_t>(point.kind)];
+    engine::Image image = Badge(top, low);
+    PanelCanvas canvas(image);
+    if (point.rare)
+        canvas.Fill(C::Outline(C::Circle({48.0f, 48.0f}, 44.0f), 4.0f), Color{250, 210, 80, 255});
+    engine::Image thing(64, 64, kClear);
+    if (point.item > 0)
+        ItemArt::PaintItem(thing, 0, 0, 64, point.item);
+    else if (point.picture != nullptr && std::string_view(point.picture) == "Music")
+        ScreenIconPainter::PaintInto(thing, 0, 0, 64, ScreenIcon::Music);
+    else if (point.picture != nullptr && std::string_view(point.picture) == "Fog") {
+        // A path lost in the mist: the compass with a fog puff drifting over it.
+        PictureComposer::Place(thing, Kind(point.kind), 6.0f, 6.0f, 52.0f, 52.0f);
+        PictureComposer::Place(thing, IslandWidgetPainter::Paint("CloudPuff_1"), 0.0f, 22.0f, 64.0f, 40.0f,
+                               0.9f);
+    } else if (point.picture != nullptr)
+        thing = MarkerPainter::Exists(point.picture) ? MarkerPainter::Paint(point.picture)
+                                                     : IslandWidgetPainter::Paint(point.picture);
+    const float height = thing.Empty() ? 60.0f : 60.0f * static_cast<float>(thing.Height()) / thing.Width();
+    PictureComposer::Place(image, thing, 16.0f, 44.0f - height / 2.0f, 60.0f, height);
+    // The kind's own badge as a small tag in the corner.
+    PictureComposer::Place(image, Kind(point.kind), 58.0f, 58.0f, 36.0f, 36.0f);
+    return image;
+}
+
 }  // namespace
 
 std::vector<PortraitPicture> SearchPointPainter::Paint() {
     const std::string folder = "Art/SearchPointUI/SearchPoint_";
-    return {{folder + "0.png", Collect()}, {folder + "1.png", Hunt()},    {folder + "2.png", Treasure()},
-            {folder + "3.png", Upgrade()}, {folder + "4.png", Explore()}, {folder + "5.png", Festival()}};
+    std::vector<PortraitPicture> pictures;
+    for (int kind = 0; kind < 6; ++kind)
+        pictures.push_back({folder + std::to_string(kind) + ".png", Kind(kind)});
+    for (const Point& point : Points())
+        pictures.push_back({folder + std::to_string(point.id) + ".png", PointPicture(point)});
+    return pictures;
 }
 
 }  // namespace artgen

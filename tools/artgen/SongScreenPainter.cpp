@@ -324,6 +324,21 @@ engine::Image RoundButton() {
     return c.Picture();
 }
 
+// The song-information button: a blue plate with a light rim and a round "i" badge on its left.
+engine::Image InfoButton() {
+    Canvas c(240, 70);
+    c.Layer(Inside(Box(c, 2, 33)), Hex(0x000000, 0.4f));
+    c.Layer(Inside(Box(c, 5, 30)), Vertical(c, Hex(0x5f8fe0), Hex(0x2a4a9a)));
+    c.Layer(Band(Box(c, 5, 30), 2.5f), Hex(0xd8e6ff, 0.85f));
+    auto badge = [](float x, float y) { return std::hypot(x - 36.0f, y - 35.0f) - 22.0f; };
+    c.Layer(Inside(badge), Hex(0xffffff));
+    auto dot = [](float x, float y) { return std::hypot(x - 36.0f, y - 24.0f) - 3.8f; };
+    auto stem = [](float x, float y) { return RoundBox(x, y, 36, 39, 3.5f, 9, 2); };
+    c.Layer(Inside(dot), Hex(0x2a4a9a));
+    c.Layer(Inside(stem), Hex(0x2a4a9a));
+    return c.Picture();
+}
+
 struct Sprite {
     std::string name;
     engine::Image picture;
@@ -349,6 +364,7 @@ PaintedAtlas SongScreenPainter::Paint() {
     sprites.push_back({"Button_PlayOff", PlayButton(false)});
     sprites.push_back({"Ribbon_New", NewRibbon()});
     sprites.push_back({"Button_Round", RoundButton()});
+    sprites.push_back({"Button_Info", InfoButton()});
 
     // Shelves, left to right, 2 pixels apart.
     constexpr int AtlasWidth = 2048;
@@ -364,7 +380,7 @@ PaintedAtlas SongScreenPainter::Paint() {
         x += sprite.picture.Width() + 2;
         shelf = std::max(shelf, sprite.picture.Height());
     }
-    PaintedAtlas painted{engine::Image(AtlasWidth, y + shelf, {0, 0, 0, 0}), {}};
+    PaintedAtlas painted{engine::Image(AtlasWidth, y + shelf, {0, 0, 0, 0}), {}, {}};
     std::string list = std::string("{\n  \"texture\": \"") + AtlasName + ".png\",\n  \"sprites\": [";
     for (size_t i = 0; i < sprites.size(); ++i) {
         const auto [px, py] = places[i];

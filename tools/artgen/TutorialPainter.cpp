@@ -4,7 +4,10 @@
 #include <numbers>
 #include <string>
 
+#include "tools/artgen/GamePainter.h"
 #include "tools/artgen/PanelCanvas.h"
+#include "tools/artgen/PictureComposer.h"
+#include "tools/artgen/TutorialParts.h"
 
 namespace artgen {
 namespace {
@@ -13,20 +16,16 @@ using Color = engine::Color32;
 using P = PanelPoint;
 using C = PanelCanvas;
 
-constexpr float kW = 480.0f;
-constexpr float kH = 270.0f;
-constexpr Color kOutline{14, 18, 40, 255};
-constexpr Color kWhite{255, 255, 255, 255};
-constexpr Color kGold{250, 200, 70, 255};
+constexpr float kW = TutorialParts::Width;
+constexpr float kH = TutorialParts::Height;
+constexpr Color kOutline = TutorialParts::Outline;
+constexpr Color kWhite = TutorialParts::White;
+constexpr Color kGold = TutorialParts::Gold;
 
-// The play field: a deep blue gradient with a soft vignette and a frame.
 PanelCanvas Field(engine::Image& image) {
     PanelCanvas canvas(image);
-    canvas.Fill(C::Box(0, 0, kW, kH),
-                C::Linear({0, 0}, Color{30, 40, 90, 255}, {0, kH}, Color{12, 16, 40, 255}));
-    canvas.Fill(C::Circle({kW / 2, kH / 2}, kW * 0.55f),
-                C::Radial({kW / 2, kH / 2}, kW * 0.55f, Color{90, 110, 200, 60}, Color{90, 110, 200, 0}));
-    canvas.Fill(C::Outline(C::Box(2, 2, kW - 2, kH - 2, 12), 4), Color{120, 150, 230, 255});
+    TutorialParts::Field(canvas);
+    TutorialParts::Frame(canvas);
     return canvas;
 }
 
@@ -38,38 +37,45 @@ void Note(PanelCanvas& canvas, P at, float radius) {
     canvas.Fill(C::Outline(C::Circle(at, radius * 0.6f), 2.5f), Color{255, 255, 255, 220});
 }
 
-// A finger pointing down at `tip`, with the knuckles of its hand behind.
 void Finger(PanelCanvas& canvas, P tip) {
-    const Color skin{250, 214, 184, 255};
-    const Color shade{226, 176, 140, 255};
-    const PanelShape finger = C::Line({tip, {tip.x + 16, tip.y - 46}}, 22);
-    const PanelShape hand = C::Box(tip.x + 6, tip.y - 86, tip.x + 62, tip.y - 36, 18);
-    canvas.Fill(C::Grown(C::Either(finger, hand), 3), kOutline);
-    canvas.Fill(hand, C::Linear({tip.x, tip.y - 86}, skin, {tip.x + 62, tip.y - 36}, shade));
-    canvas.Fill(finger, C::Linear({tip.x, tip.y - 46}, skin, {tip.x + 20, tip.y}, shade));
-    canvas.Fill(C::Box(tip.x - 4, tip.y - 12, tip.x + 8, tip.y - 2, 4), Color{255, 236, 226, 255});
-    for (int k = 1; k <= 2; ++k)
-        canvas.Fill(C::Line({{tip.x + 14 + 14 * k, tip.y - 62}, {tip.x + 14 + 14 * k, tip.y - 44}}, 2),
-                    shade);
+    TutorialParts::Finger(canvas, tip);
 }
 
-// A burst of light where a touch lands.
 void Touch(PanelCanvas& canvas, P at, float radius) {
-    canvas.Glow(C::Circle(at, radius * 0.4f), radius, Color{255, 250, 200, 160});
-    canvas.Fill(C::Outline(C::Circle(at, radius), 3), Color{255, 250, 200, 230});
-    canvas.Fill(C::Polygon(C::Star(at, 8, radius * 1.3f, radius * 0.45f)), Color{255, 250, 220, 120});
+    TutorialParts::Touch(canvas, at, radius);
 }
 
-engine::Image WordNotes() {
-    engine::Image image(static_cast<int>(kW), static_cast<int>(kH), Color{0, 0, 0, 255});
-    PanelCanvas canvas = Field(image);
+// A picture of the play field by name, as the game draws it.
+const engine::Image& GameArt(const std::string& name) {
+    static const std::vector<GamePicture> pictures = GamePainter::Paint();
+    for (const GamePicture& picture : pictures)
+        if (picture.name == name)
+            return picture.image;
+    static const engine::Image none;
+    return none;
+}
+
+// The picture centred on `at`, `size` across.
+void Put(engine::Image& image, const std::string& name, P at, float size) {
+    PictureComposer::Place(image, GameArt(name), at.x - size / 2, at.y - size / 2, size, size);
+}
+
+// The lyric path across the field, a wave `height` high around `base`; its points, left to right.
+std::vector<P> LyricPath(PanelCanvas& canvas, float base, float height, float waves) {
     std::vector<P> path;
     for (int i = 0; i <= 24; ++i) {
         const float t = static_cast<float>(i) / 24.0f;
-        path.push_back({40 + t * 400, 190 - 90 * std::sin(t * std::numbers::pi_v<float> * 1.2f)});
+        path.push_back({40 + t * 400, base - height * std::sin(t * std::numbers::pi_v<float> * waves)});
     }
     canvas.Fill(C::Line(path, 10), Color{255, 255, 255, 40});
     canvas.Fill(C::Line(path, 3), Color{255, 255, 255, 110});
+    return path;
+}
+
+engine::Image WordNotes() {
+    engine::Image image = TutorialParts::Page();
+    PanelCanvas canvas = Field(image);
+    LyricPath(canvas, 190, 90, 1.2f);
     const P notes[] = {{120, 128}, {230, 100}, {340, 118}};
     for (size_t i = 0; i < 3; ++i) {
         // Each note's approach ring closes in on it: the first is about to be hit.
@@ -83,7 +89,7 @@ engine::Image WordNotes() {
 }
 
 engine::Image FallingNotes() {
-    engine::Image image(static_cast<int>(kW), static_cast<int>(kH), Color{0, 0, 0, 255});
+    engine::Image image = TutorialParts::Page();
     PanelCanvas canvas = Field(image);
     constexpr float left = 100, right = 380, line = 222;
     const float lane = (right - left) / 4.0f;
@@ -112,7 +118,7 @@ engine::Image FallingNotes() {
 }
 
 engine::Image TimingWindows() {
-    engine::Image image(static_cast<int>(kW), static_cast<int>(kH), Color{0, 0, 0, 255});
+    engine::Image image = TutorialParts::Page();
     PanelCanvas canvas = Field(image);
     constexpr float cx = kW / 2, top = 150, bottom = 196;
     struct Band {
@@ -146,14 +152,97 @@ engine::Image TimingWindows() {
     return image;
 }
 
+// A word hold note under a finger with its ring half filled, and a falling hold note's long bar held
+// down on its lane.
+engine::Image HoldNotes() {
+    engine::Image image = TutorialParts::Page();
+    PanelCanvas canvas = Field(image);
+    const P note{150, 140};
+    // The ring fills clockwise from the top while the finger stays down.
+    std::vector<P> arc{note};
+    for (int i = 0; i <= 40; ++i) {
+        const float a = std::numbers::pi_v<float> * 1.3f * static_cast<float>(i) / 40.0f;
+        arc.push_back({note.x + 70 * std::sin(a), note.y - 70 * std::cos(a)});
+    }
+    canvas.Fill(C::Outline(C::Circle(note, 66), 10), Color{60, 30, 110, 200});
+    canvas.Fill(C::Both(C::Outline(C::Circle(note, 66), 10), C::Polygon(arc)), Color{200, 160, 255, 255});
+    Put(image, "WordHoldNote", note, 96);
+    canvas.Glow(C::Circle(note, 20), 26, Color{255, 250, 200, 110});
+    TutorialParts::Finger(canvas, {note.x + 4, note.y + 40}, true);
+    // A lane with a falling hold: its head on the line and its strip reaching up.
+    constexpr float lane0 = 330, lane1 = 410, line = 222;
+    canvas.Fill(C::Box(lane0, 12, lane1, kH - 12, 6), Color{0, 0, 0, 90});
+    canvas.Fill(C::Box(lane0 + 14, 40, lane1 - 14, line, 8),
+                C::Linear({0, 40}, Color{180, 140, 255, 120}, {0, line}, Color{120, 70, 220, 230}));
+    canvas.Glow(C::Box(lane0 - 10, line - 3, lane1 + 10, line + 3), 10, Color{255, 210, 90, 160});
+    canvas.Fill(C::Box(lane0 - 10, line - 3, lane1 + 10, line + 3), kGold);
+    PictureComposer::Place(image, GameArt("FallHoldNote"), lane0, line - 20, lane1 - lane0, 40);
+    canvas.Fill(C::Box(lane0 + 14, 34, lane1 - 14, 46, 6), Color{220, 200, 255, 255});
+    Finger(canvas, {(lane0 + lane1) / 2 - 4, line + 10});
+    return image;
+}
+
+// An arrow note touched on the beat and flicked the way its arrow points, leaving a streak.
+engine::Image FlickNotes() {
+    engine::Image image = TutorialParts::Page();
+    PanelCanvas canvas = Field(image);
+    const P note{170, 150};
+    // The streak of the flick, widening towards the upper right.
+    canvas.Fill(
+        C::Polygon({{note.x, note.y - 12},
+                    {note.x + 200, note.y - 110},
+                    {note.x + 220, note.y - 70},
+                    {note.x, note.y + 12}}),
+        C::Linear(note, Color{255, 200, 120, 30}, {note.x + 210, note.y - 90}, Color{255, 230, 170, 200}));
+    Put(image, "WordArrowNote", note, 100);
+    // The arrow on the note points the way to flick.
+    engine::Image arrow(128, 128, {0, 0, 0, 0});
+    const engine::Image& up = GameArt("Arrow");
+    // Turned a quarter to the right and tilted up: drawn over the note as the game turns it.
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x) {
+            const float dx = static_cast<float>(x) - 63.5f, dy = static_cast<float>(y) - 63.5f;
+            const float a = std::atan2(200.0f, 110.0f);
+            const float sx = dx * std::cos(a) + dy * std::sin(a) + 63.5f;
+            const float sy = -dx * std::sin(a) + dy * std::cos(a) + 63.5f;
+            if (sx >= 0 && sy >= 0 && sx < 128 && sy < 128 && !up.Empty())
+                arrow.Set(x, y, up.At(static_cast<int>(sx), static_cast<int>(sy)));
+        }
+    PictureComposer::Place(image, arrow, note.x - 34, note.y - 34, 68, 68);
+    TutorialParts::Arrow(canvas, {note.x + 64, note.y - 36}, {note.x + 170, note.y - 94}, 9,
+                         Color{255, 170, 60, 255});
+    TutorialParts::Finger(canvas, {note.x + 200, note.y - 92}, true);
+    for (P spark : {P{note.x - 40, note.y - 50}, P{note.x + 30, note.y + 56}, P{note.x + 210, note.y - 120}})
+        TutorialParts::Sparkle(canvas, spark, 12);
+    return image;
+}
+
+// A row of small drag notes along the lyric path and a finger sliding through them.
+engine::Image DragNotes() {
+    engine::Image image = TutorialParts::Page();
+    PanelCanvas canvas = Field(image);
+    const std::vector<P> path = LyricPath(canvas, 170, 60, 1.6f);
+    // The finger has come from the left: a glowing trail behind it.
+    std::vector<P> passed(path.begin(), path.begin() + 11);
+    canvas.Fill(C::Line(passed, 14), Color{170, 255, 180, 90});
+    canvas.Fill(C::Line(passed, 5), Color{230, 255, 230, 220});
+    for (int i = 4; i <= 22; i += 3)
+        Put(image, "WordDragNote", path[static_cast<size_t>(i)], i <= 10 ? 34 : 44);
+    const P tip = path[10];
+    Touch(canvas, tip, 26);
+    Finger(canvas, {tip.x + 2, tip.y + 10});
+    TutorialParts::Arrow(canvas, {tip.x + 60, tip.y + 62}, {tip.x + 150, tip.y + 40}, 7,
+                         Color{150, 240, 160, 255});
+    return image;
+}
+
 }  // namespace
 
 std::vector<PortraitPicture> TutorialPainter::Paint() {
     const std::string base = "Art/Tutorial/T" + std::to_string(GameTutorial) + "_";
     return {
-        {base + "1.png", WordNotes()},
-        {base + "2.png", FallingNotes()},
-        {base + "3.png", TimingWindows()},
+        {base + "1.png", WordNotes()}, {base + "2.png", FallingNotes()}, {base + "3.png", TimingWindows()},
+        {base + "4.png", HoldNotes()}, {base + "5.png", FlickNotes()},   {base + "6.png", DragNotes()},
     };
 }
 

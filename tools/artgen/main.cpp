@@ -16,10 +16,12 @@
 #include "tools/artgen/AtlasPainter.h"
 #include "tools/artgen/BuildingPainter.h"
 #include "tools/artgen/CharacterArtPainter.h"
+#include "tools/artgen/FestivalPainter.h"
 #include "tools/artgen/FigurePainter.h"
 #include "tools/artgen/GamePainter.h"
 #include "tools/artgen/HuntIconPainter.h"
 #include "tools/artgen/IslandArtPainter.h"
+#include "tools/artgen/IslandTutorialPainter.h"
 #include "tools/artgen/MissionArtPainter.h"
 #include "tools/artgen/PlaceholderPainter.h"
 #include "tools/artgen/PopupArtPainter.h"
@@ -100,6 +102,10 @@ int main(int argc, char** argv) {
     for (const artgen::PortraitPicture& picture : artgen::SceneryPainter::Paint())
         ok &= writer.WritePicture(picture.path, picture.image);
     for (const artgen::PortraitPicture& picture : artgen::TutorialPainter::Paint())
+        ok &= writer.WritePicture(picture.path, picture.image);
+    for (const artgen::PortraitPicture& picture : artgen::IslandTutorialPainter::Paint())
+        ok &= writer.WritePicture(picture.path, picture.image);
+    for (const artgen::PortraitPicture& picture : artgen::FestivalPainter::Paint())
         ok &= writer.WritePicture(picture.path, picture.image);
     for (const artgen::PortraitPicture& picture : artgen::HuntIconPainter::Paint())
         ok &= writer.WritePicture(picture.path, picture.image);

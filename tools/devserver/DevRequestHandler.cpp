@@ -1,6 +1,5 @@
 #include "tools/devserver/DevRequestHandler.h"
 
-#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -14,10 +13,13 @@
 #include "net/rpc/RequestBody.h"
 #include "net/wire/ReplyValidation.h"
 #include "net/wire/WireCodec.h"
+#include "player/profile/PlayerInfoManager.h"
+#include "story/operations/StoryRules.h"
 #include "tools/devserver/DevCallReading.h"
-#include "tools/devserver/DialogueRules.h"
+#include "tools/devserver/IslandFamilyRules.h"
 #include "tools/devserver/PlayerFamilyRules.h"
 #include "tools/devserver/PlayerInfoRules.h"
+#include "tools/devserver/ServerStateForm.h"
 #include "tools/devserver/ShopRules.h"
 #include "tools/devserver/SongRecordRules.h"
 
@@ -52,21 +54,11 @@ bool TakesEmptyRequestToken(std::string_view path) {
            path == "ITableSyncServiceApi/SyncActivityTaskTable" || path.starts_with("IIAPServiceApi_v2_0/");
 }
 
-wire::UtcTime Now() {
-    const auto since = std::chrono::system_clock::now().time_since_epoch();
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(since).count();
-    return wire::UtcTime::FromUnix(seconds).value_or(wire::UtcTime::Min());
-}
-
-// A new player's state, with the avatars the device's new save has.
+// A new player's state: the device's new save of the user, in the server's form.
 wire::ApiSaveData FreshSave(const std::string& userId) {
-    wire::ApiSaveData save;
-    save.SID = userId;
-    save.PlayerInfoData->PlayerHeadList.emplace(SaveDataSystem::NewSaveHeads.begin(),
-                                                SaveDataSystem::NewSaveHeads.end());
-    save.LoginTime = Now();
-    save.RefreshPointTime = Now();
-    return save;
+    wire::ApiSaveData base;
+    base.SID = userId;
+    return ServerStateForm::ToWire(SaveDataSystem::Instance().NewPlayerSave(userId), base);
 }
 
 // The product kind a purchase method buys.
@@ -423,6 +415,7 @@ DevAnswer DevRequestHandler::PlayerFamily(const DevCall& call, const Caller& cal
     return Settled(SaveOf(caller.userId), changed, readable, refusal);
 }
 
+// The story family by the device's story rules, run on the user's state.
 DevAnswer DevRequestHandler::Dialogue(const DevCall& call, const Caller& caller) {
     const std::string_view method =
         std::string_view(call.path).substr(std::string_view("IDialogueServiceApi/").size());
@@ -432,38 +425,59 @@ DevAnswer DevRequestHandler::Dialogue(const DevCall& call, const Caller& caller)
         return Answer(reply);
     }
     wire::ApiSaveData changed = SaveOf(caller.userId);
-    std::optional<DialogueRules::Refusal> refusal;
+    const auto run = [&changed](const std::function<ServerAPIResult()>& check,
+                                const std::function<void()>& apply) {
+        return IslandFamilyRules::Run(changed, check, apply).refusal;
+    };
+    const auto always = [] { return ServerAPIResult::Success(); };
+    std::optional<IslandFamilyRules::Refusal> refusal;
     bool readable = true;
     if (method == "AddDialogueUnlock") {
         wire::NullableString dialogueID;
         readable = ReadOne(call.body, dialogueID) && dialogueID.has_value();
         if (readable)
-            refusal = DialogueRules::AddDialogueUnlock(changed, *dialogueID);
+            refusal = run(always, [&] { PlayerInfoManager::AddDialogueUnlock(*dialogueID); });
     } else if (method == "SetMainProgress") {
         int32_t progress = 0;
         readable = ReadOne(call.body, progress);
         if (readable)
-            refusal = DialogueRules::SetMainProgress(changed, progress);
+            refusal = run(always, [&] { StoryRules::RaiseMainProgress(progress); });
     } else if (method == "FinishMainStory") {
         std::tuple<int32_t, int32_t> arguments{};
         readable = ReadList(call.body, arguments);
+        const auto [mapID, progress] = arguments;
         if (readable)
-            refusal = DialogueRules::FinishMainStory(changed, std::get<0>(arguments), std::get<1>(arguments));
+            refusal = run([=] { return StoryRules::CheckStoryGrant(mapID, progress); },
+                          [=] { StoryRules::StoryGrant(mapID, progress); });
     } else if (method == "SetMainStoryProgress") {
         std::tuple<int32_t, int32_t, wire::NullableString> arguments{};
         readable = ReadList(call.body, arguments) && std::get<2>(arguments).has_value();
+        const auto& [mapID, progress, dialogueID] = arguments;
         if (readable)
-            refusal = DialogueRules::SetMainStoryProgress(changed, std::get<0>(arguments),
-                                                          std::get<1>(arguments), *std::get<2>(arguments));
+            refusal = run([&] { return StoryRules::CheckStoryGrant(mapID, progress); },
+                          [&] {
+                              PlayerInfoManager::AddDialogueUnlock(*dialogueID);
+                              StoryRules::StoryGrant(mapID, progress);
+                          });
     } else if (method == "FinishRandomDrama" || method == "FinishSPEvent") {
         std::tuple<int32_t, int32_t, wire::NullableString, int32_t> arguments{};
         readable = ReadList(call.body, arguments) && std::get<2>(arguments).has_value();
-        if (readable) {
-            const auto& [mapID, CharID, eventID, chooseIndex] = arguments;
-            refusal = method == "FinishRandomDrama"
-                          ? DialogueRules::FinishRandomDrama(changed, mapID, CharID, *eventID, chooseIndex)
-                          : DialogueRules::FinishSPEvent(changed, mapID, CharID, *eventID, chooseIndex);
-        }
+        const auto& [mapID, CharID, eventID, chooseIndex] = arguments;
+        const bool drama = method == "FinishRandomDrama";
+        if (readable)
+            refusal = run(
+                [&] {
+                    // A special event's character without one has nothing to apply.
+                    if (!drama && StoryRules::SPEventMission(mapID, CharID) == nullptr)
+                        return ServerAPIResult::Success();
+                    return StoryRules::CheckOption(mapID, CharID, *eventID, chooseIndex);
+                },
+                [&] {
+                    if (drama)
+                        StoryRules::FinishRandomDrama(mapID, CharID, *eventID, chooseIndex);
+                    else
+                        StoryRules::FinishSPEvent(mapID, CharID, *eventID, chooseIndex);
+                });
     } else {
         return Refuse(DevAnswer::Unimplemented, NotSupported);
     }
@@ -542,6 +556,12 @@ DevAnswer DevRequestHandler::SongRecord(const DevCall& call, const Caller& calle
         return Answer(reply);
     }
     state.SongLibRecord = std::move(record);
+    // The device tells of each play it hands to a work by its upload: the play a song push takes.
+    const wire::UtcTime now = ServerStateForm::Time(engine::DateTime::UtcNow());
+    const std::optional<wire::UtcTime> last = state.IslandTime(DevUserState::PlayKey);
+    state.SetIslandTime(DevUserState::PlayKey, last && last->Ticks() >= now.Ticks()
+                                                   ? wire::UtcTime::FromTicks(last->Ticks() + 1).value_or(now)
+                                                   : now);
     reply.IsSuccess = true;
     return Answer(reply);
 }

@@ -1,5 +1,6 @@
 // The development server's answers to the island base families: every method applies the device's own
 // rule (island/base/) to the caller's state.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -14,7 +15,9 @@
 #include "island/base/campfire/CampfireQuestCreatorBase.h"
 #include "island/base/make/BuildingMakeManagerBase.h"
 #include "island/base/work/IslandRecords.h"
+#include "island/base/work/SongPushTicket.h"
 #include "island/base/workplace/WorkPlaceRules.h"
+#include "net/errors/IAPIErrorStrategy.h"
 #include "net/wire/RequestRecords.h"
 #include "player/api/PlayerFailCodes.h"
 #include "tools/devserver/DevCallReading.h"
@@ -36,10 +39,8 @@ using Ints2 = std::tuple<int32_t, int32_t>;
 using Ints3 = std::tuple<int32_t, int32_t, int32_t>;
 using Ints4 = std::tuple<int32_t, int32_t, int32_t, int32_t>;
 
-// A push needs at least this long since the character's last one: no song is shorter.
-constexpr int64_t MinSecondsBetweenPushes = 30;
-// Event times may run this far ahead of the server's clock.
-constexpr int64_t ClockToleranceSeconds = 5;
+// How far a device's clock may be off the server's for a batch's event times.
+constexpr int64_t DeviceClockToleranceSeconds = 120;
 
 ServerAPIResult Always() {
     return ServerAPIResult::Success();
@@ -55,42 +56,38 @@ wire::UtcTime NowUtc() {
     return ServerStateForm::Time(engine::DateTime::UtcNow());
 }
 
-// The time under the key, or nothing.
-std::optional<wire::UtcTime> TimeOf(const DevUserState& user, const std::string& key) {
-    if (!user.IslandTimes)
-        return std::nullopt;
-    const wire::UtcTime* found = user.IslandTimes->Find(key);
-    return found != nullptr ? std::optional<wire::UtcTime>(*found) : std::nullopt;
-}
-
-void SetTime(DevUserState& user, const std::string& key, wire::UtcTime time) {
-    if (!user.IslandTimes)
-        user.IslandTimes.emplace();
-    user.IslandTimes->Set(key, time);
-}
-
-// A song's push is tied to a play: one per character at most every MinSecondsBetweenPushes.
-std::optional<Outcome> UntiedPush(const DevUserState& user, int32_t CharID) {
-    const std::optional<wire::UtcTime> last = TimeOf(user, "Push_" + std::to_string(CharID));
-    if (last && NowUtc().Ticks() - last->Ticks() < MinSecondsBetweenPushes * wire::UtcTime::kTicksPerSecond)
+// A push takes the latest play the server was told of, once: the device's rule on the plays the
+// server saw. The play taken is noted.
+std::optional<Outcome> UntiedPush(const DevUserState& user) {
+    const std::optional<wire::UtcTime> play = user.IslandTime(DevUserState::PlayKey);
+    const std::optional<wire::UtcTime> taken = user.IslandTime(DevUserState::PushedKey);
+    const auto number = [](const std::optional<wire::UtcTime>& time) {
+        return time ? std::optional<int64_t>(time->Ticks()) : std::nullopt;
+    };
+    if (!SongPushTicket::Allows(number(play), number(taken)))
         return Refused(PlayerFailCodes::NotAllowed, "a push needs a song played since the last one");
     return std::nullopt;
 }
 
-// Event times are in order, not ahead of the server's clock, and not before the family's last batch
-// (its popup opened after that).
+// A batch's events lie between its popup's opening as the server sees it and now. The popup opened
+// after the family's last batch (one popup at a time), and within the island's longest visit. A device
+// clock off by at most DeviceClockToleranceSeconds either way is taken, each such time moved to the
+// nearest end; a time further off refuses the batch (the device keeps it for its next flush).
 template <class Event>
-std::optional<Outcome> UntimelyEvents(const DevUserState& user, const std::vector<Event>& events,
-                                      const std::string& key) {
-    const int64_t latest = NowUtc().Ticks() + ClockToleranceSeconds * wire::UtcTime::kTicksPerSecond;
-    int64_t earliest = TimeOf(user, key).value_or(wire::UtcTime::Min()).Ticks();
-    for (const Event& event : events) {
+std::optional<Outcome> TimedEvents(const DevUserState& user, std::vector<Event>& events,
+                                   const std::string& key) {
+    constexpr int64_t tick = wire::UtcTime::kTicksPerSecond;
+    const int64_t now = NowUtc().Ticks();
+    const int64_t visit = now - int64_t{BaseManagerBase::IslandStayHours} * 3600 * tick;
+    const int64_t opened = std::max(user.IslandTime(key).value_or(wire::UtcTime::Min()).Ticks(), visit);
+    const int64_t tolerance = DeviceClockToleranceSeconds * tick;
+    for (Event& event : events) {
         const int64_t at = event.DoEventTime.Ticks();
-        if (at > latest)
-            return Refused(PlayerFailCodes::NotAllowed, "an event time lies in the future");
-        if (at < earliest)
-            return Refused(PlayerFailCodes::NotAllowed, "an event time lies before its popup opened");
-        earliest = at;
+        if (at > now + tolerance)
+            return Refused(IAPIErrorStrategy::DeviceClockCode, "an event time lies in the future");
+        if (at < opened - tolerance)
+            return Refused(IAPIErrorStrategy::DeviceClockCode, "an event time lies before its popup opened");
+        event.DoEventTime = engine::DateTime(std::clamp(at, opened, now), engine::DateTimeKind::Utc);
     }
     return std::nullopt;
 }
@@ -202,7 +199,7 @@ DevAnswer DevRequestHandler::IslandFamily(const DevCall& call, const Caller& cal
             readable = ReadList(call.body, two);
             const auto [CharID, SkipSec] = two;
             if (readable)
-                outcome = UntiedPush(user, CharID);
+                outcome = UntiedPush(user);
             if (readable && !outcome) {
                 outcome = run(
                     [=] {
@@ -216,7 +213,7 @@ DevAnswer DevRequestHandler::IslandFamily(const DevCall& call, const Caller& cal
                             BuildingUpgradeRules::SkipUpgrade(CharID, SkipSec);
                     });
                 if (!outcome->refusal)
-                    SetTime(user, "Push_" + std::to_string(CharID), NowUtc());
+                    user.SetIslandTime(DevUserState::PushedKey, *user.IslandTime(DevUserState::PlayKey));
             }
         } else if (method == "FinishExplore_Song" || method == "FinishUpgrade_Song") {
             readable = ReadOne(call.body, one);
@@ -250,19 +247,25 @@ DevAnswer DevRequestHandler::IslandFamily(const DevCall& call, const Caller& cal
                 std::optional<std::vector<CampfireEvent>> events =
                     IslandPayloads::CampfireEvents(*bytes, error);
                 outcome = !events ? std::optional<Outcome>(Refused(PlayerFailCodes::NotAllowed, error))
-                                  : UntimelyEvents(user, *events, key);
+                                  : TimedEvents(user, *events, key);
+                // The orders are the server's draw: a batch naming one the draw could not give is refused.
                 if (!outcome)
-                    outcome = run(Always, [&] { CampfireQuestCreatorBase::Replay(*events); });
+                    outcome = IslandFamilyRules::RunRefusable(changed, [&] {
+                        const std::optional<int> undrawn = CampfireQuestCreatorBase::ReplayDrawn(*events);
+                        return undrawn ? IslandRecords::NotAllowed("order " + std::to_string(*undrawn) +
+                                                                   " is not one the campfire could draw")
+                                       : ServerAPIResult::Success();
+                    });
             } else if (readable) {
                 std::optional<std::vector<BuildingMakeEvent>> events =
                     IslandPayloads::BuildingMakeEvents(*bytes, error);
                 outcome = !events ? std::optional<Outcome>(Refused(PlayerFailCodes::NotAllowed, error))
-                                  : UntimelyEvents(user, *events, key);
+                                  : TimedEvents(user, *events, key);
                 if (!outcome)
                     outcome = run(Always, [&] { BuildingMakeManagerBase::Replay(*events); });
             }
             if (outcome && !outcome->refusal)
-                SetTime(user, key, NowUtc());
+                user.SetIslandTime(key, NowUtc());
         }
     } else if (path.starts_with("IBuildingWorkPlaceServiceApi/")) {
         if (method == "MakeItem" || method == "MakeEquipage") {

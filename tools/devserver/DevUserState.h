@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <tuple>
 
 #include "net/wire/SaveRecords.h"
@@ -34,9 +35,23 @@ struct DevUserState {
     // The transaction ids of the purchases applied, oldest first: a purchase sent again under one of
     // them is applied no more.
     wire::NullableList<wire::NullableString> Transactions = wire::EmptyList<wire::NullableString>();
-    // The times later island calls are tied to: a character's last song push ("Push_<character id>")
-    // and the last applied production and campfire batches ("Flush_Make", "Flush_Campfire").
+    // The times later island calls are tied to: the latest play the server was told of (its accepted
+    // song-record upload, "Play"), the play the last song push took ("Pushed"), and the last applied
+    // production and campfire batches ("Flush_Make", "Flush_Campfire").
     wire::NullableDictionary<wire::UtcTime> IslandTimes = wire::EmptyDictionary<wire::UtcTime>();
+
+    static constexpr const char* PlayKey = "Play";
+    static constexpr const char* PushedKey = "Pushed";
+
+    std::optional<wire::UtcTime> IslandTime(const std::string& key) const {
+        const wire::UtcTime* found = IslandTimes ? IslandTimes->Find(key) : nullptr;
+        return found != nullptr ? std::optional<wire::UtcTime>(*found) : std::nullopt;
+    }
+    void SetIslandTime(const std::string& key, wire::UtcTime time) {
+        if (!IslandTimes)
+            IslandTimes.emplace();
+        IslandTimes->Set(key, time);
+    }
 
     static constexpr wire::RecordKind kKind = wire::RecordKind::Class;
     static constexpr auto Members() {

@@ -1,24 +1,33 @@
 #include "tools/devserver/IslandFamilyRules.h"
 
+#include <map>
 #include <utility>
+#include <vector>
 
 #include "data/save/SaveDataSystem.h"
+#include "player/map/MapPendingResults.h"
 #include "tools/devserver/ServerStateForm.h"
 
 namespace {
 
-// The user's state as the live save for the scope; the device's own live save comes back after.
+// The user's state as the live save for the scope; the device's own live save, and its islands'
+// pending level results, come back after (the rule's own results are dropped).
 class LiveState {
 public:
     explicit LiveState(const wire::ApiSaveData& state) : held_(ServerStateForm::ToLocal(state)) {
         std::swap(SaveDataSystem::Instance().SaveData, held_);
+        MapPendingResults::Swap(heldResults_);
     }
-    ~LiveState() { std::swap(SaveDataSystem::Instance().SaveData, held_); }
+    ~LiveState() {
+        std::swap(SaveDataSystem::Instance().SaveData, held_);
+        MapPendingResults::Swap(heldResults_);
+    }
     LiveState(const LiveState&) = delete;
     LiveState& operator=(const LiveState&) = delete;
 
 private:
     SaveData held_;
+    std::map<int, std::vector<MapAddExpResult>> heldResults_;
 };
 
 std::optional<IslandFamilyRules::Refusal> Refused(const ServerAPIResult& check) {
@@ -61,14 +70,27 @@ IslandFamilyRules::Outcome IslandFamilyRules::Run(wire::ApiSaveData& state,
 IslandFamilyRules::Outcome IslandFamilyRules::RunFinish(wire::ApiSaveData& state,
                                                         const std::function<ServerAPIResult()>& check,
                                                         const std::function<WorkFinishResult()>& apply) {
+    std::optional<WorkFinishResult> finish;
+    Outcome outcome = RunRefusable(state, [&] {
+        const ServerAPIResult checked = check();
+        if (checked.IsSuccess)
+            finish = apply();
+        return checked;
+    });
+    if (!outcome.refusal)
+        outcome.finish = std::move(finish);
+    return outcome;
+}
+
+IslandFamilyRules::Outcome IslandFamilyRules::RunRefusable(wire::ApiSaveData& state,
+                                                           const std::function<ServerAPIResult()>& change) {
     Outcome outcome;
     std::optional<SaveData> changed;
     {
         LiveState live(state);
-        outcome.refusal = Refused(check());
+        outcome.refusal = Refused(change());
         if (outcome.refusal)
             return outcome;
-        outcome.finish = apply();
         changed = std::move(SaveDataSystem::Instance().SaveData);
     }
     state = ServerStateForm::ToWire(*changed, state);

@@ -8,10 +8,10 @@
 #include "net/wire/EnvelopeRecords.h"
 #include "tools/devserver/PlayerInfoRules.h"
 
-// The island base families' rules as the device applies them in local mode, run on a user's server
-// state: the state is made the device's live save (in its device form) while the rule's check and its
-// change run, then written back. A refused rule leaves the state as it was. The data tables and the
-// island layouts must be loaded.
+// The device's own rules (the island base, missions, story and shop families) as the device applies
+// them in local mode, run on a user's server state: the state is made the device's live save (in its
+// device form) while the rule's check and its change run, then written back. A refused rule leaves the
+// state as it was. The data tables and the island layouts must be loaded.
 class IslandFamilyRules {
 public:
     using Refusal = PlayerInfoRules::Refusal;
@@ -28,6 +28,8 @@ public:
     // The same for a collect, whose apply gives the finished work's records.
     static Outcome RunFinish(wire::ApiSaveData& state, const std::function<ServerAPIResult()>& check,
                              const std::function<WorkFinishResult()>& apply);
+    // Runs `change`, which may refuse part-way: a refusal leaves the state as it was.
+    static Outcome RunRefusable(wire::ApiSaveData& state, const std::function<ServerAPIResult()>& change);
     // Reads with the state live (nothing is written back).
     static void Read(wire::ApiSaveData& state, const std::function<void()>& read);
 

@@ -8,7 +8,8 @@
 
 #include "engine/text/Gzip.h"
 #include "shop/rules/ShopGrants.h"
-#include "tools/devserver/ShopLedger_Wire.h"
+#include "shop/rules/ShopLedger_Save.h"
+#include "tools/devserver/IslandFamilyRules.h"
 
 namespace {
 
@@ -45,9 +46,21 @@ std::optional<Refusal> Apply(wire::ApiSaveData& state, std::vector<std::string>&
         return refused;
     if (Applied(applied, transactionID))
         return std::nullopt;
-    ShopLedger_Wire ledger(state);
-    if (std::optional<ShopRefusal> refused = ShopGrants::Purchase(ledger, kind, productID, mapID))
-        return Refusal{refused->code, refused->reason};
+    // The device's own purchase on the user's state made live.
+    const IslandFamilyRules::Outcome outcome = IslandFamilyRules::Run(
+        state,
+        [&] {
+            ShopLedger_Save ledger;
+            const std::optional<ShopRefusal> refused = ShopGrants::CheckPurchase(ledger, kind, productID);
+            return refused ? ServerAPIResult::Fail(refused->code, refused->reason)
+                           : ServerAPIResult::Success();
+        },
+        [&] {
+            ShopLedger_Save ledger;
+            ShopGrants::Purchase(ledger, kind, productID, mapID);
+        });
+    if (outcome.refusal)
+        return outcome.refusal;
     Remember(applied, transactionID);
     return std::nullopt;
 }

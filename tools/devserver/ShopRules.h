@@ -12,10 +12,10 @@
 #include "tools/devserver/PlayerInfoRules.h"
 
 // The shop's purchases on a user's server state, by the device's own rules (ShopGrants over the
-// state's ledger): the price and the grant come from the game's tables, never from the request. A
-// purchase record names its product, the island its per-island grants go to, and a transaction id of
-// the product ("<product id>_..."); a transaction id applied before is answered with the state as it
-// is and applies nothing again. The re-send carries the gzip of the JSON list of pending records:
+// device's ledger, with the state made the live save): the price and the grant come from the game's tables,
+// never from the request. A purchase record names its product, the island its per-island grants go to, and a
+// transaction id of the product ("<product id>_..."); a transaction id applied before is answered with the
+// state as it is and applies nothing again. The re-send carries the gzip of the JSON list of pending records:
 // each is applied as its own purchase (the product's kind found by its id), those applied before
 // are skipped. Needs the data tables.
 class ShopRules {

@@ -9,14 +9,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/Resources.h"
 #include "engine/storage/TextFile.h"
 #include "tools/devserver/DevGameServer.h"
 #include "tools/devserver/DevGameTables.h"
 #include "tools/devserver/DevRequestHandler.h"
-#include "tools/devserver/DevServerServices.h"
 #include "tools/devserver/DevServerSettings.h"
+#include "tools/devserver/DevServerSetup.h"
 #include "tools/devserver/IslandLayouts.h"
 #include "tools/devserver/UserStore.h"
 
@@ -89,6 +90,13 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    // The game's rules in every slot they reach; an empty one is no server to play against.
+    if (const std::vector<std::string> standIns = DevServerSetup::Register(); !standIns.empty()) {
+        std::string names;
+        for (const std::string& name : standIns)
+            names += (names.empty() ? "" : ", ") + name;
+        return Fail("these slots of the rules are empty: " + names);
+    }
     // The rules check prices, amounts and ids against the game's data tables, song catalogue and island
     // layouts.
     if (settings->content) {
@@ -99,7 +107,6 @@ int main(int argc, char** argv) {
         IslandLayouts::Load(*settings->content);
     }
 
-    DevServerServices::Fill();
     UserStore store(settings->dataFolder);
     const std::string host = settings->host;
     const int wanted = settings->port;

@@ -5,7 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 void PopupLayout::Stretch(engine::GameObject& object) {
@@ -75,4 +79,32 @@ engine::ui::Button& PopupLayout::TextButton(engine::GameObject& parent, std::str
 engine::ui::Button& PopupLayout::CloseButton(engine::GameObject& panel, engine::Vector2 panelSize) {
     return TextButton(panel, "ButtonX", {panelSize.x / 2.0f - 50.0f, panelSize.y / 2.0f - 50.0f},
                       {72.0f, 72.0f}, CancelColor, "X");
+}
+
+engine::ui::ScrollRect& PopupLayout::ScrollGrid(engine::GameObject& parent, std::string name,
+                                                engine::Vector2 position, engine::Vector2 size, int columns,
+                                                engine::Vector2 cell, engine::Vector2 spacing) {
+    engine::GameObject& view = engine::GameObject::CreateUI(std::move(name), &parent);
+    view.GetRectTransform()->SetAnchoredPosition(position);
+    view.GetRectTransform()->SetSizeDelta(size);
+    view.AddComponent<engine::ui::Image>().SetColor({0.03f, 0.05f, 0.09f, 0.6f});
+    view.AddComponent<engine::ui::RectMask2D>();
+    auto& scroll = view.AddComponent<engine::ui::ScrollRect>();
+    engine::GameObject& content = engine::GameObject::CreateUI("Content", &view);
+    engine::RectTransform* rect = content.GetRectTransform();
+    rect->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    rect->SetPivot({0.5f, 1.0f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+    auto& grid = content.AddComponent<engine::ui::GridLayoutGroup>();
+    grid.SetCellSize(cell);
+    grid.SetSpacing(spacing);
+    grid.SetConstraint(engine::ui::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid.SetConstraintCount(columns);
+    grid.SetChildAlignment(engine::TextAnchor::UpperCenter);
+    content.AddComponent<engine::ui::ContentSizeFitter>().SetVerticalFit(
+        engine::ui::ContentSizeFitter::FitMode::PreferredSize);
+    scroll.SetContent(rect);
+    scroll.SetHorizontal(false);
+    scroll.SetVertical(true);
+    return scroll;
 }

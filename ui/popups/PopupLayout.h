@@ -12,6 +12,7 @@ class GameObject;
 namespace engine::ui {
 class Button;
 class Image;
+class ScrollRect;
 class Text;
 }  // namespace engine::ui
 
@@ -45,4 +46,9 @@ public:
                                           std::string caption);
     // The round close button in the panel's top-right corner.
     static engine::ui::Button& CloseButton(engine::GameObject& panel, engine::Vector2 panelSize);
+    // A masked, vertically scrolling list on a dark ground whose content places its cells `columns` to a
+    // line, `spacing` apart, and grows with them.
+    static engine::ui::ScrollRect& ScrollGrid(engine::GameObject& parent, std::string name,
+                                              engine::Vector2 position, engine::Vector2 size, int columns,
+                                              engine::Vector2 cell, engine::Vector2 spacing);
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/UiTweens.h"
 #include "widgets/frames/RewardLabel.h"
 
@@ -10,19 +11,27 @@ void ElementMissionAward3::SetData(int itemID, int itemCount) {
     itemCount_ = itemCount;
     if (::ElementItemFrame1* frame = ElementItemFrame1.Get())
         frame->SetItem(itemID, itemCount);
-    if (engine::ui::Text* label = TextCount.Get()) {
-        switch (RewardLabel::KindOf(itemID)) {
-            case RewardLabel::Kind::Name:
-                label->SetText(RewardLabel::Name(itemID));
-                label->SetAlignment(engine::TextAnchor::MiddleCenter);
-                break;
-            case RewardLabel::Kind::Keep:
-                break;
-            case RewardLabel::Kind::Count:
-                label->SetText(std::to_string(itemCount));
-                label->SetAlignment(engine::TextAnchor::MiddleRight);
-                break;
-        }
+    engine::ui::Text* count = TextCount.Get();
+    engine::ui::Text* name = TextName.Get();
+    const RewardLabel::Kind kind = RewardLabel::KindOf(itemID);
+    if (engine::GameObject* back = CountBack.Get())
+        back->SetActive(kind == RewardLabel::Kind::Count);
+    switch (kind) {
+        case RewardLabel::Kind::Name:
+            // The reward is named; it has no count to show.
+            if (name != nullptr)
+                name->SetText(RewardLabel::Name(itemID));
+            if (count != nullptr)
+                count->SetText(name != nullptr ? std::string() : RewardLabel::Name(itemID));
+            break;
+        case RewardLabel::Kind::Keep:
+            break;
+        case RewardLabel::Kind::Count:
+            if (name != nullptr)
+                name->SetText(RewardLabel::Name(itemID));
+            if (count != nullptr)
+                count->SetText("x" + std::to_string(itemCount));
+            break;
     }
     if (engine::ui::CanvasGroup* group = CanvasGroupThis.Get())
         group->SetAlpha(0.0f);

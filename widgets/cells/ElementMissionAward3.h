@@ -8,8 +8,8 @@
 #include "engine/ui/Text.h"
 #include "widgets/frames/ElementItemFrame1.h"
 
-// A reward row that starts invisible: the item's frame and its count or the reward's name; Show
-// fades it in.
+// A reward row that starts invisible: the item's frame with its count in the corner and the item's
+// name under it (a non-inventory reward shows only its name); Show fades it in.
 class ElementMissionAward3 : public engine::Behaviour {
 public:
     static constexpr float ShowSeconds = 0.25f;
@@ -17,6 +17,9 @@ public:
     engine::ObjRef<engine::ui::CanvasGroup> CanvasGroupThis;
     engine::ObjRef<::ElementItemFrame1> ElementItemFrame1;
     engine::ObjRef<engine::ui::Text> TextCount;
+    engine::ObjRef<engine::ui::Text> TextName;
+    // The tab behind the count, shown when there is a count.
+    engine::ObjRef<engine::GameObject> CountBack;
 
     int32_t ItemID() const { return itemID_; }
     int32_t ItemCount() const { return itemCount_; }

@@ -23,9 +23,8 @@
 #include "ui/station/UIStation.h"
 #include "widgets/popups/PopupCells.h"
 #include "widgets/popups/PopupServices.h"
-#include "widgets/popups/PopupUI_RewardCharacter.h"
-#include "widgets/popups/PopupUI_RewardSong.h"
 #include "widgets/popups/RewardShowNewStates.h"
+#include "widgets/popups/RewardUnlockPopup.h"
 
 namespace {
 
@@ -305,7 +304,7 @@ bool PopupUI_RewardMissionFinish::TempExtraRewardListSet() {
     engine::Log::Message(ExtraRewardLog);
     TempExtraRewardList.clear();
     for (const ItemValueStateData& reward : data.ExtraReward) {
-        if (reward.ID >= 4 && reward.ID <= 9)
+        if (RewardUnlockPopup::IsUnlock(reward.ID))
             TempExtraRewardList.push_back(reward);
     }
     engine::ObjRef<PopupUI_RewardMissionFinish> self = this;
@@ -338,25 +337,8 @@ engine::Task<void> PopupUI_RewardMissionFinish::ShowExtraRewardInfo() {
         if (PopupUI_RewardMissionFinish* popup = self.Get())
             engine::RunOwned(popup->Lifetime(), [popup] { return popup->ShowExtraRewardInfo(); }).Forget();
     };
-    UIStation* station = Station();
-    PopupUI_RewardCharacter* character = nullptr;
-    PopupUI_RewardSong* song = nullptr;
-    try {
-        if (station != nullptr && reward.ID == 9)
-            character = co_await station->CallPopup<PopupUI_RewardCharacter>();
-        else if (station != nullptr)
-            song = co_await station->CallPopup<PopupUI_RewardSong>();
-    } catch (const std::exception& error) {
-        engine::Log::Warning(std::string("PopupUI_RewardMissionFinish: ") + error.what());
-    }
     // Without its popup the unlock is passed over, so the chain still ends with the caller's callback.
-    if (character != nullptr)
-        character->Show(reward.Cnt, next);
-    else if (song != nullptr && reward.ID == 4)
-        song->ShowSongUnlock(reward.Cnt, next);
-    else if (song != nullptr)
-        song->ShowChartUnlock(reward.Cnt, reward.ID - 3, next);
-    else
+    if (!co_await RewardUnlockPopup::Show(reward, next))
         next();
 }
 

@@ -320,6 +320,25 @@ ElementGem& CellTemplates::Gem(GameObject& parent, std::string name, Vector2 pos
     return cell;
 }
 
+namespace {
+ElementItemType& BuildItemType(GameObject& node) {
+    node.GetRectTransform()->SetSizeDelta({180.0f, 48.0f});
+    ui::Image& tag = L::Box(node, "ImageThis", {}, {180.0f, 48.0f}, engine::Color::White());
+    ui::Text& text = L::Label(node, "TextType", {}, {170.0f, 44.0f}, 28);
+    auto& cell = node.AddComponent<ElementItemType>();
+    cell.ImageThis = tag;
+    cell.TextType = text;
+    return cell;
+}
+}  // namespace
+
+ElementItemType& CellTemplates::ItemType(GameObject& parent, std::string name, Vector2 position) {
+    GameObject& node = Holder(parent, std::move(name), position, {180.0f, 48.0f});
+    ElementItemType& cell = BuildItemType(node);
+    node.SetActive(true);
+    return cell;
+}
+
 // ---- the templates
 
 void CellTemplates::Register() {
@@ -359,13 +378,19 @@ void CellTemplates::Register() {
     RegisterUI("ElementMissionAward3", [](GameObject& root) {
         Root(root, {180.0f, 210.0f});
         auto& group = root.AddComponent<ui::CanvasGroup>();
-        ElementItemFrame1& frame = ItemFrame1(root, "ElementItemFrame1", {0.0f, 25.0f});
-        ui::Text& count = L::Label(root, "TextCount", {0.0f, -75.0f}, {170.0f, 44.0f}, 32, L::Body,
-                                   TextAnchor::MiddleRight);
+        ElementItemFrame1& frame = ItemFrame1(root, "ElementItemFrame1", {0.0f, 35.0f}, 130.0f);
+        // The count on a dark tab in the frame's lower corner, the name below the frame.
+        ui::Image& tab =
+            L::Box(root, "ImageCountBack", {38.0f, -14.0f}, {92.0f, 34.0f}, {0.05f, 0.07f, 0.11f, 0.8f});
+        ui::Text& count = L::Label(tab.GetGameObject(), "TextCount", {0.0f, 0.0f}, {86.0f, 34.0f}, 28,
+                                   L::Body, TextAnchor::MiddleRight);
+        ui::Text& name = L::Label(root, "TextName", {0.0f, -70.0f}, {180.0f, 64.0f}, 26, L::Body);
         auto& cell = root.AddComponent<ElementMissionAward3>();
         cell.CanvasGroupThis = group;
         cell.ElementItemFrame1 = frame;
         cell.TextCount = count;
+        cell.TextName = name;
+        cell.CountBack = &tab.GetGameObject();
     });
     RegisterUI("ElementNeedMaterials", [](GameObject& root) {
         Root(root, {FrameSize, FrameSize});
@@ -441,6 +466,9 @@ void CellTemplates::Register() {
         ui::Image& back = L::Box(root, "ImageBack", {}, {180.0f, 200.0f}, L::Plate, true);
         auto& button = back.GetGameObject().AddComponent<ui::Button>();
         ElementItemFrame1& frame = ItemFrame1(root, "ElementItemFrame1", {0.0f, 20.0f});
+        // The whole cell selects: the frame's pictures leave its taps to the cell's button.
+        for (ui::Image* image : frame.GetGameObject().GetComponentsInChildren<ui::Image>(true))
+            image->SetRaycastTarget(false);
         ui::Text& level =
             L::Label(root, "TextLevel", {40.0f, 70.0f}, {90.0f, 36.0f}, 28, L::Gold, TextAnchor::MiddleRight);
         ui::Text& count = L::Label(root, "TextItemCount", {0.0f, -75.0f}, {170.0f, 40.0f}, 28);
@@ -509,14 +537,7 @@ void CellTemplates::Register() {
         cell.TextValue = text;
         cell.ObjAddManpower = add.GetGameObject();
     });
-    RegisterUI("ElementItemType", [](GameObject& root) {
-        Root(root, {180.0f, 48.0f});
-        ui::Image& tag = L::Box(root, "ImageThis", {}, {180.0f, 48.0f}, engine::Color::White());
-        ui::Text& text = L::Label(root, "TextType", {}, {170.0f, 44.0f}, 28);
-        auto& cell = root.AddComponent<ElementItemType>();
-        cell.ImageThis = tag;
-        cell.TextType = text;
-    });
+    RegisterUI("ElementItemType", [](GameObject& root) { BuildItemType(root); });
     RegisterUI("ElementItemEffectType", [](GameObject& root) {
         Root(root, {240.0f, 56.0f});
         ui::Image& icon =

@@ -16,6 +16,7 @@ class ElementItemFrame3;
 class ElementItemFrame4;
 class ElementItemFrame5;
 class ElementItemFrame6;
+class ElementItemType;
 class ElementMissionAward2;
 class ElementMissionAward3;
 class ElementNotEnough;
@@ -50,6 +51,9 @@ public:
                                          engine::Vector2 position, float size = FrameSize);
     static ElementItemFrame6& ItemFrame6(engine::GameObject& parent, std::string name,
                                          engine::Vector2 position, float size = FrameSize);
+
+    // The type tag of an item.
+    static ElementItemType& ItemType(engine::GameObject& parent, std::string name, engine::Vector2 position);
 
     // The cell that a host places itself (the pooled ones come from the templates).
     static ElementGem& Gem(engine::GameObject& parent, std::string name, engine::Vector2 position,

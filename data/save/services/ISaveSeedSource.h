@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/save/services/IslandSeedLayout.h"
@@ -25,4 +26,8 @@ public:
     virtual const CharacterData* GetCharacterData(int charID) const = 0;
     virtual const GameTaskData* GetGameTaskData(const std::string& gameTaskID) const = 0;
     virtual const ActivityTaskData* GetActivityTaskData(const std::string& activityTaskID) const = 0;
+    // The player missions' counters ({condition, sub-condition} of each achievement type) and the
+    // achievements' ids, in table order.
+    virtual std::vector<std::pair<int, std::string>> GetPlayerMissionCounters() const { return {}; }
+    virtual std::vector<std::string> GetAchievementIDs() const { return {}; }
 };

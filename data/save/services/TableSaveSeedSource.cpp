@@ -29,3 +29,16 @@ const GameTaskData* TableSaveSeedSource::GetGameTaskData(const std::string& game
 const ActivityTaskData* TableSaveSeedSource::GetActivityTaskData(const std::string& activityTaskID) const {
     return TableManager::ActivityTaskTable.GetData(activityTaskID);
 }
+
+std::vector<std::pair<int, std::string>> TableSaveSeedSource::GetPlayerMissionCounters() const {
+    std::vector<std::pair<int, std::string>> counters;
+    for (const int id : TableManager::AchievementTypeTable.ListID()) {
+        const AchievementTypeData& row = *TableManager::AchievementTypeTable.GetData(id);
+        counters.emplace_back(row.Condition, row.Conditionsub);
+    }
+    return counters;
+}
+
+std::vector<std::string> TableSaveSeedSource::GetAchievementIDs() const {
+    return TableManager::AchievementTable.ListID();
+}

@@ -12,4 +12,6 @@ public:
     const CharacterData* GetCharacterData(int charID) const override;
     const GameTaskData* GetGameTaskData(const std::string& gameTaskID) const override;
     const ActivityTaskData* GetActivityTaskData(const std::string& activityTaskID) const override;
+    std::vector<std::pair<int, std::string>> GetPlayerMissionCounters() const override;
+    std::vector<std::string> GetAchievementIDs() const override;
 };

@@ -11,6 +11,7 @@
 #include "player/character/CharacterStaminaSystem.h"
 #include "player/effects/EffectManager.h"
 #include "player/items/ItemManager.h"
+#include "player/profile/PlayerMissionCounters.h"
 #include "player/services/PlayerServices.h"
 
 namespace {
@@ -56,6 +57,7 @@ WorkFinishResult PayOut(int mapID, const AreaValueStateData& old, const WorkValu
     EffectManager::DoEffectEnd(work, mission, numbers);
     CharacterManager::AddExp(explorer, numbers.AddExp, result.AddExpResult);
     ItemManager::AddItems(mapID, mission.Reward, explorer);
+    PlayerMissionCounters::CountWork(PlayerMissionCounters::Work_Area);
     SaveDataSystem& save = SaveDataSystem::Instance();
     save.Remove_WorkValueStateData(explorer);
     save.Remove_MissionValueStateData(mission.MapID, mission.ID);

@@ -10,6 +10,9 @@ public:
     BaseManagerBase() = delete;
 
     static constexpr int DailyRefreshHour = 19;
+    // The longest visit of an island: the island returns the player to the lobby after it, so no
+    // building's popup stays open longer.
+    static constexpr int IslandStayHours = 3;
 
     // 19:00 of the stamp's date, or of the next date when the stamp is at 19:00 or later.
     static engine::DateTime MathDailyRefreshTime(engine::DateTime lastLoginTime);

@@ -11,6 +11,7 @@
 #include "player/character/CharacterStaminaSystem.h"
 #include "player/effects/EffectManager.h"
 #include "player/items/ItemManager.h"
+#include "player/profile/PlayerMissionCounters.h"
 #include "player/services/PlayerServices.h"
 
 namespace {
@@ -76,6 +77,9 @@ WorkFinishResult PayOut(int mapID, BuildingValueStateData building, const WorkVa
     building.UpgradeID = -1;
     building.Level += 1;
     building.State = eBuildingState::Idle;
+    PlayerMissionCounters::CountWork(PlayerMissionCounters::Work_BuildingUpgrade);
+    if (const BuildingSetting* setting = IslandRecords::FindBuildingSetting(mapID, building.ID))
+        PlayerMissionCounters::CountBuildingLevel(setting->BuildingType, building.Level);
     save.Set_BuildingValueStateData(mapID, std::move(building));
     return result;
 }

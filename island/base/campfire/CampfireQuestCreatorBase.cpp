@@ -16,6 +16,7 @@
 #include "island/base/work/IslandRecords.h"
 #include "player/items/ItemManager.h"
 #include "player/map/MapManager.h"
+#include "player/profile/PlayerMissionCounters.h"
 
 namespace {
 
@@ -40,6 +41,24 @@ CampfireQuestData* Waiting(const CampfireEvent& event, BuildingValueStateData*& 
     if (slot == nullptr || !(event.DoEventTime < slot->RefreshEndTIme))
         return nullptr;
     return slot;
+}
+
+// The island's level and the campfire's allow the order's row.
+bool LevelsAllow(const OrderData& row, int mapID, const BuildingValueStateData& building) {
+    const MapValueStateData* map = IslandRecords::FindMap(mapID);
+    const int islandLevel = map != nullptr ? map->Level : 1;
+    return row.Maplv <= islandLevel && row.Lv <= building.Level;
+}
+
+// An exchange or a refresh naming a new order (with a row) that the draw could not give now.
+bool NamesUndrawableOrder(const CampfireEvent& event) {
+    if (event.EventName != eCampfireEventName::ExchangeQuest &&
+        event.EventName != eCampfireEventName::RefreshQuest)
+        return false;
+    if (TableManager::OrderTable.GetData(event.NewOrderID) == nullptr)
+        return false;
+    const BuildingValueStateData* record = CampfireQuestCreatorBase::Campfire(event.MapID, event.BuildingID);
+    return record != nullptr && !CampfireQuestCreatorBase::IsDrawable(event.MapID, *record, event.NewOrderID);
 }
 
 }  // namespace
@@ -99,8 +118,6 @@ BuildingValueStateData* CampfireQuestCreatorBase::Campfire(int mapID, int buildi
 }
 
 int CampfireQuestCreatorBase::GetRandomOrgerID(int mapID, const BuildingValueStateData& building) {
-    const MapValueStateData* map = IslandRecords::FindMap(mapID);
-    const int islandLevel = map != nullptr ? map->Level : 1;
     std::unordered_set<int> taken;
     for (const CampfireQuestData& slot : building.BuildingCampfireStateData.CampfireQuestDatas) {
         if (slot.OrderID == NoOrder)
@@ -112,8 +129,7 @@ int CampfireQuestCreatorBase::GetRandomOrgerID(int mapID, const BuildingValueSta
     std::vector<int> rare;
     for (int id : TableManager::OrderTable.GetListID_Map(mapID)) {
         const OrderData* row = TableManager::OrderTable.GetData(id);
-        if (row == nullptr || row->Maplv > islandLevel || row->Lv > building.Level ||
-            taken.contains(row->Chid))
+        if (row == nullptr || !LevelsAllow(*row, mapID, building) || taken.contains(row->Chid))
             continue;
         if (row->Rare == OrderTable::Rare_Common)
             common.push_back(id);
@@ -125,6 +141,14 @@ int CampfireQuestCreatorBase::GetRandomOrgerID(int mapID, const BuildingValueSta
     if (drawn.empty())
         return NoOrder;
     return CommonMethod::GetRandomElement(drawn);
+}
+
+bool CampfireQuestCreatorBase::IsDrawable(int mapID, const BuildingValueStateData& building, int orderID) {
+    const OrderData* row = TableManager::OrderTable.GetData(orderID);
+    if (row == nullptr || !LevelsAllow(*row, mapID, building))
+        return false;
+    const std::vector<int> ids = TableManager::OrderTable.GetListID_Map(mapID);
+    return std::find(ids.begin(), ids.end(), orderID) != ids.end();
 }
 
 std::vector<ItemValueStateData> CampfireQuestCreatorBase::GetRequireItems(int orderID) {
@@ -176,7 +200,7 @@ std::vector<ItemValueStateData> CampfireQuestCreatorBase::GetRewardItemsAndExp(i
 bool CampfireQuestCreatorBase::ExchangeQuest(const CampfireEvent& event) {
     BuildingValueStateData* record = nullptr;
     CampfireQuestData* slot = Slot(event, record);
-    if (slot == nullptr || event.DoEventTime < slot->RefreshEndTIme)
+    if (slot == nullptr || event.DoEventTime < slot->RefreshEndTIme || NamesUndrawableOrder(event))
         return false;
     const int order = slot->OrderID;
     if (TableManager::OrderTable.GetData(order) == nullptr)
@@ -192,10 +216,14 @@ bool CampfireQuestCreatorBase::ExchangeQuest(const CampfireEvent& event) {
     SetBuildingValueStateData(event.MapID, updated);
     ItemManager::AddItems(event.MapID, GetRewardItems(order));
     ItemManager::ReduceItems(event.MapID, needs);
+    PlayerMissionCounters::CountCampfireExchange();
     MapAddExpResult result;
     MapManager::AddExp(event.MapID, RewardExp(order), result);
-    if (result.IsLevelUp())
+    // The areas the new level opens are reckoned first; only then are the map's areas told.
+    if (result.IsLevelUp()) {
         AreaManager::MathArea(event.MapID);
+        MapManager::OnMapLevelChange().Invoke(result.NewLevel);
+    }
     return true;
 }
 
@@ -203,7 +231,7 @@ bool CampfireQuestCreatorBase::RefreshQuest(const CampfireEvent& event) {
     BuildingValueStateData* record = nullptr;
     CampfireQuestData* slot = Slot(event, record);
     if (slot == nullptr || event.DoEventTime < slot->RefreshEndTIme ||
-        TableManager::OrderTable.GetData(event.NewOrderID) == nullptr)
+        TableManager::OrderTable.GetData(event.NewOrderID) == nullptr || NamesUndrawableOrder(event))
         return false;
     *slot = CampfireQuestData(event.NewOrderID);
     slot->RefreshEndTIme = event.DoEventTime.AddMinutes(QuestRefreshMinutes);
@@ -281,6 +309,20 @@ bool CampfireQuestCreatorBase::Apply(const CampfireEvent& event) {
 
 int CampfireQuestCreatorBase::Replay(std::vector<CampfireEvent> events) {
     return Batch::Replay(std::move(events), [](const CampfireEvent& event) { return Apply(event); });
+}
+
+std::optional<int> CampfireQuestCreatorBase::ReplayDrawn(std::vector<CampfireEvent> events) {
+    std::optional<int> undrawn;
+    Batch::Replay(std::move(events), [&undrawn](const CampfireEvent& event) {
+        if (undrawn)
+            return false;
+        if (NamesUndrawableOrder(event)) {
+            undrawn = event.NewOrderID;
+            return false;
+        }
+        return Apply(event);
+    });
+    return undrawn;
 }
 
 engine::Task<void> CampfireQuestCreatorBase::DoAllEventList() {

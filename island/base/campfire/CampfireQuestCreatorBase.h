@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "data/save/model/BuildingValueStateData.h"
@@ -8,8 +9,9 @@
 #include "island/base/campfire/CampfireEvent.h"
 
 // The campfire's order board and the batch of its queued actions. An event that cannot apply (a slot
-// that waits or does not exist, an order without a row, requirements, gems, tickets or the day's
-// adverts short) changes nothing and the replay goes on. Main thread only.
+// that waits or does not exist, an order without a row, a new order the draw could not give,
+// requirements, gems, tickets or the day's adverts short) changes nothing and the replay goes on. Main
+// thread only.
 class CampfireQuestCreatorBase {
 public:
     CampfireQuestCreatorBase() = delete;
@@ -37,6 +39,9 @@ public:
     // character no slot's order has, common nine times in ten (rare from a roll of 0.9 on, when there is
     // one); the other kind when the drawn kind has none left, NoOrder when neither has.
     static int GetRandomOrgerID(int mapID, const BuildingValueStateData& building);
+    // Whether the draw could give the order on this campfire now: an order of the island (or of every
+    // island) the island's and the campfire's levels allow.
+    static bool IsDrawable(int mapID, const BuildingValueStateData& building, int orderID);
     static std::vector<ItemValueStateData> GetRequireItems(int orderID);
     // The reward items; money worth the order's points when it names none.
     static std::vector<ItemValueStateData> GetRewardItems(int orderID);
@@ -59,4 +64,7 @@ public:
     // empties it.
     static engine::Task<void> DoAllEventList();
     static int Replay(std::vector<CampfireEvent> events);
+    // As Replay, but it stops at the first event naming a new order (with a row) that the draw could not
+    // give at that point: that order, or nothing when there was none.
+    static std::optional<int> ReplayDrawn(std::vector<CampfireEvent> events);
 };

@@ -43,9 +43,12 @@ engine::Task<ServerAPIResult> CampfireQuestCreator_Server::DoAllEventList(int ma
             return c.DoAllEventList(user, id, payload, request);
         },
         [count = sent.size(), places, mapID](const wire::ResponseResult& reply) {
+            // The sent events go only once the server's records are in: a merge that fails keeps them.
+            if (!ApiSaveTranformer::Transform_Map(reply.ResultData, mapID) ||
+                !BatchMerge::Merge(reply, places))
+                return false;
             CampfireQuestCreatorBase::RemoveSentEvents(count);
-            return ApiSaveTranformer::Transform_Map(reply.ResultData, mapID) &&
-                   BatchMerge::Merge(reply, places);
+            return true;
         });
     const ServerAPIResult result = co_await std::move(run);
     if (!result.IsSuccess)

@@ -253,10 +253,9 @@ void BuildingMakeManagerBase::Collect(int mapID, BuildingValueStateData& record)
     std::vector<int>& finished = record.BuildingMakeStateData.FinishProductList;
     size_t collected = 0;
     for (int productID : finished) {
-        const BuildingProductionData* row = TableManager::BuildingProductionTable.GetData(productID);
-        if (row != nullptr && ItemManager::IsItemFull(mapID, row->Reward_Item_Id))
+        if (!StorageTakes(mapID, productID))
             break;
-        if (row != nullptr)
+        if (const BuildingProductionData* row = TableManager::BuildingProductionTable.GetData(productID))
             ItemManager::AddItem(mapID, row->Reward_Item_Id, row->Reward_Item_Count);
         ++collected;
     }
@@ -265,6 +264,11 @@ void BuildingMakeManagerBase::Collect(int mapID, BuildingValueStateData& record)
     finished.erase(finished.begin(), finished.begin() + static_cast<std::ptrdiff_t>(collected));
     CheckState(record);
     SetBuildingValueStateData(mapID, record);
+}
+
+bool BuildingMakeManagerBase::StorageTakes(int mapID, int productID) {
+    const BuildingProductionData* row = TableManager::BuildingProductionTable.GetData(productID);
+    return row == nullptr || !ItemManager::IsItemFull(mapID, row->Reward_Item_Id);
 }
 
 bool BuildingMakeManagerBase::GetReward(const BuildingMakeEvent& event) {

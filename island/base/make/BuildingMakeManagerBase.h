@@ -61,6 +61,8 @@ public:
 
     // Collects the finished products the storage has room for, in order; the others stay finished.
     static void Collect(int mapID, BuildingValueStateData& record);
+    // Whether the island's storage has room for what the product gives (what Collect asks of each).
+    static bool StorageTakes(int mapID, int productID);
 
     // Replays the queue in order, each event at its time clamped to [the previous event's, now], then
     // empties the queue.

@@ -53,8 +53,11 @@ engine::Task<ServerAPIResult> BuildingMakeManager_Server::DoAllEventList(int map
             return c.DoAllEventList(user, id, payload, request);
         },
         [count = sent.size(), places](const wire::ResponseResult& reply) {
+            // The sent events go only once the server's records are in: a merge that fails keeps them.
+            if (!BatchMerge::Merge(reply, places))
+                return false;
             BuildingMakeManagerBase::RemoveSentEvents(count);
-            return BatchMerge::Merge(reply, places);
+            return true;
         });
     co_return co_await std::move(run);
 }

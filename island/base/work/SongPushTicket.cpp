@@ -1,28 +1,33 @@
 #include "island/base/work/SongPushTicket.h"
 
-#include <optional>
-
 #include "core/services/ServiceSlots.h"
 #include "rhythm/MGSysteam.h"
 
 namespace {
 
 struct State {
-    std::optional<unsigned> usedPlay;
+    std::optional<int64_t> usedPlay;
 };
 
 State& TheState() {
     return ResettableSlots<State>();
 }
 
+// The current play's number once every note of it was judged without automatic play.
+std::optional<int64_t> FinishedPlay() {
+    const int total = MGSysteam::musicScore->NoteTotal();
+    const bool finished = total > 0 && MGSysteam::musicScore->NowNoteTotal() >= total;
+    if (!finished || MGSysteam::AutoPlayUsed())
+        return std::nullopt;
+    return static_cast<int64_t>(MGSysteam::PlayGeneration());
+}
+
 }  // namespace
 
 bool SongPushTicket::Available() {
-    const int total = MGSysteam::musicScore->NoteTotal();
-    const bool finished = total > 0 && MGSysteam::musicScore->NowNoteTotal() >= total;
-    return finished && !MGSysteam::AutoPlayUsed() && TheState().usedPlay != MGSysteam::PlayGeneration();
+    return Allows(FinishedPlay(), TheState().usedPlay);
 }
 
 void SongPushTicket::Take() {
-    TheState().usedPlay = MGSysteam::PlayGeneration();
+    TheState().usedPlay = static_cast<int64_t>(MGSysteam::PlayGeneration());
 }

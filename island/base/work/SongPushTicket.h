@@ -1,11 +1,22 @@
 #pragma once
 
-// Ties the device's pushes of a work to songs: a push is accepted once per finished play (every note of
-// the current play judged, no automatic play), and the play is used up by it. Main thread only.
+#include <cstdint>
+#include <optional>
+
+// Ties the pushes of a work to songs, one rule on the device and on the server: a push takes the
+// latest finished play (every note judged, no automatic play), and a play taken by a push is used up.
+// Plays are told apart by a number that grows with each play: the device numbers its own plays, the
+// development server the plays it was told of. Main thread only.
 class SongPushTicket {
 public:
     SongPushTicket() = delete;
 
+    // The rule: a latest finished play that no push has taken.
+    static bool Allows(std::optional<int64_t> finishedPlay, std::optional<int64_t> takenPlay) {
+        return finishedPlay.has_value() && finishedPlay != takenPlay;
+    }
+
+    // The device's plays.
     static bool Available();
     static void Take();
 };

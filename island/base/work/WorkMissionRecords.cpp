@@ -19,10 +19,7 @@ MissionValueStateData Timed(std::string id, int mapID, int CharID, eWorkType kin
     mission.TargetID = target;
     mission.PathID = engine::Random::Range(0, WorkMissionRecords::PathCount);
     mission.CostSta = cost;
-    SearchPointWorkingData point(searchPointID);
-    point.RewardItems = WorkMissionRecords::SearchPointReward(searchPointID);
-    mission.Reward = point.RewardItems;
-    mission.PointDatas.push_back(std::move(point));
+    WorkMissionRecords::AddSearchPointWorkingData(searchPointID, mission);
     const engine::DateTime now = engine::DateTime::UtcNow();
     mission.StartTime = now;
     mission.EndTime = now.AddSeconds(totalSecond);
@@ -41,6 +38,15 @@ std::vector<ItemValueStateData> WorkMissionRecords::SearchPointReward(int search
     if (row->Item_Id1 <= 0 || row->Item_Countmax1 < 1)
         return {};
     return {ItemValueStateData(row->Item_Id1, row->Item_Countmax1)};
+}
+
+SearchPointWorkingData& WorkMissionRecords::AddSearchPointWorkingData(int searchPointID,
+                                                                      MissionValueStateData& m) {
+    SearchPointWorkingData point(searchPointID);
+    point.RewardItems = SearchPointReward(searchPointID);
+    m.Reward.insert(m.Reward.end(), point.RewardItems.begin(), point.RewardItems.end());
+    m.PointDatas.push_back(std::move(point));
+    return m.PointDatas.back();
 }
 
 MissionValueStateData WorkMissionRecords::CreateAreaExploreMission(int mapID, int areaID, int CharID,

@@ -3,9 +3,9 @@
 #include "data/save/model/MissionValueStateData.h"
 
 // The mission records of an exploration and of a building upgrade, made when the work starts: the
-// worker, the place, a path drawn from 0 to 5, the stamina cost, one search point whose reward (the
-// first item of the point's row at its largest count) is also the mission's reward, and the times from
-// now. Stored in the island and returned.
+// worker, the place, a path drawn from 0 to 5, the stamina cost, one fixed search point, and the times
+// from now. Stored in the island and returned. The fixed point is built here for every work that has
+// one (festivals too).
 class WorkMissionRecords {
 public:
     WorkMissionRecords() = delete;
@@ -19,4 +19,7 @@ public:
                                                               int level, int CharID, int totalSecond);
     // The reward of one search point: its first item at the largest count; empty when the row has none.
     static std::vector<ItemValueStateData> SearchPointReward(int searchPointID);
+    // Appends a fixed search point to the mission: it pays SearchPointReward, without a roll, and the
+    // same items join the mission's reward. The point added.
+    static SearchPointWorkingData& AddSearchPointWorkingData(int searchPointID, MissionValueStateData& m);
 };

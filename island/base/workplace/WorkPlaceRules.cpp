@@ -8,6 +8,7 @@
 #include "island/base/work/IslandRecords.h"
 #include "player/equipment/EquipageManager.h"
 #include "player/items/ItemManager.h"
+#include "player/profile/PlayerMissionCounters.h"
 
 namespace {
 
@@ -224,5 +225,7 @@ void WorkPlaceRules::ReinforceEquipage(int mapID, const std::string& equipageID)
     EquipageValueStateData piece = *EquipageManager::FindEquipage(mapID, equipageID);
     ItemManager::ReduceItems(mapID, EquipageManager::ReinforceNeedMaterialIDList(piece));
     piece.Level += 1;
+    if (const EquipageData* row = TableManager::EquipageTable.GetData(piece.ItemID))
+        PlayerMissionCounters::CountEquipageLevel(row->Materialtype, piece.Level);
     SaveDataSystem::Instance().Set_EquipageValueStateData(mapID, piece.ID, piece);
 }

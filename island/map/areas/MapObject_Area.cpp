@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/assets/ResourceStation.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/pool/PoolSystem.h"
 #include "data/profile/LocalSaveDataSystem.h"
 #include "engine/base/Log.h"
@@ -15,9 +16,11 @@
 #include "island/map/MainGameSystem.h"
 #include "island/map/MapFailure.h"
 #include "island/map/MapStatusActions.h"
+#include "island/map/NotOpenNotice.h"
 #include "island/map/areas/MapObject_Cloud.h"
 #include "island/map/widgets/GameElementTime.h"
 #include "player/map/MapManager.h"
+#include "widgets/frames/SearchPointPicture.h"
 
 namespace {
 
@@ -87,9 +90,8 @@ engine::Task<void> MapObject_Area::RunSetData() {
     GetAreaValueStateData();
     SetAreaState(areaValueStateData_.State);
     SetAreaTipsState(eAreaTipsState::Idle);
-    const std::string picture = "SearchPoint_" + std::to_string(areaSetting_.SearchPointID);
     std::shared_ptr<const engine::Sprite> sprite =
-        co_await ResourceStation::LoadAsset<engine::Sprite>(eBundle::SearchPointUI, picture, ".png");
+        co_await SearchPointPicture::Load(areaSetting_.SearchPointID);
     if (AreaSquare && sprite)
         AreaSquare->SetSprite(std::move(sprite));
     CDSystem_AreaExplore().Init(*this);
@@ -192,8 +194,13 @@ void MapObject_Area::SetSpriteState(eAreaState state) {
 }
 
 void MapObject_Area::OnPointerClick(engine::ui::PointerEventData& event) {
-    if (!LocalSaveDataSystem::Enable_ExploreAreas() || MainStatus() != eUIStatus::Show || !IsTap(&event))
+    if (MainStatus() != eUIStatus::Show || !IsTap(&event))
         return;
+    if (!LocalSaveDataSystem::Enable_ExploreAreas()) {
+        NotOpenNotice::Show(
+            LocalizationManager::GetTranslation(LocalizationTable::UI, NotOpenNotice::AreaNameKey), true);
+        return;
+    }
     Route(&event);
 }
 

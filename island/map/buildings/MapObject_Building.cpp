@@ -1,17 +1,21 @@
 #include "island/map/buildings/MapObject_Building.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
+#include "core/localization/LocalizationManager.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/RunOwned.h"
 #include "island/base/api/IslandGameAPI.h"
 #include "island/base/area/AreaManager.h"
+#include "island/map/MainGameSystem.h"
 #include "island/map/MapArt.h"
 #include "island/map/MapFailure.h"
 #include "island/map/MapStatusActions.h"
+#include "island/map/NotOpenNotice.h"
 #include "island/map/widgets/GameElementBuildingName.h"
 #include "island/map/widgets/GameElementTime.h"
 #include "player/map/MapManager.h"
@@ -157,9 +161,22 @@ bool MapObject_Building::TapGateOpen() const {
 }
 
 void MapObject_Building::OnPointerClick(engine::ui::PointerEventData& event) {
+    if (enabledState_ == EnabledState::NotOpen && MainStatus() == eUIStatus::Show && IsTap(&event)) {
+        NotOpenNotice::Show(DisplayName(),
+                            MainGameSystem::BuildingTypeOpensLater(buildingSetting_.BuildingType));
+        return;
+    }
     if (!TapGateOpen() || !IsTap(&event))
         return;
     OnGatedClick(&event);
+}
+
+std::string MapObject_Building::DisplayName() const {
+    const std::optional<int> row = TableManager::BuildingTable.GetID_Map_Type_Level(
+        MapManager::NowMapID(), buildingSetting_.BuildingType, std::max(1, BuildingValueStateData().Level));
+    const BuildingData* data = row ? TableManager::BuildingTable.GetData(*row) : nullptr;
+    return data != nullptr ? LocalizationManager::GetTranslation(LocalizationTable::Building, data->Localname)
+                           : std::string();
 }
 
 void MapObject_Building::OnGatedClick(const engine::ui::PointerEventData* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "data/map/BuildingSetting.h"
 #include "data/save/model/BuildingValueStateData.h"
@@ -69,7 +70,8 @@ public:
     void OnCDTimeChange(CDSystem& cd) override;
     void OnCDFinish(CDSystem& cd) override;
 
-    // The engine's tap: only while the building is Idle-enabled and the map takes taps.
+    // The engine's tap: only while the building is Idle-enabled and the map takes taps; a building the
+    // tutorial has not opened answers with the notice of what opens it.
     void OnPointerClick(engine::ui::PointerEventData& event) override;
     // Hands the tap to the main state without the gate (the work-state overview aims it at the bubble).
     void OnPointerClick_Simulate(const engine::ui::PointerEventData* event);
@@ -82,6 +84,8 @@ public:
     void SetNotOpen();
     void BuildingNameEnabledSet();
     void CheckAreaUnlock();
+    // The name of the building's type at its level (level 1 before the repair).
+    std::string DisplayName() const;
     // BuildingType + 1 for types 0 to 11, 0 otherwise.
     int GetWorkDialogueType() const;
 

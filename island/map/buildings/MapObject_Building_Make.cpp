@@ -16,6 +16,7 @@
 #include "island/map/ports/IslandMapPorts.h"
 #include "island/map/widgets/BuildingReward.h"
 #include "player/map/MapManager.h"
+#include "widgets/MessageManager.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ void BuildingMakeState_Upgrading::ClickBuilding() {
 void MapObject_Building_Make::SetData(::BuildingSetting setting) {
     SetDataBase(std::move(setting), true);
     collecting_ = false;
+    telling_ = false;
     cDSystem_BuildingMake_.Init(*this);
     engine::RunOwned(Session(), [this] { return MathFinish(); }).Forget();
     Keep(cDSystem_BuildingMake_.OnCDFinish.Connect([this](CDSystem& cd) { OnMakeCDFinish(cd); }));
@@ -143,11 +145,39 @@ engine::Task<void> MapObject_Building_Make::SetupFinishProduct() {
 }
 
 void MapObject_Building_Make::OnGatedClick(const engine::ui::PointerEventData* event) {
-    if (BuildingValueStateData().BuildingMakeStateData.FinishProductList.empty()) {
+    const std::vector<int>& finished = BuildingValueStateData().BuildingMakeStateData.FinishProductList;
+    if (finished.empty()) {
         MapObject_Building::OnGatedClick(event);
         return;
     }
-    engine::RunOwned(Session(), [this] { return GetRewardItem(false); }).Forget();
+    if (collecting_ || telling_)
+        return;
+    if (BuildingMakeManagerBase::StorageTakes(MapManager::NowMapID(), finished.front())) {
+        engine::RunOwned(Session(), [this] { return GetRewardItem(false); }).Forget();
+        return;
+    }
+    // Nothing fits: the products stay finished, the player is told why, and once the message is
+    // closed the tap goes on to the building (its production sheet, or a waiting upgrade).
+    const engine::ui::PointerEventData tap = event != nullptr ? *event : engine::ui::PointerEventData{};
+    engine::ObjRef<MapObject_Building_Make> self = this;
+    engine::LifetimeRef session = Session();
+    TellStorageFull([self, session, tap] {
+        if (self && session.Alive())
+            self->MapObject_Building::OnGatedClick(&tap);
+    });
+}
+
+void MapObject_Building_Make::TellStorageFull(std::function<void()> closed) {
+    telling_ = true;
+    SoundManager::Instance().PlaySound(eSound::SE_Error);
+    engine::ObjRef<MapObject_Building_Make> self = this;
+    MessageManager::Error_StorageFull([self, closed = std::move(closed)] {
+        if (!self)
+            return;
+        self->telling_ = false;
+        if (closed)
+            closed();
+    }).Forget();
 }
 
 engine::Task<void> MapObject_Building_Make::GetRewardItem(bool isRepeatApi) {
@@ -175,20 +205,25 @@ void MapObject_Building_Make::GetRewardItem_End() {
     collecting_ = false;
     GetBuildingValueStateData();
     ++rewardGeneration_;
-    if (!BuildingRewards.empty())
+    // The products the storage had no room for stay finished, each with its icon.
+    const size_t left = BuildingValueStateData().BuildingMakeStateData.FinishProductList.size();
+    const size_t collected = BuildingRewards.size() > left ? BuildingRewards.size() - left : 0;
+    if (collected > 0)
         SoundManager::Instance().PlaySound(eSound::SE_Unlock1);
-    for (engine::ObjRef<BuildingReward>& reward : BuildingRewards) {
-        if (!reward)
+    for (size_t i = 0; i < collected; ++i) {
+        engine::ObjRef<BuildingReward> icon = BuildingRewards[i];
+        if (!icon)
             continue;
-        engine::ObjRef<BuildingReward> icon = reward;
-        reward
-            ->HitAction([icon] {
+        icon->HitAction([icon] {
                 if (icon)
                     PoolSystem::Recover(eBundle::MapObject, *icon);
             })
             .Forget();
     }
-    BuildingRewards.clear();
+    BuildingRewards.erase(BuildingRewards.begin(),
+                          BuildingRewards.begin() + static_cast<std::ptrdiff_t>(collected));
+    if (left > 0)
+        TellStorageFull(nullptr);
 }
 
 void MapObject_Building_Make::OnSessionEnd() {

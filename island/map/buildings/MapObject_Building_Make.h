@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/ObjRef.h"
@@ -10,8 +11,10 @@ class BuildingReward;
 
 // A building with a production queue (house, farmland, barn, kitchen): it mirrors the saved queue with
 // a second countdown, moves every product that is due to the finished list, and floats one reward icon
-// per finished product. A tap on a building with finished products collects them all before anything
-// else. Template "MapObject_Building_Make".
+// per finished product. A tap on a building with finished products collects what the storage has room
+// for before anything else; when the storage is full the player is told so and the tap reaches the
+// building (its production sheet or a waiting upgrade), and nothing finished is lost.
+// Template "MapObject_Building_Make".
 class MapObject_Building_Make : public MapObject_Building {
 public:
     static constexpr const char* TemplateName = "MapObject_Building_Make";
@@ -36,6 +39,8 @@ public:
     void GetRewardItem_End();
     // The collection under way (a second tap collects nothing).
     bool Collecting() const { return collecting_; }
+    // The storage-full message is on screen (a second tap waits for it).
+    bool Telling() const { return telling_; }
 
 protected:
     void OnGatedClick(const engine::ui::PointerEventData* event) override;
@@ -43,9 +48,12 @@ protected:
 
 private:
     void RecoverRewards();
+    // The storage-full message; `closed` runs once the player has closed it.
+    void TellStorageFull(std::function<void()> closed);
 
     ::CDSystem_BuildingMake cDSystem_BuildingMake_;
     bool collecting_ = false;
+    bool telling_ = false;
     // Each icon rebuild begins a generation; an older rebuild that resumes late hands its icons back.
     int rewardGeneration_ = 0;
 };

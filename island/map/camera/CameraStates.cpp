@@ -22,6 +22,13 @@ engine::Vector3 MousePointer() {
     return {mouse.x, mouse.y, 0.0f};
 }
 
+// The size less offset x speed, within the zoom bounds; an offset of 0 changes nothing.
+void ZoomBy(CameraManager& camera, float offset, float speed) {
+    if (offset == 0.0f)
+        return;
+    camera.SetSize(camera.NowSize() - offset * speed);
+}
+
 }  // namespace
 
 bool CameraReadsTouches() {
@@ -106,8 +113,13 @@ void ZoomCameraState_Idle::TouchEvent() {
 }
 
 void ZoomCameraState_Idle::MouseEvent() {
-    if (engine::Input::MouseWheelAxis() != 0.0f)
-        CameraManager().SetZoomState(eZoomCameraState::Zoom);
+    const float axis = engine::Input::MouseWheelAxis();
+    if (axis == 0.0f)
+        return;
+    // The notch that starts a roll zooms as well: a single one is a whole zoom step.
+    ::CameraManager& camera = CameraManager();
+    camera.SetZoomState(eZoomCameraState::Zoom);
+    ZoomBy(camera, axis, camera.ZoomSpeed);
 }
 
 void ZoomCameraState_Zoom::TouchEvent() {
@@ -134,8 +146,5 @@ void ZoomCameraState_Zoom::MouseEvent() {
 }
 
 void ZoomCameraState_Zoom::ZoomCamera(float offset, float speed) {
-    if (offset == 0.0f)
-        return;
-    ::CameraManager& camera = CameraManager();
-    camera.SetSize(camera.NowSize() - offset * speed);
+    ZoomBy(CameraManager(), offset, speed);
 }

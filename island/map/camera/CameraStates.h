@@ -56,6 +56,7 @@ public:
     ::CameraManager& CameraManager() const { return StateObjectAs<::CameraManager>(); }
 };
 
+// A pinch's second finger or a wheel notch enters Zoom; the notch zooms in the same frame.
 class ZoomCameraState_Idle : public IZoomCameraState {
 public:
     using IZoomCameraState::IZoomCameraState;

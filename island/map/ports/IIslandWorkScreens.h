@@ -25,6 +25,11 @@ public:
     // `challenge` run when the player leaves to play for it, `fastPass` when it is fast-passed.
     virtual engine::Task<void> ShowMissionProgress(int charID, Action close, Action song, Action challenge,
                                                    Action fastPass) = 0;
+    // PopupUI_MissionProgress.ShowMainMapMode_GameTasksIn: the same right after a work of song
+    // challenges started (a festival's preparation), with the head's walk onto its first point;
+    // `fastPassClear` runs once a fast pass has finished the whole work.
+    virtual engine::Task<void> ShowMissionProgress_GameTasksIn(int charID, Action close, Action song,
+                                                               Action challenge, Action fastPassClear) = 0;
     // PopupUI_MissionArea.Show_HuntingArea: the start of a hunt.
     virtual engine::Task<void> ShowHuntingArea(MapObject_HuntArea& marker, Action close) = 0;
     // PopupUI_MissionArea_Challenge.Show_MissionPoint, Show_GameTask and Show_ActivityTask: the start of a

@@ -2,13 +2,16 @@
 
 #include <utility>
 
+#include "engine/tasks/RunOwned.h"
 #include "island/map/MainGameSystem.h"
+#include "island/map/MapStatusActions.h"
 #include "island/map/buildings/MapObject_Building.h"
 #include "island/map/buildings/MapObject_Building_Campfire.h"
 #include "island/map/buildings/MapObject_Building_Lookout.h"
 #include "island/map/buildings/MapObject_Building_Make.h"
 #include "island/map/buildings/MapObject_Building_MeetingPlace.h"
 #include "island/map/buildings/MapObject_Building_WorkPlace.h"
+#include "island/map/ports/IslandMapPorts.h"
 #include "player/map/MapManager.h"
 #include "screens/building/PopupUI_BuildingCampfire.h"
 #include "screens/building/PopupUI_BuildingInstitute.h"
@@ -27,6 +30,18 @@ engine::Task<void> Open(const MapObject_Building& object, IIslandBuildingScreens
     const BuildingRef building = IslandBuildingScreens::RefOf(object);
     Popup* popup = co_await UIStation::Instance().CallPopup<Popup>();
     popup->Show(building, std::move(close));
+}
+
+MapObject_Building* MapObjectOf(const BuildingRef& building) {
+    MainGameSystem* scene = MainGameSystem::ExistingInstance();
+    if (scene == nullptr)
+        return nullptr;
+    for (const engine::ObjRef<MapObject_Building>& entry : scene->MapObject_Buildings) {
+        MapObject_Building* object = entry.Get();
+        if (object != nullptr && object->BuildingSetting().ID == building.BuildingID)
+            return object;
+    }
+    return nullptr;
 }
 
 PopupUI_BuildingWorkPlaceBase* WorkPlacePopup(const MapObject_Building_WorkPlace& object) {
@@ -92,15 +107,29 @@ void IslandBuildingScreens::CheckRewardItem(MapObject_Building_WorkPlace& buildi
 }
 
 void MapBuildingObjects::RefreshBuilding(const BuildingRef& building) {
-    MainGameSystem* scene = MainGameSystem::ExistingInstance();
-    if (scene == nullptr)
-        return;
-    for (const engine::ObjRef<MapObject_Building>& entry : scene->MapObject_Buildings) {
-        MapObject_Building* object = entry.Get();
-        if (object == nullptr || object->BuildingSetting().ID != building.BuildingID)
-            continue;
-        // SetData reads the record again and sets state, sub-state, countdowns and icons from it.
+    // SetData reads the record again and sets state, sub-state, countdowns and icons from it.
+    if (MapObject_Building* object = MapObjectOf(building))
         object->SetData(object->BuildingSetting());
-        return;
+}
+
+void MapBuildingObjects::ShowFestivalProgress(const BuildingRef& meetingPlace, int charID) {
+    // Without the island scene (a development run from the lobby) the progress opens all the same.
+    auto* place = dynamic_cast<MapObject_Building_MeetingPlace*>(MapObjectOf(meetingPlace));
+    if (place != nullptr)
+        place->GetBuildingValueStateData();
+    engine::ObjRef<MapObject_Building_MeetingPlace> self = place;
+    const IIslandWorkScreens::Action& leave = MapStatusActions::callbackLeave();
+    IIslandWorkScreens::Action fastPassClear = [self] {
+        if (self)
+            self->FastPassNext();
+    };
+    engine::LifetimeRef owner = place != nullptr ? place->Session() : UIStation::Instance().Lifetime();
+    engine::RunOwned(owner, [charID, leave, fastPassClear] {
+        return IslandMapPorts::WorkScreens()->ShowMissionProgress_GameTasksIn(charID, nullptr, leave, leave,
+                                                                              fastPassClear);
+    }).Forget();
+    if (place != nullptr) {
+        place->SetState(place->BuildingValueStateData().State);
+        place->SetSubState(place->BuildingValueStateData().SubState);
     }
 }

@@ -27,4 +27,5 @@ public:
 class MapBuildingObjects final : public IBuildingMapObjects {
 public:
     void RefreshBuilding(const BuildingRef& building) override;
+    void ShowFestivalProgress(const BuildingRef& meetingPlace, int charID) override;
 };

@@ -12,7 +12,6 @@ ServiceSlot<IIslandShop> islandShopSlot("LobbyScreenServices.IslandShop");
 ServiceSlot<IDailyMusicCoinRules> dailyMusicCoinSlot("LobbyScreenServices.DailyMusicCoin");
 ServiceSlot<IItemShortage> itemShortageSlot("LobbyScreenServices.ItemShortage");
 ServiceSlot<ISceneExits> sceneExitsSlot("LobbyScreenServices.SceneExits");
-ServiceSlot<IShopOpener> shopOpenerSlot("LobbyScreenServices.ShopOpener");
 
 }  // namespace
 
@@ -51,16 +50,10 @@ void LobbyScreenServices::SetItemShortage(std::shared_ptr<IItemShortage> service
     itemShortageSlot.Fill(std::move(service));
 }
 
-std::shared_ptr<IShopOpener> LobbyScreenServices::ShopOpener() {
-    return shopOpenerSlot.Get();
-}
-void LobbyScreenServices::SetShopOpener(std::shared_ptr<IShopOpener> service) {
-    shopOpenerSlot.Fill(std::move(service));
-}
-
 std::shared_ptr<ISceneExits> LobbyScreenServices::SceneExits() {
     return sceneExitsSlot.Get();
 }
+
 void LobbyScreenServices::SetSceneExits(std::shared_ptr<ISceneExits> service) {
     sceneExitsSlot.Fill(std::move(service));
 }

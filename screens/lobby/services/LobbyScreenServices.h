@@ -8,10 +8,9 @@
 #include "screens/lobby/services/IItemShortage.h"
 #include "screens/lobby/services/IMapManager.h"
 #include "screens/lobby/services/ISceneExits.h"
-#include "screens/lobby/services/IShopOpener.h"
 
 // Where the lobby's screens and popups find the services of other subsystems (PlayerLobbyBindings the
-// player rules' and the common widgets', the shop its purchase and opener, the song screens and the
+// player rules' and the common widgets', the shop its purchase, the song screens and the
 // island their scene exits). The executable's composition fills every slot; reading one nobody filled
 // stops the program with its name. Null empties a slot; so does an engine reset.
 class LobbyScreenServices {
@@ -30,9 +29,6 @@ public:
 
     static std::shared_ptr<IItemShortage> ItemShortage();
     static void SetItemShortage(std::shared_ptr<IItemShortage> service);
-
-    static std::shared_ptr<IShopOpener> ShopOpener();
-    static void SetShopOpener(std::shared_ptr<IShopOpener> service);
 
     static std::shared_ptr<ISceneExits> SceneExits();
     static void SetSceneExits(std::shared_ptr<ISceneExits> service);

@@ -15,9 +15,11 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/settings/PreferenceSystem.h"
 #include "data/save/SaveDataSystem.h"
+#include "data/profile/LocalSaveDataSystem.h"
 #include "engine/base/Platform.h"
 #include "engine/render/Sprite.h"
 #include "tests/account/support/AccountFixture.h"
+#include "ui/popups/PopupUI_Message.h"
 #include "ui/popups/PopupUI_NameEnter.h"
 #include "ui/popups/PopupUI_OptionsWindow.h"
 
@@ -235,6 +237,40 @@ TEST_F(PagePlayerAccountTest, ThePageShowsTheDefaultNameTheVersionAndThePrivacyP
     EXPECT_EQ(PagePlayerAccount::PrivacyPolicyUrl(), setting.privacyPolicyUrlEnglish);
     EXPECT_NE(setting.privacyPolicyUrlChinese, setting.privacyPolicyUrlEnglish);
     LocalizationManager::LanguageSet(SystemLanguage::English);
+}
+
+// "Copy" copies the player id shown beside it (the save's, or before the save has one the signed-in
+// account's) and says so; without an id the line shows dashes and the copy tells how to get one.
+TEST_F(PagePlayerAccountTest, CopyTellsWhatItCopiedOrThatThereIsNoIdYet) {
+    struct Case {
+        std::string saved;
+        std::string account;
+        std::string shown;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"user-1", "", "user-1", "Player ID user-1 copied."},
+        {"", "guest-7", "guest-7", "Player ID guest-7 copied."},
+        {"", "", PagePlayerAccount::NoPlayerID, "No player ID yet: sign in first."},
+    };
+    for (const Case& c : cases) {
+        SaveDataSystem::Instance().GetSaveData().SID = c.saved;
+        LocalSaveDataSystem::SetAccountID(c.account);
+        services->clipboard.clear();
+        MainUI_Account* screen = OpenScreen();
+        PagePlayerAccount& page = Page(screen);
+        EXPECT_EQ(page.TextPlayerID->GetText(), c.shown);
+        page.ButtonCopyPlayerID->Press();
+        StepSeconds(0.4);
+        auto* message = Station().FindPopup<PopupUI_Message>();
+        ASSERT_NE(message, nullptr);
+        EXPECT_TRUE(message->IsShowOrWait());
+        EXPECT_EQ(message->TextContent->GetText(), c.told);
+        EXPECT_EQ(services->clipboard, c.shown == PagePlayerAccount::NoPlayerID ? "" : c.shown);
+        message->Hide();
+        screen->Hide();
+        StepSeconds(0.8);
+    }
 }
 
 }  // namespace

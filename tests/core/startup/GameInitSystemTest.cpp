@@ -15,8 +15,10 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/presentation/SceneBgObj.h"
 #include "core/presentation/TouchPanel.h"
+#include "core/scenes/SceneChangeData.h"
 #include "core/services/CoreServices.h"
 #include "core/settings/BaseSetting.h"
+#include "core/settings/PreferenceSystem.h"
 #include "core/sound/ComBGMPlayer.h"
 #include "core/sound/SoundManager.h"
 #include "core/startup/BRIMDataManager.h"
@@ -155,6 +157,13 @@ TEST_F(GameInitSystemTest, GlobalInitialisationRunsOncePerProcess) {
     std::vector<std::string> calls = ServiceCalls();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "LocalSaveDataSystem.initialization"), 1);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "SongLib.DataInitialize"), 1);
+}
+
+TEST_F(GameInitSystemTest, TheCharacterLastChosenForSongsComesBackAtStartUp) {
+    PreferenceSystem::SetLastCharID(3);
+    SceneChangeData::Reset();
+    BRIMDataManager::DataInitialize();
+    EXPECT_EQ(SceneChangeData::CharID, 3);
 }
 
 TEST_F(GameInitSystemTest, LyricsReloadWhenTheLanguageChanges) {

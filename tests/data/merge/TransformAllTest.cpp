@@ -61,7 +61,8 @@ TEST_F(TransformAllTest, ReplacesTheCollectionsWithTheServersAndKeepsTheDevicesO
     EXPECT_EQ(save.MapValueStateDatas.Keys(), (std::vector<int>{0, 1}));
     EXPECT_EQ(save.ItemValueStateDatas.Keys(), (std::vector<int>{100000, 100004}));
     EXPECT_EQ(save.ItemValueStateDatas.Find(100000)->Cnt, 500);
-    EXPECT_EQ(save.PlayerMissionProgressDatas.Keys(), (std::vector<std::string>{"5_1"}));
+    // The player-mission rows the server does not know stay after the server's.
+    EXPECT_EQ(save.PlayerMissionProgressDatas.Keys(), (std::vector<std::string>{"5_1", "9_9"}));
     EXPECT_EQ(save.PlayerMissionRewardDatas.Keys(), (std::vector<std::string>{"A1"}));
     EXPECT_EQ(save.PlayerMissionRewardDatas.Find("A1")->RewardState, 1);
 
@@ -124,8 +125,32 @@ TEST_F(TransformAllTest, AchievementRecordsStayUnderTheServersKey) {
 
     ASSERT_TRUE(ApiSaveTranformer::Transform_All(state, LiveSave()));
 
-    EXPECT_EQ(LiveSave().PlayerMissionProgressDatas.Keys(), (std::vector<std::string>{"5_1", "legacy"}));
+    EXPECT_EQ(LiveSave().PlayerMissionProgressDatas.Keys(),
+              (std::vector<std::string>{"5_1", "legacy", "9_9"}));
     EXPECT_EQ(LiveSave().PlayerMissionProgressDatas.Find("legacy")->Progress, 8);
+}
+
+TEST_F(TransformAllTest, PlayerMissionRowsTheServerLacksAndTheDevicesLaterIslandEntryStay) {
+    // Rows the device made by itself (a counter, the reward rows of two achievements), one of them the
+    // server's too; the device entered island 0 after the server's time and island 1 before it.
+    Live().Get_PlayerMissionRewardData("A_001");
+    Live().Get_PlayerMissionRewardData("A1").RewardState = 0;
+    const engine::DateTime entered(At(2026, 6, 2, 8).Ticks(), engine::DateTimeKind::Utc);
+    Live().Set_MapValueStateData(MapValueStateData(0));
+    Live().Get_MapValueStateData(0).EnterMapTime = entered;
+    Live().Set_MapValueStateData(MapValueStateData(1));
+    wire::ApiSaveData state = FullState();
+    EntryOf(state.MapValueStateDatas, "1")->EnterMapTime = At(2026, 6, 3, 9);
+
+    ASSERT_TRUE(ApiSaveTranformer::Transform_All(state, LiveSave()));
+
+    const SaveData& save = LiveSave();
+    EXPECT_EQ(save.PlayerMissionRewardDatas.Keys(), (std::vector<std::string>{"A1", "A_001"}));
+    EXPECT_EQ(save.PlayerMissionRewardDatas.Find("A1")->RewardState, 1) << "the server's row wins";
+    ASSERT_NE(save.PlayerMissionProgressDatas.Find("9_9"), nullptr);
+    EXPECT_EQ(save.PlayerMissionProgressDatas.Find("9_9")->Progress, 1);
+    EXPECT_TRUE(save.MapValueStateDatas.Find(0)->EnterMapTime.IsIdentical(entered));
+    EXPECT_EQ(save.MapValueStateDatas.Find(1)->EnterMapTime.Day(), 3) << "the server's later time";
 }
 
 }  // namespace

@@ -193,6 +193,41 @@ TEST_P(FeatureGateTest, GatesOpenWithTheMainProgress) {
     EXPECT_TRUE(LocalSaveDataSystem::Enable_Store());
 }
 
+// What the notice of a thing not open yet names as the next step is what the step rules move on by.
+TEST_F(MainProgressTest, TheNextStepNamedIsWhatMovesTheProgressOn) {
+    struct Case {
+        int progress;
+        const char* key;  // null: no step left
+    };
+    const Case cases[] = {{0, "MNext_Return"},  {1, "MNext_Hunt"}, {2, "MNext_Return"}, {3, "MNext_GameTask"},
+                          {4, "MNext_Return"},  {5, "MNext_Work"}, {6, "MNext_Return"}, {9, "MNext_Work"},
+                          {10, "MNext_Return"}, {11, nullptr},     {998, "MNext_Work"}, {1000, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.progress);
+        StartAt(c.progress);
+        const char* key = LocalSaveDataSystem::NextStepKey();
+        ASSERT_EQ(key == nullptr, c.key == nullptr);
+        if (key == nullptr)
+            continue;
+        EXPECT_STREQ(key, c.key);
+        const std::string named = key;
+        if (named == "MNext_Hunt" || named == "MNext_Work") {
+            LocalSaveDataSystem::HuntAreaFinishEvent();
+            EXPECT_EQ(Progress(), c.progress + 1) << "a finished hunt moves it on";
+        } else if (named == "MNext_GameTask") {
+            LocalSaveDataSystem::HuntAreaFinishEvent();
+            EXPECT_EQ(Progress(), c.progress) << "a hunt does not count here";
+            LocalSaveDataSystem::MissionPointFinishEvent();
+            EXPECT_EQ(Progress(), c.progress + 1);
+        } else if (c.progress > 0) {
+            LocalSaveDataSystem::MainProgressNextMap(nullptr);
+            EXPECT_EQ(Progress(), c.progress + 1) << "entering the island moves it on";
+            while (services.popups->Close()) {
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Progress, FeatureGateTest,
                          ::testing::Values(GateCase{0, false, false, false, false, false, false, false},
                                            GateCase{1, false, false, false, false, false, false, false},

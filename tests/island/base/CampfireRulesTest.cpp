@@ -179,7 +179,8 @@ TEST_F(CampfireRulesTest, AnExchangeThatRaisesTheIslandOpensItsAreas) {
     ASSERT_TRUE(CampfireQuestCreatorBase::Apply(Event(eCampfireEventName::ExchangeQuest, At(10, 0), 0, 7)));
     listening.Disconnect();
     EXPECT_EQ(Save().Get_MapValueStateData(Map).Level, 2);
-    EXPECT_EQ(levels, (std::vector<int>{2}));
+    // The experience's own announcement, then one once the areas the level opens are reckoned.
+    EXPECT_EQ(levels, (std::vector<int>{2, 2}));
     EXPECT_EQ(IslandRecords::FindArea(Map, LockedArea)->State, eAreaState::ReadyExplore);
 }
 

@@ -6,15 +6,20 @@
 #include <vector>
 
 #include "core/scenes/BRIMSceneManager.h"
+#include "core/scenes/SceneChangeData.h"
 #include "core/settings/BaseSetting.h"
 #include "data/profile/LocalSaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/InputEvent.h"
 #include "engine/events/BoxCollider2D.h"
 #include "engine/ui/PointerEventData.h"
 #include "island/base/area/AreaManager.h"
 #include "island/map/MainGameScene.h"
 #include "island/map/MainGameSystem.h"
+#include "island/map/MapObjectTemplates.h"
+#include "island/map/areas/MapObject_Area.h"
 #include "island/map/buildings/MapObject_Building.h"
 #include "island/map/buildings/MapObject_Building_Campfire.h"
 #include "island/map/camera/CameraManager.h"
@@ -32,6 +37,7 @@
 #include "player/setup/PlayerPopupBindings.h"
 #include "screens/lobby/services/LobbyScreenServices.h"
 #include "tests/island/base/IslandFixture.h"
+#include "tests/island/map/MapBuildingOnIsland.h"
 #include "ui/services/UiServices.h"
 #include "widgets/popups/PopupRulesBase.h"
 #include "widgets/popups/PopupServices.h"
@@ -128,11 +134,8 @@ protected:
         IslandMapPorts::SetHud(std::make_shared<NoIslandHud>());
         LobbyScreenServices::SetSceneExits(std::make_shared<IslandOnlyExits>());
         APIManager::ChooseAPI(false);
-        engine::GameObject& scene = engine::GameObject::Create("MainGameSystem");
-        system_ = &scene.AddComponent<MainGameSystem>();
-        MainGameSystem::SetInstance(system_);
         // The start-up is not under test here: the map takes taps.
-        system_->Status = eUIStatus::Show;
+        system_ = &island_test::TappableIslandScene(true);
     }
     void TearDown() override {
         IslandMapPorts::EmptySlots();
@@ -142,15 +145,22 @@ protected:
 
     template <typename Kind>
     Kind& MakeBuilding(int buildingID) {
-        engine::GameObject& object = engine::GameObject::Create("Building");
-        object.AddComponent<engine::BoxCollider2D>();
-        Kind& building = object.AddComponent<Kind>();
-        const MapData* layout = MapDataSystem::Instance().GetMapData(Map);
-        building.SetData(*layout->BuildingSettings.Find(buildingID));
-        return building;
+        return island_test::MakeMapBuilding<Kind>(Map, buildingID);
     }
 
     static engine::ui::PointerEventData Tap() { return {}; }
+
+    // The island camera on its rig with a follow target, before its first frame.
+    static CameraManager& MakeCamera() {
+        engine::GameObject& follow = engine::GameObject::Create("Follow");
+        engine::GameObject& rigObject = engine::GameObject::Create("Rig");
+        auto& rig = rigObject.AddComponent<CameraRig>();
+        rig.Follow = &follow;
+        engine::GameObject& managerObject = engine::GameObject::Create("CameraManager");
+        auto& camera = managerObject.AddComponent<CameraManager>();
+        camera.CameraRig = &rig;
+        return camera;
+    }
 
     std::shared_ptr<CountingBuildingScreens> screens_;
     MainGameSystem* system_ = nullptr;
@@ -182,6 +192,35 @@ TEST_F(IslandMapTest, BuildingStateFollowsTheSavedRecord) {
         auto& building = MakeBuilding<MapObject_Building>(House);
         EXPECT_EQ(building.State(), c.shown);
     }
+}
+
+TEST_F(IslandMapTest, ACampfireOrderThatRaisesTheIslandLevelReadiesTheAreaItOpensAtOnce) {
+    // Area 3 needs area 2 explored and island level 2; the island lacks exactly one order's experience.
+    Open(Map, ReadyArea);
+    Save().Get_BuildingValueStateData(Map, Campfire).BuildingCampfireStateData.CampfireQuestDatas = {
+        CampfireQuestData(1)};
+    const int exp = CampfireQuestCreatorBase::RewardExp(1);
+    MapValueStateData& island = Save().Get_MapValueStateData(Map);
+    island.Level = 1;
+    island.Exp = TableManager::MapUpgradeTable.GetData(1)->Nextexp - exp;
+    for (const ItemValueStateData& need : CampfireQuestCreatorBase::GetRequireItems(1))
+        ItemManager::AddItem(Map, need.ID, need.Cnt);
+    engine::GameObject& object = engine::GameObject::Create("Area");
+    object.AddComponent<engine::BoxCollider2D>();
+    auto& area = object.AddComponent<MapObject_Area>();
+    engine::Task<void> made =
+        area.SetData(*MapDataSystem::Instance().GetMapData(Map)->AreaSettings.Find(LockedArea));
+    ASSERT_TRUE(StepUntil([&] { return made.IsCompleted(); }));
+    ASSERT_EQ(area.AreaState(), eAreaState::Lock);
+
+    CampfireEvent event;
+    event.MapID = Map;
+    event.BuildingID = Campfire;
+    event.DoEventTime = Now();
+    ASSERT_TRUE(CampfireQuestCreatorBase::ExchangeQuest(event));
+    ASSERT_EQ(island.Level, 2);
+    EXPECT_EQ(area.AreaState(), eAreaState::ReadyExplore)
+        << "its fog clears without entering the island again";
 }
 
 TEST_F(IslandMapTest, PictureLevelStopsAtThree) {
@@ -262,13 +301,7 @@ TEST_F(IslandMapTest, ReusedBuildingKeepsOneUnlockListener) {
 }
 
 TEST_F(IslandMapTest, CameraStartsAtEntryZeroForAnUnknownIslandAndStaysInBounds) {
-    engine::GameObject& follow = engine::GameObject::Create("Follow");
-    engine::GameObject& rigObject = engine::GameObject::Create("Rig");
-    auto& rig = rigObject.AddComponent<CameraRig>();
-    rig.Follow = &follow;
-    engine::GameObject& managerObject = engine::GameObject::Create("CameraManager");
-    auto& camera = managerObject.AddComponent<CameraManager>();
-    camera.CameraRig = &rig;
+    CameraManager& camera = MakeCamera();
     EXPECT_EQ(camera.StartPosition(1).x, camera.DefaultPos[1].x);
     EXPECT_EQ(camera.StartPosition(99).x, camera.DefaultPos[0].x);
     EXPECT_EQ(camera.StartPosition(-1).y, camera.DefaultPos[0].y);
@@ -279,6 +312,52 @@ TEST_F(IslandMapTest, CameraStartsAtEntryZeroForAnUnknownIslandAndStaysInBounds)
     EXPECT_FLOAT_EQ(camera.NowSize(), camera.ZoomBounds[0]);
     camera.SetSize(100.0f);
     EXPECT_FLOAT_EQ(camera.NowSize(), camera.ZoomBounds[1]);
+}
+
+TEST_F(IslandMapTest, TheIslandPlacesOnlyGameTasksNotFinishedYet) {
+    MapObjectTemplates::Register();
+    Save().Get_PlayerInfoData().MainProgress = LocalSaveDataSystem::ProgressGameTasks;
+    const MapData& layout = *MapDataSystem::Instance().GetMapData(Map);
+    ASSERT_FALSE(layout.GameTaskPointSettings.empty());
+    auto placed = [&] {
+        engine::Task<std::vector<engine::ObjRef<MapObject_GameTask>>> load = system_->LoadGameTask(layout);
+        EXPECT_TRUE(StepUntil([&] { return load.IsCompleted(); }));
+        std::vector<std::string> ids;
+        for (const auto& marker : load.Result())
+            if (marker)
+                ids.push_back(marker->GameTaskPointSetting().GameTaskID);
+        return ids;
+    };
+    EXPECT_EQ(placed(), std::vector<std::string>{"GT_0_1"});
+    Save().Get_PlayerInfoData().FinishGameTaskList.push_back("GT_0_1");
+    EXPECT_TRUE(placed().empty()) << "a finished game task has no marker";
+}
+
+TEST_F(IslandMapTest, EachWheelNotchZoomsInTheFrameItArrives) {
+    CameraManager& camera = MakeCamera();
+    SceneChangeData::CameraLastSize = 0.0f;
+    StepFrame();
+    ASSERT_FLOAT_EQ(camera.NowSize(), camera.ZoomBounds[1]) << "a visit starts at the widest view";
+    const float step = engine::Input::WheelAxisPerNotch * camera.ZoomSpeed;
+    struct Case {
+        const char* what;
+        float notches;
+        float size;
+    };
+    const Case cases[] = {
+        {"one notch forward", 1.0f, camera.ZoomBounds[1] - step},
+        {"another, a while later", 1.0f, camera.ZoomBounds[1] - 2.0f * step},
+        {"one notch back", -1.0f, camera.ZoomBounds[1] - step},
+        {"many forward at once: the nearest view", 40.0f, camera.ZoomBounds[0]},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Input::Inject(engine::InputEvent::MouseWheel({960.0f, 540.0f}, {0.0f, c.notches}));
+        StepFrame();
+        StepFrames(5);
+        EXPECT_NEAR(camera.NowSize(), c.size, 1e-4f);
+        EXPECT_EQ(camera.ZoomState(), eZoomCameraState::Idle) << "the roll has ended";
+    }
 }
 
 TEST_F(IslandMapTest, StartupOfAnIslandWithoutLayoutFailsWithItsStep) {

@@ -80,6 +80,20 @@ TEST_F(FestivalRulesTest, APreparedFestivalRunsForItsTimeOnceItsSongIsPlayed) {
     EXPECT_EQ(Save().Get_FestivalValueStateData(Map).ID, 0);
 }
 
+// A festival's point is a fixed point like an exploration's: a row naming no item pays nothing, so
+// neither the point nor the mission carries a reward.
+TEST_F(FestivalRulesTest, TheFestivalsFixedPointPaysOnlyWhatItsRowNames) {
+    ASSERT_TRUE(Prepare().IsSuccess);
+    const MissionValueStateData* mission =
+        IslandRecords::FindMission(Map, FestivalRules::FestivalMissionID(Festival));
+    ASSERT_NE(mission, nullptr);
+    ASSERT_EQ(mission->PointDatas.size(), 1u);
+    EXPECT_EQ(mission->PointDatas[0].ID, Festival);
+    EXPECT_TRUE(mission->PointDatas[0].RewardItems.empty());
+    EXPECT_TRUE(mission->Reward.empty());
+    EXPECT_TRUE(mission->PointDatas[0].MusicChallengeData.has_value());
+}
+
 TEST_F(FestivalRulesTest, PreparationsAreRefusedWithoutChangingTheSave) {
     struct Case {
         const char* what;

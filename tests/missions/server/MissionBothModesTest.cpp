@@ -1,20 +1,24 @@
 // The mission families' operations run once on the device and once against the development server,
 // from the same save: the resulting saves agree field by field, and so do the outcomes (successes and
-// refusals alike); a repeat after a time-out applies once.
+// refusals alike); a repeat after a time-out applies once; and what the server grants shows.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "account/page/AccountPageServices.h"
 #include "account/page/DesktopAccountPageServices.h"
+#include "core/localization/LocalizationManager.h"
 #include "data/merge/ApiResponseDataHelper.h"
 #include "data/profile/LocalSaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/tasks/TaskCompletionSource.h"
+#include "island/base/api/IslandGameAPI.h"
 #include "island/base/work/IslandRecords.h"
 #include "missions/MissionsSetup.h"
 #include "missions/achievements/AchievementRules.h"
@@ -25,11 +29,20 @@
 #include "missions/points/MissionPointRules.h"
 #include "missions/points/MissionPointSystem.h"
 #include "missions/tasks/TaskRules.h"
+#include "net/wire/WireCodec.h"
 #include "player/api/PlayerFailCodes.h"
 #include "player/character/CharacterStaminaSystem.h"
+#include "player/profile/PlayerMissionCounters.h"
 #include "player/work/CharacterWorkManager.h"
+#include "songs/SongRecordManager.h"
+#include "songs/SongServices.h"
 #include "tests/island/base/server/IslandServerFixture.h"
 #include "tests/missions/ClosingRewardPresenter.h"
+#include "tests/player/TestRows.h"
+#include "ui/popups/PopupUI_Message.h"
+#include "widgets/WidgetsSetup.h"
+#include "widgets/popups/PopupUI_RewardSong.h"
+#include "widgets/popups/PopupUI_RewardSongPack.h"
 
 namespace missions_test {
 namespace {
@@ -52,6 +65,9 @@ struct Case {
     Operation operation;
     int code;  // 0 for success
     int serverCalls = 1;
+    // The outcome depends on what the rules draw at random (compared in this process only, where the
+    // device and the handler draw from one seeded generator).
+    bool drawn = false;
 };
 
 class MissionBothModesTest : public island_test::IslandServerFixture {
@@ -67,9 +83,15 @@ protected:
         ASSERT_TRUE(TableManager::ActivityTaskTable.Init());
     }
 
+    std::vector<Case> MissionPointCases();
+    std::vector<Case> HuntTaskFestivalAndRewardCases();
+
+    // The case's start in the server's form (now: the server program's clock is the real one).
     wire::ApiSaveData StartOf(const Case& c) {
         Reset();
-        SetNow(*engine::DateTime::FromParts(2026, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc));
+        SetNow(OnServerProcess()
+                   ? RealNow()
+                   : *engine::DateTime::FromParts(2026, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc));
         engine::Random::InitState(11);
         MissionPointSystem::RefreshMissionPoint(Map);
         c.arrange();
@@ -95,10 +117,11 @@ protected:
     SaveData RunIn(Managers manager, const Case& c, ServerAPIResult& result) {
         const wire::ApiSaveData start = StartOf(c);
         Save().Replace(ApiResponseDataHelper::MergeApiSaveData(std::optional<wire::ApiSaveData>(start)));
-        ServerSave() = start;
-        store->State(User).IslandTimes.emplace();
-        engine::Random::InitState(7);
+        StartOnServer(start);
         FinishPlay();
+        TellServerOfPlay();
+        calls.clear();
+        engine::Random::InitState(7);
         result = Finish(c.operation(manager));
         SaveData left = Save().SaveData;
         left.AppVer.clear();
@@ -107,6 +130,8 @@ protected:
 
     void ExpectBothModesAgree(const std::vector<Case>& cases) {
         for (const Case& c : cases) {
+            if (OnServerProcess() && c.drawn)
+                continue;
             SCOPED_TRACE(c.what);
             ServerAPIResult local;
             ServerAPIResult server;
@@ -118,6 +143,10 @@ protected:
             EXPECT_EQ(local.FailCode, c.code) << local.FailMessage;
             EXPECT_EQ(server.IsSuccess, local.IsSuccess) << server.FailMessage;
             EXPECT_EQ(server.FailCode, local.FailCode) << server.FailMessage;
+            if (OnServerProcess()) {
+                EXPECT_EQ(SaveDifferences(onDevice, withServer), "");
+                continue;
+            }
             EXPECT_TRUE(onDevice == withServer) << "device:\n"
                                                 << SaveDocument::Write(onDevice) << "\nserver:\n"
                                                 << SaveDocument::Write(withServer);
@@ -146,9 +175,9 @@ protected:
     }
 };
 
-TEST_F(MissionBothModesTest, MissionPointOperationsLeaveTheSameSaveInBothModes) {
+std::vector<Case> MissionBothModesTest::MissionPointCases() {
     const auto nothing = [] {};
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"a start", nothing,
          [](Managers& m) { return m.points->DoMissionPoint(Map, PointID(), Hero, -1, 3, false); }, 0},
         {"a start of a point that is not there", nothing,
@@ -175,12 +204,16 @@ TEST_F(MissionBothModesTest, MissionPointOperationsLeaveTheSameSaveInBothModes) 
         {"a collect from the song result", [] { Decided(true); },
          [](Managers& m) { return m.points->FinishMissionPoint_Song(Hero, true, nullptr, false); }, 0},
     };
-    ExpectBothModesAgree(cases);
+    return cases;
 }
 
-TEST_F(MissionBothModesTest, HuntTaskFestivalAndRewardOperationsLeaveTheSameSaveInBothModes) {
+std::vector<Case> MissionBothModesTest::HuntTaskFestivalAndRewardCases() {
     const auto nothing = [] {};
     const auto hunting = [] { HuntAreaRules::DoHuntArea(Map, 1, Hero, -1); };
+    const auto huntingOnIsland1 = [] {
+        Own(Islander);
+        HuntAreaRules::DoHuntArea(SecondIsland, 1, Islander, -1);
+    };
     const auto onTask = [](TaskRules::Kind kind, const char* task, std::vector<bool> pushes) {
         return [=] {
             TaskRules::DoTask(kind, Map, task, Hero, -1, {});
@@ -205,9 +238,9 @@ TEST_F(MissionBothModesTest, HuntTaskFestivalAndRewardOperationsLeaveTheSameSave
         }
     };
     const std::string achievement = TableManager::AchievementTable.ListID().front();
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"a hunt's start", nothing,
-         [](Managers& m) { return m.hunts->DoHuntArea(Map, 1, Hero, -1, 0, false); }, 0},
+         [](Managers& m) { return m.hunts->DoHuntArea(Map, 1, Hero, -1, 0, false); }, 0, 1, true},
         {"a repeated hunt start", hunting,
          [](Managers& m) { return m.hunts->DoHuntArea(Map, 1, Other, -1, 0, false); },
          PlayerFailCodes::NotAllowed},
@@ -216,25 +249,28 @@ TEST_F(MissionBothModesTest, HuntTaskFestivalAndRewardOperationsLeaveTheSameSave
          [](Managers& m) { return m.hunts->FinishHuntArea(Map, 1, nullptr, false); }, 0},
         {"a hunt's collect from the song result", hunting,
          [](Managers& m) { return m.hunts->FinishHuntArea_Song(Hero, true, nullptr, false); }, 0},
+        {"a hunt on the second island collected from the song result", huntingOnIsland1,
+         [](Managers& m) { return m.hunts->FinishHuntArea_Song(Islander, true, nullptr, false); }, 0},
         {"a game task's start", nothing,
          [](Managers& m) {
              return m.gameTasks->DoGameTask(Map, "GT_0_1", Hero, -1, {4, 5}, false);
          },
-         0},
+         0, 1, true},
         {"a completed game task", onTask(TaskRules::Kind::GameTask, "GT_0_1", {true, true, true}),
          [](Managers& m) { return m.gameTasks->FinishGameTask(Map, "GT_0_1", nullptr, false); }, 0},
         {"a failed game task from the song result",
          onTask(TaskRules::Kind::GameTask, "GT_0_1", {true, false}),
          [](Managers& m) { return m.gameTasks->FinishGameTask_Song(Hero, false, nullptr, false); }, 0},
         {"an activity task's start", nothing,
-         [](Managers& m) { return m.activityTasks->DoActivityTask(Map, "AT_0_1", Hero, -1, {4}, false); }, 0},
+         [](Managers& m) { return m.activityTasks->DoActivityTask(Map, "AT_0_1", Hero, -1, {4}, false); }, 0,
+         1, true},
         {"a completed activity task", onTask(TaskRules::Kind::ActivityTask, "AT_0_1", {true, true}),
          [](Managers& m) { return m.activityTasks->FinishActivityTask(Map, "AT_0_1", nullptr, false); }, 0},
         {"an activity task of another island", nothing,
          [](Managers& m) { return m.activityTasks->DoActivityTask(Map, "AT_9_9", Hero, -1, {}, false); },
          PlayerFailCodes::NotFound},
         {"a festival's preparation", meetingPlace,
-         [](Managers& m) { return m.festivals->DoFestival(Map, 3, 400000, Hero, -1, 3, false); }, 0},
+         [](Managers& m) { return m.festivals->DoFestival(Map, 3, 400000, Hero, -1, 3, false); }, 0, 1, true},
         {"a festival at a meeting place not built", nothing,
          [](Managers& m) { return m.festivals->DoFestival(Map, 3, 400000, Hero, -1, 3, false); },
          PlayerFailCodes::NotFound},
@@ -247,7 +283,80 @@ TEST_F(MissionBothModesTest, HuntTaskFestivalAndRewardOperationsLeaveTheSameSave
          [achievement](Managers& m) { return m.achievements->GetReward(achievement, false); }, 0},
         {"a reward code", nothing, [](Managers& m) { return m.codes->UseRewardCode("SPRING", false); }, 1002},
     };
-    ExpectBothModesAgree(cases);
+    return cases;
+}
+
+TEST_F(MissionBothModesTest, MissionPointOperationsLeaveTheSameSaveInBothModes) {
+    ExpectBothModesAgree(MissionPointCases());
+}
+
+TEST_F(MissionBothModesTest, MissionPointOperationsLeaveTheSameSaveAgainstTheServerProgram) {
+    UseServerProcess();
+    ExpectBothModesAgree(MissionPointCases());
+}
+
+TEST_F(MissionBothModesTest, HuntTaskFestivalAndRewardOperationsLeaveTheSameSaveInBothModes) {
+    ExpectBothModesAgree(HuntTaskFestivalAndRewardCases());
+}
+
+TEST_F(MissionBothModesTest, HuntTaskFestivalAndRewardOperationsLeaveTheSameSaveAgainstTheServerProgram) {
+    UseServerProcess();
+    ExpectBothModesAgree(HuntTaskFestivalAndRewardCases());
+}
+
+// The player-mission counters the mission rules raise, read from the save each mode leaves.
+TEST_F(MissionBothModesTest, TheMissionRulesRaiseThePlayerMissionCountersWhereThingsHappenInBothModes) {
+    using C = PlayerMissionCounters;
+    struct Counted {
+        Case run;
+        std::vector<std::tuple<int, std::string, int>> counters;  // condition, sub-condition, value
+    };
+    const auto prepared = [] {
+        Open(Map, 2);
+        Save().Get_BuildingValueStateData(Map, 3).Level = 1;
+        Hold(Map, 200012, 2);
+        Hold(Map, 200006, 3);
+        FestivalRules::DoFestival(Map, 3, 400000, Hero, -1, 3);
+    };
+    const auto hunting = [] { HuntAreaRules::DoHuntArea(Map, 1, Hero, -1); };
+    const std::vector<Counted> cases = {
+        {{"the Shell festival's start", prepared,
+          [](Managers& m) { return m.festivals->StartFestival(Hero, true, nullptr, false); }, 0},
+         {{C::Condition_Festival, "0", 1}, {C::Condition_Work, C::Work_Festival, 1}}},
+        {{"a hunt's collect", hunting,
+          [](Managers& m) { return m.hunts->FinishHuntArea(Map, 1, nullptr, false); }, 0},
+         {{C::Condition_Work, C::Work_HuntArea, 1}}},
+    };
+    for (const Counted& c : cases) {
+        SCOPED_TRACE(c.run.what);
+        for (const bool server : {false, true}) {
+            SCOPED_TRACE(server ? "server mode" : "local mode");
+            ServerAPIResult result;
+            const SaveData left = RunIn(server ? Server() : Local(), c.run, result);
+            ASSERT_TRUE(result.IsSuccess) << result.FailMessage;
+            for (const auto& [condition, sub, value] : c.counters) {
+                const PlayerMissionProgressData* counter =
+                    left.PlayerMissionProgressDatas.Find(std::to_string(condition) + "_" + sub);
+                EXPECT_EQ(counter != nullptr ? counter->Progress : 0, value) << condition << "_" << sub;
+            }
+            // The gallery counts the search points found so far.
+            const PlayerMissionProgressData* found = left.PlayerMissionProgressDatas.Find(
+                std::to_string(C::Condition_Gallery) + "_" + C::Gallery_SearchPoint);
+            EXPECT_EQ(found != nullptr ? found->Progress : 0,
+                      static_cast<int>(left.PlayerInfoData->SearchPointUnlockList.size()));
+        }
+    }
+}
+
+// The song counters after a song: the result screen hands the records' statistics to the missions.
+TEST_F(MissionBothModesTest, ASongsResultBringsTheSongCountersUpToDate) {
+    SongRecordManager::TotalS[0] = 2;
+    SongRecordManager::TotalFullCombo[0] = 1;
+    SongServices::MissionReports()->SetProgressSinger();
+    EXPECT_EQ(PlayerMissionManager::GetProgress(PlayerMissionCounters::Condition_Song, "1"), 2);
+    EXPECT_EQ(PlayerMissionManager::GetProgress(PlayerMissionCounters::Condition_Song, "2"), 1);
+    SongRecordManager::TotalS[0] = 0;
+    SongRecordManager::TotalFullCombo[0] = 0;
 }
 
 TEST_F(MissionBothModesTest, ARepeatedCollectAfterATimeOutAppliesOnce) {
@@ -322,6 +431,216 @@ TEST_F(MissionBothModesTest, TheProgressViewOfARunningWorkIsTheSameInBothModes) 
         EXPECT_EQ(onDevice.SPChallengePoint, withServer.SPChallengePoint);
         EXPECT_EQ(onDevice.isShowSPPoint, withServer.isShowSPPoint);
         EXPECT_EQ(onDevice.SPChallengeData, withServer.SPChallengeData);
+    }
+}
+
+// What the server grants in server mode is shown: a claimed achievement's reward by its kind (an
+// avatar, song, chart or character after the reward sound), and a reward code's chain of popups, whose
+// song pack shows its popup and whose unknown song ends with the "not open" notice.
+class ServerGrantsShownTest : public MissionBothModesTest {
+protected:
+    void SetUp() override {
+        MissionBothModesTest::SetUp();
+        WidgetsSetup::Register();
+    }
+    // An achievement reached at once that pays the entry.
+    static std::string Achievement(const std::string& id, int reward, int value) {
+        AchievementData row =
+            *TableManager::AchievementTable.GetData(TableManager::AchievementTable.ListID().front());
+        row.Id = id;
+        row.Targetvalue = 0;
+        row.Reward = reward;
+        row.Rewardvalue = value;
+        player_test::PutRow(TableManager::AchievementTable, id, row);
+        return id;
+    }
+    static bool PopupShown(const PopupUIBase* popup) { return popup != nullptr && popup->IsShowOrWait(); }
+    std::string MessageText() {
+        auto* message = station->FindPopup<PopupUI_Message>();
+        return PopupShown(message) ? message->TextContent->GetText() : "";
+    }
+};
+
+TEST_F(ServerGrantsShownTest, AClaimedRewardShowsByItsKindOnceTheServerGrantedIt) {
+    struct Case {
+        std::string what;
+        int reward;
+        int value;
+        std::vector<std::string> shown;
+        bool sound;
+    };
+    const std::vector<Case> cases = {
+        {"an avatar", 3, 5, {"stack 3 x5"}, true},         {"a song", 4, 2, {"unlock 4 2"}, true},
+        {"a chart", 6, 3, {"unlock 6 3"}, true},           {"a character", 9, 2, {"unlock 9 2"}, true},
+        {"gems", 100001, 10, {"stack 100001 x10"}, false}, {"island experience", 1, 20, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string id = Achievement("T_shown_" + std::to_string(c.reward), c.reward, c.value);
+        ServerSave() = ServerForm();
+        presenter->shown.clear();
+        Log().Clear();
+        const ServerAPIResult claimed =
+            Finish(APIManager::GameAPI().AchievementManager->GetReward(id, false));
+        ASSERT_TRUE(claimed.IsSuccess) << claimed.FailMessage;
+        StepFrames(3);
+        EXPECT_EQ(presenter->shown, c.shown);
+        EXPECT_EQ(Log().Contains("eSound.RewardGem"), c.sound);
+    }
+}
+
+TEST_F(ServerGrantsShownTest, ARewardCodesSongPackShowsItsPopupAndAnUnknownSongEndsWithTheNotice) {
+    const auto reply = [](std::vector<std::pair<int, int>> rewards) {
+        wire::ResponseResult granted;
+        granted.IsSuccess = true;
+        granted.ResultData.emplace();
+        granted.RewardCodeData.emplace();
+        granted.RewardCodeData->Rewards.emplace();
+        for (const auto& [kind, value] : rewards) {
+            wire::RewardCode_RewardData reward;
+            reward.SerialRType = kind;
+            reward.RValue = value;
+            granted.RewardCodeData->Rewards->push_back(reward);
+        }
+        return wire::Encode(granted);
+    };
+    // A server that keeps codes: a song pack, then a song this device does not know, then gems.
+    answer = [&](const net::RpcCall&) -> engine::Task<std::vector<std::byte>> {
+        co_return reply({{10, 1}, {11, 9999}, {2, 50}});
+    };
+    ASSERT_TRUE(Finish(APIManager::GameAPI().RewardCodeManager->UseRewardCode("SPRING", false)).IsSuccess);
+    ASSERT_TRUE(StepUntil([&] { return PopupShown(station->FindPopup<PopupUI_RewardSongPack>()); }))
+        << "the song pack's popup";
+    StepSeconds(1.2);
+    station->FindPopup<PopupUI_RewardSongPack>()->Hide();
+    ASSERT_TRUE(StepUntil([&] { return !MessageText().empty(); }));
+    EXPECT_EQ(MessageText(), LocalizationManager::GetTranslation("UI", "Error_NotOpenContent"));
+    EXPECT_FALSE(PopupShown(station->FindPopup<PopupUI_RewardSong>()));
+    EXPECT_TRUE(presenter->shown.empty()) << "the chain ends at the unknown song";
+
+    // A pack this device's table lacks ends the chain the same way.
+    station->HideAllPopup_NoCallBack();
+    StepSeconds(0.3);
+    answer = [&](const net::RpcCall&) -> engine::Task<std::vector<std::byte>> {
+        co_return reply({{10, 77}, {2, 50}});
+    };
+    ASSERT_TRUE(Finish(APIManager::GameAPI().RewardCodeManager->UseRewardCode("SUMMER", false)).IsSuccess);
+    ASSERT_TRUE(StepUntil([&] { return !MessageText().empty(); }));
+    EXPECT_EQ(MessageText(), LocalizationManager::GetTranslation("UI", "Error_NotOpenContent"));
+    EXPECT_TRUE(presenter->shown.empty());
+}
+
+// The island base's refreshes on brim_devserver started as its own program run the game's own rules, as
+// on the device: the point refresh makes the islands' mission points and rolls the random dramas, the
+// daily refresh resets the daily player missions.
+TEST_F(MissionBothModesTest, TheServerProgramsRefreshesMakeMissionPointsAndResetTheDailyMissionsAsTheDevice) {
+    UseServerProcess();
+    struct Left {
+        std::map<int, int> missionPoints;
+        std::map<int, std::vector<std::string>> dramas;
+        int dailyRewardState = -1;
+        int dailyProgress = -1;
+    };
+    const std::string daily = "D_001";
+    const AchievementData& row = *TableManager::AchievementTable.GetData(daily);
+    const auto refreshed = [&](std::shared_ptr<IBaseManager> base, bool fromServer) {
+        Reset();
+        SetNow(RealNow());
+        // Both refreshes are due; yesterday's daily mission was reached and claimed.
+        Save().Set_LoginTime(Now().AddDays(-2));
+        Save().Set_RefreshPointTime(Now().AddDays(-2));
+        PlayerMissionManager::SetProgress(row.Condition, row.Conditionsub, row.Targetvalue);
+        PlayerMissionManager::SetRewardState(daily, PlayerMissionRewardData::RewardState_GetReward);
+        const wire::ApiSaveData start = ServerForm();
+        Save().Replace(ApiResponseDataHelper::MergeApiSaveData(std::optional<wire::ApiSaveData>(start)));
+        StartOnServer(start);
+        EXPECT_TRUE(Finish(base->DailyRefresh(false, false)).IsSuccess);
+        EXPECT_TRUE(Finish(base->PointRefresh(false, false)).IsSuccess);
+        const SaveData left = fromServer ? ServerStateForm::ToLocal(*ProcessState().Save) : Save().SaveData;
+        Left out;
+        for (const auto& [mapID, map] : left.MapValueStateDatas) {
+            for (const auto& [id, mission] : map.MissionStateDatas)
+                out.missionPoints[mapID] += mission.WorkType == eWorkType::MissionPoint ? 1 : 0;
+            out.dramas[mapID] = map.DramaRandomStateDatas.Keys();
+        }
+        out.dailyRewardState = left.PlayerMissionRewardDatas.Find(daily)->RewardState;
+        out.dailyProgress =
+            left.PlayerMissionProgressDatas
+                .Find(SaveDataSystem::PlayerMissionProgressID(row.Condition, row.Conditionsub))
+                ->Progress;
+        return out;
+    };
+    const Left onDevice = refreshed(IslandGameAPI::MakeLocalBaseManager(), false);
+    const Left onServer = refreshed(APIManager::GameAPI().BaseManager, true);
+    const Left merged = [&] {
+        Left out = onServer;
+        out.missionPoints.clear();
+        for (const auto& [mapID, map] : Save().SaveData.MapValueStateDatas) {
+            for (const auto& [id, mission] : map.MissionStateDatas)
+                out.missionPoints[mapID] += mission.WorkType == eWorkType::MissionPoint ? 1 : 0;
+        }
+        return out;
+    }();
+    for (const Left* left : {&onDevice, &onServer, &merged}) {
+        EXPECT_GT(left->missionPoints.at(0), 0) << "the first island has mission points";
+        EXPECT_EQ(left->missionPoints, onDevice.missionPoints);
+    }
+    EXPECT_EQ(onServer.dramas, onDevice.dramas);
+    EXPECT_EQ(onDevice.dramas.at(0), (std::vector<std::string>{"OE_0_1"})) << "the beach camp's drama";
+    for (const Left* left : {&onDevice, &onServer}) {
+        EXPECT_EQ(left->dailyRewardState, PlayerMissionRewardData::RewardState_Progress);
+        EXPECT_EQ(left->dailyProgress, 0);
+    }
+}
+
+// A task's mission on brim_devserver started as its own program is built by the missions' own rules, as
+// on the device: each point's reward rolled and its challenge drawn where the row leaves it open (-1),
+// an activity task placed on a free area point of its area.
+TEST_F(MissionBothModesTest, TheServerProgramBuildsTaskMissionsWithTheMissionsRulesAsTheDevice) {
+    UseServerProcess();
+    struct Task {
+        const char* id;
+        Operation start;
+    };
+    const std::vector<Task> tasks = {
+        {"GT_0_1",
+         [](Managers& m) {
+             return m.gameTasks->DoGameTask(Map, "GT_0_1", Hero, -1, {4, 5}, false);
+         }},
+        {"AT_0_1",
+         [](Managers& m) { return m.activityTasks->DoActivityTask(Map, "AT_0_1", Hero, -1, {4}, false); }},
+    };
+    for (const Task& task : tasks) {
+        SCOPED_TRACE(task.id);
+        const Case c{task.id, [] {}, task.start, 0};
+        std::vector<MissionValueStateData> built;
+        for (bool fromServer : {false, true}) {
+            ServerAPIResult result;
+            const SaveData left = RunIn(fromServer ? Server() : Local(), c, result);
+            ASSERT_TRUE(result.IsSuccess) << result.FailMessage;
+            const SaveData kept = fromServer ? ServerStateForm::ToLocal(*ProcessState().Save) : left;
+            const MissionValueStateData* mission =
+                kept.MapValueStateDatas.Find(Map)->MissionStateDatas.Find(task.id);
+            ASSERT_NE(mission, nullptr);
+            built.push_back(*mission);
+        }
+        for (const MissionValueStateData& mission : built) {
+            EXPECT_FALSE(mission.Reward.empty());
+            for (const SearchPointWorkingData& point : mission.PointDatas) {
+                EXPECT_FALSE(point.RewardItems.empty()) << point.ID;
+                ASSERT_TRUE(point.MusicChallengeData.has_value()) << point.ID;
+                EXPECT_NE(point.MusicChallengeData->CondMode, -1) << point.ID;
+            }
+        }
+        const MissionValueStateData& device = built[0];
+        const MissionValueStateData& server = built[1];
+        EXPECT_EQ(server.AreaPID, device.AreaPID) << "the task's place";
+        EXPECT_EQ(server.HuntID, device.HuntID);
+        EXPECT_EQ(server.CostSta, device.CostSta);
+        EXPECT_EQ(server.ExtraReward, device.ExtraReward);
+        ASSERT_EQ(server.PointDatas.size(), device.PointDatas.size());
+        for (size_t i = 0; i < device.PointDatas.size(); ++i)
+            EXPECT_EQ(server.PointDatas[i].ID, device.PointDatas[i].ID);
     }
 }
 

@@ -26,9 +26,19 @@
 namespace net_test {
 
 // A folder of the test's own with the server's settings and the game's development settings (one
-// fresh identity key, owner-only files), and a loopback page for the connectivity check.
+// fresh identity key, owner-only files), and a loopback page for the connectivity check. Every log of
+// the server holds no stand-in's "[default]" line.
 class ServerModeFixture : public ::testing::Test {
 protected:
+    void TearDown() override {
+        if (server)
+            server->Stop();
+        for (const std::string& log : serverLogs)
+            EXPECT_EQ(Slurp(folder / log).find("[default]"), std::string::npos)
+                << "a stand-in answered in brim_devserver:\n"
+                << Slurp(folder / log);
+    }
+
     void SetUpIn(const std::string& area) {
         folder = engine::testing::FreshFolderFor(BRIM_TEST_OUTPUT_DIR, area);
         key = RequestToken::New() + RequestToken::New();
@@ -48,6 +58,7 @@ protected:
 
     // Starts the server on a free port and waits until it takes calls.
     void StartServer(const std::string& log) {
+        serverLogs.push_back(log);
         std::filesystem::remove(folder / "port");
         server = std::make_unique<ChildProcess>(
             std::vector<std::string>{BRIM_DEVSERVER_PATH, "--settings", (folder / "devserver.json").string(),
@@ -82,6 +93,7 @@ protected:
     std::string key;
     std::unique_ptr<LoopbackHttpServer> page;
     std::unique_ptr<ChildProcess> server;
+    std::vector<std::string> serverLogs;
     int port = 0;
 };
 

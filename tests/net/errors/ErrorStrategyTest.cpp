@@ -92,6 +92,7 @@ TEST_F(ErrorStrategyTest, EachGameFailureShowsItsMessageAndRunsItsActionOnceClos
         {1101, "AchievementError", false, "Notice", "UI", "Error_AchievementError", Player::BackKey,
          "callback"},
         {1102, "MusicCoinFull", false, "Notice", "UI", "Error_MusicCoinFull", Player::Close, "callback"},
+        {1205, "DeviceClock", false, "Notice", "UI", "Error_DeviceClock", Player::BackKey, "callback"},
         {0, "Default", false, "MessageTitle", "Account", "PoorConnection", Player::Close, "callback"},
         {500, "Default", false, "MessageTitle", "Account", "PoorConnection", Player::Close, "callback"},
     };
@@ -143,10 +144,6 @@ TEST_F(ErrorStrategyTest, EachPurchaseFailureShowsItsMessageAndRunsItsActionOnce
     const std::vector<StrategyCase> cases = {
         {100, "IAPError", false, "MessageTitle", "UI", "Error_PurchaseFail", Player::Close, "callback"},
         {101, "GemNotEnough", false, "MessageTitle", "UI", "Error_GemNotEnough", Player::Close, "callback"},
-        {102, "MusicCoinNotEnough", false, "MessageTitle", "UI", "Error_MusicCoinNotEnough", Player::Close,
-         "callback"},
-        {103, "MoneyNotEnough", false, "MessageTitle", "UI", "Error_MoneyNotEnough", Player::BackKey,
-         "callback"},
         {104, "MoonstoneNotEnough", false, "MessageTitle", "UI", "Error_MoonstoneNotEnough", Player::Close,
          "callback"},
         {408, "TimeOut", true, "MessageTitle", "Account", "DataTransmissionFailed", Player::Confirm, "api"},
@@ -161,6 +158,23 @@ TEST_F(ErrorStrategyTest, EachPurchaseFailureShowsItsMessageAndRunsItsActionOnce
             IAPIErrorStrategy_IAP::GetAPIErrorStrategy_IAP(code)->DoError(code, message, std::move(api),
                                                                           std::move(callback));
         });
+    }
+}
+
+// Short music coins and money have the item-shortage popup of the payment check: their handlers log
+// and go on at once, with no message on top of it.
+TEST_F(ErrorStrategyTest, ShortMusicCoinsAndMoneyShowNoMessage) {
+    for (const int code : {102, 103}) {
+        SCOPED_TRACE(code);
+        int ran = 0;
+        Log().Clear();
+        IAPIErrorStrategy_IAP::GetAPIErrorStrategy_IAP(code)->DoError(code, "why it failed", nullptr,
+                                                                      [&ran] { ++ran; });
+        EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, std::to_string(code)));
+        StepSeconds(0.3);
+        auto* message = Station().FindPopup<PopupUI_Message>();
+        EXPECT_FALSE(message != nullptr && message->IsShowOrWait());
+        EXPECT_EQ(ran, 1);
     }
 }
 

@@ -9,15 +9,14 @@
 #include <grpcpp/generic/generic_stub.h>
 #include <grpcpp/grpcpp.h>
 
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "net/api/APIManager.h"
 #include "net/rpc/ChannelProvider.h"
 #include "net/services/AreaServiceClient.h"
 #include "net/wire/WireCodec.h"
+#include "tests/net/support/BlockingUnaryCall.h"
 #include "tests/net/support/LoopbackServer.h"
 #include "tests/net/support/NetFixture.h"
 
@@ -75,28 +74,8 @@ TEST_F(TlsChannelTest, AServerWithACertificateNoTrustedAuthoritySignedIsRefused)
     grpc::SslCredentialsOptions trusting;
     trusting.pem_root_certs = pem.certificate;
     auto trusted = grpc::CreateChannel("127.0.0.1:" + std::to_string(port), grpc::SslCredentials(trusting));
-    grpc::GenericStub stub(trusted);
-    grpc::ClientContext context;
-    context.set_deadline(std::chrono::system_clock::now() + std::chrono::seconds(20));
-    const char nil = static_cast<char>(0xC0);
-    grpc::Slice body(&nil, 1);
-    grpc::ByteBuffer request(&body, 1);
-    grpc::ByteBuffer response;
-    grpc::Status status;
-    bool done = false;
-    std::mutex mutex;
-    std::condition_variable finished;
-    stub.UnaryCall(&context, "/IAreaServiceApi/FinishExplore", grpc::StubOptions(), &request, &response,
-                   [&](grpc::Status result) {
-                       std::lock_guard lock(mutex);
-                       status = result;
-                       done = true;
-                       finished.notify_all();
-                   });
-    {
-        std::unique_lock lock(mutex);
-        finished.wait_for(lock, std::chrono::seconds(25), [&] { return done; });
-    }
+    const grpc::Status status =
+        net_test::BlockingUnaryCall(trusted, "/IAreaServiceApi/FinishExplore", {}, {std::byte{0xC0}}).status;
     ASSERT_TRUE(status.ok()) << status.error_message();
 
     // The game's channel checks against the system's authorities and refuses it.

@@ -124,10 +124,19 @@ protected:
 
     using Operation = std::function<engine::Task<ServerAPIResult>(Managers&)>;
 
+    struct Case {
+        std::string what;
+        Operation operation;
+        int code;  // 0 for success
+        bool testRows = false;
+    };
+    static std::vector<Case> Cases();
+    void ExpectBothModesAgree();
+
     // Runs the operation from the starting save in one mode; the save it leaves.
     SaveData RunIn(Managers managers, const Operation& operation, ServerAPIResult& result) {
         Save().Replace(ApiResponseDataHelper::MergeApiSaveData(std::optional<wire::ApiSaveData>(Start())));
-        ServerSave() = Start();
+        StartOnServer(Start());
         result = Finish(operation(managers));
         // The version is stamped when the save file is written, which two of the device's rules do.
         SaveData left = Save().SaveData;
@@ -136,12 +145,7 @@ protected:
     }
 };
 
-TEST_F(BothModesTest, EachOperationLeavesTheSameSaveInBothModes) {
-    struct Case {
-        std::string what;
-        Operation operation;
-        int code;  // 0 for success
-    };
+std::vector<BothModesTest::Case> BothModesTest::Cases() {
     const auto plain = [](auto call) -> Operation { return [call](Managers& m) { return call(m); }; };
     const auto outcome = [](auto call) -> Operation {
         return [call](Managers& m) -> engine::Task<ServerAPIResult> {
@@ -149,32 +153,33 @@ TEST_F(BothModesTest, EachOperationLeavesTheSameSaveInBothModes) {
             co_return ServerAPIResult{result.IsSuccess, result.FailCode, result.FailMessage};
         };
     };
-    const std::vector<Case> cases = {
-        {"sell three", plain([](Managers& m) { return m.storage->SellItem(Map, Wood, 3, false); }), 0},
+    // The storage, character and work cases stand on the test's own rows.
+    return {
+        {"sell three", plain([](Managers& m) { return m.storage->SellItem(Map, Wood, 3, false); }), 0, true},
         {"sell more than held", plain([](Managers& m) { return m.storage->SellItem(Map, Wood, 9, false); }),
-         PlayerFailCodes::NotEnough},
+         PlayerFailCodes::NotEnough, true},
         {"sell a wallet item", plain([](Managers& m) { return m.storage->SellItem(Map, Badge, 1, false); }),
-         PlayerFailCodes::NotAllowed},
+         PlayerFailCodes::NotAllowed, true},
         {"sell a free piece", plain([](Managers& m) { return m.storage->SellEquipage(Map, "free", false); }),
-         0},
+         0, true},
         {"sell a worn piece", plain([](Managers& m) { return m.storage->SellEquipage(Map, "worn", false); }),
-         PlayerFailCodes::EquipageWorn},
+         PlayerFailCodes::EquipageWorn, true},
         {"feed gems",
-         plain([](Managers& m) { return m.characters->ExpGemAddExp(Map, Hero, 2, 1, 1, false); }), 0},
+         plain([](Managers& m) { return m.characters->ExpGemAddExp(Map, Hero, 2, 1, 1, false); }), 0, true},
         {"feed gems not held",
          plain([](Managers& m) { return m.characters->ExpGemAddExp(Map, Hero, 9, 0, 0, false); }),
-         PlayerFailCodes::NotEnough},
+         PlayerFailCodes::NotEnough, true},
         {"equip a free piece",
-         plain([](Managers& m) { return m.characters->SetupEquipage(Map, Hero, "free", false); }), 0},
+         plain([](Managers& m) { return m.characters->SetupEquipage(Map, Hero, "free", false); }), 0, true},
         {"equip a worn piece",
          plain([](Managers& m) { return m.characters->SetupEquipage(Map, Hero, "worn", false); }),
-         PlayerFailCodes::EquipageWorn},
+         PlayerFailCodes::EquipageWorn, true},
         {"take a piece off",
-         plain([](Managers& m) { return m.characters->SetupEquipage(Map, Other, "", false); }), 0},
+         plain([](Managers& m) { return m.characters->SetupEquipage(Map, Other, "", false); }), 0, true},
         {"special challenge cleared",
-         plain([](Managers& m) { return m.work->DoSPChallengeResult(Hero, true, false); }), 0},
+         plain([](Managers& m) { return m.work->DoSPChallengeResult(Hero, true, false); }), 0, true},
         {"special event chosen", plain([](Managers& m) { return m.work->DoSPEventResult(Hero, 2, false); }),
-         0},
+         0, true},
         {"nickname", plain([](Managers& m) { return m.profile->SetNickName("Wren", false); }), 0},
         {"avatar", plain([](Managers& m) { return m.profile->SetPlayerHead(3, false); }), 0},
         {"the last ad reset", plain([](Managers& m) { return m.profile->ResetDailyMusicCoin_Ads(false); }),
@@ -184,7 +189,13 @@ TEST_F(BothModesTest, EachOperationLeavesTheSameSaveInBothModes) {
         // Song 4's Master chart: price level 4, 150 music coins.
         {"a chart", outcome([](Managers& m) { return m.profile->BuyChartUnlock(4, 4, 4, false); }), 0},
     };
-    for (const Case& c : cases) {
+}
+
+void BothModesTest::ExpectBothModesAgree() {
+    for (const Case& c : Cases()) {
+        // brim_devserver as its own program has the sample's tables, not the test's rows.
+        if (OnServerProcess() && c.testRows)
+            continue;
         SCOPED_TRACE(c.what);
         ServerAPIResult local;
         ServerAPIResult server;
@@ -194,6 +205,10 @@ TEST_F(BothModesTest, EachOperationLeavesTheSameSaveInBothModes) {
         EXPECT_EQ(local.FailCode, c.code);
         EXPECT_EQ(server.IsSuccess, local.IsSuccess) << server.FailMessage;
         EXPECT_EQ(server.FailCode, local.FailCode);
+        if (OnServerProcess()) {
+            EXPECT_EQ(SaveDifferences(onDevice, withServer), "");
+            continue;
+        }
         EXPECT_TRUE(onDevice == withServer) << "device:\n"
                                             << SaveDocument::Write(onDevice) << "\nserver:\n"
                                             << SaveDocument::Write(withServer);
@@ -201,6 +216,16 @@ TEST_F(BothModesTest, EachOperationLeavesTheSameSaveInBothModes) {
             ApiResponseDataHelper::MergeApiSaveData(std::optional<wire::ApiSaveData>(Start()));
         EXPECT_EQ(onDevice == untouched, c.code != 0) << "a refusal changes nothing, a success something";
     }
+}
+
+TEST_F(BothModesTest, EachOperationLeavesTheSameSaveInBothModes) {
+    ExpectBothModesAgree();
+}
+
+// The profile's calls against brim_devserver started as its own program.
+TEST_F(BothModesTest, TheProfilesCallsLeaveTheSameSaveAgainstTheServerProgram) {
+    UseServerProcess();
+    ExpectBothModesAgree();
 }
 
 TEST_F(BothModesTest, ResetsPastThePopupsLimitFailAlikeInBothModes) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "account/identity/IdentityToken.h"
@@ -18,10 +21,15 @@
 #include "net/rpc/IRpcChannel.h"
 #include "net/rpc/RpcError.h"
 #include "songs/SongLib.h"
+#include "songs/SongLibRecord.h"
+#include "songs/SongLibRecordManager_Server.h"
+#include "tests/net/e2e/DevServerProcess.h"
+#include "tests/net/e2e/SaveComparison.h"
 #include "tests/net/support/FakeAccounts.h"
 #include "tests/player/PlayerFixture.h"
 #include "tools/devserver/DevGameTables.h"
 #include "tools/devserver/DevRequestHandler.h"
+#include "tools/devserver/DevServerSetup.h"
 #include "tools/devserver/UserStore.h"
 #include "ui/UiSetup.h"
 #include "ui/popups/PopupUI_NetLoading2.h"
@@ -32,16 +40,18 @@ namespace player_test {
 
 // The game in server mode against the development server's handler in this process: every call goes
 // through the handler at once (or through `answer` when a test sets it). The signed-in user is the
-// server's development user.
+// server's development user. The server's rules are composed as brim_devserver composes them. After
+// UseServerProcess the calls go to brim_devserver started as its own program instead (loopback, the
+// port of its port file), each start under a new user of its own.
 class ServerModeFixture : public PlayerFixture {
 protected:
     static constexpr const char* User = "dev-player";
     static constexpr const char* Key = "development-signing-key-0123456789abcdef";
 
-    // An identity token of the development user, valid for an hour.
-    static std::string Token() {
+    // An identity token of the user, valid for an hour.
+    static std::string Token(const std::string& user = User) {
         IdentityToken::Claims claims;
-        claims.userId = User;
+        claims.userId = user;
         claims.provider = "password";
         claims.issuedAt = IdentityToken::Now();
         claims.expiresAt = claims.issuedAt + 3600;
@@ -53,6 +63,10 @@ protected:
         explicit HandlerChannel(ServerModeFixture& owner) : owner_(owner) {}
         engine::Task<void> UnaryCall(net::RpcCall call, net::RpcReplyReader read) override {
             owner_.calls.push_back(call);
+            if (owner_.processChannel_) {
+                co_await owner_.processChannel_->UnaryCall(std::move(call), std::move(read));
+                co_return;
+            }
             if (owner_.answer) {
                 engine::Task<std::vector<std::byte>> answered = owner_.answer(call);
                 std::vector<std::byte> body = co_await std::move(answered);
@@ -89,6 +103,9 @@ protected:
         settings.identityKey = Key;
         store = std::make_unique<UserStore>(serverFolder_);
         handler = std::make_unique<DevRequestHandler>(settings, *store);
+        const std::vector<std::string> standIns = DevServerSetup::Register();
+        ASSERT_TRUE(standIns.empty())
+            << "a slot of the server's rules holds a stand-in: " << standIns.front();
         // The server checks against the game's own tables and song catalogue, as with Content set.
         std::string tables;
         ASSERT_TRUE(DevGameTables::Load(&tables)) << tables;
@@ -104,6 +121,14 @@ protected:
     }
 
     void TearDown() override {
+        if (process_) {
+            EXPECT_EQ(process_->Stop(), 0) << "brim_devserver ends cleanly:\n" << process_->Log();
+            EXPECT_EQ(process_->Log().find("[default]"), std::string::npos)
+                << "no stand-in answered in brim_devserver:\n"
+                << process_->Log();
+            processChannel_.reset();
+            process_.reset();
+        }
         net::ChannelProvider::Install(nullptr);
         ServerEndpointSetting::SetOverride(std::nullopt);
         APIManager::Reset();
@@ -116,6 +141,47 @@ protected:
         std::filesystem::remove_all(serverFolder_);
     }
 
+    // From here on the calls go to brim_devserver started as its own program.
+    void UseServerProcess() {
+        process_ = std::make_unique<net_test::DevServerProcess>(serverFolder_ / "process", Key);
+        ASSERT_GT(process_->Port(), 0) << "brim_devserver did not start:\n" << process_->Log();
+        processChannel_ = net::ChannelProvider::OpenGrpc(process_->Address(), {});
+    }
+    bool OnServerProcess() const { return process_ != nullptr; }
+    // The user the next calls are made for starts with `state` on the server: the handler's state of the
+    // development user here, or a new user's state file with brim_devserver (written before its first
+    // call, so the program reads it then).
+    void StartOnServer(const wire::ApiSaveData& state) {
+        if (!process_) {
+            ServerSave() = state;
+            store->State(User).IslandTimes.emplace();
+            return;
+        }
+        processUser_ = std::string(User) + "-" + std::to_string(++processUsers_);
+        DevUserState user;
+        user.Save = state;
+        user.Save->SID = processUser_;
+        ASSERT_TRUE(UserStore::Write(process_->DataFolder(), processUser_, user));
+        accounts->user = std::make_shared<net_test::FakeUser>(processUser_, Token(processUser_));
+    }
+    // The real clock's time (the server program's clock), as UTC.
+    static engine::DateTime RealNow() {
+        const auto since = std::chrono::system_clock::now().time_since_epoch();
+        return engine::DateTime::FromUnixMilliseconds(
+                   std::chrono::duration_cast<std::chrono::milliseconds>(since).count())
+            .WithKind(engine::DateTimeKind::Utc);
+    }
+    // The members where two saves differ, times and what each run draws on its own set aside; empty when
+    // they agree.
+    static std::string SaveDifferences(const SaveData& a, const SaveData& b) {
+        return net_test::Lines(net_test::SaveDifferences(nlohmann::json::parse(SaveDocument::Write(a)),
+                                                         nlohmann::json::parse(SaveDocument::Write(b))));
+    }
+    // What brim_devserver holds of the user of the last start.
+    DevUserState ProcessState() const {
+        return UserStore::Read(process_->DataFolder(), processUser_).value_or(DevUserState{});
+    }
+
     // The server's state of the user.
     wire::ApiSaveData& ServerSave() {
         DevUserState& state = store->State(User);
@@ -124,6 +190,14 @@ protected:
             state.Save->SID = User;
         }
         return *state.Save;
+    }
+    // The device tells the server of a finished play, as the result screen does before a song push:
+    // its song records uploaded.
+    void TellServerOfPlay() {
+        SongLibRecordManager_Server records("http://127.0.0.1", 50051);
+        const ServerAPIResult sent =
+            Finish(records.SendNewRecord(SongLibRecordJson::Write(SongLibRecord{}), false));
+        ASSERT_TRUE(sent.IsSuccess) << sent.FailMessage;
     }
     // The request-token header of a recorded call.
     static std::string RequestToken(const net::RpcCall& call) {
@@ -142,7 +216,17 @@ protected:
     }
     template <typename T>
     T Finish(engine::Task<T> task) {
-        EXPECT_TRUE(StepUntil([&] { return task.IsCompleted(); }, 600));
+        if (process_) {
+            // Each reply comes from another program: frames are stepped until it is in.
+            EXPECT_TRUE(StepUntil(
+                [&] {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                    return task.IsCompleted();
+                },
+                30000));
+        } else {
+            EXPECT_TRUE(StepUntil([&] { return task.IsCompleted(); }, 600));
+        }
         return std::move(task).Result();
     }
 
@@ -156,6 +240,11 @@ protected:
 
 private:
     std::filesystem::path serverFolder_;
+    std::unique_ptr<net_test::DevServerProcess> process_;
+    // The channel to brim_devserver the game's calls go through once it runs.
+    std::shared_ptr<net::IRpcChannel> processChannel_;
+    std::string processUser_;
+    int processUsers_ = 0;
 };
 
 }  // namespace player_test

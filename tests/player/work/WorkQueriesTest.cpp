@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/settings/PreferenceSystem.h"
 #include "player/work/CharacterWorkManager.h"
 #include "tests/player/PlayerFixture.h"
 
@@ -161,6 +162,7 @@ TEST_F(WorkQueriesTest, TheCurrentCharacterSurvivesAsTheNextSongsCharacter) {
     EXPECT_EQ(CharacterWorkManager::Resolve(-1), 5);
     EXPECT_EQ(CharacterWorkManager::Resolve(7), 7);
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Message, "SetCharID:5"));
+    EXPECT_EQ(PreferenceSystem::LastCharID(), 5) << "kept for the next start";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "account/identity/IdentityToken.h"
+#include "core/localization/LocalizationManager.h"
 #include "data/save/store/SaveDocument.h"
 #include "engine/testing/TestFolder.h"
 #include "island/base/campfire/CampfireQuestCreatorBase.h"
@@ -16,6 +17,7 @@
 #include "net/rpc/ChannelProvider.h"
 #include "net/rpc/IRpcChannel.h"
 #include "net/rpc/RpcError.h"
+#include "player/services/PlayerServices.h"
 #include "screens/building/PopupUI_BuildingCampfire.h"
 #include "screens/building/PopupUI_BuildingCampfireSkip.h"
 #include "screens/building/PopupUI_BuildingMake.h"
@@ -28,8 +30,10 @@
 #include "tests/screens/building/BuildingScreensFixture.h"
 #include "tools/devserver/DevGameTables.h"
 #include "tools/devserver/DevRequestHandler.h"
+#include "tools/devserver/DevServerSetup.h"
 #include "tools/devserver/ServerStateForm.h"
 #include "tools/devserver/UserStore.h"
+#include "ui/popups/PopupUI_Message.h"
 
 namespace building_test {
 namespace {
@@ -61,11 +65,17 @@ private:
     int& calls_;
 };
 
-// The first character confirmed at once, as a tap on the assignment popup's start would.
-class FirstCharacter final : public IAssignCharacterScreens {
+// The island's exits counted; nothing else is asked of it here.
+class CountingExits final : public IPlayerPopups {
 public:
-    void Show_BuildingUpgrade(WorkOffer, AssignAction assign, Action) override { assign(0, -1, false); }
-    void Show_Festival(WorkOffer, int, AssignAction assign, Action) override { assign(0, -1, false); }
+    engine::Task<void> ShowMapLevelUp(int, Action hide) override {
+        if (hide)
+            hide();
+        co_return;
+    }
+    void DoError(int, const std::string&, Action, Action) override {}
+    void ForceBackToLobby() override { ++exits; }
+    int exits = 0;
 };
 
 struct Flow {
@@ -80,7 +90,7 @@ protected:
         BuildingScreensFixture::SetUp();
         if (HasFatalFailure())
             return;
-        AssignCharacterScreens::Set(std::make_shared<FirstCharacter>());
+        AssignCharacterScreens::Set(std::make_shared<FirstCharacterAssigned>());
         serverFolder_ = engine::testing::FreshFolderFor(BRIM_TEST_OUTPUT_DIR, "building-devserver");
         DevServerSettings settings;
         settings.dataFolder = serverFolder_;
@@ -89,6 +99,7 @@ protected:
         handler_ = std::make_unique<DevRequestHandler>(settings, *store_);
         std::string tables;
         ASSERT_TRUE(DevGameTables::Load(&tables)) << tables;
+        ASSERT_EQ(DevServerSetup::Register(), std::vector<std::string>{});
         accounts_ = std::make_shared<net_test::FakeAccountManager>();
         IdentityToken::Claims claims;
         claims.userId = User;
@@ -157,6 +168,16 @@ protected:
     }
 
     PopupUI_BuildingMake* Farm_() { return Open<PopupUI_BuildingMake>(Farm); }
+
+    // The fixture's save on the device and on the server, the server's last production batch at
+    // `lastBatch`.
+    void BothHoldTheStart(engine::DateTime lastBatch) {
+        SaveDataSystem::Instance().Replace(start_);
+        DevUserState& state = store_->State(User);
+        state.Save = ServerStateForm::ToWire(SaveDataSystem::Instance().SaveData, wire::ApiSaveData{});
+        state.IslandTimes.emplace();
+        state.SetIslandTime("Flush_Make", ServerStateForm::Time(lastBatch));
+    }
 
 private:
     std::filesystem::path serverFolder_;
@@ -245,6 +266,31 @@ TEST_F(BuildingBothModesTest, ThePopupsFlowsLeaveTheSameSaveInBothModes) {
          }},
     };
     ExpectBothModesAgree(flows);
+}
+
+// A batch the server refuses for its times (the device's clock ten minutes behind the server's last
+// batch) shows the clock's message, stays queued for the next flush and leaves the player on the
+// island; nothing reached the save.
+TEST_F(BuildingBothModesTest, ABatchRefusedForItsTimesShowsTheClocksMessageAndStaysQueued) {
+    auto exits = std::make_shared<CountingExits>();
+    PlayerServices::SetPopups(exits);
+    BothHoldTheStart(engine::DateTime::UtcNow().AddMinutes(10));
+    APIManager::ChooseAPI(true);
+    PopupUI_BuildingMake* popup = Farm_();
+    popup->MakeProduct(TenMinutes);
+    popup->ClickX();
+    Settle(1.0);
+    auto* message = Station().FindPopup<PopupUI_Message>();
+    ASSERT_TRUE(message != nullptr && message->IsShowOrWait());
+    EXPECT_EQ(message->TextContent->GetText(),
+              LocalizationManager::GetTranslation("UI", "Error_DeviceClock"));
+    message->ClickX();
+    Settle(1.0);
+    EXPECT_EQ(exits->exits, 0) << "the island stays";
+    EXPECT_EQ(BuildingMakeManagerBase::BuildingMakeEvents().size(), 1u) << "kept for the next flush";
+    EXPECT_EQ(Record(Farm).BuildingMakeStateData.BuildingProductProgress.ProductID,
+              BuildingMakeManagerBase::NoneProduct);
+    PlayerServices::SetPopups(nullptr);
 }
 
 }  // namespace

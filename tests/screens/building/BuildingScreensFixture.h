@@ -19,6 +19,7 @@
 #include "screens/building/BuildingRef.h"
 #include "screens/building/BuildingScreensSetup.h"
 #include "screens/building/IBuildingMapObjects.h"
+#include "screens/widgets/services/IAssignCharacterScreens.h"
 #include "tests/net/support/EveryGameApiFactory.h"
 #include "tests/player/support/QuietPlayerServices.h"
 #include "tests/screens/ScreenshotFixture.h"
@@ -30,6 +31,14 @@ namespace building_test {
 class NoBuildingMapObjects final : public IBuildingMapObjects {
 public:
     void RefreshBuilding(const BuildingRef&) override {}
+    void ShowFestivalProgress(const BuildingRef&, int) override {}
+};
+
+// The first character confirmed at once without a prop, as a tap on the assignment popup's start would.
+class FirstCharacterAssigned final : public IAssignCharacterScreens {
+public:
+    void Show_BuildingUpgrade(WorkOffer, AssignAction assign, Action) override { assign(0, -1, false); }
+    void Show_Festival(WorkOffer, int, AssignAction assign, Action) override { assign(0, -1, false); }
 };
 
 // The building popups on the game's set-up with the island rules in local mode, the sample layouts
@@ -108,6 +117,18 @@ protected:
         popup->Show(Building(buildingID), [this] { ++closes; });
         Settle();
         return popup;
+    }
+
+    // The meeting place's Shell festival selected, its materials given and its start pressed (the
+    // assignment popup registered decides who goes).
+    template <typename MeetingPlacePopup>
+    void StartTheShellFestival(MeetingPlacePopup& popup) {
+        popup.ShowFestivalGroup(true);
+        popup.SetupFestivalGroup(400000);
+        for (const ItemValueStateData& need : popup.NeedItems)
+            ItemManager::AddItem(Map, need.ID, need.Cnt);
+        popup.ClickMusic();
+        Settle();
     }
 
     int closes = 0;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "core/localization/LocalizationManager.h"
 #include "data/save/SaveDataSystem.h"
 #include "player/countdown/CDSystem.h"
 #include "player/items/ItemManager.h"
@@ -20,6 +21,7 @@
 #include "screens/building/PopupUI_SkipChoice.h"
 #include "tests/screens/building/BuildingScreensFixture.h"
 #include "ui/ads/PopupUI_RewardedVideo.h"
+#include "widgets/MessageManager.h"
 
 namespace building_test {
 namespace {
@@ -102,6 +104,18 @@ TEST_F(BuildingScreenshotTest, EveryBuildingPopup) {
     Open<PopupUI_BuildingInstitute>(Institute);
     Shoot("building_institute");
     CloseAll();
+}
+
+// The notice of a batch the server refused for its times, in each language: its text fits the box.
+TEST_F(BuildingScreenshotTest, TheDeviceClocksNoticeInEveryLanguage) {
+    const std::pair<int, const char*> languages[] = {{0, "zh-TW"}, {1, "zh-CN"}, {2, "en"}, {3, "ja"}};
+    for (const auto& [index, code] : languages) {
+        LocalizationManager::ChangeLanguage(index);
+        MessageManager::NoticeMessage("UI", "Error_DeviceClock", nullptr);
+        Shoot(std::string("building_device_clock_") + code);
+        CloseAll();
+    }
+    LocalizationManager::ChangeLanguage(2);
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
 #include "net/api/APIManager.h"
+#include "player/countdown/CDSystem_Festival.h"
 #include "player/items/ItemManager.h"
+#include "player/services/PlayerServices.h"
 #include "screens/building/PopupUI_BuildingInstitute.h"
 #include "screens/building/PopupUI_BuildingLookout.h"
 #include "screens/building/PopupUI_BuildingMeetingPlace.h"
@@ -53,12 +55,6 @@ public:
             repeat();
     }
     void DoError_IAP(int, const std::string&, Action, Action) override {}
-};
-
-class FirstCharacter final : public IAssignCharacterScreens {
-public:
-    void Show_BuildingUpgrade(WorkOffer, AssignAction assign, Action) override { assign(0, -1, false); }
-    void Show_Festival(WorkOffer, int, AssignAction assign, Action) override { assign(0, -1, false); }
 };
 
 TEST_F(OtherBuildingPopupsTest, TheLookoutShowsItsNameAndLevel) {
@@ -127,19 +123,60 @@ TEST_F(OtherBuildingPopupsTest, TheMeetingPlaceRefusesAWaitingChallengeAndStepsB
     EXPECT_FALSE(popup->PendingSongID.has_value());
 }
 
+TEST_F(OtherBuildingPopupsTest, EveryFestivalGetsARowWithItsPictureAndTheRunningOneItsTimeLeft) {
+    // A fourth festival on the island, past what a fixed set of rows would hold.
+    FestivalData extra = *TableManager::FestivalTable.GetData(400000);
+    extra.Id = 400003;
+    extra.Level = 3;
+    player_test::PutRow(TableManager::FestivalTable, 400003, extra);
+    FestivalValueStateData& festival = SaveDataSystem::Instance().Get_FestivalValueStateData(Map);
+    festival.ID = 400000;
+    festival.MapID = Map;
+    festival.StartTime = Now();
+    festival.TotalSec = 600;
+    festival.EndTime = Now().AddSeconds(600);
+    Record(MeetingPlace).SubState = eBuilding_SubState::Festivaling;
+    PlayerServices::Missions()->FestivalCountdown(Map).Set_FestivalValueStateData(festival);
+
+    auto* popup = Open<PopupUI_BuildingMeetingPlace>(MeetingPlace);
+    ASSERT_TRUE(popup->RowsReady());
+    std::vector<int> shown;
+    for (const auto& row : popup->ElementBuildingMeetingPlaces)
+        shown.push_back(row->FestivalID);
+    EXPECT_EQ(shown, (std::vector<int>{400000, 400001, 400002, 400003}));
+    for (const auto& row : popup->ElementBuildingMeetingPlaces) {
+        SCOPED_TRACE(row->FestivalID);
+        EXPECT_TRUE(row->GetGameObject().ActiveInHierarchy());
+        EXPECT_TRUE(StepUntil([&row] { return row->ImageFestival->GetSprite() != nullptr; }, 60))
+            << "the festival's picture (or the default one)";
+        EXPECT_EQ(row->RectBuffGroup->ActiveSelf(), row->FestivalID == 400000) << "only the running one";
+        EXPECT_EQ(row->ObjectBlock->ActiveSelf(), row->FestivalID != 400000);
+    }
+    ElementBuildingMeetingPlace& running = *popup->ElementBuildingMeetingPlaces.front();
+    EXPECT_EQ(running.TextNowFestTimer->GetText(), ElementBuildingMeetingPlace::TimerText(600));
+    Advance(60);
+    Settle(0.2);
+    EXPECT_EQ(running.TextNowFestTimer->GetText(), ElementBuildingMeetingPlace::TimerText(540))
+        << "the time left follows the island's countdown";
+    Advance(600);
+    Settle(0.2);
+    EXPECT_FALSE(running.RectBuffGroup->ActiveSelf()) << "the marker goes when the festival ends";
+    // A tap on a locked row opens nothing; on the running festival's row the detail opens.
+    popup->ElementBuildingMeetingPlaces.back()->ClickFestival();
+    EXPECT_EQ(popup->FestivalID, -1);
+    running.ClickFestival();
+    EXPECT_EQ(popup->FestivalID, 400000);
+    EXPECT_TRUE(popup->ObjectFestivalGroup->ActiveSelf());
+}
+
 TEST_F(OtherBuildingPopupsTest, AFestivalsRepeatAfterATimeOutSendsTheSongItDrewFirst) {
     auto festivals = std::make_shared<TimingOutFestivals>();
     APIManager::Factories().FestivalManager.local = [festivals] { return festivals; };
     APIManager::ChooseAPI(false);
     ScreenWidgetServices::SetFailures(std::make_shared<RepeatingFailures>());
-    AssignCharacterScreens::Set(std::make_shared<FirstCharacter>());
+    AssignCharacterScreens::Set(std::make_shared<FirstCharacterAssigned>());
     auto* popup = Open<PopupUI_BuildingMeetingPlace>(MeetingPlace);
-    popup->ShowFestivalGroup(true);
-    popup->SetupFestivalGroup(400000);
-    for (const ItemValueStateData& need : popup->NeedItems)
-        ItemManager::AddItem(Map, need.ID, need.Cnt);
-    popup->ClickMusic();
-    Settle();
+    StartTheShellFestival(*popup);
     ASSERT_EQ(festivals->songs.size(), 2u);
     EXPECT_EQ(festivals->songs[0], festivals->songs[1]);
     EXPECT_EQ(festivals->repeats, (std::vector<bool>{false, true}));

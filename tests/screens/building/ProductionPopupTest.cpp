@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/save/SaveDataSystem.h"
+#include "data/tables/manager/TableManager.h"
 #include "island/base/make/BuildingMakeManagerBase.h"
 #include "player/items/ItemManager.h"
 #include "player/items/ItemManager_Fake.h"
@@ -10,6 +11,7 @@
 #include "screens/building/AdsSkipCount.h"
 #include "screens/building/PopupUI_BuildingMake.h"
 #include "screens/building/PopupUI_SkipChoice_Fake.h"
+#include "tests/player/TestRows.h"
 #include "tests/screens/building/BuildingScreensFixture.h"
 #include "widgets/popups/PopupUI_ItemNotEnough_Fake.h"
 
@@ -141,7 +143,23 @@ TEST_F(ProductionPopupTest, TheMakeButtonChecksLevelStorageQueueAndMaterials) {
     Settle();
 }
 
+TEST_F(ProductionPopupTest, TheHouseMakesItsProductsOfEveryLevel) {
+    PopupUI_BuildingMake* popup = Open<PopupUI_BuildingMake>(House);
+    EXPECT_EQ(popup->ProductIDList, (std::vector<int>{30001, 30002, 30003}));
+    EXPECT_EQ(popup->ElementBuildingMakeDetail->ProductID, 30001) << "the first is picked";
+    EXPECT_EQ(popup->ElementBuildingMakeDetail->TextName->GetText(), "Fresh water");
+}
+
 TEST_F(ProductionPopupTest, AnEmptyProductListSelectsNothing) {
+    // A house whose rows list no products.
+    for (int id : TableManager::BuildingTable.ListID()) {
+        BuildingData row = *TableManager::BuildingTable.GetData(id);
+        if (row.Typeid != 0)
+            continue;
+        row.Productionid1 = row.Productionid2 = row.Productionid3 = row.Productionid4 = row.Productionid5 =
+            -1;
+        player_test::PutRow(TableManager::BuildingTable, id, row);
+    }
     PopupUI_BuildingMake* popup = Open<PopupUI_BuildingMake>(House);
     EXPECT_TRUE(popup->ProductIDList.empty());
     EXPECT_EQ(popup->ElementBuildingMakeDetail->ProductID, -1);

@@ -2,6 +2,8 @@
 // however many counts change.
 #include <gtest/gtest.h>
 
+#include "core/localization/LocalizationManager.h"
+#include "engine/ui/Graphic.h"
 #include "player/items/ItemManager.h"
 #include "screens/building/PopupUI_BuildingStorage.h"
 #include "screens/building/StoragePages.h"
@@ -50,11 +52,33 @@ TEST_F(StoragePopupTest, AHundredChangesInOneFrameRebuildOnce) {
     EXPECT_EQ(popup->ElementStorages[0].size(), static_cast<size_t>(StoragePages::CellCount(used)));
 }
 
-TEST_F(StoragePopupTest, TheSortButtonCyclesItsLabels) {
+TEST_F(StoragePopupTest, TheSortButtonCyclesItsLabelsInThePlayersLanguage) {
     auto* popup = Open<PopupUI_BuildingStorage>(Storage);
-    for (const char* label : {"稀有度", "工作類型", "目標類型", "數量"}) {
+    for (const char* label : {"Rarity", "Work type", "Target type", "Quantity"}) {
         popup->ClickSort();
         EXPECT_EQ(popup->TextButtonSort->GetText(), label);
+    }
+    struct Case {
+        int language;
+        const char* label;
+    };
+    for (const Case c : {Case{0, "稀有度"}, Case{1, "稀有度"}, Case{3, "レア度"}}) {
+        LocalizationManager::ChangeLanguage(c.language);
+        popup->StorageSortNow = 0;
+        popup->ClickSort();
+        EXPECT_EQ(popup->TextButtonSort->GetText(), c.label) << c.language;
+    }
+    LocalizationManager::ChangeLanguage(LocalizationManager::EnglishIndex);
+}
+
+TEST_F(StoragePopupTest, TheTabOfThePageShownIsLit) {
+    auto* popup = Open<PopupUI_BuildingStorage>(Storage);
+    for (int page = 0; page < PopupUI_BuildingStorage::PageCount; ++page) {
+        popup->ShowPage(static_cast<StoragePages::Page>(page));
+        for (int tab = 0; tab < PopupUI_BuildingStorage::PageCount; ++tab)
+            EXPECT_EQ(popup->ToggleType[static_cast<size_t>(tab)]->TargetGraphic()->GetColor(),
+                      tab == page ? PopupUI_BuildingStorage::TabSelected : PopupUI_BuildingStorage::TabIdle)
+                << page << " " << tab;
     }
 }
 

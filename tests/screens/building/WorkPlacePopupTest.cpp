@@ -1,18 +1,85 @@
 // The crafting workplaces: the make buttons follow the one job, a job is made, finished, collected
-// and announced, and the reinforcement page raises a piece up to level 10.
+// and announced (a timed-out collection repeated with its first token), and the reinforcement page
+// raises a piece up to level 10.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "data/save/SaveDataSystem.h"
+#include "island/base/api/IslandGameAPI.h"
+#include "net/api/APIManager.h"
 #include "player/equipment/EquipageManager.h"
 #include "player/items/ItemManager.h"
 #include "screens/building/PopupUI_BuildingWorkPlaceBase.h"
 #include "screens/building/PopupUI_BuildingWorkPlaceFinish.h"
+#include "screens/widgets/services/ScreenWidgetServices.h"
 #include "tests/screens/building/BuildingScreensFixture.h"
 
 namespace building_test {
 namespace {
 
 constexpr int Knife = 30701;  // level 1: three 200001, 30 minutes
+
+// The device's rules, except that the first hand-over of a finished piece times out.
+class TimingOutCollection final : public IBuildingWorkPlaceManager {
+public:
+    std::shared_ptr<IBuildingWorkPlaceManager> rules = IslandGameAPI::MakeLocalBuildingWorkPlaceManager();
+    std::vector<bool> collections;  // the repeat flag of each hand-over asked for
+
+    IBuildingWorkPlaceManager_Getter& BuildingWorkPlaceManager_Getter() override {
+        return rules->BuildingWorkPlaceManager_Getter();
+    }
+    engine::Task<ServerAPIResult> MakeItem(int m, int b, int p, bool r) override {
+        return rules->MakeItem(m, b, p, r);
+    }
+    engine::Task<ServerAPIResult> RewardMakeItem(int m, int b, bool r) override {
+        return rules->RewardMakeItem(m, b, r);
+    }
+    engine::Task<ServerAPIResult> MakeEquipage(int m, int b, int p, bool r) override {
+        return rules->MakeEquipage(m, b, p, r);
+    }
+    engine::Task<ServerAPIResult> RewardMakeEquipage(int m, int b, bool r) override {
+        collections.push_back(r);
+        if (collections.size() == 1)
+            return Fail408();
+        return rules->RewardMakeEquipage(m, b, r);
+    }
+    engine::Task<ServerAPIResult> FinishMake(int m, int b, bool r) override {
+        return rules->FinishMake(m, b, r);
+    }
+    engine::Task<ServerAPIResult> GemSkipMake(int m, int b, bool r) override {
+        return rules->GemSkipMake(m, b, r);
+    }
+    engine::Task<ServerAPIResult> TicketSkipMake(int m, int b, bool r) override {
+        return rules->TicketSkipMake(m, b, r);
+    }
+    engine::Task<ServerAPIResult> AdsSkipMake(int m, int b, bool r) override {
+        return rules->AdsSkipMake(m, b, r);
+    }
+    engine::Task<ServerAPIResult> ReinforceEquipage(int m, std::string e, bool r) override {
+        return rules->ReinforceEquipage(m, std::move(e), r);
+    }
+
+private:
+    static engine::Task<ServerAPIResult> Fail408() { co_return ServerAPIResult::Fail(408, "Server Timeout"); }
+};
+
+// Keeps the time-out's choices until the test answers for the player.
+class HeldFailures final : public IApiFailures {
+public:
+    std::vector<int> codes;
+    Action repeat;
+    Action giveUp;
+    void DoError(int code, const std::string&, Action again, Action out) override {
+        codes.push_back(code);
+        repeat = std::move(again);
+        giveUp = std::move(out);
+    }
+    void DoError_IAP(int, const std::string&, Action, Action) override {}
+};
 
 class WorkPlacePopupTest : public BuildingScreensFixture {
 protected:
@@ -22,6 +89,18 @@ protected:
         bool covered;
         bool tip;
     };
+    // The workplace's popup after a knife was made and its half hour passed; `pieces`: the island's
+    // pieces before the collection.
+    PopupUI_BuildingWorkPlace* MakeAKnifeAndLetItFinish(size_t& pieces) {
+        ItemManager::AddItem(Map, 200001, 3);
+        auto* popup = Open<PopupUI_BuildingWorkPlace>(WorkPlace);
+        popup->MakeProduct(Knife);
+        Settle();
+        pieces = SaveDataSystem::Instance().GetIDList_EquipageValueStateData(Map).size();
+        Advance(30 * 60);
+        Settle(1.0);
+        return popup;
+    }
     static Row StateOf(const ElementWorkPlaceMake& row) {
         return {row.ButtonMake->GetGameObject().ActiveSelf(), row.ButtonMake->IsInteractable(),
                 row.ObjectBlockMake->ActiveSelf(), row.TipMaking->ActiveSelf()};
@@ -63,13 +142,8 @@ TEST_F(WorkPlacePopupTest, TheMakeButtonsFollowTheLevelAndTheRunningJob) {
 }
 
 TEST_F(WorkPlacePopupTest, AFinishedJobIsCollectedAndAnnounced) {
-    ItemManager::AddItem(Map, 200001, 3);
-    auto* popup = Open<PopupUI_BuildingWorkPlace>(WorkPlace);
-    popup->MakeProduct(Knife);
-    Settle();
-    const size_t before = SaveDataSystem::Instance().GetIDList_EquipageValueStateData(Map).size();
-    Advance(30 * 60);
-    Settle(1.0);
+    size_t before = 0;
+    auto* popup = MakeAKnifeAndLetItFinish(before);
     EXPECT_EQ(Record(WorkPlace).BuildingWorkPlaceStateDate.ProductID, -1);
     EXPECT_EQ(SaveDataSystem::Instance().GetIDList_EquipageValueStateData(Map).size(), before + 1);
     auto* finish = Station().FindPopup<PopupUI_BuildingWorkPlaceFinish>();
@@ -77,6 +151,31 @@ TEST_F(WorkPlacePopupTest, AFinishedJobIsCollectedAndAnnounced) {
     EXPECT_TRUE(finish->IsShowOrWait());
     EXPECT_EQ(finish->ItemID, 400001);
     EXPECT_TRUE(popup->PageWorkPlaceMake->ElementWorkPlaceMakes[0]->ButtonMake->IsInteractable());
+}
+
+TEST_F(WorkPlacePopupTest, TryAgainAfterATimedOutCollectionRepeatsItWithItsFirstTokenAndAnnouncesIt) {
+    auto workplace = std::make_shared<TimingOutCollection>();
+    APIManager::Factories().BuildingWorkPlaceManager.local = [workplace] { return workplace; };
+    APIManager::ChooseAPI(false);
+    auto failures = std::make_shared<HeldFailures>();
+    ScreenWidgetServices::SetFailures(failures);
+    size_t before = 0;
+    auto* popup = MakeAKnifeAndLetItFinish(before);
+    ASSERT_EQ(failures->codes, std::vector<int>{408});
+    ASSERT_TRUE(failures->repeat) << "the time-out offers to try again";
+    EXPECT_EQ(SaveDataSystem::Instance().GetIDList_EquipageValueStateData(Map).size(), before);
+    EXPECT_EQ(Record(WorkPlace).BuildingWorkPlaceStateDate.ProductID, Knife) << "the piece waits in its slot";
+    failures->repeat();
+    Settle();
+    EXPECT_EQ(workplace->collections, (std::vector<bool>{false, true}));
+    EXPECT_EQ(SaveDataSystem::Instance().GetIDList_EquipageValueStateData(Map).size(), before + 1);
+    EXPECT_EQ(Record(WorkPlace).BuildingWorkPlaceStateDate.ProductID, -1);
+    EXPECT_EQ(failures->codes.size(), 1u);
+    auto* finish = Station().FindPopup<PopupUI_BuildingWorkPlaceFinish>();
+    ASSERT_NE(finish, nullptr) << "the repeated collection is announced";
+    EXPECT_TRUE(finish->IsShowOrWait());
+    EXPECT_EQ(finish->ItemID, 400001);
+    EXPECT_TRUE(popup->IsShowOrWait()) << "the visit goes on";
 }
 
 TEST_F(WorkPlacePopupTest, ReinforcementRaisesAPieceUpToLevelTen) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/localization/LocalizationManager.h"
 #include "island/base/api/IslandGameAPI.h"
 #include "screens/character/IExploreArea.h"
 #include "screens/character/PopupUI_AreaExploreInfo.h"
@@ -70,6 +71,18 @@ protected:
     std::shared_ptr<RecordingAreaManager> areas = std::make_shared<RecordingAreaManager>();
     int closes = 0;
 };
+
+TEST_F(AreaExploreInfoTest, TheSheetIsTitledWithTheAreasNameInThePlayersLanguage) {
+    EXPECT_EQ(Open(Ready())->TextAreaName->GetText(), "Explore Palm grove");
+    LocalizationManager::ChangeLanguage(3);
+    EXPECT_EQ(PopupUI_AreaExploreInfo::AreaName(0, Ready()), "ヤシの林");
+    LocalizationManager::ChangeLanguage(LocalizationManager::EnglishIndex);
+    // An area the texts do not know goes by its layout's name.
+    AreaSetting drawn = Ready();
+    drawn.ID = 77;
+    drawn.Name = "Tide pools";
+    EXPECT_EQ(PopupUI_AreaExploreInfo::AreaName(0, drawn), "Tide pools");
+}
 
 TEST_F(AreaExploreInfoTest, TheSheetRefusesWithoutAFreeCharacterOrItsMaterials) {
     AreaSetting needy = Ready();

@@ -7,6 +7,7 @@
 #include "screens/character/PopupUI_Character.h"
 #include "screens/character/PopupUI_CharacterChoose.h"
 #include "screens/character/PopupUI_CharacterWorkState.h"
+#include "screens/character/PopupUI_ItemInfo.h"
 #include "screens/character/PopupUI_MissionProgress.h"
 #include "screens/widgets/ScreenLayout.h"
 #include "tests/screens/character/CharacterScreensFixture.h"
@@ -63,6 +64,21 @@ TEST_F(CharacterScreenshotTest, TheCharacterSheetShowsTheListValuesAndFigure) {
     sheet->SwitchPage(ePopupUICharacterPage::CharacterValue);
     Settle();
     EXPECT_GT(Colours(Capture("character_levelup")), 20u);
+}
+
+TEST_F(CharacterScreenshotTest, TheItemInformationShowsItsTypeTagAndTheTypedQuantity) {
+    Hold(0, 200001, 40);
+    auto* popup = Popup<PopupUI_ItemInfo>();
+    popup->Show(200001);
+    ASSERT_TRUE(Until([popup] { return popup->IsShow(); }));
+    popup->InputFieldSellCount->SetText("25");
+    Settle();
+    const engine::Image info = Capture("item_info");
+    EXPECT_GT(Colours(info), 12u);
+    // The material's tag is green below the icon (its left end, beside the text).
+    EXPECT_TRUE(Near(At(info, -435.0f, -40.0f), popup->ElementItemType->Color_Material, 30))
+        << Rgb(At(info, -435.0f, -40.0f));
+    EXPECT_EQ(popup->SellCount, 25);
 }
 
 TEST_F(CharacterScreenshotTest, ThePickerListsTheCharactersWithTheirWork) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/settings/BaseSetting.h"
 #include "player/character/CharacterManager.h"
 #include "player/equipment/EquipageManager.h"
 #include "player/items/ItemManager.h"
@@ -38,6 +39,21 @@ TEST_F(CharacterSheetTest, TheSheetListsTheIslandsCharactersAndSelectsTheFirst) 
     sheet->ElementCharacters[1]->Tap();
     EXPECT_EQ(sheet->Page(), ePopupUICharacterPage::CharacterValue)
         << "a tap on the selected entry shows its values";
+}
+
+TEST_F(CharacterSheetTest, WithoutSkillsInTheBuildOnlyTheLevelUpTabIsReachable) {
+    const bool kept = BaseSetting::Instance().enableSkills;
+    BaseSetting::Instance().enableSkills = false;
+    PopupUI_Character* sheet = Open();
+    sheet->SwitchPage(ePopupUICharacterPage::CharacterValue);
+    EXPECT_FALSE(sheet->ToggleSkill->GetGameObject().ActiveSelf()) << "no skill tab";
+    EXPECT_FALSE(sheet->PageCharacterSkill->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(sheet->PageCharacterUpgrade->GetGameObject().ActiveSelf());
+    sheet->ToggleSkill->Press();
+    sheet->ShowSkillTab(true);
+    EXPECT_FALSE(sheet->PageCharacterSkill->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(sheet->PageCharacterUpgrade->GetGameObject().ActiveSelf());
+    BaseSetting::Instance().enableSkills = kept;
 }
 
 TEST_F(CharacterSheetTest, AnIslandWithoutCharactersListsNothingAndSelectsNothing) {

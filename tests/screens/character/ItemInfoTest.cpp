@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "core/localization/LocalizationManager.h"
 #include "player/equipment/EquipageManager.h"
 #include "player/items/ItemManager.h"
 #include "screens/character/PopupUI_EquipageInfo.h"
@@ -66,6 +70,54 @@ TEST_F(ItemInfoTest, TheQuantityRunsFromOneToTheHeldCountAndPricesEachPiece) {
     EXPECT_TRUE(popup->TextName->GetText().starts_with("◈"));
 }
 
+TEST_F(ItemInfoTest, ATypedQuantityMovesTheSliderWithinTheHeldCountAndTheTypeTagShows) {
+    Hold(0, 200001, 10);
+    auto* popup = Popup<PopupUI_ItemInfo>();
+    popup->Show(200001);
+    ASSERT_TRUE(Until([popup] { return popup->IsShow(); }));
+    ASSERT_TRUE(popup->InputFieldSellCount);
+    EXPECT_EQ(popup->InputFieldSellCount->GetText(), "1");
+    ASSERT_TRUE(popup->ElementItemType);
+    EXPECT_EQ(popup->ElementItemType->TextType->GetText(),
+              LocalizationManager::GetTranslation("UI", "ItemType_Material"));
+    const int each = ItemManager::GetItemSellPrice(200001);
+    struct Case {
+        const char* typed;
+        int count;
+        const char* field;
+        float slider;
+    };
+    const Case cases[] = {
+        {"7", 7, "7", 7.0f},
+        {"25", 10, "10", 10.0f},  // at most the held count
+        {"x1", 10, "10", 10.0f},  // no number: the slider's value comes back
+        {"", 10, "", 10.0f},      // an emptied field waits for the next digit
+        {"3", 3, "3", 3.0f},
+        {"0", 1, "1", 1.0f},               // the slider moves to its minimum and reports it
+        {"0", 0, "0", 1.0f},               // at the minimum already: the quantity stays 0
+        {"99999999999", 10, "10", 10.0f},  // beyond any count
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
+        popup->InputFieldSellCount->SetText(c.typed);
+        EXPECT_EQ(popup->SellCount, c.count);
+        EXPECT_EQ(popup->InputFieldSellCount->GetText(), c.field);
+        EXPECT_FLOAT_EQ(popup->SliderSellCount->Value(), c.slider);
+        EXPECT_EQ(popup->TextItemCount->GetText(), std::to_string(c.count) + "/10");
+        EXPECT_EQ(popup->PriceText(), std::to_string(each * c.count));
+    }
+    // The slider writes the field.
+    popup->SliderSellCount->SetValue(4.0f);
+    EXPECT_EQ(popup->InputFieldSellCount->GetText(), "4");
+    // A typed 0 sells nothing.
+    popup->InputFieldSellCount->SetText("1");
+    popup->InputFieldSellCount->SetText("0");
+    ASSERT_EQ(popup->SellCount, 0);
+    popup->ClickSell();
+    StepFrame();
+    EXPECT_TRUE(storage->sales.empty());
+}
+
 TEST_F(ItemInfoTest, AnItemHeldOnceRunsTheSliderFromZeroAndMinusAndPlusDoNothing) {
     Hold(0, 200001, 1);
     auto* popup = Popup<PopupUI_ItemInfo>();
@@ -100,6 +152,9 @@ TEST_F(ItemInfoTest, TheEquipmentPopupRefusesToSellAWornPieceAndShowsItsWearer) 
     ASSERT_TRUE(Until([popup] { return popup->IsShow(); }));
     EXPECT_TRUE(popup->WearerGroup->ActiveSelf());
     EXPECT_EQ(popup->TextLv->GetText(), "");
+    ASSERT_TRUE(popup->ElementItemType);
+    EXPECT_EQ(popup->ElementItemType->TextType->GetText(),
+              LocalizationManager::GetTranslation("UI", "ItemType_Equipage"));
     popup->ClickSell();
     ASSERT_TRUE(Until([this] { return Station().IsPopupShow<PopupUI_Message>(); }));
     EXPECT_TRUE(storage->sales.empty());

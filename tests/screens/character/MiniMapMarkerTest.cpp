@@ -7,6 +7,7 @@
 #include "missions/challenges/MusicChallengeDataManager.h"
 #include "rhythm/MGSysteam.h"
 #include "screens/character/GroupWorkMap.h"
+#include "screens/widgets/ScreenArt.h"
 #include "tests/screens/character/CharacterScreensFixture.h"
 
 namespace character_test {
@@ -181,6 +182,27 @@ TEST_F(MiniMapMarkerTest, AFailedMarkShowsNoRewardsAndAClearedOnePopsItsIconsIn)
     EXPECT_FLOAT_EQ(later.ClearTag->GetGameObject().GetTransform().LocalScale().x, 1.0f);
 }
 
+TEST_F(MiniMapMarkerTest, TheStartShowsTheCampAndTheTagsTheirSeals) {
+    GroupWorkMap& map = Map();
+    map.SetData(Work(1, 3, 0.0f));
+    const ElementMinMapPoint& start = *map.MapPointList[0];
+    ASSERT_TRUE(Until([&] { return start.ImageMapPoint->GetSprite() != nullptr; }, 60))
+        << "not a blank square";
+    EXPECT_EQ(start.ImageMapPoint->GetSprite()->Name(), ScreenArt::IconHome);
+    struct Case {
+        size_t point;
+        bool cleared;
+        const char* seal;
+    };
+    for (const Case c : {Case{1, false, ScreenArt::TagFailed}, Case{2, true, ScreenArt::TagCleared}}) {
+        ElementMinMapPoint& marker = *map.MapPointList[c.point];
+        marker.ShowClear(c.cleared);
+        ASSERT_TRUE(Until([&] { return marker.ClearTag->GetSprite() != nullptr; }, 60)) << c.seal;
+        EXPECT_EQ(marker.ClearTag->GetSprite()->Name(), c.seal);
+        EXPECT_EQ(marker.ClearTag->GetColor(), engine::Color::White());
+    }
+}
+
 TEST_F(MiniMapMarkerTest, AClearedSpecialChallengeAddsWhiteStonesByItsRarity) {
     struct Case {
         int pointID;  // rarity 2 and 0
@@ -244,6 +266,30 @@ TEST_F(MiniMapMarkerTest, AfterASongTheHeadMarksEveryPointItReachesAndUnlocksThe
     map.ShowAction([&done] { done = true; });
     ASSERT_TRUE(Until([&] { return done; }, 60));
     EXPECT_FLOAT_EQ(map.ShownRate(), 0.5f);
+}
+
+TEST_F(MiniMapMarkerTest, ASongThatEndsATimedWorkMarksTheEndPointClearedAndOneThatDoesNotLeavesItOpen) {
+    struct Case {
+        const char* what;
+        float preRate;
+        bool cleared;
+    };
+    for (const Case& c : {Case{"the song takes off all the time left", 1.0f, true},
+                          Case{"time is left after the song", 0.9f, false}}) {
+        SCOPED_TRACE(c.what);
+        GroupWorkMap& map = Map();
+        // Before the song the work still needs time: only the share after it decides.
+        MissionProgressLocalData data = Work(0, 2, 0.5f, c.preRate);
+        ASSERT_GT(data.WorkNeedTime, 0);
+        map.SetData(data);
+        bool done = false;
+        map.ShowAction([&done] { done = true; });
+        ASSERT_TRUE(Until([&] { return done; }, 400));
+        engine::ui::Image& tag = *map.MapPointEnd->ClearTag;
+        EXPECT_EQ(tag.GetGameObject().ActiveSelf(), c.cleared);
+        if (c.cleared)
+            EXPECT_GT(tag.GetColor().g, tag.GetColor().r) << "the cleared mark, not the failed";
+    }
 }
 
 TEST_F(MiniMapMarkerTest, ATimedWorkWithNoTimeLeftHidesItsTimerAndAGameTaskWorkShowsItsBadge) {

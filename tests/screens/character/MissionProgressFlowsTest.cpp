@@ -87,9 +87,103 @@ protected:
         EXPECT_TRUE(Until([popup] { return popup->IsShow(); }, 600));
         return popup;
     }
+    // The progress popup after a challenge song of character 0's mission point, which has `points`
+    // search points (the sample's one repeated): the play is judged, pushed to the work as the result
+    // screen does, and the popup animates it.
+    PopupUI_MissionProgress* AfterAChallengeSong(bool cleared, size_t points) {
+        const MissionValueStateData record = StartMissionPoint();
+        MissionValueStateData* mission = IslandRecords::FindMission(0, record.ID);
+        EXPECT_NE(mission, nullptr);
+        if (mission == nullptr)
+            return nullptr;
+        while (mission->PointDatas.size() < points)
+            mission->PointDatas.push_back(mission->PointDatas.front());
+        MGSysteam::TasksMode = MGSysteam::GameTasksMode::GameTasks;
+        auto* popup = Popup<PopupUI_MissionProgress>();
+        popup->SetTotalData_GameTasks(cleared, 0);
+        bool pushed = false;
+        CharacterWorkManager::ProgressPush(0, cleared, [&pushed](bool) { pushed = true; });
+        EXPECT_TRUE(Until([&pushed] { return pushed; }));
+        StepSeconds(0.5);  // the head fades in as the work is loaded
+        popup->ShowProgressAction(0, {});
+        // Watched frame by frame: whether the head walked, and whether it ever faded out to be put down
+        // again somewhere else.
+        GroupWorkMap& map = *popup->WorkMap;
+        walked = false;
+        headFaded = false;
+        for (double shown = 0.0; shown < 4.0; shown += engine::HeadlessFixture::DefaultFrameDelta) {
+            StepFrame();
+            walked |= map.Animating();
+            headFaded |= map.MapCharacterGroup->Alpha() < 1.0f;
+        }
+        EXPECT_TRUE(popup->IsShow());
+        return popup;
+    }
+    // The marker's tag is up in the cleared (green) or the failed (red) colour.
+    static bool Marked(const ElementMinMapPoint& marker, bool cleared) {
+        const engine::Color tint = marker.ClearTag->GetColor();
+        return marker.ClearTag->GetGameObject().ActiveSelf() && (cleared ? tint.g > tint.r : tint.r > tint.g);
+    }
+    static bool MarkedCleared(const ElementMinMapPoint& marker) { return Marked(marker, true); }
+    static bool MarkedFailed(const ElementMinMapPoint& marker) { return Marked(marker, false); }
+    static std::string Ui(const char* key) {
+        return LocalizationManager::GetTranslation(LocalizationTable::UI, key);
+    }
     int closes = 0;
     int toGames = 0;
+    bool walked = false;
+    bool headFaded = false;
 };
+
+TEST_F(MissionProgressFlowsTest, TheStartOfAGameTaskWorkWalksTheHeadFromTheStartOntoItsFirstPoint) {
+    StartMissionPoint();
+    auto* popup = Popup<PopupUI_MissionProgress>();
+    popup->ShowMainMapMode_GameTasksIn(0, nullptr, nullptr, nullptr, nullptr);
+    GroupWorkMap& map = *popup->WorkMap;
+    ASSERT_NE(map.PositionOf(0).x, map.PositionOf(1).x);
+    EXPECT_TRUE(
+        Until([&map] { return map.MapCharacterObj->AnchoredPosition().x == map.PositionOf(0).x; }, 60))
+        << "the head waits at the start point first";
+    ASSERT_TRUE(Until([popup] { return popup->Settled(); }, 300));
+    EXPECT_FLOAT_EQ(map.MapCharacterObj->AnchoredPosition().x, map.PositionOf(1).x);
+    EXPECT_TRUE(map.MapPointList[1]->EventTag->ActiveSelf())
+        << "the first point's tip once the head is there";
+    EXPECT_FALSE(map.Animating());
+}
+
+TEST_F(MissionProgressFlowsTest, AfterAChallengeSongThatLeavesPointsTheHeadWalksOnAndThePointIsMarked) {
+    PopupUI_MissionProgress* popup = AfterAChallengeSong(true, 2);
+    ASSERT_NE(popup, nullptr);
+    GroupWorkMap& map = *popup->WorkMap;
+    EXPECT_TRUE(walked) << "the head walks on";
+    EXPECT_FALSE(headFaded) << "rather than fading out and in on the next point";
+    EXPECT_FLOAT_EQ(map.MapCharacterObj->AnchoredPosition().x, map.PositionOf(2).x) << "on the next point";
+    EXPECT_TRUE(MarkedCleared(*map.MapPointList[1]));
+    EXPECT_TRUE(map.ElementChallenging->GetGameObject().ActiveSelf()) << "the next point is challenged";
+    EXPECT_FALSE(popup->GroupCompletedInfo->ActiveSelf());
+    MGSysteam::TasksMode = MGSysteam::GameTasksMode::None;
+}
+
+TEST_F(MissionProgressFlowsTest, AfterTheClearingChallengeSongTheBadgeGoesAndTheEndPointIsMarkedCleared) {
+    PopupUI_MissionProgress* popup = AfterAChallengeSong(true, 1);
+    ASSERT_NE(popup, nullptr);
+    GroupWorkMap& map = *popup->WorkMap;
+    EXPECT_FALSE(map.ElementChallenging->GetGameObject().ActiveSelf()) << "the challenging badge fades out";
+    EXPECT_TRUE(MarkedCleared(*map.MapPointList[1]));
+    EXPECT_TRUE(popup->GroupCompletedInfo->ActiveSelf());
+    EXPECT_EQ(popup->TextCompleted->GetText(), Ui("MissionProgress_Completed"));
+    MGSysteam::TasksMode = MGSysteam::GameTasksMode::None;
+}
+
+TEST_F(MissionProgressFlowsTest, AfterAFailedChallengeSongTheBadgeGoesAndTheEndPointIsMarkedFailed) {
+    PopupUI_MissionProgress* popup = AfterAChallengeSong(false, 1);
+    ASSERT_NE(popup, nullptr);
+    GroupWorkMap& map = *popup->WorkMap;
+    EXPECT_FALSE(map.ElementChallenging->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(MarkedFailed(*map.MapPointList[1]));
+    EXPECT_EQ(popup->TextCompleted->GetText(), Ui("MissionProgress_Failed"));
+    MGSysteam::TasksMode = MGSysteam::GameTasksMode::None;
+}
 
 TEST_F(MissionProgressFlowsTest, ThePanelShowsTheConditionsTheCharacterAndTheChanceOfEachPoint) {
     auto* popup = Popup<PopupUI_MissionProgress>();
@@ -270,6 +364,7 @@ TEST_F(MissionProgressFlowsTest, TheSpecialFastPassRecordsTheMissionOfTheCharact
     EXPECT_TRUE(Until([popup] { return popup->IsShow(); }, 600))
         << "the popup stays open on the cleared point";
     EXPECT_EQ(popup->Data().SPClear, 1);
+    EXPECT_TRUE(MarkedCleared(*popup->WorkMap->MapPointSP)) << "the special point shows its cleared mark";
 }
 
 TEST_F(MissionProgressFlowsTest,

@@ -1,7 +1,10 @@
 // The start popups of hunts and song-challenge missions, the reward list and the hunting area's points.
 #include <gtest/gtest.h>
 
+#include "core/localization/LocalizationManager.h"
 #include "data/map/MapDataSystem.h"
+#include "engine/base/Platform.h"
+#include "engine/text/DateTime.h"
 #include "island/base/work/IslandRecords.h"
 #include "missions/points/MissionPointSystem.h"
 #include "player/work/CharacterWorkManager.h"
@@ -16,9 +19,23 @@
 #include "screens/character/SavedMissionMarker.h"
 #include "tests/screens/character/MissionScreensFixture.h"
 #include "ui/popups/PopupUI_Message.h"
+#include "ui/station/ShownLayoutCheck.h"
 
 namespace character_test {
 namespace {
+
+// The layout faults the shown-layout check finds on a popup that name the object.
+std::vector<std::string> FaultsNaming(PopupUIBase& popup, const std::string& name,
+                                      const std::string& object) {
+    std::vector<std::string> found;
+    const engine::Rect screen{0.0f, 0.0f, static_cast<float>(engine::Platform::ScreenWidth()),
+                              static_cast<float>(engine::Platform::ScreenHeight())};
+    for (const std::string& fault : ShownLayoutCheck::FaultsUnder(popup.GetGameObject(), name, screen)) {
+        if (fault.find(object) != std::string::npos)
+            found.push_back(fault);
+    }
+    return found;
+}
 
 class MissionStartTest : public MissionScreensFixture {
 protected:
@@ -42,6 +59,27 @@ protected:
     }
     int closes = 0;
 };
+
+TEST_F(MissionStartTest, AnEventsDatesAreWrittenInThePlayersLanguage) {
+    engine::DateTime::SetLocalOffsetOverride(engine::TimeSpan::FromHours(0));
+    const engine::DateTime start =
+        *engine::DateTime::FromParts(2027, 1, 5, 12, 0, 0, 0, engine::DateTimeKind::Utc);
+    const engine::DateTime end =
+        *engine::DateTime::FromParts(2027, 2, 7, 12, 0, 0, 0, engine::DateTimeKind::Utc);
+    struct Case {
+        int language;
+        const char* dates;
+    };
+    for (const Case c :
+         {Case{LocalizationManager::EnglishIndex, "1/5/2027 ~ 2/7/2027"}, Case{0, "2027/1/5 ~ 2027/2/7"},
+          Case{1, "2027/1/5 ~ 2027/2/7"}, Case{3, "2027/1/5 ~ 2027/2/7"}}) {
+        LocalizationManager::ChangeLanguage(c.language);
+        EXPECT_EQ(PopupUI_MissionArea_Challenge::EventDateText("Dates", start, end),
+                  std::string("Dates\n") + c.dates)
+            << c.language;
+    }
+    LocalizationManager::ChangeLanguage(LocalizationManager::EnglishIndex);
+}
 
 TEST_F(MissionStartTest, TheHuntShowsItsAreaAndARepeatAfterATimeOutSendsTheSameSong) {
     PopupUI_MissionArea* popup = OpenHunt();
@@ -101,6 +139,9 @@ TEST_F(MissionStartTest, AMissionPointShowsItsTargetAndARepeatAfterATimeOutSends
     auto* popup = Popup<PopupUI_MissionArea_Challenge>();
     popup->Show_MissionPoint(marker, [this] { ++closes; });
     ASSERT_TRUE(Until([popup] { return popup->IsShow(); }));
+    EXPECT_TRUE(Until([popup] { return popup->ImageMainTarget->GetSprite() != nullptr; }))
+        << "the main target shows its search point's picture";
+    EXPECT_TRUE(popup->MainTarget->ActiveSelf());
     EXPECT_EQ(popup->TextPointCount->GetText(), std::to_string(record.PointDatas.size()));
     EXPECT_EQ(popup->AdvantageAttribute, MissionStart::AdvantageOf(record, marker->HuntAreaSetting()));
     size_t shownRewards = 0;
@@ -184,6 +225,33 @@ TEST_F(MissionStartTest, TheAreaInformationListsItsPointsInAscendingOrderOnceEac
             rows.push_back(row->SearchPointID());
     EXPECT_EQ(rows, (std::vector<int>{10, 20, 30})) << "one point row each, reused on the second show";
     EXPECT_EQ(info->ElementMissionAreaInfos.size(), 3u);
+}
+
+// The point rows' names start clear of their kind badges; an activity task's dates stand between its
+// title and its first fact.
+TEST_F(MissionStartTest, NamesAndDatesStandClearOfTheirNeighbours) {
+    HuntAreaSetting area;
+    for (int id : {10, 20})
+        area.AreaSearchPointDatas[id];
+    auto* info = Popup<PopupUI_MissionAreaInfo>();
+    info->Show(area);
+    ASSERT_TRUE(Until([info] { return info->IsShow(); }));
+    StepSeconds(0.3);
+    EXPECT_EQ(FaultsNaming(*info, "PopupUI_MissionAreaInfo", "TextName"), std::vector<std::string>{});
+    info->Hide();
+    StepSeconds(0.5);
+
+    const std::string id = FirstMissionPoint();
+    ASSERT_FALSE(id.empty());
+    auto* challenge = Popup<PopupUI_MissionArea_Challenge>();
+    challenge->Show_MissionPoint(
+        std::make_shared<SavedMissionMarker>(IMissionMarker::Kind::MissionPoint, 0, id), {});
+    ASSERT_TRUE(Until([challenge] { return challenge->IsShow(); }));
+    challenge->TextEventDate->SetText(PopupUI_MissionArea_Challenge::EventDateText(
+        "Event dates", engine::DateTime::UtcNow(), engine::DateTime::UtcNow()));
+    StepSeconds(0.3);
+    EXPECT_EQ(FaultsNaming(*challenge, "PopupUI_MissionArea_Challenge", "TextEventDate"),
+              std::vector<std::string>{});
 }
 
 }  // namespace

@@ -73,8 +73,8 @@ TEST_F(WorkStateTest, EveryRowNamesTheIslandOfItsWorkAndTheCountLineTheFreeOnes)
     ElementCharacterWorkState* working = Row(overview, 1);
     ASSERT_NE(working, nullptr);
     EXPECT_EQ(working->WorkTypeNow(), eWorkType::AreaExplore);
-    EXPECT_EQ(working->ClanName(), "Island 1");
-    EXPECT_EQ(working->TextWorkState->GetText(), "Island 1 Exploring");
+    EXPECT_EQ(working->ClanName(), "Seashell Isle");
+    EXPECT_EQ(working->TextWorkState->GetText(), "Seashell Isle Exploring");
     EXPECT_TRUE(working->Time4->GetGameObject().ActiveSelf());
     ElementCharacterWorkState* free = Row(overview, 0);
     EXPECT_EQ(free->TextWorkState->GetText(), "Free") << "no clan in front of a character without work";
@@ -90,8 +90,9 @@ TEST_F(WorkStateTest, AnEndedMissionPointShowsItsOutcomeOrItsWaitingChallenge) {
         const char* state;
         const char* timer;
     };
-    for (const Case& c : {Case{-1, "Island 1 Finished", "Failed"}, Case{1, "Island 1 Finished", "Success"},
-                          Case{0, "Island 1 On a mission", "Awaiting challenge"}}) {
+    for (const Case& c :
+         {Case{-1, "Seashell Isle Finished", "Failed"}, Case{1, "Seashell Isle Finished", "Success"},
+          Case{0, "Seashell Isle On a mission", "Awaiting challenge"}}) {
         GiveWork(1, eWorkType::MissionPoint, "MP_test").TasksFinish = c.tasksFinish;
         PopupUI_CharacterWorkState* overview = Open();
         ElementCharacterWorkState* row = Row(overview, 1);

@@ -3,6 +3,8 @@
 // in both kinds with their failure handling), and the storage counter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 
@@ -101,6 +103,16 @@ TEST_F(FeatureAndMissionsTest, TheBadgeCountsClaimableMissionsUpToNinetyNine) {
     EXPECT_EQ(bar->TextFinishCount->GetText(), "99");
 }
 
+TEST_F(FeatureAndMissionsTest, TheTreasureButtonThatOpensNothingIsNotShown) {
+    MainUI_MainGameFeature* bar = Bar();
+    ASSERT_TRUE(bar->ButtonTreasure);
+    EXPECT_FALSE(bar->ButtonTreasure->GetGameObject().ActiveInHierarchy());
+    const engine::GameObject* caption = bar->GetGameObject().FindChild("ButtonTreasureText");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_FALSE(caption->ActiveInHierarchy());
+    EXPECT_TRUE(bar->ButtonMission->GetGameObject().ActiveInHierarchy());
+}
+
 TEST_F(FeatureAndMissionsTest, TheBarsButtonsFollowTheirGates) {
     MainUI_MainGameFeature* bar = Bar();
     // The treasure does nothing; characters open (here the content notice), the island waits.
@@ -175,15 +187,62 @@ TEST_F(FeatureAndMissionsTest, FiveListsInTableOrderSortedClaimableInProgressCla
     EXPECT_EQ(screen->ScrollViewMission->Content(), screen->RectTransformContents[0].Get());
 }
 
+TEST_F(FeatureAndMissionsTest, EveryRowShowsItsMissionsNameAndWhatItAsks) {
+    MainUI_PlayerMIssion* screen = Missions();
+    struct Case {
+        int type;
+        const char* id;
+        const char* name;
+    };
+    for (const Case c : {Case{0, "D_001", "Daily practice"}, Case{1, "H_001", "Novice hunter"},
+                         Case{4, "S_002", "Harbor's song"}}) {
+        const ElementPlayerMIssionProgress* row = nullptr;
+        for (const auto& shown : screen->Rows[static_cast<size_t>(c.type)])
+            if (shown->AchievementID == c.id)
+                row = shown.Get();
+        ASSERT_NE(row, nullptr) << c.id;
+        EXPECT_EQ(row->TextTitle->GetText(), c.name);
+        const AchievementData* data = TableManager::AchievementTable.GetData(c.id);
+        EXPECT_NE(row->TextContent->GetText().find(std::to_string(data->Targetvalue)), std::string::npos)
+            << row->TextContent->GetText();
+    }
+}
+
+// A claim button's word stands beside its state's picture (an hourglass, a gift, a tick), not over it.
+TEST_F(FeatureAndMissionsTest, TheClaimButtonsWordStandsBesideItsPicture) {
+    MainUI_PlayerMIssion* screen = Missions();
+    ElementPlayerMIssionProgress* row = screen->Rows[1][0].Get();
+    ASSERT_NE(row, nullptr);
+    auto box = [](const engine::RectTransform& rect) {
+        std::array<float, 4> edges{1e9f, 1e9f, -1e9f, -1e9f};
+        for (const engine::Vector3& corner : rect.WorldCorners()) {
+            edges[0] = std::min(edges[0], corner.x);
+            edges[1] = std::min(edges[1], corner.y);
+            edges[2] = std::max(edges[2], corner.x);
+            edges[3] = std::max(edges[3], corner.y);
+        }
+        return edges;
+    };
+    const auto word = box(row->TextRewardState->GetRectTransform());
+    const auto picture = box(row->ImageGet->GetRectTransform());
+    const bool apart =
+        word[0] >= picture[2] || picture[0] >= word[2] || word[1] >= picture[3] || picture[1] >= word[3];
+    EXPECT_TRUE(apart) << "\"" << row->TextRewardState->GetText() << "\" lies over the state's picture";
+    const auto button = box(*row->ButtonGet->GetGameObject().GetRectTransform());
+    EXPECT_GE(word[0], button[0]);
+    EXPECT_LE(word[2], button[2]) << "both on the button";
+}
+
 TEST_F(FeatureAndMissionsTest, ASingerClaimSendsTheProgressReadAtTheTapAndRepeatsWithIt) {
-    SaveDataSystem::Instance().Set_PlayerMissionProgress(1, "0", 12);
+    // S_001 counts the charts ranked S.
+    SaveDataSystem::Instance().Set_PlayerMissionProgress(10, "1", 12);
     MainUI_PlayerMIssion* screen = Missions();
     ElementPlayerMIssionProgress* singer = screen->Rows[4][0].Get();
-    EXPECT_EQ(singer->TextProgress->GetText(), "12/10") << "progress past the target is printed as it is";
+    EXPECT_EQ(singer->TextProgress->GetText(), "12/3") << "progress past the target is printed as it is";
     SetState("S_001", State::RewardState_Finish);
     achievements->result = ServerAPIResult::Fail(408, "Server Timeout");
     singer->ClickGet();
-    SaveDataSystem::Instance().Set_PlayerMissionProgress(1, "0", 14);
+    SaveDataSystem::Instance().Set_PlayerMissionProgress(10, "1", 14);
     ASSERT_EQ(failures->calls.size(), 1u);
     EXPECT_EQ(failures->calls[0].code, 408);
     EXPECT_EQ(singer->TextRewardState->GetText(), "Claim") << "the row stays as it was";

@@ -66,10 +66,10 @@ TEST_F(ElementSelectMapTest, EachCellShowsItsIslandsPictureNameAndWhileLockedIts
         bool priceShown;
     };
     const Case cases[] = {
-        {0, "map_0", "StoryOption1", "Island 1", false},
-        {1, "map_1", "StoryOption2", "Island 2", true},
+        {0, "map_0", "StoryOption1", "Seashell Isle", false},
+        {1, "map_1", "StoryOption2", "Windcliff Isle", true},
         // No row in the island price table: no price to show.
-        {2, "map_2", "StoryOption3", "Island 3", false},
+        {2, "map_2", "StoryOption3", "Coral Isle", false},
     };
     for (const Case& c : cases) {
         ElementSelectMap& cell = Cell(c.index);
@@ -89,10 +89,10 @@ TEST_F(ElementSelectMapTest, EachCellShowsItsIslandsPictureNameAndWhileLockedIts
     LocalizationManager::ChangeLanguage(3);
     lobby->ClickSelectMap();
     StepSeconds(0.6);
-    EXPECT_EQ(Cell(1).TextIslandName->GetText(), "第2の島") << "a language change renames every cell";
-    EXPECT_EQ(Cell(2).TextIslandName->GetText(), "第3の島");
+    EXPECT_EQ(Cell(1).TextIslandName->GetText(), "風崖島") << "a language change renames every cell";
+    EXPECT_EQ(Cell(2).TextIslandName->GetText(), "サンゴ島");
     LocalizationManager::ChangeLanguage(2);
-    EXPECT_EQ(Cell(1).TextIslandName->GetText(), "Island 2") << "also while the selector is open";
+    EXPECT_EQ(Cell(1).TextIslandName->GetText(), "Windcliff Isle") << "also while the selector is open";
 }
 
 // The purchase itself is the shop's (its own tests buy through this selector); the selector asks
@@ -109,7 +109,7 @@ TEST_F(ElementSelectMapTest, ALockedIslandAsksBeforeTheShopBuysIt) {
     StepSeconds(0.3);
     PopupUI_OptionsWindow* window = Question();
     ASSERT_NE(window, nullptr) << "a tap on a locked island asks first";
-    EXPECT_EQ(window->TextContent->GetText(), "Unlock Island 2 for 500 Gem?");
+    EXPECT_EQ(window->TextContent->GetText(), "Unlock Windcliff Isle for 500 Gem?");
     window->ClickX();
     StepSeconds(0.3);
     EXPECT_TRUE(shop->calls.empty()) << "declined: nothing is bought";

@@ -10,7 +10,6 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/CanvasGroup.h"
 #include "screens/lobby/services/LobbyScreenServices.h"
-#include "screens/widgets/ScreenHandOff.h"
 #include "screens/widgets/services/ScreenWidgetServices.h"
 #include "ui/screens/MainView.h"
 
@@ -105,15 +104,6 @@ public:
     }
     void ForceBackToLobby() override { calls.push_back("island exit"); }
     std::function<void()> after;
-};
-
-// The shop as a screen handed off to by name (the stand-in MainUI_IAP above).
-class HandOffShopOpener final : public IShopOpener {
-public:
-    engine::Task<bool> Open(int, std::function<void()> closeAfter, std::function<void()>) override {
-        co_return co_await ScreenHandOff::Open("MainUI_MainLobby: shop screen", "MainUI_IAP",
-                                               std::move(closeAfter));
-    }
 };
 
 }  // namespace screens_test

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/presentation/SceneBgObj.h"
 #include "screens/lobby/MainUI_MainLobby.h"
 #include "screens/widgets/ScreenLayout.h"
 #include "tests/screens/ScreenshotFixture.h"
@@ -44,6 +45,42 @@ TEST_F(LobbyScreenshotTest, TheLobbyShowsItsThreeCardsUnderTheTopBar) {
     EXPECT_TRUE(lobby->GroupAnnounce->ActiveSelf());
     const engine::Color32 strip = At(pixels, -200.0f, -470.0f);
     EXPECT_TRUE(Near(strip, ScreenLayout::Panel, 20)) << Rgb(strip);
+}
+
+// The island-and-sky scenery behind the cards: a light sky above the horizon, a darker sea below.
+struct Scenery {
+    engine::Color32 sky;
+    engine::Color32 sea;
+};
+Scenery SceneryOf(const engine::Image& pixels) {
+    return {engine::testing::OffscreenScreen::At(pixels, -900.0f, 300.0f),
+            engine::testing::OffscreenScreen::At(pixels, 0.0f, -480.0f)};
+}
+int Lightness(engine::Color32 c) {
+    return c.r + c.g + c.b;
+}
+
+TEST_F(LobbyScreenshotTest, TheLobbyKeepsItsSceneryAfterATripThatBlurredTheBackground) {
+    LocalSaveDataSystem::SetAnnouncementIDSeen({});
+    MainUI_MainLobby* lobby = Screen<MainUI_MainLobby>();
+    lobby->ShowAction();
+    StepSeconds(1.2);
+    const Scenery first = SceneryOf(Capture("lobby_first"));
+    ASSERT_GT(Lightness(first.sky), Lightness(first.sea) + 60) << Rgb(first.sky) << " " << Rgb(first.sea);
+
+    // What a trip to the song selection leaves: the song's picture, blurred in over a second.
+    SceneBgObj& background = SceneBgObj::Instance();
+    background.ShowAlbum(1);
+    background.BlurIn(1.0f, engine::Color::White());
+    StepSeconds(1.6);
+    lobby->ShowAction();
+    StepSeconds(1.2);
+    const Scenery back = SceneryOf(Capture("lobby_after_trip"));
+    EXPECT_GT(Lightness(back.sky), Lightness(back.sea) + 60) << Rgb(back.sky) << " " << Rgb(back.sea);
+    EXPECT_GT(back.sky.b, back.sky.r) << Rgb(back.sky);
+    EXPECT_TRUE(
+        Near(back.sea, engine::Color{first.sea.r / 255.0f, first.sea.g / 255.0f, first.sea.b / 255.0f}, 30))
+        << Rgb(back.sea) << " against " << Rgb(first.sea);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,7 +38,6 @@ protected:
         island = std::make_shared<CountingIslandBase>();
         LobbyScreenServices::SetIslandBase(island);
         LobbyScreenServices::SetSceneExits(std::make_shared<RecordingSceneExits>());
-        LobbyScreenServices::SetShopOpener(std::make_shared<HandOffShopOpener>());
         Announce({});
     }
 
@@ -125,10 +126,12 @@ TEST_F(MainUI_MainLobbyTest, TheIslandAndShopButtonsFollowTheirGates) {
         EXPECT_TRUE(lobby->ButtonIAP->Interactable()) << "the shop switch is always on";
         EXPECT_FALSE(lobby->ObjectIAPTip->ActiveSelf());
 
-        // A click on the island card opens the selector only while it is open.
+        // A click on the island card opens the selector only while it is open (a locked card's notice
+        // is closed again).
         ClickMouse(Pixel(-520.0f, -40.0f));
         StepSeconds(0.6);
         EXPECT_EQ(lobby->CanvasGroupSelectMap->GetGameObject().ActiveSelf(), c.islandOpen);
+        Station().HideAllPopup_NoCallBack();
         if (c.islandOpen) {
             EXPECT_FALSE(lobby->CanvasGroupMainButton->GetGameObject().ActiveSelf());
             lobby->ClickSelectMapBack();
@@ -136,6 +139,56 @@ TEST_F(MainUI_MainLobbyTest, TheIslandAndShopButtonsFollowTheirGates) {
             EXPECT_TRUE(lobby->CanvasGroupMainButton->GetGameObject().ActiveSelf());
             EXPECT_FALSE(lobby->CanvasGroupSelectMap->GetGameObject().ActiveSelf());
         }
+    }
+}
+
+// The island selector's panel leaves the settings button in sight.
+TEST_F(MainUI_MainLobbyTest, TheIslandSelectorLeavesTheSettingsButtonClear) {
+    SaveDataSystem::Instance().Get_PlayerInfoData().MainProgress = 1;
+    MainUI_MainLobby* lobby = Lobby();
+    lobby->ClickSelectMap();
+    StepSeconds(0.6);
+    engine::GameObject* panel = lobby->CanvasGroupSelectMap->GetGameObject().FindChild("ImagePanel");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->ActiveInHierarchy());
+    auto box = [](const engine::RectTransform& rect) {
+        std::array<float, 4> edges{1e9f, 1e9f, -1e9f, -1e9f};
+        for (const engine::Vector3& corner : rect.WorldCorners()) {
+            edges[0] = std::min(edges[0], corner.x);
+            edges[1] = std::min(edges[1], corner.y);
+            edges[2] = std::max(edges[2], corner.x);
+            edges[3] = std::max(edges[3], corner.y);
+        }
+        return edges;
+    };
+    const auto selector = box(*panel->GetRectTransform());
+    const auto gear = box(*lobby->ButtonSettings->GetGameObject().GetRectTransform());
+    const bool apart =
+        selector[2] <= gear[0] || gear[2] <= selector[0] || selector[3] <= gear[1] || gear[3] <= selector[1];
+    EXPECT_TRUE(apart);
+}
+
+// A tap on the locked island card tells how it opens; an open card says nothing and opens the selector.
+TEST_F(MainUI_MainLobbyTest, ATapOnTheLockedIslandCardTellsHowItOpens) {
+    struct Case {
+        int mainProgress;
+        std::string told;
+    };
+    for (const Case& c : {Case{0, "Reach rating 0.30 to open"}, Case{1, ""}}) {
+        SaveDataSystem::Instance().Get_PlayerInfoData().MainProgress = c.mainProgress;
+        MainUI_MainLobby* lobby = Screen<MainUI_MainLobby>();
+        lobby->Hide();
+        lobby->ShowAction();
+        StepSeconds(1.1);
+        ClickMouse(Pixel(-520.0f, -40.0f));
+        StepSeconds(0.6);
+        EXPECT_EQ(MessageText(), c.told) << c.mainProgress;
+        EXPECT_EQ(lobby->CanvasGroupSelectMap->GetGameObject().ActiveSelf(), c.told.empty());
+        if (auto* message = Station().FindPopup<PopupUI_Message>(); message != nullptr && message->IsShow())
+            message->Hide();
+        if (c.told.empty())
+            lobby->ClickSelectMapBack();
+        StepSeconds(0.6);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,6 +103,49 @@ TEST_F(PopupUI_DailyMusicCoinResetTest, TheButtonsFollowTheThresholdAndTheResets
         << "full: the count in green";
     popup = Opened(499);
     EXPECT_EQ(popup->TextCollectNow->GetText(), "499/500");
+}
+
+// A tap on a reset button that is off tells why: too few coins collected today, or none left of its kind.
+TEST_F(PopupUI_DailyMusicCoinResetTest, ATapOnAResetButtonThatIsOffTellsWhy) {
+    struct Case {
+        int collected;
+        int adsUsed;
+        std::string told;
+    };
+    const Case cases[] = {
+        {49, 0, UI("Error_DailyResetThreshold")},
+        {120, 3, UI("Error_DailyResetLimit")},
+    };
+    for (const Case& c : cases) {
+        PopupUI_DailyMusicCoinReset* popup = Opened(c.collected, c.adsUsed, 0);
+        ASSERT_FALSE(popup->ButtonAdsReset->Interactable());
+        // The video button: at (-250, -70) from the canvas centre, in screen pixels from the bottom left.
+        ClickMouse({960.0f - 250.0f, 540.0f - 70.0f});
+        StepSeconds(0.3);
+        EXPECT_EQ(MessageText(), c.told) << c.collected;
+        EXPECT_TRUE(popup->IsShow() || popup->IsWait()) << "the popup stays";
+    }
+}
+
+// "Collected today" and its count read as two words, not one.
+TEST_F(PopupUI_DailyMusicCoinResetTest, TheCollectedCountStandsApartFromItsTitle) {
+    PopupUI_DailyMusicCoinReset* popup = Opened(49);
+    engine::GameObject* title = popup->GetGameObject().FindChild("PopupGroup")->FindChild("TextCollectTitle");
+    ASSERT_NE(title, nullptr);
+    const auto right = [](const engine::ui::Text& text) {
+        float edge = -1e9f;
+        for (const engine::Vector3& corner : text.GetRectTransform().WorldCorners())
+            edge = std::max(edge, corner.x);
+        return edge;
+    };
+    const auto left = [](const engine::ui::Text& text) {
+        float edge = 1e9f;
+        for (const engine::Vector3& corner : text.GetRectTransform().WorldCorners())
+            edge = std::min(edge, corner.x);
+        return edge;
+    };
+    // The title ends at its box's right edge, the count starts at its box's left edge.
+    EXPECT_GE(left(*popup->TextCollectNow) - right(*title->GetComponent<engine::ui::Text>()), 16.0f);
 }
 
 TEST_F(PopupUI_DailyMusicCoinResetTest, TheLocalRulesStopAtThePopupsLimitsWithAFailure) {

@@ -3,13 +3,17 @@
 // test and replay.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/settings/BaseSetting.h"
 #include "data/tables/manager/TableManager.h"
 #include "player/profile/PlayerInfoManager.h"
 #include "screens/profile/PagePlayerGallery.h"
 #include "screens/profile/PagePlayerStory.h"
+#include "story/scheduler/DialogueManagerBase.h"
+#include "tests/player/TestRows.h"
 #include "tests/screens/profile/ProfileFixture.h"
 #include "widgets/frames/ElementItemFrame5.h"
 #include "widgets/popups/PopupUI_ItemInfoState.h"
@@ -182,6 +186,22 @@ TEST_F(GalleryAndStoryTest, StoryRowsStandUnderTheirIslandAndUnlockByTheirRules)
     EXPECT_FALSE(ElementStoryReview::IsUnlocked("M1_0_3")) << "not in the table";
 }
 
+TEST_F(GalleryAndStoryTest, AStepTheSchedulerCannotReadUnlocksNoReview) {
+    // Steps written as the scheduler would not take them.
+    for (const char* step : {" 1", "+1", "1 ", "1.0", ""}) {
+        SCOPED_TRACE(std::string("'") + step + "'");
+        const std::string id = "M0_0_9";
+        DialogueData start;
+        start.Type = DialogueTable::Type_StartNode;
+        start.Parameter1 = id;
+        start.Parameter2 = step;
+        player_test::PutRow(TableManager::DialogueTable, id, std::vector<DialogueData>{start});
+        SaveDataSystem::Instance().Get_MapValueStateData(0).MainStoryProgress = 5;
+        EXPECT_EQ(DialogueManagerBase::StoryStep(id), std::nullopt);
+        EXPECT_FALSE(ElementStoryReview::IsUnlocked(id));
+    }
+}
+
 TEST_F(GalleryAndStoryTest, AnUnlockedRowReplaysAsAReviewAndALockedOneDoesNothing) {
     SaveDataSystem::Instance().Get_MapValueStateData(0).MainStoryProgress = 1;
     MainUI_PlayerData* screen = OpenProfile(MainUI_PlayerData::Page_Story);
@@ -198,8 +218,7 @@ TEST_F(GalleryAndStoryTest, AnUnlockedRowReplaysAsAReviewAndALockedOneDoesNothin
     ASSERT_NE(locked, nullptr);
     EXPECT_EQ(locked->TextTitle->GetText(), "????");
     EXPECT_TRUE(locked->ObjectBlock->ActiveSelf());
-    EXPECT_EQ(open->TextTitle->GetText(),
-              LocalizationManager::GetTranslation(LocalizationTable::LocalDialogue, "M0_2_0_0"));
+    EXPECT_EQ(open->TextTitle->GetText(), "Landfall") << "the dialogue's title row";
     EXPECT_FALSE(open->ObjectBlock->ActiveSelf());
     locked->ClickThis();
     EXPECT_TRUE(dialogues->calls.empty());
@@ -208,6 +227,27 @@ TEST_F(GalleryAndStoryTest, AnUnlockedRowReplaysAsAReviewAndALockedOneDoesNothin
     EXPECT_EQ(dialogues->calls[0].id, "M0_2_0");
     EXPECT_TRUE(dialogues->calls[0].isTest) << "a review records and pays nothing";
     EXPECT_TRUE(dialogues->calls[0].isReview);
+}
+
+TEST_F(GalleryAndStoryTest, AReviewRowIsTitledByTheFirstLineItsDialogueShows) {
+    SaveDataSystem::Instance().Get_MapValueStateData(0).MainStoryProgress = 5;
+    MainUI_PlayerData* screen = OpenProfile(MainUI_PlayerData::Page_Story);
+    struct Case {
+        const char* id;
+        const char* title;
+    };
+    // A title row; a first line of dialogue behind an action; a first line right after the start.
+    for (const Case c :
+         {Case{"M0_0_1", "Beach Camp"},
+          Case{"M0_0_3", "Mika, from the mainland library. The hills here hold carvings of notes!"},
+          Case{"M0_0_2", "Juno! The campfire is crackling and I can hear the tune again!"}}) {
+        const ElementStoryReview* row = nullptr;
+        for (const auto& shown : screen->PagePlayerStory->ElementStoryReviews)
+            if (shown->DialogueID == c.id)
+                row = shown.Get();
+        ASSERT_NE(row, nullptr) << c.id;
+        EXPECT_EQ(row->TextTitle->GetText(), c.title) << c.id;
+    }
 }
 
 }  // namespace

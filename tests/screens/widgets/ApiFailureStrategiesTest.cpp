@@ -34,8 +34,7 @@ TEST_F(ApiFailureStrategiesTest, EachCodeShowsItsMessageAndClosingItGivesUp) {
         {false, 409, "Account", "ConflictRequest"}, {false, 1101, "UI", "Error_AchievementError"},
         {false, 1102, "UI", "Error_MusicCoinFull"}, {false, 0, "Account", "PoorConnection"},
         {false, 7, "Account", "PoorConnection"},    {true, 100, "UI", "Error_PurchaseFail"},
-        {true, 101, "UI", "Error_GemNotEnough"},    {true, 102, "UI", "Error_MusicCoinNotEnough"},
-        {true, 103, "UI", "Error_MoneyNotEnough"},  {true, 104, "UI", "Error_MoonstoneNotEnough"},
+        {true, 101, "UI", "Error_GemNotEnough"},    {true, 104, "UI", "Error_MoonstoneNotEnough"},
         {true, 0, "UI", "Error_PurchaseFail"},
     };
     for (const Case& c : cases) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "screens/widgets/GroupAccountTop.h"
@@ -201,6 +203,43 @@ TEST_F(GroupAccountTopTest, TheTipButtonRunsItsActionAndTogglesTheBreakdownOnlyW
     StepSeconds(0.6);
     EXPECT_EQ(details.Status, eUIStatus::Hide);
     EXPECT_FALSE(details.GetGameObject().ActiveSelf());
+}
+
+// The reset button beside the coin area stands clear of the area's "?".
+TEST_F(GroupAccountTopTest, TheResetButtonStandsBesideTheCoinAreasQuestionMark) {
+    top->ShowTotal();
+    SaveDataSystem::Instance().Get_PlayerInfoData().DailyMusicCoin = 20;
+    top->SetMusicPointData(true);
+    top->MusicPointTipSet(true);
+    ASSERT_TRUE(top->CollectionResetArea->ActiveInHierarchy());
+    ASSERT_TRUE(top->ButtonMusicPointTip->GetGameObject().ActiveInHierarchy());
+    auto edges = [](const engine::RectTransform& rect) {
+        float left = 1e9f, right = -1e9f;
+        for (const engine::Vector3& corner : rect.WorldCorners()) {
+            left = std::min(left, corner.x);
+            right = std::max(right, corner.x);
+        }
+        return std::pair{left, right};
+    };
+    const auto tip = edges(*top->ButtonMusicPointTip->GetGameObject().GetRectTransform());
+    const auto reset = edges(*top->ButtonCollectionReset->GetGameObject().GetRectTransform());
+    EXPECT_GE(reset.first, tip.second) << "the reset starts right of the \"?\"";
+}
+
+// The coin area's "?" shows only while there is a breakdown to open; shown, a click opens it.
+TEST_F(GroupAccountTopTest, TheTipQuestionMarkShowsOnlyWhileItOpensSomething) {
+    top->ShowTotal();
+    top->SetMusicPointData(true);
+    ASSERT_TRUE(top->MusicCoinArea->ActiveSelf());
+    EXPECT_FALSE(top->ButtonMusicPointTip->GetGameObject().ActiveInHierarchy()) << "no coins to explain";
+    top->SetMusicPointData(10);
+    top->MusicPointTipSet(true);
+    ASSERT_TRUE(top->ButtonMusicPointTip->GetGameObject().ActiveInHierarchy());
+    top->ButtonMusicPointTip->Press();
+    StepSeconds(0.6);
+    EXPECT_EQ(top->groupCollectionDetails->Status, eUIStatus::Show);
+    top->MusicPointTipSet(false);
+    EXPECT_FALSE(top->ButtonMusicPointTip->GetGameObject().ActiveInHierarchy());
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // gems are then put in the player's save (the device's in local mode, the server's in server mode); a
 // later start goes from the lobby to the shop and buys the first song pack with the store stand-in, and
 // the song it unlocks starts a play from the song selection. Another later start cancels the store's
-// question instead, and the save stays as it was.
+// question instead, and the save stays as it was; one short of music coins meets the item-shortage
+// popup alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -187,6 +188,25 @@ TEST_F(ShopRunTest, ServerModeACancelledPurchaseChangesNothing) {
     ASSERT_TRUE(before.Save && after.Save);
     EXPECT_EQ(after.Save->ItemValueStateDatas, before.Save->ItemValueStateDatas);
     EXPECT_EQ(after.Save->PlayerInfoData, before.Save->PlayerInfoData);
+}
+
+// Server mode, short of music coins: the single's price button opens the item-shortage popup alone,
+// photographed; the server is asked nothing and nothing changes.
+TEST_F(ShopRunTest, ServerModeShortOfMusicCoinsShowsOnlyTheShortagePopup) {
+    const std::string user = RegisterOnServer();
+    ASSERT_FALSE(user.empty());
+    const DevUserState before = ServerState(user);
+    std::string script = Slurp(BRIM_SHORT_SCRIPT);
+    const std::string picture = "short_of_music_coins.png";
+    script.replace(script.rfind(picture), picture.size(), (folder / picture).string());
+    ASSERT_TRUE(engine::TextFile::WriteText(folder / "short.script", script));
+    StartServer("server-2.log");
+    ASSERT_EQ(RunGame("short", (folder / "short.script").string()), 0) << Log("short");
+    EXPECT_EQ(server->Stop(), 0);
+    EXPECT_TRUE(std::filesystem::exists(folder / picture));
+    EXPECT_NE(Log("short").find("Music Coin Not Enough"), std::string::npos) << Log("short");
+    EXPECT_EQ(Log("server-2").find("IIAPServiceApi_v2_0/BuySongPack"), std::string::npos);
+    EXPECT_EQ(ServerState(user).Save->ItemValueStateDatas, before.Save->ItemValueStateDatas);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "songs/SongLib.h"
 #include "songs/screens/ElementSong.h"
 #include "songs/screens/ElementSongMain.h"
+#include "songs/screens/GroupSongInfo.h"
 #include "songs/screens/MainUI_ChooseMusic.h"
 #include "songs/screens/MainUI_SongInfo.h"
 #include "songs/screens/SongScrollView.h"
@@ -331,9 +332,10 @@ TEST_F(MainUI_ChooseMusicTest, HowToPlayOpensTheGameTutorialWithItsPages) {
         600))
         << "the tutorial has pages to show";
     PopupUI_TutorialGame* tutorial = Station().FindPopup<PopupUI_TutorialGame>();
-    EXPECT_EQ(tutorial->MaxPage, 3);
-    ASSERT_GE(tutorial->ImagesTutorial.size(), 3u);
-    for (int page = 1; page <= 3; ++page) {
+    // Taps, falling notes and timing, then holds, flicks and drags.
+    EXPECT_EQ(tutorial->MaxPage, 6);
+    ASSERT_GE(tutorial->ImagesTutorial.size(), 6u);
+    for (int page = 1; page <= 6; ++page) {
         SCOPED_TRACE(page);
         tutorial->SetNowPage(page);
         const std::string title = "Title_100_P" + std::to_string(page);
@@ -369,6 +371,69 @@ TEST_F(MainUI_ChooseMusicTest, EscapeOnAMessageClosesOnlyTheMessage) {
     engine::Input::InjectKeyUp(engine::KeyCode::Escape);
     StepFrame();
     EXPECT_FALSE(screen->IsShow());
+}
+
+// The song information panel opens below the difficulty tabs, which stay in sight and take taps.
+TEST_F(MainUI_ChooseMusicTest, TheSongInformationLeavesTheDifficultyTabsClear) {
+    MainUI_ChooseMusic* screen = Open(1, 1);
+    ASSERT_NE(screen, nullptr);
+    screen->ClickSongTip();
+    StepSeconds(0.6);
+    ASSERT_TRUE(screen->groupSongInfo->GetGameObject().ActiveInHierarchy());
+    engine::GameObject* panel = screen->groupSongInfo->GetGameObject().FindChild("ImagePanel");
+    ASSERT_NE(panel, nullptr);
+    auto bottomOf = [](const engine::RectTransform& rect) {
+        float bottom = 1e9f;
+        for (const engine::Vector3& corner : rect.WorldCorners())
+            bottom = std::min(bottom, corner.y);
+        return bottom;
+    };
+    float panelTop = -1e9f;
+    for (const engine::Vector3& corner : panel->GetRectTransform()->WorldCorners())
+        panelTop = std::max(panelTop, corner.y);
+    for (const DiffcultyElement& tab : screen->DiffcultyElements) {
+        if (tab.ImageBg && tab.ImageBg->GetGameObject().ActiveInHierarchy())
+            EXPECT_LE(panelTop, bottomOf(tab.ImageBg->GetRectTransform()));
+    }
+}
+
+// A start of a locked song tells how the song opens, and the screen takes input again once the notice
+// closes.
+TEST_F(MainUI_ChooseMusicTest, AStartOfALockedSongTellsHowItOpens) {
+    struct Case {
+        int unlockType;
+        std::string unlockValue;
+        const char* key;
+    };
+    const Case cases[] = {{1, "", "SongLockedOwned"}, {3, "EV_0001", "SongLockedEvent"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        SongLib::Reset();
+        SongSheet row = Row(11, "Shell Song", {"0", "0", "0", "-1"});
+        row.Unlocktype = c.unlockType;
+        row.Unlockvalue = c.unlockValue;
+        SongLib::Build({Row(10, "Open Tide", {"0", "0", "0", "-1"}), row}, {});
+        SongLib::isInitialized = true;
+        SongLib::ResetSorting();
+        MainUI_ChooseMusic* screen = Open(11, 1);
+        ASSERT_NE(screen, nullptr);
+        ASSERT_FALSE(SongLib::Find(11)->isUnlocked());
+        screen->ClickStart();
+        PopupUI_Message* message = nullptr;
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                message = Station().FindPopup<PopupUI_Message>();
+                return message != nullptr && message->IsShow();
+            },
+            120));
+        EXPECT_EQ(message->TextContent->GetText(), LocalizationManager::GetTranslation("MainGame", c.key));
+        EXPECT_NE(message->TextContent->GetText(), c.key);
+        EXPECT_TRUE(screen->IsWait());
+        message->Hide();
+        EXPECT_TRUE(StepUntil([&] { return screen->IsShow(); }, 120)) << "the input comes back";
+        screen->Hide();
+        StepSeconds(0.6);
+    }
 }
 
 // A start of an unlocked chart by a player who has played before leads to the intro card.

@@ -12,6 +12,7 @@
 #include "data/save/SaveDataSystem.h"
 #include "engine/core/Templates.h"
 #include "screens/widgets/GroupAccountTop.h"
+#include "songs/SongServices.h"
 #include "songs/screens/MainUI_Total.h"
 #include "songs/screens/ResultServices.h"
 #include "tests/songs/screens/SongScreensFixture.h"
@@ -64,7 +65,7 @@ TEST_F(MainUI_TotalTest, ThePresentationStepsComeAtTheirTimes) {
         {"the all-Perfect+ score shows", 2.12, 2.30, [&] { return Shown(total->TextScorePus); }},
         {"the score is counted up", 2.20, 2.40, [&] { return total->TextScore->GetText() == "1000000"; }},
         {"the Perfect+ count is counted up", 2.15, 2.40,
-         [&] { return total->TextPerfect->GetText() == ".0100"; }},
+         [&] { return total->TextPerfect->GetText() == "P+100"; }},
         {"Next shows", 2.62, 2.80, [&] { return Shown(total->ButtonNext); }},
         {"Retry shows", 2.62, 2.80, [&] { return Shown(total->ButtonRetry); }},
         {"the screen takes input", 3.12, 3.30, [&] { return total->IsShow(); }},
@@ -83,6 +84,33 @@ TEST_F(MainUI_TotalTest, ThePresentationStepsComeAtTheirTimes) {
     }
     EXPECT_FALSE(Shown(total->ButtonMap)) << "a song chosen from the lobby has no way to the island";
     EXPECT_FALSE(Shown(total->ButtonWorkInfo));
+}
+
+// The player missions' song counters are brought up to date once the result's presentation ends, after
+// the record is saved.
+TEST_F(MainUI_TotalTest, ThePlayerMissionsSongCountersFollowTheResult) {
+    class CountingReports final : public IMissionReports {
+    public:
+        void ReportScore_Diff(long long, int) override {}
+        void ReportScore_Total(long long) override {}
+        void ReportProgress_FullCombo(int) override {}
+        void ReportProgress_AllPerfect() override {}
+        void ReportProgress_FinishSong(int) override {}
+        void ReportProgress_PlayedCharts() override {}
+        void SetProgressSinger() override { ++singer; }
+        bool CheckChallengeClear(double) override { return false; }
+        int singer = 0;
+    };
+    auto reports = std::make_shared<CountingReports>();
+    SongServices::SetMissionReports(reports);
+    Played(1, 1, 100);
+    MainUI_Total* total = Open();
+    ASSERT_NE(total, nullptr);
+    StepSeconds(2.0);
+    EXPECT_EQ(reports->singer, 0) << "not before the presentation ends";
+    ASSERT_TRUE(StepUntil([&] { return Shown(total->ButtonNext); }, 240));
+    EXPECT_EQ(reports->singer, 1);
+    SongServices::SetMissionReports(nullptr);
 }
 
 // A score equal to the best with more Perfect+ hits is a new record; equal in both is not; a score of
@@ -116,7 +144,7 @@ TEST_F(MainUI_TotalTest, TheNewRecordMarkComparesScoreThenPerfectPlus) {
         EXPECT_EQ(Shown(total->ImageNewRecord.Get()), c.newRecord);
         if (c.second.miss == 100) {
             EXPECT_EQ(total->TextScore->GetText(), "0");
-            EXPECT_EQ(total->TextPerfect->GetText(), ".0000");
+            EXPECT_EQ(total->TextPerfect->GetText(), "P+0");
         }
     }
 }

@@ -19,6 +19,7 @@ public:
     void ReportProgress_AllPerfect() override {}
     void ReportProgress_FinishSong(int) override {}
     void ReportProgress_PlayedCharts() override {}
+    void SetProgressSinger() override {}
     bool CheckChallengeClear(double) override { return false; }
 };
 

@@ -74,6 +74,7 @@ protected:
 };
 
 TEST_F(StoryOperationsTest, AGrantMovesTheStepToTheNextOnlyAndPaysAStepOnce) {
+    // Steps advance one at a time: a step beyond the next one is refused and pays nothing.
     struct Case {
         std::string what;
         int step;
@@ -82,8 +83,10 @@ TEST_F(StoryOperationsTest, AGrantMovesTheStepToTheNextOnlyAndPaysAStepOnce) {
         int moneyPaid;
     };
     const std::vector<Case> cases = {
-        {"the next step", 1, 2, 2, 500},   {"the current step, first time", 2, 2, 2, 500},
-        {"two steps ahead", 0, 2, 0, 500}, {"a step without rewards", 3, 4, 4, 0},
+        {"the next step", 1, 2, 2, 500},
+        {"the current step, first time", 2, 2, 2, 500},
+        {"two steps ahead, never played", 0, 2, 0, 0},
+        {"a step without rewards", 3, 4, 4, 0},
         {"a step behind", 5, 2, 5, 500},
     };
     for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 // behaviour: a deadline on every call, a repeat with its first token, a grant that only merges.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -12,6 +13,9 @@
 #include "data/merge/ApiResponseDataHelper.h"
 #include "data/save/model/eWorkType.h"
 #include "data/save/store/SaveDocument.h"
+#include "data/tables/manager/TableManager.h"
+#include "engine/base/Random.h"
+#include "net/wire/WireCodec.h"
 #include "player/api/PlayerFailCodes.h"
 #include "player/items/ItemManager.h"
 #include "player/map/MapManager.h"
@@ -20,9 +24,9 @@
 #include "story/operations/DialogueManager.h"
 #include "story/operations/DialogueManager_Client.h"
 #include "story/operations/DialogueManager_Server.h"
+#include "tests/player/TestRows.h"
 #include "tests/player/server/ServerModeFixture.h"
 #include "tests/ui/support/QuietUiServices.h"
-#include "tools/devserver/DialogueRules.h"
 #include "ui/services/UiServices.h"
 #include "widgets/WidgetsSetup.h"
 #include "widgets/popups/PopupUI_Reward.h"
@@ -35,6 +39,7 @@ using player_test::ServerModeFixture;
 constexpr int Wood = 200001;
 constexpr int Hero = 1;
 constexpr int Other = 0;
+constexpr int EquipmentItem = 400001;
 
 wire::ItemValueStateData Stack(int32_t id, int32_t count) {
     return wire::ItemValueStateData{id, count};
@@ -51,6 +56,14 @@ protected:
         APIManager::ChooseAPI(true);
         // A window far ahead on the fixed clock: no stamina recovers while a case runs.
         recoverEnd = wire::UtcTime::FromTicks(Now().AddMinutes(60).Ticks()).value();
+        // An event whose free first option awards an equipment piece.
+        OptionEventData piece;
+        piece.Id = "OE_test_piece";
+        piece.Textid = "OE_test_piece_";
+        piece.Optioncount = 2;
+        piece.Award1 = EquipmentItem;
+        piece.Awardvalue1 = 1;
+        player_test::PutRow(TableManager::OptionEventTable, piece.Id, piece);
     }
 
     // The save both runs start from, in the server's form.
@@ -97,14 +110,19 @@ protected:
         work.MapID = Map;
         work.MissionID = "Mission_1_HuntArea";
         state.WorkValueStateDatas->Set(std::to_string(Hero), work);
+        if (Adjust)
+            Adjust(state);
         return state;
     }
+    // A change of the start save for the case at hand.
+    std::function<void(wire::ApiSaveData&)> Adjust;
 
     using Operation = std::function<engine::Task<ServerAPIResult>(IDialogueManager&)>;
 
     SaveData RunIn(IDialogueManager& manager, const Operation& operation, ServerAPIResult& result) {
         Save().Replace(ApiResponseDataHelper::MergeApiSaveData(std::optional<wire::ApiSaveData>(Start())));
-        ServerSave() = Start();
+        StartOnServer(Start());
+        engine::Random::InitState(7);
         result = Finish(operation(manager));
         StepFrames(5);
         SaveData left = Save().SaveData;
@@ -120,23 +138,26 @@ protected:
     }
     IDialogueManager& Server() { return *APIManager::GameAPI().DialogueManager; }
 
-    wire::UtcTime recoverEnd;
-};
-
-TEST_F(StoryBothModesTest, EveryStoryOperationLeavesTheSameSaveAndCodeInBothModes) {
     struct Case {
         std::string what;
         Operation operation;
         int code;
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> Cases();
+    void ExpectBothModesAgree();
+
+    wire::UtcTime recoverEnd;
+};
+
+std::vector<StoryBothModesTest::Case> StoryBothModesTest::Cases() {
+    return {
         {"a read", Fired([](IDialogueManager& m) { return m.AddDialogueUnlock("T0_1_0", false); }), 0},
         {"main progress up", Fired([](IDialogueManager& m) { return m.SetMainProgress(3, false); }), 0},
         {"main progress never down", Fired([](IDialogueManager& m) { return m.SetMainProgress(0, false); }),
          0},
         {"the next step with its rewards",
          Fired([](IDialogueManager& m) { return m.FinishMainStory(Map, 2, false); }), 0},
-        {"a later step: its rewards, the step stays",
+        {"a step ahead of the next one: nothing",
          Fired([](IDialogueManager& m) { return m.FinishMainStory(Map, 3, false); }), 0},
         {"a dialogue of the next step",
          Fired([](IDialogueManager& m) { return m.SetMainStoryProgress(Map, 2, "M0_0_2", false); }), 0},
@@ -154,6 +175,8 @@ TEST_F(StoryBothModesTest, EveryStoryOperationLeavesTheSameSaveAndCodeInBothMode
         {"a drama's item not held on the island",
          [](IDialogueManager& m) { return m.FinishRandomDrama(Map, 0, "OE_0_1", 3, false); },
          PlayerFailCodes::NotEnough},
+        {"a drama's equipment award",
+         [](IDialogueManager& m) { return m.FinishRandomDrama(Map, 0, "OE_test_piece", 0, false); }, 0},
         {"a drama of no event",
          [](IDialogueManager& m) { return m.FinishRandomDrama(Map, 0, "OE_none", 0, false); },
          PlayerFailCodes::NotAllowed},
@@ -167,9 +190,12 @@ TEST_F(StoryBothModesTest, EveryStoryOperationLeavesTheSameSaveAndCodeInBothMode
         {"a character without a special event",
          [](IDialogueManager& m) { return m.FinishSPEvent(Map, Other, "OE_0_3", 1, false); }, 0},
     };
+}
+
+void StoryBothModesTest::ExpectBothModesAgree() {
     DialogueManager_Client local(std::make_shared<DialogueManager_Getter_Client>());
     int changed[2] = {0, 0};  // successes that left the save as it was, and those that changed it
-    for (const Case& c : cases) {
+    for (const Case& c : Cases()) {
         SCOPED_TRACE(c.what);
         ServerAPIResult onDeviceResult;
         ServerAPIResult withServerResult;
@@ -179,6 +205,10 @@ TEST_F(StoryBothModesTest, EveryStoryOperationLeavesTheSameSaveAndCodeInBothMode
         EXPECT_EQ(onDeviceResult.FailCode, c.code);
         EXPECT_EQ(withServerResult.IsSuccess, onDeviceResult.IsSuccess) << withServerResult.FailMessage;
         EXPECT_EQ(withServerResult.FailCode, onDeviceResult.FailCode);
+        if (OnServerProcess()) {
+            EXPECT_EQ(SaveDifferences(onDevice, withServer), "");
+            continue;
+        }
         EXPECT_TRUE(onDevice == withServer) << "device:\n"
                                             << SaveDocument::Write(onDevice) << "\nserver:\n"
                                             << SaveDocument::Write(withServer);
@@ -191,9 +221,67 @@ TEST_F(StoryBothModesTest, EveryStoryOperationLeavesTheSameSaveAndCodeInBothMode
         else
             ++changed[unchanged ? 0 : 1];
     }
-    // Main progress never down and a character without a special event change nothing.
-    EXPECT_EQ(changed[0], 2);
+    if (OnServerProcess())
+        return;
+    // Main progress never down, a step ahead and a character without a special event change nothing.
+    EXPECT_EQ(changed[0], 3);
     EXPECT_EQ(changed[1], 11);
+}
+
+TEST_F(StoryBothModesTest, EveryStoryOperationLeavesTheSameSaveAndCodeInBothModes) {
+    ExpectBothModesAgree();
+}
+
+TEST_F(StoryBothModesTest, EveryStoryOperationLeavesTheSameSaveAndCodeAgainstTheServerProgram) {
+    UseServerProcess();
+    // The server program's clock is the real one: the stamina window starts there.
+    SetNow(RealNow());
+    recoverEnd = wire::UtcTime::FromTicks(Now().AddMinutes(60).Ticks()).value();
+    ExpectBothModesAgree();
+}
+
+TEST_F(StoryBothModesTest, AnOptionAskingExactlyWhatIsHeldIsTakenInBothModes) {
+    const auto wood = [](int32_t count) {
+        return [count](wire::ApiSaveData& state) {
+            (*state.MapValueStateDatas)[std::to_string(Map)]->ItemStateDatas->Set(std::to_string(Wood),
+                                                                                  Stack(Wood, count));
+        };
+    };
+    const auto stamina = [](int id, int32_t points) {
+        return [id, points](wire::ApiSaveData& state) {
+            (*state.CharacterValueStateDatas)[std::to_string(id)]->Stamina = points;
+        };
+    };
+    struct Case {
+        std::string what;
+        std::function<void(wire::ApiSaveData&)> adjust;
+        Operation operation;
+    };
+    const std::vector<Case> cases = {
+        {"a drama's three wood with three held", wood(3),
+         [](IDialogueManager& m) { return m.FinishRandomDrama(Map, 0, "OE_0_1", 1, false); }},
+        {"a drama's ten stamina with ten left", stamina(Other, 10),
+         [](IDialogueManager& m) { return m.FinishRandomDrama(Map, Other, "OE_0_1", 2, false); }},
+        {"a special event's eight stamina with eight left", stamina(Hero, 8),
+         [](IDialogueManager& m) { return m.FinishSPEvent(Map, Hero, "OE_0_3", 0, false); }},
+        {"a special event's two wood with two held", wood(2),
+         [](IDialogueManager& m) { return m.FinishSPEvent(Map, Hero, "OE_0_3", 1, false); }},
+    };
+    DialogueManager_Client local(std::make_shared<DialogueManager_Getter_Client>());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Adjust = c.adjust;
+        ServerAPIResult onDeviceResult;
+        ServerAPIResult withServerResult;
+        const SaveData onDevice = RunIn(local, c.operation, onDeviceResult);
+        const SaveData withServer = RunIn(Server(), c.operation, withServerResult);
+        EXPECT_TRUE(onDeviceResult.IsSuccess) << onDeviceResult.FailMessage;
+        EXPECT_TRUE(withServerResult.IsSuccess) << withServerResult.FailMessage;
+        EXPECT_TRUE(onDevice == withServer) << "device:\n"
+                                            << SaveDocument::Write(onDevice) << "\nserver:\n"
+                                            << SaveDocument::Write(withServer);
+    }
+    Adjust = nullptr;
 }
 
 TEST_F(StoryBothModesTest, ARepeatAfterATimeOutSendsTheFirstTokenAndIsAppliedOnce) {
@@ -293,6 +381,52 @@ TEST_F(StoryBothModesTest, AServerGrantNeverLowersTheStepAndShowsTheRewardsOnceG
                popup->RewardList[0].ID == ItemManager::FreeGem;
     })) << "the granted rewards are shown";
     EXPECT_TRUE(server->Rewards().IsShowing());
+}
+
+// The rewards shown are what the merged records add, whatever the server marks: a reply without the
+// step's reward mark still shows the gems it brought; a reply that brings nothing shows nothing.
+TEST_F(StoryBothModesTest, AGrantShowsWhatTheMergedRecordsAddWhateverTheServerMarks) {
+    Save().Replace(ApiResponseDataHelper::MergeApiSaveData(std::optional<wire::ApiSaveData>(Start())));
+    ServerSave() = Start();
+    const std::string mark = DialogueManager::RewardMark(Map, 2);
+    answer = [this, mark](const net::RpcCall& call) -> engine::Task<std::vector<std::byte>> {
+        DevCall devCall;
+        devCall.path = call.method.substr(1);
+        for (const net::RpcHeader& header : call.headers)
+            devCall.metadata.emplace_back(header.key, header.value);
+        devCall.body = call.body;
+        wire::ResponseResult reply = wire::Decode<wire::ResponseResult>(handler->Handle(devCall).body)
+                                         .value.value_or(wire::ResponseResult{});
+        auto& read = reply.ResultData->PlayerInfoData->DialogueUnlcokList;
+        read->erase(std::remove(read->begin(), read->end(), wire::NullableString(mark)), read->end());
+        co_return wire::Encode(reply);
+    };
+    auto* server = dynamic_cast<DialogueManager_Server*>(&Server());
+    ASSERT_NE(server, nullptr);
+    const auto grant = [&] {
+        Finish([&]() -> engine::Task<ServerAPIResult> {
+            engine::Task<void> fired = Server().SetMainStoryProgress(Map, 2, "M0_0_2", false);
+            co_await std::move(fired);
+            co_return ServerAPIResult::Success();
+        }());
+    };
+    grant();
+    EXPECT_EQ(ItemManager::FreeGemCount(), 50);
+    EXPECT_FALSE(PlayerInfoManager::HaveDialogueUnlock(mark)) << "this server wrote no mark";
+    EXPECT_TRUE(StepUntil([&] {
+        auto* popup = station->FindPopup<PopupUI_Reward>();
+        return popup != nullptr && popup->IsShow() && !popup->RewardList.empty() &&
+               popup->RewardList[0].ID == ItemManager::FreeGem;
+    })) << "the gems the merge added are shown";
+    station->HideAllPopup_NoCallBack();
+    StepSeconds(0.5);
+    // The step again: the server gives nothing more, so nothing is shown.
+    grant();
+    StepSeconds(0.5);
+    EXPECT_EQ(ItemManager::FreeGemCount(), 50);
+    auto* popup = station->FindPopup<PopupUI_Reward>();
+    EXPECT_FALSE(popup != nullptr && popup->IsShowOrWait());
+    EXPECT_TRUE(server->Rewards().TempExtraRewardList.empty());
 }
 
 TEST_F(StoryBothModesTest,

@@ -1,8 +1,9 @@
-// The mini-map point aid: paths load by point count and path id, arrow keys move the selected point
-// in steps of 10 with a repeat that quickens, and a save writes every path to the aid's file, which the
-// next run reads back.
+// The mini-map point aid: it edits on the geometry of the game's mini-map, paths load by point count
+// and path id, arrow keys move the selected point in steps of 10 with a repeat that quickens, and a
+// save writes every path to the aid's file, which the next run reads back.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "engine/storage/TextFile.h"
 #include "engine/testing/HeadlessFixture.h"
 #include "engine/testing/TestFolder.h"
+#include "screens/character/GroupWorkMap.h"
 #include "tests/tools/dev/ChartFixtures.h"
 #include "tools/dev/minimap/Main_MiniMapPointEditTool.h"
 #include "tools/dev/minimap/MiniMapAidScene.h"
@@ -62,6 +64,33 @@ TEST_F(MiniMapAidTest, TheFirstRunCopiesTheContentsPathsAndAPathLoads) {
     Tool().DropdownPath->SetValue(9);
     Tool().LoadPath();
     EXPECT_EQ(Info(), "路徑9不存在");
+}
+
+TEST_F(MiniMapAidTest, ThePointsAreEditedOnTheGameMapsLayerAndStayWithinIt) {
+    Open();
+    engine::GameObject& host = engine::GameObject::CreateUI("Host");
+    const GroupWorkMap& game = GroupWorkMap::Build(host, "GroupWorkMap", {0.0f, 0.0f});
+    const engine::Vector2 layer = game.MarkerLayer->SizeDelta();
+    const engine::Vector2 frame = game.GetGameObject().GetRectTransform()->SizeDelta();
+    EXPECT_EQ(Map().Size.x, layer.x);
+    EXPECT_EQ(Map().Size.y, layer.y);
+    const engine::RectTransform* aidFrame = Map().GetGameObject().Parent()->GetRectTransform();
+    EXPECT_EQ(aidFrame->SizeDelta().x, frame.x);
+    EXPECT_EQ(aidFrame->SizeDelta().y, frame.y);
+    auto within = [&](engine::Vector2 p) {
+        return std::abs(p.x) <= layer.x / 2.0f && std::abs(p.y) <= layer.y / 2.0f;
+    };
+    Map().AutoPointPosSet_Edit(MiniMapPosSetting::MaxPointCount);
+    ASSERT_EQ(Map().CurrentPath().PointPos.size(), static_cast<size_t>(MiniMapPosSetting::MaxPointCount) + 1);
+    for (const engine::Vector2& point : Map().CurrentPath().PointPos)
+        EXPECT_TRUE(within(point)) << point.x << ", " << point.y;
+    EXPECT_TRUE(within(Map().CurrentPath().SPPointPos));
+    // A point pushed far right stops at the layer's edge.
+    Map().Select({0, false});
+    for (int i = 0; i < 200; ++i)
+        Map().MapPointMove_Edit(10.0f, 10.0f, false);
+    EXPECT_EQ(Map().ShownPosition(0).x, layer.x / 2.0f);
+    EXPECT_EQ(Map().ShownPosition(0).y, layer.y / 2.0f);
 }
 
 TEST_F(MiniMapAidTest, ArrowKeysMoveTheSelectedPointAndTheRepeatQuickens) {

@@ -39,4 +39,5 @@ if "$client" --settings "$folder/no-token.json" --wait 60 FetchAllSaveDataAsync 
 fi
 cat "$folder/refused.log"
 grep -q "calls failed" "$folder/refused.log" || { echo "the refusal was not reported"; exit 1; }
+grep -q "\[default\]" "$folder/server.log" && { cat "$folder/server.log"; echo "a stand-in answered in the development server"; exit 1; }
 echo "answered with the token, refused without"

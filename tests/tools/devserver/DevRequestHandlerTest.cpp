@@ -11,7 +11,11 @@
 #include <vector>
 
 #include "account/identity/IdentityToken.h"
+#include "data/map/MapDataSystem.h"
+#include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
+#include "engine/base/FrameHooks.h"
+#include "engine/base/Random.h"
 #include "engine/storage/Resources.h"
 #include "engine/testing/TestFolder.h"
 #include "engine/text/Gzip.h"
@@ -23,10 +27,13 @@
 #include "songs/SongLib.h"
 #include "tests/net/wire/WireTestSupport.h"
 #include "tests/player/TestRows.h"
+#include "tests/tools/devserver/RefusedRequests.h"
 #include "tools/devserver/DevGameTables.h"
 #include "tools/devserver/DevRequestHandler.h"
-#include "tools/devserver/DevServerServices.h"
+#include "tools/devserver/DevServerSetup.h"
+#include "tools/devserver/IslandLayouts.h"
 #include "tools/devserver/PlayerInfoRules.h"
+#include "tools/devserver/ServerStateForm.h"
 #include "tools/devserver/SongRecordRules.h"
 
 namespace {
@@ -52,10 +59,10 @@ const std::string kOtherToken = TokenOf(kOtherUser);
 class DevRequestHandlerTest : public ::testing::Test {
 public:
     void SetUp() override {
-        DevServerServices::Fill();
         folder = engine::testing::FreshFolderFor(BRIM_TEST_OUTPUT_DIR, "devserver");
         settings.dataFolder = folder / "data";
         settings.identityKey = kKey;
+        ASSERT_EQ(DevServerSetup::Register(), std::vector<std::string>{});
         Restart();
     }
 
@@ -210,7 +217,8 @@ TEST_F(DevRequestHandlerTest, UserCreationGivesTheVerifiedCallerItsOwnUserOnce) 
     EXPECT_EQ(users, 1);
 }
 
-// With the game's data tables and song catalogue, as the server runs with Content set.
+// With the game's data tables, song catalogue and island layouts and the server's composition, as the
+// server runs with Content set.
 class DevRequestHandlerWithTablesTest : public DevRequestHandlerTest {
 public:
     void SetUp() override {
@@ -218,8 +226,11 @@ public:
         engine::Resources::SetRoot(BRIM_CONTENT_DIR);
         std::string error;
         ASSERT_TRUE(DevGameTables::Load(&error)) << error;
+        ASSERT_TRUE(IslandLayouts::Load(BRIM_CONTENT_DIR));
+        ASSERT_EQ(DevServerSetup::Register(), std::vector<std::string>{});
     }
     void TearDown() override {
+        MapDataSystem::Instance().MapDatas.Clear();
         SongLib::Reset();
         TableManager::Reset();
         DevRequestHandlerTest::TearDown();
@@ -496,6 +507,34 @@ TEST_F(DevRequestHandlerWithTablesTest, RequestsThatTrustTheDeviceAreRefusedAndC
     EXPECT_EQ(PlayerInfoRules::ItemCount(Fetched(), PlayerInfoRules::MusicCoinID), 850);
 }
 
+// Each request the server judges from its own state is refused with the state unchanged; the honest
+// request of the same kind is taken.
+TEST_F(DevRequestHandlerWithTablesTest, RequestsJudgedFromTheServersOwnStateAreRefusedAndChangeNothing) {
+    ASSERT_TRUE(IslandLayouts::Load(BRIM_CONTENT_DIR));
+    int token = 0;
+    for (const devserver_test::RefusedRequest& row : devserver_test::RefusedRequests(kUser)) {
+        SCOPED_TRACE(row.what);
+        store->State(kUser) = row.state;
+        ASSERT_TRUE(store->Store(kUser));
+        const auto refused = Read<wire::ResponseResult>(
+            handler->Handle(DevCall{row.path, Headers("j" + std::to_string(++token)), row.body}));
+        EXPECT_FALSE(refused.IsSuccess);
+        EXPECT_EQ(refused.FailCode, row.failCode) << refused.FailMessage.value_or("");
+        EXPECT_FALSE(refused.ResultData.has_value());
+        Restart();
+        EXPECT_TRUE(StoredSave() == *row.state.Save) << "the stored state is unchanged";
+
+        DevUserState honest = row.state;
+        if (row.honestState)
+            row.honestState(honest);
+        store->State(kUser) = honest;
+        const auto taken = Read<wire::ResponseResult>(
+            handler->Handle(DevCall{row.path, Headers("j" + std::to_string(++token)), row.honestBody}));
+        EXPECT_TRUE(taken.IsSuccess) << taken.FailMessage.value_or("");
+    }
+    MapDataSystem::Instance().MapDatas.Clear();
+}
+
 TEST_F(DevRequestHandlerWithTablesTest, AStoredStateThatNamesAnotherUserIsServedToNoCall) {
     Seed([](wire::ApiSaveData& s) { s.PlayerInfoData->NickName = "Wren"; });
     for (const wire::NullableString& damaged :
@@ -730,3 +769,51 @@ TEST_F(DevRequestHandlerWithTablesTest, ASingerClaimIsJudgedByTheKeptSongRecords
 }
 
 }  // namespace
+
+TEST_F(DevRequestHandlerWithTablesTest, ANewUserStartsWithTheDevicesNewPlayerSave) {
+    engine::Random::InitState(31);
+    const wire::ApiSaveData seed =
+        ServerStateForm::ToWire(SaveDataSystem::Instance().NewPlayerSave(kUser), wire::ApiSaveData{});
+    engine::Random::InitState(31);
+    const wire::ApiSaveData fresh = Fetched();
+    EXPECT_TRUE(fresh == seed) << "the first fetch makes the user from the device's new save";
+
+    // What a new player plays the first island with.
+    EXPECT_FALSE(fresh.AppVer.value_or("").empty());
+    EXPECT_TRUE(fresh.CharacterValueStateDatas->Find("0") && fresh.CharacterValueStateDatas->Find("1"));
+    for (const char* island : {"0", "1"}) {
+        SCOPED_TRACE(island);
+        const auto* map = fresh.MapValueStateDatas->Find(island);
+        ASSERT_TRUE(map != nullptr && map->has_value());
+        EXPECT_FALSE((*map)->AreaStateDatas->empty());
+        EXPECT_FALSE((*map)->BuildingStateDatas->empty());
+        int hunts = 0;
+        for (const auto& [key, mission] : *(*map)->MissionStateDatas)
+            hunts += key.ends_with("_HuntArea") ? 1 : 0;
+        EXPECT_GT(hunts, 0);
+    }
+    const auto& ready = *fresh.MapValueStateDatas->Find("0");
+    EXPECT_EQ((*ready->AreaStateDatas->Find("2"))->State(), wire::eAreaState::ReadyExplore)
+        << "the first exploration is open";
+    EXPECT_EQ((*ready->BuildingStateDatas->Find("2"))->BuildingCampfireStateData->CampfireQuestDatas->size(),
+              4u)
+        << "the campfire's first orders";
+    EXPECT_EQ(fresh.PlayerMissionProgressDatas->size(), TableManager::AchievementTypeTable.ListID().size());
+    EXPECT_EQ(fresh.PlayerMissionRewardDatas->size(), TableManager::AchievementTable.ListID().size());
+    EXPECT_TRUE(fresh.LoginTime == wire::UtcTime::Min()) << "the first daily refresh is due";
+
+    // The user's creation answers the same user, never a second one.
+    const auto created = Read<std::optional<wire::CreateUserResponse>>(
+        Call("ITavrinGenealServiceApi/CreateUserAsync", Headers()));
+    ASSERT_TRUE(created && created->SaveData);
+    EXPECT_TRUE(*created->SaveData == fresh);
+}
+
+TEST(DevServerSetupTest, TheCompositionFillsEverySlotTheRulesReachWithTheGamesRules) {
+    engine::FrameHooks::RunResetHooks();
+    const std::vector<std::string> before = DevServerSetup::StandIns();
+    EXPECT_EQ(before.size(), 7u) << "every slot is empty before the composition";
+    EXPECT_EQ(DevServerSetup::Register(), std::vector<std::string>{});
+    EXPECT_EQ(DevServerSetup::StandIns(), std::vector<std::string>{});
+    engine::FrameHooks::RunResetHooks();
+}

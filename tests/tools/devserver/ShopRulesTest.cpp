@@ -16,6 +16,7 @@
 #include "songs/SongLib.h"
 #include "tools/devserver/DevGameTables.h"
 #include "tools/devserver/DevRequestHandler.h"
+#include "tools/devserver/DevServerSetup.h"
 #include "tools/devserver/PlayerFamilyRules.h"
 #include "tools/devserver/ShopRules.h"
 
@@ -49,6 +50,7 @@ protected:
         engine::Resources::SetRoot(BRIM_CONTENT_DIR);
         std::string error;
         ASSERT_TRUE(DevGameTables::Load(&error)) << error;
+        ASSERT_EQ(DevServerSetup::Register(), std::vector<std::string>{});
         Restart();
         wire::ApiSaveData state;
         state.SID = kUser;

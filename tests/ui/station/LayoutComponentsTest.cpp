@@ -157,8 +157,8 @@ TEST_F(LayoutComponentsTest, ClanDropdownListsTheUnlockedIslands) {
         std::vector<std::string> options;
         bool active;
     };
-    const std::vector<Case> cases = {{1, {"Island 1"}, false},
-                                     {3, {"Island 1", "Island 2", "Island 3"}, true}};
+    const std::vector<Case> cases = {{1, {"Seashell Isle"}, false},
+                                     {3, {"Seashell Isle", "Windcliff Isle", "Coral Isle"}, true}};
     for (const Case& c : cases) {
         BaseSetting::Instance().unlockClanCount = c.unlocked;
         engine::GameObject& object = engine::GameObject::CreateUI("Clans");

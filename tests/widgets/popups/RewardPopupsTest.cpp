@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,23 @@ TEST_F(RewardPopupsTest, OneRewardIsDrawnLarger) {
     StepFrames(3);
     ASSERT_EQ(popup->ElementMissionAward3s.size(), 1u);
     EXPECT_FLOAT_EQ(popup->ElementMissionAward3s[0]->GetGameObject().GetTransform().LocalScale().x, 1.5f);
+}
+
+TEST_F(RewardPopupsTest, EachRewardRowNamesItsItemUnderItsCount) {
+    PopupUI_Reward* popup = Popup<PopupUI_Reward>();
+    popup->ShowReward({{100000, 250}, {200001, 3}, {1, 20}}, nullptr);
+    StepFrames(3);
+    ASSERT_EQ(popup->ElementMissionAward3s.size(), 3u);
+    struct Case {
+        const char* name;
+        const char* count;
+    };
+    const Case cases[] = {{"Money", "x250"}, {"Wood", "x3"}, {"Island experience", "x20"}};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(popup->ElementMissionAward3s[i]->TextName->GetText(), cases[i].name);
+        EXPECT_EQ(popup->ElementMissionAward3s[i]->TextCount->GetText(), cases[i].count);
+        EXPECT_TRUE(popup->ElementMissionAward3s[i]->CountBack->ActiveSelf());
+    }
 }
 
 TEST_F(RewardPopupsTest, AnUnknownSongOrPackEndsTheCallersFlowAtOnce) {

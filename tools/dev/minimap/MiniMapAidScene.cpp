@@ -56,7 +56,7 @@ MiniMapAidScene::Built MiniMapAidScene::Build() {
     engine::GameObject& toolObject = engine::GameObject::Create("Main_MiniMapPointEditTool");
     toolObject.SetActive(false);
     auto& tool = toolObject.AddComponent<Main_MiniMapPointEditTool>();
-    WorkMapEditView& map = WorkMapEditView::Build(canvas, {0.0f, 40.0f}, {1200.0f, 560.0f});
+    WorkMapEditView& map = WorkMapEditView::Build(canvas, {0.0f, 40.0f});
     tool.groupWorkMap = map;
 
     L::Caption(canvas, "TextPointCount", {-450.0f, -300.0f}, {260.0f, 56.0f}, 28, DevToolTexts::Table,

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/base/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -64,15 +63,7 @@ void WorkMapEditView::SetMiniMapPath_Edit(const MiniMapPath& path) {
 }
 
 void WorkMapEditView::AutoPointPosSet_Edit(int pointCount) {
-    const int count = std::clamp(pointCount, 1, MaxPoints - 1) + 1;
-    path_.PointPos.clear();
-    for (int i = 0; i < count; ++i) {
-        const float x = -Size.x * 0.5f + Size.x * static_cast<float>(i) / static_cast<float>(count - 1);
-        const float y = i == 0 ? 0.0f : engine::Random::Range(-Size.y * 0.25f, Size.y * 0.25f);
-        path_.PointPos.push_back({std::trunc(x), std::trunc(y)});
-    }
-    path_.SPPointPos = {std::trunc(engine::Random::Range(-Size.x / 3.0f, Size.x / 4.0f)),
-                        std::trunc(Size.y * 0.5f)};
+    path_ = MiniMapLayout::AutoPlace(std::clamp(pointCount, 1, MaxPoints - 1) + 1, Size);
     Redraw();
 }
 
@@ -148,12 +139,15 @@ void WorkMapEditView::DrawLines() {
     }
 }
 
-WorkMapEditView& WorkMapEditView::Build(engine::GameObject& parent, engine::Vector2 position,
-                                        engine::Vector2 size) {
-    engine::GameObject& root = L::Node(parent, "GroupWorkMap", position, size);
-    L::Framed(root, "ImageMap", {0.0f, 0.0f}, size, engine::Color{0.12f, 0.26f, 0.30f, 1.0f});
+WorkMapEditView& WorkMapEditView::Build(engine::GameObject& parent, engine::Vector2 position) {
+    engine::GameObject& frame = L::Node(parent, "GroupWorkMap", position, MiniMapLayout::FrameSize);
+    L::Framed(frame, "ImageMap", {0.0f, 0.0f}, MiniMapLayout::FrameSize,
+              engine::Color{0.12f, 0.26f, 0.30f, 1.0f});
+    engine::GameObject& root = L::Node(frame, "MarkerLayer", {0.0f, 0.0f}, MiniMapLayout::DefaultSize);
+    L::Box(root, "ImageLayer", {0.0f, 0.0f}, MiniMapLayout::DefaultSize,
+           engine::Color{0.16f, 0.32f, 0.36f, 1.0f});
     auto& view = root.AddComponent<WorkMapEditView>();
-    view.Size = size;
+    view.Size = MiniMapLayout::DefaultSize;
     for (int i = 0; i + 1 < MaxPoints; ++i) {
         engine::ui::Image& line =
             L::Box(root, "Line" + std::to_string(i), {0.0f, 0.0f}, {10.0f, 6.0f}, LineColor);

@@ -10,12 +10,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjRef.h"
 #include "engine/core/RectTransform.h"
+#include "screens/character/MiniMapLayout.h"
 
 // The mini-map of a running work as the mini-map point aid edits it: a path of points joined by
-// lines, its end point, its special point and the character marker, in the widget's local units
-// (centred, within half its size on each axis), with the editing hooks the aid drives. It stands in
-// for the mission progress popup's widget (GroupWorkMap) until the character and work screens
-// exist; the hooks keep their names.
+// lines, its end point, its special point and the character marker, on the geometry of the mission
+// progress popup's map (GroupWorkMap: the points' layer in its frame), in the layer's local units
+// (centred, within half its size on each axis), with the editing hooks the aid drives.
 class WorkMapEditView : public engine::Behaviour {
 public:
     static constexpr int MaxPoints = MiniMapPosSetting::MaxPointCount + 1;
@@ -27,7 +27,8 @@ public:
         bool special = false;
     };
 
-    engine::Vector2 Size{900.0f, 420.0f};
+    // The points' layer.
+    engine::Vector2 Size = MiniMapLayout::DefaultSize;
     // The shown objects: one marker per position, the special point, the character and the lines.
     std::vector<engine::ObjRef<engine::RectTransform>> Points;
     engine::ObjRef<engine::RectTransform> SPPoint;
@@ -43,8 +44,8 @@ public:
     void EditEventSet();
     void Select(Selection selection);
     void SetMiniMapPath_Edit(const MiniMapPath& path);
-    // Point count + 1 positions from the left edge to the right one at random heights within a quarter
-    // of the height, the special point on the top edge; whole units.
+    // Point count + 1 positions placed as the game places a path it has none stored for
+    // (MiniMapLayout::AutoPlace).
     void AutoPointPosSet_Edit(int pointCount);
     // The shown points written back, then spread evenly from the left edge to the right, keeping their
     // heights; whole units.
@@ -55,8 +56,8 @@ public:
     // the special point) and shows or hides.
     void MapPointMove_Edit(float x, float y, bool showCharacter);
 
-    // Builds the widget's objects under `parent`.
-    static WorkMapEditView& Build(engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size);
+    // Builds the widget's objects under `parent`: the game map's frame and, on it, the points' layer.
+    static WorkMapEditView& Build(engine::GameObject& parent, engine::Vector2 position);
 
 private:
     void Redraw();

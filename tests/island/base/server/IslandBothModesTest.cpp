@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "data/merge/ApiResponseDataHelper.h"
@@ -15,6 +16,7 @@
 #include "player/character/CharacterStaminaSystem.h"
 #include "player/equipment/EquipageManager.h"
 #include "player/items/ItemManager.h"
+#include "player/profile/PlayerMissionCounters.h"
 #include "tests/island/base/server/IslandServerFixture.h"
 
 namespace island_test {
@@ -38,6 +40,9 @@ struct Case {
     Operation operation;
     int code;  // 0 for success
     int serverCalls = 1;
+    // The outcome depends on what the rules draw at random (compared in this process only, where the
+    // device and the handler draw from one seeded generator).
+    bool drawn = false;
 };
 
 class IslandBothModesTest : public IslandServerFixture {
@@ -60,10 +65,16 @@ protected:
                 api.CampfireQuestCreator};
     }
 
-    // The case's start in the server's form.
+    std::vector<Case> BaseCases();
+    std::vector<Case> AreaAndBuildingCases();
+    std::vector<Case> WorkshopCases();
+
+    // The case's start in the server's form (now: the server program's clock is the real one).
     wire::ApiSaveData StartOf(const Case& c) {
         Reset();
-        SetNow(*engine::DateTime::FromParts(2026, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc));
+        SetNow(OnServerProcess()
+                   ? RealNow()
+                   : *engine::DateTime::FromParts(2026, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc));
         c.arrange();
         return ServerForm();
     }
@@ -72,10 +83,11 @@ protected:
     SaveData RunIn(Managers managers, const Case& c, ServerAPIResult& result) {
         const wire::ApiSaveData start = StartOf(c);
         Save().Replace(ApiResponseDataHelper::MergeApiSaveData(std::optional<wire::ApiSaveData>(start)));
-        ServerSave() = start;
-        store->State(User).IslandTimes.emplace();
-        engine::Random::InitState(7);
+        StartOnServer(start);
         FinishPlay();
+        TellServerOfPlay();
+        calls.clear();
+        engine::Random::InitState(7);
         result = Finish(c.operation(managers));
         SaveData left = Save().SaveData;
         left.AppVer.clear();
@@ -84,6 +96,8 @@ protected:
 
     void ExpectBothModesAgree(const std::vector<Case>& cases) {
         for (const Case& c : cases) {
+            if (OnServerProcess() && c.drawn)
+                continue;
             SCOPED_TRACE(c.what);
             ServerAPIResult local;
             ServerAPIResult server;
@@ -95,11 +109,16 @@ protected:
             EXPECT_EQ(local.FailCode, c.code) << local.FailMessage;
             EXPECT_EQ(server.IsSuccess, local.IsSuccess) << server.FailMessage;
             EXPECT_EQ(server.FailCode, local.FailCode) << server.FailMessage;
+            if (OnServerProcess()) {
+                EXPECT_EQ(SaveDifferences(onDevice, withServer), "");
+                continue;
+            }
             EXPECT_TRUE(onDevice == withServer) << "device:\n"
                                                 << SaveDocument::Write(onDevice) << "\nserver:\n"
                                                 << SaveDocument::Write(withServer);
-            const SaveData untouched =
+            SaveData untouched =
                 ApiResponseDataHelper::MergeApiSaveData(std::optional<wire::ApiSaveData>(StartOf(c)));
+            untouched.AppVer.clear();
             if (c.code != 0)
                 EXPECT_TRUE(onDevice == untouched) << "a refusal changes nothing";
         }
@@ -107,6 +126,10 @@ protected:
 
     // Arrangements of the start.
     static void Explored() { AreaExploreRules::DoAreaExplore(Map, ReadyArea, Hero, -1); }
+    static void ExploredSecondIsland() {
+        Own(Islander);
+        AreaExploreRules::DoAreaExplore(SecondIsland, ReadyArea, Islander, -1);
+    }
     static void Upgrading() {
         Hold(Map, 200001, 3);
         BuildingUpgradeRules::DoBuildingUpgrade(Map, House, Hero, -1);
@@ -119,7 +142,7 @@ protected:
     }
 };
 
-TEST_F(IslandBothModesTest, BaseOperationsLeaveTheSameSaveInBothModes) {
+std::vector<Case> IslandBothModesTest::BaseCases() {
     const auto old = [] {
         Save().Set_LoginTime(
             *engine::DateTime::FromParts(2026, 2, 27, 12, 0, 0, 0, engine::DateTimeKind::Utc));
@@ -134,9 +157,12 @@ TEST_F(IslandBothModesTest, BaseOperationsLeaveTheSameSaveInBothModes) {
             Hold(Map, 200001, 1);
         };
     };
-    const std::vector<Case> cases = {
-        {"the daily refresh", old, [](Managers& m) { return m.base->DailyRefresh(false, false); }, 0},
-        {"the point refresh", old, [](Managers& m) { return m.base->PointRefresh(false, false); }, 0},
+    std::vector<Case> cases = {
+        // Both refreshes roll the islands' mission points.
+        {"the daily refresh", old, [](Managers& m) { return m.base->DailyRefresh(false, false); }, 0, 1,
+         true},
+        {"the point refresh", old, [](Managers& m) { return m.base->PointRefresh(false, false); }, 0, 1,
+         true},
         {"an exchange for gems", wallet(10, 0),
          [](Managers& m) {
              return m.base->ExchangeNotEnoughItem(Map, {{200001, 5}, {-1, 2}}, 4, false);
@@ -162,17 +188,19 @@ TEST_F(IslandBothModesTest, BaseOperationsLeaveTheSameSaveInBothModes) {
         {"the music-coin level short of gems", wallet(19, 0),
          [](Managers& m) { return m.base->DailyMusicCoinLevelUp(false); }, 101},
     };
-    ExpectBothModesAgree(cases);
+    return cases;
 }
 
-TEST_F(IslandBothModesTest, AreaAndBuildingOperationsLeaveTheSameSaveInBothModes) {
+std::vector<Case> IslandBothModesTest::AreaAndBuildingCases() {
+    // The arrangement `seconds` before now.
     const auto later = [this](std::function<void()> arrange, double seconds) {
         return [this, arrange, seconds] {
+            Advance(-seconds);
             arrange();
             Advance(seconds);
         };
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"an exploration", [] {},
          [](Managers& m) { return m.areas->DoAreaExplore(Map, ReadyArea, Hero, -1, false); }, 0},
         {"an exploration of a locked area", [] { Save().Get_AreaValueStateData(Map, LockedArea); },
@@ -198,6 +226,17 @@ TEST_F(IslandBothModesTest, AreaAndBuildingOperationsLeaveTheSameSaveInBothModes
          [](Managers& m) { return m.areas->SkipExplore(Hero, -901, false); }, PlayerFailCodes::NotAllowed},
         {"an exploration finished by a song", later(Explored, 3600),
          [](Managers& m) { return m.areas->FinishExplore_Song(Hero, nullptr, false); }, 0},
+        {"an exploration of the second island", [] { Own(Islander); },
+         [](Managers& m) { return m.areas->DoAreaExplore(SecondIsland, ReadyArea, Islander, -1, false); }, 0},
+        {"an exploration of the second island collected", later(ExploredSecondIsland, 3600),
+         [](Managers& m) { return m.areas->FinishExplore(SecondIsland, ReadyArea, nullptr, false); }, 0},
+        {"an upgrade on the second island",
+         [] {
+             Own(Islander);
+             Hold(SecondIsland, 200001, 3);
+         },
+         [](Managers& m) { return m.buildings->DoBuildingUpgrade(SecondIsland, House, Islander, -1, false); },
+         0},
         {"an upgrade", [] { Hold(Map, 200001, 3); },
          [](Managers& m) { return m.buildings->DoBuildingUpgrade(Map, House, Hero, -1, false); }, 0},
         {"an upgrade without its materials", [] { Hold(Map, 200001, 2); },
@@ -218,10 +257,10 @@ TEST_F(IslandBothModesTest, AreaAndBuildingOperationsLeaveTheSameSaveInBothModes
         {"an upgrade finished by a song", later(Upgrading, 3600),
          [](Managers& m) { return m.buildings->FinishUpgrade_Song(Hero, nullptr, false); }, 0},
     };
-    ExpectBothModesAgree(cases);
+    return cases;
 }
 
-TEST_F(IslandBothModesTest, ProductionCampfireAndWorkplaceOperationsLeaveTheSameSaveInBothModes) {
+std::vector<Case> IslandBothModesTest::WorkshopCases() {
     const auto batch = [](std::function<void(Managers&)> queue, bool campfire) -> Operation {
         return [queue, campfire](Managers& m) {
             queue(m);
@@ -231,6 +270,7 @@ TEST_F(IslandBothModesTest, ProductionCampfireAndWorkplaceOperationsLeaveTheSame
     };
     const auto job = [this](int building, int product, bool equipment, double wait) {
         return [=, this] {
+            Advance(-wait);
             Workshops();
             Hold(Map, 200001, 3);
             Hold(Map, 200007, 2);
@@ -248,7 +288,7 @@ TEST_F(IslandBothModesTest, ProductionCampfireAndWorkplaceOperationsLeaveTheSame
         Hold(Map, 200007, 3);
         Hold(Map, ItemManager::FreeGem, 40);
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"a production batch",
          [] {
              Workshops();
@@ -268,6 +308,7 @@ TEST_F(IslandBothModesTest, ProductionCampfireAndWorkplaceOperationsLeaveTheSame
         {"an empty production batch", [] {}, batch([](Managers&) {}, false), 0, 0},
         {"finished products collected",
          [this] {
+             Advance(-3600);
              Workshops();
              BuildingMakeManagerBase::MakeProduct(
                  BuildingMakeEvent{eBuildingMakeEventName::MakeProduct, Map, Farm, 30400, Now(), {}});
@@ -340,7 +381,111 @@ TEST_F(IslandBothModesTest, ProductionCampfireAndWorkplaceOperationsLeaveTheSame
          [](Managers& m) { return m.workplaces->ReinforceEquipage(Map, "blade", false); },
          PlayerFailCodes::NotEnough},
     };
-    ExpectBothModesAgree(cases);
+    return cases;
+}
+
+TEST_F(IslandBothModesTest, BaseOperationsLeaveTheSameSaveInBothModes) {
+    ExpectBothModesAgree(BaseCases());
+}
+
+TEST_F(IslandBothModesTest, BaseOperationsLeaveTheSameSaveAgainstTheServerProgram) {
+    UseServerProcess();
+    ExpectBothModesAgree(BaseCases());
+}
+
+TEST_F(IslandBothModesTest, AreaAndBuildingOperationsLeaveTheSameSaveInBothModes) {
+    ExpectBothModesAgree(AreaAndBuildingCases());
+}
+
+TEST_F(IslandBothModesTest, AreaAndBuildingOperationsLeaveTheSameSaveAgainstTheServerProgram) {
+    UseServerProcess();
+    ExpectBothModesAgree(AreaAndBuildingCases());
+}
+
+TEST_F(IslandBothModesTest, ProductionCampfireAndWorkplaceOperationsLeaveTheSameSaveInBothModes) {
+    ExpectBothModesAgree(WorkshopCases());
+}
+
+TEST_F(IslandBothModesTest, ProductionCampfireAndWorkplaceOperationsLeaveTheSameSaveAgainstTheServerProgram) {
+    UseServerProcess();
+    ExpectBothModesAgree(WorkshopCases());
+}
+
+// The player-mission counters the island rules raise, read from the save each mode leaves.
+TEST_F(IslandBothModesTest, TheIslandRulesRaiseThePlayerMissionCountersWhereThingsHappenInBothModes) {
+    struct Counted {
+        std::string what;
+        std::function<void()> arrange;
+        Operation operation;
+        std::vector<std::tuple<int, std::string, int>> counters;  // condition, sub-condition, value
+    };
+    const auto later = [this](std::function<void()> arrange, double seconds) {
+        return [this, arrange, seconds] {
+            arrange();
+            Advance(seconds);
+        };
+    };
+    const auto oneOrder = [](int expShort) {
+        return [expShort] {
+            Open(Map, ReadyArea);
+            Save().Get_BuildingValueStateData(Map, Campfire).BuildingCampfireStateData.CampfireQuestDatas = {
+                CampfireQuestData(1)};
+            for (const ItemValueStateData& need : CampfireQuestCreatorBase::GetRequireItems(1))
+                Hold(Map, need.ID, need.Cnt);
+            MapValueStateData& island = Save().Get_MapValueStateData(Map);
+            island.Level = 1;
+            island.Exp = TableManager::MapUpgradeTable.GetData(1)->Nextexp -
+                         CampfireQuestCreatorBase::RewardExp(1) + expShort;
+        };
+    };
+    const auto exchange = [](Managers& m) {
+        m.campfire->ExchangeQuest(Map, Campfire, 0, 7);
+        return m.campfire->DoAllEventList(Map, Campfire, false);
+    };
+    using C = PlayerMissionCounters;
+    const std::vector<Counted> cases = {
+        {"an exploration collected",
+         later(Explored, 3600),
+         [](Managers& m) { return m.areas->FinishExplore(Map, ReadyArea, nullptr, false); },
+         {{C::Condition_Work, C::Work_Area, 1}}},
+        {"the house's upgrade collected",
+         later(Upgrading, 3600),
+         [](Managers& m) { return m.buildings->FinishUpgrade(Map, House, nullptr, false); },
+         {{C::Condition_Work, C::Work_BuildingUpgrade, 1}, {C::Condition_BuildingLevel, "0", 2}}},
+        {"a campfire order delivered",
+         oneOrder(-1),
+         exchange,
+         {{C::Condition_Campfire, C::Campfire_Exchange, 1}, {C::Condition_MapLevel, C::MapLevel_Any, 0}}},
+        {"a campfire order that raises the island's level",
+         oneOrder(0),
+         exchange,
+         {{C::Condition_Campfire, C::Campfire_Exchange, 1}, {C::Condition_MapLevel, C::MapLevel_Any, 2}}},
+        {"a wood piece reinforced",
+         [] {
+             EquipageValueStateData piece("blade");
+             piece.ItemID = 400001;
+             Save().Set_EquipageValueStateData(Map, "blade", piece);
+             for (const ItemValueStateData& need : EquipageManager::ReinforceNeedMaterialIDList(piece))
+                 Hold(Map, need.ID, need.Cnt);
+         },
+         [](Managers& m) { return m.workplaces->ReinforceEquipage(Map, "blade", false); },
+         {{C::Condition_EquipageLevel, "0", 1}}},
+    };
+    for (const Counted& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Case run{c.what, c.arrange, c.operation, 0};
+        for (const bool server : {false, true}) {
+            SCOPED_TRACE(server ? "server mode" : "local mode");
+            ServerAPIResult result;
+            const SaveData left = RunIn(server ? Server() : Local(), run, result);
+            ASSERT_TRUE(result.IsSuccess) << result.FailMessage;
+            for (const auto& [condition, sub, value] : c.counters) {
+                const std::string key = std::to_string(condition) + "_" + sub;
+                const PlayerMissionProgressData* counter = left.PlayerMissionProgressDatas.Find(key);
+                EXPECT_EQ(counter != nullptr ? counter->Progress : 0, value) << key;
+            }
+        }
+    }
 }
 
 }  // namespace

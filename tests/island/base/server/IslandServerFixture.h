@@ -20,15 +20,27 @@
 
 namespace island_test {
 
-// The reward popups of the tests: each collect's popup is recorded and closed at once.
+// The reward popups of the tests: each collect's popup is recorded and closed at once. The refreshes
+// are recorded and, when `refreshes` is given, run by it.
 class ClosingHooks final : public IIslandBaseHooks {
 public:
-    void PlayerMissionDailyRefresh() override { calls.push_back("PlayerMissionDailyRefresh"); }
+    explicit ClosingHooks(std::shared_ptr<IIslandBaseHooks> refreshes = nullptr)
+        : refreshes_(std::move(refreshes)) {}
+
+    void PlayerMissionDailyRefresh() override {
+        calls.push_back("PlayerMissionDailyRefresh");
+        if (refreshes_)
+            refreshes_->PlayerMissionDailyRefresh();
+    }
     void RefreshMissionPoint(int mapID) override {
         calls.push_back("RefreshMissionPoint " + std::to_string(mapID));
+        if (refreshes_)
+            refreshes_->RefreshMissionPoint(mapID);
     }
     void MathRandomChooseEvent(int mapID) override {
         calls.push_back("MathRandomChooseEvent " + std::to_string(mapID));
+        if (refreshes_)
+            refreshes_->MathRandomChooseEvent(mapID);
     }
     void CheckAllDailogue(int mapID) override {
         calls.push_back("CheckAllDailogue " + std::to_string(mapID));
@@ -54,15 +66,22 @@ public:
         co_return;
     }
     std::vector<std::string> calls;
+
+private:
+    std::shared_ptr<IIslandBaseHooks> refreshes_;
 };
 
 // The island base in server mode against the development server's handler in this process, on the
-// sample layouts, with a new player's save (island 0 seeded, characters 0 and 1 owned) and a seeded
-// random. The island's managers of both modes are registered; the chosen ones are the server's.
+// sample layouts, with a new player's save (islands 0 and 1 seeded, characters 0 and 1 owned) and a
+// seeded random. The island's managers of both modes are registered; the chosen ones are the server's.
+// The refreshes run the rules the server's composition put in the island base's hooks.
 class IslandServerFixture : public player_test::ServerModeFixture {
 protected:
     static constexpr int Hero = 0;
     static constexpr int Other = 1;
+    // The second island's own character (not owned by a new player).
+    static constexpr int Islander = 5;
+    static constexpr int SecondIsland = 1;
     static constexpr int ReadyArea = 2;
     static constexpr int LockedArea = 3;
     static constexpr int House = 1;
@@ -73,10 +92,12 @@ protected:
 
     void SetUp() override {
         ServerModeFixture::SetUp();
+        // The sample game's two islands, as its settings (and so brim_devserver) have them.
+        BaseSetting::Instance().unlockClanCount = 2;
         CoreServices::SetGameApiChooser(std::make_shared<APIManagerChooser>());
         IslandBaseSetup::Register();
         APIManager::ChooseAPI(true);
-        hooks = std::make_shared<ClosingHooks>();
+        hooks = std::make_shared<ClosingHooks>(IslandBaseServices::Hooks());
         IslandBaseServices::SetHooks(hooks);
         Reset();
     }

@@ -13,7 +13,9 @@
 #include "engine/tasks/TaskCompletionSource.h"
 #include "island/base/area/AreaExploreRules.h"
 #include "island/base/work/IslandRecords.h"
+#include "net/errors/IAPIErrorStrategy.h"
 #include "net/rpc/RpcError.h"
+#include "net/wire/WireCodec.h"
 #include "player/api/PlayerFailCodes.h"
 #include "player/character/CharacterStaminaSystem.h"
 #include "player/items/ItemManager.h"
@@ -122,52 +124,106 @@ TEST_F(IslandServerModeTest, ABatchMergesEveryBuildingItNamesAndKeepsWhatWasQueu
     EXPECT_EQ(ItemManager::HeldCount(Map, 200001), 1);
 }
 
-TEST_F(IslandServerModeTest, TheServerRefusesEventTimesAheadOfItsClockOrBeforeThePopupOpened) {
+// A batch's times lie between its popup's opening as the server sees it (after the family's last
+// batch, within the island's longest visit) and now; a device clock off by up to two minutes is taken,
+// its times moved into that window; further off, the batch is refused with the clock's code, nothing
+// applies and the device keeps the batch.
+TEST_F(IslandServerModeTest, TheServerTakesABatchsTimesWithinItsWindowAndTheClocksTolerance) {
     Workshops();
     Share();
+    const wire::ApiSaveData start = ServerSave();
     std::shared_ptr<IBuildingMakeManager> production = APIManager::GameAPI().BuildingMakeManager;
+    const engine::DateTime noon = Now();
     struct Case {
         std::string what;
+        std::optional<engine::DateTime> lastBatch;
         engine::DateTime at;
-        bool accepted;
+        // Where the product starts on the server, for an accepted batch.
+        std::optional<engine::DateTime> started;
     };
-    const engine::DateTime noon = Now();
+    const std::optional<engine::DateTime> tenAgo = noon.AddMinutes(-10);
     const std::vector<Case> cases = {
-        {"now", noon, true},
-        {"an hour ahead", noon.AddHours(1), false},
-        {"before the last batch", noon.AddMinutes(-5), false},
-        {"after the last batch", noon.AddMinutes(1), true},
+        {"after the last batch", tenAgo, noon.AddMinutes(-5), noon.AddMinutes(-5)},
+        {"a minute before the last batch", tenAgo, noon.AddMinutes(-11), tenAgo},
+        {"three minutes before the last batch", tenAgo, noon.AddMinutes(-13), std::nullopt},
+        {"a minute ahead", tenAgo, noon.AddMinutes(1), noon},
+        {"an hour ahead", tenAgo, noon.AddHours(1), std::nullopt},
+        {"no batch yet, within a visit", std::nullopt, noon.AddHours(-2), noon.AddHours(-2)},
+        {"no batch yet, thirty days back", std::nullopt, noon.AddDays(-30), std::nullopt},
+        {"just after a batch a day back", noon.AddHours(-24), noon.AddHours(-24).AddMinutes(1), std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SetNow(noon.AddMinutes(1));
-        const wire::ApiSaveData before = ServerSave();
+        ServerSave() = start;
+        DevUserState& user = store->State(User);
+        user.IslandTimes.emplace();
+        if (c.lastBatch)
+            user.SetIslandTime("Flush_Make", ServerStateForm::Time(*c.lastBatch));
         BuildingMakeManagerBase::ClearEventList();
         BuildingMakeManagerBase::AddMakeEvent(MakeAt(Farm, c.at));
         const ServerAPIResult result = Finish(production->DoAllEventList(Map, Farm, false));
-        EXPECT_EQ(result.IsSuccess, c.accepted) << result.FailMessage;
-        if (!c.accepted) {
-            EXPECT_EQ(result.FailCode, PlayerFailCodes::NotAllowed);
-            EXPECT_TRUE(ServerSave() == before) << "nothing applied";
-            EXPECT_EQ(BuildingMakeManagerBase::BuildingMakeEvents().size(), 1u)
-                << "the queue stays for a repeat";
+        EXPECT_EQ(result.IsSuccess, c.started.has_value()) << result.FailMessage;
+        if (c.started) {
+            const SaveData server = ServerAsDevice();
+            const BuildingProductProgress& running = server.MapValueStateDatas.Find(Map)
+                                                         ->BuildingStateDatas.Find(Farm)
+                                                         ->BuildingMakeStateData.BuildingProductProgress;
+            EXPECT_EQ(running.ProductID, 30400);
+            EXPECT_EQ(running.StartTime, *c.started);
+            continue;
         }
-        SetNow(noon);
+        EXPECT_EQ(result.FailCode, IAPIErrorStrategy::DeviceClockCode);
+        EXPECT_TRUE(ServerSave() == start) << "nothing applied";
+        EXPECT_EQ(BuildingMakeManagerBase::BuildingMakeEvents().size(), 1u) << "kept for the next flush";
     }
 }
 
-TEST_F(IslandServerModeTest, TheServerTiesAPushToASongByTime) {
+// The sent events go once their reply merged: a reply that does not merge keeps them, and the repeat
+// (the server's first reply again) takes them off.
+TEST_F(IslandServerModeTest, AReplyThatDoesNotMergeKeepsTheBatchForItsRepeat) {
+    Workshops();
+    Share();
+    std::shared_ptr<IBuildingMakeManager> production = APIManager::GameAPI().BuildingMakeManager;
+    production->MakeProduct(Map, Farm, 30400);
+    answer = [this](const net::RpcCall& call) -> engine::Task<std::vector<std::byte>> {
+        Handled(call);
+        wire::ResponseResult applied;
+        applied.IsSuccess = true;
+        co_return wire::Encode(applied);
+    };
+    EXPECT_FALSE(Finish(production->DoAllEventList(Map, Farm, false)).IsSuccess);
+    EXPECT_EQ(BuildingMakeManagerBase::BuildingMakeEvents().size(), 1u) << "the server applied it, unmerged";
+    answer = nullptr;
+    ASSERT_TRUE(Finish(production->DoAllEventList(Map, Farm, true)).IsSuccess);
+    EXPECT_TRUE(BuildingMakeManagerBase::BuildingMakeEvents().empty());
+    EXPECT_EQ(IslandRecords::FindBuilding(Map, Farm)->BuildingMakeStateData.BuildingProductProgress.ProductID,
+              30400);
+    EXPECT_TRUE(
+        ServerAsDevice().MapValueStateDatas.Find(Map)->BuildingStateDatas.Find(Farm)->BuildingMakeStateData ==
+        IslandRecords::FindBuilding(Map, Farm)->BuildingMakeStateData)
+        << "applied once";
+}
+
+// A push takes a play the server was told of (the song records' upload), once, as the device takes
+// its finished play once.
+TEST_F(IslandServerModeTest, TheServerTakesAPushOnlyForAPlayItWasToldOf) {
     AreaExploreRules::DoAreaExplore(Map, ReadyArea, Hero, -1);
     Share();
+    const engine::DateTime end = IslandRecords::FindArea(Map, ReadyArea)->EndTime;
     std::shared_ptr<IAreaManager> areas = APIManager::GameAPI().AreaManager;
-    EXPECT_TRUE(Finish(areas->SkipExplore(Hero, -300, false)).IsSuccess);
-    Advance(10);
+    FinishPlay();
     EXPECT_EQ(Finish(areas->SkipExplore(Hero, -300, false)).FailCode, PlayerFailCodes::NotAllowed)
-        << "no song is ten seconds long";
-    Advance(30);
+        << "no play reached the server";
+    EXPECT_TRUE(ServerAsDevice().MapValueStateDatas.Find(Map)->AreaStateDatas.Find(ReadyArea)->EndTime ==
+                end);
+    TellServerOfPlay();
     EXPECT_TRUE(Finish(areas->SkipExplore(Hero, -300, false)).IsSuccess);
-    EXPECT_EQ(IslandRecords::FindArea(Map, ReadyArea)->EndTime,
-              Now().AddSeconds(-40 + IslandRecords::FindArea(Map, ReadyArea)->TotalSec - 600));
+    FinishPlay();
+    EXPECT_EQ(Finish(areas->SkipExplore(Hero, -300, false)).FailCode, PlayerFailCodes::NotAllowed)
+        << "the play told of was taken";
+    TellServerOfPlay();
+    EXPECT_TRUE(Finish(areas->SkipExplore(Hero, -300, false)).IsSuccess);
+    EXPECT_EQ(IslandRecords::FindArea(Map, ReadyArea)->EndTime, end.AddSeconds(-600));
 }
 
 TEST_F(IslandServerModeTest, AFailedCollectTellsItsRewardCallback) {

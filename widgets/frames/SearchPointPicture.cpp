@@ -1,4 +1,4 @@
-#include "screens/character/SearchPointPicture.h"
+#include "widgets/frames/SearchPointPicture.h"
 
 #include <string>
 

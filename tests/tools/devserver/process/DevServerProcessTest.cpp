@@ -1,0 +1,82 @@
+// The brim_devserver program started on its own (port file, loopback), sent the requests it must judge
+// from its own state by a client of the test's own with valid tokens: each is refused and the state the
+// server stores is unchanged.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "account/identity/IdentityToken.h"
+#include "data/map/MapDataSystem.h"
+#include "data/tables/manager/TableManager.h"
+#include "engine/storage/Resources.h"
+#include "net/wire/EnvelopeRecords.h"
+#include "net/wire/WireCodec.h"
+#include "songs/SongLib.h"
+#include "tests/net/e2e/ServerModeFixture.h"
+#include "tests/net/support/BlockingUnaryCall.h"
+#include "tests/tools/devserver/RefusedRequests.h"
+#include "tools/devserver/DevGameTables.h"
+#include "tools/devserver/IslandLayouts.h"
+#include "tools/devserver/UserStore.h"
+
+namespace {
+
+class DevServerProcessTest : public net_test::ServerModeFixture {
+protected:
+    void SetUp() override {
+        SetUpIn("devserver-process");
+        engine::Resources::SetRoot(BRIM_CONTENT_DIR);
+        std::string error;
+        ASSERT_TRUE(DevGameTables::Load(&error)) << error;
+        ASSERT_TRUE(IslandLayouts::Load(BRIM_CONTENT_DIR));
+    }
+    void TearDown() override {
+        server.reset();
+        MapDataSystem::Instance().MapDatas.Clear();
+        SongLib::Reset();
+        TableManager::Reset();
+    }
+
+    // One call as the game sends it, with the user's valid identity token; the reply.
+    wire::ResponseResult Call(const std::string& user, const std::string& path,
+                              const std::vector<std::byte>& body) {
+        IdentityToken::Claims claims;
+        claims.userId = user;
+        claims.provider = "password";
+        claims.issuedAt = IdentityToken::Now();
+        claims.expiresAt = claims.issuedAt + 3600;
+        const net_test::BlockingReply reply = net_test::BlockingUnaryCall(
+            grpc::CreateChannel("127.0.0.1:" + std::to_string(port), grpc::InsecureChannelCredentials()),
+            "/" + path,
+            {{"user-id", user},
+             {"authorization", "Bearer " + IdentityToken::Issue(claims, key)},
+             {"request-token", RequestToken::New()}},
+            body);
+        EXPECT_TRUE(reply.status.ok()) << reply.status.error_message();
+        return wire::Decode<wire::ResponseResult>(reply.body).value.value_or(wire::ResponseResult{});
+    }
+};
+
+TEST_F(DevServerProcessTest, RequestsJudgedFromTheServersOwnStateAreRefusedAndTheStoredStateIsUnchanged) {
+    // Each row's user holds the row's state before the server starts.
+    const size_t count = devserver_test::RefusedRequests("dev-row").size();
+    std::vector<std::pair<std::string, devserver_test::RefusedRequest>> rows;
+    for (size_t i = 0; i < count; ++i) {
+        const std::string user = "dev-row-" + std::to_string(i);
+        rows.emplace_back(user, devserver_test::RefusedRequests(user)[i]);
+        ASSERT_TRUE(UserStore::Write(folder / "server", user, rows.back().second.state));
+    }
+    StartServer("devserver.log");
+    for (const auto& [user, row] : rows) {
+        SCOPED_TRACE(row.what);
+        const wire::ResponseResult reply = Call(user, row.path, row.body);
+        EXPECT_FALSE(reply.IsSuccess);
+        EXPECT_EQ(reply.FailCode, row.failCode) << reply.FailMessage.value_or("");
+        const std::optional<DevUserState> stored = UserStore::Read(folder / "server", user);
+        ASSERT_TRUE(stored && stored->Save);
+        EXPECT_TRUE(*stored->Save == *row.state.Save) << "the stored state is unchanged";
+    }
+}
+
+}  // namespace

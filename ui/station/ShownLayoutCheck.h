@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Rect.h"
+
+namespace engine {
+class GameObject;
+}
+
+// What a player sees on the shown screens and popups that no layout should show: two labels whose
+// letters overlap, a label whose letters leave the panel it lies on, a button outside its panel, and a
+// label or button that a later picture of its screen covers. Each screen and popup is checked on its
+// own (a popup covers what lies beneath it); what lies under a picture over the whole screen is not
+// seen and not checked. Labels and pictures fainter than half are not seen either, and a mask clips
+// what it holds.
+class ShownLayoutCheck {
+public:
+    // One line per fault: "<screen>: <what> <path> \"<text>\" <how> <what> <path> \"<text>\"".
+    static std::vector<std::string> Faults();
+    // The same for the objects under one root (a screen, a popup) drawn on a screen of the given size.
+    static std::vector<std::string> FaultsUnder(engine::GameObject& root, const std::string& name,
+                                                engine::Rect screen);
+};
