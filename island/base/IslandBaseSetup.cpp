@@ -13,7 +13,9 @@
 
 void IslandBaseSetup::RegisterRules() {
     PlayerServices::SetIsland(std::make_shared<IslandRules>());
-    IslandBaseServices::SetHooks(std::make_shared<IslandBaseHooks>());
+    // The island base's own hooks, unless the missions' are there already (they hold these).
+    if (!IslandBaseServices::HasHooks())
+        IslandBaseServices::SetHooks(std::make_shared<IslandBaseHooks>());
 }
 
 void IslandBaseSetup::Register() {

@@ -18,6 +18,10 @@ void IslandBaseServices::SetHooks(std::shared_ptr<IIslandBaseHooks> hooks) {
     hooksSlot.Fill(std::move(hooks));
 }
 
+bool IslandBaseServices::HasHooks() {
+    return hooksSlot.Filled();
+}
+
 void IslandBaseServices::EmptySlots() {
     ServiceSlotBase::EmptyRegistry("IslandBaseServices");
 }

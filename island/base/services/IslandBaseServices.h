@@ -10,5 +10,7 @@ class IslandBaseServices {
 public:
     static std::shared_ptr<IIslandBaseHooks> Hooks();
     static void SetHooks(std::shared_ptr<IIslandBaseHooks> hooks);
+    // Whether the slot is filled.
+    static bool HasHooks();
     static void EmptySlots();
 };

@@ -110,7 +110,7 @@ TEST_F(MainUI_TotalTest, ThePlayerMissionsSongCountersFollowTheResult) {
     EXPECT_EQ(reports->singer, 0) << "not before the presentation ends";
     ASSERT_TRUE(StepUntil([&] { return Shown(total->ButtonNext); }, 240));
     EXPECT_EQ(reports->singer, 1);
-    SongServices::SetMissionReports(nullptr);
+    songs_test::FillMissionReports();
 }
 
 // A score equal to the best with more Perfect+ hits is a new record; equal in both is not; a score of
