@@ -8,6 +8,8 @@
 #include "account/identity/LocalIdentityService.h"
 #include "account/login/LoginManager.h"
 #include "account/login/LoginManagerService.h"
+#include "account/page/AccountPageServices.h"
+#include "account/page/DesktopAccountPageServices.h"
 #include "account/managers/AccountManager_Client.h"
 #include "account/managers/AccountManager_Server.h"
 #include "account/ui/AccountLoginPopupService.h"
@@ -37,6 +39,7 @@ bool AccountSetup::Register(const AccountOptions& options) {
     RegisterTemplates();
     CoreServices::SetLoginManager(std::make_shared<LoginManagerService>());
     UiServices::SetAccountLoginPopup(std::make_shared<AccountLoginPopupService>());
+    AccountPageServices::Set(std::make_shared<DesktopAccountPageServices>());
 
     bool usable = true;
     LocalIdentityService::Options identity;

@@ -15,8 +15,8 @@ struct AccountOptions {
 
 // Registers the account subsystem: the account managers of both modes with the game-API choice, the
 // identity client (the local identity service of the data folder, signing with the development key
-// when one is given), LoginManager for the start-up and the title, the title's sign-in popup, and the
-// templates of the account popups and screen. Call once at start-up, after NetSetup and before the
+// when one is given), LoginManager for the start-up and the title, the title's sign-in popup, the
+// account page's desktop services, and the templates of the account popups and screen. Call once at start-up, after NetSetup and before the
 // first scene. False (logged) when an option is unusable.
 class AccountSetup {
 public:

@@ -93,11 +93,7 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
     if (!options.serverAddress.empty())
         net.serverAddress = options.serverAddress;
     NetSetup::Register(net);
-    PlayerSetup::Register();
-    IslandBaseSetup::Register();
-    MainGameScene::Register();
-    MissionsSetup::Register();
-    StorySetup::Register();
+    // Before the missions: they add the platform's screens over the account page's services.
     AccountOptions account;
     account.headless = options.headless;
     if (!options.developmentSettingsFile.empty())
@@ -105,6 +101,11 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
     if (!options.connectivityUrl.empty())
         account.connectivityUrl = options.connectivityUrl;
     AccountSetup::Register(account);
+    PlayerSetup::Register();
+    IslandBaseSetup::Register();
+    MainGameScene::Register();
+    MissionsSetup::Register();
+    StorySetup::Register();
     ScreenWidgetsSetup::Register();
     SettingsSetup::Register();
     LobbySetup::Register();

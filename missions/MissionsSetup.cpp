@@ -12,9 +12,11 @@
 #include "missions/services/MissionAccountPageServices.h"
 #include "missions/services/MissionIslandBaseHooks.h"
 #include "missions/services/MissionLobbyServices.h"
+#include "missions/services/MissionRewardPopup.h"
 #include "missions/services/MissionRules.h"
 #include "missions/services/MissionWorkFamilyOperations.h"
 #include "missions/services/TaskMissionBuilder.h"
+#include "missions/services/WidgetRewardPresenter.h"
 #include "player/services/PlayerServices.h"
 #include "songs/SongServices.h"
 #include "ui/services/UiServices.h"
@@ -23,6 +25,7 @@ void MissionsSetup::RegisterRules() {
     PlayerServices::SetMissions(std::make_shared<MissionRules>());
     IslandBaseServices::SetHooks(std::make_shared<MissionIslandBaseHooks>(IslandBaseServices::Hooks()));
     SaveDataServices::SetMissionPointSystem(std::make_shared<TaskMissionBuilder>());
+    MissionRewardPopup::SetPresenter(std::make_shared<WidgetRewardPresenter>());
 }
 
 void MissionsSetup::Register() {

@@ -9,6 +9,6 @@ class MissionsSetup {
 public:
     static void Register();
     // The rules alone (Register runs them): the mission rules of the player rules, the point and daily
-    // refreshes of the island base's hooks and the task-mission builder of the save.
+    // refreshes of the island base's hooks, the task-mission builder of the save and the reward popups.
     static void RegisterRules();
 };

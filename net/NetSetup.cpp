@@ -5,6 +5,8 @@
 #include "core/services/CoreServices.h"
 #include "core/settings/BaseSetting.h"
 #include "data/sync/ITableSyncServiceClient.h"
+#include "data/sync/TableSyncManager_Client.h"
+#include "data/sync/TableSyncManager_Server.h"
 #include "engine/base/Log.h"
 #include "net/api/APIManager.h"
 #include "net/api/APIManagerChooser.h"
@@ -19,6 +21,7 @@ bool NetSetup::Register(const NetOptions& options) {
     ITableSyncServiceClient::SetFactory([](const std::string& serverUrl, int port) {
         return std::make_unique<TableSyncServiceChannel>(serverUrl, port);
     });
+    RegisterFactories();
 
     bool usable = true;
     if (options.serverAddress) {
@@ -34,4 +37,14 @@ bool NetSetup::Register(const NetOptions& options) {
         }
     }
     return usable;
+}
+
+void NetSetup::RegisterFactories() {
+    GameApiFactories& factories = APIManager::Factories();
+    factories.TableSyncManager.local = []() -> std::shared_ptr<ITableSyncManager> {
+        return std::make_shared<TableSyncManager_Client>();
+    };
+    factories.TableSyncManager.server = [](const std::string& url, int port) -> std::shared_ptr<ITableSyncManager> {
+        return std::make_shared<TableSyncManager_Server>(url, port);
+    };
 }

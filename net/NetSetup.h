@@ -16,4 +16,6 @@ struct NetOptions {
 class NetSetup {
 public:
     static bool Register(const NetOptions& options = {});
+    // The table-sync slot's managers of both modes only.
+    static void RegisterFactories();
 };

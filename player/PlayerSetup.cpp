@@ -26,7 +26,7 @@ void PlayerSetup::Register() {
     UiServices::SetItemCounts(std::make_shared<PlayerItemCounts>());
     UiServices::SetPlayerInfoManager(PlayerGameAPI::MakeLocalPlayerInfoManager());
     PlayerGameAPI::RegisterFactories();
-    UiServices::SetLobbyServices(std::make_shared<PlayerLobbyServices>(UiServices::LobbyServices()));
+    UiServices::SetLobbyServices(std::make_shared<PlayerLobbyServices>());
     WidgetServices::SetInventory(std::make_shared<PlayerWidgetInventory>());
     WidgetServices::SetEquipment(std::make_shared<PlayerWidgetEquipment>());
     PopupServices::SetRules(std::make_shared<PlayerPopupRules>());

@@ -2,25 +2,18 @@
 
 #include <utility>
 
-#include "core/services/ServiceSlots.h"
-#include "shop/payment/DesktopPaymentStore.h"
+#include "core/services/ServiceSlot.h"
 
 namespace {
 
-struct Slots {
-    std::shared_ptr<IPaymentStore> paymentStore;
-};
-
-Slots& Registry() {
-    return ResettableSlots<Slots>();
-}
+ServiceSlot<IPaymentStore> paymentStoreSlot("ShopServices.PaymentStore");
 
 }  // namespace
 
 std::shared_ptr<IPaymentStore> ShopServices::PaymentStore() {
-    return SlotOrDefault<DesktopPaymentStore>(Registry().paymentStore);
+    return paymentStoreSlot.Get();
 }
 
 void ShopServices::SetPaymentStore(std::shared_ptr<IPaymentStore> store) {
-    Registry().paymentStore = std::move(store);
+    paymentStoreSlot.Fill(std::move(store));
 }

@@ -4,9 +4,9 @@
 
 #include "shop/payment/IPaymentStore.h"
 
-// Where the shop finds the store it asks before every payment: the desktop's stand-in until a
-// platform store is registered (a test sets its own; null puts the stand-in back, and so does an
-// engine reset).
+// Where the shop finds the store it asks before every payment: the store's desktop form
+// (DesktopPaymentStore, filled by the shop's set-up) or a platform's (a test sets its own). Reading the
+// slot unfilled stops the program with its name; null empties it, and so does an engine reset.
 class ShopServices {
 public:
     static std::shared_ptr<IPaymentStore> PaymentStore();

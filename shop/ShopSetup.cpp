@@ -6,8 +6,10 @@
 #include "net/api/APIManager.h"
 #include "screens/lobby/services/LobbyScreenServices.h"
 #include "screens/widgets/FullScreenOpeners.h"
+#include "shop/ShopServices.h"
 #include "shop/api/IAPManager_Client.h"
 #include "shop/api/IAPManager_Server.h"
+#include "shop/payment/DesktopPaymentStore.h"
 #include "shop/screen/ShopOpener.h"
 #include "shop/screen/ShopTemplates.h"
 
@@ -30,6 +32,14 @@ public:
 }  // namespace
 
 void ShopSetup::Register() {
+    RegisterFactories();
+    ShopServices::SetPaymentStore(std::make_shared<DesktopPaymentStore>());
+    LobbyScreenServices::SetIslandShop(std::make_shared<ShopIslandPurchase>());
+    FullScreenOpeners::SetShop(&ShopOpener::Open);
+    ShopTemplates::Register();
+}
+
+void ShopSetup::RegisterFactories() {
     GameApiFactories& factories = APIManager::Factories();
     factories.IAPManager.local = []() -> std::shared_ptr<IIAPManager> {
         return std::make_shared<IAPManager_Client>(std::make_shared<IAPManager_Getter_Client>());
@@ -37,7 +47,4 @@ void ShopSetup::Register() {
     factories.IAPManager.server = [](const std::string& url, int port) -> std::shared_ptr<IIAPManager> {
         return std::make_shared<IAPManager_Server>(std::make_shared<IAPManager_Getter_Client>(), url, port);
     };
-    LobbyScreenServices::SetIslandShop(std::make_shared<ShopIslandPurchase>());
-    FullScreenOpeners::SetShop(&ShopOpener::Open);
-    ShopTemplates::Register();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // What a finished play reports to the missions and the platform's game services: the leaderboards,
-// the achievements, the player missions' song counters and the music-challenge verdict. The missions module
-// registers its implementation in SongServices; the default logs each call and clears no challenge.
+// the achievements, the player missions' song counters and the music-challenge verdict. The missions
+// module registers its implementation in SongServices.
 class IMissionReports {
 public:
     virtual ~IMissionReports() = default;

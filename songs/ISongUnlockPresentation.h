@@ -3,7 +3,7 @@
 #include <functional>
 
 // Announces an unlocked song or chart to the player; the callback runs once the announcement is closed.
-// The song screens register theirs; the default logs and calls back at once.
+// The song screens register theirs.
 class ISongUnlockPresentation {
 public:
     virtual ~ISongUnlockPresentation() = default;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/services/ServiceSlot.h"
 #include "data/tables/base/DataGroupLoader.h"
 #include "engine/base/FrameHooks.h"
 #include "engine/base/Log.h"
@@ -13,10 +14,7 @@
 
 namespace {
 
-std::shared_ptr<ISongOwnership>& OwnershipSlot() {
-    static std::shared_ptr<ISongOwnership> slot;
-    return slot;
-}
+ServiceSlot<ISongOwnership> ownershipSlot("SongLib.Ownership");
 
 const SongLib::SongList& EmptyList() {
     static const SongLib::SongList empty;
@@ -39,15 +37,12 @@ void SongLib::EnsureResetHook() {
 }
 
 ISongOwnership& SongLib::Ownership() {
-    std::shared_ptr<ISongOwnership>& slot = OwnershipSlot();
-    if (!slot)
-        slot = std::make_shared<ProfileSongOwnership>();
-    return *slot;
+    return *ownershipSlot.Get();
 }
 
 void SongLib::SetOwnership(std::shared_ptr<ISongOwnership> ownership) {
     EnsureResetHook();
-    OwnershipSlot() = std::move(ownership);
+    ownershipSlot.Fill(std::move(ownership));
 }
 
 void SongLib::Reset() {
@@ -60,7 +55,6 @@ void SongLib::Reset() {
     UnlockSongEvent.clear();
     UnlockChartEvent.clear();
     DisableEvents_Chart.clear();
-    OwnershipSlot().reset();
 }
 
 // ---- the catalogue

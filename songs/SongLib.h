@@ -82,7 +82,8 @@ public:
     // `count` picks of which no two neighbours are equal (unless the list holds a single song).
     static std::vector<int> GetChallengeRandomSongList(int count, int condDifficulty);
 
-    // ---- the player's ownership (the profile by default; tests and benchmarks hand in their own)
+    // ---- the player's ownership (the songs' set-up fills the profile's; tests and benchmarks hand in their
+    // own); reading it unfilled stops the program with the slot's name
     static ISongOwnership& Ownership();
     static void SetOwnership(std::shared_ptr<ISongOwnership> ownership);
 

@@ -5,9 +5,9 @@
 #include "songs/IMissionReports.h"
 #include "songs/ISongUnlockPresentation.h"
 
-// Where the song logic finds the services of the subsystems above it. Each slot holds a default that
-// logs and completes until its owner registers one; setting null puts the default back, and an engine
-// reset puts every default back.
+// Where the song logic finds the services of the subsystems above it (the song screens' unlock popups,
+// the missions' reports). The executable's composition fills both; reading one nobody filled stops
+// the program with its name. Null empties a slot; so does an engine reset.
 class SongServices {
 public:
     static std::shared_ptr<ISongUnlockPresentation> UnlockPresentation();
@@ -16,5 +16,5 @@ public:
     static std::shared_ptr<IMissionReports> MissionReports();
     static void SetMissionReports(std::shared_ptr<IMissionReports> service);
 
-    static void ResetToDefaults();
+    static void EmptySlots();
 };

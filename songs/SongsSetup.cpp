@@ -9,7 +9,9 @@
 #include "rhythm/MGSysteam.h"
 #include "rhythm/MusicScore.h"
 #include "screens/widgets/services/ScreenWidgetServices.h"
+#include "songs/ISongOwnership.h"
 #include "songs/SongCatalogue.h"
+#include "songs/SongLib.h"
 #include "songs/SongLibRecordManager_Client.h"
 #include "songs/SongLibRecordManager_Server.h"
 #include "songs/SongLibrary.h"
@@ -54,12 +56,17 @@ public:
 
 void SongsSetup::Register() {
     CoreServices::SetSongLibrary(std::make_shared<SongLibrary>());
+    SongLib::SetOwnership(std::make_shared<ProfileSongOwnership>());
     static SongCatalogue catalogue;
     MGSysteam::SetSongCatalogue(&catalogue);
     PopupServices::SetSongs(&SongRewardLookup::Find);
     RegisterProfileServices();
     ScreenWidgetServices::SetSongRecords(std::make_shared<RecordsForWidgets>());
     ScreenWidgetServices::SetMusicCoinScore(std::make_shared<LastPlayCoins>());
+    RegisterFactories();
+}
+
+void SongsSetup::RegisterFactories() {
     GameApiFactories& factories = APIManager::Factories();
     factories.SongLibRecordManager.local = [] { return std::make_shared<SongLibRecordManager_Client>(); };
     factories.SongLibRecordManager.server = [](const std::string& url,

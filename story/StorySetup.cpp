@@ -18,8 +18,7 @@ void StorySetup::RegisterRules() {
     CoreServices::SetStoryPoints(std::make_shared<StoryPoints>());
 }
 
-void StorySetup::Register() {
-    RegisterRules();
+void StorySetup::RegisterFactories() {
     GameApiFactories& factories = APIManager::Factories();
     factories.DialogueManager.local = []() -> std::shared_ptr<IDialogueManager> {
         return std::make_shared<DialogueManager_Client>(std::make_shared<DialogueManager_Getter_Client>());
@@ -29,6 +28,12 @@ void StorySetup::Register() {
         return std::make_shared<DialogueManager_Server>(std::make_shared<DialogueManager_Getter_Client>(),
                                                         url, port);
     };
+}
+
+void StorySetup::Register() {
+    RegisterFactories();
+    RegisterRules();
+    GameApiFactories& factories = APIManager::Factories();
     // Until the game-API choice hands over the manager of the chosen mode.
     ProfileServices::SetDialogueManager(factories.DialogueManager.local());
     ProfileServices::SetDialoguePopup(std::make_shared<DialoguePopupService>());

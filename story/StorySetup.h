@@ -6,6 +6,8 @@
 class StorySetup {
 public:
     static void Register();
+    // The dialogue slot's managers of both modes only.
+    static void RegisterFactories();
     // The rules alone (Register runs them): the story points the island base's refreshes roll the
     // random dramas through.
     static void RegisterRules();

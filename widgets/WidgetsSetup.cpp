@@ -12,6 +12,8 @@
 #include "widgets/MessageManager.h"
 #include "widgets/notices/SaveFailureNotice.h"
 #include "widgets/popups/RewardPopupsSetup.h"
+#include "widgets/services/AtlasIcons.h"
+#include "widgets/services/WidgetServices.h"
 #include "widgets/templates/CellTemplates.h"
 
 namespace {
@@ -38,6 +40,7 @@ public:
 void WidgetsSetup::Register() {
     UiServices::SetMessages(std::make_shared<MessageCatalogue>());
     ProfileServices::SetMessageManager(std::make_shared<ProfileMessages>());
+    WidgetServices::SetIcons(std::make_shared<AtlasIcons>());
     CellTemplates::Register();
     RewardPopupsSetup::Register();
     SaveFailureNotice::Install();

@@ -2,30 +2,18 @@
 
 #include <utility>
 
-#include "account/identity/LocalIdentityService.h"
-#include "engine/base/FrameHooks.h"
+#include "core/services/ServiceSlot.h"
 
 namespace {
 
-std::shared_ptr<IIdentityClient>& Slot() {
-    static std::shared_ptr<IIdentityClient> client;
-    static const bool registered = [] {
-        engine::FrameHooks::AddResetHook([] { client.reset(); });
-        return true;
-    }();
-    (void)registered;
-    return client;
-}
+ServiceSlot<IIdentityClient> clientSlot("IdentityClient.Instance");
 
 }  // namespace
 
-std::shared_ptr<IIdentityClient> IdentityClient::DefaultInstance() {
-    std::shared_ptr<IIdentityClient>& client = Slot();
-    if (!client)
-        client = std::make_shared<LocalIdentityService>(LocalIdentityService::Options{});
-    return client;
+std::shared_ptr<IIdentityClient> IdentityClient::Instance() {
+    return clientSlot.Get();
 }
 
 void IdentityClient::Install(std::shared_ptr<IIdentityClient> client) {
-    Slot() = std::move(client);
+    clientSlot.Fill(std::move(client));
 }

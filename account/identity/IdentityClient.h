@@ -4,11 +4,11 @@
 
 #include "account/identity/IIdentityClient.h"
 
-// The identity client's default instance: the local identity service of the data folder unless one
-// was installed (tests install scripted clients; AccountSetup the configured service). An engine reset
-// forgets the installed one.
+// The identity client: the identity service's desktop form (LocalIdentityService of the data folder,
+// installed by AccountSetup) or a test's scripted client. Reading it before anything was installed
+// stops the program with the slot's name; an engine reset forgets the installed one.
 class IdentityClient {
 public:
-    static std::shared_ptr<IIdentityClient> DefaultInstance();
+    static std::shared_ptr<IIdentityClient> Instance();
     static void Install(std::shared_ptr<IIdentityClient> client);
 };

@@ -48,7 +48,7 @@ engine::Task<void> AccountManagerBase::HideLoading() {
 }
 
 engine::Task<void> AccountManagerBase::Run(Operation operation, AuthCallback callback) {
-    std::shared_ptr<IIdentityClient> client = IdentityClient::DefaultInstance();
+    std::shared_ptr<IIdentityClient> client = IdentityClient::Instance();
     if (operation.showLoading)
         co_await ShowLoading();
     IdentityOutcome outcome;
@@ -234,7 +234,7 @@ void AccountManagerBase::EndSession(IIdentityClient& client) {
 }
 
 engine::Task<void> AccountManagerBase::LogoutAccout(AuthCallback logoutCallBack) {
-    std::shared_ptr<IIdentityClient> client = IdentityClient::DefaultInstance();
+    std::shared_ptr<IIdentityClient> client = IdentityClient::Instance();
     EndSession(*client);
     if (logoutCallBack)
         logoutCallBack(AuthResult::Success());

@@ -7,7 +7,7 @@
 #include "engine/base/Log.h"
 
 engine::Task<ServerAPIResult> AccountManager_Client::DeleteAccount(bool /*isRepeatApi*/) {
-    std::shared_ptr<IIdentityClient> client = IdentityClient::DefaultInstance();
+    std::shared_ptr<IIdentityClient> client = IdentityClient::Instance();
     engine::Task<IdentityOutcome> deletion = client->DeleteCurrentUser();
     const IdentityOutcome outcome = co_await std::move(deletion);
     if (!outcome.Succeeded()) {

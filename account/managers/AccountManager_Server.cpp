@@ -71,7 +71,7 @@ engine::Task<ServerAPIResult> AccountManager_Server::DeleteAccount(bool isRepeat
 
     // The server's data is gone: the identity account goes too (a failure there is only logged, the
     // player's data no longer exists).
-    std::shared_ptr<IIdentityClient> client = IdentityClient::DefaultInstance();
+    std::shared_ptr<IIdentityClient> client = IdentityClient::Instance();
     engine::Task<IdentityOutcome> deletion = client->DeleteCurrentUser();
     const IdentityOutcome outcome = co_await std::move(deletion);
     if (!outcome.Succeeded()) {

@@ -6,9 +6,8 @@
 #include "engine/tasks/Task.h"
 
 // What the account page needs of later subsystems: the avatar picker and the avatar change (player
-// profile), the platform's leaderboards and achievements, and the clipboard. The defaults open the
-// picker registered with AccountPageServices (keeping the avatar without one), change the avatar through
-// the player-profile manager, log the platform calls, and hold the copied text in memory.
+// profile), the platform's leaderboards and achievements, and the clipboard (DesktopAccountPageServices,
+// with the missions' MissionAccountPageServices over it).
 class IAccountPageServices {
 public:
     virtual ~IAccountPageServices() = default;

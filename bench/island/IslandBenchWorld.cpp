@@ -16,6 +16,8 @@
 #include "player/items/ItemManager.h"
 #include "tools/devserver/IslandLayouts.h"
 #include "tools/devserver/ServerStateForm.h"
+#include "tests/player/support/QuietPlayerServices.h"
+#include "tests/widgets/support/QuietServices.h"
 
 namespace island_bench {
 namespace {
@@ -55,7 +57,9 @@ World::World() {
         error_ = "the sample tables or layouts did not load";
         return;
     }
+    widgets_test::FillQuietServices();
     PlayerSetup::Register();
+    player_test::FillPlayerServices();
 
     SaveDataSystem& save = SaveDataSystem::Instance();
     save.Replace(SaveData{});

@@ -34,6 +34,7 @@
 #include "rhythm/MGSysteam.h"
 #include "rhythm/MGTrackSetting.h"
 #include "rhythm/TouchJudgement.h"
+#include "tests/core/support/RecordedCoreServices.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ struct StageRun {
         engine::Time::Reset();
         engine::Resources::SetRoot(BRIM_CONTENT_DIR);
         engine.Init(std::make_unique<engine::HeadlessBackend>());
+        core_test::FillCoreServices(std::make_shared<core_test::ServiceJournal>());
         stage = GameScene::Build(false).stage;
         music = std::make_unique<engine::AudioSource>();
         stage->BGMPlayer = music.get();

@@ -45,6 +45,9 @@
 #include "ui/station/UIStation.h"
 #include "ui/station/UiRoot.h"
 #include "widgets/WidgetsSetup.h"
+#include "tests/net/support/EveryGameApiFactory.h"
+#include "tests/screens/support/QuietScreenServices.h"
+#include "tests/widgets/support/QuietServices.h"
 
 namespace {
 
@@ -80,6 +83,9 @@ public:
         engine::DataFolder::SetOverride(folder_ / "data");
         engine::FontLibrary::SetDefault(std::make_unique<engine::FixedWidthFont>());
         engine_.Init(std::make_unique<engine::HeadlessBackend>(1.0 / 60.0, engine::ScreenSize{1920, 1080}));
+        widgets_test::FillQuietServices();
+        screens_test::FillScreenWidgetServices();
+        net_test::RegisterEveryGameApiFactory();
         CoreSetup::Register();
         DataSetup::Register();
         UiSetup::Register();

@@ -35,6 +35,10 @@
 #include "screens/lobby/LobbySetup.h"
 #include "screens/settings/SettingsSetup.h"
 #include "screens/widgets/ScreenWidgetsSetup.h"
+#include "tests/net/support/EveryGameApiFactory.h"
+#include "tests/player/support/QuietPlayerServices.h"
+#include "tests/screens/support/QuietScreenServices.h"
+#include "tests/widgets/support/QuietServices.h"
 #include "ui/UiSetup.h"
 #include "ui/station/UIStation.h"
 #include "ui/station/UiRoot.h"
@@ -90,6 +94,9 @@ public:
         engine::GameObject& events = engine::GameObject::Create("EventSystem");
         events.AddComponent<engine::EventSystem>();
         engine::SceneManager::DontDestroyOnLoad(events);
+        widgets_test::FillQuietServices();
+        screens_test::FillScreenWidgetServices();
+        net_test::RegisterEveryGameApiFactory();
         CoreSetup::Register();
         DataSetup::Register();
         UiSetup::Register();
@@ -97,6 +104,7 @@ public:
         ScreenWidgetsSetup::Register();
         SettingsSetup::Register();
         LobbySetup::Register();
+        player_test::FillPlayerServices();
         PlayerSetup::Register();
         IslandBaseSetup::Register();
         CharacterScreensSetup::Register();

@@ -33,6 +33,8 @@
 #include "ui/station/UIStation.h"
 #include "ui/station/UiRoot.h"
 #include "widgets/WidgetsSetup.h"
+#include "tests/screens/support/QuietScreenServices.h"
+#include "tests/widgets/support/QuietServices.h"
 
 namespace {
 
@@ -67,6 +69,8 @@ public:
         folder_ = WriteTables();
         engine::DataFolder::SetOverride(folder_ / "data");
         engine_.Init(std::make_unique<engine::HeadlessBackend>(1.0 / 60.0, engine::ScreenSize{1920, 1080}));
+        widgets_test::FillQuietServices();
+        screens_test::FillScreenWidgetServices();
         CoreSetup::Register();
         DataSetup::Register();
         UiSetup::Register();

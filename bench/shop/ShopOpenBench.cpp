@@ -47,6 +47,9 @@
 #include "ui/station/UIStation.h"
 #include "ui/station/UiRoot.h"
 #include "widgets/WidgetsSetup.h"
+#include "tests/net/support/EveryGameApiFactory.h"
+#include "tests/screens/support/QuietScreenServices.h"
+#include "tests/widgets/support/QuietServices.h"
 
 namespace {
 
@@ -76,6 +79,9 @@ public:
         engine::GameObject& events = engine::GameObject::Create("EventSystem");
         events.AddComponent<engine::EventSystem>();
         engine::SceneManager::DontDestroyOnLoad(events);
+        widgets_test::FillQuietServices();
+        screens_test::FillScreenWidgetServices();
+        net_test::RegisterEveryGameApiFactory();
         CoreSetup::Register();
         DataSetup::Register();
         UiSetup::Register();

@@ -18,6 +18,7 @@
 #include "songs/SongLib.h"
 #include "songs/eSongSort.h"
 #include "songs/screens/SongScrollView.h"
+#include "songs/ISongOwnership.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ public:
     Scope() {
         engine::Resources::SetRoot(BRIM_CONTENT_DIR);
         engine_.Init(std::make_unique<engine::HeadlessBackend>(1.0 / 60.0, engine::ScreenSize{1920, 1080}));
+        SongLib::SetOwnership(std::make_shared<ProfileSongOwnership>());
         SongLib::Build(Catalogue(), {});
         SongLib::isInitialized = true;
         MGSysteam::Difficulty = 2;

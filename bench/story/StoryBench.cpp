@@ -31,6 +31,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "story/scheduler/DialogueManagerBase.h"
+#include "tests/player/support/QuietPlayerServices.h"
+#include "tests/widgets/support/QuietServices.h"
 
 namespace {
 
@@ -40,6 +42,8 @@ class EngineScope : public brim::bench::HeadlessEngineScope {
 public:
     EngineScope() {
         engine::Log::SetEchoToStderr(false);
+        widgets_test::FillQuietServices();
+        PlayerServices::SetIsland(std::make_shared<player_test::SaveIslandRules>());
         std::filesystem::create_directories(folder_);
         engine::DataFolder::SetOverride(folder_);
     }

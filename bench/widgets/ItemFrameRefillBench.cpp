@@ -14,6 +14,7 @@
 #include "widgets/frames/ElementItemFrame2.h"
 #include "widgets/services/WidgetServices.h"
 #include "widgets/templates/CellTemplates.h"
+#include "widgets/services/AtlasIcons.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ void BM_HundredFramesRefilledByOneEvent(benchmark::State& state) {
     engine.Init(std::make_unique<engine::HeadlessBackend>(1.0 / 60.0, engine::ScreenSize{1920, 1080}));
     TableManager::Init();
     auto inventory = std::make_shared<BenchInventory>();
+    WidgetServices::SetIcons(std::make_shared<AtlasIcons>());
     WidgetServices::SetInventory(inventory);
     CellTemplates::Register();
     engine::GameObject& grid = engine::GameObject::CreateUI("Grid");
@@ -74,7 +76,7 @@ void BM_HundredFramesRefilledByOneEvent(benchmark::State& state) {
     }
     state.counters["frames"] = Frames;
     frames.clear();
-    WidgetServices::ResetToDefaults();
+    WidgetServices::EmptySlots();
     engine.Shutdown();
 }
 BENCHMARK(BM_HundredFramesRefilledByOneEvent)->Unit(benchmark::kMicrosecond);

@@ -9,8 +9,7 @@
 // Where the island (its base rules and its scene) reaches the story: the due dialogues of an island,
 // the dialogues of drama points and of buildings before their repair, and the random dramas (option
 // events on area points). Implemented by story/ (StoryPoints over DialogueManagerBase), registered in
-// CoreServices at start-up; the default logs "[default] DialogueManagerBase.<operation>" and runs the
-// callbacks at once. Main thread only.
+// CoreServices at start-up. Main thread only.
 class IStoryPoints {
 public:
     using Action = std::function<void()>;

@@ -2,179 +2,157 @@
 
 #include <utility>
 
-#include "core/services/ServiceSlots.h"
-#include "core/services/defaults/DefaultAdsManager.h"
-#include "core/services/defaults/DefaultAnalyticsManager.h"
-#include "core/services/defaults/DefaultDpiSystem.h"
-#include "core/services/defaults/DefaultGameApiChooser.h"
-#include "core/services/defaults/DefaultLoadingPopup.h"
-#include "core/services/defaults/DefaultLocalSaveDataSystem.h"
-#include "core/services/defaults/DefaultLoginManager.h"
-#include "core/services/defaults/DefaultMapDataSystem.h"
-#include "core/services/defaults/DefaultRemoteConfigSystem.h"
-#include "core/services/defaults/DefaultSaveDataSystem.h"
-#include "core/services/defaults/DefaultSocialManager.h"
-#include "core/services/defaults/DefaultSongLibrary.h"
-#include "core/services/defaults/DefaultSongLyricsLib.h"
-#include "core/services/defaults/DefaultStoryPoints.h"
-#include "core/services/defaults/DefaultTableManager.h"
-#include "core/services/defaults/DefaultUiCamera.h"
+#include "core/services/ServiceSlot.h"
 
 namespace {
 
-struct Slots {
-    std::shared_ptr<IGameApiChooser> gameApiChooser;
-    std::shared_ptr<ILoginManager> loginManager;
-    std::shared_ptr<IDpiSystem> dpiSystem;
-    std::shared_ptr<ITableManager> tableManager;
-    std::shared_ptr<ILocalSaveDataSystem> localSaveDataSystem;
-    std::shared_ptr<ISaveDataSystem> saveDataSystem;
-    std::shared_ptr<ISongLibrary> songLibrary;
-    std::shared_ptr<ISongLyricsLib> songLyricsLib;
-    std::shared_ptr<IMapDataSystem> mapDataSystem;
-    std::shared_ptr<IRemoteConfigSystem> remoteConfigSystem;
-    std::shared_ptr<IAdsManager> adsManager;
-    std::shared_ptr<IAnalyticsManager> analyticsManager;
-    std::shared_ptr<ISocialManager> socialManager;
-    std::shared_ptr<ILoadingPopup> loadingPopup;
-    std::shared_ptr<IUiCamera> uiCamera;
-    std::shared_ptr<IStoryPoints> storyPoints;
-};
-
-Slots& Registry() {
-    return ResettableSlots<Slots>();
-}
+ServiceSlot<IGameApiChooser> gameApiChooser("CoreServices.GameApiChooser");
+ServiceSlot<ILoginManager> loginManager("CoreServices.LoginManager");
+ServiceSlot<IDpiSystem> dpiSystem("CoreServices.DpiSystem");
+ServiceSlot<ITableManager> tableManager("CoreServices.TableManager");
+ServiceSlot<ILocalSaveDataSystem> localSaveDataSystem("CoreServices.LocalSaveDataSystem");
+ServiceSlot<ISaveDataSystem> saveDataSystem("CoreServices.SaveDataSystem");
+ServiceSlot<ISongLibrary> songLibrary("CoreServices.SongLibrary");
+ServiceSlot<ISongLyricsLib> songLyricsLib("CoreServices.SongLyricsLib");
+ServiceSlot<IMapDataSystem> mapDataSystem("CoreServices.MapDataSystem");
+ServiceSlot<IRemoteConfigSystem> remoteConfigSystem("CoreServices.RemoteConfigSystem");
+ServiceSlot<IAdsManager> adsManager("CoreServices.AdsManager");
+ServiceSlot<IAnalyticsManager> analyticsManager("CoreServices.AnalyticsManager");
+ServiceSlot<IStoryPoints> storyPoints("CoreServices.StoryPoints");
+ServiceSlot<ISocialManager> socialManager("CoreServices.SocialManager");
+ServiceSlot<ILoadingPopup> loadingPopup("CoreServices.LoadingPopup");
+ServiceSlot<IUiCamera> uiCamera("CoreServices.UiCamera");
 
 }  // namespace
 
 std::shared_ptr<IGameApiChooser> CoreServices::GameApiChooser() {
-    return SlotOrDefault<DefaultGameApiChooser>(Registry().gameApiChooser);
+    return gameApiChooser.Get();
 }
 
 void CoreServices::SetGameApiChooser(std::shared_ptr<IGameApiChooser> service) {
-    Registry().gameApiChooser = std::move(service);
+    gameApiChooser.Fill(std::move(service));
 }
 
 std::shared_ptr<ILoginManager> CoreServices::LoginManager() {
-    return SlotOrDefault<DefaultLoginManager>(Registry().loginManager);
+    return loginManager.Get();
 }
 
 void CoreServices::SetLoginManager(std::shared_ptr<ILoginManager> service) {
-    Registry().loginManager = std::move(service);
+    loginManager.Fill(std::move(service));
 }
 
 std::shared_ptr<IDpiSystem> CoreServices::DpiSystem() {
-    return SlotOrDefault<DefaultDpiSystem>(Registry().dpiSystem);
+    return dpiSystem.Get();
 }
 
 void CoreServices::SetDpiSystem(std::shared_ptr<IDpiSystem> service) {
-    Registry().dpiSystem = std::move(service);
+    dpiSystem.Fill(std::move(service));
 }
 
 std::shared_ptr<ITableManager> CoreServices::TableManager() {
-    return SlotOrDefault<DefaultTableManager>(Registry().tableManager);
+    return tableManager.Get();
 }
 
 void CoreServices::SetTableManager(std::shared_ptr<ITableManager> service) {
-    Registry().tableManager = std::move(service);
+    tableManager.Fill(std::move(service));
 }
 
 std::shared_ptr<ILocalSaveDataSystem> CoreServices::LocalSaveDataSystem() {
-    return SlotOrDefault<DefaultLocalSaveDataSystem>(Registry().localSaveDataSystem);
+    return localSaveDataSystem.Get();
 }
 
 void CoreServices::SetLocalSaveDataSystem(std::shared_ptr<ILocalSaveDataSystem> service) {
-    Registry().localSaveDataSystem = std::move(service);
+    localSaveDataSystem.Fill(std::move(service));
 }
 
 std::shared_ptr<ISaveDataSystem> CoreServices::SaveDataSystem() {
-    return SlotOrDefault<DefaultSaveDataSystem>(Registry().saveDataSystem);
+    return saveDataSystem.Get();
 }
 
 void CoreServices::SetSaveDataSystem(std::shared_ptr<ISaveDataSystem> service) {
-    Registry().saveDataSystem = std::move(service);
+    saveDataSystem.Fill(std::move(service));
 }
 
 std::shared_ptr<ISongLibrary> CoreServices::SongLibrary() {
-    return SlotOrDefault<DefaultSongLibrary>(Registry().songLibrary);
+    return songLibrary.Get();
 }
 
 void CoreServices::SetSongLibrary(std::shared_ptr<ISongLibrary> service) {
-    Registry().songLibrary = std::move(service);
+    songLibrary.Fill(std::move(service));
 }
 
 std::shared_ptr<ISongLyricsLib> CoreServices::SongLyricsLib() {
-    return SlotOrDefault<DefaultSongLyricsLib>(Registry().songLyricsLib);
+    return songLyricsLib.Get();
 }
 
 void CoreServices::SetSongLyricsLib(std::shared_ptr<ISongLyricsLib> service) {
-    Registry().songLyricsLib = std::move(service);
+    songLyricsLib.Fill(std::move(service));
 }
 
 std::shared_ptr<IMapDataSystem> CoreServices::MapDataSystem() {
-    return SlotOrDefault<DefaultMapDataSystem>(Registry().mapDataSystem);
+    return mapDataSystem.Get();
 }
 
 void CoreServices::SetMapDataSystem(std::shared_ptr<IMapDataSystem> service) {
-    Registry().mapDataSystem = std::move(service);
+    mapDataSystem.Fill(std::move(service));
 }
 
 std::shared_ptr<IRemoteConfigSystem> CoreServices::RemoteConfigSystem() {
-    return SlotOrDefault<DefaultRemoteConfigSystem>(Registry().remoteConfigSystem);
+    return remoteConfigSystem.Get();
 }
 
 void CoreServices::SetRemoteConfigSystem(std::shared_ptr<IRemoteConfigSystem> service) {
-    Registry().remoteConfigSystem = std::move(service);
+    remoteConfigSystem.Fill(std::move(service));
 }
 
 std::shared_ptr<IAdsManager> CoreServices::AdsManager() {
-    return SlotOrDefault<DefaultAdsManager>(Registry().adsManager);
+    return adsManager.Get();
 }
 
 void CoreServices::SetAdsManager(std::shared_ptr<IAdsManager> service) {
-    Registry().adsManager = std::move(service);
+    adsManager.Fill(std::move(service));
 }
 
 std::shared_ptr<IAnalyticsManager> CoreServices::AnalyticsManager() {
-    return SlotOrDefault<DefaultAnalyticsManager>(Registry().analyticsManager);
+    return analyticsManager.Get();
 }
 
 void CoreServices::SetAnalyticsManager(std::shared_ptr<IAnalyticsManager> service) {
-    Registry().analyticsManager = std::move(service);
+    analyticsManager.Fill(std::move(service));
 }
 
 std::shared_ptr<IStoryPoints> CoreServices::StoryPoints() {
-    return SlotOrDefault<DefaultStoryPoints>(Registry().storyPoints);
+    return storyPoints.Get();
 }
 
 void CoreServices::SetStoryPoints(std::shared_ptr<IStoryPoints> service) {
-    Registry().storyPoints = std::move(service);
+    storyPoints.Fill(std::move(service));
 }
 
 std::shared_ptr<ISocialManager> CoreServices::SocialManager() {
-    return SlotOrDefault<DefaultSocialManager>(Registry().socialManager);
+    return socialManager.Get();
 }
 
 void CoreServices::SetSocialManager(std::shared_ptr<ISocialManager> service) {
-    Registry().socialManager = std::move(service);
+    socialManager.Fill(std::move(service));
 }
 
 std::shared_ptr<ILoadingPopup> CoreServices::LoadingPopup() {
-    return SlotOrDefault<DefaultLoadingPopup>(Registry().loadingPopup);
+    return loadingPopup.Get();
 }
 
 void CoreServices::SetLoadingPopup(std::shared_ptr<ILoadingPopup> service) {
-    Registry().loadingPopup = std::move(service);
+    loadingPopup.Fill(std::move(service));
 }
 
 std::shared_ptr<IUiCamera> CoreServices::UiCamera() {
-    return SlotOrDefault<DefaultUiCamera>(Registry().uiCamera);
+    return uiCamera.Get();
 }
 
 void CoreServices::SetUiCamera(std::shared_ptr<IUiCamera> service) {
-    Registry().uiCamera = std::move(service);
+    uiCamera.Fill(std::move(service));
 }
 
-void CoreServices::ResetToDefaults() {
-    Registry() = Slots{};
+void CoreServices::EmptySlots() {
+    ServiceSlotBase::EmptyRegistry("CoreServices");
 }

@@ -20,15 +20,14 @@
 #include "core/services/IUiCamera.h"
 
 // Where the start-up and the scene switch find the services of the subsystems built on top of
-// core. Each slot holds a default that does the least (it logs and completes) until the owning
-// subsystem registers its implementation at start-up. Setting null puts the default back; an
-// engine reset (shutdown, a test fixture booting anew) puts every default back. Getters hand out
-// shared ownership, so a service replaced while one of its operations runs lives on until it ends.
+// core. The executable's composition fills every slot from the subsystems' set-up functions; reading
+// a slot nobody filled stops the program with the slot's name. Setting null empties a slot; so does
+// an engine reset. Getters hand out shared ownership, so a service replaced while one of its
+// operations runs lives on until it ends.
 class CoreServices {
 public:
     static std::shared_ptr<IGameApiChooser> GameApiChooser();
     static void SetGameApiChooser(std::shared_ptr<IGameApiChooser> service);
-    // The slots of the chosen game-API set.
     // The slots of the chosen game-API set (they belong to the chooser: keep the chooser while
     // awaiting one of their operations).
     static IAccountManager& AccountManager() { return GameApiChooser()->AccountManager(); }
@@ -80,6 +79,6 @@ public:
     static std::shared_ptr<IUiCamera> UiCamera();
     static void SetUiCamera(std::shared_ptr<IUiCamera> service);
 
-    // Puts every default back.
-    static void ResetToDefaults();
+    // Empties every slot.
+    static void EmptySlots();
 };

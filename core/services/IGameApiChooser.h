@@ -21,8 +21,7 @@ public:
     virtual IIAPManager* IAPManager() { return nullptr; }
     // The failure strategy of the code for a failed operation: it logs the failure and shows its
     // message; a time-out offers `repeat` (the same request with its first token), and giving up or
-    // closing runs `continuation`. Until the API layer registers its strategies: logged, then the
-    // continuation.
+    // closing runs `continuation`.
     virtual void DoError(int failCode, const std::string& failMessage, std::function<void()> repeat,
-                         std::function<void()> continuation);
+                         std::function<void()> continuation) = 0;
 };

@@ -6,7 +6,7 @@
 
 #include "data/remote/IRemoteConfigService.h"
 
-// The desktop stand-in for the hosted service: the values of an optional local JSON object in the
+// The hosted service's desktop form: the values of an optional local JSON object in the
 // data folder. A fetch completes at once: with the file's values (origin remote) or, when the file
 // is absent or unreadable, with no values (origin default).
 class LocalFileRemoteConfigService : public IRemoteConfigService {

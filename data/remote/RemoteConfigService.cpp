@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/services/CoreServices.h"
+#include "data/remote/LocalFileRemoteConfigService.h"
 #include "data/remote/RemoteConfigSyetem.h"
 #include "data/remote/RemoteSyetem.h"
 
@@ -16,4 +17,6 @@ void RemoteConfigService::UpdateCached() {
 
 void RemoteConfigService::Register() {
     CoreServices::SetRemoteConfigSystem(std::make_shared<RemoteConfigService>());
+    // The desktop reads the remote values from a local file.
+    RemoteSyetem::SetService(std::make_shared<LocalFileRemoteConfigService>());
 }

@@ -10,6 +10,7 @@ public:
     engine::Task<void> InitializeRemoteConfigAsync(std::function<void()> forceUpdateEvent) override;
     void UpdateCached() override;
 
-    // Puts this service into CoreServices' remote-configuration slot.
+    // Puts this service into CoreServices' remote-configuration slot and the desktop's local-file
+    // service into RemoteSyetem's.
     static void Register();
 };

@@ -5,16 +5,13 @@
 #include <limits>
 
 #include "core/base/SingletonReset.h"
-#include "data/remote/LocalFileRemoteConfigService.h"
+#include "core/services/ServiceSlot.h"
 #include "engine/base/Log.h"
 #include "engine/text/JsonText.h"
 
 namespace {
 
-std::shared_ptr<IRemoteConfigService>& ServiceSlot() {
-    static std::shared_ptr<IRemoteConfigService> slot;
-    return slot;
-}
+ServiceSlot<IRemoteConfigService> serviceSlot("RemoteSyetem.Service");
 
 }  // namespace
 
@@ -31,20 +28,17 @@ void RemoteSyetem::Reset() {
     Updating = false;
     initializing_ = false;
     ForceUpdateEvent = nullptr;
-    ServiceSlot().reset();
+    serviceSlot.Empty();
 }
 
 IRemoteConfigService& RemoteSyetem::Service() {
     EnsureResetHook();
-    auto& slot = ServiceSlot();
-    if (!slot)
-        slot = std::make_shared<LocalFileRemoteConfigService>();
-    return *slot;
+    return *serviceSlot.Get();
 }
 
 void RemoteSyetem::SetService(std::shared_ptr<IRemoteConfigService> service) {
     EnsureResetHook();
-    ServiceSlot() = std::move(service);
+    serviceSlot.Fill(std::move(service));
 }
 
 engine::Task<void> RemoteSyetem::InitializeRemoteConfigAsync(std::function<void()> forceUpdateEvent) {
@@ -68,11 +62,7 @@ engine::Task<void> RemoteSyetem::InitializeRemoteConfigAsync(std::function<void(
 }
 
 engine::Task<void> RemoteSyetem::Initialize() {
-    std::shared_ptr<IRemoteConfigService> service = ServiceSlot();
-    if (!service) {
-        Service();
-        service = ServiceSlot();
-    }
+    std::shared_ptr<IRemoteConfigService> service = serviceSlot.Get();
     if (!service->HasInternetConnection())
         co_return;
     co_await service->InitializeAsync(EnvironmentName);

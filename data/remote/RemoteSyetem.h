@@ -21,7 +21,8 @@ public:
     static inline bool Updating = false;
     static inline std::function<void()> ForceUpdateEvent;
 
-    // The service (the local-file stand-in by default); null puts the default back.
+    // The service (LocalFileRemoteConfigService on the desktop, filled by RemoteConfigService::Register);
+    // reading it unfilled stops the program with the slot's name.
     static IRemoteConfigService& Service();
     static void SetService(std::shared_ptr<IRemoteConfigService> service);
 

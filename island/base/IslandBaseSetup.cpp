@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "island/base/api/IslandGameAPI.h"
+#include "island/base/services/IslandBaseHooks.h"
+#include "island/base/services/IslandBaseServices.h"
 #include "island/base/services/IslandPopupRules.h"
 #include "island/base/services/IslandRules.h"
 #include "island/base/services/IslandWorkFamilyOperations.h"
@@ -11,12 +13,14 @@
 
 void IslandBaseSetup::RegisterRules() {
     PlayerServices::SetIsland(std::make_shared<IslandRules>());
+    // The island base's own hooks, unless the missions' are there already (they hold these).
+    if (!IslandBaseServices::HasHooks())
+        IslandBaseServices::SetHooks(std::make_shared<IslandBaseHooks>());
 }
 
 void IslandBaseSetup::Register() {
     IslandGameAPI::RegisterFactories();
     RegisterRules();
-    PlayerServices::SetWorkFamilies(
-        std::make_shared<IslandWorkFamilyOperations>(PlayerServices::WorkFamilies()));
+    PlayerServices::SetWorkFamilies(std::make_shared<IslandWorkFamilyOperations>());
     PopupServices::SetRules(std::make_shared<IslandPopupRules>());
 }

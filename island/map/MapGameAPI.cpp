@@ -1,36 +1,35 @@
 #include "island/map/MapGameAPI.h"
 
+#include "core/services/ServiceSlot.h"
 #include "net/api/APIManager.h"
-#include "net/api/UnavailableMissionManagers.h"
 
 namespace {
 
-template <typename Fallback, typename Interface>
-std::shared_ptr<Interface> OrFallback(std::shared_ptr<Interface> chosen) {
-    if (chosen)
-        return chosen;
-    static const std::shared_ptr<Interface> fallback = std::make_shared<Fallback>();
-    return fallback;
+template <typename Interface>
+std::shared_ptr<Interface> Chosen(std::shared_ptr<Interface> chosen, const char* slot) {
+    if (!chosen)
+        ServiceSlotBase::FailUnfilled(slot);
+    return chosen;
 }
 
 }  // namespace
 
 std::shared_ptr<IMissionPointManager> MapGameAPI::MissionPointManager() {
-    return OrFallback<UnavailableMissionPointManager>(APIManager::GameAPI().MissionPointManager);
+    return Chosen(APIManager::GameAPI().MissionPointManager, "GameAPI.MissionPointManager");
 }
 
 std::shared_ptr<IGameTaskManager> MapGameAPI::GameTaskManager() {
-    return OrFallback<UnavailableGameTaskManager>(APIManager::GameAPI().GameTaskManager);
+    return Chosen(APIManager::GameAPI().GameTaskManager, "GameAPI.GameTaskManager");
 }
 
 std::shared_ptr<IActivityTaskManager> MapGameAPI::ActivityTaskManager() {
-    return OrFallback<UnavailableActivityTaskManager>(APIManager::GameAPI().ActivityTaskManager);
+    return Chosen(APIManager::GameAPI().ActivityTaskManager, "GameAPI.ActivityTaskManager");
 }
 
 std::shared_ptr<IHuntAreaManager> MapGameAPI::HuntAreaManager() {
-    return OrFallback<UnavailableHuntAreaManager>(APIManager::GameAPI().HuntAreaManager);
+    return Chosen(APIManager::GameAPI().HuntAreaManager, "GameAPI.HuntAreaManager");
 }
 
 std::shared_ptr<IFestivalManager> MapGameAPI::FestivalManager() {
-    return OrFallback<UnavailableFestivalManager>(APIManager::GameAPI().FestivalManager);
+    return Chosen(APIManager::GameAPI().FestivalManager, "GameAPI.FestivalManager");
 }

@@ -5,8 +5,8 @@
 #include "core/gameapi/GameAPI.h"
 
 // The mission families' managers where the island's markers reach them: the ones of the game-API record
-// once APIManager chose them, else the unavailable managers (their reads go to the live save, their
-// operations fail with a log line), so a marker never calls through an empty slot.
+// once APIManager chose them. Reaching one before the choice stops the program with the slot's name, so
+// a marker never calls through an empty slot.
 class MapGameAPI {
 public:
     static std::shared_ptr<IMissionPointManager> MissionPointManager();

@@ -26,9 +26,9 @@ public:
     virtual engine::Task<void> ShowUnlock(ItemValueStateData entry, std::function<void()> close) = 0;
 };
 
-// The mission families' reward popup: the presenter registered (the common widgets' popup by default;
-// without a UI station nothing is shown and `close` runs at once). Null puts the default back, and so
-// does an engine reset.
+// The mission families' reward popup: the presenter registered (the missions' set-up fills the common
+// widgets' popups, WidgetRewardPresenter). Reading the slot unfilled stops the program with its name;
+// null empties it, and so does an engine reset.
 class MissionRewardPopup {
 public:
     MissionRewardPopup() = delete;

@@ -4,21 +4,15 @@
 #include <cmath>
 
 #include "core/base/SingletonReset.h"
-#include "core/services/defaults/DefaultAccountManager.h"
-#include "core/services/defaults/DefaultBaseManager.h"
+#include "core/services/ServiceSlot.h"
 #include "core/settings/BaseSetting.h"
 #include "data/profile/LocalSaveDataSystem.h"
 #include "data/profile/services/ProfileServices.h"
-#include "data/sync/TableSyncManager_Client.h"
-#include "data/sync/TableSyncManager_Server.h"
 #include "data/sync/TableSyncManagers.h"
 #include "engine/base/Log.h"
 #include "engine/tasks/Awaitables.h"
 #include "net/api/RequestTokenBook.h"
 #include "net/api/ServerEndpointSetting.h"
-#include "net/api/UnavailableManagers.h"
-#include "net/api/UnavailableMissionManagers.h"
-#include "net/managers/SaveFetchManager_Server.h"
 #include "net/wire/ReplyValidation.h"
 #include "ui/services/UiServices.h"
 
@@ -58,23 +52,17 @@ const ServerEndpointSetting::Endpoint& ChosenEndpoint() {
     return ServerEndpointSetting::Instance().For(BaseSetting::Instance().ServerPath());
 }
 
-// The slot's manager: its factory's when it has one, otherwise the fallback.
-template <class Interface, class Fallback>
-std::shared_ptr<Interface> Make(const SlotFactories<Interface>& factories, bool server,
-                                const std::string& url, int port, Fallback fallback) {
-    std::shared_ptr<Interface> made;
-    if (server && factories.server)
-        made = factories.server(url, port);
-    else if (!server && factories.local)
-        made = factories.local();
-    return made ? made : fallback();
-}
-
-// The island base's slots stay empty until island/base registers its managers.
+// The slot's manager from its factory for the mode; a slot without one stops the program with its name.
 template <class Interface>
-std::shared_ptr<Interface> Island(const SlotFactories<Interface>& factories, bool server,
-                                  const std::string& url, int port) {
-    return Make(factories, server, url, port, [] { return std::shared_ptr<Interface>(); });
+std::shared_ptr<Interface> Make(const SlotFactories<Interface>& factories, const char* slot, bool server,
+                                const std::string& url, int port) {
+    const std::string name = std::string("GameAPI.") + slot + (server ? " (server mode)" : " (local mode)");
+    if (server ? !factories.server : !factories.local)
+        ServiceSlotBase::FailUnfilled(name);
+    std::shared_ptr<Interface> made = server ? factories.server(url, port) : factories.local();
+    if (!made)
+        ServiceSlotBase::FailUnfilled(name);
+    return made;
 }
 
 }  // namespace
@@ -96,65 +84,35 @@ void APIManager::ChooseAPI(bool useServerAPI) {
         url = ServerUrl();
         port = ServerPort();
     }
-    const bool s = useServerAPI;
     ::GameAPI api;
-    api.AccountManager =
-        Make(f.AccountManager, s, url, port, [] { return std::make_shared<DefaultAccountManager>(); });
-    api.BaseManager = Make(f.BaseManager, s, url, port, [s, url, port]() -> std::shared_ptr<IBaseManager> {
-        if (s)
-            return std::make_shared<SaveFetchManager_Server>(url, port);
-        return std::make_shared<DefaultBaseManager>();
-    });
-    api.AreaManager = Island(f.AreaManager, s, url, port);
-    api.BuildingManager = Island(f.BuildingManager, s, url, port);
-    api.BuildingMakeManager = Island(f.BuildingMakeManager, s, url, port);
-    api.BuildingStorageManager = Make(f.BuildingStorageManager, s, url, port,
-                                      [] { return std::make_shared<UnavailableBuildingStorageManager>(); });
-    api.BuildingWorkPlaceManager = Island(f.BuildingWorkPlaceManager, s, url, port);
-    api.CampfireQuestCreator = Island(f.CampfireQuestCreator, s, url, port);
-    api.CharacterManager = Make(f.CharacterManager, s, url, port,
-                                [] { return std::make_shared<UnavailableCharacterManager>(); });
-    api.FestivalManager =
-        Make(f.FestivalManager, s, url, port, [] { return std::make_shared<UnavailableFestivalManager>(); });
-    api.HuntAreaManager =
-        Make(f.HuntAreaManager, s, url, port, [] { return std::make_shared<UnavailableHuntAreaManager>(); });
-    api.MissionPointManager = Make(f.MissionPointManager, s, url, port,
-                                   [] { return std::make_shared<UnavailableMissionPointManager>(); });
-    api.PlayerInfoManager =
-        Make(f.PlayerInfoManager, s, url, port, [s]() -> std::shared_ptr<IPlayerInfoManager> {
-            if (s)
-                return std::make_shared<UnavailablePlayerInfoManager>();
-            return UiServices::PlayerInfoManager();
-        });
-    api.GameTaskManager =
-        Make(f.GameTaskManager, s, url, port, [] { return std::make_shared<UnavailableGameTaskManager>(); });
-    api.ActivityTaskManager = Make(f.ActivityTaskManager, s, url, port,
-                                   [] { return std::make_shared<UnavailableActivityTaskManager>(); });
-    api.IAPManager =
-        Make(f.IAPManager, s, url, port, [] { return std::make_shared<UnavailableIAPManager>(); });
-    api.DialogueManager =
-        Make(f.DialogueManager, s, url, port, [] { return std::make_shared<UnavailableDialogueManager>(); });
-    api.WorkManager =
-        Make(f.WorkManager, s, url, port, [] { return std::make_shared<UnavailableWorkManager>(); });
-    api.RewardCodeManager = Make(f.RewardCodeManager, s, url, port,
-                                 [] { return std::make_shared<UnavailableRewardCodeManager>(); });
-    api.AchievementManager = Make(f.AchievementManager, s, url, port,
-                                  [] { return std::make_shared<UnavailableAchievementManager>(); });
-    // Empty until the songs module registers its managers.
-    api.SongLibRecordManager =
-        Make(f.SongLibRecordManager, s, url, port, [] { return std::shared_ptr<ISongLibRecordManager>(); });
-    api.TableSyncManager =
-        Make(f.TableSyncManager, s, url, port, [s, url, port]() -> std::shared_ptr<ITableSyncManager> {
-            if (s)
-                return std::make_shared<TableSyncManager_Server>(url, port);
-            return std::make_shared<TableSyncManager_Client>();
-        });
+#define BRIM_CHOOSE(slot) api.slot = Make(f.slot, #slot, useServerAPI, url, port)
+    BRIM_CHOOSE(AccountManager);
+    BRIM_CHOOSE(BaseManager);
+    BRIM_CHOOSE(AreaManager);
+    BRIM_CHOOSE(BuildingManager);
+    BRIM_CHOOSE(BuildingMakeManager);
+    BRIM_CHOOSE(BuildingStorageManager);
+    BRIM_CHOOSE(BuildingWorkPlaceManager);
+    BRIM_CHOOSE(CampfireQuestCreator);
+    BRIM_CHOOSE(CharacterManager);
+    BRIM_CHOOSE(FestivalManager);
+    BRIM_CHOOSE(HuntAreaManager);
+    BRIM_CHOOSE(MissionPointManager);
+    BRIM_CHOOSE(PlayerInfoManager);
+    BRIM_CHOOSE(GameTaskManager);
+    BRIM_CHOOSE(ActivityTaskManager);
+    BRIM_CHOOSE(IAPManager);
+    BRIM_CHOOSE(DialogueManager);
+    BRIM_CHOOSE(WorkManager);
+    BRIM_CHOOSE(RewardCodeManager);
+    BRIM_CHOOSE(AchievementManager);
+    BRIM_CHOOSE(SongLibRecordManager);
+    BRIM_CHOOSE(TableSyncManager);
+#undef BRIM_CHOOSE
     TheState().api = api;
     TableSyncManagers::Set(api.TableSyncManager);
     UiServices::SetPlayerInfoManager(api.PlayerInfoManager);
-    // The profile keeps its own main-progress rule until the story rules register theirs.
-    if (s ? static_cast<bool>(f.DialogueManager.server) : static_cast<bool>(f.DialogueManager.local))
-        ProfileServices::SetDialogueManager(api.DialogueManager);
+    ProfileServices::SetDialogueManager(api.DialogueManager);
 }
 
 std::string APIManager::ServerUrl() {

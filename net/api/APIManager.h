@@ -29,17 +29,11 @@ public:
 
     // A copy of the record; every slot empty until ChooseAPI ran.
     static ::GameAPI GameAPI();
-    // Fills every slot once, in slot order: with useServerAPI each slot's server manager for ServerUrl
-    // and ServerPort (after the log line "Server: " and the path's name), otherwise its device
-    // manager. A slot without a registered factory gets what the device had before (the stand-in
-    // account and base managers, the nickname manager of the UI, the local table sync) in local mode;
-    // in server mode the whole-save fetch, the server table sync, and for every other slot a manager
-    // that fails with "<slot> is not available" (the song-record slot and the island base's area,
-    // building, production, workplace and campfire slots stay empty). The mission families' slots get
-    // such a manager in either mode, logging "[default] <slot>.<operation>". The table-sync and
-    // player-info slots are handed to the places that reach them today (TableSyncManagers, UiServices),
-    // and the dialogue slot to the profile's main progress (ProfileServices) when the mode has dialogue
-    // rules registered.
+    // Fills every slot once, in slot order, from its factory: with useServerAPI each slot's server
+    // manager for ServerUrl and ServerPort (after the log line "Server: " and the path's name), otherwise
+    // its device manager. A slot without a factory for the mode stops the program with its name
+    // ("GameAPI.<slot> (server mode)"). The table-sync, player-info and dialogue slots are handed to the
+    // places that reach them today (TableSyncManagers, UiServices, ProfileServices).
     static void ChooseAPI(bool useServerAPI);
     // Where subsystems register their slots' managers before ChooseAPI.
     static GameApiFactories& Factories();

@@ -2,8 +2,7 @@
 
 #include <utility>
 
-#include "core/services/defaults/DefaultAccountManager.h"
-#include "core/services/defaults/DefaultBaseManager.h"
+#include "core/services/ServiceSlot.h"
 #include "net/api/APIManager.h"
 #include "net/errors/IAPIErrorStrategy.h"
 
@@ -12,15 +11,17 @@ void APIManagerChooser::ChooseAPI(bool useServerAPI) {
 }
 
 IAccountManager& APIManagerChooser::AccountManager() {
-    static DefaultAccountManager beforeTheChoice;
     const GameAPI api = APIManager::GameAPI();
-    return api.AccountManager ? *api.AccountManager : beforeTheChoice;
+    if (!api.AccountManager)
+        ServiceSlotBase::FailUnfilled("GameAPI.AccountManager");
+    return *api.AccountManager;
 }
 
 IBaseManager& APIManagerChooser::BaseManager() {
-    static DefaultBaseManager beforeTheChoice;
     const GameAPI api = APIManager::GameAPI();
-    return api.BaseManager ? *api.BaseManager : beforeTheChoice;
+    if (!api.BaseManager)
+        ServiceSlotBase::FailUnfilled("GameAPI.BaseManager");
+    return *api.BaseManager;
 }
 
 IIAPManager* APIManagerChooser::IAPManager() {

@@ -2,8 +2,8 @@
 
 #include "core/services/IGameApiChooser.h"
 
-// The game-API choice as core's start-up reaches it: APIManager's record. Before the choice the
-// account and base slots answer with core's stand-ins.
+// The game-API choice as core's start-up reaches it: APIManager's record. Reading the account or base
+// slot before the choice stops the program with the slot's name.
 class APIManagerChooser final : public IGameApiChooser {
 public:
     void ChooseAPI(bool useServerAPI) override;

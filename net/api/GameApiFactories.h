@@ -14,7 +14,7 @@ struct SlotFactories {
 };
 
 // The factories of every slot. A subsystem fills its slot's pair at start-up, before the game-API
-// choice; APIManager::ChooseAPI says what an empty one gives.
+// choice; APIManager::ChooseAPI stops the program at a slot that has no factory for the chosen mode.
 struct GameApiFactories {
     SlotFactories<IAccountManager> AccountManager;
     SlotFactories<IBaseManager> BaseManager;

@@ -3,8 +3,7 @@
 #include "data/save/model/BuildingValueStateData.h"
 
 // What the player rules read of the island base (areas and buildings). Implemented by island/base/
-// (AreaManager, BuildingManagerBase and the workplace getter), registered in PlayerServices; the
-// default reads the save.
+// (AreaManager, BuildingManagerBase and the workplace getter), registered in PlayerServices.
 class IIslandRules {
 public:
     virtual ~IIslandRules() = default;

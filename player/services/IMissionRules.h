@@ -14,9 +14,8 @@ class EffectMathData;
 struct MissionProgressLocalData;
 
 // The shared rules of hunting areas, tasks and festivals that the work effects and the island scene use.
-// Implemented by missions/ (HuntAreaManagerBase, FestivalManagerBase, MissionPointSystem), registered in
-// PlayerServices; the default applies the same rules to the save, and logs "[default] <operation>" for
-// the island scene's entries.
+// Implemented by missions/ (MissionRules over HuntAreaManagerBase, FestivalManagerBase,
+// MissionPointSystem), registered in PlayerServices.
 class IMissionRules {
 public:
     // A mission point the island scene places: its record's key and the position of its area point.

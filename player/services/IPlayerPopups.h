@@ -7,7 +7,7 @@
 
 // The popups and scene changes the player rules open: the island level-up popup (widgets/), the
 // failure handlers (net/) and the forced return to the lobby (island/map/). Registered in
-// PlayerServices; the defaults log "[default] <operation>" and answer as if the player closed at once.
+// PlayerServices by the player's set-up (PlayerPopupsWithLevelUp).
 class IPlayerPopups {
 public:
     using Action = std::function<void()>;

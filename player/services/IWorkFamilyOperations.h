@@ -7,9 +7,8 @@
 
 // The operations of the other work families that a song result calls: the skips and finishes of area
 // explorations and building upgrades (island/base/), hunting areas, mission points, game and activity
-// tasks and festivals (missions/). Each family registers its own in PlayerServices; the defaults move
-// the end times of the records (skips) and the progress of a mission point (progress push) as the
-// families do, and log "[default] <operation>" for the finishes.
+// tasks and festivals (missions/). The island base registers its own in PlayerServices and the missions
+// register theirs over it.
 class IWorkFamilyOperations {
 public:
     using RewardCallBack = std::function<void(bool)>;

@@ -1,54 +1,46 @@
 #include "player/services/PlayerServices.h"
 
-#include "core/services/ServiceSlots.h"
-#include "player/services/DefaultIslandRules.h"
-#include "player/services/DefaultMissionRules.h"
-#include "player/services/DefaultPlayerPopups.h"
-#include "player/services/DefaultWorkFamilyOperations.h"
+#include <utility>
+
+#include "core/services/ServiceSlot.h"
 
 namespace {
 
-struct Slots {
-    std::shared_ptr<IIslandRules> island;
-    std::shared_ptr<IMissionRules> missions;
-    std::shared_ptr<IWorkFamilyOperations> workFamilies;
-    std::shared_ptr<IPlayerPopups> popups;
-};
-
-Slots& Registry() {
-    return ResettableSlots<Slots>();
-}
+ServiceSlot<IIslandRules> islandSlot("PlayerServices.Island");
+ServiceSlot<IMissionRules> missionsSlot("PlayerServices.Missions");
+ServiceSlot<IWorkFamilyOperations> workFamiliesSlot("PlayerServices.WorkFamilies");
+ServiceSlot<IPlayerPopups> popupsSlot("PlayerServices.Popups");
 
 }  // namespace
 
 std::shared_ptr<IIslandRules> PlayerServices::Island() {
-    return SlotOrDefault<DefaultIslandRules>(Registry().island);
+    return islandSlot.Get();
 }
 void PlayerServices::SetIsland(std::shared_ptr<IIslandRules> service) {
-    Registry().island = std::move(service);
+    islandSlot.Fill(std::move(service));
 }
 
 std::shared_ptr<IMissionRules> PlayerServices::Missions() {
-    return SlotOrDefault<DefaultMissionRules>(Registry().missions);
+    return missionsSlot.Get();
 }
 void PlayerServices::SetMissions(std::shared_ptr<IMissionRules> service) {
-    Registry().missions = std::move(service);
+    missionsSlot.Fill(std::move(service));
 }
 
 std::shared_ptr<IWorkFamilyOperations> PlayerServices::WorkFamilies() {
-    return SlotOrDefault<DefaultWorkFamilyOperations>(Registry().workFamilies);
+    return workFamiliesSlot.Get();
 }
 void PlayerServices::SetWorkFamilies(std::shared_ptr<IWorkFamilyOperations> service) {
-    Registry().workFamilies = std::move(service);
+    workFamiliesSlot.Fill(std::move(service));
 }
 
 std::shared_ptr<IPlayerPopups> PlayerServices::Popups() {
-    return SlotOrDefault<DefaultPlayerPopups>(Registry().popups);
+    return popupsSlot.Get();
 }
 void PlayerServices::SetPopups(std::shared_ptr<IPlayerPopups> service) {
-    Registry().popups = std::move(service);
+    popupsSlot.Fill(std::move(service));
 }
 
-void PlayerServices::ResetToDefaults() {
-    Registry() = Slots{};
+void PlayerServices::EmptySlots() {
+    ServiceSlotBase::EmptyRegistry("PlayerServices");
 }

@@ -8,9 +8,9 @@
 #include "player/services/IWorkFamilyOperations.h"
 
 // Where the player rules find the subsystems built on top of them (the island base, missions, the map
-// scene, the popups). Each slot holds a default until the owning subsystem registers at start-up:
-// the rules that can run on the save here do, the others log "[default] <operation>". Null puts the
-// default back; so does an engine reset. Getters hand out shared ownership.
+// scene, the popups). The executable's composition fills every slot from the subsystems' set-up
+// functions; reading one nobody filled stops the program with its name. Null empties a slot; so does an
+// engine reset. Getters hand out shared ownership.
 class PlayerServices {
 public:
     static std::shared_ptr<IIslandRules> Island();
@@ -25,5 +25,5 @@ public:
     static std::shared_ptr<IPlayerPopups> Popups();
     static void SetPopups(std::shared_ptr<IPlayerPopups> service);
 
-    static void ResetToDefaults();
+    static void EmptySlots();
 };

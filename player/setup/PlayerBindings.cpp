@@ -1,5 +1,6 @@
 #include "player/setup/PlayerBindings.h"
 
+#include "core/services/ServiceSlot.h"
 #include "player/character/CharacterStaminaSystem.h"
 #include "player/character/IAttributeGrowStrategy.h"
 #include "player/equipment/EquipageManager.h"
@@ -41,17 +42,14 @@ int PlayerItemCounts::TotalGemCount() {
     return ItemManager::TotalGemCount();
 }
 
-PlayerLobbyServices::PlayerLobbyServices(std::shared_ptr<ILobbyServices> others)
-    : others_(std::move(others)) {}
-
 void PlayerLobbyServices::CharacterStaminaInit() {
     CharacterStaminaSystem::Init();
 }
 
 void PlayerLobbyServices::PlayerMissionInit() {
-    others_->PlayerMissionInit();
+    ServiceSlotBase::FailUnfilled("UiServices.LobbyServices (PlayerMissionInit)");
 }
 
 void PlayerLobbyServices::ReportProgress_StoryClear() {
-    others_->ReportProgress_StoryClear();
+    ServiceSlotBase::FailUnfilled("UiServices.LobbyServices (ReportProgress_StoryClear)");
 }

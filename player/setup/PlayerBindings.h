@@ -40,14 +40,11 @@ public:
     int TotalGemCount() override;
 };
 
-// The stamina start-up is the player rules'; the other two services stay with what was registered.
+// The stamina start-up is the player rules'; the player missions and the story report are the
+// missions' (MissionLobbyServices, registered over this one): reached here, they stop the program.
 class PlayerLobbyServices final : public ILobbyServices {
 public:
-    explicit PlayerLobbyServices(std::shared_ptr<ILobbyServices> others);
     void CharacterStaminaInit() override;
     void PlayerMissionInit() override;
     void ReportProgress_StoryClear() override;
-
-private:
-    std::shared_ptr<ILobbyServices> others_;
 };

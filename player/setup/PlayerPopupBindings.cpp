@@ -11,6 +11,9 @@
 #include "player/items/ItemManager_Fake.h"
 #include "player/map/MapManager.h"
 #include "player/services/PlayerServices.h"
+#include "rhythm/MGSysteam.h"
+#include "net/errors/IAPIErrorStrategy.h"
+#include "ui/services/UiServices.h"
 #include "ui/station/UIStation.h"
 #include "widgets/popups/PopupUI_MapLevelUp.h"
 
@@ -85,10 +88,22 @@ void PlayerPopupRules::ForceBackToLobby() {
     PlayerServices::Popups()->ForceBackToLobby();
 }
 
+void PlayerPopupRules::SaveDifficulty() {
+    MGSysteam::SaveDifficulty();
+}
+
+void PlayerPopupRules::HideAction_GridOut(Action closeAfter) {
+    // The popup layer is already hidden; the scene switch follows at once.
+    if (closeAfter)
+        closeAfter();
+}
+
 engine::Task<void> PlayerPopupsWithLevelUp::ShowMapLevelUp(int newLevel, Action hideCallBack) {
     UIStation* station = UIStation::ExistingInstance();
     if (station == nullptr) {
-        co_await fallback_.ShowMapLevelUp(newLevel, std::move(hideCallBack));
+        // No popup can open: it counts as closed at once.
+        if (hideCallBack)
+            hideCallBack();
         co_return;
     }
     PopupUI_MapLevelUp* popup = co_await station->CallPopup<PopupUI_MapLevelUp>();
@@ -97,5 +112,11 @@ engine::Task<void> PlayerPopupsWithLevelUp::ShowMapLevelUp(int newLevel, Action 
 
 void PlayerPopupsWithLevelUp::DoError(int failCode, const std::string& failMessage, Action repeat,
                                       Action continuation) {
-    fallback_.DoError(failCode, failMessage, std::move(repeat), std::move(continuation));
+    // The failure handlers of the server layer show their message (a repeat offer for a time-out).
+    IAPIErrorStrategy::GetAPIErrorStrategy(failCode)->DoError(failCode, failMessage, std::move(repeat),
+                                                              std::move(continuation));
+}
+
+void PlayerPopupsWithLevelUp::ForceBackToLobby() {
+    UiServices::IslandExit()->ForceBackToLobby();
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "player/services/DefaultPlayerPopups.h"
-#include "widgets/popups/DefaultPopupRules.h"
+#include "player/services/IPlayerPopups.h"
+#include "widgets/popups/PopupRulesBase.h"
 
 // The player rules behind the reward, result and item popups: counts and prices over the inventory and
 // wallet, characters' stamina, the island level-up check, the failure strategies. The purchases of the
 // shortage popup are the island base's (IslandPopupRules); the story check asks the story
-// (CoreServices::StoryPoints); the song catalogue keeps its default.
-class PlayerPopupRules : public DefaultPopupRules {
+// (CoreServices::StoryPoints); leaving the song scene stores the difficulty (MGSysteam).
+class PlayerPopupRules : public PopupRulesBase {
 public:
     int NowMapID() override;
     int GetItemCount(int mapID, int itemID) override;
@@ -28,16 +28,15 @@ public:
     engine::Task<void> CheckShowLevelUp(int mapID, Action hideCallBack) override;
     void CheckAllDailogue(int mapID) override;
     void ForceBackToLobby() override;
+    void SaveDifficulty() override;
+    void HideAction_GridOut(Action closeAfter) override;
 };
 
-// The island rules' popups: the widgets' level-up popup, the failure strategies; the lobby exit as
-// the default does it.
+// The island rules' popups: the widgets' level-up popup (closed at once without a UI station), the
+// server layer's failure handlers, and the island's way back to the lobby (UiServices::IslandExit).
 class PlayerPopupsWithLevelUp final : public IPlayerPopups {
 public:
     engine::Task<void> ShowMapLevelUp(int newLevel, Action hideCallBack) override;
     void DoError(int failCode, const std::string& failMessage, Action repeat, Action continuation) override;
-    void ForceBackToLobby() override { fallback_.ForceBackToLobby(); }
-
-private:
-    DefaultPlayerPopups fallback_;
+    void ForceBackToLobby() override;
 };

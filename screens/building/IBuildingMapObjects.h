@@ -9,7 +9,7 @@
 // festival's preparation started at a meeting place, open the character's progress on its first point
 // (leaving for the song hides the island's heads-up screens; a fast pass brings the meeting place up
 // to date) and follow the record. Implemented by island/map/ (MapObject_Building) and registered at
-// start-up; the default only logs.
+// start-up.
 class IBuildingMapObjects {
 public:
     virtual ~IBuildingMapObjects() = default;
@@ -17,7 +17,8 @@ public:
     virtual void ShowFestivalProgress(const BuildingRef& meetingPlace, int charID) = 0;
 };
 
-// Where the building popups find the map objects. Null puts the default back; so does an engine reset.
+// Where the building popups find the map objects (screens/building/island). Reading the slot unfilled
+// stops the program with its name; null empties it, and so does an engine reset.
 class BuildingMapObjects {
 public:
     static std::shared_ptr<IBuildingMapObjects> Get();

@@ -7,7 +7,7 @@
 #include "core/assets/eBundle.h"
 #include "core/localization/LocalizationGameManager.h"
 #include "core/localization/LocalizationManager.h"
-#include "core/services/defaults/DefaultServiceLog.h"
+#include "core/services/ServiceSlot.h"
 #include "core/sound/SoundManager.h"
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
@@ -285,12 +285,8 @@ void PopupUI_BuildingMeetingPlace::DoMusic(int charID, int propsID, bool isRepea
 engine::Task<void> PopupUI_BuildingMeetingPlace::RunFestival(BuildingRef building, int festivalID, int charID,
                                                              int propsID, int songID, bool isRepeatApi) {
     std::shared_ptr<IFestivalManager> festivals = APIManager::GameAPI().FestivalManager;
-    if (!festivals) {
-        calling_ = false;
-        LogDefaultService("FestivalManager.DoFestival");
-        ShowResume();
-        co_return;
-    }
+    if (!festivals)
+        ServiceSlotBase::FailUnfilled("GameAPI.FestivalManager");
     const ServerAPIResult result = co_await festivals->DoFestival(
         building.MapID, building.BuildingID, festivalID, charID, propsID, songID, isRepeatApi);
     if (!result.IsSuccess) {

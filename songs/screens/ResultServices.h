@@ -24,14 +24,15 @@ public:
     virtual void ShowResults(Handlers handlers) = 0;
 };
 
-// Where the result screen finds the services of the later subsystems; each slot holds a default
-// until the owner registers its own (null puts the default back; so does an engine reset).
+// Where the result screen finds the services of other subsystems: the work rules (the song screens'
+// set-up fills the current character's, the character screens theirs over it) and the missions'
+// challenge verdict. Reading a slot nobody filled stops the program with its name; an engine reset
+// empties both.
 class ResultServices {
 public:
-    // The current character's (CharacterWorkManager) by default.
     static std::shared_ptr<IResultWorkRules> WorkRules();
     static void SetWorkRules(std::shared_ptr<IResultWorkRules> rules);
-    // Whether a challenge play met its condition (default: it did not).
+    // Whether a challenge play met its condition.
     static std::function<bool()> ChallengeVerdict();
     static void SetChallengeVerdict(std::function<bool()> verdict);
 };

@@ -4,6 +4,7 @@
 
 #include "rhythm/MainUI_BrimGame.h"
 #include "screens/lobby/services/LobbyScreenServices.h"
+#include "songs/IResultWorkRules.h"
 #include "songs/SongServices.h"
 #include "songs/screens/GroupCollectRewards.h"
 #include "songs/screens/GroupConditionRate.h"
@@ -11,6 +12,7 @@
 #include "songs/screens/MainUI_ChooseMusic.h"
 #include "songs/screens/MainUI_SongInfo.h"
 #include "songs/screens/MainUI_Total.h"
+#include "songs/screens/ResultServices.h"
 #include "songs/screens/SongSelectExits.h"
 #include "songs/screens/SongUnlockPopups.h"
 
@@ -23,5 +25,7 @@ void SongScreensSetup::Register() {
     GroupCollectRewards::RegisterTemplate();
     MainUI_BrimGame::ResultScreenReady = true;
     SongServices::SetUnlockPresentation(std::make_shared<SongUnlockPopups>());
-    LobbyScreenServices::SetSceneExits(std::make_shared<SongSelectExits>(LobbyScreenServices::SceneExits()));
+    LobbyScreenServices::SetSceneExits(std::make_shared<SongSelectExits>());
+    // The current character's work; the character screens register theirs over it.
+    ResultServices::SetWorkRules(IResultWorkRules::OfCurrentCharacter());
 }

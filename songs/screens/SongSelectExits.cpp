@@ -4,6 +4,7 @@
 
 #include "rhythm/MGSysteam.h"
 #include "songs/screens/MainUI_ChooseMusic.h"
+#include "ui/services/UiServices.h"
 
 void SongSelectExits::SaveDifficulty() {
     MGSysteam::SaveDifficulty();
@@ -20,6 +21,5 @@ void SongSelectExits::HideAction_GridOut(std::function<void()> closeAfter) {
 }
 
 void SongSelectExits::ForceBackToLobby() {
-    if (island_)
-        island_->ForceBackToLobby();
+    UiServices::IslandExit()->ForceBackToLobby();
 }

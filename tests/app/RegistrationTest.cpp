@@ -1,209 +1,273 @@
-// The game's whole registration, as brim runs it at start-up, and what each slot of the game-API set and
-// of the service registries holds afterwards: the real implementation for every built subsystem, the
-// stand-in only where the owning subsystem is still to come. A subsystem that registers its real
-// implementation takes its slots off WaitingSlots below.
+// Every executable's composition and what fills each of its service slots: the game's (brim, both modes
+// of the game-API choice) and the map editor's. brim_chartconv and brim_exampleclient reach no service
+// slot, so their compositions fill none. Every slot is named here with the class that fills it; none holds
+// a stand-in, and a slot the composition leaves empty is one the executable never reads.
 #include <gtest/gtest.h>
 
-#include <cxxabi.h>
-
+#include <algorithm>
 #include <cstdlib>
-#include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
-#include <typeinfo>
-#include <vector>
 
-#include "account/page/AccountPageServices.h"
 #include "app/AppOptions.h"
 #include "app/GameSetup.h"
 #include "core/services/CoreServices.h"
-#include "data/merge/services/ApiMergeServices.h"
-#include "data/profile/services/ProfileServices.h"
-#include "data/remote/RemoteSyetem.h"
-#include "data/save/services/SaveDataServices.h"
+#include "core/services/ServiceSlot.h"
 #include "engine/render/FixedWidthFont.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/storage/AssetCatalogue.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Resources.h"
 #include "engine/testing/HeadlessFixture.h"
 #include "engine/testing/TestFolder.h"
 #include "net/api/APIManager.h"
 #include "net/api/ServerEndpointSetting.h"
-#include "player/services/PlayerServices.h"
-#include "screens/hud/services/HudServices.h"
-#include "screens/lobby/services/LobbyScreenServices.h"
-#include "screens/settings/services/SettingsScreenServices.h"
-#include "screens/widgets/services/ScreenWidgetServices.h"
-#include "songs/ISongOwnership.h"
-#include "songs/SongLib.h"
-#include "songs/SongServices.h"
-#include "songs/screens/ResultServices.h"
-#include "ui/services/UiServices.h"
-#include "widgets/popups/PopupServices.h"
-#include "widgets/services/WidgetServices.h"
+#include "tools/mapeditor/scene/MapEditorSetup.h"
 
 namespace {
 
-// The slots whose real implementation comes with a later subsystem, and that subsystem. Each of them
-// still holds its stand-in; a slot of any other subsystem holds its real one.
-const std::map<std::string, std::string> WaitingSlots = {};
+using SlotTable = std::map<std::string, std::string>;
 
-std::string Demangled(const std::type_info& type) {
-    int status = 0;
-    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string text = status == 0 && name != nullptr ? name : type.name();
-    std::free(name);
-    return text;
+// A lambda's class, as "a lambda in <function>" (its compiler name carries a serial number).
+std::string Readable(const std::string& by) {
+    const std::string::size_type serial = by.find("::$_");
+    if (serial == std::string::npos)
+        return by;
+    std::string function = by.substr(0, std::min(by.find('('), serial));
+    if (const std::string::size_type tag = function.find("[abi:"); tag != std::string::npos)
+        function.erase(tag, function.find(']', tag) + 1 - tag);
+    return "a lambda in " + function;
 }
 
-template <typename T>
-std::string TypeOf(const T& held) {
-    return Demangled(typeid(held));
+// What fills each slot of the executable: the class, or "" for a slot left empty.
+SlotTable Slots() {
+    SlotTable table;
+    for (const ServiceSlotBase* slot : ServiceSlotBase::All())
+        table[slot->Name()] = Readable(slot->FilledBy());
+    return table;
 }
 
-template <typename T>
-std::string TypeOf(const std::shared_ptr<T>& held) {
-    return held ? Demangled(typeid(*held)) : std::string("(empty)");
+// A class that only stands in for a service (and logs that it did).
+bool IsStandIn(const std::string& by) {
+    const std::string::size_type scope = by.rfind("::");
+    const std::string name = scope == std::string::npos ? by : by.substr(scope + 2);
+    return name.rfind("Default", 0) == 0 || by.find("Unavailable") != std::string::npos ||
+           by.find("StandIn") != std::string::npos;
 }
 
-struct Slot {
-    std::string name;
-    std::function<std::string()> held;
-    // The registry's own default is the implementation (nothing above it replaces it).
-    bool defaultServes = false;
+// Every slot of `actual` is in `expected` with the same class, and the other way round.
+void ExpectSlots(const char* executable, const SlotTable& expected, const SlotTable& actual) {
+    for (const auto& [slot, by] : expected) {
+        const auto found = actual.find(slot);
+        if (found == actual.end()) {
+            ADD_FAILURE() << executable << ": no slot " << slot;
+            continue;
+        }
+        EXPECT_EQ(found->second, by) << executable << ": " << slot;
+    }
+    for (const auto& [slot, by] : actual) {
+        if (!expected.contains(slot))
+            ADD_FAILURE() << executable << ": the slot " << slot << " (" << by << ") is not named here";
+        EXPECT_FALSE(IsStandIn(by)) << executable << ": " << slot << " holds the stand-in " << by;
+    }
+}
+
+// The game's slots, each filled (brim reads every one).
+const SlotTable GameSlots = {
+    {"AccountPageServices.Current", "MissionAccountPageServices"},
+    {"AccountPageServices.PlayerHeadPicker", "engine::Task<int> (*)(int)"},
+    {"ApiMergeServices.ItemCountEvents", "PlayerItemCountEvents"},
+    {"AssignCharacterScreens.Get", "PopupAssignCharacterScreens"},
+    {"BuildingMapObjects.Get", "MapBuildingObjects"},
+    {"CoreServices.AdsManager", "(anonymous namespace)::AdsManagerService"},
+    {"CoreServices.AnalyticsManager", "(anonymous namespace)::AnalyticsManagerService"},
+    {"CoreServices.DpiSystem", "(anonymous namespace)::DpiSystemService"},
+    {"CoreServices.GameApiChooser", "APIManagerChooser"},
+    {"CoreServices.LoadingPopup", "LoadingPopupService"},
+    {"CoreServices.LocalSaveDataSystem", "LocalSaveDataService"},
+    {"CoreServices.LoginManager", "LoginManagerService"},
+    {"CoreServices.MapDataSystem", "MapDataService"},
+    {"CoreServices.RemoteConfigSystem", "RemoteConfigService"},
+    {"CoreServices.SaveDataSystem", "SaveDataSystemService"},
+    {"CoreServices.SocialManager", "SocialManager"},
+    {"CoreServices.SongLibrary", "SongLibrary"},
+    {"CoreServices.SongLyricsLib", "SongLyricsLibService"},
+    {"CoreServices.StoryPoints", "StoryPoints"},
+    {"CoreServices.TableManager", "TableManagerService"},
+    {"CoreServices.UiCamera", "(anonymous namespace)::UiCameraService"},
+    {"DeveloperToolServices.IslandTests", "IslandBaseTests"},
+    {"DeveloperToolServices.StoryTests", "StoryDialogueTests"},
+    {"HudServices.Island", "IslandSceneHudIsland"},
+    {"HudServices.Popups", "HudCharacterPopups"},
+    {"IdentityClient.Instance", "LocalIdentityService"},
+    {"IslandBaseServices.Hooks", "MissionIslandBaseHooks"},
+    {"IslandMapPorts.BuildingScreens", "IslandBuildingScreens"},
+    {"IslandMapPorts.Hud", "IslandHudPort"},
+    {"IslandMapPorts.Story", "IslandStoryPort"},
+    {"IslandMapPorts.WorkScreens", "CharacterWorkScreens"},
+    {"LobbyScreenServices.DailyMusicCoin", "(anonymous namespace)::PlayerDailyMusicCoin"},
+    {"LobbyScreenServices.IslandBase", "(anonymous namespace)::GameApiIslandBase"},
+    {"LobbyScreenServices.IslandShop", "(anonymous namespace)::ShopIslandPurchase"},
+    {"LobbyScreenServices.ItemShortage", "(anonymous namespace)::WidgetItemShortage"},
+    {"LobbyScreenServices.MapManager", "(anonymous namespace)::PlayerMapManager"},
+    {"LobbyScreenServices.SceneExits", "IslandSceneExits"},
+    {"MissionRewardPopup.Presenter", "WidgetRewardPresenter"},
+    {"PlayerServices.Island", "IslandRules"},
+    {"PlayerServices.Missions", "MissionRules"},
+    {"PlayerServices.Popups", "PlayerPopupsWithLevelUp"},
+    {"PlayerServices.WorkFamilies", "MissionWorkFamilyOperations"},
+    {"PopupServices.Rules", "IslandPopupRules"},
+    {"ProfileServices.DialogueManager", "DialogueManager_Client"},
+    {"ProfileServices.DialoguePopup", "DialoguePopupService"},
+    {"ProfileServices.MessageManager", "(anonymous namespace)::ProfileMessages"},
+    {"ProfileServices.Network", "DesktopNetworkReachability"},
+    {"ProfileServices.SongUnlocks", "(anonymous namespace)::CatalogueUnlocks"},
+    {"ProfileServices.TutorialPopup", "(anonymous namespace)::TutorialPopupService"},
+    {"RemoteSyetem.Service", "LocalFileRemoteConfigService"},
+    {"ResultServices.ChallengeVerdict", "a lambda in brim::GameSetup::Register"},
+    {"ResultServices.WorkRules", "PlayedWorkRules"},
+    {"SaveDataServices.ItemManager", "PlayerSaveItemManager"},
+    {"SaveDataServices.MissionPointSystem", "TaskMissionBuilder"},
+    {"SaveDataServices.ProfileMerge", "LocalSaveDataService"},
+    {"SaveDataServices.SeedSource", "TableSaveSeedSource"},
+    {"SaveDataServices.StaminaRule", "PlayerStaminaRule"},
+    {"ScreenWidgetServices.Failures", "ApiFailureStrategies"},
+    {"ScreenWidgetServices.MusicCoinScore", "(anonymous namespace)::LastPlayCoins"},
+    {"ScreenWidgetServices.SongRecords", "(anonymous namespace)::RecordsForWidgets"},
+    {"SettingsScreenServices.DeveloperTool", "(anonymous namespace)::DeveloperToolPopup"},
+    {"SettingsScreenServices.RewardCodes", "(anonymous namespace)::ChosenRewardCodes"},
+    {"SettingsScreenServices.RhythmSettings", "RhythmPlaySettings"},
+    {"ShopServices.PaymentStore", "DesktopPaymentStore"},
+    {"SongLib.Ownership", "ProfileSongOwnership"},
+    {"SongServices.MissionReports", "SocialManager"},
+    {"SongServices.UnlockPresentation", "SongUnlockPopups"},
+    {"TableSyncManagers.TableSyncManager", "TableSyncManager_Client"},
+    {"UiServices.AccountLoginPopup", "AccountLoginPopupService"},
+    {"UiServices.IslandExit", "MainGameIslandExit"},
+    {"UiServices.ItemCounts", "PlayerItemCounts"},
+    {"UiServices.LobbyServices", "MissionLobbyServices"},
+    {"UiServices.Messages", "(anonymous namespace)::MessageCatalogue"},
+    {"UiServices.PlayerInfoManager", "PlayerInfoManager_Client"},
+    {"WidgetServices.Equipment", "PlayerWidgetEquipment"},
+    {"WidgetServices.Icons", "AtlasIcons"},
+    {"WidgetServices.InfoPopups", "(anonymous namespace)::CharacterInfoPopups"},
+    {"WidgetServices.Inventory", "PlayerWidgetInventory"},
 };
 
-// A registry's slot, named "<registry>.<getter>"; SERVED_BY_DEFAULT for one whose own default is the
-// implementation on this platform.
-// clang-format off
-#define SLOT(registry, getter) {#registry "." #getter, [] { return TypeOf(registry::getter()); }}
-#define SERVED_BY_DEFAULT(registry, getter) {#registry "." #getter, [] { return TypeOf(registry::getter()); }, true}
-// clang-format on
+// The game-API record after the choice of local mode, and of server mode.
+const SlotTable LocalGameApi = {
+    {"GameAPI.AccountManager", "AccountManager_Client"},
+    {"GameAPI.AchievementManager", "AchievementManager_Client"},
+    {"GameAPI.ActivityTaskManager", "ActivityTaskManager_Client"},
+    {"GameAPI.AreaManager", "AreaManager_Client"},
+    {"GameAPI.BaseManager", "BaseManager_Client"},
+    {"GameAPI.BuildingMakeManager", "BuildingMakeManager_Client"},
+    {"GameAPI.BuildingManager", "BuildingManager_Client"},
+    {"GameAPI.BuildingStorageManager", "BuildingStorageManager_Client"},
+    {"GameAPI.BuildingWorkPlaceManager", "BuildingWorkPlaceManager_Client"},
+    {"GameAPI.CampfireQuestCreator", "CampfireQuestCreator_Client"},
+    {"GameAPI.CharacterManager", "CharacterManager_Client"},
+    {"GameAPI.DialogueManager", "DialogueManager_Client"},
+    {"GameAPI.FestivalManager", "FestivalManager_Client"},
+    {"GameAPI.GameTaskManager", "GameTaskManager_Client"},
+    {"GameAPI.HuntAreaManager", "HuntAreaManager_Client"},
+    {"GameAPI.IAPManager", "IAPManager_Client"},
+    {"GameAPI.MissionPointManager", "MissionPointManager_Client"},
+    {"GameAPI.PlayerInfoManager", "PlayerInfoManager_Client"},
+    {"GameAPI.RewardCodeManager", "RewardCodeManager_Client"},
+    {"GameAPI.SongLibRecordManager", "SongLibRecordManager_Client"},
+    {"GameAPI.TableSyncManager", "TableSyncManager_Client"},
+    {"GameAPI.WorkManager", "WorkManager_Client"},
+};
+const SlotTable ServerGameApi = {
+    {"GameAPI.AccountManager", "AccountManager_Server"},
+    {"GameAPI.AchievementManager", "AchievementManager_Server"},
+    {"GameAPI.ActivityTaskManager", "ActivityTaskManager_Server"},
+    {"GameAPI.AreaManager", "AreaManager_Server"},
+    {"GameAPI.BaseManager", "BaseManager_Server"},
+    {"GameAPI.BuildingMakeManager", "BuildingMakeManager_Server"},
+    {"GameAPI.BuildingManager", "BuildingManager_Server"},
+    {"GameAPI.BuildingStorageManager", "BuildingStorageManager_Server"},
+    {"GameAPI.BuildingWorkPlaceManager", "BuildingWorkPlaceManager_Server"},
+    {"GameAPI.CampfireQuestCreator", "CampfireQuestCreator_Server"},
+    {"GameAPI.CharacterManager", "CharacterManager_Server"},
+    {"GameAPI.DialogueManager", "DialogueManager_Server"},
+    {"GameAPI.FestivalManager", "FestivalManager_Server"},
+    {"GameAPI.GameTaskManager", "GameTaskManager_Server"},
+    {"GameAPI.HuntAreaManager", "HuntAreaManager_Server"},
+    {"GameAPI.IAPManager", "IAPManager_Server"},
+    {"GameAPI.MissionPointManager", "MissionPointManager_Server"},
+    {"GameAPI.PlayerInfoManager", "PlayerInfoManager_Server"},
+    {"GameAPI.RewardCodeManager", "RewardCodeManager_Server"},
+    {"GameAPI.SongLibRecordManager", "SongLibRecordManager_Server"},
+    {"GameAPI.TableSyncManager", "TableSyncManager_Server"},
+    {"GameAPI.WorkManager", "WorkManager_Server"},
+};
 
-// Every slot of the service registries.
-std::vector<Slot> RegistrySlots() {
-    return {
-        SLOT(CoreServices, GameApiChooser),
-        SLOT(CoreServices, LoginManager),
-        SLOT(CoreServices, DpiSystem),
-        SLOT(CoreServices, TableManager),
-        SLOT(CoreServices, LocalSaveDataSystem),
-        SLOT(CoreServices, SaveDataSystem),
-        SLOT(CoreServices, SongLibrary),
-        SLOT(CoreServices, SongLyricsLib),
-        SLOT(CoreServices, MapDataSystem),
-        SLOT(CoreServices, RemoteConfigSystem),
-        SLOT(CoreServices, AdsManager),
-        SLOT(CoreServices, AnalyticsManager),
-        SLOT(CoreServices, SocialManager),
-        SLOT(CoreServices, LoadingPopup),
-        SLOT(CoreServices, UiCamera),
-        SLOT(CoreServices, StoryPoints),
-        SLOT(UiServices, Messages),
-        SLOT(UiServices, AccountLoginPopup),
-        SLOT(UiServices, PlayerInfoManager),
-        SLOT(UiServices, ItemCounts),
-        SLOT(UiServices, LobbyServices),
-        SLOT(UiServices, IslandExit),
-        SLOT(ProfileServices, DialogueManager),
-        SLOT(ProfileServices, DialoguePopup),
-        SLOT(ProfileServices, MessageManager),
-        SLOT(ProfileServices, TutorialPopup),
-        SLOT(ProfileServices, SongUnlocks),
-        SERVED_BY_DEFAULT(ProfileServices, Network),      // the desktop has no reachability report
-        SERVED_BY_DEFAULT(SaveDataServices, SeedSource),  // the data tables' seeds
-        SLOT(SaveDataServices, ItemManager),
-        SLOT(SaveDataServices, MissionPointSystem),
-        SLOT(SaveDataServices, ProfileMerge),
-        SLOT(SaveDataServices, StaminaRule),
-        SLOT(ApiMergeServices, ItemCountEvents),
-        SERVED_BY_DEFAULT(RemoteSyetem, Service),  // the desktop reads a local file
-        SLOT(WidgetServices, Inventory),
-        SLOT(WidgetServices, Equipment),
-        SERVED_BY_DEFAULT(WidgetServices, Icons),  // the atlases
-        SLOT(WidgetServices, InfoPopups),
-        SLOT(PopupServices, Rules),
-        SLOT(ScreenWidgetServices, SongRecords),
-        SLOT(ScreenWidgetServices, MusicCoinScore),
-        SLOT(ScreenWidgetServices, Failures),
-        SLOT(SettingsScreenServices, RhythmSettings),
-        SLOT(SettingsScreenServices, RewardCodes),
-        SLOT(LobbyScreenServices, IslandBase),
-        SLOT(LobbyScreenServices, MapManager),
-        SLOT(LobbyScreenServices, IslandShop),
-        SLOT(LobbyScreenServices, DailyMusicCoin),
-        SLOT(LobbyScreenServices, ItemShortage),
-        SLOT(LobbyScreenServices, SceneExits),
-        SLOT(PlayerServices, Island),
-        SLOT(PlayerServices, Missions),
-        SLOT(PlayerServices, WorkFamilies),
-        SLOT(PlayerServices, Popups),
-        SLOT(SongServices, UnlockPresentation),
-        SLOT(SongServices, MissionReports),
-        SERVED_BY_DEFAULT(SongLib, Ownership),  // the profile's lists
-        SLOT(ResultServices, WorkRules),
-        SLOT(AccountPageServices, Current),
-        SLOT(HudServices, Island),
-        SLOT(HudServices, Popups),
-    };
-}
-#undef SLOT
-#undef SERVED_BY_DEFAULT
+// The map editor's filled slots; it leaves the others empty (it opens no screen of the game, plays no
+// song and sends nothing).
+const SlotTable MapEditorFilledSlots = {
+    {"CoreServices.AdsManager", "(anonymous namespace)::AdsManagerService"},
+    {"CoreServices.AnalyticsManager", "(anonymous namespace)::AnalyticsManagerService"},
+    {"CoreServices.DpiSystem", "(anonymous namespace)::DpiSystemService"},
+    {"CoreServices.LoadingPopup", "LoadingPopupService"},
+    {"CoreServices.LocalSaveDataSystem", "LocalSaveDataService"},
+    {"CoreServices.MapDataSystem", "MapDataService"},
+    {"CoreServices.RemoteConfigSystem", "RemoteConfigService"},
+    {"CoreServices.SaveDataSystem", "SaveDataSystemService"},
+    {"CoreServices.TableManager", "TableManagerService"},
+    {"CoreServices.UiCamera", "(anonymous namespace)::UiCameraService"},
+    {"ProfileServices.Network", "DesktopNetworkReachability"},
+    {"ProfileServices.TutorialPopup", "(anonymous namespace)::TutorialPopupService"},
+    {"RemoteSyetem.Service", "LocalFileRemoteConfigService"},
+    {"SaveDataServices.ProfileMerge", "LocalSaveDataService"},
+    {"SaveDataServices.SeedSource", "TableSaveSeedSource"},
+    {"SaveDataServices.StaminaRule", "TableCharacterStaminaRule"},
+    {"TableSyncManagers.TableSyncManager", "TableSyncManager_Client"},
+};
 
-// The 22 slots of the game-API set in one mode.
-std::vector<std::pair<std::string, std::string>> GameApiSlots(const std::string& mode) {
+// The 22 slots of the game-API record after the choice.
+SlotTable GameApiSlots() {
     const GameAPI api = APIManager::GameAPI();
-#define API_SLOT(slot) \
-    { #slot, TypeOf(api.slot) }
-    const std::vector<std::pair<std::string, std::string>> slots = {
-        API_SLOT(AccountManager),
-        API_SLOT(BaseManager),
-        API_SLOT(AreaManager),
-        API_SLOT(BuildingManager),
-        API_SLOT(BuildingMakeManager),
-        API_SLOT(BuildingStorageManager),
-        API_SLOT(BuildingWorkPlaceManager),
-        API_SLOT(CampfireQuestCreator),
-        API_SLOT(CharacterManager),
-        API_SLOT(FestivalManager),
-        API_SLOT(HuntAreaManager),
-        API_SLOT(MissionPointManager),
-        API_SLOT(PlayerInfoManager),
-        API_SLOT(GameTaskManager),
-        API_SLOT(ActivityTaskManager),
-        API_SLOT(IAPManager),
-        API_SLOT(DialogueManager),
-        API_SLOT(WorkManager),
-        API_SLOT(RewardCodeManager),
-        API_SLOT(AchievementManager),
-        API_SLOT(SongLibRecordManager),
-        API_SLOT(TableSyncManager),
+    SlotTable table;
+    auto add = [&table](const char* slot, const auto& held) {
+        table[std::string("GameAPI.") + slot] = held ? ServiceSlotBase::TypeName(typeid(*held)) : "";
     };
+#define API_SLOT(slot) add(#slot, api.slot)
+    API_SLOT(AccountManager);
+    API_SLOT(BaseManager);
+    API_SLOT(AreaManager);
+    API_SLOT(BuildingManager);
+    API_SLOT(BuildingMakeManager);
+    API_SLOT(BuildingStorageManager);
+    API_SLOT(BuildingWorkPlaceManager);
+    API_SLOT(CampfireQuestCreator);
+    API_SLOT(CharacterManager);
+    API_SLOT(FestivalManager);
+    API_SLOT(HuntAreaManager);
+    API_SLOT(MissionPointManager);
+    API_SLOT(PlayerInfoManager);
+    API_SLOT(GameTaskManager);
+    API_SLOT(ActivityTaskManager);
+    API_SLOT(IAPManager);
+    API_SLOT(DialogueManager);
+    API_SLOT(WorkManager);
+    API_SLOT(RewardCodeManager);
+    API_SLOT(AchievementManager);
+    API_SLOT(SongLibRecordManager);
+    API_SLOT(TableSyncManager);
 #undef API_SLOT
-    EXPECT_EQ(slots.size(), static_cast<size_t>(GameAPI::SlotCount));
-    std::vector<std::pair<std::string, std::string>> named;
-    for (const auto& [slot, type] : slots)
-        named.emplace_back("GameAPI." + slot + " (" + mode + " mode)", type);
-    return named;
+    EXPECT_EQ(table.size(), static_cast<size_t>(GameAPI::SlotCount));
+    return table;
 }
 
-// What APIManager::ChooseAPI puts in a slot without a registered manager: nothing, or one of the
-// managers that fail with "<slot> is not available" or stand in for a subsystem to come.
-bool IsApiStandIn(const std::string& type) {
-    const std::string::size_type scope = type.rfind("::", type.find('<'));
-    const std::string name = scope == std::string::npos ? type : type.substr(scope + 2);
-    return type == "(empty)" || type.find("Unavailable") != std::string::npos ||
-           name.rfind("Default", 0) == 0;
-}
-
-// A slot waits in either mode when it is listed without a mode.
-const std::string* WaitingFor(const std::string& slot) {
-    auto found = WaitingSlots.find(slot);
-    if (found == WaitingSlots.end())
-        found = WaitingSlots.find(slot.substr(0, slot.find(" (")));
-    return found != WaitingSlots.end() ? &found->second : nullptr;
+void Print(const char* title, const SlotTable& table) {
+    if (std::getenv("BRIM_PRINT_SLOTS") == nullptr)
+        return;
+    std::printf("%s\n", title);
+    for (const auto& [slot, by] : table)
+        std::printf("        {\"%s\", \"%s\"},\n", slot.c_str(), by.c_str());
 }
 
 class RegistrationTest : public engine::HeadlessFixture {
@@ -231,45 +295,29 @@ protected:
     }
 };
 
-TEST_F(RegistrationTest, EveryBuiltSubsystemHoldsItsRealImplementationAndOnlyTheListedSlotsWait) {
-    std::map<std::string, std::string> defaults;
-    for (const Slot& slot : RegistrySlots())
-        defaults[slot.name] = slot.held();
-
+TEST_F(RegistrationTest, TheGameFillsEverySlotWithTheClassNamedHere) {
     brim::GameSetup::Register(Options());
-    std::set<std::string> seen;
-    for (const Slot& slot : RegistrySlots()) {
-        seen.insert(slot.name);
-        const std::string held = slot.held();
-        if (slot.defaultServes) {
-            EXPECT_EQ(held, defaults[slot.name]) << slot.name << ": its default serves";
-            continue;
-        }
-        const bool standIn = held == defaults[slot.name];
-        if (const std::string* waiting = WaitingFor(slot.name))
-            EXPECT_TRUE(standIn) << slot.name << " holds " << held << ": " << *waiting
-                                 << " registers it now, take it off WaitingSlots";
-        else
-            EXPECT_FALSE(standIn) << slot.name << " still holds its stand-in " << held;
-    }
-
-    // The start-up's game-API choice, in each mode (server mode against a loopback address).
+    Print("game", Slots());
+    ExpectSlots("brim", GameSlots, Slots());
     ServerEndpointSetting::SetOverride(ServerEndpointSetting::Endpoint{"127.0.0.1", 9, false});
-    for (const bool server : {false, true}) {
-        CoreServices::GameApiChooser()->ChooseAPI(server);
-        for (const auto& [slot, held] : GameApiSlots(server ? "server" : "local")) {
-            seen.insert(slot);
-            if (const std::string* waiting = WaitingFor(slot))
-                EXPECT_TRUE(IsApiStandIn(held)) << slot << " holds " << held << ": " << *waiting
-                                                << " registers it now, take it off WaitingSlots";
-            else
-                EXPECT_FALSE(IsApiStandIn(held)) << slot << " still holds " << held;
-        }
-    }
-    for (const auto& [slot, subsystem] : WaitingSlots) {
-        const bool known = seen.count(slot) > 0 || seen.count(slot + " (local mode)") > 0;
-        EXPECT_TRUE(known) << slot << " (" << subsystem << ") is not a slot";
-    }
+    CoreServices::GameApiChooser()->ChooseAPI(false);
+    Print("local", GameApiSlots());
+    ExpectSlots("brim (local mode)", LocalGameApi, GameApiSlots());
+    CoreServices::GameApiChooser()->ChooseAPI(true);
+    Print("server", GameApiSlots());
+    ExpectSlots("brim (server mode)", ServerGameApi, GameApiSlots());
+}
+
+TEST_F(RegistrationTest, TheMapEditorFillsTheSlotsNamedHereAndLeavesTheOthersEmpty) {
+    engine::Resources::SetRoot(BRIM_CONTENT_DIR);
+    MapEditorSetup::RegisterWithGame();
+    Print("mapeditor", Slots());
+    SlotTable expected;
+    for (const auto& [slot, by] : Slots())
+        expected[slot] = "";
+    for (const auto& [slot, by] : MapEditorFilledSlots)
+        expected[slot] = by;
+    ExpectSlots("brim_mapeditor", expected, Slots());
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "account/page/AccountPageServices.h"
+#include "account/page/DesktopAccountPageServices.h"
 #include "data/tables/manager/TableManager.h"
 #include "island/base/work/IslandRecords.h"
 #include "missions/MissionsSetup.h"
 #include "missions/points/MissionPointSystem.h"
 #include "player/character/CharacterManager.h"
 #include "tests/island/base/IslandFixture.h"
+#include "tests/island/support/QuietIslandBaseHooks.h"
 #include "tests/player/TestRows.h"
 
 namespace missions_test {
@@ -26,6 +29,9 @@ protected:
 
     void SetUp() override {
         IslandFixture::SetUp();
+        // What the missions register over: the island base's hooks and the account page's services.
+        island_test::FillIslandBaseHooks();
+        AccountPageServices::Set(std::make_shared<DesktopAccountPageServices>());
         MissionsSetup::Register();
         ASSERT_TRUE(TableManager::ActivityTaskTable.Init());
     }

@@ -9,6 +9,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/settings/BaseSetting.h"
 #include "core/settings/PreferenceSystem.h"
+#include "data/DataSetup.h"
 #include "data/map/MapDataSystem.h"
 #include "data/save/SaveDataSystem.h"
 #include "data/save/store/SaveDocument.h"
@@ -20,7 +21,10 @@
 #include "engine/testing/TestFolder.h"
 #include "engine/text/DateTime.h"
 #include "player/PlayerSetup.h"
+#include "tests/net/support/EveryGameApiFactory.h"
 #include "tests/player/TestRows.h"
+#include "tests/player/support/QuietPlayerServices.h"
+#include "tests/widgets/support/QuietServices.h"
 
 namespace player_test {
 
@@ -43,7 +47,13 @@ protected:
         LocalizationManager::Initialize();
         LocalizationManager::ChangeLanguage(LocalizationManager::EnglishIndex);
         ASSERT_TRUE(TableManager::Init());
+        // The data layer's services and the player rules, as the game composes them, over the fakes of
+        // what the test does not compose.
+        widgets_test::FillQuietServices();
+        net_test::RegisterEveryGameApiFactory();
+        DataSetup::Register();
         PlayerSetup::Register();
+        FillPlayerServices();
         SetNow(*engine::DateTime::FromParts(2026, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc));
         engine::DateTime::SetClock([this] { return now_.Ticks(); });
         SaveDataSystem::Instance().Replace(SaveData{});

@@ -34,6 +34,7 @@
 #include "ui/UiSetup.h"
 #include "ui/popups/PopupUI_Message.h"
 #include "widgets/WidgetsSetup.h"
+#include "tests/widgets/support/QuietServices.h"
 
 namespace rhythm_test {
 namespace {
@@ -55,6 +56,7 @@ protected:
         engine::GameObject& events = engine::GameObject::Create("EventSystem");
         events.AddComponent<engine::EventSystem>();
         engine::SceneManager::DontDestroyOnLoad(events);
+        widgets_test::FillQuietServices();
         AnimSetup::Register();
         const std::string first = CoreSetup::Register();
         DataSetup::Register();

@@ -16,6 +16,7 @@
 #include "rhythm/MGControlSystem.h"
 #include "rhythm/MGSysteam.h"
 #include "rhythm/NoteField.h"
+#include "tests/core/support/RecordedCoreServices.h"
 
 namespace rhythm_test {
 
@@ -110,6 +111,7 @@ class RhythmFixture : public engine::HeadlessFixture {
 protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
+        core_test::FillCoreServices(std::make_shared<core_test::ServiceJournal>());
         folder_ = engine::testing::FreshFolderFor(BRIM_TEST_OUTPUT_DIR, "rhythm");
         store_ = std::make_unique<engine::Preferences>(folder_ / "Preferences.json");
         PreferenceSystem::SetStore(store_.get());

@@ -22,6 +22,7 @@
 #include "ui/screens/MainUIBase.h"
 #include "ui/station/UIStation.h"
 #include "ui/station/UiRoot.h"
+#include "tests/screens/support/QuietScreenServices.h"
 
 namespace screens_test {
 
@@ -83,6 +84,11 @@ public:
     void ChooseAPI(bool) override {}
     IAccountManager& AccountManager() override { return account; }
     IBaseManager& BaseManager() override { return base; }
+    // A failure is given up at once.
+    void DoError(int, const std::string&, std::function<void()>, std::function<void()> continuation) override {
+        if (continuation)
+            continuation();
+    }
     TestAccountManager account;
     HeldBaseManager base;
 };
@@ -94,6 +100,7 @@ class ScreensFixture : public FlowFixture {
 protected:
     void SetUp() override {
         FlowFixture::SetUp();
+        FillScreenWidgetServices();
         ScreenWidgetsSetup::Register();
         SettingsSetup::Register();
         LobbySetup::Register();

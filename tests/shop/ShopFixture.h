@@ -18,6 +18,7 @@
 #include "shop/rules/ShopProductKind.h"
 #include "songs/SongsSetup.h"
 #include "tests/player/server/ServerModeFixture.h"
+#include "tests/songs/support/QuietSongServices.h"
 #include "widgets/WidgetsSetup.h"
 
 namespace shop_test {
@@ -34,6 +35,8 @@ protected:
         PlayerLobbyBindings::Register();
         SongsSetup::Register();
         ShopSetup::Register();
+        songs_test::FillMissionReports();
+        songs_test::FillUnlockPresentation();
         APIManager::ChooseAPI(true);
         LocalSaveDataSystem::Load();
         store = std::make_shared<DesktopPaymentStore>(DesktopPaymentStore::Mode::Confirm);

@@ -12,7 +12,9 @@
 #include "shop/screen/MainUI_IAP.h"
 #include "songs/SongLib.h"
 #include "songs/SongsSetup.h"
+#include "tests/net/support/EveryGameApiFactory.h"
 #include "tests/screens/ScreensFixture.h"
+#include "tests/songs/support/QuietSongServices.h"
 
 namespace shop_test {
 
@@ -22,10 +24,13 @@ class ShopScreenFixture : public screens_test::ScreensFixture {
 protected:
     void SetUp() override {
         ScreensFixture::SetUp();
+        net_test::RegisterEveryGameApiFactory();
         PlayerSetup::Register();
         SongsSetup::Register();
         SongLib::DataInitialize();
         ShopSetup::Register();
+        songs_test::FillMissionReports();
+        songs_test::FillUnlockPresentation();
         APIManager::ChooseAPI(false);
         store = std::make_shared<DesktopPaymentStore>(DesktopPaymentStore::Mode::Confirm);
         ShopServices::SetPaymentStore(store);

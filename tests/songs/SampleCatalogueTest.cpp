@@ -2,17 +2,19 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "data/profile/LocalSaveDataSystem.h"
 #include "rhythm/MusicScore.h"
+#include "songs/ISongOwnership.h"
 #include "songs/SongData.h"
 #include "songs/SongLib.h"
 #include "songs/SongRecordManager.h"
 #include "songs/SongResults.h"
 #include "songs/SongRewardLookup.h"
 #include "tests/songs/SongsFixture.h"
-#include "widgets/popups/DefaultPopupRules.h"
+#include "widgets/popups/PopupRulesBase.h"
 #include "widgets/popups/PopupServices.h"
 
 namespace songs_test {
@@ -22,7 +24,7 @@ class SampleCatalogueTest : public SongsFixture {
 protected:
     void SetUp() override {
         SongsFixture::SetUp();
-        SongLib::SetOwnership(nullptr);
+        SongLib::SetOwnership(std::make_shared<ProfileSongOwnership>());
         SongLib::DataInitialize();
     }
     static bool Exists(const std::string& relative) {
@@ -105,9 +107,11 @@ TEST_F(SampleCatalogueTest, AFirstGoodPlayOfAnEasyChartOpensTheFirstIsland) {
 }
 
 TEST_F(SampleCatalogueTest, TheUnlockPopupsFindCatalogueSongsOnceTheLookupIsRegistered) {
-    DefaultPopupRules rules;
+    PopupRulesBase rules;
     PopupServices::SetSongs({});
-    EXPECT_FALSE(rules.Song(1).has_value()) << "nothing before the catalogue registers";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(rules.Song(1), "service slot PopupServices.Songs was read before it was filled")
+        << "nothing answers before the catalogue registers";
     PopupServices::SetSongs(&SongRewardLookup::Find);
     const SongLib::SongPtr song = SongLib::Find(1);
     ASSERT_NE(song, nullptr);

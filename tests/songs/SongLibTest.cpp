@@ -12,17 +12,7 @@
 namespace songs_test {
 namespace {
 
-class SongLibTest : public SongsFixture {
-protected:
-    // Where a logged line containing `text` first appears; npos when none does.
-    size_t LineIndex(const std::string& text) {
-        const auto entries = Log().Entries();
-        for (size_t i = 0; i < entries.size(); ++i)
-            if (entries[i].text.find(text) != std::string::npos)
-                return i;
-        return std::string::npos;
-    }
-};
+class SongLibTest : public SongsFixture {};
 
 // ---- unlock rules and prices
 
@@ -302,11 +292,7 @@ TEST_F(SongLibTest, ClearingAnEventThatUnlocksASongAndAChartShowsBothInOrder) {
     EXPECT_EQ(called, 1);
     EXPECT_TRUE(SongLib::UnlockSongEvent.empty());
     EXPECT_TRUE(SongLib::UnlockChartEvent.empty());
-    const size_t song = LineIndex("[default] ShowSongUnlock 1");
-    const size_t chart = LineIndex("[default] ShowChartUnlock 2 2");
-    ASSERT_NE(song, std::string::npos);
-    ASSERT_NE(chart, std::string::npos);
-    EXPECT_LT(song, chart);
+    EXPECT_EQ(unlocks->shown, (std::vector<std::string>{"song 1", "chart 2 2"}));
     SongLib::ClearUnlockEvent("EV40", false, [&called] { ++called; });
     EXPECT_EQ(called, 1);
     ownership->songs.insert(3);

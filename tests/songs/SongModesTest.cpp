@@ -18,6 +18,7 @@
 #include "tests/player/server/ServerModeFixture.h"
 #include "tests/songs/SongsFixture.h"
 #include "tests/songs/TestNetwork.h"
+#include "tests/songs/support/QuietSongServices.h"
 
 namespace songs_test {
 namespace {
@@ -28,6 +29,7 @@ protected:
     void SetUp() override {
         ServerModeFixture::SetUp();
         SongsSetup::Register();
+        songs_test::FillMissionReports();
         chooser = std::make_shared<net_test::FakeChooser>();
         chooser->accounts.user = accounts->user;
         CoreServices::SetGameApiChooser(chooser);

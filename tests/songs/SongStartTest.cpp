@@ -14,6 +14,7 @@
 #include "net/api/APIManager.h"
 #include "net/api/GameApiFactories.h"
 #include "rhythm/MGSysteam.h"
+#include "songs/ISongOwnership.h"
 #include "songs/SongData.h"
 #include "songs/SongStart.h"
 #include "tests/net/support/FakeAccounts.h"
@@ -115,7 +116,7 @@ TEST_F(SongStartTest, AStartStoresTheChoiceAndTheReasonOfThePlay) {
 }
 
 TEST_F(SongStartTest, APurchaseUnlocksTheChartAndTakesItsPrice) {
-    SongLib::SetOwnership(nullptr);
+    SongLib::SetOwnership(std::make_shared<ProfileSongOwnership>());
     Hold(0, SaveDataSystem::MusicCoinID, 150);
     const SongStart::BuyResult bought = Buy(2);
     EXPECT_EQ(bought.Outcome, SongStart::BuyOutcome::Unlocked);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -11,9 +12,11 @@
 #include "data/tables/songs/SongSheet.h"
 #include "rhythm/MGSysteam.h"
 #include "songs/ISongOwnership.h"
+#include "songs/ISongUnlockPresentation.h"
 #include "songs/SongData.h"
 #include "songs/SongLib.h"
 #include "songs/SongRecordManager.h"
+#include "songs/SongServices.h"
 #include "songs/SongsSetup.h"
 #include "tests/player/PlayerFixture.h"
 
@@ -37,6 +40,24 @@ public:
     std::set<std::pair<int, int>> mapCharts;
     std::set<std::string> events;
     bool songtest = false;
+};
+
+// The song screens' unlock announcements as a list ("song <id>", "chart <id> <difficulty>"); each
+// closes at once.
+class RecordedUnlocks final : public ISongUnlockPresentation {
+public:
+    void ShowSongUnlock(int songId, std::function<void()> callback) override {
+        shown.push_back("song " + std::to_string(songId));
+        if (callback)
+            callback();
+    }
+    void ShowChartUnlock(int songId, int difficulty, std::function<void()> callback) override {
+        shown.push_back("chart " + std::to_string(songId) + " " + std::to_string(difficulty));
+        if (callback)
+            callback();
+    }
+
+    std::vector<std::string> shown;
 };
 
 // Chart codes of charts 2 to 5 that leave every chart open.
@@ -78,6 +99,8 @@ protected:
         SongsSetup::Register();
         ownership = std::make_shared<FakeOwnership>();
         SongLib::SetOwnership(ownership);
+        unlocks = std::make_shared<RecordedUnlocks>();
+        SongServices::SetUnlockPresentation(unlocks);
         SongRecordManager::initialization();
     }
 
@@ -102,6 +125,7 @@ protected:
     }
 
     std::shared_ptr<FakeOwnership> ownership;
+    std::shared_ptr<RecordedUnlocks> unlocks;
 };
 
 }  // namespace songs_test

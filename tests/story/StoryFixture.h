@@ -23,6 +23,7 @@
 #include "ui/station/UIStation.h"
 #include "ui/station/UiRoot.h"
 #include "widgets/WidgetsSetup.h"
+#include "tests/ui/support/QuietUiServices.h"
 
 namespace story_test {
 
@@ -92,6 +93,8 @@ class StoryFixture : public player_test::PlayerFixture {
 protected:
     void SetUp() override {
         PlayerFixture::SetUp();
+        // The story's report to the platform is the missions', which the story tests do not compose.
+        UiServices::SetLobbyServices(std::make_shared<ui_test::QuietLobbyServices>());
         engine::FontLibrary::SetDefault(std::make_unique<engine::FixedWidthFont>());
         engine::AssetCatalogue::ResetMain();
         CoreSetup::Register();

@@ -19,6 +19,8 @@
 #include "widgets/frames/ElementItemFrame.h"
 #include "widgets/frames/ElementItemFrame1.h"
 #include "widgets/frames/ElementItemFrame6.h"
+#include "widgets/services/AtlasIcons.h"
+#include "widgets/services/WidgetServices.h"
 #include "widgets/templates/CellLayout.h"
 
 namespace widgets_test {
@@ -35,7 +37,7 @@ protected:
         engine::FontLibrary::Reset();
         engine::AssetCatalogue::ResetMain();
         ResourceStation::SetSource(std::make_unique<CatalogueAssetSource>());
-        WidgetServices::SetIcons(nullptr);  // the item atlas itself
+        WidgetServices::SetIcons(std::make_shared<AtlasIcons>());  // the item atlas itself
         Backend().SetScreen({Width, Height});
         ASSERT_TRUE(screen.Open());
         StepFrame();

@@ -163,7 +163,7 @@ protected:
         StepFrame();
     }
     void TearDown() override {
-        WidgetServices::ResetToDefaults();
+        WidgetServices::EmptySlots();
         GameTextSources::SetTables(nullptr);
         PopupsFixture::TearDown();
     }

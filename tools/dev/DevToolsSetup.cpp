@@ -6,7 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/tasks/RunOwned.h"
 #include "screens/settings/services/SettingsScreenServices.h"
+#include "tools/dev/debugtool/DeveloperToolServices.h"
+#include "tools/dev/debugtool/IslandBaseTests.h"
 #include "tools/dev/debugtool/PopupUI_DebugTool.h"
+#include "tools/dev/debugtool/StoryDialogueTests.h"
 #include "tools/dev/loctest/PopupUI_Test.h"
 #include "tools/dev/minimap/MiniMapAidScene.h"
 #include "tools/dev/patterntest/PatternTestScene.h"
@@ -39,4 +42,6 @@ void DevToolsSetup::Register() {
     PopupUI_DebugTool::RegisterTemplate();
     PopupUI_Test::RegisterTemplate();
     SettingsScreenServices::SetDeveloperTool(std::make_shared<DeveloperToolPopup>());
+    DeveloperToolServices::SetIslandTests(std::make_shared<IslandBaseTests>());
+    DeveloperToolServices::SetStoryTests(std::make_shared<StoryDialogueTests>());
 }

@@ -1,33 +1,35 @@
 #include "tools/devserver/DevServerSetup.h"
 
-#include <memory>
+#include <algorithm>
+#include <array>
 
-#include "core/services/CoreServices.h"
-#include "core/services/defaults/DefaultStoryPoints.h"
-#include "data/save/services/LocalMissionPointSystem.h"
-#include "data/save/services/LocalSaveItemManager.h"
-#include "data/save/services/SaveDataServices.h"
-#include "data/save/services/TableCharacterStaminaRule.h"
+#include "core/services/ServiceSlot.h"
+#include "data/save/SaveSetup.h"
 #include "island/base/IslandBaseSetup.h"
-#include "island/base/services/DefaultIslandBaseHooks.h"
-#include "island/base/services/IslandBaseServices.h"
 #include "missions/MissionsSetup.h"
 #include "player/PlayerSetup.h"
-#include "player/services/DefaultIslandRules.h"
-#include "player/services/DefaultMissionRules.h"
-#include "player/services/PlayerServices.h"
 #include "story/StorySetup.h"
 
 namespace {
 
-template <typename StandIn, typename Service>
-bool Holds(Service& service) {
-    return dynamic_cast<StandIn*>(&service) != nullptr;
+// The slots the server's rules reach.
+constexpr std::array<const char*, 7> RuleSlots = {
+    "SaveDataServices.ItemManager", "SaveDataServices.StaminaRule", "SaveDataServices.MissionPointSystem",
+    "PlayerServices.Island",        "PlayerServices.Missions",      "IslandBaseServices.Hooks",
+    "CoreServices.StoryPoints",
+};
+
+bool Filled(const char* name) {
+    const std::vector<const ServiceSlotBase*> slots = ServiceSlotBase::All();
+    return std::any_of(slots.begin(), slots.end(), [name](const ServiceSlotBase* slot) {
+        return slot->Name() == name && slot->Filled();
+    });
 }
 
 }  // namespace
 
 std::vector<std::string> DevServerSetup::Register() {
+    SaveSetup::Register();
     PlayerSetup::RegisterRules();
     IslandBaseSetup::RegisterRules();
     MissionsSetup::RegisterRules();
@@ -37,17 +39,8 @@ std::vector<std::string> DevServerSetup::Register() {
 
 std::vector<std::string> DevServerSetup::StandIns() {
     std::vector<std::string> names;
-    const auto check = [&names](bool standIn, const char* name) {
-        if (standIn)
+    for (const char* name : RuleSlots)
+        if (!Filled(name))
             names.emplace_back(name);
-    };
-    check(Holds<LocalSaveItemManager>(SaveDataServices::ItemManager()), "SaveDataServices.ItemManager");
-    check(Holds<TableCharacterStaminaRule>(SaveDataServices::StaminaRule()), "SaveDataServices.StaminaRule");
-    check(Holds<LocalMissionPointSystem>(SaveDataServices::MissionPointSystem()),
-          "SaveDataServices.MissionPointSystem");
-    check(Holds<DefaultIslandRules>(*PlayerServices::Island()), "PlayerServices.Island");
-    check(Holds<DefaultMissionRules>(*PlayerServices::Missions()), "PlayerServices.Missions");
-    check(Holds<DefaultIslandBaseHooks>(*IslandBaseServices::Hooks()), "IslandBaseServices.Hooks");
-    check(Holds<DefaultStoryPoints>(*CoreServices::StoryPoints()), "CoreServices.StoryPoints");
     return names;
 }

@@ -8,9 +8,9 @@
 // missions, story). Used by brim_devserver's main and by every test that stands for the server.
 class DevServerSetup {
 public:
-    // Fills the slots; the names of the slots the rules reach that still hold a stand-in (none when
-    // every one holds a real rule). The server does not start while one does.
+    // Fills the slots; the names of the slots the rules reach that are still empty (none when every
+    // one holds a rule). The server does not start while one is.
     static std::vector<std::string> Register();
-    // The slots the rules reach that hold a stand-in now.
+    // The slots the rules reach that are empty now.
     static std::vector<std::string> StandIns();
 };

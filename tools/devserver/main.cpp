@@ -90,12 +90,12 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    // The game's rules in every slot they reach; a stand-in left is no server to play against.
+    // The game's rules in every slot they reach; an empty one is no server to play against.
     if (const std::vector<std::string> standIns = DevServerSetup::Register(); !standIns.empty()) {
         std::string names;
         for (const std::string& name : standIns)
             names += (names.empty() ? "" : ", ") + name;
-        return Fail("these slots of the rules hold a stand-in: " + names);
+        return Fail("these slots of the rules are empty: " + names);
     }
     // The rules check prices, amounts and ids against the game's data tables, song catalogue and island
     // layouts.

@@ -1,8 +1,7 @@
 #pragma once
 
 // The player's currency counts shown in the options window's price block.
-// Implemented by player/ (ItemManager), registered in UiServices at start-up; the default reads
-// the account-wide items of the live save.
+// Implemented by player/ (ItemManager), registered in UiServices at start-up.
 class IItemCounts {
 public:
     virtual ~IItemCounts() = default;

@@ -9,11 +9,10 @@
 #include "ui/services/ILobbyServices.h"
 #include "ui/services/IMessageCatalogue.h"
 
-// Where the UI framework finds the services of the subsystems built on top of it. Each slot holds a
-// default that does the least (logs "[default] <operation>" and completes) until the owning
-// subsystem registers its implementation at start-up. Null puts the default back; so does an
-// engine reset. Getters hand out shared ownership, so a service replaced while one of its
-// operations runs lives on until it ends.
+// Where the UI framework finds the services of the subsystems built on top of it. The executable's
+// composition fills every slot from the subsystems' set-up functions; reading one nobody filled stops
+// the program with its name. Null empties a slot; so does an engine reset. Getters hand out shared
+// ownership, so a service replaced while one of its operations runs lives on until it ends.
 class UiServices {
 public:
     static std::shared_ptr<IMessageCatalogue> Messages();
@@ -34,5 +33,5 @@ public:
     static std::shared_ptr<IIslandExit> IslandExit();
     static void SetIslandExit(std::shared_ptr<IIslandExit> service);
 
-    static void ResetToDefaults();
+    static void EmptySlots();
 };

@@ -26,7 +26,7 @@ struct RewardSongData {
 
 // What the reward, work-result, item and level-up popups read and ask of the subsystems above them:
 // the song catalogue, the player's items, wallet and characters, the island rules and scene exits.
-// Registered in PopupServices; the default logs "[default] <operation>" and answers the least.
+// Registered in PopupServices by the player and island rules (PopupRulesBase and what derives from it).
 class IPopupRules {
 public:
     using Action = std::function<void()>;

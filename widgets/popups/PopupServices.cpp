@@ -2,34 +2,35 @@
 
 #include <utility>
 
+#include "core/services/ServiceSlot.h"
 #include "core/services/ServiceSlots.h"
-#include "widgets/popups/DefaultPopupRules.h"
 
 namespace {
 
-struct Slots {
-    std::shared_ptr<IPopupRules> rules;
+ServiceSlot<IPopupRules> rulesSlot("PopupServices.Rules");
+
+struct Lookups {
     PopupServices::SongLookup songs;
 };
 
-Slots& Registry() {
-    return ResettableSlots<Slots>();
+Lookups& TheLookups() {
+    return ResettableSlots<Lookups>();
 }
 
 }  // namespace
 
 std::shared_ptr<IPopupRules> PopupServices::Rules() {
-    return SlotOrDefault<DefaultPopupRules>(Registry().rules);
+    return rulesSlot.Get();
 }
 
 void PopupServices::SetRules(std::shared_ptr<IPopupRules> service) {
-    Registry().rules = std::move(service);
+    rulesSlot.Fill(std::move(service));
 }
 
 const PopupServices::SongLookup& PopupServices::Songs() {
-    return Registry().songs;
+    return TheLookups().songs;
 }
 
 void PopupServices::SetSongs(SongLookup lookup) {
-    Registry().songs = std::move(lookup);
+    TheLookups().songs = std::move(lookup);
 }

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/services/defaults/DefaultServiceLog.h"
+#include "core/services/ServiceSlot.h"
 #include "engine/tasks/RunOwned.h"
 #include "ui/station/UIStation.h"
 
@@ -21,14 +21,16 @@
 
 namespace {
 
-// The long press of a frame opens the read-only item information; the storage popups belong to the
-// character screens and keep logging until those exist.
+// The long press of a frame opens the read-only item information; the storage popups are the
+// character screens' (registered over this one): reached here, they stop the program.
 class ItemInfoStatePopups final : public IItemInfoPopups {
 public:
     void ShowItemInfoState(int itemID) override { Open(itemID).Forget(); }
-    void ShowItemInfo(int /*itemID*/) override { LogDefaultService("PopupUI_ItemInfo.Show"); }
+    void ShowItemInfo(int /*itemID*/) override {
+        ServiceSlotBase::FailUnfilled("WidgetServices.InfoPopups (ShowItemInfo)");
+    }
     void ShowEquipageInfo(const std::string& /*equipageID*/) override {
-        LogDefaultService("PopupUI_EquipageInfo.Show");
+        ServiceSlotBase::FailUnfilled("WidgetServices.InfoPopups (ShowEquipageInfo)");
     }
 
 private:

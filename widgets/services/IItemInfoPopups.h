@@ -3,8 +3,7 @@
 #include <string>
 
 // The information popups a frame or a cell opens: the read-only item information of a long press
-// and the storage item and equipment popups. Registered by the screens that own the popups; the
-// default logs and opens nothing.
+// and the storage item and equipment popups. Registered by the screens that own the popups.
 class IItemInfoPopups {
 public:
     virtual ~IItemInfoPopups() = default;

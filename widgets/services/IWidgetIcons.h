@@ -3,7 +3,7 @@
 #include "core/assets/AtlasStation.h"
 #include "engine/tasks/Task.h"
 
-// The sprite lookups of the frames and cells (AtlasStation by default). Each lookup delivers a
+// The sprite lookups of the frames and cells (AtlasIcons in the game). Each lookup delivers a
 // sprite or nothing; none fails.
 class IWidgetIcons {
 public:

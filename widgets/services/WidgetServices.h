@@ -7,10 +7,10 @@
 #include "widgets/services/IWidgetIcons.h"
 #include "widgets/services/IWidgetInventory.h"
 
-// Where the common widgets find the services of the subsystems above them. Each slot holds a
-// default until the owner registers (null puts the default back; so does an engine reset):
-// the inventory default reads the live save and raises no events, the equipment default reads the
-// save's records, the icons default is AtlasStation, the popups default logs.
+// Where the common widgets find the services of the subsystems above them: the inventory and the
+// equipment (player/), the icons (AtlasIcons, the widgets' own), the item information popups. The
+// executable's composition fills every slot; reading one nobody filled stops the program with its
+// name. Null empties a slot; so does an engine reset.
 class WidgetServices {
 public:
     static std::shared_ptr<IWidgetInventory> Inventory();
@@ -25,5 +25,5 @@ public:
     static std::shared_ptr<IItemInfoPopups> InfoPopups();
     static void SetInfoPopups(std::shared_ptr<IItemInfoPopups> service);
 
-    static void ResetToDefaults();
+    static void EmptySlots();
 };

@@ -1,37 +1,23 @@
 #include "data/merge/services/ApiMergeServices.h"
 
-#include "core/base/SingletonReset.h"
-#include "data/merge/services/NoItemCountEvents.h"
+#include <utility>
+
+#include "core/services/ServiceSlot.h"
 
 namespace {
 
-struct Slots {
-    std::shared_ptr<IItemCountEvents> itemCountEvents;
-};
-
-Slots& TheSlots() {
-    static Slots slots;
-    static bool resetRegistered = false;
-    if (!resetRegistered) {
-        resetRegistered = true;
-        SingletonReset::Register([] { ApiMergeServices::ResetToDefaults(); });
-    }
-    return slots;
-}
+ServiceSlot<IItemCountEvents> itemCountEventsSlot("ApiMergeServices.ItemCountEvents");
 
 }  // namespace
 
 IItemCountEvents& ApiMergeServices::ItemCountEvents() {
-    std::shared_ptr<IItemCountEvents>& slot = TheSlots().itemCountEvents;
-    if (!slot)
-        slot = std::make_shared<NoItemCountEvents>();
-    return *slot;
+    return *itemCountEventsSlot.Get();
 }
 
 void ApiMergeServices::SetItemCountEvents(std::shared_ptr<IItemCountEvents> events) {
-    TheSlots().itemCountEvents = std::move(events);
+    itemCountEventsSlot.Fill(std::move(events));
 }
 
-void ApiMergeServices::ResetToDefaults() {
-    TheSlots() = Slots{};
+void ApiMergeServices::EmptySlots() {
+    ServiceSlotBase::EmptyRegistry("ApiMergeServices");
 }

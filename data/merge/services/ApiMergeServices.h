@@ -4,12 +4,13 @@
 
 #include "data/merge/services/IItemCountEvents.h"
 
-// Where the merge of the server's records finds what later subsystems provide. A slot holds a
-// local default until its owner registers; null puts the default back, and so does an engine reset.
+// Where the merge of the server's records finds what other subsystems provide (the player rules' item
+// count events). The executable's composition fills the slot; reading it empty stops the program with
+// its name. Null empties it; so does an engine reset.
 class ApiMergeServices {
 public:
     static IItemCountEvents& ItemCountEvents();
     static void SetItemCountEvents(std::shared_ptr<IItemCountEvents> events);
 
-    static void ResetToDefaults();
+    static void EmptySlots();
 };

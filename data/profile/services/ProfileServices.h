@@ -10,10 +10,11 @@
 #include "data/profile/services/ISongUnlocks.h"
 #include "data/profile/services/ITutorialPopup.h"
 
-// Where the device-local profile finds what later subsystems provide. Each slot holds a local
-// default until its owner registers: the dialogue manager sets the progress in the local save,
-// the popups log and close at once, the song catalogue does nothing and the network is reachable.
-// Null puts the default back; so does an engine reset.
+// Where the device-local profile finds what other subsystems provide: the story's dialogue manager and
+// popup, the widgets' messages, the UI's tutorials, the song catalogue's unlocks, and the network's
+// reachability (DesktopNetworkReachability, filled by the data set-up). The executable's composition
+// fills every slot; reading one nobody filled stops the program with its name. Null empties a slot; so
+// does an engine reset.
 class ProfileServices {
 public:
     static IDialogueManager& DialogueManager();
@@ -38,5 +39,5 @@ public:
     static void PlayNoticeSound();
     static void SetNoticeSound(std::function<void()> play);
 
-    static void ResetToDefaults();
+    static void EmptySlots();
 };

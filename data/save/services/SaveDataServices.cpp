@@ -1,39 +1,26 @@
 #include "data/save/services/SaveDataServices.h"
 
 #include <cstdio>
+#include <utility>
 
-#include "core/base/SingletonReset.h"
+#include "core/services/ServiceSlot.h"
 #include "core/services/ServiceSlots.h"
 #include "core/settings/BaseSetting.h"
-#include "data/save/services/LocalMissionPointSystem.h"
-#include "data/save/services/LocalSaveItemManager.h"
-#include "data/save/services/TableCharacterStaminaRule.h"
-#include "data/save/services/TableSaveSeedSource.h"
 
 namespace {
 
-class NoProfileMerge : public ISaveProfileMerge {
-public:
-    void MergeLocalData() override {}
-};
+ServiceSlot<ISaveSeedSource> seedSourceSlot("SaveDataServices.SeedSource");
+ServiceSlot<ISaveItemManager> itemManagerSlot("SaveDataServices.ItemManager");
+ServiceSlot<IMissionPointSystem> missionPointSystemSlot("SaveDataServices.MissionPointSystem");
+ServiceSlot<ISaveProfileMerge> profileMergeSlot("SaveDataServices.ProfileMerge");
+ServiceSlot<ICharacterStaminaRule> staminaRuleSlot("SaveDataServices.StaminaRule");
 
-struct Slots {
-    std::shared_ptr<ISaveSeedSource> seedSource;
-    std::shared_ptr<ISaveItemManager> itemManager;
-    std::shared_ptr<IMissionPointSystem> missionPointSystem;
-    std::shared_ptr<ISaveProfileMerge> profileMerge;
-    std::shared_ptr<ICharacterStaminaRule> staminaRule;
+struct Texts {
     SaveDataServices::VersionText versionText;
 };
 
-Slots& TheSlots() {
-    static Slots slots;
-    static bool resetRegistered = false;
-    if (!resetRegistered) {
-        resetRegistered = true;
-        SingletonReset::Register([] { SaveDataServices::ResetToDefaults(); });
-    }
-    return slots;
+Texts& TheTexts() {
+    return ResettableSlots<Texts>();
 }
 
 std::string SettingsVersionText() {
@@ -47,49 +34,49 @@ std::string SettingsVersionText() {
 }  // namespace
 
 ISaveSeedSource& SaveDataServices::SeedSource() {
-    return *SlotOrDefault<TableSaveSeedSource>(TheSlots().seedSource);
+    return *seedSourceSlot.Get();
 }
 void SaveDataServices::SetSeedSource(std::shared_ptr<ISaveSeedSource> source) {
-    TheSlots().seedSource = std::move(source);
+    seedSourceSlot.Fill(std::move(source));
 }
 
 ISaveItemManager& SaveDataServices::ItemManager() {
-    return *SlotOrDefault<LocalSaveItemManager>(TheSlots().itemManager);
+    return *itemManagerSlot.Get();
 }
 void SaveDataServices::SetItemManager(std::shared_ptr<ISaveItemManager> manager) {
-    TheSlots().itemManager = std::move(manager);
+    itemManagerSlot.Fill(std::move(manager));
 }
 
 IMissionPointSystem& SaveDataServices::MissionPointSystem() {
-    return *SlotOrDefault<LocalMissionPointSystem>(TheSlots().missionPointSystem);
+    return *missionPointSystemSlot.Get();
 }
 void SaveDataServices::SetMissionPointSystem(std::shared_ptr<IMissionPointSystem> system) {
-    TheSlots().missionPointSystem = std::move(system);
+    missionPointSystemSlot.Fill(std::move(system));
 }
 
 ISaveProfileMerge& SaveDataServices::ProfileMerge() {
-    return *SlotOrDefault<NoProfileMerge>(TheSlots().profileMerge);
+    return *profileMergeSlot.Get();
 }
 void SaveDataServices::SetProfileMerge(std::shared_ptr<ISaveProfileMerge> merge) {
-    TheSlots().profileMerge = std::move(merge);
+    profileMergeSlot.Fill(std::move(merge));
 }
 
 ICharacterStaminaRule& SaveDataServices::StaminaRule() {
-    return *SlotOrDefault<TableCharacterStaminaRule>(TheSlots().staminaRule);
+    return *staminaRuleSlot.Get();
 }
 void SaveDataServices::SetStaminaRule(std::shared_ptr<ICharacterStaminaRule> rule) {
-    TheSlots().staminaRule = std::move(rule);
+    staminaRuleSlot.Fill(std::move(rule));
 }
 
 std::string SaveDataServices::ApplicationVersion() {
-    const VersionText& versionText = TheSlots().versionText;
+    const VersionText& versionText = TheTexts().versionText;
     return versionText ? versionText() : SettingsVersionText();
 }
 void SaveDataServices::SetApplicationVersion(VersionText versionText) {
-    TheSlots().versionText = std::move(versionText);
+    TheTexts().versionText = std::move(versionText);
 }
 
-void SaveDataServices::ResetToDefaults() {
-    Slots& slots = TheSlots();
-    slots = Slots{};
+void SaveDataServices::EmptySlots() {
+    ServiceSlotBase::EmptyRegistry("SaveDataServices");
+    TheTexts() = Texts{};
 }

@@ -10,9 +10,11 @@
 #include "data/save/services/ISaveProfileMerge.h"
 #include "data/save/services/ISaveSeedSource.h"
 
-// Where the player save finds the tables, the layouts and what later subsystems provide. Each slot
-// holds a local default until its owner registers (tables and layouts: TableManager and
-// MapDataSystem); null puts the default back, and so does an engine reset.
+// Where the player save finds the tables, the layouts and what other subsystems provide: the seed
+// source and the stamina formula of the tables (the save's set-up fills them; the player rules put
+// theirs over the formula), the player rules' items, the missions' point builder, the profile's merge.
+// The executable's composition fills every slot; reading one nobody filled stops the program with its
+// name. Null empties a slot; so does an engine reset.
 class SaveDataServices {
 public:
     using VersionText = std::function<std::string()>;
@@ -37,5 +39,5 @@ public:
     static std::string ApplicationVersion();
     static void SetApplicationVersion(VersionText versionText);
 
-    static void ResetToDefaults();
+    static void EmptySlots();
 };

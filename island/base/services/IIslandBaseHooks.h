@@ -10,9 +10,8 @@
 
 // What the island base asks of the subsystems built on it: the refreshes of mission points and daily
 // player missions (missions/), the random choice events and the story dialogues (story/), and the
-// reward popup of a collected work (the common widgets). Registered in IslandBaseServices; the default
-// opens the widgets' reward popup, hands the story's calls to CoreServices::StoryPoints and logs
-// "[default] <operation>" for the missions' refreshes.
+// reward popup of a collected work (the common widgets). Registered in IslandBaseServices by the island
+// base (IslandBaseHooks) and the missions over it (MissionIslandBaseHooks).
 class IIslandBaseHooks {
 public:
     using Action = std::function<void()>;

@@ -1,28 +1,27 @@
 #include "island/base/services/IslandBaseServices.h"
 
-#include "core/services/ServiceSlots.h"
-#include "island/base/services/DefaultIslandBaseHooks.h"
+#include <utility>
+
+#include "core/services/ServiceSlot.h"
 
 namespace {
 
-struct Slots {
-    std::shared_ptr<IIslandBaseHooks> hooks;
-};
-
-Slots& Registry() {
-    return ResettableSlots<Slots>();
-}
+ServiceSlot<IIslandBaseHooks> hooksSlot("IslandBaseServices.Hooks");
 
 }  // namespace
 
 std::shared_ptr<IIslandBaseHooks> IslandBaseServices::Hooks() {
-    return SlotOrDefault<DefaultIslandBaseHooks>(Registry().hooks);
+    return hooksSlot.Get();
 }
 
 void IslandBaseServices::SetHooks(std::shared_ptr<IIslandBaseHooks> hooks) {
-    Registry().hooks = std::move(hooks);
+    hooksSlot.Fill(std::move(hooks));
 }
 
-void IslandBaseServices::ResetToDefaults() {
-    Registry() = Slots{};
+bool IslandBaseServices::HasHooks() {
+    return hooksSlot.Filled();
+}
+
+void IslandBaseServices::EmptySlots() {
+    ServiceSlotBase::EmptyRegistry("IslandBaseServices");
 }

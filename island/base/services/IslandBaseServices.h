@@ -4,11 +4,13 @@
 
 #include "island/base/services/IIslandBaseHooks.h"
 
-// Where the island base finds the subsystems built on it. The slot holds the default until they
-// register; null puts it back, and so does an engine reset.
+// Where the island base finds the subsystems built on it. The executable's composition fills the slot;
+// reading it empty stops the program with its name. Null empties it; so does an engine reset.
 class IslandBaseServices {
 public:
     static std::shared_ptr<IIslandBaseHooks> Hooks();
     static void SetHooks(std::shared_ptr<IIslandBaseHooks> hooks);
-    static void ResetToDefaults();
+    // Whether the slot is filled.
+    static bool HasHooks();
+    static void EmptySlots();
 };

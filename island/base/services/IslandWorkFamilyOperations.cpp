@@ -1,9 +1,18 @@
 #include "island/base/services/IslandWorkFamilyOperations.h"
 
+#include "core/services/ServiceSlot.h"
+
 #include "island/base/api/IslandGameAPI.h"
 
-IslandWorkFamilyOperations::IslandWorkFamilyOperations(std::shared_ptr<IWorkFamilyOperations> others)
-    : others_(std::move(others)) {}
+namespace {
+
+// The mission families' operations are the missions' (MissionWorkFamilyOperations, registered over
+// these).
+[[noreturn]] void Unfilled(const char* operation) {
+    ServiceSlotBase::FailUnfilled(std::string("PlayerServices.WorkFamilies (") + operation + ")");
+}
+
+}  // namespace
 
 engine::Task<ServerAPIResult> IslandWorkFamilyOperations::SkipExplore(int CharID, int SkipSec,
                                                                       bool isRepeatApi) {
@@ -31,45 +40,38 @@ engine::Task<ServerAPIResult> IslandWorkFamilyOperations::FinishUpgrade_Song(int
     co_return co_await buildings->FinishUpgrade_Song(CharID, std::move(rewardCallBack), isRepeatApi);
 }
 
-engine::Task<ServerAPIResult> IslandWorkFamilyOperations::SkipHuntArea(int CharID, int SkipSec,
-                                                                       bool isRepeatApi) {
-    return others_->SkipHuntArea(CharID, SkipSec, isRepeatApi);
+engine::Task<ServerAPIResult> IslandWorkFamilyOperations::SkipHuntArea(int, int, bool) {
+    Unfilled("SkipHuntArea");
 }
 
-engine::Task<ServerAPIResult> IslandWorkFamilyOperations::FinishHuntArea_Song(int CharID, bool isEndClear,
-                                                                              RewardCallBack rewardCallBack,
-                                                                              bool isRepeatApi) {
-    return others_->FinishHuntArea_Song(CharID, isEndClear, std::move(rewardCallBack), isRepeatApi);
+engine::Task<ServerAPIResult> IslandWorkFamilyOperations::FinishHuntArea_Song(int, bool, RewardCallBack,
+                                                                              bool) {
+    Unfilled("FinishHuntArea_Song");
 }
 
-engine::Task<ServerAPIResult> IslandWorkFamilyOperations::SkipMissionPoint(int CharID, int SkipSec,
-                                                                           bool isRepeatApi) {
-    return others_->SkipMissionPoint(CharID, SkipSec, isRepeatApi);
+engine::Task<ServerAPIResult> IslandWorkFamilyOperations::SkipMissionPoint(int, int, bool) {
+    Unfilled("SkipMissionPoint");
 }
 
-engine::Task<ServerAPIResult> IslandWorkFamilyOperations::WorkProgressPush(int CharID, bool isClear,
-                                                                           bool isRepeatApi) {
-    return others_->WorkProgressPush(CharID, isClear, isRepeatApi);
+engine::Task<ServerAPIResult> IslandWorkFamilyOperations::WorkProgressPush(int, bool, bool) {
+    Unfilled("WorkProgressPush");
 }
 
-engine::Task<ServerAPIResult> IslandWorkFamilyOperations::FinishMissionPoint_Song(
-    int CharID, bool isEndClear, RewardCallBack rewardCallBack, bool isRepeatApi) {
-    return others_->FinishMissionPoint_Song(CharID, isEndClear, std::move(rewardCallBack), isRepeatApi);
+engine::Task<ServerAPIResult> IslandWorkFamilyOperations::FinishMissionPoint_Song(int, bool, RewardCallBack,
+                                                                                  bool) {
+    Unfilled("FinishMissionPoint_Song");
 }
 
-engine::Task<ServerAPIResult> IslandWorkFamilyOperations::FinishGameTask_Song(int CharID, bool isEndClear,
-                                                                              RewardCallBack rewardCallBack,
-                                                                              bool isRepeatApi) {
-    return others_->FinishGameTask_Song(CharID, isEndClear, std::move(rewardCallBack), isRepeatApi);
+engine::Task<ServerAPIResult> IslandWorkFamilyOperations::FinishGameTask_Song(int, bool, RewardCallBack,
+                                                                              bool) {
+    Unfilled("FinishGameTask_Song");
 }
 
-engine::Task<ServerAPIResult> IslandWorkFamilyOperations::FinishActivityTask_Song(
-    int CharID, bool isEndClear, RewardCallBack rewardCallBack, bool isRepeatApi) {
-    return others_->FinishActivityTask_Song(CharID, isEndClear, std::move(rewardCallBack), isRepeatApi);
+engine::Task<ServerAPIResult> IslandWorkFamilyOperations::FinishActivityTask_Song(int, bool, RewardCallBack,
+                                                                                  bool) {
+    Unfilled("FinishActivityTask_Song");
 }
 
-engine::Task<ServerAPIResult> IslandWorkFamilyOperations::StartFestival(int CharID, bool isEndClear,
-                                                                        RewardCallBack rewardCallBack,
-                                                                        bool isRepeatApi) {
-    return others_->StartFestival(CharID, isEndClear, std::move(rewardCallBack), isRepeatApi);
+engine::Task<ServerAPIResult> IslandWorkFamilyOperations::StartFestival(int, bool, RewardCallBack, bool) {
+    Unfilled("StartFestival");
 }

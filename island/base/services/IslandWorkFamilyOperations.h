@@ -5,11 +5,11 @@
 #include "player/services/IWorkFamilyOperations.h"
 
 // The work families' operations with the island base's own: the pushes and song finishes of
-// explorations and upgrades go to the chosen area and building managers; the others (hunting areas,
-// mission points, tasks, festivals) to what served them before.
+// explorations and upgrades go to the chosen area and building managers. The others (hunting areas,
+// mission points, tasks, festivals) are the missions' operations, registered over these: reached
+// here, they stop the program with the slot's name.
 class IslandWorkFamilyOperations final : public IWorkFamilyOperations {
 public:
-    explicit IslandWorkFamilyOperations(std::shared_ptr<IWorkFamilyOperations> others);
 
     engine::Task<ServerAPIResult> SkipExplore(int CharID, int SkipSec, bool isRepeatApi) override;
     engine::Task<ServerAPIResult> FinishExplore_Song(int CharID, RewardCallBack rewardCallBack,
@@ -34,7 +34,4 @@ public:
                                                           bool isRepeatApi) override;
     engine::Task<ServerAPIResult> StartFestival(int CharID, bool isEndClear, RewardCallBack rewardCallBack,
                                                 bool isRepeatApi) override;
-
-private:
-    std::shared_ptr<IWorkFamilyOperations> others_;
 };

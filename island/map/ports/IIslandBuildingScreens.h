@@ -11,10 +11,9 @@ class MapObject_Building_Make;
 class MapObject_Building_MeetingPlace;
 class MapObject_Building_WorkPlace;
 
-// The building screens (subsystem 17) that the island's buildings open. Each Show obtains its popup,
+// The building screens that the island's buildings open. Each Show obtains its popup,
 // opens it for the building and runs `close` once when it closes (the map then takes taps again); it
-// completes once the popup is shown. Registered in IslandMapPorts by the building screens; until then
-// NoticeIslandBuildingScreens shows a notice naming the screen and runs `close` when it closes.
+// completes once the popup is shown. Registered in IslandMapPorts by the building screens.
 class IIslandBuildingScreens {
 public:
     using Action = std::function<void()>;

@@ -4,10 +4,9 @@
 
 #include "engine/tasks/Task.h"
 
-// The island's heads-up screens (subsystem 16): the top bar MainUI_PlayerInfo, the feature bar
-// MainUI_MainGameFeature and the storage counters MainUI_StorageInfo, and the player-missions screen.
-// Registered in IslandMapPorts by those screens; until then DefaultIslandHud shows a plain way back to
-// the lobby and a notice for the player missions.
+// The island's heads-up screens: the top bar MainUI_PlayerInfo, the feature bar MainUI_MainGameFeature
+// and the storage counters MainUI_StorageInfo, and the player-missions screen. Registered in
+// IslandMapPorts by those screens.
 class IIslandHud {
 public:
     using Action = std::function<void()>;

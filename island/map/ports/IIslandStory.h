@@ -8,10 +8,9 @@
 #include "engine/base/Vector2.h"
 #include "engine/tasks/Task.h"
 
-// What the island's story points and buildings need of the story (subsystem 15): its dialogues, the
-// random dramas placed on the island and their option events. Registered in IslandMapPorts by the story;
-// until then NoticeIslandStory shows a notice naming what would play and runs the callbacks when it
-// closes. Main thread only.
+// What the island's story points and buildings need of the story: its dialogues, the random dramas
+// placed on the island and their option events. Registered in IslandMapPorts by the story. Main thread
+// only.
 class IIslandStory {
 public:
     using Action = std::function<void()>;

@@ -10,10 +10,9 @@ class MapObject_GameTask;
 class MapObject_HuntArea;
 class MapObject_MissionPoint;
 
-// The character, work and mission screens (subsystem 18) that the island's areas and markers open. Each
+// The character, work and mission screens that the island's areas and markers open. Each
 // Show obtains its popup, opens it and runs `close` once when it closes; it completes once the popup is
-// shown. Registered in IslandMapPorts by those screens; until then NoticeIslandWorkScreens shows a notice
-// naming the screen and runs `close` when it closes.
+// shown. Registered in IslandMapPorts by those screens.
 class IIslandWorkScreens {
 public:
     using Action = std::function<void()>;

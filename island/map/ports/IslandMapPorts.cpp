@@ -2,55 +2,45 @@
 
 #include <utility>
 
-#include "core/services/ServiceSlots.h"
-#include "island/map/ports/DefaultIslandHud.h"
-#include "island/map/ports/NoticeIslandBuildingScreens.h"
-#include "island/map/ports/NoticeIslandStory.h"
-#include "island/map/ports/NoticeIslandWorkScreens.h"
+#include "core/services/ServiceSlot.h"
 
 namespace {
 
-struct Slots {
-    std::shared_ptr<IIslandHud> hud;
-    std::shared_ptr<IIslandBuildingScreens> buildingScreens;
-    std::shared_ptr<IIslandWorkScreens> workScreens;
-    std::shared_ptr<IIslandStory> story;
-};
-
-Slots& Registry() {
-    return ResettableSlots<Slots>();
-}
+ServiceSlot<IIslandHud> hudSlot("IslandMapPorts.Hud");
+ServiceSlot<IIslandBuildingScreens> buildingScreensSlot("IslandMapPorts.BuildingScreens");
+ServiceSlot<IIslandWorkScreens> workScreensSlot("IslandMapPorts.WorkScreens");
+ServiceSlot<IIslandStory> storySlot("IslandMapPorts.Story");
 
 }  // namespace
 
 std::shared_ptr<IIslandHud> IslandMapPorts::Hud() {
-    return SlotOrDefault<DefaultIslandHud>(Registry().hud);
+    return hudSlot.Get();
 }
 void IslandMapPorts::SetHud(std::shared_ptr<IIslandHud> port) {
-    Registry().hud = std::move(port);
+    hudSlot.Fill(std::move(port));
 }
 
 std::shared_ptr<IIslandBuildingScreens> IslandMapPorts::BuildingScreens() {
-    return SlotOrDefault<NoticeIslandBuildingScreens>(Registry().buildingScreens);
+    return buildingScreensSlot.Get();
 }
 void IslandMapPorts::SetBuildingScreens(std::shared_ptr<IIslandBuildingScreens> port) {
-    Registry().buildingScreens = std::move(port);
+    buildingScreensSlot.Fill(std::move(port));
 }
 
 std::shared_ptr<IIslandWorkScreens> IslandMapPorts::WorkScreens() {
-    return SlotOrDefault<NoticeIslandWorkScreens>(Registry().workScreens);
+    return workScreensSlot.Get();
 }
 void IslandMapPorts::SetWorkScreens(std::shared_ptr<IIslandWorkScreens> port) {
-    Registry().workScreens = std::move(port);
+    workScreensSlot.Fill(std::move(port));
 }
 
 std::shared_ptr<IIslandStory> IslandMapPorts::Story() {
-    return SlotOrDefault<NoticeIslandStory>(Registry().story);
+    return storySlot.Get();
 }
 void IslandMapPorts::SetStory(std::shared_ptr<IIslandStory> port) {
-    Registry().story = std::move(port);
+    storySlot.Fill(std::move(port));
 }
 
-void IslandMapPorts::ResetToDefaults() {
-    Registry() = Slots{};
+void IslandMapPorts::EmptySlots() {
+    ServiceSlotBase::EmptyRegistry("IslandMapPorts");
 }

@@ -7,13 +7,13 @@
 #include "island/map/ports/IIslandStory.h"
 #include "island/map/ports/IIslandWorkScreens.h"
 
-// The one place where the later subsystems register what the island map opens and asks:
-//   Hud()              subsystem 16: the heads-up screens and the player missions (DefaultIslandHud)
-//   BuildingScreens()  subsystem 17: the building popups (NoticeIslandBuildingScreens)
-//   WorkScreens()      subsystem 18: the exploration, progress and mission popups (NoticeIslandWorkScreens)
-//   Story()            subsystem 15: dialogues, random dramas, option events (NoticeIslandStory)
-// Each slot holds its stand-in until its subsystem registers at start-up; null puts the stand-in back, and
-// so does an engine reset. Getters hand out shared ownership.
+// The one place where the subsystems above the island map register what it opens and asks:
+//   Hud()              the heads-up screens and the player missions (screens/hud)
+//   BuildingScreens()  the building popups (screens/building)
+//   WorkScreens()      the exploration, progress and mission popups (screens/character)
+//   Story()            dialogues, random dramas, option events (story)
+// The executable's composition fills every slot; reading one nobody filled stops the program with its
+// name. Null empties a slot; so does an engine reset. Getters hand out shared ownership.
 class IslandMapPorts {
 public:
     static std::shared_ptr<IIslandHud> Hud();
@@ -28,5 +28,5 @@ public:
     static std::shared_ptr<IIslandStory> Story();
     static void SetStory(std::shared_ptr<IIslandStory> port);
 
-    static void ResetToDefaults();
+    static void EmptySlots();
 };

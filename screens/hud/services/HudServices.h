@@ -4,11 +4,9 @@
 
 #include "screens/hud/services/IHudIsland.h"
 
-// Where the heads-up screens find the island scene and the character popups. The island's default
-// keeps a tap status of its own, hides the heads-up screens itself and leaves through the lobby's scene
-// exits; the popups' default opens a popup of that name when one exists and otherwise tells the player
-// the content is not open, then runs the close action. Null puts the default back; so does an engine
-// reset.
+// Where the heads-up screens find the island scene (screens/hud/island) and the character popups
+// (screens/hud/character). The executable's composition fills both slots; reading one nobody filled
+// stops the program with its name. Null empties a slot; so does an engine reset.
 class HudServices {
 public:
     static std::shared_ptr<IHudIsland> Island();

@@ -9,11 +9,10 @@
 #include "screens/lobby/services/IMapManager.h"
 #include "screens/lobby/services/ISceneExits.h"
 
-// Where the lobby's screens and popups find the services of other subsystems. Each slot holds a
-// default until the owning subsystem registers its implementation at start-up (PlayerLobbyBindings
-// the player rules' and the common widgets'): a default logs "[default] <operation>" and completes,
-// an operation that changes the save fails with "<operation> is not available". Null puts the default
-// back; so does an engine reset.
+// Where the lobby's screens and popups find the services of other subsystems (PlayerLobbyBindings the
+// player rules' and the common widgets', the shop its purchase, the song screens and the
+// island their scene exits). The executable's composition fills every slot; reading one nobody filled
+// stops the program with its name. Null empties a slot; so does an engine reset.
 class LobbyScreenServices {
 public:
     static std::shared_ptr<IIslandBaseOps> IslandBase();
@@ -34,5 +33,5 @@ public:
     static std::shared_ptr<ISceneExits> SceneExits();
     static void SetSceneExits(std::shared_ptr<ISceneExits> service);
 
-    static void ResetToDefaults();
+    static void EmptySlots();
 };

@@ -6,10 +6,10 @@
 #include "screens/settings/services/IRewardCodes.h"
 #include "screens/settings/services/IRhythmSettings.h"
 
-// Where the settings screen finds the services of subsystems built later. The rhythm settings default
-// to the preference store and the sound-effect player; the reward codes default to a logged refusal;
-// the developer tool popup has no default (its row stays hidden). Null puts the default back; so does
-// an engine reset.
+// Where the settings screen finds the services of other subsystems: the rhythm settings, the reward
+// codes and the developer tool popup. The executable's composition fills the first two; reading one
+// nobody filled stops the program with its name. The developer tool popup stays empty without the
+// development tools (its row stays hidden). Null empties a slot; so does an engine reset.
 class SettingsScreenServices {
 public:
     static std::shared_ptr<IRhythmSettings> RhythmSettings();
@@ -22,5 +22,5 @@ public:
     static std::shared_ptr<IDeveloperToolPopup> DeveloperTool();
     static void SetDeveloperTool(std::shared_ptr<IDeveloperToolPopup> popup);
 
-    static void ResetToDefaults();
+    static void EmptySlots();
 };

@@ -7,7 +7,7 @@
 // open it: they have checked their own preconditions, faded themselves out and hand over what the
 // work costs and brings. On confirmation the popup hands back (character id, prop id, repeat flag
 // false); closing it runs the cancel action. Implemented by screens/character/
-// (PopupUI_AssignCharacter) and registered at start-up; the default shows a notice and cancels.
+// (PopupUI_AssignCharacter) and registered at start-up.
 class IAssignCharacterScreens {
 public:
     using AssignAction = std::function<void(int charID, int propsID, bool isRepeatApi)>;
@@ -29,12 +29,10 @@ public:
     virtual void Show_Festival(WorkOffer offer, int festivalID, AssignAction assign, Action cancel) = 0;
 };
 
-// Where the offering screens find the assignment popup. Null puts the default back; so does an
-// engine reset.
+// Where the offering screens find the assignment popup. Reading the slot unfilled stops the program
+// with its name; null empties it, and so does an engine reset.
 class AssignCharacterScreens {
 public:
     static std::shared_ptr<IAssignCharacterScreens> Get();
     static void Set(std::shared_ptr<IAssignCharacterScreens> service);
-    // Whether the slot still holds the default (nothing registered).
-    static bool IsDefault();
 };

@@ -6,10 +6,10 @@
 #include "screens/widgets/services/IMusicCoinScore.h"
 #include "screens/widgets/services/ISongRecords.h"
 
-// Where the shared screen widgets find the services of other subsystems. Each slot holds a default
-// that does the least (it logs "[default] <operation>" and answers nothing; the failure handlers give
-// up at once) until the owning subsystem registers its implementation at start-up (ScreenWidgetsSetup
-// the server layer's failure strategies). Null puts the default back; so does an engine reset.
+// Where the shared screen widgets find the services of other subsystems (the songs their records and
+// coins, ScreenWidgetsSetup the server layer's failure strategies). The executable's composition fills
+// every slot; reading one nobody filled stops the program with its name. Null empties a slot; so does
+// an engine reset.
 class ScreenWidgetServices {
 public:
     static std::shared_ptr<ISongRecords> SongRecords();
@@ -21,5 +21,5 @@ public:
     static std::shared_ptr<IApiFailures> Failures();
     static void SetFailures(std::shared_ptr<IApiFailures> service);
 
-    static void ResetToDefaults();
+    static void EmptySlots();
 };

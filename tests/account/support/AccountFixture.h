@@ -10,7 +10,6 @@
 #include "account/identity/IdentityClient.h"
 #include "account/managers/AccountManager_Client.h"
 #include "core/services/CoreServices.h"
-#include "core/services/defaults/DefaultBaseManager.h"
 #include "data/credentials/CredentialStore.h"
 #include "data/credentials/MemoryCredentialStore.h"
 #include "data/profile/LocalSaveDataSystem.h"
@@ -18,9 +17,11 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/testing/TestFolder.h"
 #include "tests/account/support/ScriptedIdentityClient.h"
+#include "tests/net/support/FakeAccounts.h"
 #include "tests/ui/popups/PopupsFixture.h"
 #include "ui/popups/PopupUI_Message.h"
 #include "ui/popups/PopupUI_NetLoading1.h"
+#include "tests/screens/support/QuietScreenServices.h"
 
 namespace account_test {
 
@@ -30,9 +31,14 @@ public:
     void ChooseAPI(bool) override {}
     IAccountManager& AccountManager() override { return *accounts; }
     IBaseManager& BaseManager() override { return base; }
+    // A failure is given up at once.
+    void DoError(int, const std::string&, std::function<void()>, std::function<void()> continuation) override {
+        if (continuation)
+            continuation();
+    }
 
     std::shared_ptr<IAccountManager> accounts = std::make_shared<AccountManager_Client>();
-    DefaultBaseManager base;
+    net_test::LocalLoadBaseManager base;
 };
 
 class SwitchNetwork final : public INetworkReachability {
@@ -48,6 +54,7 @@ class AccountFixture : public popups_test::PopupsFixture {
 protected:
     void SetUp() override {
         PopupsFixture::SetUp();
+        screens_test::FillScreenWidgetServices();
         folder_ = engine::testing::FreshFolderFor(BRIM_TEST_OUTPUT_DIR, "account");
         engine::DataFolder::SetOverride(folder_);
         credentials = std::make_shared<MemoryCredentialStore>();

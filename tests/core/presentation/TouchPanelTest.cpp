@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "tests/core/sound/SoundTestFixture.h"
+#include "tests/core/support/RecordedCoreServices.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ class TouchPanelTest : public SoundTestFixture {
 protected:
     void SetUp() override {
         SoundTestFixture::SetUp();
+        CoreServices::SetUiCamera(std::make_shared<core_test::NoUiCamera>());
         engine::Platform::SetScreen(1280, 721);
         PersistentObjectTemplates::Register();
     }

@@ -88,7 +88,7 @@ TEST_F(GameInitSystemTest, DataInitializeRunsTheStartUpStepsInOrder) {
 
     // The shipped desktop settings choose local mode; offline, nobody is signed in and the local
     // save is loaded.
-    EXPECT_EQ(DefaultServiceCalls(), (std::vector<std::string>{
+    EXPECT_EQ(ServiceCalls(), (std::vector<std::string>{
                                          "APIManager.ChooseAPI local",
                                          "DpiSystem.SetDPI",
                                          "TableManager.Init",
@@ -141,7 +141,7 @@ TEST_F(GameInitSystemTest, WaitsForTheAssetSystemBeforeTheGlobalInitialisation) 
 
     engine::Task<void> init = GameInitSystem::DataInitialize();
     StepFrames(5);
-    std::vector<std::string> before = DefaultServiceCalls();
+    std::vector<std::string> before = ServiceCalls();
     EXPECT_EQ(before.back(), "TableManager.Init");
     EXPECT_FALSE(BRIMDataManager::IsInit());
     EXPECT_FALSE(init.IsCompleted());
@@ -154,7 +154,7 @@ TEST_F(GameInitSystemTest, WaitsForTheAssetSystemBeforeTheGlobalInitialisation) 
 TEST_F(GameInitSystemTest, GlobalInitialisationRunsOncePerProcess) {
     BRIMDataManager::DataInitialize();
     BRIMDataManager::DataInitialize();
-    std::vector<std::string> calls = DefaultServiceCalls();
+    std::vector<std::string> calls = ServiceCalls();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "LocalSaveDataSystem.initialization"), 1);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "SongLib.DataInitialize"), 1);
 }
@@ -168,11 +168,11 @@ TEST_F(GameInitSystemTest, TheCharacterLastChosenForSongsComesBackAtStartUp) {
 
 TEST_F(GameInitSystemTest, LyricsReloadWhenTheLanguageChanges) {
     BRIMDataManager::DataInitialize();
-    Log().Clear();
+    journal->calls.clear();
     LocalizationManager::ChangeLanguage(
         LocalizationManager::StoredIndexOf(LocalizationManager::Language()) == 3 ? 2 : 3);
     StepFrames(2);
-    std::vector<std::string> calls = DefaultServiceCalls();
+    std::vector<std::string> calls = ServiceCalls();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "SongLyricsLib.ReloadDatas"), 1);
 }
 
@@ -272,7 +272,7 @@ TEST_F(GameInitSystemTest, TablesThatDoNotLoadStopTheStartUpBeforeTheSignInAndTh
     EXPECT_EQ(GameInitSystem::Failure(), GameInitSystem::StartupFailure::Tables);
     EXPECT_TRUE(
         Log().Contains(engine::LogLevel::Error, "the data tables did not load; the game cannot start"));
-    EXPECT_EQ(DefaultServiceCalls(),
+    EXPECT_EQ(ServiceCalls(),
               (std::vector<std::string>{"APIManager.ChooseAPI local", "DpiSystem.SetDPI"}));
     EXPECT_FALSE(BRIMDataManager::IsInit());
     // What the error message needs.
@@ -308,7 +308,7 @@ TEST_P(BrokenSettingsTest, SettingsThatDoNotLoadStopTheStartUpAndSaySo) {
     EXPECT_EQ(GameInitSystem::Failure(), GameInitSystem::StartupFailure::Settings);
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Error,
                                "the build settings SettingFile/BaseSetting are missing or unreadable"));
-    const std::vector<std::string> calls = DefaultServiceCalls();
+    const std::vector<std::string> calls = ServiceCalls();
     EXPECT_FALSE(Has(calls, "TableManager.Init"));
     EXPECT_FALSE(Has(calls, "LoginManager.CheckInternetConnection"));
     EXPECT_FALSE(Has(calls, "SaveDataSystem.Load"));

@@ -12,8 +12,10 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Resources.h"
 #include "engine/testing/HeadlessFixture.h"
+#include "tests/core/support/RecordedCoreServices.h"
 
-// A headless engine on the sample content, with a data folder of its own for each test.
+// A headless engine on the sample content, with a data folder of its own for each test; the core's
+// service slots hold recorded fakes.
 class StartupContentFixture : public engine::HeadlessFixture {
 protected:
     void SetUp() override {
@@ -22,6 +24,7 @@ protected:
         engine::AssetCatalogue::ResetMain();
         dataFolder_ = engine::testing::FreshFolderFor(BRIM_TEST_OUTPUT_DIR, "core-startup");
         engine::DataFolder::SetOverride(dataFolder_);
+        core_test::FillCoreServices(journal);
         CoreSetup::Register();
     }
     void TearDown() override {
@@ -30,16 +33,10 @@ protected:
         engine::AssetCatalogue::ResetMain();
     }
 
-    // The operations the default services stood in for, in the order they ran.
-    std::vector<std::string> DefaultServiceCalls() {
-        const std::string prefix = "[default] ";
-        std::vector<std::string> calls;
-        for (const std::string& line : Log().Lines(engine::LogLevel::Message)) {
-            if (line.rfind(prefix, 0) == 0)
-                calls.push_back(line.substr(prefix.size()));
-        }
-        return calls;
-    }
+    // The operations the core's services were asked for, in the order they ran.
+    std::vector<std::string> ServiceCalls() const { return journal->calls; }
+
+    core_test::ServiceJournalPtr journal = std::make_shared<core_test::ServiceJournal>();
 
 private:
     std::filesystem::path dataFolder_;

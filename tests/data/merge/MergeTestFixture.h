@@ -14,6 +14,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/TextFile.h"
 #include "engine/testing/HeadlessFixture.h"
+#include "tests/data/support/QuietDataServices.h"
 
 // No tables and no layouts: islands the merge creates are not seeded.
 class NoSeeds : public ISaveSeedSource {
@@ -38,6 +39,7 @@ class MergeTestFixture : public engine::HeadlessFixture {
 protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
+        data_test::FillDataServices();
         folder_ = engine::testing::FreshFolderFor(BRIM_TEST_OUTPUT_DIR, "data-merge");
         engine::DataFolder::SetOverride(folder_);
         store_ = std::make_unique<engine::Preferences>(folder_ / "Preferences.test.json");

@@ -51,6 +51,11 @@ public:
     void ChooseAPI(bool) override {}
     IAccountManager& AccountManager() override { return account; }
     IBaseManager& BaseManager() override { return base; }
+    // A failure is given up at once.
+    void DoError(int, const std::string&, std::function<void()>, std::function<void()> continuation) override {
+        if (continuation)
+            continuation();
+    }
 
     void SignIn(std::string id = "user-1", std::string token = "secret-token") {
         account.user = std::make_shared<FakeAuthUser>(std::move(id), std::move(token));

@@ -15,6 +15,7 @@
 #include "engine/storage/Resources.h"
 #include "engine/testing/HeadlessFixture.h"
 #include "tests/data/profile/FakeGameApi.h"
+#include "tests/data/support/QuietDataServices.h"
 
 namespace profile_test {
 
@@ -24,6 +25,7 @@ class ProfileFixture : public engine::HeadlessFixture {
 protected:
     void SetUp() override {
         engine::HeadlessFixture::SetUp();
+        data_test::FillDataServices();
         folder_ = engine::testing::FreshFolderFor(BRIM_TEST_OUTPUT_DIR, "dataprofile");
         engine::Resources::SetRoot(BRIM_CONTENT_DIR);
         engine::DataFolder::SetOverride(folder_);

@@ -16,6 +16,7 @@
 #include "engine/storage/TextFile.h"
 #include "engine/testing/HeadlessFixture.h"
 #include "tests/data/save/FakeSaveSeedSource.h"
+#include "tests/data/support/QuietDataServices.h"
 
 // Counts the profile merges the save asks for.
 class CountingProfileMerge : public ISaveProfileMerge {
@@ -32,6 +33,7 @@ protected:
 
     void SetUp() override {
         HeadlessFixture::SetUp();
+        data_test::FillDataServices();
         engine::Resources::SetRoot(BRIM_CONTENT_DIR);
         folder_ = engine::testing::FreshFolderFor(BRIM_TEST_OUTPUT_DIR, "data-save");
         engine::DataFolder::SetOverride(folder_);

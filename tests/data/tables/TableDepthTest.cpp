@@ -24,7 +24,7 @@ protected:
     void SetUp() override { TableManager::Reset(); }
     void TearDown() override {
         TableManager::Reset();
-        CoreServices::ResetToDefaults();
+        CoreServices::EmptySlots();
     }
 
     engine::LogCapture log;

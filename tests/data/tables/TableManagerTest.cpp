@@ -19,7 +19,7 @@ protected:
     }
     void TearDown() override {
         TableManager::Reset();
-        CoreServices::ResetToDefaults();
+        CoreServices::EmptySlots();
     }
 
     engine::LogCapture log;

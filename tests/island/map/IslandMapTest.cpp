@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,15 +32,18 @@
 #include "island/map/markers/MapObject_DramaPoint.h"
 #include "island/map/markers/MapObject_GameTask.h"
 #include "island/map/ports/IIslandBuildingScreens.h"
+#include "island/map/ports/IIslandHud.h"
+#include "island/map/ports/IIslandStory.h"
 #include "island/map/ports/IslandMapPorts.h"
-#include "island/map/ports/NoticeIslandBuildingScreens.h"
+#include "net/api/APIManager.h"
 #include "player/map/MapManager.h"
-#include "player/services/DefaultPlayerPopups.h"
 #include "player/services/PlayerServices.h"
+#include "player/setup/PlayerPopupBindings.h"
 #include "screens/lobby/services/LobbyScreenServices.h"
 #include "tests/island/base/IslandFixture.h"
 #include "tests/island/map/MapBuildingOnIsland.h"
-#include "widgets/popups/DefaultPopupRules.h"
+#include "ui/services/UiServices.h"
+#include "widgets/popups/PopupRulesBase.h"
 #include "widgets/popups/PopupServices.h"
 
 namespace {
@@ -85,6 +89,51 @@ public:
     void CheckRewardItem(MapObject_Building_WorkPlace&) override {}
 };
 
+// No story on the island: nothing is due, a dialogue or an option event closes at once.
+class NoIslandStory final : public IIslandStory {
+public:
+    void CheckAllDailogue(int) override {}
+    bool IsReadedMapEventPoint(const std::string&) override { return false; }
+    void Dialogue_MapEventPoint(const std::string&, bool, Action hideCallBack) override {
+        if (hideCallBack)
+            hideCallBack();
+    }
+    void Dialogue_BuildingBeforeFix(int, int, bool, Action then) override {
+        if (then)
+            then();
+    }
+    std::vector<RandomDramaPlace> RandomDramaPlaces(int) override { return {}; }
+    void ShowChooseEvent(int, const std::string&, int, int, bool, ChooseEventCallBack callback) override {
+        if (callback)
+            callback(false, {}, {});
+    }
+    engine::Task<ServerAPIResult> FinishRandomDrama(int, int, std::string, int, bool) override {
+        co_return ServerAPIResult::Fail(0, "DialogueManager.FinishRandomDrama is not available");
+    }
+};
+
+// No heads-up screens over the map: the way back goes straight to the lobby.
+class NoIslandHud final : public IIslandHud {
+public:
+    engine::Task<void> ShowUI(Action, Action) override { co_return; }
+    void HideUI() override {}
+    void HideForFullScreen() override {}
+    void ShowAfterFullScreen() override {}
+    void ClickBackMainLobby() override { MainGameSystem::BackToLobby(); }
+    void ShowPlayerMissions() override {}
+};
+
+// No song selection over the island: the scene's way out is the island's own.
+class IslandOnlyExits final : public ISceneExits {
+public:
+    void SaveDifficulty() override {}
+    void HideAction_GridOut(std::function<void()> closeAfter) override {
+        if (closeAfter)
+            closeAfter();
+    }
+    void ForceBackToLobby() override { UiServices::IslandExit()->ForceBackToLobby(); }
+};
+
 class IslandMapTest : public island_test::IslandFixture {
 protected:
     void SetUp() override {
@@ -92,11 +141,15 @@ protected:
         MapManager::SetNowMapID(Map);
         screens_ = std::make_shared<CountingBuildingScreens>();
         IslandMapPorts::SetBuildingScreens(screens_);
+        IslandMapPorts::SetStory(std::make_shared<NoIslandStory>());
+        IslandMapPorts::SetHud(std::make_shared<NoIslandHud>());
+        LobbyScreenServices::SetSceneExits(std::make_shared<IslandOnlyExits>());
+        APIManager::ChooseAPI(false);
         // The start-up is not under test here: the map takes taps.
         system_ = &island_test::TappableIslandScene(true);
     }
     void TearDown() override {
-        IslandMapPorts::ResetToDefaults();
+        IslandMapPorts::EmptySlots();
         MainGameSystem::SetInstance(nullptr);
         IslandFixture::TearDown();
     }
@@ -395,9 +448,9 @@ TEST_F(IslandMapTest, EveryForcedWayBackLeavesTheIsland) {
     const Case cases[] = {
         {"the lobby's scene exits", [] { LobbyScreenServices::SceneExits()->ForceBackToLobby(); }},
         {"the player rules' popups", [] { PlayerServices::Popups()->ForceBackToLobby(); }},
-        {"the player rules' default popups", [] { DefaultPlayerPopups().ForceBackToLobby(); }},
+        {"the player rules' own popups", [] { PlayerPopupsWithLevelUp().ForceBackToLobby(); }},
         {"the popup rules", [] { PopupServices::Rules()->ForceBackToLobby(); }},
-        {"the popup rules' default", [] { DefaultPopupRules().ForceBackToLobby(); }},
+        {"the popup rules' base", [] { PopupRulesBase().ForceBackToLobby(); }},
     };
     // The start-up registration gives them the island's own way back; the island's start-up ends first.
     MainGameScene::Register();
@@ -413,7 +466,6 @@ TEST_F(IslandMapTest, EveryForcedWayBackLeavesTheIsland) {
         EXPECT_EQ(BRIMSceneManager::NowScene(), BRIMSceneManager::Scene::MainLobby);
         EXPECT_EQ(system_->Status, eUIStatus::Hide) << "the island's heads-up screens were not hidden";
         EXPECT_TRUE(LocalSaveDataSystem::IsNeedReFetchData);
-        EXPECT_FALSE(Log().Contains("[default] MainGameSystem.ForceBackToLobby"));
     }
     LocalSaveDataSystem::IsNeedReFetchData = false;
 }

@@ -21,6 +21,8 @@
 #include "net/api/APIManager.h"
 #include "player/PlayerSetup.h"
 #include "player/map/MapManager.h"
+#include "tests/net/support/EveryGameApiFactory.h"
+#include "tests/player/support/QuietPlayerServices.h"
 #include "tests/screens/ScreensFixture.h"
 #include "tools/devserver/IslandLayouts.h"
 #include "ui/popups/PopupUI_Message.h"
@@ -40,6 +42,8 @@ protected:
         if (HasFatalFailure())
             return;
         BaseSetting::Instance().useServerAPI = false;
+        net_test::RegisterEveryGameApiFactory();
+        player_test::FillPlayerServices();
         PlayerSetup::Register();
         IslandBaseSetup::Register();
         APIManager::ChooseAPI(false);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "account/page/AccountPageServices.h"
+#include "account/page/DesktopAccountPageServices.h"
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
 #include "missions/achievements/SocialManager.h"
@@ -123,7 +124,7 @@ TEST_F(SocialManagerTest, TheAccountPageOpensThePlatformsScreensAndLeavesTheRest
     page.ShowAchievementsUI();
     EXPECT_EQ(platform->reports, (std::vector<std::string>{"Leaderboards", "Achievements"}));
     page.SetClipboardText("user-7");
-    EXPECT_EQ(AccountPageServices::DefaultClipboardText(), "user-7");
+    EXPECT_EQ(DesktopAccountPageServices::ClipboardText(), "user-7");
 
     SocialPlatform_Desktop desktop;
     EXPECT_FALSE(desktop.ShowLeaderboardUI()) << "no platform screen: the player is told instead";

@@ -11,6 +11,8 @@
 #include <tuple>
 #include <vector>
 
+#include "account/page/AccountPageServices.h"
+#include "account/page/DesktopAccountPageServices.h"
 #include "core/localization/LocalizationManager.h"
 #include "data/merge/ApiResponseDataHelper.h"
 #include "data/profile/LocalSaveDataSystem.h"
@@ -74,6 +76,7 @@ protected:
 
     void SetUp() override {
         IslandServerFixture::SetUp();
+        AccountPageServices::Set(std::make_shared<DesktopAccountPageServices>());
         MissionsSetup::Register();
         APIManager::ChooseAPI(true);
         MissionRewardPopup::SetPresenter(presenter);

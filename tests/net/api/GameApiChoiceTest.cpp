@@ -1,66 +1,62 @@
-// The game-API choice: the 22 slots in both modes, the endpoint, the log line, the channels opened.
+// The game-API choice: the 22 slots in both modes from the subsystems' factories, a slot without one, the
+// endpoint, the log line, the channels opened.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/services/defaults/DefaultAccountManager.h"
-#include "core/services/defaults/DefaultBaseManager.h"
+#include "account/managers/AccountManager_Client.h"
+#include "account/managers/AccountManager_Server.h"
 #include "core/settings/BaseSetting.h"
 #include "data/profile/services/ProfileServices.h"
 #include "data/save/getters/DialogueManager_Getter_Client.h"
 #include "data/sync/TableSyncManager_Client.h"
 #include "data/sync/TableSyncManager_Server.h"
 #include "data/sync/TableSyncManagers.h"
+#include "island/base/area/AreaManager_Client.h"
+#include "island/base/area/AreaManager_Server.h"
+#include "missions/codes/RewardCodeManager_Client.h"
 #include "net/api/APIManager.h"
 #include "net/api/ServerEndpointSetting.h"
-#include "net/api/UnavailableManagers.h"
-#include "net/api/UnavailableMissionManagers.h"
-#include "net/managers/SaveFetchManager_Server.h"
 #include "net/managers/TableSyncServiceChannel.h"
 #include "net/rpc/ChannelProvider.h"
+#include "tests/net/support/EveryGameApiFactory.h"
 #include "tests/net/support/NetFixture.h"
 #include "ui/services/UiServices.h"
 
 namespace {
 
-// The player families' slots without their managers: one operation of each, and the message it fails with.
-std::vector<std::pair<engine::Task<ServerAPIResult>, std::string>> PlayerSlotOperations(const GameAPI& api) {
-    std::vector<std::pair<engine::Task<ServerAPIResult>, std::string>> operations;
-    operations.emplace_back(api.BuildingStorageManager->SellItem(0, 200001, 1, false),
-                            "BuildingStorageManager");
-    operations.emplace_back(api.CharacterManager->SetupEquipage(0, 1, "", false), "CharacterManager");
-    operations.emplace_back(api.WorkManager->DoSPChallengeResult(1, true, false), "WorkManager");
-    operations.emplace_back(api.IAPManager->BuySongPack("SongPack1", 0), "IAPManager");
-    return operations;
-}
-
-// The mission families' slots without their managers: one operation of each, the slot's name, and the
-// default's log line.
-struct MissionSlotOperation {
-    engine::Task<ServerAPIResult> operation;
-    std::string slot;
-    std::string logLine;
-};
-
-std::vector<MissionSlotOperation> MissionSlotOperations(const GameAPI& api) {
-    std::vector<MissionSlotOperation> operations;
-    operations.push_back({api.FestivalManager->CheckFestivalEnd(0, 1, false), "FestivalManager",
-                          "[default] FestivalManager.CheckFestivalEnd"});
-    operations.push_back({api.HuntAreaManager->DoHuntArea(0, 1, 0, -1, -1, false), "HuntAreaManager",
-                          "[default] HuntAreaManager.DoHuntArea"});
-    operations.push_back({api.MissionPointManager->WorkProgressPush(0, true, false), "MissionPointManager",
-                          "[default] MissionPointManager.WorkProgressPush"});
-    operations.push_back({api.GameTaskManager->DoGameTask(0, "1", 0, -1, {}, false), "GameTaskManager",
-                          "[default] GameTaskManager.DoGameTask"});
-    operations.push_back({api.ActivityTaskManager->DoActivityTask(0, "1", 0, -1, {}, false),
-                          "ActivityTaskManager", "[default] ActivityTaskManager.DoActivityTask"});
-    operations.push_back({api.RewardCodeManager->UseRewardCode("CODE", false), "RewardCodeManager",
-                          "[default] RewardCodeManager.UseRewardCode"});
-    operations.push_back({api.AchievementManager->GetReward("1", false), "AchievementManager",
-                          "[default] AchievementManager.GetReward"});
-    return operations;
+// The slots the choice left without a manager.
+std::vector<std::string> EmptySlots(const GameAPI& api) {
+    std::vector<std::string> empty;
+#define CHECK_SLOT(slot) \
+    if (!api.slot)       \
+        empty.push_back(#slot);
+    CHECK_SLOT(AccountManager)
+    CHECK_SLOT(BaseManager)
+    CHECK_SLOT(AreaManager)
+    CHECK_SLOT(BuildingManager)
+    CHECK_SLOT(BuildingMakeManager)
+    CHECK_SLOT(BuildingStorageManager)
+    CHECK_SLOT(BuildingWorkPlaceManager)
+    CHECK_SLOT(CampfireQuestCreator)
+    CHECK_SLOT(CharacterManager)
+    CHECK_SLOT(FestivalManager)
+    CHECK_SLOT(HuntAreaManager)
+    CHECK_SLOT(MissionPointManager)
+    CHECK_SLOT(PlayerInfoManager)
+    CHECK_SLOT(GameTaskManager)
+    CHECK_SLOT(ActivityTaskManager)
+    CHECK_SLOT(IAPManager)
+    CHECK_SLOT(DialogueManager)
+    CHECK_SLOT(WorkManager)
+    CHECK_SLOT(RewardCodeManager)
+    CHECK_SLOT(AchievementManager)
+    CHECK_SLOT(SongLibRecordManager)
+    CHECK_SLOT(TableSyncManager)
+#undef CHECK_SLOT
+    return empty;
 }
 
 class GameApiChoiceTest : public net_test::NetFixture {
@@ -82,6 +78,7 @@ protected:
         ITableSyncServiceClient::SetFactory([](const std::string& url, int port) {
             return std::make_unique<TableSyncServiceChannel>(url, port);
         });
+        net_test::RegisterEveryGameApiFactory();
     }
     void TearDown() override {
         net::ChannelProvider::Install(nullptr);
@@ -98,23 +95,15 @@ protected:
 TEST_F(GameApiChoiceTest, LocalModeFillsEverySlotOpensNoChannelAndDrawsNoToken) {
     APIManager::ChooseAPI(false);
     const GameAPI api = APIManager::GameAPI();
-    EXPECT_NE(dynamic_cast<DefaultAccountManager*>(api.AccountManager.get()), nullptr);
-    EXPECT_NE(dynamic_cast<DefaultBaseManager*>(api.BaseManager.get()), nullptr);
+    EXPECT_EQ(EmptySlots(api), std::vector<std::string>{});
+    EXPECT_NE(dynamic_cast<AccountManager_Client*>(api.AccountManager.get()), nullptr);
+    EXPECT_NE(dynamic_cast<AreaManager_Client*>(api.AreaManager.get()), nullptr);
     EXPECT_NE(dynamic_cast<TableSyncManager_Client*>(api.TableSyncManager.get()), nullptr);
-    ASSERT_NE(api.PlayerInfoManager, nullptr);
-    EXPECT_EQ(api.SongLibRecordManager, nullptr) << "the songs module registers the song-record slot";
-    EXPECT_EQ(api.AreaManager, nullptr) << "the island base registers its slots";
-    EXPECT_EQ(api.CampfireQuestCreator, nullptr);
-    for (auto& [operation, name] : PlayerSlotOperations(api))
-        EXPECT_EQ(Await(operation).FailMessage, name + " is not available");
-    for (MissionSlotOperation& each : MissionSlotOperations(api)) {
-        EXPECT_EQ(Await(each.operation).FailMessage, each.slot + " is not available");
-        EXPECT_TRUE(Log().Contains(each.logLine)) << each.slot;
-    }
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(APIManager::ServiceRequestToken(), "");
     EXPECT_FALSE(Log().Contains("Server: "));
     EXPECT_EQ(&TableSyncManagers::TableSyncManager(), api.TableSyncManager.get());
+    EXPECT_EQ(UiServices::PlayerInfoManager(), api.PlayerInfoManager) << "the nickname entry reaches the slot";
 }
 
 TEST_F(GameApiChoiceTest, ServerModeMakesTheServerManagersForTheChosenEndpoint) {
@@ -122,29 +111,25 @@ TEST_F(GameApiChoiceTest, ServerModeMakesTheServerManagersForTheChosenEndpoint) 
     APIManager::ChooseAPI(true);
     const GameAPI api = APIManager::GameAPI();
     EXPECT_TRUE(Log().Contains("Server: release1")) << "test is answered as release1";
-    EXPECT_NE(dynamic_cast<SaveFetchManager_Server*>(api.BaseManager.get()), nullptr);
+    EXPECT_EQ(EmptySlots(api), std::vector<std::string>{});
+    EXPECT_NE(dynamic_cast<AccountManager_Server*>(api.AccountManager.get()), nullptr);
+    EXPECT_NE(dynamic_cast<AreaManager_Server*>(api.AreaManager.get()), nullptr);
     EXPECT_NE(dynamic_cast<TableSyncManager_Server*>(api.TableSyncManager.get()), nullptr);
-    EXPECT_NE(dynamic_cast<DefaultAccountManager*>(api.AccountManager.get()), nullptr)
-        << "without an identity service nobody signs in";
-    EXPECT_EQ(opened, (std::vector<std::string>{"https://alpha.example:443", "https://alpha.example:443"}));
-    EXPECT_EQ(api.SongLibRecordManager, nullptr) << "the songs module registers the song-record slot";
-    EXPECT_EQ(api.AreaManager, nullptr) << "the island base registers its slots";
-    EXPECT_EQ(api.CampfireQuestCreator, nullptr);
-    for (auto& [operation, name] : PlayerSlotOperations(api)) {
-        const ServerAPIResult refused = Await(operation);
-        EXPECT_EQ(refused.FailCode, 0) << name;
-        EXPECT_EQ(refused.FailMessage, name + " is not available");
-    }
-    for (MissionSlotOperation& each : MissionSlotOperations(api)) {
-        const ServerAPIResult refused = Await(each.operation);
-        EXPECT_EQ(refused.FailCode, 0) << each.slot;
-        EXPECT_EQ(refused.FailMessage, each.slot + " is not available");
-    }
-    engine::Task<ServerAPIResult> nickName = api.PlayerInfoManager->SetNickName("Wren", false);
-    const ServerAPIResult refused = Await(nickName);
-    EXPECT_EQ(refused.FailMessage, "PlayerInfoManager is not available");
-    EXPECT_EQ(UiServices::PlayerInfoManager(), api.PlayerInfoManager)
-        << "the nickname entry reaches the slot";
+    ASSERT_FALSE(opened.empty());
+    for (const std::string& address : opened)
+        EXPECT_EQ(address, "https://alpha.example:443");
+    EXPECT_EQ(UiServices::PlayerInfoManager(), api.PlayerInfoManager) << "the nickname entry reaches the slot";
+}
+
+// A slot whose subsystem registered no manager for the mode stops the choice with the slot's name.
+TEST_F(GameApiChoiceTest, ASlotWithoutAManagerStopsTheChoiceWithItsName) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    APIManager::Factories().RewardCodeManager.local = nullptr;
+    EXPECT_DEATH(APIManager::ChooseAPI(false),
+                 "service slot GameAPI.RewardCodeManager \\(local mode\\) was read before it was filled");
+    APIManager::Factories().AreaManager.server = nullptr;
+    EXPECT_DEATH(APIManager::ChooseAPI(true),
+                 "service slot GameAPI.AreaManager \\(server mode\\) was read before it was filled");
 }
 
 TEST_F(GameApiChoiceTest, TheSecondEndpointAndAnOverrideAreUsedWhenChosen) {
@@ -182,12 +167,12 @@ TEST_F(GameApiChoiceTest, ARegisteredSubsystemFillsItsOwnSlot) {
     EXPECT_EQ(made->url, "https://alpha.example");
     EXPECT_EQ(made->port, 443);
     APIManager::ChooseAPI(false);
-    EXPECT_TRUE(dynamic_cast<UnavailableRewardCodeManager*>(APIManager::GameAPI().RewardCodeManager.get()))
-        << "no local rules were registered";
+    EXPECT_TRUE(dynamic_cast<RewardCodeManager_Client*>(APIManager::GameAPI().RewardCodeManager.get()))
+        << "the local form stays the subsystem's own";
 }
 
 // The profile's main-progress slot and the game-API set's dialogue slot are one interface: the story
-// rules registered for the slot are what the profile reaches; without them the profile keeps its own.
+// rules registered for the slot are what the profile reaches.
 TEST_F(GameApiChoiceTest, TheDialogueSlotIsTheManagerTheProfileReaches) {
     class Dialogues final : public IDialogueManager {
     public:
@@ -199,12 +184,6 @@ TEST_F(GameApiChoiceTest, TheDialogueSlotIsTheManagerTheProfileReaches) {
         std::vector<int> targets;
         DialogueManager_Getter_Client getter;
     };
-    APIManager::ChooseAPI(false);
-    EXPECT_TRUE(dynamic_cast<UnavailableDialogueManager*>(APIManager::GameAPI().DialogueManager.get()));
-    IDialogueManager* ownRule = &ProfileServices::DialogueManager();
-    EXPECT_NE(ownRule, APIManager::GameAPI().DialogueManager.get())
-        << "no story rules: the profile keeps its own";
-
     auto story = std::make_shared<Dialogues>();
     APIManager::Factories().DialogueManager.local = [story] { return story; };
     APIManager::ChooseAPI(false);

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "core/services/CoreServices.h"
 #include "core/services/IGameApiChooser.h"
-#include "core/services/defaults/DefaultBaseManager.h"
 #include "engine/tasks/TaskCombinators.h"
 
 namespace net_test {
@@ -34,14 +34,32 @@ public:
     }
 };
 
+// A base slot whose fetch loads the local save and whose refresh has nothing to reset.
+class LocalLoadBaseManager final : public IBaseManager {
+public:
+    engine::Task<ServerAPIResult> FetchAllData(std::string userID, bool, bool) override {
+        std::shared_ptr<ISaveDataSystem> save = CoreServices::SaveDataSystem();
+        co_await save->Load(std::move(userID));
+        co_return ServerAPIResult::Success();
+    }
+    engine::Task<ServerAPIResult> DailyRefresh(bool, bool) override {
+        return engine::FromResult(ServerAPIResult::Success());
+    }
+};
+
 class FakeChooser final : public IGameApiChooser {
 public:
     void ChooseAPI(bool) override {}
     IAccountManager& AccountManager() override { return accounts; }
     IBaseManager& BaseManager() override { return base; }
+    // A failure is given up at once.
+    void DoError(int, const std::string&, std::function<void()>, std::function<void()> continuation) override {
+        if (continuation)
+            continuation();
+    }
 
     FakeAccountManager accounts;
-    DefaultBaseManager base;
+    LocalLoadBaseManager base;
 };
 
 }  // namespace net_test

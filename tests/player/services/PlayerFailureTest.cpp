@@ -8,6 +8,7 @@
 #include "tests/ui/popups/PopupsFixture.h"
 #include "ui/popups/PopupUI_Message.h"
 #include "ui/popups/PopupUI_OptionsWindow.h"
+#include "player/setup/PlayerPopupBindings.h"
 
 namespace {
 
@@ -15,10 +16,11 @@ class PlayerFailureTest : public popups_test::PopupsFixture {
 protected:
     void SetUp() override {
         PopupsFixture::SetUp();
-        PlayerServices::ResetToDefaults();
+        PlayerServices::EmptySlots();
+        PlayerServices::SetPopups(std::make_shared<PlayerPopupsWithLevelUp>());
     }
     void TearDown() override {
-        PlayerServices::ResetToDefaults();
+        PlayerServices::EmptySlots();
         PopupsFixture::TearDown();
     }
 };

@@ -18,11 +18,21 @@
 #include "player/map/MapManager.h"
 #include "screens/building/BuildingRef.h"
 #include "screens/building/BuildingScreensSetup.h"
+#include "screens/building/IBuildingMapObjects.h"
 #include "screens/widgets/services/IAssignCharacterScreens.h"
+#include "tests/net/support/EveryGameApiFactory.h"
+#include "tests/player/support/QuietPlayerServices.h"
 #include "tests/screens/ScreenshotFixture.h"
 #include "tools/devserver/IslandLayouts.h"
 
 namespace building_test {
+
+// No island map under the popups: a building's object has nothing to follow.
+class NoBuildingMapObjects final : public IBuildingMapObjects {
+public:
+    void RefreshBuilding(const BuildingRef&) override {}
+    void ShowFestivalProgress(const BuildingRef&, int) override {}
+};
 
 // The first character confirmed at once without a prop, as a tap on the assignment popup's start would.
 class FirstCharacterAssigned final : public IAssignCharacterScreens {
@@ -52,12 +62,15 @@ protected:
         Base::SetUp();
         if (::testing::Test::HasFatalFailure())
             return;
+        net_test::RegisterEveryGameApiFactory();
         auto settings = std::make_unique<BaseSetting>();
         settings->useServerAPI = false;
         BaseSetting::SetInstance(std::move(settings));
+        player_test::FillPlayerServices();
         PlayerSetup::Register();
         IslandBaseSetup::Register();
         BuildingScreensSetup::Register();
+        BuildingMapObjects::Set(std::make_shared<NoBuildingMapObjects>());
         APIManager::ChooseAPI(false);
         now_ = *engine::DateTime::FromParts(2026, 3, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc);
         engine::DateTime::SetClock([this] { return now_.Ticks(); });

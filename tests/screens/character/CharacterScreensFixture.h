@@ -17,6 +17,8 @@
 #include "player/map/MapManager.h"
 #include "player/services/PlayerServices.h"
 #include "screens/character/CharacterScreensSetup.h"
+#include "tests/net/support/EveryGameApiFactory.h"
+#include "tests/player/support/QuietPlayerServices.h"
 #include "tests/screens/ScreenshotFixture.h"
 
 namespace character_test {
@@ -109,6 +111,8 @@ protected:
 
     void SetUp() override {
         Base::SetUp();
+        net_test::RegisterEveryGameApiFactory();
+        player_test::FillPlayerServices();
         PlayerSetup::Register();
         IslandBaseSetup::Register();
         CharacterScreensSetup::Register();

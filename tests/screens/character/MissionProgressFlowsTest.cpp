@@ -5,7 +5,6 @@
 
 #include "core/localization/LocalizationManager.h"
 #include "core/services/CoreServices.h"
-#include "core/services/defaults/DefaultStoryPoints.h"
 #include "data/profile/LocalSaveDataSystem.h"
 #include "island/base/work/IslandRecords.h"
 #include "missions/challenges/MusicChallengeDataLocalManager.h"
@@ -16,6 +15,7 @@
 #include "screens/character/PopupUI_CharacterWorkingInfo.h"
 #include "screens/character/PopupUI_MissionProgress.h"
 #include "screens/character/PopupUI_MusicChallenge.h"
+#include "tests/core/support/RecordedCoreServices.h"
 #include "tests/screens/character/MissionScreensFixture.h"
 #include "widgets/popups/PopupUI_RewardMissionFinish.h"
 
@@ -364,7 +364,8 @@ TEST_F(MissionProgressFlowsTest, TheSpecialFastPassRecordsTheMissionOfTheCharact
 
 TEST_F(MissionProgressFlowsTest,
        TheSpecialPointsEventPlaysThroughTheStoryAndTheEffectsButtonOpensTheWorkInfo) {
-    struct RecordingStory : DefaultStoryPoints {
+    struct RecordingStory : core_test::RecordedStoryPoints {
+        RecordingStory() : RecordedStoryPoints(std::make_shared<core_test::ServiceJournal>()) {}
         void PlaySPEvent(int mapID, int charID, const std::string& optionEventID,
                          std::function<void(bool)> done) override {
             calls.push_back(optionEventID + "@" + std::to_string(mapID) + "/" + std::to_string(charID));

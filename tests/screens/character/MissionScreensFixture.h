@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "account/page/AccountPageServices.h"
+#include "account/page/DesktopAccountPageServices.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/base/Random.h"
 #include "missions/MissionsSetup.h"
@@ -112,6 +114,7 @@ protected:
 
     void SetUp() override {
         CharacterScreensFixture::SetUp();
+        AccountPageServices::Set(std::make_shared<DesktopAccountPageServices>());
         MissionsSetup::Register();
         ASSERT_TRUE(TableManager::ActivityTaskTable.Init());
         APIManager::Factories().HuntAreaManager.local = [this] {

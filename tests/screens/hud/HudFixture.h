@@ -11,8 +11,10 @@
 #include "screens/hud/HudSetup.h"
 #include "screens/hud/services/HudServices.h"
 #include "screens/profile/ProfileSetup.h"
+#include "tests/net/support/EveryGameApiFactory.h"
 #include "tests/screens/ScreensFixture.h"
 #include "tests/screens/lobby/LobbyFakes.h"
+#include "widgets/MessageManager.h"
 
 namespace screens_test {
 
@@ -80,13 +82,27 @@ private:
 
 // The screens fixture with the heads-up screens, the profile, a recording island, loading popup and
 // achievement slot.
+// The character sheets are the character screens', which the heads-up tests do not compose: a button
+// that opens one shows the content notice.
+class NoticeHudPopups final : public IHudPopups {
+public:
+    void ShowCharacter(std::function<void()> closeCallback) override {
+        MessageManager::Error_NotOpenContent(std::move(closeCallback));
+    }
+    void ShowCharacterWorkState(std::function<void()> closeCallback) override {
+        MessageManager::Error_NotOpenContent(std::move(closeCallback));
+    }
+};
+
 class HudFixture : public ScreensFixture {
 protected:
     void SetUp() override {
         ScreensFixture::SetUp();
+        net_test::RegisterEveryGameApiFactory();
         ProfileSetup::Register();
         HudSetup::Register();
         HudServices::SetIsland(island);
+        HudServices::SetPopups(std::make_shared<NoticeHudPopups>());
         CoreServices::SetLoadingPopup(loading);
         APIManager::Factories().AchievementManager.local = [this] {
             return std::static_pointer_cast<IAchievementManager>(achievements);

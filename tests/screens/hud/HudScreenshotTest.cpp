@@ -16,6 +16,7 @@
 #include "tests/screens/hud/HudFixture.h"
 #include "tools/artgen/island/IslandBackgroundPainter.h"
 #include "ui/station/UiRoot.h"
+#include "tests/net/support/EveryGameApiFactory.h"
 
 namespace screens_test {
 namespace {
@@ -24,6 +25,7 @@ class HudScreenshotTest : public ScreenshotFixture {
 protected:
     void SetUp() override {
         ScreenshotFixture::SetUp();
+        net_test::RegisterEveryGameApiFactory();
         ProfileSetup::Register();
         HudSetup::Register();
         HudServices::SetIsland(island);

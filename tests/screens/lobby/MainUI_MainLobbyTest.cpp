@@ -37,6 +37,7 @@ protected:
         ScreensFixture::SetUp();
         island = std::make_shared<CountingIslandBase>();
         LobbyScreenServices::SetIslandBase(island);
+        LobbyScreenServices::SetSceneExits(std::make_shared<RecordingSceneExits>());
         Announce({});
     }
 

@@ -10,6 +10,8 @@
 #include "screens/widgets/FullScreenOpeners.h"
 #include "screens/widgets/services/ScreenWidgetServices.h"
 #include "tests/screens/ScreensFixture.h"
+#include "account/page/AccountPageServices.h"
+#include "account/page/DesktopAccountPageServices.h"
 
 namespace screens_test {
 
@@ -48,6 +50,7 @@ class ProfileFixture : public ScreensFixture {
 protected:
     void SetUp() override {
         ScreensFixture::SetUp();
+        AccountPageServices::Set(std::make_shared<DesktopAccountPageServices>());
         ProfileSetup::Register();
         ScreenWidgetServices::SetSongRecords(records);
         ProfileServices::SetDialoguePopup(dialogues);

@@ -110,7 +110,7 @@ TEST_F(MainUI_TotalTest, ThePlayerMissionsSongCountersFollowTheResult) {
     EXPECT_EQ(reports->singer, 0) << "not before the presentation ends";
     ASSERT_TRUE(StepUntil([&] { return Shown(total->ButtonNext); }, 240));
     EXPECT_EQ(reports->singer, 1);
-    SongServices::SetMissionReports(nullptr);
+    songs_test::FillMissionReports();
 }
 
 // A score equal to the best with more Perfect+ hits is a new record; equal in both is not; a score of
@@ -322,7 +322,8 @@ TEST_F(MainUI_TotalTest, TheExitsFollowThePlay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResultServices::SetWorkRules(c.refused ? std::make_shared<RefusedWork>() : nullptr);
+        ResultServices::SetWorkRules(c.refused ? std::make_shared<RefusedWork>()
+                                               : IResultWorkRules::OfCurrentCharacter());
         AppStateManager::Instance().NowPlayMode = c.mode;
         LocalSaveDataSystem::IsNeedReFetchData = false;
         Played(1, 1, 100, 0, 20);

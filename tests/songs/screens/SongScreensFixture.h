@@ -10,11 +10,14 @@
 #include "data/save/getters/PlayerInfoManager_Getter_Client.h"
 #include "engine/tasks/Awaitables.h"
 #include "rhythm/MGSysteam.h"
+#include "songs/IResultWorkRules.h"
 #include "songs/SongLib.h"
 #include "songs/SongRecordManager.h"
 #include "songs/SongsSetup.h"
+#include "songs/screens/ResultServices.h"
 #include "songs/screens/SongScreensSetup.h"
 #include "tests/screens/ScreenshotFixture.h"
+#include "tests/songs/support/QuietSongServices.h"
 
 namespace songs_screens_test {
 
@@ -60,6 +63,9 @@ protected:
             return;
         SongsSetup::Register();
         SongScreensSetup::Register();
+        songs_test::FillMissionReports();
+        // The played character's work as the result reads it, without the missions' special points.
+        ResultServices::SetWorkRules(IResultWorkRules::OfCurrentCharacter());
         network = std::make_shared<SettableNetwork>();
         InstallNetwork(network);
         profile = std::make_shared<ScriptedProfile>();

@@ -26,6 +26,8 @@
 #include "story/operations/DialogueManager_Server.h"
 #include "tests/player/TestRows.h"
 #include "tests/player/server/ServerModeFixture.h"
+#include "tests/ui/support/QuietUiServices.h"
+#include "ui/services/UiServices.h"
 #include "widgets/WidgetsSetup.h"
 #include "widgets/popups/PopupUI_Reward.h"
 
@@ -47,6 +49,8 @@ class StoryBothModesTest : public ServerModeFixture {
 protected:
     void SetUp() override {
         ServerModeFixture::SetUp();
+        // The story's report to the platform is the missions', which these tests do not compose.
+        UiServices::SetLobbyServices(std::make_shared<ui_test::QuietLobbyServices>());
         WidgetsSetup::Register();
         StorySetup::Register();
         APIManager::ChooseAPI(true);

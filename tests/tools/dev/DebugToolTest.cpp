@@ -15,6 +15,7 @@
 #include "tools/dev/DevToolsSetup.h"
 #include "tools/dev/debugtool/DeveloperToolServices.h"
 #include "tools/dev/debugtool/PopupUI_DebugTool.h"
+#include "tests/island/support/QuietIslandBaseHooks.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ class DebugToolTest : public screens_test::ScreensFixture {
 protected:
     void SetUp() override {
         ScreensFixture::SetUp();
+        island_test::FillIslandBaseHooks();
         DevToolsSetup::Register();
     }
     void TearDown() override {

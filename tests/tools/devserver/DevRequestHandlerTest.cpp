@@ -812,7 +812,7 @@ TEST_F(DevRequestHandlerWithTablesTest, ANewUserStartsWithTheDevicesNewPlayerSav
 TEST(DevServerSetupTest, TheCompositionFillsEverySlotTheRulesReachWithTheGamesRules) {
     engine::FrameHooks::RunResetHooks();
     const std::vector<std::string> before = DevServerSetup::StandIns();
-    EXPECT_EQ(before.size(), 7u) << "every slot holds its stand-in before the composition";
+    EXPECT_EQ(before.size(), 7u) << "every slot is empty before the composition";
     EXPECT_EQ(DevServerSetup::Register(), std::vector<std::string>{});
     EXPECT_EQ(DevServerSetup::StandIns(), std::vector<std::string>{});
     engine::FrameHooks::RunResetHooks();

@@ -21,6 +21,7 @@
 #include "ui/UiSetup.h"
 #include "ui/flow/GameTitle.h"
 #include "widgets/WidgetsSetup.h"
+#include "tests/widgets/support/QuietServices.h"
 
 // A headless run of the game as the application sets it up (core, data, UI and widgets on the
 // sample content), with a data folder of its own for each test.
@@ -39,6 +40,8 @@ protected:
         engine::GameObject& events = engine::GameObject::Create("EventSystem");
         events.AddComponent<engine::EventSystem>();
         engine::SceneManager::DontDestroyOnLoad(events);
+        // The game's core, data, UI and widgets over the fakes of what lies above them.
+        widgets_test::FillQuietServices();
         firstScene_ = CoreSetup::Register();
         DataSetup::Register();
         UiSetup::Register();

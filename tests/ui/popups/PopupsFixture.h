@@ -8,6 +8,7 @@
 #include "tests/ui/popups/RecordingAssetSource.h"
 #include "tests/ui/station/StationFixture.h"
 #include "ui/popups/PopupsSetup.h"
+#include "tests/widgets/support/QuietServices.h"
 
 namespace popups_test {
 
@@ -17,6 +18,7 @@ class PopupsFixture : public UiRootFixture {
 protected:
     void SetUp() override {
         UiRootFixture::SetUp();
+        widgets_test::FillQuietServices();
         auto source = std::make_unique<RecordingAssetSource>();
         assets_ = source.get();
         ResourceStation::SetSource(std::move(source));

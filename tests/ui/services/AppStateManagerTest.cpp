@@ -9,6 +9,7 @@
 #include "engine/testing/HeadlessFixture.h"
 #include "engine/text/DateTime.h"
 #include "ui/app/AppStateManager.h"
+#include "tests/widgets/support/QuietServices.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ class AppStateManagerTest : public engine::HeadlessFixture {
 protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
+        widgets_test::FillQuietServices();
         start = *DateTime::FromParts(2026, 6, 1, 10, 0, 0, 0, engine::DateTimeKind::Utc);
         SetNow(start);
         SaveDataSystem::Instance().Replace(ISaveStrategy::NewData("player"));

@@ -23,6 +23,7 @@
 #include "engine/testing/TestFolder.h"
 #include "engine/text/DateTime.h"
 #include "ui/app/AppStateManager.h"
+#include "tests/widgets/support/QuietServices.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ class SaveCrashTest : public engine::HeadlessFixture {
 protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
+        widgets_test::FillQuietServices();
         folder_ = engine::testing::FreshFolderFor(BRIM_TEST_OUTPUT_DIR, "ui-services");
         engine::DataFolder::SetOverride(folder_);
         start_ = *DateTime::FromParts(2026, 6, 1, 10, 0, 0, 0, engine::DateTimeKind::Utc);

@@ -17,13 +17,14 @@
 #include "tests/ui/flow/FlowFixture.h"
 #include "ui/station/UIStation.h"
 #include "ui/station/UiRoot.h"
-#include "widgets/popups/DefaultPopupRules.h"
+#include "tests/widgets/support/QuietWidgetServices.h"
+#include "widgets/popups/PopupRulesBase.h"
 #include "widgets/popups/PopupServices.h"
 
 namespace popups_test {
 
 // The player, island and catalogue as the popups see them, with every call recorded.
-class FakeRules : public DefaultPopupRules {
+class FakeRules : public widgets_test::QuietPopupRules {
 public:
     std::map<int, RewardSongData> songs;
     std::map<int, int> counts;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "account/page/AccountPageServices.h"
+#include "account/page/DesktopAccountPageServices.h"
 #include "core/localization/LocalizationManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/PointerEventData.h"
@@ -69,13 +71,14 @@ protected:
         BuildingScreensFixture::SetUp();
         IslandBuildingSetup::Register();
         MapObjectTemplates::Register();
+        AccountPageServices::Set(std::make_shared<DesktopAccountPageServices>());
         MissionsSetup::Register();
         APIManager::ChooseAPI(false);
         // The scene controller without its start-up (not under test): the map takes taps.
         system_ = &island_test::TappableIslandScene(false);
     }
     void TearDown() override {
-        IslandMapPorts::ResetToDefaults();
+        IslandMapPorts::EmptySlots();
         MainGameSystem::SetInstance(nullptr);
         BuildingScreensFixture::TearDown();
     }

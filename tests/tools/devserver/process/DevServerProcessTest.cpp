@@ -17,6 +17,7 @@
 #include "tests/net/support/BlockingUnaryCall.h"
 #include "tests/tools/devserver/RefusedRequests.h"
 #include "tools/devserver/DevGameTables.h"
+#include "tools/devserver/DevServerSetup.h"
 #include "tools/devserver/IslandLayouts.h"
 #include "tools/devserver/UserStore.h"
 
@@ -30,6 +31,8 @@ protected:
         std::string error;
         ASSERT_TRUE(DevGameTables::Load(&error)) << error;
         ASSERT_TRUE(IslandLayouts::Load(BRIM_CONTENT_DIR));
+        // The rows' states are made by the server's rules, as the program composes them.
+        ASSERT_EQ(DevServerSetup::Register(), std::vector<std::string>{});
     }
     void TearDown() override {
         server.reset();

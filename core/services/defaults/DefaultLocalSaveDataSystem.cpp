@@ -1,8 +1,0 @@
-#include "core/services/defaults/DefaultLocalSaveDataSystem.h"
-
-#include "core/services/defaults/DefaultServiceLog.h"
-
-void DefaultLocalSaveDataSystem::initialization() {
-    LogDefaultService("LocalSaveDataSystem.initialization");
-    initialized_ = true;
-}

@@ -1,8 +1,0 @@
-#include "core/services/defaults/DefaultTableManager.h"
-
-#include "core/services/defaults/DefaultServiceLog.h"
-
-bool DefaultTableManager::Init() {
-    LogDefaultService("TableManager.Init");
-    return true;
-}
