@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "core/presentation/SceneBgObj.h"
+#include "core/services/CoreServices.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/TweenScript.h"
 #include "tests/core/sound/SoundTestFixture.h"
+#include "tests/core/support/RecordedCoreServices.h"
 
 namespace {
 
@@ -23,6 +25,8 @@ class SceneBgObjTest : public SoundTestFixture {
 protected:
     void SetUp() override {
         SoundTestFixture::SetUp();
+        // The background's canvas finds its camera through the UI root, which these tests leave out.
+        CoreServices::SetUiCamera(std::make_shared<core_test::NoUiCamera>());
         PersistentObjectTemplates::Register();
         for (const char* address :
              {"Art/BgAtlas/BgAtlas00.jpg", "Art/BgAtlas/BgAtlas01.jpg", "Art/AlbumAtlas/AlbumAtlas05.jpg",
