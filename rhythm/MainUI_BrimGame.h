@@ -42,7 +42,7 @@ public:
     static constexpr double PauseMilliseconds = 700.0;
     static constexpr const char* ChartUnavailableKey = "ChartUnavailable";
     static constexpr const char* NoResultScreenLog =
-        "The result screen is not built yet; the play returns to the lobby";
+        "The result screen is is not registered; the play returns to the lobby";
     static constexpr const char* NotRecordedLog = "The play used automatic play and is not recorded";
 
     engine::ObjRef<engine::GameObject> DebugCanvas;

@@ -5,7 +5,7 @@
 #include "core/services/ServerAPIResult.h"
 #include "engine/tasks/Task.h"
 
-// What the account page needs of later subsystems: the avatar picker and the avatar change (player
+// What the account page needs of higher folders: the avatar picker and the avatar change (player
 // profile), the platform's leaderboards and achievements, and the clipboard (DesktopAccountPageServices,
 // with the missions' MissionAccountPageServices over it).
 class IAccountPageServices {

@@ -94,6 +94,6 @@ engine::Task<ServerAPIResult> SaveFetchManager_Server::Fetch(std::string userID)
 
 engine::Task<ServerAPIResult> SaveFetchManager_Server::DailyRefresh(bool /*isTest*/, bool /*isRepeatApi*/) {
     engine::Log::Message(
-        "SaveFetchManager_Server.DailyRefresh: the island base rules are not built; nothing is due");
+        "SaveFetchManager_Server.DailyRefresh: the refreshes are the island base's; nothing to do");
     return engine::FromResult(ServerAPIResult::Success());
 }

@@ -7,8 +7,8 @@
 #include "engine/tasks/Task.h"
 #include "net/services/TavrinGeneralServiceClient.h"
 
-// Server mode's base slot while the island base rules are not built: the whole-save fetch over the
-// general service. The refreshes have nothing to apply yet and report success without a call.
+// The whole-save fetch over the general service, the fetch part of the island base's server manager
+// (BaseManager_Server), which runs the refreshes; this class's own refresh only reports success.
 class SaveFetchManager_Server : public IBaseManager {
 public:
     SaveFetchManager_Server(const std::string& serverUrl, int serverPort);

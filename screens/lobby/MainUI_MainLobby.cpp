@@ -329,7 +329,7 @@ engine::Task<void> MainUI_MainLobby::RunClickIsland(int mapID) {
     }
     Play(eSound::SE_Click1);
     if (!MapSceneExists()) {
-        engine::Log::Message(std::string(Label) + " island scene " + MapSceneName + " not built yet");
+        engine::Log::Message(std::string(Label) + " island scene " + MapSceneName + " is not registered");
         co_return;
     }
     BeginLeaving();
@@ -362,7 +362,7 @@ void MainUI_MainLobby::OnSelectMap(int mapID) {
         return;
     }
     if (!MapSceneExists()) {
-        engine::Log::Message(std::string(Label) + " island scene " + MapSceneName + " not built yet");
+        engine::Log::Message(std::string(Label) + " island scene " + MapSceneName + " is not registered");
         return;
     }
     isHiding = true;

@@ -22,7 +22,7 @@ Slots& Registry() {
 bool Exists(const FullScreenOpeners::Opener& opener, const std::string& label, const char* screen) {
     if (opener || UIStation::HasMainUITemplate(screen))
         return true;
-    engine::Log::Message(ScreenOpener::NotBuiltLine(label, screen));
+    engine::Log::Message(ScreenOpener::UnregisteredLine(label, screen));
     return false;
 }
 

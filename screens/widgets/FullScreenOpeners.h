@@ -10,7 +10,7 @@
 // screen's own start page) with a close-after action (run once the screen has hidden) and a
 // close-before action (run as its closing starts); either may be empty. The profile and shop subsystems
 // register theirs at start-up; until then a screen whose template exists opens by name on its first page, and
-// one that does not is logged as not built yet.
+// one that does not is logged as is not registered.
 class FullScreenOpeners {
 public:
     using Action = std::function<void()>;
@@ -23,7 +23,7 @@ public:
     static void SetProfile(Opener opener);
     static void SetShop(Opener opener);
 
-    // Whether the screen can be opened; when it cannot, logs "<label> <screen> not built yet".
+    // Whether the screen can be opened; when it cannot, logs "<label> <screen> is not registered".
     static bool ProfileExists(const std::string& label);
     static bool ShopExists(const std::string& label);
     // True when the screen was opened.

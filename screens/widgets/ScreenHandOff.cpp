@@ -11,7 +11,7 @@
 bool ScreenHandOff::Exists(std::string_view label, std::string_view key) {
     if (UIStation::HasMainUITemplate(key))
         return true;
-    engine::Log::Message(ScreenOpener::NotBuiltLine(label, key));
+    engine::Log::Message(ScreenOpener::UnregisteredLine(label, key));
     return false;
 }
 

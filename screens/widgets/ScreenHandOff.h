@@ -10,7 +10,7 @@
 // once it has closed (for screens that are views; others close without telling).
 class ScreenHandOff {
 public:
-    // Whether the screen's template is registered; when it is not, logs "<label> <key> not built yet".
+    // Whether the screen's template is registered; when it is not, logs "<label> <key> is not registered".
     static bool Exists(std::string_view label, std::string_view key);
     // The screen from the UI station, given `closeAfter`, then opened with its ShowAction. False when it
     // does not exist (logged as above).

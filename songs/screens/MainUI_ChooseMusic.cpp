@@ -532,7 +532,8 @@ void MainUI_ChooseMusic::OnCharacterChooseEvent() {
     if (!IsShow())
         return;
     if (!UIStation::HasPopupTemplate("PopupUI_CharacterChoose")) {
-        engine::Log::Message(std::string(Label) + " character picker PopupUI_CharacterChoose not built yet");
+        engine::Log::Message(std::string(Label) +
+                             " character picker PopupUI_CharacterChoose is not registered");
         return;
     }
     Play(static_cast<int>(eSound::SE_Click1));

@@ -4,13 +4,13 @@
 #include "ui/screens/MainUIBase.h"
 #include "ui/station/UIStation.h"
 
-std::string ScreenOpener::NotBuiltLine(std::string_view label, std::string_view key) {
-    return std::string(label) + " " + std::string(key) + " not built yet";
+std::string ScreenOpener::UnregisteredLine(std::string_view label, std::string_view key) {
+    return std::string(label) + " " + std::string(key) + " is not registered";
 }
 
 engine::Task<bool> ScreenOpener::Open(std::string label, std::string key) {
     if (!UIStation::HasMainUITemplate(key)) {
-        engine::Log::Message(NotBuiltLine(label, key));
+        engine::Log::Message(UnregisteredLine(label, key));
         co_return false;
     }
     MainUIBase* screen = co_await UIStation::Instance().CallMainUI(key);

@@ -82,7 +82,7 @@ engine::Task<void> MapObject_Building_WorkPlace::OnMakeCDFinish() {
         co_return;
     if (!result.IsSuccess)
         engine::Log::Warning("MapObject_Building_WorkPlace " + std::to_string(GetBuildingID()) +
-                             ": the finish check failed; the next countdown end or visit tries again (" +
+                             ": the finish check failed; the island's next visit checks again (" +
                              result.FailMessage + ")");
     GetBuildingValueStateData();
     std::shared_ptr<IIslandBuildingScreens> screens = IslandMapPorts::BuildingScreens();

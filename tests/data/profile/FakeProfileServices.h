@@ -11,7 +11,7 @@
 
 namespace profile_test {
 
-// Records what the profile asks of later subsystems. Popups stay open until the test closes them.
+// Records what the profile asks of higher folders. Popups stay open until the test closes them.
 struct FakeProfileServices {
     struct Dialogue : IDialogueManager {
         std::vector<int> targets;

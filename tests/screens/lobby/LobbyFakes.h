@@ -15,7 +15,7 @@
 
 namespace screens_test {
 
-// Stands for a full screen of a later subsystem: opening it only counts.
+// Stands for a full screen of a higher folder: opening it only counts.
 class StandInScreen : public MainView {
 public:
     int opened = 0;

@@ -357,10 +357,10 @@ TEST_F(MainUI_MainLobbyTest, AnExitToAScreenThatIsNotBuiltLogsAndStays) {
     EXPECT_TRUE(lobby->IsShow());
     EXPECT_FALSE(lobby->isHiding);
     EXPECT_TRUE(api->base.fetches.empty());
-    for (const char* line : {"MainUI_MainLobby: song select MainUI_ChooseMusic not built yet",
-                             "MainUI_MainLobby: shop screen MainUI_IAP not built yet",
-                             "MainUI_MainLobby: profile screen MainUI_PlayerData not built yet",
-                             "MainUI_MainLobby: island scene MainGame not built yet"})
+    for (const char* line : {"MainUI_MainLobby: song select MainUI_ChooseMusic is not registered",
+                             "MainUI_MainLobby: shop screen MainUI_IAP is not registered",
+                             "MainUI_MainLobby: profile screen MainUI_PlayerData is not registered",
+                             "MainUI_MainLobby: island scene MainGame is not registered"})
         EXPECT_TRUE(Log().Contains(engine::LogLevel::Message, line)) << line;
 }
 

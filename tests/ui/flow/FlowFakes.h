@@ -12,7 +12,7 @@
 #include "engine/tasks/TaskCombinators.h"
 #include "ui/services/UiServices.h"
 
-// Recording stand-ins for the services of later subsystems that the flow calls.
+// Recording stand-ins for the services of higher folders that the flow calls.
 namespace flow_fakes {
 
 struct Call {

@@ -63,7 +63,7 @@ TEST_F(LobbyTest, ThreeEntriesReportTheStoryClearOnce) {
     EXPECT_EQ(CountLines(MainLobby::EnteredLine), 3);
     EXPECT_EQ(journal->Count("story clear"), 1);
     EXPECT_TRUE(MainLobby::ReportStoryClear);
-    EXPECT_EQ(CountLines(ScreenOpener::NotBuiltLine("MainLobby: lobby screen", "MainUI_MainLobby")), 3)
+    EXPECT_EQ(CountLines(ScreenOpener::UnregisteredLine("MainLobby: lobby screen", "MainUI_MainLobby")), 3)
         << "the lobby screen is asked for on every entry";
 }
 
@@ -107,7 +107,7 @@ TEST_F(LobbyTest, AFailedVersionGateAtTheLobbyShowsTheUpdateMessageInsteadOfTheS
     RemoteConfigSyetem::Reset();
     EnterScene("MainLobby");
     EXPECT_EQ(journal->Count("update info"), 1);
-    EXPECT_FALSE(Log().Contains("MainUI_MainLobby not built yet"));
+    EXPECT_FALSE(Log().Contains("MainUI_MainLobby is not registered"));
     ASSERT_TRUE(messages->close);
     messages->close();
     EXPECT_TRUE(engine::Platform::QuitRequested());
@@ -135,7 +135,8 @@ TEST_F(LobbyTest, TheFirstStoryStepPlaysOncePerRunBeforeTheLobbyScreen) {
     auto dialogue = std::make_shared<RecordingDialogue>();
     ProfileServices::SetDialoguePopup(dialogue);
     ProfileServices::SetSongUnlocks(std::make_shared<RatedPlayer>());
-    const std::string screenLine = ScreenOpener::NotBuiltLine("MainLobby: lobby screen", "MainUI_MainLobby");
+    const std::string screenLine =
+        ScreenOpener::UnregisteredLine("MainLobby: lobby screen", "MainUI_MainLobby");
 
     EnterScene("MainLobby");
     EXPECT_EQ(dialogue->shown, (std::vector<std::string>{"M0_2_0"}));
@@ -227,10 +228,10 @@ TEST_F(LobbyTest, TheSongScenesOpenTheScreenOfTheirLogicalScene) {
         BRIMSceneManager::SetNowScene(entry.scene);
         EnterScene(std::string(BRIMSceneManager::LoadedSceneName(entry.scene)));
         if (entry.screen)
-            EXPECT_TRUE(Log().Contains(ScreenOpener::NotBuiltLine("Main_Com: screen", *entry.screen)))
+            EXPECT_TRUE(Log().Contains(ScreenOpener::UnregisteredLine("Main_Com: screen", *entry.screen)))
                 << *entry.screen;
         else
-            EXPECT_FALSE(Log().Contains("not built yet"))
+            EXPECT_FALSE(Log().Contains("is not registered"))
                 << "nothing opens in " << BRIMSceneManager::SceneName(entry.scene);
     }
 }

@@ -56,7 +56,7 @@ TEST_F(TitleFlowTest, OfflineATapOnTheTitleLeadsToTheLobby) {
     EXPECT_NEAR(static_cast<double>(engine::Time::FrameCount() - tapped), 60.0, 4.0);
     StepFrames(2);
     EXPECT_TRUE(Log().Contains(MainLobby::EnteredLine));
-    EXPECT_TRUE(Log().Contains("MainLobby: lobby screen MainUI_MainLobby not built yet"));
+    EXPECT_TRUE(Log().Contains("MainLobby: lobby screen MainUI_MainLobby is not registered"));
     EXPECT_FALSE(engine::Platform::QuitRequested());
 }
 

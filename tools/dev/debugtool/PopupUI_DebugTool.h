@@ -20,8 +20,8 @@
 // effects, skipped touch checks), the frame rate, window resolutions on Windows, test reports to the
 // platform services, the store-rating prompt and a song's record deletion. A play judged by automatic
 // play or with skipped touch checks is never recorded, uploaded or rewarded. The island entries run
-// the island base's refreshes; the story entry waits for the story, and until it registers its test
-// the entry is disabled with a note.
+// the island base's refreshes and the story entry previews a dialogue; an entry whose test this build
+// lacks is disabled with a note.
 class PopupUI_DebugTool : public PopupUIBase {
 public:
     static constexpr const char* TemplateName = "PopupUI_DebugTool";
@@ -67,7 +67,7 @@ public:
     // Template controls: the frame rate and the rating prompt.
     engine::ObjRef<engine::ui::Button> ButtonFPS;
     engine::ObjRef<engine::ui::Button> ButtonRequestReview;
-    // The notes beside the entries whose subsystems are not there yet.
+    // The notes beside the entries whose tests this build lacks.
     engine::ObjRef<engine::ui::Text> TextIslandNote;
     engine::ObjRef<engine::ui::Text> TextStoryNote;
 
