@@ -1,5 +1,6 @@
 #include "shop/screen/ShopCardTemplates.h"
 
+#include <optional>
 #include <string>
 
 #include "core/assets/eBundle.h"
@@ -39,17 +40,22 @@ void Card(const char* name, engine::Templates::Builder build) {
     engine::Templates::RegisterUI(std::string(BundleName(eBundle::ElementUI)), name, build);
 }
 
-// The card's plate, its price button at the bottom and its real-money mark in the top corner, or as far
-// down from it as `markDrop` (below a title or ribbon of the top edge).
+// The real-money mark's place in the card's top corner, or as far down from it as `drop` (below a
+// title or ribbon of the top edge).
+engine::Vector2 MarkCorner(engine::Vector2 size, float drop = 0.0f) {
+    return {-size.x / 2.0f + 100.0f, size.y / 2.0f - 34.0f - drop};
+}
+
+// The card's plate, its price button at the bottom and its real-money mark at `markAt` (by default in
+// the top corner).
 void Frame(engine::GameObject& root, engine::Vector2 size, engine::Color color, ElementIAP& card,
            engine::Vector2 pricePosition, engine::Vector2 priceSize = {240.0f, 66.0f},
-           float markDrop = 0.0f) {
+           std::optional<engine::Vector2> markAt = std::nullopt) {
     root.GetRectTransform()->SetSizeDelta(size);
     L::Framed(root, "ImageCard", {0.0f, 0.0f}, size, color);
     card.ElementIAP_ButtonBuy = WidgetTemplates::PriceButton(root, pricePosition, priceSize);
     engine::GameObject& mark =
-        L::Node(root, "ObjectRealMoney", {-size.x / 2.0f + 100.0f, size.y / 2.0f - 34.0f - markDrop},
-                {180.0f, 56.0f});
+        L::Node(root, "ObjectRealMoney", markAt.value_or(MarkCorner(size)), {180.0f, 56.0f});
     L::Box(mark, "ImageMark", {0.0f, 0.0f}, {180.0f, 56.0f}, ShopLook::RealMoney);
     L::Caption(mark, "TextMark", {0.0f, 0.0f}, {172.0f, 52.0f}, 20, Table, "RealMoney",
                engine::Color::White());
@@ -112,10 +118,10 @@ void BuildSongCard(engine::GameObject& root, ElementIAP_Song& card) {
 void BuildGemCard(engine::GameObject& root) {
     auto& card = root.AddComponent<ElementIAP_Gem>();
     const engine::Vector2 size = ShopCardTemplates::GemCardSize;
-    Frame(root, size, ShopLook::GemCard, card, {0.0f, -166.0f}, {230.0f, 66.0f}, 52.0f);
-    card.ImageIcon = Picture(root, "ImageIcon", {0.0f, 36.0f}, {220.0f, 220.0f});
     // The real-money mark lies on the picture's foot, inside its border.
-    card.ObjectRealMoney->GetRectTransform()->SetAnchoredPosition({0.0f, -40.0f});
+    Frame(root, size, ShopLook::GemCard, card, {0.0f, -166.0f}, {230.0f, 66.0f},
+          engine::Vector2{0.0f, -40.0f});
+    card.ImageIcon = Picture(root, "ImageIcon", {0.0f, 36.0f}, {220.0f, 220.0f});
     card.TextContent = Line(root, "TextContent", {0.0f, -102.0f}, {274.0f, 52.0f}, 30, L::Title);
     engine::GameObject& ribbon = L::Node(root, "ObjectBonusContent", {0.0f, 180.0f}, {260.0f, 48.0f});
     L::Box(ribbon, "ImageRibbon", {0.0f, 0.0f}, {260.0f, 48.0f}, ShopLook::Ribbon);
@@ -132,7 +138,7 @@ void BuildGemCard(engine::GameObject& root) {
 void BuildGiftCard(engine::GameObject& root) {
     auto& card = root.AddComponent<ElementIAP_GiftPack>();
     const engine::Vector2 size = ShopCardTemplates::GiftCardSize;
-    Frame(root, size, ShopLook::GiftCard, card, {0.0f, -206.0f}, {260.0f, 70.0f}, 66.0f);
+    Frame(root, size, ShopLook::GiftCard, card, {0.0f, -206.0f}, {260.0f, 70.0f}, MarkCorner(size, 66.0f));
     card.TextTitle = Line(root, "TextTitle", {0.0f, 214.0f}, {420.0f, 56.0f}, 40, L::Title);
     card.ImageIcon = Picture(root, "ImageIcon", {0.0f, 92.0f}, {210.0f, 190.0f});
     for (size_t i = 0; i < card.GiftPackContents.size(); ++i) {
@@ -150,7 +156,8 @@ void BuildGiftCard(engine::GameObject& root) {
 void BuildTreasureCard(engine::GameObject& root) {
     auto& card = root.AddComponent<ElementIAP_Adventure>();
     const engine::Vector2 size = ShopCardTemplates::TreasureCardSize;
-    Frame(root, size, ShopLook::TreasureCard, card, {0.0f, -206.0f}, {260.0f, 70.0f}, 66.0f);
+    Frame(root, size, ShopLook::TreasureCard, card, {0.0f, -206.0f}, {260.0f, 70.0f},
+          MarkCorner(size, 66.0f));
     card.TextContent = Line(root, "TextContent", {0.0f, 214.0f}, {420.0f, 56.0f}, 40, L::Title);
     card.ImageIcon = Picture(root, "ImageIcon", {0.0f, 56.0f}, {300.0f, 240.0f});
     card.TextDraw = Line(root, "TextDraw", {0.0f, -116.0f}, {420.0f, 84.0f}, 28, L::Body);
