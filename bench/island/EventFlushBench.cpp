@@ -19,6 +19,7 @@
 #include "net/services/BuildingMakeServiceClient.h"
 #include "net/services/CampfireQuestServiceClient.h"
 #include "player/items/ItemManager.h"
+#include "tests/tools/support/DevServerChannel.h"
 
 namespace island_bench {
 namespace {
@@ -61,28 +62,6 @@ void LocalReplay(benchmark::State& state) {
     state.counters["events"] = 100;
 }
 BENCHMARK(LocalReplay)->Unit(benchmark::kMicrosecond);
-
-// The calls of the development server's handler in this process, without the transport: the server's
-// share of a flush.
-class HandlerChannel final : public net::IRpcChannel {
-public:
-    explicit HandlerChannel(DevRequestHandler& handler) : handler_(handler) {}
-    engine::Task<void> UnaryCall(net::RpcCall call, net::RpcReplyReader read) override {
-        DevCall devCall;
-        devCall.path = call.method.substr(1);
-        for (const net::RpcHeader& header : call.headers)
-            devCall.metadata.emplace_back(header.key, header.value);
-        devCall.body = std::move(call.body);
-        const DevAnswer reply = handler_.Handle(devCall);
-        if (reply.status != DevAnswer::Ok)
-            throw net::RpcError(reply.status, reply.message);
-        read(reply.body);
-        co_return;
-    }
-
-private:
-    DevRequestHandler& handler_;
-};
 
 template <class Production, class Campfire>
 void Flush(benchmark::State& state, World& world, Production& production, Campfire& campfire) {
@@ -136,7 +115,7 @@ void ServerFlushWithoutTransport(benchmark::State& state) {
         state.SkipWithError(world.Error().c_str());
         return;
     }
-    auto channel = std::make_shared<HandlerChannel>(world.Handler());
+    auto channel = std::make_shared<devserver_test::DevServerChannel>(world.Handler());
     Service::BuildingMakeServiceClient production(channel);
     Service::CampfireQuestServiceClient campfire(channel);
     Flush(state, world, production, campfire);

@@ -1,5 +1,6 @@
 #include "missions/festivals/FestivalManager_Client.h"
 
+#include "core/services/RewardRefusal.h"
 #include "missions/festivals/FestivalRules.h"
 #include "missions/services/MissionRewardPopup.h"
 #include "player/countdown/CDSystem_Festival.h"
@@ -12,11 +13,8 @@ engine::Task<ServerAPIResult> FestivalManager_Client::StartFestival(int CharID, 
                                                                     RewardCallBack rewardCallBack,
                                                                     bool /*isRepeatApi*/) {
     const ServerAPIResult check = FestivalRules::CheckStartFestival(CharID);
-    if (!check.IsSuccess) {
-        if (rewardCallBack)
-            rewardCallBack(false);
-        co_return check;
-    }
+    if (!check.IsSuccess)
+        co_return RewardRefusal::Refuse(check, rewardCallBack);
     FestivalValueStateData started;
     const WorkFinishResult result = FestivalRules::StartFestival(CharID, isEndClear, started);
     PlayerServices::Missions()->FestivalCountdown(started.MapID).Init(started);

@@ -1,5 +1,6 @@
 #include "missions/festivals/FestivalManager_Server.h"
 
+#include "core/services/RewardRefusal.h"
 #include "data/merge/ApiSaveTranformer.h"
 #include "data/save/SaveDataSystem.h"
 #include "island/base/work/WorkReplies.h"
@@ -61,11 +62,8 @@ engine::Task<ServerAPIResult> FestivalManager_Server::StartFestival(int CharID, 
             return MergeStart(reply, CharID, finish);
         });
     const ServerAPIResult result = co_await std::move(run);
-    if (!result.IsSuccess) {
-        if (rewardCallBack)
-            rewardCallBack(false);
-        co_return result;
-    }
+    if (!result.IsSuccess)
+        co_return RewardRefusal::Refuse(result, rewardCallBack);
     engine::Task<void> shown =
         MissionRewardPopup::ShowFestival(finish.Work.PlaceID, finish.Mission, finish.AddExpResult,
                                          MissionRewardPopup::Closing(rewardCallBack));

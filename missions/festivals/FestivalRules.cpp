@@ -17,14 +17,12 @@
 
 namespace {
 
+// A festival's own work counts under no festival.
 WorkValueStateData NewWork(int mapID, int festivalID, int CharID, int propsID) {
-    WorkValueStateData work(CharID);
-    work.WorkType = eWorkType::Festival;
-    work.MapID = mapID;
+    WorkValueStateData work = IslandRecords::NewWork(eWorkType::Festival, mapID, CharID, propsID,
+                                                     FestivalRules::FestivalMissionID(festivalID));
     work.PlaceID = festivalID;
     work.Mode = 1;
-    work.UseItem = propsID;
-    work.MissionID = FestivalRules::FestivalMissionID(festivalID);
     work.NowFest = -1;
     return work;
 }
@@ -33,10 +31,6 @@ EffectMathData StartNumbers(int festivalID, const WorkValueStateData& work) {
     EffectMathData data;
     EffectManager::FestivalStart(festivalID, FestivalRules::MathFestivalNeedItems(festivalID), work, data);
     return data;
-}
-
-bool HasProp(int propsID) {
-    return propsID > 0;
 }
 
 bool IsMeetingPlace(int mapID, int buildingID) {
@@ -102,7 +96,7 @@ ServerAPIResult FestivalRules::CheckDoFestival(int mapID, int buildingID, int fe
     if (!CharacterStaminaSystem::HasStamina(CharID, data.CostStamina))
         return IslandRecords::NotEnough("stamina of character " + std::to_string(CharID));
     std::vector<ItemValueStateData> spends = data.NeedItems;
-    if (HasProp(propsID))
+    if (IslandRecords::HasProp(propsID))
         spends.emplace_back(propsID, 1);
     if (!ItemManager::CanSpend(mapID, spends))
         return IslandRecords::NotEnough("items of festival " + std::to_string(festivalID));
@@ -122,7 +116,7 @@ void FestivalRules::DoFestival(int mapID, int buildingID, int festivalID, int Ch
     const EffectMathData data = StartNumbers(festivalID, work);
     ItemManager::ReduceItems(mapID, data.NeedItems);
     CharacterStaminaSystem::ReduceStamina(CharID, data.CostStamina);
-    if (HasProp(propsID))
+    if (IslandRecords::HasProp(propsID))
         ItemManager::ReduceItem(mapID, propsID, 1);
 }
 

@@ -1,24 +1,8 @@
 #include "missions/hunts/HuntAreaManager_Client.h"
 
+#include "core/services/RewardRefusal.h"
 #include "missions/hunts/HuntAreaRules.h"
 #include "missions/services/MissionRewardPopup.h"
-
-namespace {
-
-ServerAPIResult Refuse(const ServerAPIResult& refusal,
-                       const IHuntAreaManager::RewardCallBack& rewardCallBack) {
-    if (rewardCallBack)
-        rewardCallBack(false);
-    return refusal;
-}
-
-engine::Task<void> Show(const WorkFinishResult& result, IHuntAreaManager::RewardCallBack rewardCallBack) {
-    engine::Task<void> shown = MissionRewardPopup::ShowMissionPoint(
-        result.Mission, result.AddExpResult, MissionRewardPopup::Closing(rewardCallBack));
-    co_await std::move(shown);
-}
-
-}  // namespace
 
 HuntAreaManager_Client::HuntAreaManager_Client(std::shared_ptr<HuntAreaManager_Getter_Client> getter)
     : getter_(std::move(getter)) {}
@@ -44,9 +28,9 @@ engine::Task<ServerAPIResult> HuntAreaManager_Client::FinishHuntArea(int mapID, 
                                                                      bool /*isRepeatApi*/) {
     const ServerAPIResult check = HuntAreaRules::CheckFinishHuntArea(mapID, huntAreaID);
     if (!check.IsSuccess)
-        co_return Refuse(check, rewardCallBack);
+        co_return RewardRefusal::Refuse(check, rewardCallBack);
     const WorkFinishResult result = HuntAreaRules::FinishHuntArea(mapID, huntAreaID);
-    engine::Task<void> shown = Show(result, std::move(rewardCallBack));
+    engine::Task<void> shown = MissionRewardPopup::ShowFinished(result, std::move(rewardCallBack));
     co_await std::move(shown);
     co_return ServerAPIResult::Success();
 }
@@ -65,9 +49,9 @@ engine::Task<ServerAPIResult> HuntAreaManager_Client::FinishHuntArea_Song(int Ch
                                                                           bool /*isRepeatApi*/) {
     const ServerAPIResult check = HuntAreaRules::CheckWorkHunt(CharID);
     if (!check.IsSuccess)
-        co_return Refuse(check, rewardCallBack);
+        co_return RewardRefusal::Refuse(check, rewardCallBack);
     const WorkFinishResult result = HuntAreaRules::FinishHuntArea_Song(CharID);
-    engine::Task<void> shown = Show(result, std::move(rewardCallBack));
+    engine::Task<void> shown = MissionRewardPopup::ShowFinished(result, std::move(rewardCallBack));
     co_await std::move(shown);
     co_return ServerAPIResult::Success();
 }

@@ -12,19 +12,6 @@ namespace {
 
 using Client = Service::HuntAreaServiceClient;
 
-engine::Task<ServerAPIResult> ShowCollected(ServerAPIResult result, const WorkFinishResult& finish,
-                                            IHuntAreaManager::RewardCallBack rewardCallBack) {
-    if (!result.IsSuccess) {
-        if (rewardCallBack)
-            rewardCallBack(false);
-        co_return result;
-    }
-    engine::Task<void> shown = MissionRewardPopup::ShowMissionPoint(
-        finish.Mission, finish.AddExpResult, MissionRewardPopup::Closing(rewardCallBack));
-    co_await std::move(shown);
-    co_return result;
-}
-
 }  // namespace
 
 HuntAreaManager_Server::HuntAreaManager_Server(std::shared_ptr<HuntAreaManager_Getter_Server> getter,
@@ -97,7 +84,8 @@ engine::Task<ServerAPIResult> HuntAreaManager_Server::FinishHuntArea(int mapID, 
                                                 HuntAreaManagerBase::HuntMissionID(huntAreaID), false);
         });
     const ServerAPIResult result = co_await std::move(run);
-    engine::Task<ServerAPIResult> shown = ShowCollected(result, finish, std::move(rewardCallBack));
+    engine::Task<ServerAPIResult> shown =
+        MissionRewardPopup::ShowCollected(result, finish, std::move(rewardCallBack));
     co_return co_await std::move(shown);
 }
 
@@ -138,6 +126,7 @@ engine::Task<ServerAPIResult> HuntAreaManager_Server::FinishHuntArea_Song(int Ch
                                                 false);
         });
     const ServerAPIResult result = co_await std::move(run);
-    engine::Task<ServerAPIResult> shown = ShowCollected(result, finish, std::move(rewardCallBack));
+    engine::Task<ServerAPIResult> shown =
+        MissionRewardPopup::ShowCollected(result, finish, std::move(rewardCallBack));
     co_return co_await std::move(shown);
 }

@@ -13,7 +13,6 @@
 #include "player/items/ItemManager.h"
 #include "player/profile/PlayerInfoManager.h"
 #include "player/profile/PlayerMissionCounters.h"
-#include "player/services/PlayerServices.h"
 
 namespace {
 
@@ -27,19 +26,7 @@ MissionValueStateData* HuntRecord(int mapID, int huntAreaID) {
 }
 
 WorkValueStateData NewWork(int mapID, const std::string& missionID, int CharID, int selectPropsID) {
-    WorkValueStateData work(CharID);
-    work.WorkType = eWorkType::HuntArea;
-    work.MapID = mapID;
-    work.MissionID = missionID;
-    work.Mode = 0;
-    work.UseItem = selectPropsID;
-    std::shared_ptr<IMissionRules> missions = PlayerServices::Missions();
-    work.NowFest = missions->IsFestivalWorking(mapID) ? missions->GetNowWorkingFestivalID(mapID) : -1;
-    return work;
-}
-
-bool HasProp(int selectPropsID) {
-    return selectPropsID > 0;
+    return IslandRecords::NewWork(eWorkType::HuntArea, mapID, CharID, selectPropsID, missionID);
 }
 
 WorkFinishResult Collect(MissionValueStateData mission, const WorkValueStateData& work) {
@@ -86,7 +73,8 @@ ServerAPIResult HuntAreaRules::CheckDoHuntArea(int mapID, int huntAreaID, int Ch
     EffectManager::HuntMissionStart(*hunt, NewWork(mapID, record->ID, CharID, selectPropsID), preview, data);
     if (!CharacterStaminaSystem::HasStamina(CharID, data.CostStamina))
         return IslandRecords::NotEnough("stamina of character " + std::to_string(CharID));
-    if (HasProp(selectPropsID) && !ItemManager::CanSpend(mapID, {ItemValueStateData(selectPropsID, 1)}))
+    if (IslandRecords::HasProp(selectPropsID) &&
+        !ItemManager::CanSpend(mapID, {ItemValueStateData(selectPropsID, 1)}))
         return IslandRecords::NotEnough("prop " + std::to_string(selectPropsID));
     if (ItemManager::IsItemFull(mapID))
         return IslandRecords::NotEnough("room in the storage of island " + std::to_string(mapID));
@@ -134,7 +122,7 @@ void HuntAreaRules::DoHuntArea(int mapID, int huntAreaID, int CharID, int select
     save.Set_MissionValueStateData(mapID, id, std::move(m));
     save.Set_WorkValueStateData(CharID, work);
     CharacterStaminaSystem::ReduceStamina(CharID, data.CostStamina);
-    if (HasProp(selectPropsID))
+    if (IslandRecords::HasProp(selectPropsID))
         ItemManager::ReduceItem(mapID, selectPropsID, 1);
 }
 

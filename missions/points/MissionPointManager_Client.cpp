@@ -1,18 +1,8 @@
 #include "missions/points/MissionPointManager_Client.h"
 
+#include "core/services/RewardRefusal.h"
 #include "missions/points/MissionPointRules.h"
 #include "missions/services/MissionRewardPopup.h"
-
-namespace {
-
-ServerAPIResult Refuse(const ServerAPIResult& refusal,
-                       const IMissionPointManager::RewardCallBack& rewardCallBack) {
-    if (rewardCallBack)
-        rewardCallBack(false);
-    return refusal;
-}
-
-}  // namespace
 
 MissionPointManager_Client::MissionPointManager_Client(
     std::shared_ptr<MissionPointManager_Getter_Client> getter)
@@ -43,10 +33,9 @@ engine::Task<ServerAPIResult> MissionPointManager_Client::FinishMissionPoint(int
                                                                              bool /*isRepeatApi*/) {
     const ServerAPIResult check = MissionPointRules::CheckFinishMissionPoint(mapID, missionPointID);
     if (!check.IsSuccess)
-        co_return Refuse(check, rewardCallBack);
+        co_return RewardRefusal::Refuse(check, rewardCallBack);
     const WorkFinishResult result = MissionPointRules::FinishMissionPoint(mapID, missionPointID);
-    engine::Task<void> shown = MissionRewardPopup::ShowMissionPoint(
-        result.Mission, result.AddExpResult, MissionRewardPopup::Closing(rewardCallBack));
+    engine::Task<void> shown = MissionRewardPopup::ShowFinished(result, rewardCallBack);
     co_await std::move(shown);
     co_return ServerAPIResult::Success();
 }
@@ -64,10 +53,9 @@ engine::Task<ServerAPIResult> MissionPointManager_Client::FinishMissionPoint_Son
     int CharID, bool isEndClear, RewardCallBack rewardCallBack, bool /*isRepeatApi*/) {
     const ServerAPIResult check = MissionPointRules::CheckFinishMissionPoint_Song(CharID);
     if (!check.IsSuccess)
-        co_return Refuse(check, rewardCallBack);
+        co_return RewardRefusal::Refuse(check, rewardCallBack);
     const WorkFinishResult result = MissionPointRules::FinishMissionPoint_Song(CharID, isEndClear);
-    engine::Task<void> shown = MissionRewardPopup::ShowMissionPoint(
-        result.Mission, result.AddExpResult, MissionRewardPopup::Closing(rewardCallBack));
+    engine::Task<void> shown = MissionRewardPopup::ShowFinished(result, rewardCallBack);
     co_await std::move(shown);
     co_return ServerAPIResult::Success();
 }

@@ -17,19 +17,6 @@ bool MergeCollect(const wire::ResponseResult& reply, int mapID, const WorkFinish
                                         finish.Mission.TasksFinish == 1);
 }
 
-engine::Task<ServerAPIResult> ShowCollected(ServerAPIResult result, const WorkFinishResult& finish,
-                                            IMissionPointManager::RewardCallBack rewardCallBack) {
-    if (!result.IsSuccess) {
-        if (rewardCallBack)
-            rewardCallBack(false);
-        co_return result;
-    }
-    engine::Task<void> shown = MissionRewardPopup::ShowMissionPoint(
-        finish.Mission, finish.AddExpResult, MissionRewardPopup::Closing(rewardCallBack));
-    co_await std::move(shown);
-    co_return result;
-}
-
 }  // namespace
 
 MissionPointManager_Server::MissionPointManager_Server(
@@ -101,7 +88,8 @@ engine::Task<ServerAPIResult> MissionPointManager_Server::FinishMissionPoint(int
             return MergeCollect(reply, mapID, finish);
         });
     const ServerAPIResult result = co_await std::move(run);
-    engine::Task<ServerAPIResult> shown = ShowCollected(result, finish, std::move(rewardCallBack));
+    engine::Task<ServerAPIResult> shown =
+        MissionRewardPopup::ShowCollected(result, finish, std::move(rewardCallBack));
     co_return co_await std::move(shown);
 }
 
@@ -139,7 +127,8 @@ engine::Task<ServerAPIResult> MissionPointManager_Server::FinishMissionPoint_Son
             return MergeCollect(reply, finish.Work.MapID, finish);
         });
     const ServerAPIResult result = co_await std::move(run);
-    engine::Task<ServerAPIResult> shown = ShowCollected(result, finish, std::move(rewardCallBack));
+    engine::Task<ServerAPIResult> shown =
+        MissionRewardPopup::ShowCollected(result, finish, std::move(rewardCallBack));
     co_return co_await std::move(shown);
 }
 

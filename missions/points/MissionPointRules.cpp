@@ -25,19 +25,10 @@ const HuntAreaSetting* HuntOf(int mapID, int huntID) {
 }
 
 WorkValueStateData NewWork(int mapID, const MissionValueStateData& mission, int CharID, int selectPropsID) {
-    WorkValueStateData work(CharID);
-    work.WorkType = eWorkType::MissionPoint;
-    work.MapID = mapID;
-    work.MissionID = mission.ID;
+    WorkValueStateData work =
+        IslandRecords::NewWork(eWorkType::MissionPoint, mapID, CharID, selectPropsID, mission.ID);
     work.Mode = 1;
-    work.UseItem = selectPropsID;
-    std::shared_ptr<IMissionRules> missions = PlayerServices::Missions();
-    work.NowFest = missions->IsFestivalWorking(mapID) ? missions->GetNowWorkingFestivalID(mapID) : -1;
     return work;
-}
-
-bool HasProp(int selectPropsID) {
-    return selectPropsID > 0;
 }
 
 // The character's work's mission, or null.
@@ -122,7 +113,8 @@ ServerAPIResult MissionPointRules::CheckDoMissionPoint(int mapID, const std::str
     EffectManager::HuntMissionStart(*hunt, NewWork(mapID, *mission, CharID, selectPropsID), *mission, data);
     if (!CharacterStaminaSystem::HasStamina(CharID, data.CostStamina))
         return IslandRecords::NotEnough("stamina of character " + std::to_string(CharID));
-    if (HasProp(selectPropsID) && !ItemManager::CanSpend(mapID, {ItemValueStateData(selectPropsID, 1)}))
+    if (IslandRecords::HasProp(selectPropsID) &&
+        !ItemManager::CanSpend(mapID, {ItemValueStateData(selectPropsID, 1)}))
         return IslandRecords::NotEnough("prop " + std::to_string(selectPropsID));
     return ServerAPIResult::Success();
 }
@@ -156,7 +148,7 @@ void MissionPointRules::DoMissionPoint(int mapID, const std::string& missionPoin
     EffectMathData data;
     EffectManager::HuntMissionStart(hunt, work, mission, data);
     CharacterStaminaSystem::ReduceStamina(CharID, data.CostStamina);
-    if (HasProp(selectPropsID))
+    if (IslandRecords::HasProp(selectPropsID))
         ItemManager::ReduceItem(mapID, selectPropsID, 1);
 }
 

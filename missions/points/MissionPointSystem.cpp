@@ -22,11 +22,6 @@ const SearchPointData* PointRow(int id) {
     return TableManager::SearchPointTable.GetData(id);
 }
 
-int MapLevel(int mapID) {
-    const MapValueStateData* map = IslandRecords::FindMap(mapID);
-    return map != nullptr ? map->Level : MapValueStateData().Level;
-}
-
 int RandomPath() {
     return engine::Random::Range(0, 6);
 }
@@ -41,13 +36,6 @@ int HuntAreaOf(int mapID, int areaID) {
             return id;
     }
     return 0;
-}
-
-int RollFrom(std::vector<int> pool) {
-    if (pool.empty())
-        return MissionPointSystem::EmptyPoolSearchPointID;
-    CommonMethod::RandomSort(pool);
-    return CommonMethod::GetRandomElement(pool);
 }
 
 template <typename Row>
@@ -91,8 +79,14 @@ void AppendSPRewards(const MissionValueStateData& m, std::vector<ItemValueStateD
 
 }  // namespace
 
-int MissionPointSystem::CombineValue(int mapLevel, int buildingLookoutLevel) {
-    return mapLevel * MapLevelAdd + buildingLookoutLevel * BuildingLookoutLevelAdd + BaseCombineValue;
+const SearchPointDraw& MissionPointSystem::Draw() {
+    static constexpr SearchPointDraw draw({.MapLevelAdd = MapLevelAdd,
+                                           .BuildingLookoutLevelAdd = BuildingLookoutLevelAdd,
+                                           .BaseCombineValue = BaseCombineValue,
+                                           .RewardCountMultiplier = 2,
+                                           .Owner = "MissionPointSystem",
+                                           .LookoutLevel = &MissionPointSystem::LookoutLevel});
+    return draw;
 }
 
 int MissionPointSystem::LookoutLevel(int mapID) {
@@ -108,12 +102,6 @@ int MissionPointSystem::LookoutLevel(int mapID) {
     return 0;
 }
 
-bool MissionPointSystem::IsAttrbuteSmaller(int attribute, int attributeValue, int mapLevel,
-                                           int buildingLookoutLevel, int bonusCombineValue) {
-    return attribute == -1 ||
-           CombineValue(mapLevel, buildingLookoutLevel) + bonusCombineValue >= attributeValue;
-}
-
 bool MissionPointSystem::IsAttributeEnough(int CharID, int attributeType, int attributeValue) {
     if (attributeType < 0 || attributeType > 4)
         return true;
@@ -121,93 +109,15 @@ bool MissionPointSystem::IsAttributeEnough(int CharID, int attributeType, int at
            attributeValue;
 }
 
-std::vector<int> MissionPointSystem::GetSearchPointPool(const HuntAreaSetting& hunt, int mapLevel,
-                                                        int buildingLookoutLevel, int bonusCombineValue,
-                                                        bool doReapeat) {
-    std::vector<int> pool;
-    for (const auto& [id, entry] : hunt.AreaSearchPointDatas) {
-        const SearchPointData* row = PointRow(id);
-        if (row == nullptr)
-            continue;
-        if (!IsAttrbuteSmaller(row->Attribute1, row->Attribute1_Value, mapLevel, buildingLookoutLevel,
-                               bonusCombineValue) ||
-            !IsAttrbuteSmaller(row->Attribute2, row->Attribute2_Value, mapLevel, buildingLookoutLevel,
-                               bonusCombineValue))
-            continue;
-        const int times = doReapeat ? entry.InPoolCount1 : 1;
-        for (int i = 0; i < times; ++i)
-            pool.push_back(id);
-    }
-    return pool;
-}
-
 std::vector<int> MissionPointSystem::GetSearchPointPool(const HuntAreaSetting& hunt, int CharID,
                                                         bool doReapeat) {
-    std::vector<int> pool;
-    for (const auto& [id, entry] : hunt.AreaSearchPointDatas) {
-        const SearchPointData* row = PointRow(id);
-        if (row == nullptr)
-            continue;
-        if (!IsAttributeEnough(CharID, row->Attribute1, row->Attribute1_Value) ||
-            !IsAttributeEnough(CharID, row->Attribute2, row->Attribute2_Value))
-            continue;
-        const int times = doReapeat ? entry.InPoolCount1 : 1;
-        for (int i = 0; i < times; ++i)
-            pool.push_back(id);
-    }
-    return pool;
-}
-
-int MissionPointSystem::RandomSearchPointID(const HuntAreaSetting& hunt, int mapLevel,
-                                            int buildingLookoutLevel, int bonusCombineValue) {
-    return RollFrom(GetSearchPointPool(hunt, mapLevel, buildingLookoutLevel, bonusCombineValue, true));
-}
-
-int MissionPointSystem::RandomSearchPointID(const HuntAreaSetting& hunt, int CharID) {
-    return RollFrom(GetSearchPointPool(hunt, CharID, true));
-}
-
-int MissionPointSystem::RandomSearchPointID_HuntOnly(const HuntAreaSetting& hunt, int mapLevel,
-                                                     int buildingLookoutLevel, int bonusCombineValue) {
-    std::vector<int> pool = GetSearchPointPool(hunt, mapLevel, buildingLookoutLevel, bonusCombineValue, true);
-    std::erase_if(pool, [](int id) {
-        const SearchPointData* row = PointRow(id);
-        return row == nullptr || row->Type != SearchPointTable::TypeHunt;
-    });
-    return RollFrom(std::move(pool));
-}
-
-bool MissionPointSystem::IsAddReward(int itemID, float percent, int minCount, int maxCount,
-                                     std::vector<ItemValueStateData>& list) {
-    if (itemID == NoneItemID)
-        return false;
-    if (engine::Random::Value() > percent / 100.0f)
-        return false;
-    const int n = engine::Random::Range(minCount, maxCount + 1);
-    list.emplace_back(itemID, n * 2);
-    return true;
-}
-
-void MissionPointSystem::MathRewardItem(int searchPointID, bool isLast,
-                                        std::vector<ItemValueStateData>& list) {
-    const SearchPointData* row = PointRow(searchPointID);
-    if (row == nullptr) {
-        engine::Log::Warning("MissionPointSystem: search point " + std::to_string(searchPointID) +
-                             " has no row; no reward rolled");
-        return;
-    }
-    const int a = IsAddReward(row->Item_Id3, static_cast<float>(row->Percent_3), row->Item_Countmin3,
-                              row->Item_Countmax3, list)
-                      ? 1
-                      : 0;
-    const int b = IsAddReward(row->Item_Id2, static_cast<float>(row->Percent_2), row->Item_Countmin2,
-                              row->Item_Countmax2, list)
-                      ? 1
-                      : 0;
-    const int limit = isLast ? 5 : 2;
-    if (a + b < limit)
-        IsAddReward(row->Item_Id1, static_cast<float>(row->Percent_1), row->Item_Countmin1,
-                    row->Item_Countmax1, list);
+    return SearchPointDraw::Pool(
+        hunt,
+        [&](const SearchPointData& row) {
+            return IsAttributeEnough(CharID, row.Attribute1, row.Attribute1_Value) &&
+                   IsAttributeEnough(CharID, row.Attribute2, row.Attribute2_Value);
+        },
+        doReapeat);
 }
 
 ItemValueStateData MissionPointSystem::GetDailyTasksRewardItems(const SearchPointWorkingData& point) {
@@ -242,7 +152,7 @@ MissionValueStateData MissionPointSystem::CreateMissionPoint(int mapID, int hunt
         return m;
     }
     m.CostSta = PlayerServices::Missions()->MissionPointCostStamina(*hunt);
-    const int mapLevel = MapLevel(mapID);
+    const int mapLevel = SearchPointDraw::MapLevel(mapID);
     const int lookout = LookoutLevel(mapID);
     for (int i = 0; i < hunt->DefaultMissionCount; ++i)
         m.PointDatas.emplace_back(RandomSearchPointID(*hunt, mapLevel, lookout, 0));
@@ -326,30 +236,6 @@ void MissionPointSystem::RefreshMissionPoint(int mapID) {
         save.Set_MissionValueStateData(mapID, id, CreateMissionPoint(mapID, huntID, id, -1));
         ++open;
     }
-}
-
-void MissionPointSystem::MathSPPoint(const HuntAreaSetting& hunt, int mapID, MissionValueStateData& m) {
-    m.SPPointData.reset();
-    m.SPEventData.reset();
-    m.SPClear = 0;
-    if (!(engine::Random::Value() < SPPointSkipValue))
-        return;
-    engine::Log::Message("計算特殊點");
-    if (engine::Random::Value() < 0.5f) {
-        engine::Log::Message("生成SP挑戰事件");
-        const int id = RandomSearchPointID_HuntOnly(hunt, MapLevel(mapID), LookoutLevel(mapID),
-                                                    SPPointBonusCombineValue);
-        SearchPointWorkingData point(id);
-        MathRewardItem(id, false, point.RewardItems);
-        m.SPPointData = std::move(point);
-        return;
-    }
-    engine::Log::Message("生成選項事件");
-    if (hunt.ChooseEventIDList.empty())
-        return;
-    SPEventPointData event;
-    event.ChoosetEventID = CommonMethod::GetRandomElement(hunt.ChooseEventIDList);
-    m.SPEventData = std::move(event);
 }
 
 MissionValueStateData MissionPointSystem::CreateMissionPoint_GameTask(int mapID, int AreaID,

@@ -10,6 +10,7 @@
 #include "data/tables/tasks/ActivityTaskData.h"
 #include "data/tables/tasks/GameTaskData.h"
 #include "data/tables/tasks/SearchPointData.h"
+#include "missions/points/SearchPointDraw.h"
 
 // Rolls the generated mission points of the islands (search point, rewards, challenge, white-stone
 // bonus, place), the special point of a hunt, and builds the missions of game and activity tasks and
@@ -24,36 +25,54 @@ public:
     static constexpr int BaseCreateCount = 1;
     static constexpr int LimitCeateCount = 4;
     static constexpr float Sort2AttributeValueBase = 1.2f;
-    static constexpr int NoneItemID = -1;
-    // The search point an empty pool gives.
-    static constexpr int EmptyPoolSearchPointID = 100000;
-    // The bonus on the combine value of a special point's roll.
-    static constexpr int SPPointBonusCombineValue = 50;
-    // A special point is rolled unless a random value reaches this (practically always).
-    static constexpr float SPPointSkipValue = 1.0f;
+    static constexpr int NoneItemID = SearchPointDraw::NoneItemID;
+    static constexpr int EmptyPoolSearchPointID = SearchPointDraw::EmptyPoolSearchPointID;
     // The lookout building's type in the island layout.
     static constexpr int LookoutBuildingType = 6;
     static constexpr int WhiteStoneID = 100005;
 
-    static int CombineValue(int mapLevel, int buildingLookoutLevel);
+    // The mission points' numbers of the search-point draws: the island and lookout levels count 25
+    // each over a base of 25, and a drawn reward count is doubled.
+    static const SearchPointDraw& Draw();
+
+    static int CombineValue(int mapLevel, int buildingLookoutLevel) {
+        return Draw().CombineValue(mapLevel, buildingLookoutLevel);
+    }
+    // The level of the island's first lookout (0 without one).
     static int LookoutLevel(int mapID);
     static bool IsAttrbuteSmaller(int attribute, int attributeValue, int mapLevel, int buildingLookoutLevel,
-                                  int bonusCombineValue);
+                                  int bonusCombineValue) {
+        return Draw().IsAttrbuteSmaller(attribute, attributeValue, mapLevel, buildingLookoutLevel,
+                                        bonusCombineValue);
+    }
+    // The character's own attribute reaches the value (an unknown attribute always does).
     static bool IsAttributeEnough(int CharID, int attributeType, int attributeValue);
 
     static std::vector<int> GetSearchPointPool(const HuntAreaSetting& hunt, int mapLevel,
                                                int buildingLookoutLevel, int bonusCombineValue,
-                                               bool doReapeat);
+                                               bool doReapeat) {
+        return Draw().LevelPool(hunt, mapLevel, buildingLookoutLevel, bonusCombineValue, doReapeat);
+    }
     static std::vector<int> GetSearchPointPool(const HuntAreaSetting& hunt, int CharID, bool doReapeat);
     static int RandomSearchPointID(const HuntAreaSetting& hunt, int mapLevel, int buildingLookoutLevel,
-                                   int bonusCombineValue);
-    static int RandomSearchPointID(const HuntAreaSetting& hunt, int CharID);
+                                   int bonusCombineValue) {
+        return Draw().RandomSearchPointID(hunt, mapLevel, buildingLookoutLevel, bonusCombineValue);
+    }
+    static int RandomSearchPointID(const HuntAreaSetting& hunt, int CharID) {
+        return SearchPointDraw::RollFrom(GetSearchPointPool(hunt, CharID, true));
+    }
     static int RandomSearchPointID_HuntOnly(const HuntAreaSetting& hunt, int mapLevel,
-                                            int buildingLookoutLevel, int bonusCombineValue);
+                                            int buildingLookoutLevel, int bonusCombineValue) {
+        return Draw().RandomSearchPointID_HuntOnly(hunt, mapLevel, buildingLookoutLevel, bonusCombineValue);
+    }
 
     static bool IsAddReward(int itemID, float percent, int minCount, int maxCount,
-                            std::vector<ItemValueStateData>& list);
-    static void MathRewardItem(int searchPointID, bool isLast, std::vector<ItemValueStateData>& list);
+                            std::vector<ItemValueStateData>& list) {
+        return Draw().IsAddReward(itemID, percent, minCount, maxCount, list);
+    }
+    static void MathRewardItem(int searchPointID, bool isLast, std::vector<ItemValueStateData>& list) {
+        Draw().MathRewardItem(searchPointID, isLast, list);
+    }
     static ItemValueStateData GetDailyTasksRewardItems(const SearchPointWorkingData& point);
 
     // The requirement a point sorts by; the rule that p goes after q.
@@ -65,7 +84,9 @@ public:
     // Unlocked areas 0 -> 1, 1..4 -> 2, 5..8 -> 3, 9 and more -> 4.
     static int TargetCount(int unlockedAreas);
     static void RefreshMissionPoint(int mapID);
-    static void MathSPPoint(const HuntAreaSetting& hunt, int mapID, MissionValueStateData& m);
+    static void MathSPPoint(const HuntAreaSetting& hunt, int mapID, MissionValueStateData& m) {
+        Draw().MathSPPoint(hunt, mapID, m);
+    }
     // The island's saved mission points (neither game nor activity tasks), in the save's order.
     static std::vector<const MissionValueStateData*> SavedMissionPoints(int mapID);
     static bool IsTaskID(const std::string& id);

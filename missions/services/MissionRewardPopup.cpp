@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/services/RewardRefusal.h"
 #include "core/services/ServiceSlot.h"
 
 namespace {
@@ -40,6 +41,21 @@ std::function<void()> MissionRewardPopup::Closing(std::function<void(bool)> rewa
         if (rewardCallBack)
             rewardCallBack(true);
     };
+}
+
+engine::Task<void> MissionRewardPopup::ShowFinished(const WorkFinishResult& finish,
+                                                    std::function<void(bool)> rewardCallBack) {
+    return ShowMissionPoint(finish.Mission, finish.AddExpResult, Closing(std::move(rewardCallBack)));
+}
+
+engine::Task<ServerAPIResult> MissionRewardPopup::ShowCollected(ServerAPIResult result,
+                                                                const WorkFinishResult& finish,
+                                                                std::function<void(bool)> rewardCallBack) {
+    if (!result.IsSuccess)
+        co_return RewardRefusal::Refuse(result, rewardCallBack);
+    engine::Task<void> shown = ShowFinished(finish, std::move(rewardCallBack));
+    co_await std::move(shown);
+    co_return result;
 }
 
 void MissionRewardPopup::SetPresenter(std::shared_ptr<IMissionRewardPresenter> presenter) {

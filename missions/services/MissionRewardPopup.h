@@ -3,10 +3,12 @@
 #include <functional>
 #include <memory>
 
+#include "core/services/ServerAPIResult.h"
 #include "data/merge/services/CharacterAddExpResult.h"
 #include "data/save/model/ItemValueStateData.h"
 #include "data/save/model/MissionValueStateData.h"
 #include "engine/tasks/Task.h"
+#include "island/base/work/WorkFinishResult.h"
 
 // Shows the reward popups of the mission families (a collect's work-finish popup, a claimed or
 // redeemed reward's stack); `close` runs once when the player closes it.
@@ -43,6 +45,13 @@ public:
     static engine::Task<void> ShowUnlock(ItemValueStateData entry, std::function<void()> close);
     // The close action that tells a reward callback true.
     static std::function<void()> Closing(std::function<void(bool)> rewardCallBack);
+    // The work-finish popup of a collected work's mission; the callback hears true when it closes.
+    static engine::Task<void> ShowFinished(const WorkFinishResult& finish,
+                                           std::function<void(bool)> rewardCallBack);
+    // A server's collect: its popup once `result` succeeded, else the callback hears false; then
+    // `result` as it came.
+    static engine::Task<ServerAPIResult> ShowCollected(ServerAPIResult result, const WorkFinishResult& finish,
+                                                       std::function<void(bool)> rewardCallBack);
 
     static void SetPresenter(std::shared_ptr<IMissionRewardPresenter> presenter);
 };

@@ -9,15 +9,8 @@
 
 namespace {
 
-engine::Task<PopupUI_RewardMissionFinish*> RewardPopup(std::function<void()>& close) {
-    UIStation* station = UIStation::ExistingInstance();
-    if (station == nullptr) {
-        if (close)
-            close();
-        co_return nullptr;
-    }
-    PopupUI_RewardMissionFinish* popup = co_await station->CallPopup<PopupUI_RewardMissionFinish>();
-    co_return popup;
+engine::Task<PopupUI_RewardMissionFinish*> RewardPopup(const std::function<void()>& close) {
+    return UIStation::CallPopupIfStation<PopupUI_RewardMissionFinish>(close);
 }
 
 }  // namespace
@@ -44,13 +37,7 @@ engine::Task<void> WidgetRewardPresenter::ShowFestival(int festivalID, const Mis
 
 engine::Task<void> WidgetRewardPresenter::ShowRewardStack(ItemValueStateData stack,
                                                           std::function<void()> close) {
-    UIStation* station = UIStation::ExistingInstance();
-    if (station == nullptr) {
-        if (close)
-            close();
-        co_return;
-    }
-    PopupUI_Reward* popup = co_await station->CallPopup<PopupUI_Reward>();
+    PopupUI_Reward* popup = co_await UIStation::CallPopupIfStation<PopupUI_Reward>(close);
     if (popup != nullptr)
         popup->ShowReward(stack, std::move(close));
 }

@@ -1,18 +1,12 @@
 #include "missions/tasks/ActivityTaskManager_Client.h"
 
+#include "core/services/RewardRefusal.h"
 #include "missions/services/MissionRewardPopup.h"
 #include "missions/tasks/TaskRules.h"
 
 namespace {
 
 constexpr TaskRules::Kind Kind = TaskRules::Kind::ActivityTask;
-
-ServerAPIResult Refuse(const ServerAPIResult& refusal,
-                       const IActivityTaskManager::RewardCallBack& rewardCallBack) {
-    if (rewardCallBack)
-        rewardCallBack(false);
-    return refusal;
-}
 
 }  // namespace
 
@@ -39,10 +33,9 @@ engine::Task<ServerAPIResult> ActivityTaskManager_Client::FinishActivityTask(int
                                                                              bool /*isRepeatApi*/) {
     const ServerAPIResult check = TaskRules::CheckFinishTask(Kind, mapID, activityTaskID);
     if (!check.IsSuccess)
-        co_return Refuse(check, rewardCallBack);
+        co_return RewardRefusal::Refuse(check, rewardCallBack);
     const WorkFinishResult result = TaskRules::FinishTask(mapID, activityTaskID);
-    engine::Task<void> shown = MissionRewardPopup::ShowMissionPoint(
-        result.Mission, result.AddExpResult, MissionRewardPopup::Closing(rewardCallBack));
+    engine::Task<void> shown = MissionRewardPopup::ShowFinished(result, rewardCallBack);
     co_await std::move(shown);
     co_return ServerAPIResult::Success();
 }
@@ -51,10 +44,9 @@ engine::Task<ServerAPIResult> ActivityTaskManager_Client::FinishActivityTask_Son
     int CharID, bool /*isEndClear*/, RewardCallBack rewardCallBack, bool /*isRepeatApi*/) {
     const ServerAPIResult check = TaskRules::CheckFinishTask_Song(Kind, CharID);
     if (!check.IsSuccess)
-        co_return Refuse(check, rewardCallBack);
+        co_return RewardRefusal::Refuse(check, rewardCallBack);
     const WorkFinishResult result = TaskRules::FinishTask_Song(CharID);
-    engine::Task<void> shown = MissionRewardPopup::ShowMissionPoint(
-        result.Mission, result.AddExpResult, MissionRewardPopup::Closing(rewardCallBack));
+    engine::Task<void> shown = MissionRewardPopup::ShowFinished(result, rewardCallBack);
     co_await std::move(shown);
     co_return ServerAPIResult::Success();
 }

@@ -21,19 +21,6 @@ int PlaceOf(int mapID, const std::string& activityTaskID) {
     return row != nullptr ? AreaPointSystem::GetEmptyAreaPointID_ActivityTask(mapID, row->Areaid) : -1;
 }
 
-engine::Task<ServerAPIResult> ShowCollected(ServerAPIResult result, const WorkFinishResult& finish,
-                                            IActivityTaskManager::RewardCallBack rewardCallBack) {
-    if (!result.IsSuccess) {
-        if (rewardCallBack)
-            rewardCallBack(false);
-        co_return result;
-    }
-    engine::Task<void> shown = MissionRewardPopup::ShowMissionPoint(
-        finish.Mission, finish.AddExpResult, MissionRewardPopup::Closing(rewardCallBack));
-    co_await std::move(shown);
-    co_return result;
-}
-
 }  // namespace
 
 ActivityTaskManager_Server::ActivityTaskManager_Server(
@@ -88,7 +75,8 @@ engine::Task<ServerAPIResult> ActivityTaskManager_Server::FinishActivityTask(int
             return MissionReplies::MergeTaskCollect(reply, mapID, finish);
         });
     const ServerAPIResult result = co_await std::move(run);
-    engine::Task<ServerAPIResult> shown = ShowCollected(result, finish, std::move(rewardCallBack));
+    engine::Task<ServerAPIResult> shown =
+        MissionRewardPopup::ShowCollected(result, finish, std::move(rewardCallBack));
     co_return co_await std::move(shown);
 }
 
@@ -108,6 +96,7 @@ engine::Task<ServerAPIResult> ActivityTaskManager_Server::FinishActivityTask_Son
             return MissionReplies::MergeTaskCollect(reply, finish.Mission.MapID, finish);
         });
     const ServerAPIResult result = co_await std::move(run);
-    engine::Task<ServerAPIResult> shown = ShowCollected(result, finish, std::move(rewardCallBack));
+    engine::Task<ServerAPIResult> shown =
+        MissionRewardPopup::ShowCollected(result, finish, std::move(rewardCallBack));
     co_return co_await std::move(shown);
 }

@@ -1,18 +1,12 @@
 #include "missions/tasks/GameTaskManager_Client.h"
 
+#include "core/services/RewardRefusal.h"
 #include "missions/services/MissionRewardPopup.h"
 #include "missions/tasks/TaskRules.h"
 
 namespace {
 
 constexpr TaskRules::Kind Kind = TaskRules::Kind::GameTask;
-
-ServerAPIResult Refuse(const ServerAPIResult& refusal,
-                       const IGameTaskManager::RewardCallBack& rewardCallBack) {
-    if (rewardCallBack)
-        rewardCallBack(false);
-    return refusal;
-}
 
 }  // namespace
 
@@ -36,10 +30,9 @@ engine::Task<ServerAPIResult> GameTaskManager_Client::FinishGameTask(int mapID, 
                                                                      bool /*isRepeatApi*/) {
     const ServerAPIResult check = TaskRules::CheckFinishTask(Kind, mapID, gameTaskID);
     if (!check.IsSuccess)
-        co_return Refuse(check, rewardCallBack);
+        co_return RewardRefusal::Refuse(check, rewardCallBack);
     const WorkFinishResult result = TaskRules::FinishTask(mapID, gameTaskID);
-    engine::Task<void> shown = MissionRewardPopup::ShowMissionPoint(
-        result.Mission, result.AddExpResult, MissionRewardPopup::Closing(rewardCallBack));
+    engine::Task<void> shown = MissionRewardPopup::ShowFinished(result, rewardCallBack);
     co_await std::move(shown);
     co_return ServerAPIResult::Success();
 }
@@ -49,10 +42,9 @@ engine::Task<ServerAPIResult> GameTaskManager_Client::FinishGameTask_Song(int Ch
                                                                           bool /*isRepeatApi*/) {
     const ServerAPIResult check = TaskRules::CheckFinishTask_Song(Kind, CharID);
     if (!check.IsSuccess)
-        co_return Refuse(check, rewardCallBack);
+        co_return RewardRefusal::Refuse(check, rewardCallBack);
     const WorkFinishResult result = TaskRules::FinishTask_Song(CharID);
-    engine::Task<void> shown = MissionRewardPopup::ShowMissionPoint(
-        result.Mission, result.AddExpResult, MissionRewardPopup::Closing(rewardCallBack));
+    engine::Task<void> shown = MissionRewardPopup::ShowFinished(result, rewardCallBack);
     co_await std::move(shown);
     co_return ServerAPIResult::Success();
 }

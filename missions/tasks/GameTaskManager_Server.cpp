@@ -10,19 +10,6 @@ namespace {
 
 using Client = Service::GameTaskServiceClient;
 
-engine::Task<ServerAPIResult> ShowCollected(ServerAPIResult result, const WorkFinishResult& finish,
-                                            IGameTaskManager::RewardCallBack rewardCallBack) {
-    if (!result.IsSuccess) {
-        if (rewardCallBack)
-            rewardCallBack(false);
-        co_return result;
-    }
-    engine::Task<void> shown = MissionRewardPopup::ShowMissionPoint(
-        finish.Mission, finish.AddExpResult, MissionRewardPopup::Closing(rewardCallBack));
-    co_await std::move(shown);
-    co_return result;
-}
-
 }  // namespace
 
 GameTaskManager_Server::GameTaskManager_Server(std::shared_ptr<GameTaskManager_Getter_Client> getter,
@@ -71,7 +58,8 @@ engine::Task<ServerAPIResult> GameTaskManager_Server::FinishGameTask(int mapID, 
             return MissionReplies::MergeTaskCollect(reply, mapID, finish);
         });
     const ServerAPIResult result = co_await std::move(run);
-    engine::Task<ServerAPIResult> shown = ShowCollected(result, finish, std::move(rewardCallBack));
+    engine::Task<ServerAPIResult> shown =
+        MissionRewardPopup::ShowCollected(result, finish, std::move(rewardCallBack));
     co_return co_await std::move(shown);
 }
 
@@ -92,6 +80,7 @@ engine::Task<ServerAPIResult> GameTaskManager_Server::FinishGameTask_Song(int Ch
             return MissionReplies::MergeTaskCollect(reply, finish.Work.MapID, finish);
         });
     const ServerAPIResult result = co_await std::move(run);
-    engine::Task<ServerAPIResult> shown = ShowCollected(result, finish, std::move(rewardCallBack));
+    engine::Task<ServerAPIResult> shown =
+        MissionRewardPopup::ShowCollected(result, finish, std::move(rewardCallBack));
     co_return co_await std::move(shown);
 }

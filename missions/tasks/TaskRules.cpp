@@ -12,7 +12,6 @@
 #include "player/items/ItemManager.h"
 #include "player/profile/PlayerInfoManager.h"
 #include "player/profile/PlayerMissionCounters.h"
-#include "player/services/PlayerServices.h"
 
 namespace {
 
@@ -32,14 +31,9 @@ bool PlacedOn(TaskRules::Kind kind, int mapID, const std::string& taskID) {
 }
 
 WorkValueStateData NewWork(int mapID, const std::string& taskID, int CharID, int selectPropsID) {
-    WorkValueStateData work(CharID);
-    work.WorkType = eWorkType::MissionPoint;
-    work.MapID = mapID;
-    work.MissionID = taskID;
+    WorkValueStateData work =
+        IslandRecords::NewWork(eWorkType::MissionPoint, mapID, CharID, selectPropsID, taskID);
     work.Mode = 1;
-    work.UseItem = selectPropsID;
-    std::shared_ptr<IMissionRules> missions = PlayerServices::Missions();
-    work.NowFest = missions->IsFestivalWorking(mapID) ? missions->GetNowWorkingFestivalID(mapID) : -1;
     return work;
 }
 
@@ -56,10 +50,6 @@ size_t PointCount(TaskRules::Kind kind, const std::string& taskID) {
     if (kind == TaskRules::Kind::ActivityTask)
         return TableManager::ActivityTaskTable.GetData(taskID)->Pointidlist.size();
     return TableManager::GameTaskTable.GetData(taskID)->Pointidlist.size();
-}
-
-bool HasProp(int selectPropsID) {
-    return selectPropsID > 0;
 }
 
 WorkFinishResult Collect(int mapID, MissionValueStateData mission, const WorkValueStateData& work) {
@@ -119,7 +109,8 @@ ServerAPIResult TaskRules::CheckDoTask(Kind kind, int mapID, const std::string& 
     const EffectMathData data = StartNumbers(kind, taskID, NewWork(mapID, taskID, CharID, selectPropsID));
     if (!CharacterStaminaSystem::HasStamina(CharID, data.CostStamina))
         return IslandRecords::NotEnough("stamina of character " + std::to_string(CharID));
-    if (HasProp(selectPropsID) && !ItemManager::CanSpend(mapID, {ItemValueStateData(selectPropsID, 1)}))
+    if (IslandRecords::HasProp(selectPropsID) &&
+        !ItemManager::CanSpend(mapID, {ItemValueStateData(selectPropsID, 1)}))
         return IslandRecords::NotEnough("prop " + std::to_string(selectPropsID));
     if (ItemManager::IsItemFull(mapID))
         return IslandRecords::NotEnough("room in the storage of island " + std::to_string(mapID));
@@ -154,7 +145,7 @@ void TaskRules::DoTask(Kind kind, int mapID, const std::string& taskID, int Char
     save.Set_WorkValueStateData(CharID, work);
     const EffectMathData data = StartNumbers(kind, taskID, work);
     CharacterStaminaSystem::ReduceStamina(CharID, data.CostStamina);
-    if (HasProp(selectPropsID))
+    if (IslandRecords::HasProp(selectPropsID))
         ItemManager::ReduceItem(mapID, selectPropsID, 1);
 }
 

@@ -13,6 +13,7 @@
 #include "data/merge/ApiResponseDataHelper.h"
 #include "engine/tasks/TaskCompletionSource.h"
 #include "tests/shop/ShopFixture.h"
+#include "tests/tools/support/DevServerChannel.h"
 #include "tools/devserver/PlayerFamilyRules.h"
 #include "ui/popups/PopupUI_Message.h"
 #include "widgets/popups/PopupUI_ItemNotEnough.h"
@@ -42,17 +43,7 @@ protected:
     }
 
     // The handler's answer to a call, as the channel hands it on.
-    std::vector<std::byte> Serve(const net::RpcCall& call) {
-        DevCall devCall;
-        devCall.path = call.method.substr(1);
-        for (const net::RpcHeader& header : call.headers)
-            devCall.metadata.emplace_back(header.key, header.value);
-        devCall.body = call.body;
-        const DevAnswer reply = handler->Handle(devCall);
-        if (reply.status != DevAnswer::Ok)
-            throw net::RpcError(reply.status, reply.message);
-        return reply.body;
-    }
+    std::vector<std::byte> Serve(const net::RpcCall& call) { return devserver_test::Served(*handler, call); }
     // The server applies every call, but the first `lost` replies never reach the device.
     void LoseReplies(int lost) {
         answer = [this, lost](const net::RpcCall& call) -> engine::Task<std::vector<std::byte>> {

@@ -324,15 +324,7 @@ DevAnswer DevRequestHandler::IslandFamily(const DevCall& call, const Caller& cal
         return Refuse(DevAnswer::InvalidArgument, "the request does not read");
     if (!outcome)
         return Refuse(DevAnswer::Unimplemented, NotSupported);
-    if (outcome->refusal) {
-        reply.FailCode = outcome->refusal->code;
-        reply.FailMessage = outcome->refusal->message;
-        return Answer(reply);
-    }
-    SaveOf(caller.userId) = changed;
-    reply.IsSuccess = true;
-    reply.ResultData = changed;
-    if (outcome->finish && outcome->finish->Work.WorkType != eWorkType::None)
-        IslandFamilyRules::AttachFinish(reply, *outcome->finish);
+    if (IslandFamilyRules::Conclude(*outcome, reply, changed))
+        SaveOf(caller.userId) = changed;
     return Answer(reply);
 }

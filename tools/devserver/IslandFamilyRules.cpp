@@ -102,6 +102,20 @@ void IslandFamilyRules::Read(wire::ApiSaveData& state, const std::function<void(
     read();
 }
 
+bool IslandFamilyRules::Conclude(const Outcome& outcome, wire::ResponseResult& reply,
+                                 const wire::ApiSaveData& changed) {
+    if (outcome.refusal) {
+        reply.FailCode = outcome.refusal->code;
+        reply.FailMessage = outcome.refusal->message;
+        return false;
+    }
+    reply.IsSuccess = true;
+    reply.ResultData = changed;
+    if (outcome.finish && outcome.finish->Work.WorkType != eWorkType::None)
+        AttachFinish(reply, *outcome.finish);
+    return true;
+}
+
 void IslandFamilyRules::AttachFinish(wire::ResponseResult& reply, const WorkFinishResult& finish) {
     reply.CharacterAddExpResult = WireExp(finish.AddExpResult);
     reply.TempWorkValueStateData = ServerStateForm::Work(finish.Work);

@@ -35,4 +35,8 @@ public:
 
     // The partial results a collect's reply carries.
     static void AttachFinish(wire::ResponseResult& reply, const WorkFinishResult& finish);
+    // A rule's outcome in its reply: the refusal, or the success with the changed state and the
+    // collected work's records. True when the changed state is to be kept.
+    static bool Conclude(const Outcome& outcome, wire::ResponseResult& reply,
+                         const wire::ApiSaveData& changed);
 };

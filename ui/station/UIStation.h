@@ -102,6 +102,20 @@ public:
         }).Forget();
     }
 
+    // The popup of type T from the station there is, once it is there; without a station, null, and
+    // `none` (when given) runs at once.
+    template <typename T>
+    static engine::Task<T*> CallPopupIfStation(const std::function<void()>& none) {
+        UIStation* station = ExistingInstance();
+        if (station == nullptr) {
+            if (none)
+                none();
+            co_return nullptr;
+        }
+        T* popup = co_await station->CallPopup<T>();
+        co_return popup;
+    }
+
     // Whether a template is registered for the screen or popup (nothing is created).
     static bool HasMainUITemplate(std::string_view key);
     static bool HasPopupTemplate(std::string_view key);

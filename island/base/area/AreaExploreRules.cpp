@@ -12,20 +12,13 @@
 #include "player/effects/EffectManager.h"
 #include "player/items/ItemManager.h"
 #include "player/profile/PlayerMissionCounters.h"
-#include "player/services/PlayerServices.h"
 
 namespace {
 
 WorkValueStateData NewWork(int mapID, int areaID, int CharID, int selectPropsID) {
-    WorkValueStateData work(CharID);
-    work.WorkType = eWorkType::AreaExplore;
-    work.MapID = mapID;
+    WorkValueStateData work = IslandRecords::NewWork(eWorkType::AreaExplore, mapID, CharID, selectPropsID,
+                                                     IslandRecords::AreaExploreMissionID(mapID, areaID));
     work.PlaceID = areaID;
-    work.UseItem = selectPropsID;
-    work.MissionID = IslandRecords::AreaExploreMissionID(mapID, areaID);
-    std::shared_ptr<IMissionRules> missions = PlayerServices::Missions();
-    if (missions->IsFestivalWorking(mapID))
-        work.NowFest = missions->GetNowWorkingFestivalID(mapID);
     return work;
 }
 

@@ -1,5 +1,6 @@
 #include "island/base/area/AreaManager_Client.h"
 
+#include "core/services/RewardRefusal.h"
 #include "engine/tasks/Awaitables.h"
 #include "island/base/area/AreaExploreRules.h"
 #include "island/base/area/AreaManager.h"
@@ -8,12 +9,6 @@
 #include "island/base/work/SongPushTicket.h"
 
 namespace {
-
-ServerAPIResult Refuse(const ServerAPIResult& refusal, const IAreaManager::RewardCallBack& rewardCallBack) {
-    if (rewardCallBack)
-        rewardCallBack(false);
-    return refusal;
-}
 
 engine::Task<void> AfterAreaOpened(int mapID, int areaID) {
     AreaManager::OnAreaUnlock().Invoke(mapID, areaID);
@@ -46,7 +41,7 @@ engine::Task<ServerAPIResult> AreaManager_Client::FinishExplore(int mapID, int a
                                                                 bool /*isRepeatApi*/) {
     const ServerAPIResult check = AreaExploreRules::CheckFinishExplore(mapID, areaID);
     if (!check.IsSuccess)
-        co_return Refuse(check, rewardCallBack);
+        co_return RewardRefusal::Refuse(check, rewardCallBack);
     const WorkFinishResult result = AreaExploreRules::FinishExplore(mapID, areaID);
     engine::Task<void> shown = IslandBaseServices::Hooks()->ShowAreaExplore(
         mapID, areaID, result.AddExpResult, result.Mission, [rewardCallBack, mapID, areaID] {
@@ -74,7 +69,7 @@ engine::Task<ServerAPIResult> AreaManager_Client::FinishExplore_Song(int CharID,
                                                                      bool /*isRepeatApi*/) {
     const ServerAPIResult check = AreaExploreRules::CheckFinishExplore_Song(CharID);
     if (!check.IsSuccess)
-        co_return Refuse(check, rewardCallBack);
+        co_return RewardRefusal::Refuse(check, rewardCallBack);
     const WorkFinishResult result = AreaExploreRules::FinishExplore_Song(CharID);
     engine::Task<void> shown = IslandBaseServices::Hooks()->ShowAreaExplore(
         result.Work.MapID, result.Work.PlaceID, result.AddExpResult, result.Mission, [rewardCallBack] {

@@ -1,5 +1,6 @@
 #include "island/base/area/AreaManager_Server.h"
 
+#include "core/services/RewardRefusal.h"
 #include "data/merge/ApiSaveTranformer.h"
 #include "engine/tasks/Awaitables.h"
 #include "island/base/area/AreaExploreRules.h"
@@ -94,11 +95,8 @@ engine::Task<ServerAPIResult> AreaManager_Server::FinishExplore(int mapID, int a
             return MergeExploreCollect(reply, mapID, finish);
         });
     const ServerAPIResult result = co_await std::move(run);
-    if (!result.IsSuccess) {
-        if (rewardCallBack)
-            rewardCallBack(false);
-        co_return result;
-    }
+    if (!result.IsSuccess)
+        co_return RewardRefusal::Refuse(result, rewardCallBack);
     engine::Task<void> shown = IslandBaseServices::Hooks()->ShowAreaExplore(
         mapID, areaID, finish.AddExpResult, finish.Mission, [rewardCallBack, mapID, areaID] {
             if (rewardCallBack)
@@ -146,11 +144,8 @@ engine::Task<ServerAPIResult> AreaManager_Server::FinishExplore_Song(int CharID,
             return MergeExploreCollect(reply, finish.Work.MapID, finish);
         });
     const ServerAPIResult result = co_await std::move(run);
-    if (!result.IsSuccess) {
-        if (rewardCallBack)
-            rewardCallBack(false);
-        co_return result;
-    }
+    if (!result.IsSuccess)
+        co_return RewardRefusal::Refuse(result, rewardCallBack);
     engine::Task<void> shown = IslandBaseServices::Hooks()->ShowAreaExplore(
         finish.Work.MapID, finish.Work.PlaceID, finish.AddExpResult, finish.Mission, [rewardCallBack] {
             if (rewardCallBack)

@@ -1,20 +1,10 @@
 #include "island/base/building/BuildingManager_Client.h"
 
+#include "core/services/RewardRefusal.h"
 #include "island/base/building/BuildingUpgradeRules.h"
 #include "island/base/services/IslandBaseServices.h"
 #include "island/base/work/IslandRecords.h"
 #include "island/base/work/SongPushTicket.h"
-
-namespace {
-
-ServerAPIResult Refuse(const ServerAPIResult& refusal,
-                       const IBuildingManager::RewardCallBack& rewardCallBack) {
-    if (rewardCallBack)
-        rewardCallBack(false);
-    return refusal;
-}
-
-}  // namespace
 
 BuildingManager_Client::BuildingManager_Client(std::shared_ptr<BuildingManager_Getter_Client> getter)
     : getter_(std::move(getter)) {}
@@ -41,7 +31,7 @@ engine::Task<ServerAPIResult> BuildingManager_Client::FinishUpgrade(int mapID, i
                                                                     bool /*isRepeatApi*/) {
     const ServerAPIResult check = BuildingUpgradeRules::CheckFinishUpgrade(mapID, buildingID);
     if (!check.IsSuccess)
-        co_return Refuse(check, rewardCallBack);
+        co_return RewardRefusal::Refuse(check, rewardCallBack);
     const WorkFinishResult result = BuildingUpgradeRules::FinishUpgrade(mapID, buildingID);
     const BuildingSetting setting = *IslandRecords::FindBuildingSetting(mapID, buildingID);
     engine::Task<void> shown = IslandBaseServices::Hooks()->ShowBuildingUpgrade(
@@ -71,7 +61,7 @@ engine::Task<ServerAPIResult> BuildingManager_Client::FinishUpgrade_Song(int Cha
                                                                          bool /*isRepeatApi*/) {
     const ServerAPIResult check = BuildingUpgradeRules::CheckFinishUpgrade_Song(CharID);
     if (!check.IsSuccess)
-        co_return Refuse(check, rewardCallBack);
+        co_return RewardRefusal::Refuse(check, rewardCallBack);
     const WorkFinishResult result = BuildingUpgradeRules::FinishUpgrade_Song(CharID);
     const BuildingSetting setting =
         *IslandRecords::FindBuildingSetting(result.Work.MapID, result.Work.PlaceID);

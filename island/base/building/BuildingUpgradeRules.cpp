@@ -12,20 +12,14 @@
 #include "player/effects/EffectManager.h"
 #include "player/items/ItemManager.h"
 #include "player/profile/PlayerMissionCounters.h"
-#include "player/services/PlayerServices.h"
 
 namespace {
 
 WorkValueStateData NewWork(int mapID, int buildingID, int CharID, int selectPropsID) {
-    WorkValueStateData work(CharID);
-    work.WorkType = eWorkType::BuildingUpgrade;
-    work.MapID = mapID;
+    WorkValueStateData work =
+        IslandRecords::NewWork(eWorkType::BuildingUpgrade, mapID, CharID, selectPropsID,
+                               IslandRecords::BuildingUpgradeMissionID(mapID, buildingID));
     work.PlaceID = buildingID;
-    work.UseItem = selectPropsID;
-    work.MissionID = IslandRecords::BuildingUpgradeMissionID(mapID, buildingID);
-    std::shared_ptr<IMissionRules> missions = PlayerServices::Missions();
-    if (missions->IsFestivalWorking(mapID))
-        work.NowFest = missions->GetNowWorkingFestivalID(mapID);
     return work;
 }
 

@@ -11,15 +11,8 @@
 namespace {
 
 // The work-finish reward popup; without a UI station nothing is shown and `close` runs at once.
-engine::Task<PopupUI_RewardMissionFinish*> RewardPopup(IIslandBaseHooks::Action& close) {
-    UIStation* station = UIStation::ExistingInstance();
-    if (station == nullptr) {
-        if (close)
-            close();
-        co_return nullptr;
-    }
-    PopupUI_RewardMissionFinish* popup = co_await station->CallPopup<PopupUI_RewardMissionFinish>();
-    co_return popup;
+engine::Task<PopupUI_RewardMissionFinish*> RewardPopup(const IIslandBaseHooks::Action& close) {
+    return UIStation::CallPopupIfStation<PopupUI_RewardMissionFinish>(close);
 }
 
 }  // namespace
@@ -44,9 +37,8 @@ void IslandBaseHooks::CheckAllDailogue(int mapID) {
 void IslandBaseHooks::Dialogue_MapAreaUnlock(int, int) {}
 
 engine::Task<void> IslandBaseHooks::ShowAreaExplore(int mapID, int areaID,
-                                                           const CharacterAddExpResult& expResult,
-                                                           const MissionValueStateData& mission,
-                                                           Action close) {
+                                                    const CharacterAddExpResult& expResult,
+                                                    const MissionValueStateData& mission, Action close) {
     const CharacterAddExpResult exp = expResult;
     const MissionValueStateData record = mission;
     PopupUI_RewardMissionFinish* popup = co_await RewardPopup(close);
@@ -55,10 +47,9 @@ engine::Task<void> IslandBaseHooks::ShowAreaExplore(int mapID, int areaID,
 }
 
 engine::Task<void> IslandBaseHooks::ShowBuildingUpgrade(const BuildingValueStateData& building,
-                                                               const BuildingSetting& setting,
-                                                               const CharacterAddExpResult& expResult,
-                                                               const MissionValueStateData& mission,
-                                                               Action close) {
+                                                        const BuildingSetting& setting,
+                                                        const CharacterAddExpResult& expResult,
+                                                        const MissionValueStateData& mission, Action close) {
     const BuildingValueStateData old = building;
     const BuildingSetting site = setting;
     const CharacterAddExpResult exp = expResult;

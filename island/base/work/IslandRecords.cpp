@@ -4,6 +4,7 @@
 #include "data/save/SaveDataSystem.h"
 #include "player/api/PlayerFailCodes.h"
 #include "player/items/ItemManager.h"
+#include "player/services/PlayerServices.h"
 
 MapValueStateData* IslandRecords::FindMap(int mapID) {
     return SaveDataSystem::Instance().SaveData.MapValueStateDatas.Find(mapID);
@@ -48,6 +49,19 @@ const BuildingSetting* IslandRecords::FindBuildingSetting(int mapID, int buildin
 
 std::string IslandRecords::AreaExploreMissionID(int mapID, int areaID) {
     return "Mission_" + std::to_string(mapID) + "_" + std::to_string(areaID) + "_AreaExplore";
+}
+
+WorkValueStateData IslandRecords::NewWork(eWorkType kind, int mapID, int CharID, int propsID,
+                                          std::string missionID) {
+    WorkValueStateData work(CharID);
+    work.WorkType = kind;
+    work.MapID = mapID;
+    work.MissionID = std::move(missionID);
+    work.UseItem = propsID;
+    std::shared_ptr<IMissionRules> missions = PlayerServices::Missions();
+    if (missions->IsFestivalWorking(mapID))
+        work.NowFest = missions->GetNowWorkingFestivalID(mapID);
+    return work;
 }
 
 std::string IslandRecords::BuildingUpgradeMissionID(int mapID, int buildingID) {

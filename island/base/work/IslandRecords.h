@@ -35,6 +35,13 @@ public:
     static std::string AreaExploreMissionID(int mapID, int areaID);
     static std::string BuildingUpgradeMissionID(int mapID, int buildingID);
 
+    // A character's new work record of that kind on the island, with the prop it uses and the festival
+    // running there (-1 for none).
+    static WorkValueStateData NewWork(eWorkType kind, int mapID, int CharID, int propsID,
+                                      std::string missionID);
+    // A work's prop is spent when one is chosen (an id above zero).
+    static bool HasProp(int propsID) { return propsID > 0; }
+
     // Free and paid gems held (no record created).
     static long long Gems();
     // Whole seconds from now to the end, cut toward zero (negative once the end passed by a second).

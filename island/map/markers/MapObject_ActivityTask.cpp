@@ -84,14 +84,7 @@ engine::Task<void> MapObject_ActivityTask::OpenStartPopup() {
 }
 
 std::function<void()> MapObject_ActivityTask::FastPassAction() {
-    engine::ObjRef<MapObject_ActivityTask> self = this;
-    engine::LifetimeRef session = Session();
-    return [self, session] {
-        if (self && session.Alive())
-            self->FastPassNext();
-        else
-            MapStatusActions::callbackBack()();
-    };
+    return FastPassWhileShown(*this);
 }
 
 engine::Task<ServerAPIResult> MapObject_ActivityTask::FinishCall(bool isRepeatApi) {

@@ -86,14 +86,7 @@ engine::Task<void> MapObject_GameTask::OpenStartPopup() {
 }
 
 std::function<void()> MapObject_GameTask::FastPassAction() {
-    engine::ObjRef<MapObject_GameTask> self = this;
-    engine::LifetimeRef session = Session();
-    return [self, session] {
-        if (self && session.Alive())
-            self->FastPassNext();
-        else
-            MapStatusActions::callbackBack()();
-    };
+    return FastPassWhileShown(*this);
 }
 
 engine::Task<ServerAPIResult> MapObject_GameTask::FinishCall(bool isRepeatApi) {

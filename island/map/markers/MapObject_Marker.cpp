@@ -73,6 +73,10 @@ void MapObject_Marker::ShowGroup(bool shown) {
         ObjectGroup->SetActive(shown);
 }
 
+void MapObject_Marker::GoBack() {
+    MapStatusActions::callbackBack()();
+}
+
 std::function<void()> MapObject_Marker::FastPassAction() {
     return MapStatusActions::callbackBack();
 }

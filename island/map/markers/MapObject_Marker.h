@@ -65,6 +65,21 @@ protected:
     void BeginMarker();
     void SetHuntAreaFromLayout(int huntID);
     void LoadSearchPointPicture(int searchPointID);
+    // The fast-pass action of a kind with a next step: the marker's FastPassNext while the marker and
+    // its session live, else only the way back.
+    template <typename Kind>
+    static std::function<void()> FastPassWhileShown(Kind& marker) {
+        engine::ObjRef<Kind> self = &marker;
+        engine::LifetimeRef session = marker.Session();
+        return [self, session] {
+            if (self && session.Alive())
+                self->FastPassNext();
+            else
+                GoBack();
+        };
+    }
+    // The map status's way back.
+    static void GoBack();
 
     ::MissionValueStateData record_;
     ::HuntAreaSetting huntAreaSetting_;

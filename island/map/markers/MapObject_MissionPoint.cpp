@@ -47,14 +47,7 @@ engine::Task<void> MapObject_MissionPoint::OpenStartPopup() {
 }
 
 std::function<void()> MapObject_MissionPoint::FastPassAction() {
-    engine::ObjRef<MapObject_MissionPoint> self = this;
-    engine::LifetimeRef session = Session();
-    return [self, session] {
-        if (self && session.Alive())
-            self->FastPassNext();
-        else
-            MapStatusActions::callbackBack()();
-    };
+    return FastPassWhileShown(*this);
 }
 
 engine::Task<ServerAPIResult> MapObject_MissionPoint::FinishCall(bool isRepeatApi) {

@@ -27,6 +27,7 @@
 #include "tests/net/e2e/SaveComparison.h"
 #include "tests/net/support/FakeAccounts.h"
 #include "tests/player/PlayerFixture.h"
+#include "tests/tools/support/DevServerChannel.h"
 #include "tools/devserver/DevGameTables.h"
 #include "tools/devserver/DevRequestHandler.h"
 #include "tools/devserver/DevServerSetup.h"
@@ -73,15 +74,7 @@ protected:
                 read(body);
                 co_return;
             }
-            DevCall devCall;
-            devCall.path = call.method.substr(1);
-            for (const net::RpcHeader& header : call.headers)
-                devCall.metadata.emplace_back(header.key, header.value);
-            devCall.body = call.body;
-            const DevAnswer reply = owner_.handler->Handle(devCall);
-            if (reply.status != DevAnswer::Ok)
-                throw net::RpcError(reply.status, reply.message);
-            read(reply.body);
+            read(devserver_test::Served(*owner_.handler, call));
         }
 
     private:

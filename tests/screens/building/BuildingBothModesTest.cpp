@@ -28,6 +28,7 @@
 #include "screens/widgets/services/IAssignCharacterScreens.h"
 #include "tests/net/support/FakeAccounts.h"
 #include "tests/screens/building/BuildingScreensFixture.h"
+#include "tests/tools/support/DevServerChannel.h"
 #include "tools/devserver/DevGameTables.h"
 #include "tools/devserver/DevRequestHandler.h"
 #include "tools/devserver/DevServerSetup.h"
@@ -41,29 +42,6 @@ namespace {
 constexpr const char* User = "dev-player";
 constexpr const char* Key = "development-signing-key-0123456789abcdef";
 constexpr int TenMinutes = 30400;
-
-// Every call of the game goes to the development server's handler at once.
-class HandlerChannel final : public net::IRpcChannel {
-public:
-    explicit HandlerChannel(DevRequestHandler& handler, int& calls) : handler_(handler), calls_(calls) {}
-    engine::Task<void> UnaryCall(net::RpcCall call, net::RpcReplyReader read) override {
-        ++calls_;
-        DevCall devCall;
-        devCall.path = call.method.substr(1);
-        for (const net::RpcHeader& header : call.headers)
-            devCall.metadata.emplace_back(header.key, header.value);
-        devCall.body = call.body;
-        const DevAnswer reply = handler_.Handle(devCall);
-        if (reply.status != DevAnswer::Ok)
-            throw net::RpcError(reply.status, reply.message);
-        read(reply.body);
-        co_return;
-    }
-
-private:
-    DevRequestHandler& handler_;
-    int& calls_;
-};
 
 // The island's exits counted; nothing else is asked of it here.
 class CountingExits final : public IPlayerPopups {
@@ -108,8 +86,10 @@ protected:
         claims.expiresAt = claims.issuedAt + 3600;
         accounts_->user = std::make_shared<net_test::FakeUser>(User, IdentityToken::Issue(claims, Key));
         ServerEndpointSetting::SetOverride(ServerEndpointSetting::Endpoint{"127.0.0.1", 50051, false});
-        net::ChannelProvider::Install(
-            [this](const std::string&) { return std::make_shared<HandlerChannel>(*handler_, calls_); });
+        net::ChannelProvider::Install([this](const std::string&) {
+            return std::make_shared<devserver_test::DevServerChannel>(
+                *handler_, [this](const net::RpcCall&) { ++calls_; });
+        });
         APIManager::Factories().AccountManager.server = [this](const std::string&, int) {
             return std::static_pointer_cast<IAccountManager>(accounts_);
         };

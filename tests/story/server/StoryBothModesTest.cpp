@@ -26,6 +26,7 @@
 #include "story/operations/DialogueManager_Server.h"
 #include "tests/player/TestRows.h"
 #include "tests/player/server/ServerModeFixture.h"
+#include "tests/tools/support/DevServerChannel.h"
 #include "tests/ui/support/QuietUiServices.h"
 #include "ui/services/UiServices.h"
 #include "widgets/WidgetsSetup.h"
@@ -295,12 +296,7 @@ TEST_F(StoryBothModesTest, ARepeatAfterATimeOutSendsTheFirstTokenAndIsAppliedOnc
     // The first attempt reaches the server, whose reply comes too late.
     bool late = true;
     answer = [this, &late](const net::RpcCall& call) -> engine::Task<std::vector<std::byte>> {
-        DevCall devCall;
-        devCall.path = call.method.substr(1);
-        for (const net::RpcHeader& header : call.headers)
-            devCall.metadata.emplace_back(header.key, header.value);
-        devCall.body = call.body;
-        const DevAnswer reply = handler->Handle(devCall);
+        const DevAnswer reply = handler->Handle(devserver_test::DevCallOf(call));
         if (late) {
             late = false;
             engine::TaskCompletionSource<std::vector<std::byte>> never;
@@ -394,13 +390,9 @@ TEST_F(StoryBothModesTest, AGrantShowsWhatTheMergedRecordsAddWhateverTheServerMa
     ServerSave() = Start();
     const std::string mark = DialogueManager::RewardMark(Map, 2);
     answer = [this, mark](const net::RpcCall& call) -> engine::Task<std::vector<std::byte>> {
-        DevCall devCall;
-        devCall.path = call.method.substr(1);
-        for (const net::RpcHeader& header : call.headers)
-            devCall.metadata.emplace_back(header.key, header.value);
-        devCall.body = call.body;
-        wire::ResponseResult reply = wire::Decode<wire::ResponseResult>(handler->Handle(devCall).body)
-                                         .value.value_or(wire::ResponseResult{});
+        wire::ResponseResult reply =
+            wire::Decode<wire::ResponseResult>(handler->Handle(devserver_test::DevCallOf(call)).body)
+                .value.value_or(wire::ResponseResult{});
         auto& read = reply.ResultData->PlayerInfoData->DialogueUnlcokList;
         read->erase(std::remove(read->begin(), read->end(), wire::NullableString(mark)), read->end());
         co_return wire::Encode(reply);

@@ -309,6 +309,11 @@ TEST_F(MapEditPanelTest, HuntingAreaFieldsAndTheirTips) {
     EXPECT_EQ(Store::Get_HuntAreaSettings()->Find(id)->CostStamina, -5);
     Enter(*panel.InputFieldCostStamina, "abc");
     EXPECT_EQ(LastTip(), "狩獵場消耗體力 格式錯誤");
+    panel.InputFieldPosX->SetTextWithoutNotify("4");
+    Enter(*panel.InputFieldPosY, "y");
+    EXPECT_EQ(LastTip(), "狩獵場位置 格式錯誤");
+    Enter(*panel.InputFieldPosY, "-2.5");
+    EXPECT_EQ(Store::Get_HuntAreaSettings()->Find(id)->Pos, (engine::Vector2{4.0f, -2.5f}));
     panel.DropdownAdvantageAttribute->SetValue(2);
     EXPECT_EQ(Store::Get_HuntAreaSettings()->Find(id)->AdvantageAttribute, eCharacterAttributeType::Collect);
     panel.ToggleHide->SetIsOn(true);

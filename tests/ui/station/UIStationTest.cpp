@@ -180,6 +180,26 @@ TEST_F(UIStationTest, AnOpenerShowsItsPopupOnceThereAndWithoutAStationRunsItsOth
     EXPECT_EQ(none, 1) << "at once, and only where given";
 }
 
+TEST_F(UIStationTest, ACallIfThereIsAStationGivesItsPopupElseNullAfterItsOtherAction) {
+    int none = 0;
+    engine::Task<PopupUI_StationSlow*> called =
+        UIStation::CallPopupIfStation<PopupUI_StationSlow>([&none] { ++none; });
+    ASSERT_TRUE(StepUntil([&] { return called.IsCompleted(); }, 10));
+    PopupUI_StationSlow* popup = std::move(called).Result();
+    EXPECT_EQ(popup, Station().FindPopup<PopupUI_StationSlow>());
+    EXPECT_NE(popup, nullptr);
+    EXPECT_EQ(none, 0);
+
+    engine::ObjectDestroyer::DestroyImmediate(Station().GetGameObject());
+    StepFrame();
+    ASSERT_EQ(UIStation::ExistingInstance(), nullptr);
+    engine::Task<PopupUI_StationA*> missing =
+        UIStation::CallPopupIfStation<PopupUI_StationA>([&none] { ++none; });
+    ASSERT_TRUE(StepUntil([&] { return missing.IsCompleted(); }, 3));
+    EXPECT_EQ(std::move(missing).Result(), nullptr);
+    EXPECT_EQ(none, 1);
+}
+
 TEST_F(UIStationTest, ShowQuestionsNeverCreateAndFollowTheStatus) {
     EXPECT_FALSE(Station().IsPopupShow<PopupUI_StationA>());
     EXPECT_FALSE(Station().IsPopupShowOrTempHide<PopupUI_StationA>());

@@ -11,14 +11,6 @@
 #include "tools/mapeditor/store/MapEditorTexts.h"
 #include "tools/mapeditor/view/MainUI_MapEdit_View.h"
 
-namespace {
-
-std::string TextOf(const engine::ObjRef<engine::ui::InputField>& field) {
-    return field ? field->GetText() : std::string();
-}
-
-}  // namespace
-
 std::vector<std::string> Element_MapEdit_AreaGroup::RankNames() {
     std::vector<std::string> names;
     for (int rank = 0; rank <= static_cast<int>(eAreaRank::R4); ++rank)
@@ -140,15 +132,7 @@ void Element_MapEdit_AreaGroup::OnNameEndEdit() {
 }
 
 void Element_MapEdit_AreaGroup::OnPosEndEdit() {
-    if (Held() == nullptr)
-        return;
-    const std::optional<float> x = MapEditorParse::Float(TextOf(InputFieldPosX));
-    const std::optional<float> y = MapEditorParse::Float(TextOf(InputFieldPosY));
-    if (!x || !y) {
-        Tip(MapEditorTexts::PositionFormatError(eMapEditKind::Area));
-        return;
-    }
-    Store([&](AreaSetting& area) { area.Pos = {*x, *y}; });
+    StorePos(InputFieldPosX, InputFieldPosY);
 }
 
 void Element_MapEdit_AreaGroup::OnSizeEndEdit() {

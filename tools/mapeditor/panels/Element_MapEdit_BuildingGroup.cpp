@@ -109,15 +109,7 @@ void Element_MapEdit_BuildingGroup::Refresh() {
 }
 
 void Element_MapEdit_BuildingGroup::OnInputFieldPos_EndEdit() {
-    if (Held() == nullptr)
-        return;
-    const std::optional<float> x = MapEditorParse::Float(InputFieldPosX ? InputFieldPosX->GetText() : "");
-    const std::optional<float> y = MapEditorParse::Float(InputFieldPosY ? InputFieldPosY->GetText() : "");
-    if (!x || !y) {
-        Tip(MapEditorTexts::PositionFormatError(eMapEditKind::Building));
-        return;
-    }
-    Store([&](BuildingSetting& building) { building.Pos = {*x, *y}; });
+    StorePos(InputFieldPosX, InputFieldPosY);
 }
 
 void Element_MapEdit_BuildingGroup::OnDropdownBuildingType_ValueChanged(int index) {

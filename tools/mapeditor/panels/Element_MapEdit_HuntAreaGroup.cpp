@@ -9,14 +9,6 @@
 #include "tools/mapeditor/store/MapEditorTexts.h"
 #include "tools/mapeditor/view/MainUI_MapEdit_View.h"
 
-namespace {
-
-std::string TextOf(const engine::ObjRef<engine::ui::InputField>& field) {
-    return field ? field->GetText() : std::string();
-}
-
-}  // namespace
-
 std::vector<std::string> Element_MapEdit_HuntAreaGroup::AttributeKeys() {
     return {"Attribute_Strength", "Attribute_Agile", "Attribute_Collect", "Attribute_Spirituality"};
 }
@@ -98,15 +90,7 @@ void Element_MapEdit_HuntAreaGroup::Refresh() {
 }
 
 void Element_MapEdit_HuntAreaGroup::OnPosEndEdit() {
-    if (Held() == nullptr)
-        return;
-    const std::optional<float> x = MapEditorParse::Float(TextOf(InputFieldPosX));
-    const std::optional<float> y = MapEditorParse::Float(TextOf(InputFieldPosY));
-    if (!x || !y) {
-        Tip(MapEditorTexts::PositionFormatError(eMapEditKind::HuntArea));
-        return;
-    }
-    Store([&](HuntAreaSetting& hunt) { hunt.Pos = {*x, *y}; });
+    StorePos(InputFieldPosX, InputFieldPosY);
 }
 
 void Element_MapEdit_HuntAreaGroup::OnDefaultMissionCountEndEdit() {

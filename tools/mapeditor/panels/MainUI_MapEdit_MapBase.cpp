@@ -18,10 +18,6 @@
 
 namespace {
 
-constexpr std::array<const char*, MapEditKindCount> KindKeys{
-    "Kind_Area", "Kind_Building", "Kind_HuntArea", "Kind_DramaPoint", "Kind_AreaPoint", "Kind_GameTaskPoint",
-};
-
 constexpr std::array<const char*, MapEditKindCount> LayerKeys{
     "Layer_Area",       "Layer_Building",  "Layer_HuntArea",
     "Layer_DramaPoint", "Layer_AreaPoint", "Layer_GameTaskPoint",
@@ -176,11 +172,11 @@ void MainUI_MapEdit_MapBase::RegisterTemplate() {
                                                      PanelLayout::Neutral, "SetBackground");
             PanelLayout::Label(bar, "TextEditMode", {-110.0f, 0.0f}, {120.0f, 52.0f}, "EditMode");
             std::vector<std::string> modes;
-            for (const char* key : KindKeys)
-                modes.push_back(MapEditorTexts::Get(key));
+            for (eMapEditKind kind : AllMapEditKinds)
+                modes.push_back(MapEditorTexts::KindLabel(kind));
             screen.DropdownEditMode =
                 PanelLayout::Dropdown(bar, "DropDownEditMode", {40.0f, 0.0f}, {190.0f, control.y}, modes);
-            for (size_t i = 0; i < KindKeys.size(); ++i) {
+            for (size_t i = 0; i < AllMapEditKinds.size(); ++i) {
                 auto& toggle = PanelLayout::Toggle(bar, "ToggleDisplay" + std::to_string(i),
                                                    {222.0f + 123.0f * static_cast<float>(i), 0.0f}, 120.0f,
                                                    LayerKeys[i]);

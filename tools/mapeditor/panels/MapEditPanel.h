@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "tools/mapeditor/store/MapDataEditorSystem.h"
+#include "tools/mapeditor/store/MapEditorParse.h"
+#include "tools/mapeditor/store/MapEditorTexts.h"
 #include "tools/mapeditor/store/eMapEditKind.h"
 
 // What every edit panel shares: it is bound to at most one element of its kind, by id (a marker click
@@ -38,6 +41,10 @@ protected:
     virtual void ClearFields() {}
 
     static void Tip(std::string text);
+    // A field's text; empty without the field.
+    static std::string TextOf(const engine::ObjRef<engine::ui::InputField>& field) {
+        return field ? field->GetText() : std::string();
+    }
     // Sets a field's text without its handlers, unless the author is typing in it.
     static void Show(engine::ui::InputField* field, const std::string& text);
     // Sets a dropdown's options and choice without its handlers.
@@ -71,5 +78,19 @@ protected:
         change(changed);
         MapDataEditorSystem::Set(ID, changed);
         return true;
+    }
+    // Stores the position the two fields hold on the bound element; a field that holds no number
+    // gets the kind's format tip instead.
+    void StorePos(const engine::ObjRef<engine::ui::InputField>& xField,
+                  const engine::ObjRef<engine::ui::InputField>& yField) {
+        if (Held() == nullptr)
+            return;
+        const std::optional<float> x = MapEditorParse::Float(TextOf(xField));
+        const std::optional<float> y = MapEditorParse::Float(TextOf(yField));
+        if (!x || !y) {
+            Tip(MapEditorTexts::PositionFormatError(Kind()));
+            return;
+        }
+        Store([&](Record& record) { record.Pos = {*x, *y}; });
     }
 };

@@ -11,10 +11,6 @@
 
 namespace {
 
-std::string TextOf(const engine::ObjRef<engine::ui::InputField>& field) {
-    return field ? field->GetText() : std::string();
-}
-
 int IndexIn(const std::vector<std::string>& entries, const std::string& value) {
     auto found = std::find(entries.begin(), entries.end(), value);
     return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
@@ -72,15 +68,7 @@ void PointPanel<Record>::Refresh() {
 
 template <typename Record>
 void PointPanel<Record>::OnInputFieldPos_EndEdit() {
-    if (this->Held() == nullptr)
-        return;
-    const std::optional<float> x = MapEditorParse::Float(TextOf(InputFieldPosX));
-    const std::optional<float> y = MapEditorParse::Float(TextOf(InputFieldPosY));
-    if (!x || !y) {
-        this->Tip(MapEditorTexts::PositionFormatError(this->Kind()));
-        return;
-    }
-    this->Store([&](Record& record) { record.Pos = {*x, *y}; });
+    this->StorePos(InputFieldPosX, InputFieldPosY);
 }
 
 template <typename Record>
@@ -98,7 +86,7 @@ void PointPanel<Record>::OnInputFieldID_EndEdit() {
     const Record* record = this->Held();
     if (record == nullptr || !Renumbers())
         return;
-    const std::optional<int> id = MapEditorParse::Int(TextOf(InputFieldID));
+    const std::optional<int> id = MapEditorParse::Int(MapEditPanel::TextOf(InputFieldID));
     if (!id || MapDataEditorSystem::Find<Record>(*id) != nullptr) {
         this->Show(InputFieldID.Get(), std::to_string(this->ID));
         this->Tip(!id ? MapEditorTexts::IdFormatError(this->Kind())
@@ -133,7 +121,7 @@ void PointPanel<Record>::ClickAdd() {
 
 template <typename Record>
 void PointPanel<Record>::ClickRemove() {
-    const std::optional<int> id = MapEditorParse::Int(TextOf(InputFieldID));
+    const std::optional<int> id = MapEditorParse::Int(MapEditPanel::TextOf(InputFieldID));
     if (!id) {
         this->Tip(MapEditorTexts::IdFormatError(this->Kind()));
         return;

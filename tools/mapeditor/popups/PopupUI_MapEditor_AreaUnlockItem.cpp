@@ -184,14 +184,8 @@ void PopupUI_MapEditor_AreaUnlockItem::ClickX() {
 }
 
 void PopupUI_MapEditor_AreaUnlockItem::Open(int areaID) {
-    UIStation* station = UIStation::ExistingInstance();
-    if (station == nullptr)
-        return;
-    engine::RunOwned(station->Lifetime(), [station, areaID]() -> engine::Task<void> {
-        PopupUI_MapEditor_AreaUnlockItem* popup =
-            co_await station->CallPopup<PopupUI_MapEditor_AreaUnlockItem>();
-        popup->Show(areaID);
-    }).Forget();
+    UIStation::OpenPopup<PopupUI_MapEditor_AreaUnlockItem>(
+        [areaID](PopupUI_MapEditor_AreaUnlockItem& popup) { popup.Show(areaID); });
 }
 
 void PopupUI_MapEditor_AreaUnlockItem::Awake() {

@@ -6,7 +6,6 @@
 #include "core/pool/PoolSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
-#include "engine/tasks/RunOwned.h"
 #include "screens/widgets/ScreenLayout.h"
 #include "tools/mapeditor/panels/PanelLayout.h"
 #include "tools/mapeditor/store/MapDataEditorSystem.h"
@@ -36,17 +35,6 @@ void RegisterRow() {
                 root, row.Member() ? "ButtonRemove" : "ButtonAdd", {212.0f, 0.0f}, {40.0f, 40.0f},
                 row.Member() ? PanelLayout::Danger : PanelLayout::Confirm, row.Member() ? "Minus" : "Plus");
         });
-}
-
-template <typename Popup>
-void OpenPopup(int id) {
-    UIStation* station = UIStation::ExistingInstance();
-    if (station == nullptr)
-        return;
-    engine::RunOwned(station->Lifetime(), [station, id]() -> engine::Task<void> {
-        Popup* popup = co_await station->CallPopup<Popup>();
-        popup->Show(id);
-    }).Forget();
 }
 
 }  // namespace
@@ -179,7 +167,8 @@ engine::Task<ChooseEventRow*> PopupUI_MapEditor_ChooseEventPool::TakeCandidate(T
 }
 
 void PopupUI_MapEditor_ChooseEventPool::Open(int huntAreaID) {
-    OpenPopup<PopupUI_MapEditor_ChooseEventPool>(huntAreaID);
+    UIStation::OpenPopup<PopupUI_MapEditor_ChooseEventPool>(
+        [huntAreaID](PopupUI_MapEditor_ChooseEventPool& popup) { popup.Show(huntAreaID); });
 }
 
 void PopupUI_MapEditor_ChooseEventPool::RegisterTemplate() {
@@ -215,7 +204,8 @@ engine::Task<ChooseEventRow*> PopupUI_MapEditor_AreaRandomChooseEventPool::TakeC
 }
 
 void PopupUI_MapEditor_AreaRandomChooseEventPool::Open(int areaID) {
-    OpenPopup<PopupUI_MapEditor_AreaRandomChooseEventPool>(areaID);
+    UIStation::OpenPopup<PopupUI_MapEditor_AreaRandomChooseEventPool>(
+        [areaID](PopupUI_MapEditor_AreaRandomChooseEventPool& popup) { popup.Show(areaID); });
 }
 
 void PopupUI_MapEditor_AreaRandomChooseEventPool::RegisterTemplate() {

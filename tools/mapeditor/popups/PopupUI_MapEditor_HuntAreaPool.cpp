@@ -5,7 +5,6 @@
 #include "core/pool/PoolSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
-#include "engine/tasks/RunOwned.h"
 #include "screens/widgets/ScreenLayout.h"
 #include "tools/mapeditor/panels/PanelLayout.h"
 #include "tools/mapeditor/popups/PopupUI_MapEditor_Tips.h"
@@ -201,13 +200,8 @@ void PopupUI_MapEditor_HuntAreaPool::RefreshData() {
 }
 
 void PopupUI_MapEditor_HuntAreaPool::Open(int huntAreaID) {
-    UIStation* station = UIStation::ExistingInstance();
-    if (station == nullptr)
-        return;
-    engine::RunOwned(station->Lifetime(), [station, huntAreaID]() -> engine::Task<void> {
-        PopupUI_MapEditor_HuntAreaPool* popup = co_await station->CallPopup<PopupUI_MapEditor_HuntAreaPool>();
-        popup->Show(huntAreaID);
-    }).Forget();
+    UIStation::OpenPopup<PopupUI_MapEditor_HuntAreaPool>(
+        [huntAreaID](PopupUI_MapEditor_HuntAreaPool& popup) { popup.Show(huntAreaID); });
 }
 
 void PopupUI_MapEditor_HuntAreaPool::Awake() {

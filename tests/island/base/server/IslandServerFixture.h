@@ -15,6 +15,7 @@
 #include "net/api/APIManagerChooser.h"
 #include "rhythm/MGSysteam.h"
 #include "tests/player/server/ServerModeFixture.h"
+#include "tests/tools/support/DevServerChannel.h"
 #include "tools/devserver/IslandLayouts.h"
 #include "tools/devserver/ServerStateForm.h"
 
@@ -135,14 +136,7 @@ protected:
         return ServerStateForm::ToWire(Save().SaveData, wire::ApiSaveData{});
     }
     // Hands a call to the handler as the game's channel would.
-    DevAnswer Handled(const net::RpcCall& call) {
-        DevCall devCall;
-        devCall.path = call.method.substr(1);
-        for (const net::RpcHeader& header : call.headers)
-            devCall.metadata.emplace_back(header.key, header.value);
-        devCall.body = call.body;
-        return handler->Handle(devCall);
-    }
+    DevAnswer Handled(const net::RpcCall& call) { return handler->Handle(devserver_test::DevCallOf(call)); }
 
     std::shared_ptr<ClosingHooks> hooks;
 };
