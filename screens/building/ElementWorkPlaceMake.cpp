@@ -16,7 +16,6 @@
 #include "ui/popups/PopupLayout.h"
 #include "ui/station/UIStation.h"
 #include "widgets/MessageManager.h"
-#include "widgets/popups/PopupCells.h"
 #include "widgets/popups/PopupUI_ItemNotEnough.h"
 #include "widgets/templates/CellLayout.h"
 #include "widgets/templates/CellTemplates.h"
@@ -73,20 +72,9 @@ bool ElementWorkPlaceMake::IsLocked() const {
 
 engine::Task<void> ElementWorkPlaceMake::CloneElementNeedMaterials(std::vector<ItemValueStateData> cells,
                                                                    int generation) {
-    for (auto& cell : ElementNeedMaterialses)
-        PopupCells::Give(cell.Get());
-    ElementNeedMaterialses.clear();
-    for (const ItemValueStateData& need : cells) {
-        auto* cell = co_await PopupCells::Take<ElementNeedMaterials>("ElementNeedMaterials",
-                                                                     RectNeedMaterialGroup.Get());
-        if (generation != generation_) {
-            PopupCells::Give(cell);
-            co_return;
-        }
-        cell->GetGameObject().GetTransform().SetLocalScale({0.55f, 0.55f, 0.55f});
-        cell->SetData(need.ID, need.Cnt);
-        ElementNeedMaterialses.push_back(cell);
-    }
+    co_await ElementNeedMaterials::Refill(ElementNeedMaterialses, std::move(cells),
+                                          RectNeedMaterialGroup.Get(), 0.55f,
+                                          [this, generation] { return generation == generation_; });
 }
 
 void ElementWorkPlaceMake::ShowSelect(bool show) {

@@ -18,7 +18,6 @@
 #include "ui/popups/PopupLayout.h"
 #include "ui/station/UIStation.h"
 #include "widgets/MessageManager.h"
-#include "widgets/popups/PopupCells.h"
 #include "widgets/popups/PopupUI_ItemNotEnough.h"
 
 namespace {
@@ -118,21 +117,11 @@ void PopupUI_BuildingInstitute::SetupResearchGroup(int researchID) {
 }
 
 engine::Task<void> PopupUI_BuildingInstitute::SetupNeedMaterials(int generation, size_t first) {
-    for (auto& cell : ElementNeedMaterialses)
-        PopupCells::Give(cell.Get());
-    ElementNeedMaterialses.clear();
-    const std::vector<ItemValueStateData> needs = NeedItems;
-    for (size_t i = first; i < needs.size(); ++i) {
-        auto* cell =
-            co_await PopupCells::Take<ElementNeedMaterials>("ElementNeedMaterials", NeedMaterialsGroup.Get());
-        if (generation != generation_) {
-            PopupCells::Give(cell);
-            co_return;
-        }
-        cell->SetData(needs[i].ID, needs[i].Cnt);
-        cell->GetGameObject().GetTransform().SetLocalScale({0.6f, 0.6f, 0.6f});
-        ElementNeedMaterialses.push_back(cell);
-    }
+    std::vector<ItemValueStateData> needs;
+    if (first < NeedItems.size())
+        needs.assign(NeedItems.begin() + static_cast<std::ptrdiff_t>(first), NeedItems.end());
+    co_await ElementNeedMaterials::Refill(ElementNeedMaterialses, std::move(needs), NeedMaterialsGroup.Get(),
+                                          0.6f, [this, generation] { return generation == generation_; });
 }
 
 void PopupUI_BuildingInstitute::ClickResearch() {

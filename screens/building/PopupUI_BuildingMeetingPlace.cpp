@@ -166,21 +166,8 @@ void PopupUI_BuildingMeetingPlace::SetupFestivalGroup(int festivalID) {
 }
 
 engine::Task<void> PopupUI_BuildingMeetingPlace::SetupNeedItems(int generation) {
-    for (auto& cell : ElementNeedMaterialss)
-        PopupCells::Give(cell.Get());
-    ElementNeedMaterialss.clear();
-    const std::vector<ItemValueStateData> needs = NeedItems;
-    for (const ItemValueStateData& need : needs) {
-        auto* cell =
-            co_await PopupCells::Take<ElementNeedMaterials>("ElementNeedMaterials", RectMaterialsGroup.Get());
-        if (generation != generation_) {
-            PopupCells::Give(cell);
-            co_return;
-        }
-        cell->SetData(need.ID, need.Cnt);
-        cell->GetGameObject().GetTransform().SetLocalScale({0.6f, 0.6f, 0.6f});
-        ElementNeedMaterialss.push_back(cell);
-    }
+    co_await ElementNeedMaterials::Refill(ElementNeedMaterialss, NeedItems, RectMaterialsGroup.Get(), 0.6f,
+                                          [this, generation] { return generation == generation_; });
 }
 
 void PopupUI_BuildingMeetingPlace::ClickNextFestival() {

@@ -24,7 +24,6 @@
 #include "ui/popups/PopupLayout.h"
 #include "ui/station/UIStation.h"
 #include "widgets/MessageManager.h"
-#include "widgets/popups/PopupCells.h"
 #include "widgets/popups/PopupUI_ItemNotEnough.h"
 #include "widgets/popups/RewardPopupLayout.h"
 #include "widgets/templates/CellLayout.h"
@@ -88,21 +87,8 @@ void PopupUI_BuildingUpgrade::Show(const BuildingRef& building, std::function<vo
 }
 
 engine::Task<void> PopupUI_BuildingUpgrade::SetupMaterials(int generation) {
-    for (auto& cell : ElementNeedMaterialss)
-        PopupCells::Give(cell.Get());
-    ElementNeedMaterialss.clear();
-    const std::vector<ItemValueStateData> needs = NeedItems;
-    for (const ItemValueStateData& need : needs) {
-        auto* cell =
-            co_await PopupCells::Take<ElementNeedMaterials>("ElementNeedMaterials", RectMaterialsGroup.Get());
-        if (generation != generation_) {
-            PopupCells::Give(cell);
-            co_return;
-        }
-        cell->GetGameObject().GetTransform().SetLocalScale({0.6f, 0.6f, 0.6f});
-        cell->SetData(need.ID, need.Cnt);
-        ElementNeedMaterialss.push_back(cell);
-    }
+    co_await ElementNeedMaterials::Refill(ElementNeedMaterialss, NeedItems, RectMaterialsGroup.Get(), 0.6f,
+                                          [this, generation] { return generation == generation_; });
 }
 
 void PopupUI_BuildingUpgrade::ClickUpgrade() {
