@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "core/sound/SoundManager.h"
-#include "data/tables/manager/TableManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/RunOwned.h"
 #include "screens/building/PopupUI_BuildingWorkPlaceBase.h"
@@ -19,26 +18,13 @@ void ElementWorkPlaceMaking::SetData(int productID, PopupUI_BuildingWorkPlaceBas
     TicketSkipCallBack = std::move(ticket);
     AdsSkipCallBack = std::move(ads);
     const BuildingProductionData* row =
-        productID == -1 ? nullptr : TableManager::BuildingProductionTable.GetData(productID);
+        ProductRows::ShowItem(productID, ElementItemFrame3.Get(), TextName.Get(), TextEffect.Get());
+    ItemID = row != nullptr ? row->Reward_Item_Id : 0;
     if (row == nullptr) {
-        ItemID = 0;
-        if (ElementItemFrame3)
-            ElementItemFrame3->SetEmpty();
-        if (TextName)
-            TextName->SetText("");
-        if (TextEffect)
-            TextEffect->SetText("");
         if (ObjectCDGroup)
             ObjectCDGroup->SetActive(false);
         return;
     }
-    ItemID = row->Reward_Item_Id;
-    if (ElementItemFrame3)
-        ElementItemFrame3->SetData(ItemID);
-    if (TextName)
-        TextName->SetText(ProductRows::ItemName(ItemID));
-    if (TextEffect)
-        TextEffect->SetText(ProductRows::ItemEffect(ItemID));
     CheckIsMaking();
     shownSecond_ = -2;
     OnCDTimeChange(popup.CDSystem_Make);

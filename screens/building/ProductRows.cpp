@@ -2,8 +2,10 @@
 
 #include "core/localization/LocalizationManager.h"
 #include "data/tables/manager/TableManager.h"
+#include "engine/ui/Text.h"
 #include "player/equipment/EquipageManager.h"
 #include "player/items/ItemManager.h"
+#include "widgets/frames/ElementItemFrame3.h"
 
 std::vector<int> ProductRows::ProductIDList(int mapID, int buildingType) {
     std::vector<int> products;
@@ -41,4 +43,22 @@ std::string ProductRows::ItemEffect(int itemID) {
     if (item != nullptr && item->Typeid == 3)
         return EquipageManager::GetAttributeEffectLocalString(itemID, 0, 0);
     return ItemManager::GetEffectText(itemID, 0);
+}
+
+const BuildingProductionData* ProductRows::ShowItem(int productID, ElementItemFrame3* frame,
+                                                    engine::ui::Text* name, engine::ui::Text* effect) {
+    const BuildingProductionData* row =
+        productID == -1 ? nullptr : TableManager::BuildingProductionTable.GetData(productID);
+    const int itemID = row != nullptr ? row->Reward_Item_Id : 0;
+    if (frame != nullptr) {
+        if (row != nullptr)
+            frame->SetData(itemID);
+        else
+            frame->SetEmpty();
+    }
+    if (name != nullptr)
+        name->SetText(row != nullptr ? ItemName(itemID) : "");
+    if (effect != nullptr)
+        effect->SetText(row != nullptr ? ItemEffect(itemID) : "");
+    return row;
 }

@@ -6,6 +6,11 @@
 #include "data/save/model/ItemValueStateData.h"
 #include "data/tables/island/BuildingProductionData.h"
 
+class ElementItemFrame3;
+namespace engine::ui {
+class Text;
+}
+
 // The product table as the production and crafting popups read it.
 class ProductRows {
 public:
@@ -20,4 +25,8 @@ public:
     // The item's name ("Item" table) and effect text.
     static std::string ItemName(int itemID);
     static std::string ItemEffect(int itemID);
+    // Shows the product's item in the frame with its name and effect, or empties them when the id is
+    // -1 or names no row; gives the row shown (null for none).
+    static const BuildingProductionData* ShowItem(int productID, ElementItemFrame3* frame,
+                                                  engine::ui::Text* name, engine::ui::Text* effect);
 };
