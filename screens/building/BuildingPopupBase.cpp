@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/assets/AtlasStation.h"
 #include "core/sound/SoundManager.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/base/Log.h"
@@ -137,4 +138,19 @@ engine::GameObject& BuildingPopupBase::BuildFrame(engine::GameObject& root, Buil
                                                {72.0f, 72.0f}, {0.25f, 0.45f, 0.75f, 1.0f}, "?");
     popup.ButtonX = PopupLayout::CloseButton(group, size);
     return group;
+}
+
+void BuildingPopupBase::ShowBuildingPicture(const engine::ObjRef<engine::ui::Image>& image,
+                                            int buildingType) {
+    if (!image)
+        return;
+    image->SetEnabled(false);
+    engine::ObjRef<engine::ui::Image> shown = image;
+    AtlasStation::GetBuildingUIAtlas(buildingType, [shown](SpritePtr sprite) {
+        if (shown && sprite) {
+            shown->SetSprite(sprite);
+            shown->SetColor(engine::Color::White());
+            shown->SetEnabled(true);
+        }
+    });
 }

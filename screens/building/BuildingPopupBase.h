@@ -8,6 +8,7 @@
 #include "engine/base/Event.h"
 #include "engine/core/ObjRef.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/building/BuildingRef.h"
 #include "screens/building/ElementButtonUpgrade.h"
@@ -41,6 +42,8 @@ public:
     // first token) and leaving the island as the way out (not for a batch refused for its event times,
     // which stays queued for the next flush).
     static void Fail(const ServerAPIResult& result, std::function<void()> repeat);
+    // The building kind's picture in the image: hidden until it is loaded, then shown in white.
+    static void ShowBuildingPicture(const engine::ObjRef<engine::ui::Image>& image, int buildingType);
 
 protected:
     void Awake() override;

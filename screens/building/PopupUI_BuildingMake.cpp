@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "core/assets/AtlasStation.h"
 #include "core/assets/eBundle.h"
 #include "data/map/BuildingSetting.h"
 #include "data/tables/manager/TableManager.h"
@@ -37,17 +36,7 @@ void PopupUI_BuildingMake::Show(const BuildingRef& building, std::function<void(
     timeChange_ =
         CDSystem_BuildingMake_Fake.OnCDTimeChange.Connect([this](CDSystem&) { ShowTimes(); }, Lifetime());
     finish_ = CDSystem_BuildingMake_Fake.OnCDFinish.Connect([this](CDSystem&) { OnCDFinish(); }, Lifetime());
-    if (ImageBuilding) {
-        ImageBuilding->SetEnabled(false);
-        engine::ObjRef<engine::ui::Image> image = ImageBuilding;
-        AtlasStation::GetBuildingUIAtlas(building.BuildingType, [image](SpritePtr sprite) {
-            if (image && sprite) {
-                image->SetSprite(sprite);
-                image->SetColor(engine::Color::White());
-                image->SetEnabled(true);
-            }
-        });
-    }
+    BuildingPopupBase::ShowBuildingPicture(ImageBuilding, building.BuildingType);
     // The lists are filled from scratch; a newer opening drops what an older one was still making.
     const int generation = ++generation_;
     engine::RunOwned(Lifetime(), [this, generation] { return ShowProgressList(generation); }).Forget();

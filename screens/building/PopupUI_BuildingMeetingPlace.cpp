@@ -45,17 +45,7 @@ void PopupUI_BuildingMeetingPlace::Show(const BuildingRef& building, std::functi
     engine::RunOwned(Lifetime(), [this, rows] { return SetupElement(rows); }).Forget();
     ShowFestivalGroup(false);
     SetupFestivalGroup(-1);
-    if (ImageBuilding) {
-        ImageBuilding->SetEnabled(false);
-        engine::ObjRef<engine::ui::Image> image = ImageBuilding;
-        AtlasStation::GetBuildingUIAtlas(building.BuildingType, [image](SpritePtr sprite) {
-            if (image && sprite) {
-                image->SetSprite(sprite);
-                image->SetColor(engine::Color::White());
-                image->SetEnabled(true);
-            }
-        });
-    }
+    BuildingPopupBase::ShowBuildingPicture(ImageBuilding, building.BuildingType);
 }
 
 bool PopupUI_BuildingMeetingPlace::IsUnlocked(int festivalID) const {

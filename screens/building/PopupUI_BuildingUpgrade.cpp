@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "core/assets/AtlasStation.h"
 #include "core/assets/eBundle.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/sound/SoundManager.h"
@@ -70,17 +69,7 @@ void PopupUI_BuildingUpgrade::Show(const BuildingRef& building, std::function<vo
     engine::RunOwned(Lifetime(), [this, generation] { return SetupMaterials(generation); }).Forget();
     if (ElementTime)
         ElementTime->SetData(DurationSeconds(upgrade));
-    if (ImageBuilding) {
-        ImageBuilding->SetEnabled(false);
-        engine::ObjRef<engine::ui::Image> image = ImageBuilding;
-        AtlasStation::GetBuildingUIAtlas(building.BuildingType, [image](SpritePtr sprite) {
-            if (image && sprite) {
-                image->SetSprite(sprite);
-                image->SetColor(engine::Color::White());
-                image->SetEnabled(true);
-            }
-        });
-    }
+    BuildingPopupBase::ShowBuildingPicture(ImageBuilding, building.BuildingType);
     if (TextStamina)
         TextStamina->SetText(ui("BuildingStart_CostStamina",
                                 {std::to_string(upgrade != nullptr ? upgrade->Cost_Stamina : 0)}));
