@@ -358,7 +358,12 @@ TEST_F(MainUI_TotalTest, TheCollectionResetShowsTheDailyResetPopupAndClosingItGi
     ASSERT_TRUE(total->IsShow());
     total->onCollectionResetEvent();
     EXPECT_TRUE(total->IsWait());
-    EXPECT_TRUE(StepUntil([&] { return Station().IsPopupShow<PopupUI_DailyMusicCoinReset>(); }, 120));
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            PopupUI_DailyMusicCoinReset* popup = Station().FindPopup<PopupUI_DailyMusicCoinReset>();
+            return popup != nullptr && popup->IsShow();
+        },
+        120));
     PopupUI_DailyMusicCoinReset* popup = Station().FindPopup<PopupUI_DailyMusicCoinReset>();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(total->IsWait());
