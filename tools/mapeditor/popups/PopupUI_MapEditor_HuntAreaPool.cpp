@@ -5,7 +5,6 @@
 #include "core/pool/PoolSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "tools/mapeditor/panels/PanelLayout.h"
 #include "tools/mapeditor/popups/PopupUI_MapEditor_Tips.h"
 #include "tools/mapeditor/store/MapDataEditorSystem.h"
@@ -14,6 +13,7 @@
 #include "tools/mapeditor/store/MapEditorTexts.h"
 #include "tools/mapeditor/store/PoolShare.h"
 #include "ui/station/UIStation.h"
+#include "widgets/screen/ScreenLayout.h"
 
 namespace {
 
