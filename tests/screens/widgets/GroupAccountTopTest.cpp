@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/base/Platform.h"
 #include "engine/core/GameObject.h"
 #include "screens/widgets/GroupAccountTop.h"
 #include "screens/widgets/GroupCollectionDetails.h"
@@ -13,6 +14,7 @@
 #include "screens/widgets/services/ScreenWidgetServices.h"
 #include "tests/screens/ScreensFixture.h"
 #include "ui/flow/FlowLayout.h"
+#include "ui/station/ShownLayoutCheck.h"
 
 namespace screens_test {
 namespace {
@@ -224,6 +226,20 @@ TEST_F(GroupAccountTopTest, TheResetButtonStandsBesideTheCoinAreasQuestionMark) 
     const auto tip = edges(*top->ButtonMusicPointTip->GetGameObject().GetRectTransform());
     const auto reset = edges(*top->ButtonCollectionReset->GetGameObject().GetRectTransform());
     EXPECT_GE(reset.first, tip.second) << "the reset starts right of the \"?\"";
+}
+
+// The coin area's "?" with its mark, shown after a play that collected coins: nothing covers it.
+TEST_F(GroupAccountTopTest, TheQuestionMarksOwnMarkDoesNotCoverIt) {
+    top->ShowTotal();
+    top->SetMusicPointData(10);
+    top->MusicPointTipSet(true);
+    StepSeconds(0.6);
+    ASSERT_TRUE(top->ObjectMusicPointTip->ActiveInHierarchy());
+    const engine::Rect screen{0.0f, 0.0f, static_cast<float>(engine::Platform::ScreenWidth()),
+                              static_cast<float>(engine::Platform::ScreenHeight())};
+    for (const std::string& fault :
+         ShownLayoutCheck::FaultsUnder(top->GetGameObject(), "MainUI_Total", screen))
+        EXPECT_EQ(fault.find("MusicPointTip"), std::string::npos) << fault;
 }
 
 // The coin area's "?" shows only while there is a breakdown to open; shown, a click opens it.
