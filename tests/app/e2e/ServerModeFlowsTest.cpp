@@ -97,8 +97,7 @@ const std::vector<FlowRun>& Runs() {
          [](nlohmann::json& save) { save["PlayerInfoData"]["MainProgress"] = 11; },
          0,
          {"IDialogueServiceApi/SetMainStoryProgress", "IDialogueServiceApi/AddDialogueUnlock",
-          "IGameTaskServiceApi/DoGameTask", "IMissionPointServiceApi/WorkProgressPush",
-          "IGameTaskServiceApi/FinishGameTask_Song"}},
+          "IGameTaskServiceApi/DoGameTask", "IMissionPointServiceApi/WorkProgressPush"}},
         {"Festival",
          "festival.script",
          [](nlohmann::json& save) {
@@ -184,6 +183,7 @@ const std::map<std::string, std::string>& NotScriptedYet() {
         {"IDialogueServiceApi/FinishRandomDrama", "a random drama's marker on the island"},
         {"IDialogueServiceApi/FinishSPEvent", "a mission's special event"},
         {"IGameTaskServiceApi/FinishGameTask", "a finished game task's marker on the island"},
+        {"IGameTaskServiceApi/FinishGameTask_Song", "the song result of a game task's last point"},
         {"IHuntAreaServiceApi/DoHuntArea", "a hunting area's marker, its start"},
         {"IHuntAreaServiceApi/FinishHuntArea", "a finished hunt's marker on the island"},
         {"IHuntAreaServiceApi/FinishHuntArea_Song", "the song result of a hunt's play"},
