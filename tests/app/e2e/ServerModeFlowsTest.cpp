@@ -5,7 +5,6 @@
 // reached by a row here or by a named run elsewhere, or no player can reach it from this build.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -14,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/DateTime.h"
 #include "net/services/ServiceCatalogue.h"
 #include "tests/net/e2e/ServerModeFixture.h"
 #include "tests/net/e2e/ServerStateEdit.h"
@@ -52,11 +52,6 @@ void Ready(nlohmann::json& save, int map, int area, int building) {
     if (record.value("Level", 0) < 1)
         record["Level"] = 1;
 }
-void Piece(nlohmann::json& save, int map, int item, int quality) {
-    const std::string id = std::to_string(item) + "_1";
-    save["MapValueStateDatas"][std::to_string(map)]["EquipageStateDatas"][id] = {
-        {"ID", id}, {"ItemID", item}, {"Quality", quality}, {"Level", 0}};
-}
 
 // One flow: its script, what the server's state of the new account is given first, how far the clock
 // runs ahead before it (so the day's refreshes are due), and the methods its start must reach.
@@ -91,7 +86,7 @@ const std::vector<FlowRun>& Runs() {
          {"IBaseServiceApi/DailyRefresh", "IBaseServiceApi/PointRefresh",
           "IMissionPointServiceApi/DoMissionPoint", "IPlayerInfoServiceApi/AddDailyMusicCoin",
           "ISongLibRecordServiceApi/SendNewRecord", "IMissionPointServiceApi/WorkProgressPush",
-          "IMissionPointServiceApi/FinishMissionPoint_Song"}},
+          "IMissionPointServiceApi/FinishMissionPoint_Song", "IDialogueServiceApi/SetMainProgress"}},
         {"GameTask",
          "game_task.script",
          [](nlohmann::json& save) { save["PlayerInfoData"]["MainProgress"] = 11; },
@@ -147,8 +142,6 @@ const std::map<std::string, std::string>& ReachedElsewhere() {
         {"IBuildingServiceApi/DoBuildingUpgrade", first},
         {"IBuildingServiceApi/FinishUpgrade_Song", first},
         {"ICampfireQuestServiceApi/DoAllEventList", first},
-        {"IDialogueServiceApi/SetMainProgress",
-         "SongRecordRunTest.APlayedSongsRecordReachesTheServerAndAnotherDevicePullsItBack"},
         {"IIAPServiceApi_v2_0/BuySongPack",
          "ShopRunTest.ServerModeABoughtSongPacksSongPlaysFromTheSongSelection"},
     };
