@@ -7,14 +7,14 @@
 
 #include "engine/base/Platform.h"
 #include "engine/core/GameObject.h"
-#include "screens/widgets/GroupAccountTop.h"
-#include "screens/widgets/GroupCollectionDetails.h"
-#include "screens/widgets/RatingText.h"
-#include "screens/widgets/WidgetTemplates.h"
-#include "screens/widgets/services/ScreenWidgetServices.h"
 #include "tests/screens/ScreensFixture.h"
 #include "ui/flow/FlowLayout.h"
 #include "ui/station/ShownLayoutCheck.h"
+#include "widgets/screen/GroupAccountTop.h"
+#include "widgets/screen/GroupCollectionDetails.h"
+#include "widgets/screen/RatingText.h"
+#include "widgets/screen/WidgetTemplates.h"
+#include "widgets/screen/services/ScreenWidgetServices.h"
 
 namespace screens_test {
 namespace {
