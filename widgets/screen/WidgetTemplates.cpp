@@ -90,8 +90,9 @@ GroupAccountTop& WidgetTemplates::AccountTop(engine::GameObject& parent) {
         L::Button(coins, "ButtonMusicPointTip", {250.0f, 0.0f}, {56.0f, 56.0f}, L::Step, "", "");
     L::Label(tipButton.GetGameObject(), "Text", {0.0f, 0.0f}, {56.0f, 56.0f}, 36, engine::Color::White())
         .SetText("?");
-    engine::ui::Image& tip = L::Box(coins, "ObjectMusicPointTip", {272.0f, 34.0f}, {40.0f, 40.0f},
-                                    engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
+    // The "?"'s own mark, on its corner beside the letter.
+    engine::ui::Image& tip = L::Box(tipButton.GetGameObject(), "ObjectMusicPointTip", {40.0f, 40.0f},
+                                    {28.0f, 28.0f}, engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
     L::AtlasSprite(tip, ScreenArt::Atlas, ScreenArt::IconCoinTip);
     coins.SetActive(false);
 

@@ -11,7 +11,6 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -23,6 +22,7 @@
 #include "player/character/CharacterStaminaSystem.h"
 #include "tests/net/e2e/SaveComparison.h"
 #include "tests/net/e2e/ServerModeFixture.h"
+#include "tests/net/e2e/ServerStateEdit.h"
 #include "tools/devserver/ServerStateForm.h"
 #include "tools/devserver/UserStore.h"
 
@@ -41,26 +41,6 @@ const std::vector<int> kBoard = {1, 2, 3, 4};
 // A daily player mission and its counter.
 constexpr const char* kDaily = "D_001";
 constexpr const char* kDailyCounter = "0_0";
-
-// Every time of the document from year 2000 on, `seconds` earlier; the device's own times of leaving
-// and pausing stay (the stamina a local device adds for the time the game was closed is no rule both
-// modes share).
-void MoveBack(nlohmann::json& node, double seconds) {
-    static const std::regex time(R"(^\d{4}-\d{2}-\d{2}T.*)");
-    if (node.is_object()) {
-        for (auto& [key, value] : node.items()) {
-            if (key != "LeaveTime" && key != "PauseTime")
-                MoveBack(value, seconds);
-        }
-    } else if (node.is_array()) {
-        for (auto& value : node)
-            MoveBack(value, seconds);
-    } else if (node.is_string() && std::regex_match(node.get<std::string>(), time)) {
-        const std::optional<engine::DateTime> at = engine::DateTime::Parse(node.get<std::string>());
-        if (at && at->Year() >= 2000)
-            node = at->AddSeconds(-seconds).ToIsoString();
-    }
-}
 
 // The island's mission points as a count: their ids and what they hold are drawn by each run.
 nlohmann::json WithMissionPointsCounted(nlohmann::json save) {
@@ -152,31 +132,15 @@ protected:
         change(local);
         ASSERT_TRUE(engine::TextFile::WriteText(SaveOf("local-device"), local.dump(2), 0600));
 
-        std::optional<DevUserState> state = UserStore::Read(folder / "server", user);
-        ASSERT_TRUE(state && state->Save);
-        nlohmann::json remote =
-            nlohmann::json::parse(SaveDocument::Write(ServerStateForm::ToLocal(*state->Save)));
-        change(remote);
-        engine::JsonReadResult<SaveData> read = SaveDocument::Read(remote.dump());
-        ASSERT_EQ(read.status, engine::JsonReadStatus::Ok) << read.error;
-        state->Save = ServerStateForm::ToWire(read.value, *state->Save);
-        ASSERT_TRUE(UserStore::Write(folder / "server", user, *state));
+        net_test::ChangeServerSave(folder / "server", user, change);
     }
     // The clock runs `seconds` ahead for both: the saves' times and the server's own go back.
     void Pass(double seconds) {
-        Change([seconds](nlohmann::json& save) { MoveBack(save, seconds); });
-        std::optional<DevUserState> state = UserStore::Read(folder / "server", user);
-        ASSERT_TRUE(state.has_value());
-        if (state->IslandTimes) {
-            for (const std::string& key : state->IslandTimes->Keys()) {
-                const wire::UtcTime at = *state->IslandTimes->Find(key);
-                state->IslandTimes->Set(
-                    key, wire::UtcTime::FromTicks(at.Ticks() - static_cast<int64_t>(seconds) *
-                                                                   wire::UtcTime::kTicksPerSecond)
-                             .value_or(at));
-            }
-        }
-        ASSERT_TRUE(UserStore::Write(folder / "server", user, *state));
+        nlohmann::json local = DeviceSave("local-device");
+        ASSERT_TRUE(local.is_object());
+        net_test::MoveBack(local, seconds);
+        ASSERT_TRUE(engine::TextFile::WriteText(SaveOf("local-device"), local.dump(2), 0600));
+        net_test::PassOnServer(folder / "server", user, seconds);
     }
 
     std::string user;

@@ -5,9 +5,11 @@
 #include <string>
 #include <utility>
 
+#include "engine/base/Platform.h"
 #include "engine/core/GameObject.h"
 #include "tests/screens/ScreensFixture.h"
 #include "ui/flow/FlowLayout.h"
+#include "ui/station/ShownLayoutCheck.h"
 #include "widgets/screen/GroupAccountTop.h"
 #include "widgets/screen/GroupCollectionDetails.h"
 #include "widgets/screen/RatingText.h"
@@ -224,6 +226,20 @@ TEST_F(GroupAccountTopTest, TheResetButtonStandsBesideTheCoinAreasQuestionMark) 
     const auto tip = edges(*top->ButtonMusicPointTip->GetGameObject().GetRectTransform());
     const auto reset = edges(*top->ButtonCollectionReset->GetGameObject().GetRectTransform());
     EXPECT_GE(reset.first, tip.second) << "the reset starts right of the \"?\"";
+}
+
+// The coin area's "?" with its mark, shown after a play that collected coins: nothing covers it.
+TEST_F(GroupAccountTopTest, TheQuestionMarksOwnMarkDoesNotCoverIt) {
+    top->ShowTotal();
+    top->SetMusicPointData(10);
+    top->MusicPointTipSet(true);
+    StepSeconds(0.6);
+    ASSERT_TRUE(top->ObjectMusicPointTip->ActiveInHierarchy());
+    const engine::Rect screen{0.0f, 0.0f, static_cast<float>(engine::Platform::ScreenWidth()),
+                              static_cast<float>(engine::Platform::ScreenHeight())};
+    for (const std::string& fault :
+         ShownLayoutCheck::FaultsUnder(top->GetGameObject(), "MainUI_Total", screen))
+        EXPECT_EQ(fault.find("MusicPointTip"), std::string::npos) << fault;
 }
 
 // The coin area's "?" shows only while there is a breakdown to open; shown, a click opens it.

@@ -1,0 +1,293 @@
+// The game's own flows in server mode, each a run of the game as a program (its screens driven by a
+// script as a player drives them) against brim_devserver started as its own program: a new e-mail
+// account is registered, the server's state of it is given what the flow needs (the server stopped),
+// and the flow's start must reach each method its row names. Every method of the server's catalogue is
+// reached by a row here or by a named run elsewhere, or no player can reach it from this build.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/text/DateTime.h"
+#include "net/services/ServiceCatalogue.h"
+#include "tests/net/e2e/ServerModeFixture.h"
+#include "tests/net/e2e/ServerStateEdit.h"
+
+namespace {
+
+using net_test::Slurp;
+using net_test::UserIdIn;
+
+using Change = std::function<void(nlohmann::json&)>;
+
+void GiveAccount(nlohmann::json& save, int item, int count) {
+    save["ItemValueStateDatas"][std::to_string(item)] = {{"ID", item}, {"Cnt", count}};
+}
+void GiveIsland(nlohmann::json& save, int map, int item, int count) {
+    save["MapValueStateDatas"][std::to_string(map)]["ItemStateDatas"][std::to_string(item)] = {
+        {"ID", item}, {"Cnt", count}};
+}
+// The building's area open and the building standing at level 1 at least; a record the new account
+// lacks is made after the island's first one.
+void Ready(nlohmann::json& save, int map, int area, int building) {
+    nlohmann::json& island = save["MapValueStateDatas"][std::to_string(map)];
+    nlohmann::json& place = island["AreaStateDatas"][std::to_string(area)];
+    if (!place.is_object()) {
+        place = island["AreaStateDatas"]["1"];
+        place["ID"] = area;
+    }
+    place["State"] = 6;
+    place["IsUnlock"] = true;
+    nlohmann::json& record = island["BuildingStateDatas"][std::to_string(building)];
+    if (!record.is_object()) {
+        record = island["BuildingStateDatas"]["1"];
+        record["ID"] = building;
+        record["Level"] = 0;
+    }
+    if (record.value("Level", 0) < 1)
+        record["Level"] = 1;
+}
+
+// One flow: its script, what the server's state of the new account is given first, how far the clock
+// runs ahead before it (so the day's refreshes are due), and the methods its start must reach.
+struct FlowRun {
+    std::string name;
+    std::string script;
+    Change prepare;
+    double secondsAhead = 0;
+    std::vector<std::string> methods;
+};
+
+const std::vector<FlowRun>& Runs() {
+    static const std::vector<FlowRun> runs = {
+        {"Workshop",
+         "workshop.script",
+         [](nlohmann::json& save) {
+             Ready(save, 0, 3, 8);
+             GiveIsland(save, 0, 200001, 3);
+             GiveAccount(save, 100001, 60);
+             GiveAccount(save, 100007, 3);
+         },
+         0,
+         {"ITavrinGenealServiceApi/FetchAllSaveDataAsync", "ISongLibRecordServiceApi/AsnycRecord",
+          "ITableSyncServiceApi/SyncActivityTaskTable", "IPlayerInfoServiceApi/SetPlayerHead",
+          "IBuildingWorkPlaceServiceApi/MakeEquipage", "IBuildingWorkPlaceServiceApi/GemSkipMake",
+          "IBuildingWorkPlaceServiceApi/FinishMake", "IBuildingWorkPlaceServiceApi/RewardMakeEquipage",
+          "ICharacterServiceApi/SetupEquipage", "ICharacterServiceApi/ExpGemAddExp"}},
+        {"MissionPoint",
+         "mission_point.script",
+         nullptr,
+         24 * 3600,
+         {"IBaseServiceApi/DailyRefresh", "IBaseServiceApi/PointRefresh",
+          "IMissionPointServiceApi/DoMissionPoint", "IPlayerInfoServiceApi/AddDailyMusicCoin",
+          "ISongLibRecordServiceApi/SendNewRecord", "IMissionPointServiceApi/WorkProgressPush",
+          "IMissionPointServiceApi/FinishMissionPoint_Song", "IDialogueServiceApi/SetMainProgress"}},
+        {"GameTask",
+         "game_task.script",
+         [](nlohmann::json& save) { save["PlayerInfoData"]["MainProgress"] = 11; },
+         0,
+         {"IDialogueServiceApi/SetMainStoryProgress", "IDialogueServiceApi/AddDialogueUnlock",
+          "IGameTaskServiceApi/DoGameTask", "IMissionPointServiceApi/WorkProgressPush"}},
+        {"Festival",
+         "festival.script",
+         [](nlohmann::json& save) {
+             save["PlayerInfoData"]["MainProgress"] = 11;
+             Ready(save, 0, 2, 3);
+             GiveIsland(save, 0, 200012, 2);
+             GiveIsland(save, 0, 200006, 3);
+         },
+         0,
+         {"IFestivalServiceApi/DoFestival", "IMissionPointServiceApi/WorkProgressPush",
+          "IFestivalServiceApi/StartFestival"}},
+        {"Profile",
+         "profile.script",
+         [](nlohmann::json& save) {
+             save["PlayerInfoData"]["MainProgress"] = 11;
+             // Five hunts collected: the hunter's first mission and the day's first are reached.
+             save["PlayerMissionRewardDatas"]["H_001"]["RewardState"] = 1;
+             save["PlayerMissionRewardDatas"]["H_001"]["FinishTime"] =
+                 engine::DateTime::UtcNow().ToIsoString();
+             save["PlayerMissionRewardDatas"]["D_001"]["RewardState"] = 1;
+             save["PlayerMissionRewardDatas"]["D_001"]["FinishTime"] =
+                 engine::DateTime::UtcNow().ToIsoString();
+             save["PlayerMissionProgressDatas"]["0_0"]["Progress"] = 5;
+         },
+         0,
+         {"IPlayerInfoServiceApi/SetNickName", "IRewardCodeServiceApi/UseRewardCode",
+          "IAchievementServiceApi/GetReward", "IAccountServiceApi/DeleteUser"}},
+        {"Shop",
+         "shop.script",
+         [](nlohmann::json& save) { GiveAccount(save, 100001, 1000); },
+         0,
+         {"IIAPServiceApi_v2_0/BuyGiftPack", "IIAPServiceApi_v2_0/BuyGemMoney",
+          "IIAPServiceApi_v2_0/BuyTreasure", "IIAPServiceApi_v2_0/BuyPlayerHead",
+          "IIAPServiceApi_v2_0/BuyCharacter", "IIAPServiceApi_v2_0/BuySongChart"}},
+    };
+    return runs;
+}
+
+// Methods reached by the scripted server-mode runs of other suites (the test that reaches each).
+const std::map<std::string, std::string>& ReachedElsewhere() {
+    static const std::string first =
+        "FirstSessionRunTest.ANewAccountAgainstTheServerPlaysTheFirstIslandAsANewLocalSave";
+    static const std::map<std::string, std::string> reached = {
+        {"IAreaServiceApi/DoAreaExplore", first},
+        {"IAreaServiceApi/FinishExplore_Song", first},
+        {"IBuildingMakeServiceApi/DoAllEventList", first},
+        {"IBuildingServiceApi/DoBuildingUpgrade", first},
+        {"IBuildingServiceApi/FinishUpgrade_Song", first},
+        {"ICampfireQuestServiceApi/DoAllEventList", first},
+        {"IIAPServiceApi_v2_0/BuySongPack",
+         "ShopRunTest.ServerModeABoughtSongPacksSongPlaysFromTheSongSelection"},
+    };
+    return reached;
+}
+
+// Methods a player reaches from this build that no scripted server-mode run reaches yet, and the screen
+// that sends each.
+const std::map<std::string, std::string>& NotScriptedYet() {
+    static const std::map<std::string, std::string> methods = {
+        {"IAchievementServiceApi/GetReward_Singer", "the missions screen's Singer page, a claim"},
+        {"IActivityTaskServiceApi/DoActivityTask", "an activity task's marker on the island, its start"},
+        {"IActivityTaskServiceApi/FinishActivityTask", "an activity task's marker, its collection"},
+        {"IActivityTaskServiceApi/FinishActivityTask_Song", "the song result of an activity task's play"},
+        {"IAreaServiceApi/FinishExplore", "a finished exploration's area tapped on the island"},
+        {"IAreaServiceApi/SkipExplore", "a play pushed to an exploration"},
+        {"IBaseServiceApi/DailyMusicCoinLevelUp", "the daily music coins' level-up"},
+        {"IBaseServiceApi/ExchangeNotEnoughItem", "the item-shortage popup's exchange"},
+        {"IBaseServiceApi/ExchangeNotEnoughItemWhiteGem",
+         "the item-shortage popup's exchange for white gems"},
+        {"IBuildingMakeServiceApi/GetAllFinishProduct", "a production building tapped on the island"},
+        {"IBuildingServiceApi/FinishUpgrade", "a finished upgrade's building tapped on the island"},
+        {"IBuildingServiceApi/SkipUpgrade", "a play pushed to an upgrade"},
+        {"IBuildingStorageServiceApi/SellEquipage", "the storage popup, a piece of equipment sold"},
+        {"IBuildingStorageServiceApi/SellItem", "the item detail, an item sold"},
+        {"IBuildingWorkPlaceServiceApi/AdsSkipMake", "the workplace's skip choice, the advertisement"},
+        {"IBuildingWorkPlaceServiceApi/MakeItem", "the workplace's crafting popup, an item row"},
+        {"IBuildingWorkPlaceServiceApi/ReinforceEquipage", "the workplace's reinforcement"},
+        {"IBuildingWorkPlaceServiceApi/RewardMakeItem", "the workplace's finished item collected"},
+        {"IBuildingWorkPlaceServiceApi/TicketSkipMake", "the workplace's skip choice, a ticket"},
+        {"IDialogueServiceApi/FinishMainStory", "a main-story dialogue's end on the island"},
+        {"IDialogueServiceApi/FinishRandomDrama", "a random drama's marker on the island"},
+        {"IDialogueServiceApi/FinishSPEvent", "a mission's special event"},
+        {"IGameTaskServiceApi/FinishGameTask", "a finished game task's marker on the island"},
+        {"IGameTaskServiceApi/FinishGameTask_Song", "the song result of a game task's last point"},
+        {"IHuntAreaServiceApi/DoHuntArea", "a hunting area's marker, its start"},
+        {"IHuntAreaServiceApi/FinishHuntArea", "a finished hunt's marker on the island"},
+        {"IHuntAreaServiceApi/FinishHuntArea_Song", "the song result of a hunt's play"},
+        {"IHuntAreaServiceApi/SkipHuntArea", "a play pushed to a hunt"},
+        {"IIAPServiceApi_v2_0/BuyMap", "the shop's island card"},
+        {"IIAPServiceApi_v2_0/CheckLocalIAPData",
+         "the lobby's entry with a purchase the server has not confirmed"},
+        {"IMissionPointServiceApi/FinishMissionPoint", "a finished mission point's marker on the island"},
+        {"IMissionPointServiceApi/SkipMissionPoint", "a play pushed to a mission point"},
+        {"IPlayerInfoServiceApi/BuyChartUnlock", "the song selection's purchase prompt"},
+        {"IPlayerInfoServiceApi/ResetDailyMusicCoin_Ads", "the daily music coins' reset, the advertisement"},
+        {"IPlayerInfoServiceApi/ResetDailyMusicCoin_Money", "the daily music coins' reset for money"},
+        {"IWorkServiceApi/DoSPChallengeResult", "a special challenge's song result"},
+        {"IWorkServiceApi/DoSPEventResult", "a special event's song result"},
+    };
+    return methods;
+}
+
+// Methods no player reaches from this build, and why.
+const std::map<std::string, std::string>& Unreachable() {
+    static const std::string older = "an older purchase contract; the shop sends IIAPServiceApi_v2_0";
+    static const std::string checked = "no caller: the finish call judges the time itself";
+    static const std::map<std::string, std::string> unreachable = {
+        {"IIAPServiceApi/BuyGemMoney", older},
+        {"IIAPServiceApi/BuyGiftPack", older},
+        {"IIAPServiceApi/BuyPlayerHead", older},
+        {"IIAPServiceApi/BuySongPack", older},
+        {"IIAPServiceApi/BuyTreasure", older},
+        {"IIAPServiceApi_v1_0/BuyGiftPack", older},
+        {"IIAPServiceApi_v1_0/BuyPlayerHead", older},
+        {"IIAPServiceApi_v1_0/BuySongPack", older},
+        {"IIAPServiceApi_v1_0/BuyTreasure", older},
+        {"IItemServiceApi/TestItemData", "a development method no screen sends"},
+        {"ITavrinGenealServiceApi/CreateUserAsync",
+         "not sent: the server makes a new user at its first fetch"},
+        {"IAreaServiceApi/CheckExploreFinish", checked},
+        {"IBuildingServiceApi/CheckUpgradeFinish", checked},
+        {"IHuntAreaServiceApi/CheckHuntAreaFInish", checked},
+        {"IMissionPointServiceApi/CheckMissionPointFInish", checked},
+        {"IFestivalServiceApi/CheckFestivalEnd", checked},
+    };
+    return unreachable;
+}
+
+bool Reaches(const std::string& log, const std::string& method, const std::string& user) {
+    return log.find("call " + method + " user=" + user + " status=0") != std::string::npos;
+}
+
+class ServerModeFlowsTest : public net_test::ServerModeFixture, public ::testing::WithParamInterface<size_t> {
+protected:
+    std::string Log(const std::string& name) const { return Slurp(folder / (name + ".log")); }
+
+    // A copy of the script whose screenshots go to the test's folder.
+    std::string InFolder(const std::string& script) {
+        static const std::regex shot(R"((screenshot )(\S+))");
+        const std::string text = std::regex_replace(Slurp(script), shot, "$1" + folder.string() + "/$2");
+        EXPECT_TRUE(engine::TextFile::WriteText(folder / "flow.script", text));
+        return (folder / "flow.script").string();
+    }
+};
+
+TEST_P(ServerModeFlowsTest, TheFlowsStartReachesTheMethodsOfItsRow) {
+    const FlowRun& run = Runs()[GetParam()];
+    SetUpIn("server-flows-" + run.name);
+    StartServer("server-register.log");
+    ASSERT_EQ(RunGame("register", BRIM_REGISTER_SCRIPT), 0) << Log("register");
+    const std::string user = UserIdIn(Log("register"));
+    ASSERT_FALSE(user.empty()) << Log("register");
+    ASSERT_EQ(server->Stop(), 0);
+
+    if (run.prepare)
+        net_test::ChangeServerSave(folder / "server", user, run.prepare);
+    if (run.secondsAhead > 0)
+        net_test::PassOnServer(folder / "server", user, run.secondsAhead);
+    StartServer("server-flow.log");
+    ASSERT_EQ(RunGame("flow", InFolder(std::string(BRIM_FLOW_SCRIPTS) + "/" + run.script)), 0) << Log("flow");
+    EXPECT_EQ(server->Stop(), 0);
+
+    const std::string log = Slurp(folder / "server-flow.log");
+    for (const std::string& method : run.methods)
+        EXPECT_TRUE(Reaches(log, method, user)) << method << " was not reached:\n" << log;
+    EXPECT_EQ(Log("flow").find("was refused"), std::string::npos) << Log("flow");
+}
+
+INSTANTIATE_TEST_SUITE_P(Flows, ServerModeFlowsTest, ::testing::Range<size_t>(0, Runs().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             return Runs()[info.param].name;
+                         });
+
+TEST(ServerModeFlowsCatalogueTest, EveryMethodIsReachedByAScriptedRunOrNamedUnreachable) {
+    std::map<std::string, int> named;
+    for (const FlowRun& run : Runs()) {
+        for (const std::string& method : run.methods)
+            ++named[method];
+    }
+    for (const auto& [method, test] : ReachedElsewhere())
+        ++named[method];
+    for (const auto& [method, screen] : NotScriptedYet())
+        ++named[method];
+    for (const auto& [method, why] : Unreachable())
+        ++named[method];
+    std::set<std::string> catalogue;
+    for (const ServiceMethod& method : ServiceCatalogue::All()) {
+        catalogue.insert(std::string(method.path));
+        EXPECT_TRUE(named.contains(std::string(method.path))) << method.path << " is reached by no run";
+    }
+    for (const auto& [method, count] : named) {
+        EXPECT_TRUE(catalogue.contains(method)) << method << " is no method of the catalogue";
+        EXPECT_FALSE(count > 1 && (Unreachable().contains(method) || NotScriptedYet().contains(method)))
+            << method << " is named unreached and reached by a run";
+    }
+}
+
+}  // namespace
