@@ -8,7 +8,6 @@
 #include "net/api/GameApiFactories.h"
 #include "rhythm/MGSysteam.h"
 #include "rhythm/MusicScore.h"
-#include "screens/widgets/services/ScreenWidgetServices.h"
 #include "songs/ISongOwnership.h"
 #include "songs/SongCatalogue.h"
 #include "songs/SongLib.h"
@@ -18,6 +17,7 @@
 #include "songs/SongRecordManager.h"
 #include "songs/SongRewardLookup.h"
 #include "widgets/popups/PopupServices.h"
+#include "widgets/screen/services/ScreenWidgetServices.h"
 
 namespace {
 

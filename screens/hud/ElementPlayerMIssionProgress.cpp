@@ -13,8 +13,8 @@
 #include "engine/tasks/RunOwned.h"
 #include "net/api/APIManager.h"
 #include "screens/hud/services/HudServices.h"
-#include "screens/widgets/services/ScreenWidgetServices.h"
 #include "widgets/cells/ElementMissionAward2.h"
+#include "widgets/screen/services/ScreenWidgetServices.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/RunOwned.h"
-#include "screens/widgets/GroupPageSideArea.h"
+#include "widgets/screen/GroupPageSideArea.h"
 
 namespace {
 

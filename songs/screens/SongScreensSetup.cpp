@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "rhythm/MainUI_BrimGame.h"
-#include "screens/lobby/services/LobbyScreenServices.h"
 #include "songs/IResultWorkRules.h"
 #include "songs/SongServices.h"
 #include "songs/screens/GroupCollectRewards.h"
@@ -15,6 +14,7 @@
 #include "songs/screens/ResultServices.h"
 #include "songs/screens/SongSelectExits.h"
 #include "songs/screens/SongUnlockPopups.h"
+#include "widgets/screen/services/ScreenWidgetServices.h"
 
 void SongScreensSetup::Register() {
     MainUI_ChooseMusic::RegisterTemplate();
@@ -25,7 +25,7 @@ void SongScreensSetup::Register() {
     GroupCollectRewards::RegisterTemplate();
     MainUI_BrimGame::ResultScreenReady = true;
     SongServices::SetUnlockPresentation(std::make_shared<SongUnlockPopups>());
-    LobbyScreenServices::SetSceneExits(std::make_shared<SongSelectExits>());
+    ScreenWidgetServices::SetSceneExits(std::make_shared<SongSelectExits>());
     // The current character's work; the character screens register theirs over it.
     ResultServices::SetWorkRules(IResultWorkRules::OfCurrentCharacter());
 }
