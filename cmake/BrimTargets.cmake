@@ -10,17 +10,58 @@ endif()
 # Sanitizer builds stop at the first report, so a test that triggers one fails.
 set(BRIM_SANITIZE_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
 if(BRIM_FUZZ)
-  # Coverage counters for libFuzzer in every object, so the fuzz targets link against the same libraries
-  # the tests use (one build for both).
-  list(APPEND BRIM_SANITIZE_FLAGS -fsanitize=fuzzer-no-link)
+  # Coverage counters for libFuzzer in the game's and tools' objects, so the fuzz targets link against the
+  # same libraries the tests use (one build for both). The tests' and benchmarks' own sources go without:
+  # no fuzz target links them, and the counters made them about a fifth slower to compile.
+  set(BRIM_COVERAGE_FLAGS -fsanitize=fuzzer-no-link)
 endif()
 
 function(brim_apply_options target)
   target_compile_options(${target} PRIVATE ${BRIM_WARNINGS})
   if(BRIM_SANITIZE)
     target_compile_options(${target} PRIVATE ${BRIM_SANITIZE_FLAGS})
+    file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    if(NOT folder MATCHES "^(tests|bench)(/|$)")
+      target_compile_options(${target} PRIVATE ${BRIM_COVERAGE_FLAGS})
+    endif()
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
+  if(BRIM_PCH)
+    # Decided once the folder's CMakeLists has added every source.
+    # (EVAL, so the call gets today's values: a deferred call reads its variables when it runs.)
+    cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL brim_precompile [[${target}]] [[${CMAKE_CURRENT_SOURCE_DIR}]])")
+  endif()
+endfunction()
+
+# Precompiled headers: the standard and third-party headers nearly every file includes, and for the game's
+# folders the engine's most included headers. A target of one or two sources gains nothing from them.
+set(BRIM_PCH_STANDARD <algorithm> <chrono> <cstdint> <functional> <map> <memory> <optional> <string>
+                      <string_view> <tuple> <unordered_map> <utility> <variant> <vector> <nlohmann/json.hpp>)
+set(BRIM_PCH_ENGINE engine/base/Log.h engine/base/Event.h engine/base/Vector2.h engine/base/Vector3.h
+                    engine/base/Color.h engine/base/Rect.h engine/tasks/Task.h engine/text/JsonCodec.h
+                    engine/text/OrderedDictionary.h engine/text/DateTime.h engine/core/GameObject.h)
+function(brim_precompile target source_dir)
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  list(LENGTH sources count)
+  if(count LESS 3)
+    return()
+  endif()
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${source_dir})
+  set(headers ${BRIM_PCH_STANDARD})
+  if(NOT folder MATCHES "^engine")
+    foreach(header ${BRIM_PCH_ENGINE})
+      list(APPEND headers "${CMAKE_SOURCE_DIR}/${header}")
+    endforeach()
+  endif()
+  if(folder MATCHES "^tests" OR folder MATCHES "^engine/testing")
+    list(APPEND headers <gtest/gtest.h> <gmock/gmock.h>)
+  endif()
+  list(TRANSFORM headers PREPEND "$<$<COMPILE_LANGUAGE:CXX>:")
+  list(TRANSFORM headers APPEND ">")
+  target_precompile_headers(${target} PRIVATE ${headers})
+  # Without its time stamp a precompiled header can come from the compiler cache.
+  target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Xclang -fno-pch-timestamp>)
 endfunction()
 
 # brim_library(name SOURCES ... DEPS ...): one static library per folder.

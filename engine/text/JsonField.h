@@ -75,8 +75,9 @@ concept JsonRecord = requires {
 #define BRIM_JSON_FOR_EACH_AGAIN() BRIM_JSON_FOR_EACH_STEP
 #define BRIM_JSON_FIELD_ENTRY(member) ::engine::MakeJsonField(#member, &JsonSelf::member)
 
+// The list is a template so that its tuple is built only where a reader or writer asks for it.
 #define BRIM_JSON_FIELDS(Type, ...)                                                     \
+    template <typename JsonSelf = Type>                                                 \
     static auto JsonFields() {                                                          \
-        using JsonSelf = Type;                                                          \
         return std::make_tuple(BRIM_JSON_FOR_EACH(BRIM_JSON_FIELD_ENTRY, __VA_ARGS__)); \
     }

@@ -9,8 +9,9 @@
 #define DATA_COLUMN_ENTRY(column) DATA_COLUMN_ENTRY_PAIR column
 #define DATA_COLUMN_ENTRY_PAIR(name, member) ::engine::MakeJsonField(name, &JsonSelf::member)
 
+// A template, like BRIM_JSON_FIELDS, so that its tuple is built only where a reader asks for it.
 #define DATA_COLUMNS(Type, ...)                                                     \
+    template <typename JsonSelf = Type>                                             \
     static auto JsonFields() {                                                      \
-        using JsonSelf = Type;                                                      \
         return std::make_tuple(BRIM_JSON_FOR_EACH(DATA_COLUMN_ENTRY, __VA_ARGS__)); \
     }

@@ -1,11 +1,8 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
-#include "data/tables/base/DataGroupLoader.h"
 #include "data/tables/base/TableClass.h"
-#include "engine/base/Log.h"
 
 // A table filled from one row-group asset, each row under its key column, in asset order.
 template <typename Row, typename Key>
@@ -14,21 +11,8 @@ public:
     StandardTable(const char* tableName, const char* resourcePath, Key Row::*keyColumn)
         : tableName_(tableName), resourcePath_(resourcePath), keyColumn_(keyColumn) {}
 
-    bool Init() override {
-        this->ClearData();
-        auto loaded = DataGroupLoader::Load<Row>(resourcePath_);
-        if (!loaded.Ok()) {
-            engine::Log::Error(std::string(tableName_) + ": " + loaded.error);
-            return false;
-        }
-        for (auto& row : loaded.group->dataArray) {
-            const Key key = row.*keyColumn_;
-            if (!this->AddData(key, std::move(row))) {
-                return false;
-            }
-        }
-        return true;
-    }
+    // Defined in StandardTableInit.h and compiled once, in the file that defines the tables.
+    bool Init() override;
 
     const char* ResourcePath() const { return resourcePath_; }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/tables/base/DataGroupLoader.h"
+#include "data/tables/base/StandardTableInit.h"
 #include "data/tables/shop/ShopRowCheck.h"
 #include "data/tables/songs/LyricsSheet.h"
 #include "data/tables/songs/SongSheet.h"
@@ -55,6 +56,44 @@ void Empty(Table& table) {
 }
 
 }  // namespace
+
+// The row readers of the standard tables, compiled here alone.
+template bool StandardTable<AchievementData, std::string>::Init();
+template bool StandardTable<AchievementTypeData, int>::Init();
+template bool StandardTable<BuffData, int>::Init();
+template bool StandardTable<BuildingData, int>::Init();
+template bool StandardTable<BuildingProductionData, int>::Init();
+template bool StandardTable<BuildingUpgradeData, int>::Init();
+template bool StandardTable<CharacterData, int>::Init();
+template bool StandardTable<CharacterInfoData, int>::Init();
+template bool StandardTable<CharacterUpgradeData, int>::Init();
+template bool StandardTable<EquipageData, int>::Init();
+template bool StandardTable<EquipageUpgradeData, int>::Init();
+template bool StandardTable<EtcItemData, int>::Init();
+template bool StandardTable<FestivalData, int>::Init();
+template bool StandardTable<GameTaskData, std::string>::Init();
+template bool StandardTable<IAP_AdventureData, std::string>::Init();
+template bool StandardTable<IAP_AdventureEquipageData, int>::Init();
+template bool StandardTable<IAP_CharData, std::string>::Init();
+template bool StandardTable<IAP_GemData, std::string>::Init();
+template bool StandardTable<IAP_GiftPackData, std::string>::Init();
+template bool StandardTable<IAP_MapData, std::string>::Init();
+template bool StandardTable<IAP_PlayerHeadData, std::string>::Init();
+template bool StandardTable<IAP_SongChartData, std::string>::Init();
+template bool StandardTable<IAP_SongPackData, std::string>::Init();
+template bool StandardTable<ItemData, int>::Init();
+template bool StandardTable<MapUpgradeData, int>::Init();
+template bool StandardTable<OptionEventData, std::string>::Init();
+template bool StandardTable<OrderData, int>::Init();
+template bool StandardTable<PropsData, int>::Init();
+template bool StandardTable<ResearchData, int>::Init();
+template bool StandardTable<SearchPointData, int>::Init();
+template bool StandardTable<SkillData, int>::Init();
+template bool StandardTable<Social_AData, std::string>::Init();
+template bool StandardTable<Social_LData, std::string>::Init();
+template bool StandardTable<StoryRewardData, int>::Init();
+template bool StandardTable<TutorialData, int>::Init();
+template bool StandardTable<WorkDialogueData, int>::Init();
 
 ::BuildingTable TableManager::BuildingTable;
 ::BuildingUpgradeTable TableManager::BuildingUpgradeTable;
