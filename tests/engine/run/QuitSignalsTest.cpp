@@ -1,4 +1,4 @@
-#include "app/QuitSignals.h"
+#include "engine/run/QuitSignals.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 
 namespace {
 
-using brim::QuitSignals;
+using engine::QuitSignals;
 
 class QuitRecorder : public engine::Behaviour {
 public:

@@ -1,4 +1,4 @@
-#include "app/InputScript.h"
+#include "engine/run/InputScript.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -13,7 +13,7 @@
 
 namespace {
 
-using brim::InputScript;
+using engine::InputScript;
 
 TEST(InputScriptTest, ReadsTapsKeysTheExpectedSceneAndSkipsComments) {
     const auto parsed = InputScript::Parse(

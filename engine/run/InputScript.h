@@ -9,7 +9,7 @@
 #include "engine/base/Vector2.h"
 #include "engine/core/KeyCode.h"
 
-namespace brim {
+namespace engine {
 
 struct InputScriptParseResult;
 
@@ -138,4 +138,4 @@ struct InputScriptParseResult {
     std::string error;  // "line N: ..." when script is empty
 };
 
-}  // namespace brim
+}  // namespace engine

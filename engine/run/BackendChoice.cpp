@@ -1,13 +1,13 @@
-#include "app/BackendChoice.h"
+#include "engine/run/BackendChoice.h"
 
 #include "engine/base/Log.h"
 #include "engine/core/BackendFactory.h"
 #include "engine/core/HeadlessBackend.h"
 #include "engine/sdl/SdlBackend.h"
 
-namespace brim {
+namespace engine {
 
-bool BackendChoice::StartEngine(engine::Engine& engine, const AppOptions& options) {
+bool BackendChoice::StartEngine(Engine& engine, const BackendOptions& options) {
     engine::SdlBackend::RegisterAsWindowBackend();
     if (!options.headless) {
         std::unique_ptr<engine::Backend> window = engine::BackendFactory::Create("window");
@@ -25,4 +25,4 @@ bool BackendChoice::StartEngine(engine::Engine& engine, const AppOptions& option
     return engine.Init(std::move(headless));
 }
 
-}  // namespace brim
+}  // namespace engine

@@ -1,4 +1,4 @@
-#include "app/ScriptRunner.h"
+#include "engine/run/ScriptRunner.h"
 
 #include <algorithm>
 #include <charconv>
@@ -14,7 +14,7 @@
 #include "engine/events/EventSystem.h"
 #include "engine/ui/TextInput.h"
 
-namespace brim {
+namespace engine {
 namespace {
 
 // For the heap: true when `a` comes after `b`.
@@ -364,4 +364,4 @@ int ScriptRunner::ExitCode() {
     return SceneNotReached;
 }
 
-}  // namespace brim
+}  // namespace engine

@@ -1,4 +1,4 @@
-#include "app/ScriptRunner.h"
+#include "engine/run/ScriptRunner.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +24,8 @@
 
 namespace {
 
-using brim::InputScript;
-using brim::ScriptRunner;
+using engine::InputScript;
+using engine::ScriptRunner;
 
 class ScriptRunnerTest : public engine::HeadlessFixture {};
 
@@ -236,7 +236,7 @@ TEST_F(ScriptRunnerTest, TheRunEndsOnceTheExpectedSceneRanItsFirstFrame) {
 TEST_F(ScriptRunnerTest, EachWaitStartsItsLinesFramesAfreshAndDropsWhatWasLeftBefore) {
     bool shown = false;
     std::optional<std::string> offset;
-    brim::ScriptProbes probes;
+    engine::ScriptProbes probes;
     probes.screenShown = [&shown](std::string_view screen) { return shown && screen == "Lobby"; };
     probes.preference = [&offset](std::string_view key) { return key == "BgDelay" ? offset : std::nullopt; };
     auto parsed = InputScript::Parse(
@@ -278,7 +278,7 @@ TEST_F(ScriptRunnerTest, ATapStillDownWhenItsStepEndsClicksNothingOnWhatTheWaitB
     int clicks = 0;
     object.AddComponent<engine::ui::Button>().OnClick().Connect([&clicks] { ++clicks; });
     bool shown = false;
-    brim::ScriptProbes probes;
+    engine::ScriptProbes probes;
     probes.screenShown = [&shown](std::string_view screen) { return shown && screen == "Lobby"; };
     auto parsed = InputScript::Parse(
         "every 2 from 1 to 100 tap 960 540\n"
@@ -314,7 +314,7 @@ TEST_F(ScriptRunnerTest, TypedTextArrivesInItsFrameAfterTheWaitedPopupShowsAndIs
     auto parsed = InputScript::Parse("wait-popup PopupUI_AccountLogin\nat 2 type pass word 123\n");
     ASSERT_TRUE(parsed.script) << parsed.error;
     bool shown = false;
-    brim::ScriptProbes probes;
+    engine::ScriptProbes probes;
     probes.popupShown = [&shown](std::string_view popup) { return shown && popup == "PopupUI_AccountLogin"; };
     ScriptRunner runner(std::move(*parsed.script), probes);
     runner.Install();
@@ -335,7 +335,7 @@ TEST_F(ScriptRunnerTest, DevelopmentCommandsReachTheHookOnceWithTheirFramesInput
     ASSERT_TRUE(parsed.script) << parsed.error;
     std::vector<std::string> commands;
     bool idle = false;
-    brim::ScriptProbes probes;
+    engine::ScriptProbes probes;
     probes.development = [&commands](std::string_view command) {
         commands.emplace_back(command);
         return true;
@@ -432,7 +432,7 @@ TEST_F(ScriptRunnerTest, LayoutFaultsAtAScreenshotOrAtTheEndFailTheRunNamingThem
     for (const Case& c : cases) {
         auto parsed = InputScript::Parse("at 1 screenshot a.png");
         ASSERT_TRUE(parsed.script) << parsed.error;
-        brim::ScriptProbes probes;
+        engine::ScriptProbes probes;
         size_t asked = 0;
         probes.layoutFaults = [&c, &asked] { return c.answers[std::min(asked++, c.answers.size() - 1)]; };
         ScriptRunner runner(std::move(*parsed.script), probes);
@@ -457,7 +457,7 @@ TEST_F(ScriptRunnerTest, ARefusedDevelopmentCommandEndsTheRunAsFailed) {
     for (const Case& entry : {Case{"no hook (a release build)", false}, Case{"the hook refuses", true}}) {
         auto parsed = InputScript::Parse("at 1 dev island fly 0\n");
         ASSERT_TRUE(parsed.script) << parsed.error;
-        brim::ScriptProbes probes;
+        engine::ScriptProbes probes;
         if (entry.hooked)
             probes.development = [](std::string_view) { return false; };
         ScriptRunner runner(std::move(*parsed.script), probes);

@@ -1,4 +1,4 @@
-#include "app/InputScript.h"
+#include "engine/run/InputScript.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,7 +12,7 @@
 #include <cstring>
 #include <utility>
 
-namespace brim {
+namespace engine {
 namespace {
 
 std::vector<std::string_view> Words(std::string_view line) {
@@ -381,4 +381,4 @@ InputScriptParseResult InputScript::Load(const std::string& path) {
     return Parse(text);
 }
 
-}  // namespace brim
+}  // namespace engine

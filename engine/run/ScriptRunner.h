@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/InputScript.h"
 #include "engine/base/Vector2.h"
 #include "engine/core/InputEvent.h"
+#include "engine/run/InputScript.h"
 
-namespace brim {
+namespace engine {
 
 // How a run answers the script's checks of screens and preferences (the game fills them in).
 struct ScriptProbes {
@@ -160,4 +160,4 @@ private:
     bool developmentRefused_ = false;
 };
 
-}  // namespace brim
+}  // namespace engine

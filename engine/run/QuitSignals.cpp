@@ -1,4 +1,4 @@
-#include "app/QuitSignals.h"
+#include "engine/run/QuitSignals.h"
 
 #include <string>
 
@@ -6,7 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Platform.h"
 
-namespace brim {
+namespace engine {
 
 QuitSignals::QuitSignals() {
     received_ = 0;
@@ -34,4 +34,4 @@ void QuitSignals::EndOfFrame() {
     engine::Platform::Quit();
 }
 
-}  // namespace brim
+}  // namespace engine

@@ -2,7 +2,7 @@
 
 #include <csignal>
 
-namespace brim {
+namespace engine {
 
 // SIGINT and SIGTERM quit the game the way closing the window does: the handler only notes the
 // signal, and at the end of the frame the loop is asked to stop (Platform::Quit), so the engine's
@@ -29,4 +29,4 @@ private:
     static inline volatile std::sig_atomic_t received_ = 0;
 };
 
-}  // namespace brim
+}  // namespace engine
