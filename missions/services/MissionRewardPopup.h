@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "data/merge/services/CharacterAddExpResult.h"
+#include "data/save/model/CharacterAddExpResult.h"
 #include "data/save/model/ItemValueStateData.h"
 #include "data/save/model/MissionValueStateData.h"
 #include "engine/tasks/Task.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "data/merge/ApiSaveTranformer.h"
-#include "tests/data/merge/MergeTestFixture.h"
-#include "tests/data/merge/ServerStates.h"
+#include "net/wire/merge/ApiSaveTranformer.h"
+#include "tests/net/wire/merge/MergeTestFixture.h"
+#include "tests/net/wire/merge/ServerStates.h"
 
 namespace {
 

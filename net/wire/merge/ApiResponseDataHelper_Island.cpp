@@ -1,6 +1,6 @@
 // The conversions of an island and of what it holds: areas, buildings and missions.
-#include "data/merge/ApiResponseDataHelper.h"
-#include "data/merge/WireReading.h"
+#include "net/wire/merge/ApiResponseDataHelper.h"
+#include "net/wire/merge/WireReading.h"
 
 using wire_reading::ForEachConverted;
 using wire_reading::Text;

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "data/merge/services/CharacterAddExpResult.h"
+#include "data/save/model/CharacterAddExpResult.h"
 #include "data/save/model/SaveData.h"
 #include "engine/text/DateTime.h"
 #include "net/wire/EnvelopeRecords.h"

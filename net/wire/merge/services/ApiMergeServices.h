@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "data/merge/services/IItemCountEvents.h"
+#include "net/wire/merge/services/IItemCountEvents.h"
 
 // Where the merge of the server's records finds what other subsystems provide (the player rules' item
 // count events). The executable's composition fills the slot; reading it empty stops the program with

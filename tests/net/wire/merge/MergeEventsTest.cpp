@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "data/merge/ApiSaveTranformer.h"
-#include "data/merge/services/ApiMergeServices.h"
-#include "data/merge/services/PlayerMissionEvents.h"
-#include "tests/data/merge/MergeTestFixture.h"
-#include "tests/data/merge/ServerStates.h"
+#include "net/wire/merge/ApiSaveTranformer.h"
+#include "net/wire/merge/services/ApiMergeServices.h"
+#include "net/wire/merge/services/PlayerMissionEvents.h"
+#include "tests/net/wire/merge/MergeTestFixture.h"
+#include "tests/net/wire/merge/ServerStates.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "data/merge/ApiSaveTranformer.h"
+#include "net/wire/merge/ApiSaveTranformer.h"
 
 #include <algorithm>
 
-#include "data/merge/ApiResponseDataHelper.h"
-#include "data/merge/WireReading.h"
-#include "data/merge/services/ApiMergeServices.h"
-#include "data/merge/services/PlayerMissionEvents.h"
 #include "data/save/SaveDataSystem.h"
 #include "engine/base/Log.h"
 #include "net/wire/ReplyValidation.h"
+#include "net/wire/merge/ApiResponseDataHelper.h"
+#include "net/wire/merge/WireReading.h"
+#include "net/wire/merge/services/ApiMergeServices.h"
+#include "net/wire/merge/services/PlayerMissionEvents.h"
 
 using wire_reading::FindPresent;
 using wire_reading::ForEachConverted;

@@ -1,4 +1,4 @@
-#include "data/merge/services/PlayerMissionEvents.h"
+#include "net/wire/merge/services/PlayerMissionEvents.h"
 
 #include "core/base/SingletonReset.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "data/merge/ApiResponseDataHelper.h"
-#include "tests/data/merge/ServerStates.h"
+#include "net/wire/merge/ApiResponseDataHelper.h"
+#include "tests/net/wire/merge/ServerStates.h"
 
 namespace {
 

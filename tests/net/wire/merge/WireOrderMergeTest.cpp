@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "data/merge/ApiSaveTranformer.h"
-#include "data/merge/services/ApiMergeServices.h"
-#include "data/merge/services/PlayerMissionEvents.h"
 #include "net/wire/MessagePackWriter.h"
 #include "net/wire/WireCodec.h"
-#include "tests/data/merge/MergeTestFixture.h"
+#include "net/wire/merge/ApiSaveTranformer.h"
+#include "net/wire/merge/services/ApiMergeServices.h"
+#include "net/wire/merge/services/PlayerMissionEvents.h"
+#include "tests/net/wire/merge/MergeTestFixture.h"
 
 namespace {
 

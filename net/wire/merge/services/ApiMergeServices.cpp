@@ -1,4 +1,4 @@
-#include "data/merge/services/ApiMergeServices.h"
+#include "net/wire/merge/services/ApiMergeServices.h"
 
 #include <utility>
 

@@ -1,10 +1,10 @@
 // The whole-save and profile merges and the conversions of the records outside the islands.
-#include "data/merge/ApiResponseDataHelper.h"
+#include "net/wire/merge/ApiResponseDataHelper.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "data/merge/WireReading.h"
+#include "net/wire/merge/WireReading.h"
 
 using wire_reading::ForEachConverted;
 using wire_reading::Text;
