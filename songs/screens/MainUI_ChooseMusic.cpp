@@ -32,7 +32,7 @@
 #include "songs/screens/SongScreenArt.h"
 #include "songs/screens/SongScrollView.h"
 #include "ui/app/AppStateManager.h"
-#include "ui/popups/PopupUI_TutorialGame.h"
+#include "widgets/popups/PopupUI_TutorialGame.h"
 #include "ui/station/UIStation.h"
 
 namespace {

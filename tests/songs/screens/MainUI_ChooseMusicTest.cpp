@@ -27,7 +27,7 @@
 #include "tests/songs/screens/SongScreensFixture.h"
 #include "ui/popups/PopupUI_Message.h"
 #include "ui/popups/PopupUI_OptionsWindow.h"
-#include "ui/popups/PopupUI_TutorialGame.h"
+#include "widgets/popups/PopupUI_TutorialGame.h"
 #include "widgets/popups/PopupUI_RewardSong.h"
 
 namespace songs_screens_test {

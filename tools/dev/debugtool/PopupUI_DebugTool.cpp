@@ -24,7 +24,7 @@
 #include "tools/dev/debugtool/DeveloperToolServices.h"
 #include "ui/flow/StorePageSetting.h"
 #include "ui/popups/PopupUI_Tutorial.h"
-#include "ui/popups/PopupUI_TutorialGame.h"
+#include "widgets/popups/PopupUI_TutorialGame.h"
 #include "ui/review/ReviewPromptController.h"
 #include "ui/station/UIStation.h"
 #include "widgets/popups/PopupUI_MapLevelUp.h"

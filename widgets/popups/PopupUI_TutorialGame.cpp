@@ -1,4 +1,4 @@
-#include "ui/popups/PopupUI_TutorialGame.h"
+#include "widgets/popups/PopupUI_TutorialGame.h"
 
 #include "anim/UIAnimation.h"
 #include "core/assets/eBundle.h"
