@@ -18,9 +18,7 @@ using engine::Vector3;
 namespace {
 
 constexpr float Pi = 3.1415927f;
-constexpr float ReleaseTime = 0.3f;
 
-using Curve = Vector3 (*)(Vector3, Vector3, float);
 
 // Press out-back, then scale back to the rest scale out-quad; both over half the time.
 Tween ClickFamily(GameObject& obj, Vector3 org, Vector3 pressScale, float timer,
