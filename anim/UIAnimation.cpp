@@ -19,7 +19,6 @@ namespace {
 
 constexpr float Pi = 3.1415927f;
 
-
 // Press out-back, then scale back to the rest scale out-quad; both over half the time.
 Tween ClickFamily(GameObject& obj, Vector3 org, Vector3 pressScale, float timer,
                   UIAnimation::Callback callback) {

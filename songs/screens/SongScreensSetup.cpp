@@ -4,7 +4,6 @@
 
 #include "rhythm/MainUI_BrimGame.h"
 #include "screens/lobby/services/LobbyScreenServices.h"
-#include "songs/IResultWorkRules.h"
 #include "songs/SongServices.h"
 #include "songs/screens/GroupCollectRewards.h"
 #include "songs/screens/GroupConditionRate.h"
@@ -12,7 +11,6 @@
 #include "songs/screens/MainUI_ChooseMusic.h"
 #include "songs/screens/MainUI_SongInfo.h"
 #include "songs/screens/MainUI_Total.h"
-#include "songs/screens/ResultServices.h"
 #include "songs/screens/SongSelectExits.h"
 #include "songs/screens/SongUnlockPopups.h"
 
@@ -26,6 +24,4 @@ void SongScreensSetup::Register() {
     MainUI_BrimGame::ResultScreenReady = true;
     SongServices::SetUnlockPresentation(std::make_shared<SongUnlockPopups>());
     LobbyScreenServices::SetSceneExits(std::make_shared<SongSelectExits>());
-    // The current character's work; the character screens register theirs over it.
-    ResultServices::SetWorkRules(IResultWorkRules::OfCurrentCharacter());
 }
