@@ -15,7 +15,7 @@
 #include "net/api/GameApiFactories.h"
 #include "net/wire/WireCodec.h"
 #include "songs/SongLibRecord.h"
-#include "songs/SongLibRecordManager_Server.h"
+#include "net/managers/SongLibRecordManager_Server.h"
 #include "songs/SongRecordManager.h"
 #include "tests/net/support/FakeAccounts.h"
 #include "tests/net/support/NetFixture.h"

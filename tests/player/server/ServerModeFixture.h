@@ -22,7 +22,7 @@
 #include "net/rpc/RpcError.h"
 #include "songs/SongLib.h"
 #include "songs/SongLibRecord.h"
-#include "songs/SongLibRecordManager_Server.h"
+#include "net/managers/SongLibRecordManager_Server.h"
 #include "tests/net/e2e/DevServerProcess.h"
 #include "tests/net/e2e/SaveComparison.h"
 #include "tests/net/support/FakeAccounts.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/gameapi/ISongLibRecordManager.h"
-#include "songs/SongLibRecord.h"
 #include "net/services/SongLibRecordServiceClient.h"
+#include "songs/SongLibRecord.h"
 
 // Server mode: the document travels as the gzip of its JSON text through the song-record service
 // ("ISongLibRecordServiceApi/AsnycRecord", "ISongLibRecordServiceApi/SendNewRecord") with the signed-in

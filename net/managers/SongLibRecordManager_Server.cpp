@@ -1,4 +1,4 @@
-#include "songs/SongLibRecordManager_Server.h"
+#include "net/managers/SongLibRecordManager_Server.h"
 
 #include <cstdint>
 #include <exception>
