@@ -32,8 +32,8 @@
 #include "songs/screens/SongScreenArt.h"
 #include "songs/screens/SongScrollView.h"
 #include "ui/app/AppStateManager.h"
-#include "widgets/popups/PopupUI_TutorialGame.h"
 #include "ui/station/UIStation.h"
+#include "widgets/popups/PopupUI_TutorialGame.h"
 
 namespace {
 

@@ -27,8 +27,8 @@
 #include "tests/songs/screens/SongScreensFixture.h"
 #include "ui/popups/PopupUI_Message.h"
 #include "ui/popups/PopupUI_OptionsWindow.h"
-#include "widgets/popups/PopupUI_TutorialGame.h"
 #include "widgets/popups/PopupUI_RewardSong.h"
+#include "widgets/popups/PopupUI_TutorialGame.h"
 
 namespace songs_screens_test {
 namespace {
