@@ -11,6 +11,7 @@
 #include "tests/ui/popups/PopupsFixture.h"
 #include "ui/popups/PopupUIManager.h"
 #include "ui/popups/PopupUI_Tutorial.h"
+#include "widgets/WidgetsSetup.h"
 #include "widgets/popups/PopupUI_TutorialGame.h"
 
 namespace {
@@ -185,7 +186,7 @@ TEST_F(PopupUI_TutorialTest, EveryCloseOfTheGameTutorialRecordsThatItWasSeen) {
 }
 
 TEST_F(PopupUI_TutorialTest, TheManagerOpensTheIslandTutorialForOtherSubsystems) {
-    PopupsSetup::Register();
+    WidgetsSetup::Register();
     int calls = 0;
     ProfileServices::TutorialPopup().Tutorial(2, [&] { ++calls; });
     StepFrame();
