@@ -4,14 +4,14 @@
 #include <string>
 
 #include "net/api/APIManager.h"
-#include "screens/lobby/services/LobbyScreenServices.h"
-#include "screens/widgets/FullScreenOpeners.h"
 #include "shop/ShopServices.h"
 #include "shop/api/IAPManager_Client.h"
 #include "shop/api/IAPManager_Server.h"
 #include "shop/payment/DesktopPaymentStore.h"
 #include "shop/screen/ShopOpener.h"
 #include "shop/screen/ShopTemplates.h"
+#include "widgets/screen/FullScreenOpeners.h"
+#include "widgets/screen/services/ScreenWidgetServices.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ public:
 void ShopSetup::Register() {
     RegisterFactories();
     ShopServices::SetPaymentStore(std::make_shared<DesktopPaymentStore>());
-    LobbyScreenServices::SetIslandShop(std::make_shared<ShopIslandPurchase>());
+    ScreenWidgetServices::SetIslandShop(std::make_shared<ShopIslandPurchase>());
     FullScreenOpeners::SetShop(&ShopOpener::Open);
     ShopTemplates::Register();
 }

@@ -6,7 +6,6 @@
 #include "core/services/CoreServices.h"
 #include "rhythm/MGSysteam.h"
 #include "rhythm/MusicScore.h"
-#include "screens/widgets/services/ScreenWidgetServices.h"
 #include "songs/ISongOwnership.h"
 #include "songs/SongCatalogue.h"
 #include "songs/SongLib.h"
@@ -14,6 +13,7 @@
 #include "songs/SongRecordManager.h"
 #include "songs/SongRewardLookup.h"
 #include "widgets/popups/PopupServices.h"
+#include "widgets/screen/services/ScreenWidgetServices.h"
 
 namespace {
 

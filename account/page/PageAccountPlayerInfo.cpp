@@ -5,8 +5,8 @@
 #include "core/assets/AtlasStation.h"
 #include "data/profile/LocalSaveDataSystem.h"
 #include "engine/text/FloatText.h"
-#include "screens/widgets/RatingText.h"
-#include "screens/widgets/services/ScreenWidgetServices.h"
+#include "widgets/screen/RatingText.h"
+#include "widgets/screen/services/ScreenWidgetServices.h"
 
 void PageAccountPlayerInfo::Awake() {
     if (DropdownDifficulty)

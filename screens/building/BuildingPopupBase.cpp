@@ -12,11 +12,11 @@
 #include "net/errors/IAPIErrorStrategy.h"
 #include "player/services/PlayerServices.h"
 #include "screens/building/PopupUI_BuildingUpgrade.h"
-#include "screens/widgets/services/ScreenWidgetServices.h"
 #include "ui/popups/PopupLayout.h"
 #include "ui/popups/PopupUI_Tutorial.h"
 #include "ui/station/UIStation.h"
 #include "widgets/popups/RewardPopupLayout.h"
+#include "widgets/screen/services/ScreenWidgetServices.h"
 
 std::optional<int> BuildingPopupBase::TutorialID(int buildingType) {
     switch (buildingType) {

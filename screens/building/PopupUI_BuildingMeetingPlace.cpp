@@ -20,13 +20,13 @@
 #include "player/items/ItemManager.h"
 #include "player/services/PlayerServices.h"
 #include "screens/building/IBuildingMapObjects.h"
-#include "screens/widgets/services/IAssignCharacterScreens.h"
 #include "songs/SongLib.h"
 #include "ui/popups/PopupLayout.h"
 #include "ui/station/UIStation.h"
 #include "widgets/MessageManager.h"
 #include "widgets/popups/PopupCells.h"
 #include "widgets/popups/PopupUI_ItemNotEnough.h"
+#include "widgets/screen/services/IAssignCharacterScreens.h"
 
 namespace {
 

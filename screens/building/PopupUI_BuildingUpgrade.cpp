@@ -20,13 +20,13 @@
 #include "screens/building/BuildingBusy.h"
 #include "screens/building/BuildingPopupBase.h"
 #include "screens/building/IBuildingMapObjects.h"
-#include "screens/widgets/services/IAssignCharacterScreens.h"
 #include "ui/popups/PopupLayout.h"
 #include "ui/station/UIStation.h"
 #include "widgets/MessageManager.h"
 #include "widgets/popups/PopupCells.h"
 #include "widgets/popups/PopupUI_ItemNotEnough.h"
 #include "widgets/popups/RewardPopupLayout.h"
+#include "widgets/screen/services/IAssignCharacterScreens.h"
 #include "widgets/templates/CellLayout.h"
 
 namespace {

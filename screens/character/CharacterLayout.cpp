@@ -6,9 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "ui/popups/PopupLayout.h"
 #include "widgets/cells/ElementMissionAward2.h"
+#include "widgets/screen/ScreenLayout.h"
 
 engine::ui::ScrollRect& CharacterLayout::ScrollGrid(engine::GameObject& parent, const std::string& name,
                                                     engine::Vector2 position, engine::Vector2 size,

@@ -10,7 +10,7 @@
 #include "engine/tasks/RunOwned.h"
 #include "player/character/CharacterManager.h"
 #include "player/character/CharacterStaminaSystem.h"
-#include "screens/widgets/ScreenLayout.h"
+#include "widgets/screen/ScreenLayout.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "player/character/CharacterManager.h"
 #include "player/effects/EffectMathData.h"
 #include "player/map/MapManager.h"
-#include "screens/widgets/ScreenLayout.h"
+#include "widgets/screen/ScreenLayout.h"
 
 ElementAttribute& ElementAttribute::Build(engine::GameObject& parent, const char* name,
                                           engine::Vector2 position, float width) {

@@ -11,7 +11,7 @@
 #include "player/character/CharacterManager.h"
 #include "player/character/CharacterStaminaSystem.h"
 #include "screens/character/CharacterLook.h"
-#include "screens/widgets/ScreenLayout.h"
+#include "widgets/screen/ScreenLayout.h"
 
 void ElementCharacter::SetData(int charID, int index, std::function<void(int, int)> select,
                                std::function<void()> showInfo) {

@@ -4,7 +4,7 @@
 #include "player/character/CharacterStaminaSystem.h"
 #include "screens/character/CharacterLook.h"
 #include "screens/character/CharacterWorkReading.h"
-#include "screens/widgets/ScreenLayout.h"
+#include "widgets/screen/ScreenLayout.h"
 
 void ElementCharacterRow::ShowCharacter(int charID) {
     charID_ = charID;

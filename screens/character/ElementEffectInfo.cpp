@@ -11,7 +11,7 @@
 #include "player/equipment/EquipageManager.h"
 #include "player/map/MapManager.h"
 #include "screens/character/CharacterLook.h"
-#include "screens/widgets/ScreenLayout.h"
+#include "widgets/screen/ScreenLayout.h"
 #include "widgets/templates/CellTemplates.h"
 
 void ElementEffectInfo::SetKind(const std::string& titleKey, bool withFrame) {

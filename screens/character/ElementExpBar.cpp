@@ -1,7 +1,7 @@
 #include "screens/character/ElementExpBar.h"
 
 #include "engine/core/GameObject.h"
-#include "screens/widgets/ScreenLayout.h"
+#include "widgets/screen/ScreenLayout.h"
 
 float ElementExpBar::Fill(float value, float maximum) {
     // A maximum of 0 (the top level) draws nothing rather than dividing by it.

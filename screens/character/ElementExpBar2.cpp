@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "player/character/CharacterManager.h"
-#include "screens/widgets/ScreenLayout.h"
+#include "widgets/screen/ScreenLayout.h"
 
 ElementExpBar2& ElementExpBar2::Build(engine::GameObject& parent, const char* name, engine::Vector2 position,
                                       float width, float height) {

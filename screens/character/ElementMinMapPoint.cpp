@@ -8,8 +8,8 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTween.h"
 #include "engine/ui/Text.h"
-#include "screens/widgets/ScreenArt.h"
-#include "screens/widgets/ScreenLayout.h"
+#include "widgets/screen/ScreenArt.h"
+#include "widgets/screen/ScreenLayout.h"
 
 void ElementMinMapPoint::Awake() {
     if (ButtonPoint)

@@ -7,7 +7,7 @@
 #include "data/tables/manager/TableManager.h"
 #include "engine/base/Log.h"
 #include "missions/challenges/MusicChallengeDataManager.h"
-#include "screens/widgets/ScreenLayout.h"
+#include "widgets/screen/ScreenLayout.h"
 
 void ElementMinMapSPPoint::SetData(SpritePtr picture, engine::Vector2 pos,
                                    const SearchPointWorkingData* point, int isCleared,

@@ -10,8 +10,8 @@
 #include "engine/tasks/RunOwned.h"
 #include "player/profile/PlayerInfoManager.h"
 #include "screens/profile/SearchPointCard.h"
-#include "screens/widgets/ScreenArt.h"
-#include "screens/widgets/ScreenLayout.h"
+#include "widgets/screen/ScreenArt.h"
+#include "widgets/screen/ScreenLayout.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/tasks/RunOwned.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "widgets/frames/SearchPointPicture.h"
+#include "widgets/screen/ScreenLayout.h"
 
 void ElementMissionTarget::SetData(int searchPointID) {
     searchPointID_ = searchPointID;

@@ -8,7 +8,7 @@
 #include "data/tables/manager/TableManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/RunOwned.h"
-#include "screens/widgets/ScreenLayout.h"
+#include "widgets/screen/ScreenLayout.h"
 
 void ElementSelectSearchPoint::Start() {
     if (ButtonThis)

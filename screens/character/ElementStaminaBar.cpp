@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "screens/widgets/ScreenLayout.h"
+#include "widgets/screen/ScreenLayout.h"
 
 ElementStaminaBar& ElementStaminaBar::Build(engine::GameObject& parent, const char* name,
                                             engine::Vector2 position, float width, float height) {

@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "screens/widgets/ScreenLayout.h"
+#include "widgets/screen/ScreenLayout.h"
 
 ElementTime4& ElementTime4::Build(engine::GameObject& parent, const char* name, engine::Vector2 position) {
     using L = ScreenLayout;

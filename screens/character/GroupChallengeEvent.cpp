@@ -13,8 +13,8 @@
 #include "engine/ui/UiTweens.h"
 #include "screens/character/CharacterLook.h"
 #include "screens/character/ElementAttribute.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "widgets/frames/SearchPointPicture.h"
+#include "widgets/screen/ScreenLayout.h"
 
 namespace {
 

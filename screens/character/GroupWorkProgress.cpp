@@ -10,7 +10,7 @@
 #include "engine/ui/UiTweens.h"
 #include "player/work/CharacterWorkManager.h"
 #include "screens/character/CharacterLook.h"
-#include "screens/widgets/ScreenLayout.h"
+#include "widgets/screen/ScreenLayout.h"
 
 void GroupWorkProgress::Awake() {
     if (!Root)

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/character/CharacterLook.h"
-#include "screens/widgets/ScreenLayout.h"
+#include "widgets/screen/ScreenLayout.h"
 
 PageCharacterSkill& PageCharacterSkill::Build(engine::GameObject& parent, const char* name,
                                               engine::Vector2 position) {

@@ -12,7 +12,7 @@
 #include "player/items/ItemManager.h"
 #include "player/map/MapManager.h"
 #include "player/services/PlayerServices.h"
-#include "screens/widgets/ScreenLayout.h"
+#include "widgets/screen/ScreenLayout.h"
 
 PageCharacterUpgrade& PageCharacterUpgrade::Build(engine::GameObject& parent, const char* name,
                                                   engine::Vector2 position) {

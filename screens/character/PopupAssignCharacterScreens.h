@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/widgets/services/IAssignCharacterScreens.h"
+#include "widgets/screen/services/IAssignCharacterScreens.h"
 
 // The building screens' way into the character assignment popup: an upgrade or repair of a building,
 // and a festival of the meeting place.

@@ -9,9 +9,9 @@
 #include "engine/ui/Text.h"
 #include "screens/character/CharacterLayout.h"
 #include "screens/character/PopupUI_AreaExploreInfo.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "ui/buttons/ButtonYux.h"
 #include "ui/popups/PopupLayout.h"
+#include "widgets/screen/ScreenLayout.h"
 
 void PopupUI_AreaExploreInfo::RegisterTemplate() {
     engine::Templates::RegisterUI(

@@ -8,8 +8,8 @@
 #include "engine/ui/Text.h"
 #include "screens/character/CharacterLayout.h"
 #include "screens/character/PopupUI_CharacterChoose.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "ui/popups/PopupLayout.h"
+#include "widgets/screen/ScreenLayout.h"
 
 void PopupUI_CharacterChoose::RegisterTemplate() {
     engine::Templates::RegisterUI(

@@ -8,9 +8,9 @@
 #include "engine/ui/Text.h"
 #include "screens/character/CharacterLayout.h"
 #include "screens/character/PopupUI_Character.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "ui/buttons/ButtonYux.h"
 #include "ui/popups/PopupLayout.h"
+#include "widgets/screen/ScreenLayout.h"
 #include "widgets/templates/CellTemplates.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "engine/tasks/RunOwned.h"
 #include "screens/character/CharacterLayout.h"
 #include "screens/character/CharacterRowList.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "ui/popups/PopupLayout.h"
+#include "widgets/screen/ScreenLayout.h"
 
 void PopupUI_CharacterWorkState::Show(std::function<void()> callback) {
     CloseEvent = std::move(callback);

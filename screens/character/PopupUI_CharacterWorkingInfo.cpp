@@ -17,8 +17,8 @@
 #include "player/services/PlayerServices.h"
 #include "screens/character/CharacterLayout.h"
 #include "screens/character/CharacterLook.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "ui/popups/PopupLayout.h"
+#include "widgets/screen/ScreenLayout.h"
 #include "widgets/templates/CellTemplates.h"
 
 namespace {

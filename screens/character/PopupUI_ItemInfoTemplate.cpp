@@ -10,9 +10,9 @@
 #include "screens/character/CharacterLayout.h"
 #include "screens/character/PopupUI_EquipageInfo.h"
 #include "screens/character/PopupUI_ItemInfo.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "ui/buttons/ButtonYux.h"
 #include "ui/popups/PopupLayout.h"
+#include "widgets/screen/ScreenLayout.h"
 #include "widgets/templates/CellTemplates.h"
 
 namespace {

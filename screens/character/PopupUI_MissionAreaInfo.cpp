@@ -9,8 +9,8 @@
 #include "engine/core/Templates.h"
 #include "screens/character/CharacterLayout.h"
 #include "screens/character/ElementMissionAreaInfo.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "ui/popups/PopupLayout.h"
+#include "widgets/screen/ScreenLayout.h"
 
 std::vector<int> PopupUI_MissionAreaInfo::SortedIDs(const ::HuntAreaSetting& setting) {
     std::vector<int> ids;

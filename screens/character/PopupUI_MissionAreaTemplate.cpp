@@ -9,10 +9,10 @@
 #include "screens/character/CharacterLayout.h"
 #include "screens/character/PopupUI_MissionArea.h"
 #include "screens/character/PopupUI_MissionArea_Challenge.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "ui/buttons/ButtonYux.h"
 #include "ui/popups/PopupLayout.h"
 #include "widgets/cells/ElementMissionAward2.h"
+#include "widgets/screen/ScreenLayout.h"
 
 namespace {
 

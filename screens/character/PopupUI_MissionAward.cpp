@@ -10,8 +10,8 @@
 #include "engine/core/Templates.h"
 #include "engine/tasks/RunOwned.h"
 #include "screens/character/CharacterLayout.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "ui/popups/PopupLayout.h"
+#include "widgets/screen/ScreenLayout.h"
 
 int PopupUI_MissionAward::CellCount(int n) {
     if (n <= 0)

@@ -9,8 +9,8 @@
 #include "engine/ui/Text.h"
 #include "screens/character/CharacterLayout.h"
 #include "screens/character/PopupUI_MissionProgress.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "ui/popups/PopupLayout.h"
+#include "widgets/screen/ScreenLayout.h"
 
 void PopupUI_MissionProgress::RegisterTemplate() {
     engine::Templates::RegisterUI(

@@ -8,10 +8,10 @@
 #include "engine/ui/Text.h"
 #include "screens/character/CharacterLayout.h"
 #include "screens/character/PopupUI_MusicChallenge.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "ui/buttons/ButtonYux.h"
 #include "ui/popups/PopupLayout.h"
 #include "widgets/cells/ElementMissionAward2.h"
+#include "widgets/screen/ScreenLayout.h"
 
 void PopupUI_MusicChallenge::RegisterTemplate() {
     engine::Templates::RegisterUI(

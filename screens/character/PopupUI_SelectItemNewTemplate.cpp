@@ -8,8 +8,8 @@
 #include "engine/ui/Text.h"
 #include "screens/character/CharacterLayout.h"
 #include "screens/character/PopupUI_SelectItemNew.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "ui/popups/PopupLayout.h"
+#include "widgets/screen/ScreenLayout.h"
 #include "widgets/templates/CellTemplates.h"
 
 void PopupUI_SelectItemNew::RegisterTemplate() {

@@ -11,8 +11,8 @@
 #include "player/items/ItemManager.h"
 #include "player/map/MapManager.h"
 #include "screens/character/CharacterLook.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "ui/buttons/ButtonYux.h"
+#include "widgets/screen/ScreenLayout.h"
 
 UpgradeItemGroup& UpgradeItemGroup::Build(engine::GameObject& parent, const char* name,
                                           engine::Vector2 position) {

@@ -13,8 +13,8 @@
 #include "net/api/APIManager.h"
 #include "net/wire/merge/services/PlayerMissionEvents.h"
 #include "screens/hud/services/HudServices.h"
-#include "screens/widgets/services/ScreenWidgetServices.h"
 #include "widgets/cells/ElementMissionAward2.h"
+#include "widgets/screen/services/ScreenWidgetServices.h"
 
 namespace {
 

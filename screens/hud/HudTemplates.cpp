@@ -23,11 +23,11 @@
 #include "screens/hud/MainUI_Scene.h"
 #include "screens/hud/MainUI_StorageInfo.h"
 #include "screens/hud/MainUI_StorageItemAdd.h"
-#include "screens/widgets/GroupPageSideArea.h"
-#include "screens/widgets/ScreenArt.h"
-#include "screens/widgets/ScreenLayout.h"
-#include "screens/widgets/WidgetTemplates.h"
 #include "widgets/cells/ElementMissionAward2.h"
+#include "widgets/screen/GroupPageSideArea.h"
+#include "widgets/screen/ScreenArt.h"
+#include "widgets/screen/ScreenLayout.h"
+#include "widgets/screen/WidgetTemplates.h"
 
 namespace {
 

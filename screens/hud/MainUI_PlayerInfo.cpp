@@ -21,10 +21,10 @@
 #include "screens/hud/HudFlyIcons.h"
 #include "screens/lobby/PopupUI_DailyMusicCoinReset.h"
 #include "screens/settings/MainUI_Setting.h"
-#include "screens/widgets/FullScreenOpeners.h"
 #include "ui/services/UiServices.h"
 #include "ui/station/UIStation.h"
 #include "widgets/cells/ElementFlyItem.h"
+#include "widgets/screen/FullScreenOpeners.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/RunOwned.h"
 #include "net/wire/merge/services/PlayerMissionEvents.h"
-#include "screens/widgets/GroupPageSideArea.h"
+#include "widgets/screen/GroupPageSideArea.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "screens/hud/ElementPlayerMIssionProgress.h"
-#include "screens/widgets/CoveringView.h"
+#include "widgets/screen/CoveringView.h"
 
 class GroupPageSideArea;
 

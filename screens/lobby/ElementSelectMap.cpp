@@ -20,13 +20,13 @@
 #include "engine/ui/Image.h"
 #include "screens/lobby/MainUI_MainLobby.h"
 #include "screens/lobby/services/LobbyScreenServices.h"
-#include "screens/widgets/ElementIAP_ButtonBuy.h"
-#include "screens/widgets/ScreenLayout.h"
-#include "screens/widgets/WidgetTemplates.h"
-#include "screens/widgets/services/ScreenWidgetServices.h"
 #include "ui/popups/PopupUI_OptionsWindow.h"
 #include "ui/station/UIStation.h"
 #include "widgets/MessageManager.h"
+#include "widgets/screen/ElementIAP_ButtonBuy.h"
+#include "widgets/screen/ScreenLayout.h"
+#include "widgets/screen/WidgetTemplates.h"
+#include "widgets/screen/services/ScreenWidgetServices.h"
 
 namespace {
 
@@ -130,14 +130,14 @@ engine::Task<void> ElementSelectMap::ConfirmAndBuy() {
 }
 
 engine::Task<void> ElementSelectMap::DoBuyMap() {
-    auto shop = LobbyScreenServices::IslandShop();
+    auto shop = ScreenWidgetServices::IslandShop();
     engine::Task<void> finished =
         FinishPurchase(shop->BuyMap(productID_, LobbyScreenServices::MapManager()->NowMapID(), mapID_ + 1));
     co_await std::move(finished);
 }
 
 engine::Task<void> ElementSelectMap::DoBuySongChart_Repeat() {
-    auto shop = LobbyScreenServices::IslandShop();
+    auto shop = ScreenWidgetServices::IslandShop();
     engine::Task<void> finished = FinishPurchase(
         shop->BuyMap_Repeat(productID_, LobbyScreenServices::MapManager()->NowMapID(), mapID_ + 1));
     co_await std::move(finished);

@@ -30,14 +30,14 @@
 #include "screens/lobby/PopupUI_Announcement.h"
 #include "screens/lobby/services/LobbyScreenServices.h"
 #include "screens/settings/MainUI_Setting.h"
-#include "screens/widgets/FullScreenOpeners.h"
-#include "screens/widgets/GroupAccountTop.h"
-#include "screens/widgets/ScreenHandOff.h"
 #include "ui/app/AppStateManager.h"
 #include "ui/buttons/LockedTapHint.h"
 #include "ui/popups/PopupUI_OptionsWindow.h"
 #include "ui/station/UIStation.h"
 #include "widgets/MessageManager.h"
+#include "widgets/screen/FullScreenOpeners.h"
+#include "widgets/screen/GroupAccountTop.h"
+#include "widgets/screen/ScreenHandOff.h"
 
 namespace {
 

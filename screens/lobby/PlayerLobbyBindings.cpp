@@ -10,6 +10,7 @@
 #include "ui/services/UiServices.h"
 #include "ui/station/UIStation.h"
 #include "widgets/popups/PopupUI_ItemNotEnough.h"
+#include "widgets/screen/services/ScreenWidgetServices.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ private:
 }  // namespace
 
 void PlayerLobbyBindings::Register() {
-    LobbyScreenServices::SetItemShortage(std::make_shared<WidgetItemShortage>());
+    ScreenWidgetServices::SetItemShortage(std::make_shared<WidgetItemShortage>());
     LobbyScreenServices::SetMapManager(std::make_shared<PlayerMapManager>());
     LobbyScreenServices::SetDailyMusicCoin(std::make_shared<PlayerDailyMusicCoin>());
     LobbyScreenServices::SetIslandBase(std::make_shared<GameApiIslandBase>());

@@ -10,9 +10,9 @@
 #include "engine/base/Log.h"
 #include "engine/base/Platform.h"
 #include "engine/core/Templates.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "ui/buttons/ButtonYux.h"
 #include "ui/popups/PopupLayout.h"
+#include "widgets/screen/ScreenLayout.h"
 
 bool PopupUI_Announcement::IsOpenableLink(std::string_view url) {
     constexpr std::string_view scheme = "https://";

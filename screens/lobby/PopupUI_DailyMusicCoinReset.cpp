@@ -14,13 +14,13 @@
 #include "engine/tasks/RunOwned.h"
 #include "player/profile/DailyMusicCoinRules.h"
 #include "screens/lobby/services/LobbyScreenServices.h"
-#include "screens/widgets/ScreenLayout.h"
-#include "screens/widgets/services/ScreenWidgetServices.h"
 #include "ui/ads/AdsManager.h"
 #include "ui/buttons/LockedTapHint.h"
 #include "ui/popups/PopupLayout.h"
 #include "ui/station/UIStation.h"
 #include "widgets/MessageManager.h"
+#include "widgets/screen/ScreenLayout.h"
+#include "widgets/screen/services/ScreenWidgetServices.h"
 
 namespace {
 
@@ -154,7 +154,7 @@ void PopupUI_DailyMusicCoinReset::ClickMoneyReset() {
     }
     if (rules->MoneyCount() < DailyMusicCoinRules::MoneyPrice) {
         SoundManager::Instance().PlaySound(eSound::SE_Error);
-        LobbyScreenServices::ItemShortage()->Show(
+        ScreenWidgetServices::ItemShortage()->Show(
             {ItemValueStateData(DailyMusicCoinRules::MoneyItemID, DailyMusicCoinRules::MoneyPrice)}, false,
             {});
         return;
@@ -212,7 +212,7 @@ void PopupUI_DailyMusicCoinReset::LeaveScene() {
     LocalSaveDataSystem::IsNeedReFetchData = true;
     if (UIStation* station = Station())
         station->HideAllPopup_NoCallBack();
-    auto exits = LobbyScreenServices::SceneExits();
+    auto exits = ScreenWidgetServices::SceneExits();
     exits->SaveDifficulty();
     if (BRIMSceneManager::NowScene() == BRIMSceneManager::Scene::Map) {
         exits->ForceBackToLobby();

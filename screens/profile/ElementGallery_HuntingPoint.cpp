@@ -9,8 +9,8 @@
 #include "engine/tasks/RunOwned.h"
 #include "player/profile/PlayerInfoManager.h"
 #include "screens/profile/SearchPointCard.h"
-#include "screens/widgets/ScreenArt.h"
 #include "widgets/frames/ElementItemFrame5.h"
+#include "widgets/screen/ScreenArt.h"
 
 void ElementGallery_HuntingPoint::Awake() {
     if (!SpriteUnknow)

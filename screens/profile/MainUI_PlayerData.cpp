@@ -9,9 +9,9 @@
 #include "screens/profile/PagePlayerData.h"
 #include "screens/profile/PagePlayerGallery.h"
 #include "screens/profile/PagePlayerStory.h"
-#include "screens/widgets/GroupPageSideArea.h"
-#include "screens/widgets/services/ScreenWidgetServices.h"
 #include "ui/station/UIStation.h"
+#include "widgets/screen/GroupPageSideArea.h"
+#include "widgets/screen/services/ScreenWidgetServices.h"
 
 engine::Task<void> MainUI_PlayerData::Init(UIStation& station) {
     co_await MainView::Init(station);

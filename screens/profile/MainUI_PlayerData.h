@@ -6,7 +6,7 @@
 #include "engine/base/Event.h"
 #include "engine/core/ObjRef.h"
 #include "engine/ui/CanvasGroup.h"
-#include "screens/widgets/CoveringView.h"
+#include "widgets/screen/CoveringView.h"
 
 class GroupPageSideArea;
 class PagePlayerAccount;

@@ -10,11 +10,11 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/FloatText.h"
-#include "screens/widgets/PlayerCard.h"
-#include "screens/widgets/RatingText.h"
-#include "screens/widgets/ScreenArt.h"
-#include "screens/widgets/services/ScreenWidgetServices.h"
 #include "ui/services/UiServices.h"
+#include "widgets/screen/PlayerCard.h"
+#include "widgets/screen/RatingText.h"
+#include "widgets/screen/ScreenArt.h"
+#include "widgets/screen/services/ScreenWidgetServices.h"
 
 void PagePlayerData::Awake() {
     if (DropdownDifficulty)

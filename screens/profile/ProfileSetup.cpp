@@ -7,8 +7,8 @@
 #include "screens/profile/MainUI_PlayerData.h"
 #include "screens/profile/PopupUI_ChoosePlayerHead.h"
 #include "screens/profile/ProfileTemplates.h"
-#include "screens/widgets/FullScreenOpeners.h"
 #include "ui/station/UIStation.h"
+#include "widgets/screen/FullScreenOpeners.h"
 
 namespace {
 

@@ -27,12 +27,12 @@
 #include "screens/profile/PagePlayerGallery.h"
 #include "screens/profile/PagePlayerStory.h"
 #include "screens/profile/PopupUI_ChoosePlayerHead.h"
-#include "screens/widgets/GroupPageSideArea.h"
-#include "screens/widgets/ScreenArt.h"
-#include "screens/widgets/ScreenLayout.h"
-#include "screens/widgets/WidgetTemplates.h"
 #include "ui/layout/DropdownClan.h"
 #include "ui/popups/PopupLayout.h"
+#include "widgets/screen/GroupPageSideArea.h"
+#include "widgets/screen/ScreenArt.h"
+#include "widgets/screen/ScreenLayout.h"
+#include "widgets/screen/WidgetTemplates.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Awaitables.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "widgets/frames/ElementItemFrame5.h"
 #include "widgets/frames/SearchPointPicture.h"
+#include "widgets/screen/ScreenLayout.h"
 
 namespace {
 

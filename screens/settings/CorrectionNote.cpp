@@ -8,8 +8,8 @@
 #include "engine/ui/UiTweens.h"
 #include "screens/settings/MainUI_CorrectionPage.h"
 #include "screens/settings/services/SettingsScreenServices.h"
-#include "screens/widgets/ScreenArt.h"
-#include "screens/widgets/ScreenLayout.h"
+#include "widgets/screen/ScreenArt.h"
+#include "widgets/screen/ScreenLayout.h"
 
 float CorrectionNote::StartHeight(float fallSpeedLv) {
     return (fallSpeedLv - 1.0f) * 500.0f * 0.4f + 500.0f;

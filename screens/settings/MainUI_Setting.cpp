@@ -29,9 +29,9 @@
 #include "screens/settings/MainUI_CorrectionPage.h"
 #include "screens/settings/MainUI_DspBufferPage.h"
 #include "screens/settings/services/SettingsScreenServices.h"
-#include "screens/widgets/GroupPageSideArea.h"
-#include "screens/widgets/services/ScreenWidgetServices.h"
 #include "ui/station/UIStation.h"
+#include "widgets/screen/GroupPageSideArea.h"
+#include "widgets/screen/services/ScreenWidgetServices.h"
 
 namespace {
 

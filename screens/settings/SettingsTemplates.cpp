@@ -16,11 +16,11 @@
 #include "screens/settings/MainUI_CorrectionPage.h"
 #include "screens/settings/MainUI_DspBufferPage.h"
 #include "screens/settings/MainUI_Setting.h"
-#include "screens/widgets/GroupPageSideArea.h"
-#include "screens/widgets/ScreenArt.h"
-#include "screens/widgets/ScreenLayout.h"
-#include "screens/widgets/WidgetTemplates.h"
 #include "ui/buttons/ButtonYux.h"
+#include "widgets/screen/GroupPageSideArea.h"
+#include "widgets/screen/ScreenArt.h"
+#include "widgets/screen/ScreenLayout.h"
+#include "widgets/screen/WidgetTemplates.h"
 
 namespace {
 

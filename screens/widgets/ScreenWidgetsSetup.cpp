@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "screens/widgets/services/ApiFailureStrategies.h"
-#include "screens/widgets/services/ScreenWidgetServices.h"
+#include "widgets/screen/services/ScreenWidgetServices.h"
 
 void ScreenWidgetsSetup::Register() {
     ScreenWidgetServices::SetFailures(std::make_shared<ApiFailureStrategies>());

@@ -3,11 +3,11 @@
 #include "engine/base/Log.h"
 #include "net/errors/IAPIErrorStrategy_IAP.h"
 #include "player/items/ItemManager.h"
-#include "screens/lobby/services/LobbyScreenServices.h"
 #include "shop/ShopServices.h"
 #include "shop/api/ShopProductNames.h"
 #include "shop/rules/ShopGrants.h"
 #include "shop/rules/ShopLedger_Save.h"
+#include "widgets/screen/services/ScreenWidgetServices.h"
 
 ServerAPIResult PurchaseSteps::Busy(const std::string& productID) {
     engine::Log::Warning("IAPManager: " + productID + " is refused, another purchase is running");
@@ -26,7 +26,7 @@ void PurchaseSteps::ShowShortage(int failCode, int price) {
     else if (failCode == 103)
         item = ItemManager::MoneyID;
     if (item != 0)
-        LobbyScreenServices::ItemShortage()->Show({ItemValueStateData{item, price}}, false, nullptr);
+        ScreenWidgetServices::ItemShortage()->Show({ItemValueStateData{item, price}}, false, nullptr);
 }
 
 engine::Task<int> PurchaseSteps::Consent(ShopProductKind kind, std::string productID, int pay, int price) {

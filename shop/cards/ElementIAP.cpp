@@ -13,9 +13,9 @@
 #include "net/api/APIManager.h"
 #include "net/errors/IAPIErrorStrategy_IAP.h"
 #include "player/map/MapManager.h"
-#include "screens/lobby/services/LobbyScreenServices.h"
 #include "shop/screen/MainUI_IAP.h"
 #include "ui/station/UIStation.h"
+#include "widgets/screen/services/ScreenWidgetServices.h"
 
 namespace {
 
@@ -103,7 +103,7 @@ engine::Task<void> ElementIAP::RunPurchase(Operation operation, Operation repeat
 void ElementIAP::GiveUp() {
     MainUI_IAP* shop = Shop();
     if (BRIMSceneManager::NowScene() == BRIMSceneManager::Scene::Map) {
-        LobbyScreenServices::SceneExits()->ForceBackToLobby();
+        ScreenWidgetServices::SceneExits()->ForceBackToLobby();
         if (shop != nullptr)
             shop->HideNoCallBack();
         return;

@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjRef.h"
 #include "engine/tasks/Task.h"
-#include "screens/widgets/ElementIAP_ButtonBuy.h"
+#include "widgets/screen/ElementIAP_ButtonBuy.h"
 
 // The base of the shop's product cards: the product id, the price button wired to the card's buy
 // handler, the texts kept in the language, the mark of a real-money product, and the buy pattern

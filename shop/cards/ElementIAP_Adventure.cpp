@@ -3,7 +3,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "data/tables/manager/TableManager.h"
 #include "data/tables/shop/ShopRowCheck.h"
-#include "screens/widgets/ScreenLayout.h"
+#include "widgets/screen/ScreenLayout.h"
 
 void ElementIAP_Adventure::Init(std::string productID) {
     ElementIAP::Init(std::move(productID));

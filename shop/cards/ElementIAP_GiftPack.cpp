@@ -5,7 +5,7 @@
 #include "data/tables/manager/TableManager.h"
 #include "engine/tasks/RunOwned.h"
 #include "player/profile/PlayerInfoManager.h"
-#include "screens/widgets/ScreenLayout.h"
+#include "widgets/screen/ScreenLayout.h"
 
 void ElementIAP_GiftPack::Init(std::string productID) {
     ElementIAP::Init(std::move(productID));

@@ -6,9 +6,9 @@
 #include "data/tables/manager/TableManager.h"
 #include "data/tables/shop/ShopRowCheck.h"
 #include "engine/base/Log.h"
-#include "screens/widgets/ElementIAP_ButtonBuy.h"
 #include "ui/popups/PopupUI_OptionsWindow.h"
 #include "ui/station/UIStation.h"
+#include "widgets/screen/ElementIAP_ButtonBuy.h"
 
 namespace {
 

@@ -7,8 +7,6 @@
 #include "engine/core/ObjRef.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
-#include "screens/widgets/CoveringView.h"
-#include "screens/widgets/GroupPageSideArea.h"
 #include "shop/pages/PageIAP_Adventure.h"
 #include "shop/pages/PageIAP_Character.h"
 #include "shop/pages/PageIAP_Charts.h"
@@ -16,6 +14,8 @@
 #include "shop/pages/PageIAP_GiftPack.h"
 #include "shop/pages/PageIAP_PlayerHead.h"
 #include "shop/pages/PageIAP_Song.h"
+#include "widgets/screen/CoveringView.h"
+#include "widgets/screen/GroupPageSideArea.h"
 
 // The shop: a currency bar (money, gems, music coins, moonstones; a rise counts up over 0.5 s, a fall
 // shows at once), up to seven product pages behind the side tabs (0 gift packs, 1 song packs, 2 gems,

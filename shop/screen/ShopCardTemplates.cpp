@@ -12,8 +12,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "screens/widgets/ScreenLayout.h"
-#include "screens/widgets/WidgetTemplates.h"
 #include "shop/cards/ElementIAP_Adventure.h"
 #include "shop/cards/ElementIAP_Character.h"
 #include "shop/cards/ElementIAP_Chart.h"
@@ -23,6 +21,8 @@
 #include "shop/cards/ElementIAP_Song.h"
 #include "shop/cards/ElementIAP_SongAudition.h"
 #include "shop/screen/ShopLook.h"
+#include "widgets/screen/ScreenLayout.h"
+#include "widgets/screen/WidgetTemplates.h"
 
 namespace {
 

@@ -18,13 +18,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "screens/widgets/GroupPageSideArea.h"
-#include "screens/widgets/ScreenLayout.h"
-#include "screens/widgets/WidgetTemplates.h"
 #include "shop/screen/MainUI_IAP.h"
 #include "shop/screen/ShopCardTemplates.h"
 #include "shop/screen/ShopLook.h"
 #include "ui/layout/DropdownClan.h"
+#include "widgets/screen/GroupPageSideArea.h"
+#include "widgets/screen/ScreenLayout.h"
+#include "widgets/screen/WidgetTemplates.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/tasks/RunOwned.h"
 #include "rhythm/MGSysteam.h"
-#include "screens/widgets/ScreenArt.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "songs/SongData.h"
 #include "songs/screens/DifficultyLook.h"
 #include "songs/screens/ElementSongContext.h"
 #include "songs/screens/PlayMark.h"
 #include "songs/screens/SongScreenArt.h"
+#include "widgets/screen/ScreenArt.h"
+#include "widgets/screen/ScreenLayout.h"
 
 using L = ScreenLayout;
 

@@ -6,9 +6,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "songs/screens/GroupConditionRate.h"
 #include "songs/screens/SongScreenArt.h"
+#include "widgets/screen/ScreenLayout.h"
 
 void GroupConditionRate::RegisterTemplate() {
     using L = ScreenLayout;

@@ -12,8 +12,8 @@
 #include "engine/text/FloatText.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiTweens.h"
-#include "screens/widgets/RatingText.h"
 #include "songs/SongRecordManager.h"
+#include "widgets/screen/RatingText.h"
 
 std::string GroupRating::RatingText(float rating) {
     return RatingText::Format(std::isfinite(rating) ? rating : 0.0f, SmallSize);

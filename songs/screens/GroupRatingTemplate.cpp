@@ -7,9 +7,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "songs/screens/GroupRating.h"
 #include "songs/screens/SongScreenArt.h"
+#include "widgets/screen/ScreenLayout.h"
 
 void GroupRating::RegisterTemplate() {
     using L = ScreenLayout;

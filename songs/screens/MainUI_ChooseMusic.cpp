@@ -20,9 +20,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
 #include "rhythm/MGSysteam.h"
-#include "screens/settings/MainUI_Setting.h"
-#include "screens/widgets/FullScreenOpeners.h"
-#include "screens/widgets/GroupAccountTop.h"
 #include "songs/SongData.h"
 #include "songs/SongLib.h"
 #include "songs/screens/ElementSongMain.h"
@@ -34,6 +31,9 @@
 #include "ui/app/AppStateManager.h"
 #include "ui/station/UIStation.h"
 #include "widgets/popups/PopupUI_TutorialGame.h"
+#include "widgets/screen/FullScreenOpeners.h"
+#include "widgets/screen/GroupAccountTop.h"
+#include "widgets/screen/services/ScreenWidgetServices.h"
 
 namespace {
 
@@ -476,12 +476,8 @@ void MainUI_ChooseMusic::ClickSetting() {
     TempHideAction();
     engine::RunOwned(Lifetime(), [this]() -> engine::Task<void> {
         co_await engine::Delay(500);
-        MainUI_Setting* settings = co_await UIStation::Instance().CallMainUI<MainUI_Setting>();
-        if (settings == nullptr) {
+        if (!co_await ScreenWidgetServices::LobbyScreens()->OpenSettings([this] { ShowResume(); }))
             ShowResume();
-            co_return;
-        }
-        settings->Show([this] { ShowResume(); }, 0);
     }).Forget();
 }
 

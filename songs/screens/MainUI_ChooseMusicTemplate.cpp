@@ -11,16 +11,16 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "screens/widgets/GroupAccountTop.h"
-#include "screens/widgets/ScreenArt.h"
-#include "screens/widgets/ScreenLayout.h"
-#include "screens/widgets/WidgetTemplates.h"
 #include "songs/screens/DifficultyLook.h"
 #include "songs/screens/ElementSongMain.h"
 #include "songs/screens/GroupSongInfo.h"
 #include "songs/screens/MainUI_ChooseMusic.h"
 #include "songs/screens/SongScreenArt.h"
 #include "songs/screens/SongScrollView.h"
+#include "widgets/screen/GroupAccountTop.h"
+#include "widgets/screen/ScreenArt.h"
+#include "widgets/screen/ScreenLayout.h"
+#include "widgets/screen/WidgetTemplates.h"
 
 namespace {
 

@@ -17,8 +17,6 @@
 #include "engine/tasks/RunOwned.h"
 #include "rhythm/MGSESystem.h"
 #include "rhythm/MGSysteam.h"
-#include "screens/lobby/services/LobbyScreenServices.h"
-#include "screens/widgets/services/ScreenWidgetServices.h"
 #include "songs/SongData.h"
 #include "songs/SongLib.h"
 #include "songs/SongRecordManager.h"
@@ -34,6 +32,7 @@
 #include "ui/station/UIStation.h"
 #include "widgets/MessageManager.h"
 #include "widgets/popups/PopupUI_TutorialGame.h"
+#include "widgets/screen/services/ScreenWidgetServices.h"
 
 namespace {
 
@@ -300,5 +299,5 @@ void MainUI_ChooseMusic::AddMusicCoin(std::function<void(bool)> callback) {
     ItemValueStateData coins;
     coins.ID = MusicCoinItem;
     coins.Cnt = price;
-    LobbyScreenServices::ItemShortage()->Show({coins}, false, std::move(callback));
+    ScreenWidgetServices::ItemShortage()->Show({coins}, false, std::move(callback));
 }

@@ -6,10 +6,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "songs/screens/MainUI_SongInfo.h"
 #include "songs/screens/SongDifficultyBadge.h"
 #include "songs/screens/SongScreenArt.h"
+#include "widgets/screen/ScreenLayout.h"
 
 void MainUI_SongInfo::RegisterTemplate() {
     using L = ScreenLayout;

@@ -24,8 +24,6 @@
 #include "engine/ui/UiTweens.h"
 #include "rhythm/MGSysteam.h"
 #include "rhythm/MusicScore.h"
-#include "screens/lobby/PopupUI_DailyMusicCoinReset.h"
-#include "screens/widgets/GroupAccountTop.h"
 #include "songs/SongData.h"
 #include "songs/SongLib.h"
 #include "songs/SongRecordManager.h"
@@ -42,6 +40,8 @@
 #include "ui/popup/PopupUIBase.h"
 #include "ui/review/ReviewPromptController.h"
 #include "ui/station/UIStation.h"
+#include "widgets/screen/GroupAccountTop.h"
+#include "widgets/screen/services/ScreenWidgetServices.h"
 
 namespace {
 
@@ -435,19 +435,7 @@ void MainUI_Total::onCollectionResetEvent() {
             if (IsWait())
                 SetStatus(status::Show);
         };
-        PopupUI_DailyMusicCoinReset* popup = nullptr;
-        if (UIStation* station = Station())
-            popup = co_await station->CallPopup<PopupUI_DailyMusicCoinReset>();
-        if (popup == nullptr) {
-            restore();
-            co_return;
-        }
-        popup->Show(restore);
-        // Closed without its callback: the screen takes input again all the same.
-        engine::ObjRef<PopupUI_DailyMusicCoinReset> watched = popup;
-        co_await engine::WaitUntil([watched] { return !watched || watched->IsHide(); });
-        co_await engine::NextFrame();
-        restore();
+        co_await ScreenWidgetServices::LobbyScreens()->ShowDailyMusicCoinReset(Station(), restore);
     }).Forget();
 }
 

@@ -8,12 +8,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "screens/widgets/GroupAccountTop.h"
-#include "screens/widgets/ScreenLayout.h"
-#include "screens/widgets/WidgetTemplates.h"
 #include "songs/screens/MainUI_Total.h"
 #include "songs/screens/SongDifficultyBadge.h"
 #include "songs/screens/SongScreenArt.h"
+#include "widgets/screen/GroupAccountTop.h"
+#include "widgets/screen/ScreenLayout.h"
+#include "widgets/screen/WidgetTemplates.h"
 
 void MainUI_Total::RegisterTemplate() {
     using L = ScreenLayout;

@@ -15,7 +15,6 @@
 #include "engine/tasks/RunOwned.h"
 #include "rhythm/MGSysteam.h"
 #include "rhythm/MusicScore.h"
-#include "screens/widgets/GroupAccountTop.h"
 #include "songs/SongData.h"
 #include "songs/SongHandOver.h"
 #include "songs/SongLib.h"
@@ -24,6 +23,7 @@
 #include "songs/screens/MainUI_Total.h"
 #include "songs/screens/ResultServices.h"
 #include "ui/popup/PopupUIBase.h"
+#include "widgets/screen/GroupAccountTop.h"
 
 // ---- music coins
 

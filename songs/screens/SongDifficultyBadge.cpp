@@ -3,9 +3,9 @@
 #include "core/localization/LocalizationGameManager.h"
 #include "engine/core/GameObject.h"
 #include "rhythm/MGSysteam.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "songs/SongData.h"
 #include "songs/screens/SongScreenArt.h"
+#include "widgets/screen/ScreenLayout.h"
 
 SongDifficultyBadge::Parts SongDifficultyBadge::Build(engine::GameObject& parent, engine::Vector2 position) {
     using L = ScreenLayout;

@@ -4,7 +4,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
-#include "screens/widgets/ScreenLayout.h"
+#include "widgets/screen/ScreenLayout.h"
 
 std::string SongScreenArt::Tab(int difficulty) {
     return "Tab_" + std::to_string(difficulty);

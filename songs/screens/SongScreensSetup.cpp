@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "rhythm/MainUI_BrimGame.h"
-#include "screens/lobby/services/LobbyScreenServices.h"
 #include "songs/SongServices.h"
 #include "songs/screens/GroupCollectRewards.h"
 #include "songs/screens/GroupConditionRate.h"
@@ -13,6 +12,7 @@
 #include "songs/screens/MainUI_Total.h"
 #include "songs/screens/SongSelectExits.h"
 #include "songs/screens/SongUnlockPopups.h"
+#include "widgets/screen/services/ScreenWidgetServices.h"
 
 void SongScreensSetup::Register() {
     MainUI_ChooseMusic::RegisterTemplate();
@@ -23,5 +23,5 @@ void SongScreensSetup::Register() {
     GroupCollectRewards::RegisterTemplate();
     MainUI_BrimGame::ResultScreenReady = true;
     SongServices::SetUnlockPresentation(std::make_shared<SongUnlockPopups>());
-    LobbyScreenServices::SetSceneExits(std::make_shared<SongSelectExits>());
+    ScreenWidgetServices::SetSceneExits(std::make_shared<SongSelectExits>());
 }

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "screens/lobby/services/ISceneExits.h"
+#include "widgets/screen/services/ISceneExits.h"
 
 // The ways back to the lobby as the song selection serves them: the difficulty stored, and the song
 // selection closed before the switch (at once when it is not open). The forced return is the island's

@@ -34,11 +34,11 @@
 #include "engine/testing/TestFolder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "screens/widgets/LocalizedText.h"
 #include "songs/SongData.h"
 #include "songs/SongLib.h"
 #include "ui/station/UIStation.h"
 #include "ui/station/UiRoot.h"
+#include "widgets/screen/LocalizedText.h"
 
 namespace {
 

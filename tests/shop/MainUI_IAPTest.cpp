@@ -15,8 +15,8 @@
 #include "screens/hud/MainUI_PlayerInfo.h"
 #include "screens/hud/services/HudServices.h"
 #include "screens/lobby/MainUI_MainLobby.h"
-#include "screens/widgets/CoveringView.h"
 #include "tests/shop/ShopScreenFixture.h"
+#include "widgets/screen/CoveringView.h"
 
 namespace shop_test {
 namespace {

@@ -6,10 +6,11 @@
 #include "screens/hud/HudSetup.h"
 #include "screens/hud/island/IslandSceneHudIsland.h"
 #include "screens/hud/services/HudServices.h"
-#include "screens/lobby/services/LobbyScreenServices.h"
+#include "widgets/screen/services/ScreenWidgetServices.h"
 
 void HudIslandSetup::Register() {
     IslandMapPorts::SetHud(HudSetup::MakeIslandHud());
     HudServices::SetIsland(std::make_shared<IslandSceneHudIsland>());
-    LobbyScreenServices::SetSceneExits(std::make_shared<IslandSceneExits>(LobbyScreenServices::SceneExits()));
+    ScreenWidgetServices::SetSceneExits(
+        std::make_shared<IslandSceneExits>(ScreenWidgetServices::SceneExits()));
 }

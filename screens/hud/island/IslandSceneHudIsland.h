@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "screens/hud/services/IHudIsland.h"
-#include "screens/lobby/services/ISceneExits.h"
+#include "widgets/screen/services/ISceneExits.h"
 
 // The heads-up screens' island over the island scene controller (MainGameSystem): its status, its
 // HideUI and its forced way back.

@@ -8,10 +8,7 @@ namespace {
 
 ServiceSlot<IIslandBaseOps> islandBaseSlot("LobbyScreenServices.IslandBase");
 ServiceSlot<IMapManager> mapManagerSlot("LobbyScreenServices.MapManager");
-ServiceSlot<IIslandShop> islandShopSlot("LobbyScreenServices.IslandShop");
 ServiceSlot<IDailyMusicCoinRules> dailyMusicCoinSlot("LobbyScreenServices.DailyMusicCoin");
-ServiceSlot<IItemShortage> itemShortageSlot("LobbyScreenServices.ItemShortage");
-ServiceSlot<ISceneExits> sceneExitsSlot("LobbyScreenServices.SceneExits");
 
 }  // namespace
 
@@ -29,33 +26,11 @@ void LobbyScreenServices::SetMapManager(std::shared_ptr<IMapManager> service) {
     mapManagerSlot.Fill(std::move(service));
 }
 
-std::shared_ptr<IIslandShop> LobbyScreenServices::IslandShop() {
-    return islandShopSlot.Get();
-}
-void LobbyScreenServices::SetIslandShop(std::shared_ptr<IIslandShop> service) {
-    islandShopSlot.Fill(std::move(service));
-}
-
 std::shared_ptr<IDailyMusicCoinRules> LobbyScreenServices::DailyMusicCoin() {
     return dailyMusicCoinSlot.Get();
 }
 void LobbyScreenServices::SetDailyMusicCoin(std::shared_ptr<IDailyMusicCoinRules> service) {
     dailyMusicCoinSlot.Fill(std::move(service));
-}
-
-std::shared_ptr<IItemShortage> LobbyScreenServices::ItemShortage() {
-    return itemShortageSlot.Get();
-}
-void LobbyScreenServices::SetItemShortage(std::shared_ptr<IItemShortage> service) {
-    itemShortageSlot.Fill(std::move(service));
-}
-
-std::shared_ptr<ISceneExits> LobbyScreenServices::SceneExits() {
-    return sceneExitsSlot.Get();
-}
-
-void LobbyScreenServices::SetSceneExits(std::shared_ptr<ISceneExits> service) {
-    sceneExitsSlot.Fill(std::move(service));
 }
 
 void LobbyScreenServices::EmptySlots() {

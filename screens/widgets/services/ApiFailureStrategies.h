@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "screens/widgets/services/IApiFailures.h"
+#include "widgets/screen/services/IApiFailures.h"
 
 // The screens' failure handling through the server layer's failure strategies: IAPIErrorStrategy for
 // game operations and IAPIErrorStrategy_IAP for purchases, each chosen by the failure code.

@@ -8,9 +8,9 @@
 #include "account/ui/PopupUI_AccountLogin.h"
 #include "data/credentials/CredentialStore.h"
 #include "data/credentials/MemoryCredentialStore.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "tests/screens/ScreenshotFixture.h"
 #include "ui/popups/PopupLayout.h"
+#include "widgets/screen/ScreenLayout.h"
 
 namespace screens_test {
 namespace {

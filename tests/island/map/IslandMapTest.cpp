@@ -39,12 +39,12 @@
 #include "player/map/MapManager.h"
 #include "player/services/PlayerServices.h"
 #include "player/setup/PlayerPopupBindings.h"
-#include "screens/lobby/services/LobbyScreenServices.h"
 #include "tests/island/base/IslandFixture.h"
 #include "tests/island/map/MapBuildingOnIsland.h"
 #include "ui/services/UiServices.h"
 #include "widgets/popups/PopupRulesBase.h"
 #include "widgets/popups/PopupServices.h"
+#include "widgets/screen/services/ScreenWidgetServices.h"
 
 namespace {
 
@@ -143,7 +143,7 @@ protected:
         IslandMapPorts::SetBuildingScreens(screens_);
         IslandMapPorts::SetStory(std::make_shared<NoIslandStory>());
         IslandMapPorts::SetHud(std::make_shared<NoIslandHud>());
-        LobbyScreenServices::SetSceneExits(std::make_shared<IslandOnlyExits>());
+        ScreenWidgetServices::SetSceneExits(std::make_shared<IslandOnlyExits>());
         APIManager::ChooseAPI(false);
         // The start-up is not under test here: the map takes taps.
         system_ = &island_test::TappableIslandScene(true);
@@ -446,7 +446,7 @@ TEST_F(IslandMapTest, EveryForcedWayBackLeavesTheIsland) {
         std::function<void()> leave;
     };
     const Case cases[] = {
-        {"the lobby's scene exits", [] { LobbyScreenServices::SceneExits()->ForceBackToLobby(); }},
+        {"the lobby's scene exits", [] { ScreenWidgetServices::SceneExits()->ForceBackToLobby(); }},
         {"the player rules' popups", [] { PlayerServices::Popups()->ForceBackToLobby(); }},
         {"the player rules' own popups", [] { PlayerPopupsWithLevelUp().ForceBackToLobby(); }},
         {"the popup rules", [] { PopupServices::Rules()->ForceBackToLobby(); }},

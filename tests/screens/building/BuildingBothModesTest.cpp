@@ -25,7 +25,6 @@
 #include "screens/building/PopupUI_BuildingWorkPlaceBase.h"
 #include "screens/building/PopupUI_SkipChoice.h"
 #include "screens/building/PopupUI_SkipChoice_Fake.h"
-#include "screens/widgets/services/IAssignCharacterScreens.h"
 #include "tests/net/support/FakeAccounts.h"
 #include "tests/screens/building/BuildingScreensFixture.h"
 #include "tools/devserver/DevGameTables.h"
@@ -34,6 +33,7 @@
 #include "tools/devserver/ServerStateForm.h"
 #include "tools/devserver/UserStore.h"
 #include "ui/popups/PopupUI_Message.h"
+#include "widgets/screen/services/IAssignCharacterScreens.h"
 
 namespace building_test {
 namespace {

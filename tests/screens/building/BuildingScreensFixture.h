@@ -19,11 +19,11 @@
 #include "screens/building/BuildingRef.h"
 #include "screens/building/BuildingScreensSetup.h"
 #include "screens/building/IBuildingMapObjects.h"
-#include "screens/widgets/services/IAssignCharacterScreens.h"
 #include "tests/net/support/EveryGameApiFactory.h"
 #include "tests/player/support/QuietPlayerServices.h"
 #include "tests/screens/ScreenshotFixture.h"
 #include "tools/devserver/IslandLayouts.h"
+#include "widgets/screen/services/IAssignCharacterScreens.h"
 
 namespace building_test {
 

@@ -17,10 +17,10 @@
 #include "screens/building/PopupUI_BuildingInstitute.h"
 #include "screens/building/PopupUI_BuildingLookout.h"
 #include "screens/building/PopupUI_BuildingMeetingPlace.h"
-#include "screens/widgets/services/IAssignCharacterScreens.h"
-#include "screens/widgets/services/ScreenWidgetServices.h"
 #include "tests/player/TestRows.h"
 #include "tests/screens/building/BuildingScreensFixture.h"
+#include "widgets/screen/services/IAssignCharacterScreens.h"
+#include "widgets/screen/services/ScreenWidgetServices.h"
 
 namespace building_test {
 namespace {

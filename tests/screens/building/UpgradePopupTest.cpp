@@ -9,9 +9,9 @@
 #include "player/items/ItemManager.h"
 #include "screens/building/PopupUI_BuildingLookout.h"
 #include "screens/building/PopupUI_BuildingUpgrade.h"
-#include "screens/widgets/services/IAssignCharacterScreens.h"
 #include "tests/screens/building/BuildingScreensFixture.h"
 #include "widgets/popups/PopupUI_ItemNotEnough.h"
+#include "widgets/screen/services/IAssignCharacterScreens.h"
 
 namespace building_test {
 namespace {

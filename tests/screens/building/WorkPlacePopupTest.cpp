@@ -15,8 +15,8 @@
 #include "player/items/ItemManager.h"
 #include "screens/building/PopupUI_BuildingWorkPlaceBase.h"
 #include "screens/building/PopupUI_BuildingWorkPlaceFinish.h"
-#include "screens/widgets/services/ScreenWidgetServices.h"
 #include "tests/screens/building/BuildingScreensFixture.h"
+#include "widgets/screen/services/ScreenWidgetServices.h"
 
 namespace building_test {
 namespace {

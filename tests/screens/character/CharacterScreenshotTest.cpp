@@ -9,9 +9,9 @@
 #include "screens/character/PopupUI_CharacterWorkState.h"
 #include "screens/character/PopupUI_ItemInfo.h"
 #include "screens/character/PopupUI_MissionProgress.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "tests/screens/character/CharacterScreensFixture.h"
 #include "ui/app/AppStateManager.h"
+#include "widgets/screen/ScreenLayout.h"
 
 namespace character_test {
 namespace {

@@ -7,8 +7,8 @@
 #include "missions/challenges/MusicChallengeDataManager.h"
 #include "rhythm/MGSysteam.h"
 #include "screens/character/GroupWorkMap.h"
-#include "screens/widgets/ScreenArt.h"
 #include "tests/screens/character/CharacterScreensFixture.h"
+#include "widgets/screen/ScreenArt.h"
 
 namespace character_test {
 namespace {

@@ -19,8 +19,8 @@
 #include "screens/hud/MainUI_MainGameFeature.h"
 #include "screens/hud/MainUI_PlayerMIssion.h"
 #include "screens/hud/MainUI_StorageInfo.h"
-#include "screens/widgets/GroupPageSideArea.h"
 #include "tests/screens/hud/HudFixture.h"
+#include "widgets/screen/GroupPageSideArea.h"
 
 namespace screens_test {
 namespace {

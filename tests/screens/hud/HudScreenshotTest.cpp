@@ -11,12 +11,12 @@
 #include "screens/hud/MainUI_PlayerMIssion.h"
 #include "screens/hud/MainUI_Scene.h"
 #include "screens/hud/MainUI_StorageItemAdd.h"
-#include "screens/widgets/ScreenLayout.h"
+#include "tests/net/support/EveryGameApiFactory.h"
 #include "tests/screens/ScreenshotFixture.h"
 #include "tests/screens/hud/HudFixture.h"
 #include "tools/artgen/island/IslandBackgroundPainter.h"
 #include "ui/station/UiRoot.h"
-#include "tests/net/support/EveryGameApiFactory.h"
+#include "widgets/screen/ScreenLayout.h"
 
 namespace screens_test {
 namespace {

@@ -10,10 +10,11 @@
 #include "player/profile/PlayerInfoManager.h"
 #include "screens/lobby/ElementSelectMap.h"
 #include "screens/lobby/MainUI_MainLobby.h"
-#include "screens/widgets/ElementIAP_ButtonBuy.h"
 #include "tests/screens/ScreensFixture.h"
 #include "tests/screens/lobby/LobbyFakes.h"
 #include "ui/popups/PopupUI_OptionsWindow.h"
+#include "widgets/screen/ElementIAP_ButtonBuy.h"
+#include "widgets/screen/services/ScreenWidgetServices.h"
 
 namespace screens_test {
 namespace {
@@ -101,7 +102,7 @@ TEST_F(ElementSelectMapTest, EachCellShowsItsIslandsPictureNameAndWhileLockedIts
 TEST_F(ElementSelectMapTest, ALockedIslandAsksBeforeTheShopBuysIt) {
     auto shop = std::make_shared<RecordingIslandShop>();
     shop->bought = [](const std::string& product) { PlayerInfoManager::Add_PurchasedIDList(product); };
-    LobbyScreenServices::SetIslandShop(shop);
+    ScreenWidgetServices::SetIslandShop(shop);
     SaveDataSystem::Instance().Get_ItemValueStateData(100001).Cnt = 600;
     lobby->ClickSelectMap();
     StepSeconds(0.6);
@@ -134,7 +135,7 @@ TEST_F(ElementSelectMapTest, ALockedIslandAsksBeforeTheShopBuysIt) {
 TEST_F(ElementSelectMapTest, APurchaseThatFailsIsHandedToThePurchaseFailureHandlerWithItsRepeat) {
     auto shop = std::make_shared<RecordingIslandShop>();
     shop->result = ServerAPIResult::Fail(408, "Server Timeout");
-    LobbyScreenServices::SetIslandShop(shop);
+    ScreenWidgetServices::SetIslandShop(shop);
     auto failures = std::make_shared<RecordingFailures>();
     ScreenWidgetServices::SetFailures(failures);
     ConfirmPurchaseOf(1);

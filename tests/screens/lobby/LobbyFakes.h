@@ -10,8 +10,8 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/CanvasGroup.h"
 #include "screens/lobby/services/LobbyScreenServices.h"
-#include "screens/widgets/services/ScreenWidgetServices.h"
 #include "ui/screens/MainView.h"
+#include "widgets/screen/services/ScreenWidgetServices.h"
 
 namespace screens_test {
 

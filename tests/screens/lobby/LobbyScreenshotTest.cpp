@@ -2,8 +2,8 @@
 
 #include "core/presentation/SceneBgObj.h"
 #include "screens/lobby/MainUI_MainLobby.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "tests/screens/ScreenshotFixture.h"
+#include "widgets/screen/ScreenLayout.h"
 
 namespace screens_test {
 namespace {

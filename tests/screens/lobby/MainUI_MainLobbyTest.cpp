@@ -16,12 +16,12 @@
 #include "screens/lobby/MainUI_MainLobby.h"
 #include "screens/lobby/PopupUI_Announcement.h"
 #include "screens/settings/MainUI_Setting.h"
-#include "screens/widgets/GroupAccountTop.h"
 #include "tests/screens/ScreensFixture.h"
 #include "tests/screens/lobby/LobbyFakes.h"
 #include "ui/app/AppStateManager.h"
 #include "ui/popups/PopupUI_Message.h"
 #include "ui/popups/PopupUI_OptionsWindow.h"
+#include "widgets/screen/GroupAccountTop.h"
 
 namespace screens_test {
 namespace {
@@ -37,7 +37,7 @@ protected:
         ScreensFixture::SetUp();
         island = std::make_shared<CountingIslandBase>();
         LobbyScreenServices::SetIslandBase(island);
-        LobbyScreenServices::SetSceneExits(std::make_shared<RecordingSceneExits>());
+        ScreenWidgetServices::SetSceneExits(std::make_shared<RecordingSceneExits>());
         Announce({});
     }
 
@@ -96,7 +96,7 @@ TEST_F(MainUI_MainLobbyTest, TheEntranceTakesNoTapsForASecondAndTheLeavingFadesT
     auto* settings = Station().FindMainUI<MainUI_Setting>();
     ASSERT_NE(settings, nullptr);
     EXPECT_TRUE(settings->IsShow());
-    EXPECT_FALSE(LobbyScreenServices::SceneExits() == nullptr);
+    EXPECT_FALSE(ScreenWidgetServices::SceneExits() == nullptr);
 
     settings->ClickBack();
     StepSeconds(0.6);

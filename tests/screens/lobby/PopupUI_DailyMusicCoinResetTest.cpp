@@ -245,7 +245,7 @@ TEST_F(PopupUI_DailyMusicCoinResetTest, AFailureGoesToItsHandlerWhoseGivingUpLea
     auto exits = std::make_shared<RecordingSceneExits>();
     LobbyScreenServices::SetDailyMusicCoin(rules);
     ScreenWidgetServices::SetFailures(failures);
-    LobbyScreenServices::SetSceneExits(exits);
+    ScreenWidgetServices::SetSceneExits(exits);
     rules->result = ServerAPIResult::Fail(408, "Server Timeout");
 
     struct Case {

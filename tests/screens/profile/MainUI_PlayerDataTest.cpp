@@ -4,9 +4,9 @@
 
 #include "account/page/PagePlayerAccount.h"
 #include "screens/profile/PagePlayerData.h"
-#include "screens/widgets/GroupPageSideArea.h"
 #include "tests/screens/profile/ProfileFixture.h"
 #include "ui/popups/PopupUI_OptionsWindow.h"
+#include "widgets/screen/GroupPageSideArea.h"
 
 namespace screens_test {
 namespace {

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "account/page/AccountPageServices.h"
+#include "account/page/DesktopAccountPageServices.h"
 #include "data/profile/services/ProfileServices.h"
 #include "screens/profile/MainUI_PlayerData.h"
 #include "screens/profile/ProfileSetup.h"
-#include "screens/widgets/FullScreenOpeners.h"
-#include "screens/widgets/services/ScreenWidgetServices.h"
 #include "tests/screens/ScreensFixture.h"
-#include "account/page/AccountPageServices.h"
-#include "account/page/DesktopAccountPageServices.h"
+#include "widgets/screen/FullScreenOpeners.h"
+#include "widgets/screen/services/ScreenWidgetServices.h"
 
 namespace screens_test {
 

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "screens/profile/PopupUI_ChoosePlayerHead.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "tests/screens/ScreenshotFixture.h"
 #include "tests/screens/profile/ProfileFixture.h"
+#include "widgets/screen/ScreenLayout.h"
 
 namespace screens_test {
 namespace {

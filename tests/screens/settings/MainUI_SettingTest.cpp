@@ -22,11 +22,11 @@
 #include "screens/settings/MainUI_DspBufferPage.h"
 #include "screens/settings/MainUI_Setting.h"
 #include "screens/settings/services/SettingsScreenServices.h"
-#include "screens/widgets/GroupPageSideArea.h"
-#include "screens/widgets/services/ScreenWidgetServices.h"
 #include "tests/screens/ScreensFixture.h"
 #include "tests/screens/lobby/LobbyFakes.h"
 #include "ui/popups/PopupUI_Message.h"
+#include "widgets/screen/GroupPageSideArea.h"
+#include "widgets/screen/services/ScreenWidgetServices.h"
 
 namespace screens_test {
 namespace {

@@ -3,8 +3,8 @@
 #include "screens/settings/CorrectionNote.h"
 #include "screens/settings/MainUI_CorrectionPage.h"
 #include "screens/settings/MainUI_Setting.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "tests/screens/ScreenshotFixture.h"
+#include "widgets/screen/ScreenLayout.h"
 
 namespace screens_test {
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "screens/widgets/services/ScreenWidgetServices.h"
+#include "widgets/screen/services/ScreenWidgetServices.h"
 
 namespace screens_test {
 

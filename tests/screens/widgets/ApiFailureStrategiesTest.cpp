@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/localization/LocalizationManager.h"
-#include "screens/widgets/services/ScreenWidgetServices.h"
 #include "tests/screens/ScreensFixture.h"
 #include "ui/popups/PopupUI_Message.h"
+#include "widgets/screen/services/ScreenWidgetServices.h"
 
 namespace screens_test {
 namespace {

@@ -13,9 +13,7 @@
 #include "data/tables/songs/SongSheet.h"
 #include "engine/core/Input.h"
 #include "engine/ui/RecyclingScroller.h"
-#include "screens/lobby/services/LobbyScreenServices.h"
-#include "screens/widgets/GroupAccountTop.h"
-#include "screens/widgets/services/ScreenWidgetServices.h"
+#include "screens/settings/MainUI_Setting.h"
 #include "songs/SongData.h"
 #include "songs/SongLib.h"
 #include "songs/screens/ElementSong.h"
@@ -29,6 +27,8 @@
 #include "ui/popups/PopupUI_OptionsWindow.h"
 #include "widgets/popups/PopupUI_RewardSong.h"
 #include "widgets/popups/PopupUI_TutorialGame.h"
+#include "widgets/screen/GroupAccountTop.h"
+#include "widgets/screen/services/ScreenWidgetServices.h"
 
 namespace songs_screens_test {
 namespace {
@@ -151,7 +151,7 @@ protected:
         failures = std::make_shared<NoticeOnlyFailures>();
         ScreenWidgetServices::SetFailures(failures);
         shortage = std::make_shared<SilentShortage>();
-        LobbyScreenServices::SetItemShortage(shortage);
+        ScreenWidgetServices::SetItemShortage(shortage);
     }
     std::shared_ptr<NoticeOnlyFailures> failures;
     std::shared_ptr<SilentShortage> shortage;
@@ -454,6 +454,26 @@ TEST_F(MainUI_ChooseMusicTest, AStartShowsTheIntroCard) {
     EXPECT_EQ(card->TextSongName->GetText(), SongLib::Find(1)->SongName());
     EXPECT_TRUE(screen->IsHide());
     EXPECT_EQ(MGSysteam::TasksMode, MGSysteam::GameTasksMode::None);
+}
+
+// The settings button hands the display to the settings screen on its first page; leaving the settings
+// gives the selection back its input.
+TEST_F(MainUI_ChooseMusicTest, TheSettingsButtonOpensTheSettingsAndLeavingThemComesBack) {
+    MainUI_ChooseMusic* screen = Open(1, 1);
+    ASSERT_NE(screen, nullptr);
+    screen->ClickSetting();
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            MainUI_Setting* settings = Station().FindMainUI<MainUI_Setting>();
+            return settings != nullptr && settings->IsShow();
+        },
+        120));
+    MainUI_Setting* settings = Station().FindMainUI<MainUI_Setting>();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_FALSE(screen->IsShow());
+    settings->ClickBack();
+    EXPECT_TRUE(StepUntil([&] { return screen->IsShow() && !screen->IsBusy(); }, 300));
+    EXPECT_TRUE(settings->IsHide());
 }
 
 }  // namespace

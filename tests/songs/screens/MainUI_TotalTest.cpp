@@ -12,13 +12,14 @@
 #include "data/save/SaveDataSystem.h"
 #include "engine/core/Templates.h"
 #include "player/work/CharacterResultWorkRules.h"
-#include "screens/widgets/GroupAccountTop.h"
+#include "screens/lobby/PopupUI_DailyMusicCoinReset.h"
 #include "songs/SongServices.h"
 #include "songs/screens/MainUI_Total.h"
 #include "songs/screens/ResultServices.h"
 #include "tests/songs/screens/SongScreensFixture.h"
 #include "ui/app/AppStateManager.h"
 #include "ui/popup/PopupUIBase.h"
+#include "widgets/screen/GroupAccountTop.h"
 
 namespace songs_screens_test {
 namespace {
@@ -347,6 +348,29 @@ TEST_F(MainUI_TotalTest, TheExitsFollowThePlay) {
             StepSeconds(1.0);
         }
     }
+}
+
+// The top bar's reset button shows the daily music-coin reset popup; closing it gives the result
+// screen its input back.
+TEST_F(MainUI_TotalTest, TheCollectionResetShowsTheDailyResetPopupAndClosingItGivesInputBack) {
+    Played(1, 1, 100);
+    MainUI_Total* total = Open();
+    ASSERT_NE(total, nullptr);
+    StepSeconds(3.5);
+    ASSERT_TRUE(total->IsShow());
+    total->onCollectionResetEvent();
+    EXPECT_TRUE(total->IsWait());
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            PopupUI_DailyMusicCoinReset* popup = Station().FindPopup<PopupUI_DailyMusicCoinReset>();
+            return popup != nullptr && popup->IsShow();
+        },
+        120));
+    PopupUI_DailyMusicCoinReset* popup = Station().FindPopup<PopupUI_DailyMusicCoinReset>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(total->IsWait());
+    popup->ClickX();
+    EXPECT_TRUE(StepUntil([&] { return total->IsShow(); }, 300));
 }
 
 }  // namespace

@@ -11,10 +11,10 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "tools/dev/DevToolTexts.h"
 #include "tools/dev/debugtool/PopupUI_DebugTool.h"
 #include "ui/popups/PopupLayout.h"
+#include "widgets/screen/ScreenLayout.h"
 
 namespace {
 

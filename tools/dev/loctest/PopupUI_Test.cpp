@@ -10,8 +10,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "ui/popups/PopupLayout.h"
+#include "widgets/screen/ScreenLayout.h"
 
 LocalizedStringReference::LocalizedStringReference() {
     language_ = LocalizationManager::LanguageChangeEvent().Connect([this] {

@@ -10,11 +10,11 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "tools/dev/DevToolTexts.h"
 #include "tools/dev/minimap/Main_MiniMapPointEditTool.h"
 #include "tools/dev/minimap/WorkMapEditView.h"
 #include "ui/flow/FlowLayout.h"
+#include "widgets/screen/ScreenLayout.h"
 
 namespace {
 

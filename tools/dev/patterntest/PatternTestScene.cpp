@@ -11,12 +11,12 @@
 #include "engine/ui/Text.h"
 #include "rhythm/BRIMMainGame.h"
 #include "rhythm/GameScene.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "tools/dev/DevToolTexts.h"
 #include "tools/dev/patterntest/Main_PatternTest.h"
 #include "tools/dev/patterntest/UIAccuracySet.h"
 #include "ui/buttons/ButtonYux.h"
 #include "ui/flow/FlowLayout.h"
+#include "widgets/screen/ScreenLayout.h"
 
 namespace YuxMusicGameEditor {
 namespace {

@@ -3,7 +3,6 @@
 #include "core/assets/eBundle.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Dropdown.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "tools/mapeditor/panels/Element_MapEdit_AreaGroup.h"
 #include "tools/mapeditor/panels/Element_MapEdit_BuildingGroup.h"
 #include "tools/mapeditor/panels/Element_MapEdit_HuntAreaGroup.h"
@@ -12,6 +11,7 @@
 #include "tools/mapeditor/panels/PointPanels.h"
 #include "tools/mapeditor/store/MapEditorTables.h"
 #include "tools/mapeditor/view/MainUI_MapEdit_View.h"
+#include "widgets/screen/ScreenLayout.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Image.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "tools/mapeditor/panels/MainUI_MapEdit_Edit.h"
 #include "tools/mapeditor/panels/PanelLayout.h"
 #include "tools/mapeditor/panels/PanelViews.h"
@@ -15,6 +14,7 @@
 #include "tools/mapeditor/store/MapEditorSavePass.h"
 #include "tools/mapeditor/store/MapEditorTexts.h"
 #include "tools/mapeditor/view/MainUI_MapEdit_View.h"
+#include "widgets/screen/ScreenLayout.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "tools/mapeditor/store/MapEditorTexts.h"
 #include "ui/popups/PopupLayout.h"
+#include "widgets/screen/ScreenLayout.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/tasks/RunOwned.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "tools/mapeditor/panels/PanelLayout.h"
 #include "tools/mapeditor/store/MapDataEditorSystem.h"
 #include "tools/mapeditor/store/MapEditorTables.h"
 #include "ui/station/UIStation.h"
+#include "widgets/screen/ScreenLayout.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "engine/tasks/RunOwned.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTweens.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "ui/station/UIStation.h"
+#include "widgets/screen/ScreenLayout.h"
 
 void PopupUI_MapEditor_Tips::Show(const std::string& tips) {
     // A message during the closing of the one before takes the popup over.

@@ -5,7 +5,6 @@
 #include "engine/core/ObjectDestroyer.h"
 #include "engine/core/Templates.h"
 #include "engine/tasks/RunOwned.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "tools/mapeditor/art/MapEditorArt.h"
 #include "tools/mapeditor/scene/EditorPointer.h"
 #include "tools/mapeditor/scene/MapEditorMainSystem.h"
@@ -13,6 +12,7 @@
 #include "tools/mapeditor/view/MainUI_MapEdit_View.h"
 #include "tools/mapeditor/view/MarkerLayout.h"
 #include "ui/station/UIStation.h"
+#include "widgets/screen/ScreenLayout.h"
 
 namespace {
 

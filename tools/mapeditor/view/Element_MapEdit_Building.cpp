@@ -3,10 +3,10 @@
 #include "core/assets/eBundle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "tools/mapeditor/art/MapEditorArt.h"
 #include "tools/mapeditor/store/MapEditorTexts.h"
 #include "tools/mapeditor/view/MarkerLayout.h"
+#include "widgets/screen/ScreenLayout.h"
 
 std::string Element_MapEdit_Building::TypeKey(int type) {
     if (type < 0 || type >= TypeCount)

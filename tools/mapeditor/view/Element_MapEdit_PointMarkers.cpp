@@ -2,9 +2,9 @@
 
 #include "core/assets/eBundle.h"
 #include "engine/core/Templates.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "tools/mapeditor/art/MapEditorArt.h"
 #include "tools/mapeditor/view/MarkerLayout.h"
+#include "widgets/screen/ScreenLayout.h"
 
 namespace {
 

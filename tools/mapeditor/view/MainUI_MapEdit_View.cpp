@@ -4,11 +4,11 @@
 #include "core/pool/PoolSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "tools/mapeditor/view/Element_MapEdit_Area.h"
 #include "tools/mapeditor/view/Element_MapEdit_Building.h"
 #include "tools/mapeditor/view/Element_MapEdit_PointMarkers.h"
 #include "tools/mapeditor/view/Element_Mapedit_HuntArea.h"
+#include "widgets/screen/ScreenLayout.h"
 
 namespace {
 

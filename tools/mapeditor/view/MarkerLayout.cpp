@@ -4,8 +4,8 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "screens/widgets/ScreenLayout.h"
 #include "tools/mapeditor/art/MapEditorArt.h"
+#include "widgets/screen/ScreenLayout.h"
 
 void MarkerLayout::Centred(engine::GameObject& root, engine::Vector2 size) {
     engine::RectTransform* rect = root.GetRectTransform();

@@ -26,10 +26,10 @@
 #include "screens/building/PopupUI_BuildingMeetingPlace.h"
 #include "screens/building/island/IslandBuildingScreens.h"
 #include "screens/building/island/IslandBuildingSetup.h"
-#include "screens/widgets/services/IAssignCharacterScreens.h"
 #include "tests/island/map/MapBuildingOnIsland.h"
 #include "tests/screens/building/BuildingScreensFixture.h"
 #include "ui/popups/PopupUI_Message.h"
+#include "widgets/screen/services/IAssignCharacterScreens.h"
 
 namespace building_test {
 namespace {

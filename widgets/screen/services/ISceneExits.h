@@ -4,7 +4,7 @@
 
 // The ways back to the lobby scene from the song scenes and the island after a give-up.
 // Implemented over rhythm/ (MGSysteam.SaveDifficulty), songs/ (MainUI_ChooseMusic.HideAction_GridOut)
-// and island/map/ (MainGameSystem.ForceBackToLobby) once they exist; registered in LobbyScreenServices.
+// and island/map/ (MainGameSystem.ForceBackToLobby); registered in ScreenWidgetServices.
 class ISceneExits {
 public:
     virtual ~ISceneExits() = default;

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "screens/widgets/GroupPageSideArea.h"
-#include "screens/widgets/GroupPlayerInfo.h"
-#include "screens/widgets/WidgetTemplates.h"
-#include "screens/widgets/services/ScreenWidgetServices.h"
 #include "tests/screens/ScreensFixture.h"
 #include "ui/flow/FlowLayout.h"
+#include "widgets/screen/GroupPageSideArea.h"
+#include "widgets/screen/GroupPlayerInfo.h"
+#include "widgets/screen/WidgetTemplates.h"
+#include "widgets/screen/services/ScreenWidgetServices.h"
 
 namespace screens_test {
 namespace {

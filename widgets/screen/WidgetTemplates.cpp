@@ -1,4 +1,4 @@
-#include "screens/widgets/WidgetTemplates.h"
+#include "widgets/screen/WidgetTemplates.h"
 
 #include "core/assets/AtlasStation.h"
 #include "engine/core/GameObject.h"
@@ -7,13 +7,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "screens/widgets/ElementIAP_ButtonBuy.h"
-#include "screens/widgets/GroupAccountTop.h"
-#include "screens/widgets/GroupCollectionDetails.h"
-#include "screens/widgets/GroupPageSideArea.h"
-#include "screens/widgets/GroupPlayerInfo.h"
-#include "screens/widgets/ScreenArt.h"
-#include "screens/widgets/ScreenLayout.h"
+#include "widgets/screen/ElementIAP_ButtonBuy.h"
+#include "widgets/screen/GroupAccountTop.h"
+#include "widgets/screen/GroupCollectionDetails.h"
+#include "widgets/screen/GroupPageSideArea.h"
+#include "widgets/screen/GroupPlayerInfo.h"
+#include "widgets/screen/ScreenArt.h"
+#include "widgets/screen/ScreenLayout.h"
 
 namespace {
 

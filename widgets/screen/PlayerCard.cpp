@@ -1,4 +1,4 @@
-#include "screens/widgets/PlayerCard.h"
+#include "widgets/screen/PlayerCard.h"
 
 #include "core/assets/AtlasStation.h"
 #include "core/localization/LocalizationManager.h"

@@ -1,4 +1,4 @@
-#include "screens/widgets/ElementIAP_ButtonBuy.h"
+#include "widgets/screen/ElementIAP_ButtonBuy.h"
 
 #include <string>
 #include <utility>
@@ -7,7 +7,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "screens/widgets/ScreenLayout.h"
+#include "widgets/screen/ScreenLayout.h"
 
 int ElementIAP_ButtonBuy::CurrencyItem(int pay) {
     switch (static_cast<IAPPay>(pay)) {

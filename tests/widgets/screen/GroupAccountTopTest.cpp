@@ -6,13 +6,13 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
-#include "screens/widgets/GroupAccountTop.h"
-#include "screens/widgets/GroupCollectionDetails.h"
-#include "screens/widgets/RatingText.h"
-#include "screens/widgets/WidgetTemplates.h"
-#include "screens/widgets/services/ScreenWidgetServices.h"
 #include "tests/screens/ScreensFixture.h"
 #include "ui/flow/FlowLayout.h"
+#include "widgets/screen/GroupAccountTop.h"
+#include "widgets/screen/GroupCollectionDetails.h"
+#include "widgets/screen/RatingText.h"
+#include "widgets/screen/WidgetTemplates.h"
+#include "widgets/screen/services/ScreenWidgetServices.h"
 
 namespace screens_test {
 namespace {

@@ -1,7 +1,7 @@
 #include <utility>
 
 #include "core/services/ServiceSlot.h"
-#include "screens/widgets/services/IAssignCharacterScreens.h"
+#include "widgets/screen/services/IAssignCharacterScreens.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "screens/widgets/GroupAccountTop.h"
-#include "screens/widgets/PlayerCard.h"
+#include "widgets/screen/GroupAccountTop.h"
+#include "widgets/screen/PlayerCard.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,9 +19,9 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
-#include "screens/widgets/RatingText.h"
-#include "screens/widgets/ScreenArt.h"
-#include "screens/widgets/services/ScreenWidgetServices.h"
+#include "widgets/screen/RatingText.h"
+#include "widgets/screen/ScreenArt.h"
+#include "widgets/screen/services/ScreenWidgetServices.h"
 
 namespace {
 

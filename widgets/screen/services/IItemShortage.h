@@ -7,7 +7,7 @@
 
 // The item-shortage popup: the missing items and their gem price, bought on request.
 // Implemented over the common widgets' PopupUI_ItemNotEnough (PlayerLobbyBindings); registered in
-// LobbyScreenServices.
+// ScreenWidgetServices.
 class IItemShortage {
 public:
     virtual ~IItemShortage() = default;

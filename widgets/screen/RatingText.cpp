@@ -1,4 +1,4 @@
-#include "screens/widgets/RatingText.h"
+#include "widgets/screen/RatingText.h"
 
 #include <cmath>
 #include <cstdio>

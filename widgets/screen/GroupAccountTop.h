@@ -14,7 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "screens/widgets/GroupCollectionDetails.h"
+#include "widgets/screen/GroupCollectionDetails.h"
 
 // The bar across the top of the lobby, the song selection and the song result: name, avatar and
 // rating with its badge; on the result screen also the music coins with today's collection, the

@@ -1,4 +1,4 @@
-#include "screens/widgets/ScreenLayout.h"
+#include "widgets/screen/ScreenLayout.h"
 
 #include <exception>
 #include <utility>
@@ -14,8 +14,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "screens/widgets/LocalizedText.h"
 #include "ui/buttons/ButtonYux.h"
+#include "widgets/screen/LocalizedText.h"
 
 void ScreenLayout::Stretch(engine::GameObject& object) {
     engine::RectTransform* rect = object.GetRectTransform();

@@ -1,4 +1,4 @@
-#include "screens/widgets/GroupCollectionDetails.h"
+#include "widgets/screen/GroupCollectionDetails.h"
 
 #include <array>
 #include <optional>
@@ -8,7 +8,7 @@
 #include "engine/tasks/RunOwned.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
-#include "screens/widgets/services/ScreenWidgetServices.h"
+#include "widgets/screen/services/ScreenWidgetServices.h"
 
 void GroupCollectionDetails::Awake() {
     if (!Root)

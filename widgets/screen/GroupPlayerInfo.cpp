@@ -1,5 +1,5 @@
-#include "screens/widgets/GroupPlayerInfo.h"
-#include "screens/widgets/PlayerCard.h"
+#include "widgets/screen/GroupPlayerInfo.h"
+#include "widgets/screen/PlayerCard.h"
 
 #include "core/assets/AtlasStation.h"
 #include "core/localization/LocalizationManager.h"
@@ -7,9 +7,9 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/FloatText.h"
-#include "screens/widgets/RatingText.h"
-#include "screens/widgets/ScreenArt.h"
-#include "screens/widgets/services/ScreenWidgetServices.h"
+#include "widgets/screen/RatingText.h"
+#include "widgets/screen/ScreenArt.h"
+#include "widgets/screen/services/ScreenWidgetServices.h"
 
 void GroupPlayerInfo::Awake() {
     if (!SpriteRating[0])

@@ -1,4 +1,4 @@
-#include "screens/widgets/FullScreenOpeners.h"
+#include "widgets/screen/FullScreenOpeners.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "screens/widgets/LocalizedText.h"
+#include "widgets/screen/LocalizedText.h"
 
 #include <utility>
 

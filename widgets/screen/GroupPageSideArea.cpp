@@ -1,4 +1,4 @@
-#include "screens/widgets/GroupPageSideArea.h"
+#include "widgets/screen/GroupPageSideArea.h"
 
 #include "engine/core/Transform.h"
 

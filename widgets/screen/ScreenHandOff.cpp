@@ -1,4 +1,4 @@
-#include "screens/widgets/ScreenHandOff.h"
+#include "widgets/screen/ScreenHandOff.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "screens/widgets/ScreenArt.h"
+#include "widgets/screen/ScreenArt.h"
 
 #include <exception>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "screens/widgets/CoveringView.h"
+#include "widgets/screen/CoveringView.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Awaitables.h"

@@ -8,7 +8,7 @@
 // The island purchase of the shop (failure codes 101 gems, 102 music coins, 103 money, 104 moonstones
 // short, 100 any other purchase error).
 // Implemented by the shop over IIAPManager.BuyMap and BuyMap_Repeat; registered in
-// LobbyScreenServices.
+// ScreenWidgetServices.
 class IIslandShop {
 public:
     virtual ~IIslandShop() = default;
