@@ -6,9 +6,7 @@
 #include <utility>
 
 #include "data/profile/services/IMessageManager.h"
-#include "data/profile/services/ITutorialPopup.h"
 #include "data/profile/services/ProfileServices.h"
-#include "ui/popups/PopupUIManager.h"
 #include "ui/services/IMessageCatalogue.h"
 #include "ui/services/UiServices.h"
 #include "widgets/MessageManager.h"
@@ -31,13 +29,6 @@ public:
     }
 };
 
-class TutorialPopupService : public ITutorialPopup {
-public:
-    void Tutorial(int tutorialID, std::function<void()> onClose) override {
-        PopupUIManager::Tutorial(tutorialID, std::move(onClose));
-    }
-};
-
 class ProfileMessages : public IMessageManager {
 public:
     void NoticeMessage(const std::string& key, std::function<void()> onClose) override {
@@ -50,7 +41,6 @@ public:
 void WidgetsSetup::Register() {
     UiServices::SetMessages(std::make_shared<MessageCatalogue>());
     ProfileServices::SetMessageManager(std::make_shared<ProfileMessages>());
-    ProfileServices::SetTutorialPopup(std::make_shared<TutorialPopupService>());
     WidgetServices::SetIcons(std::make_shared<AtlasIcons>());
     CellTemplates::Register();
     RewardPopupsSetup::Register();

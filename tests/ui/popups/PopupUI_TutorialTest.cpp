@@ -11,7 +11,6 @@
 #include "tests/ui/popups/PopupsFixture.h"
 #include "ui/popups/PopupUIManager.h"
 #include "ui/popups/PopupUI_Tutorial.h"
-#include "widgets/WidgetsSetup.h"
 #include "widgets/popups/PopupUI_TutorialGame.h"
 
 namespace {
@@ -186,7 +185,7 @@ TEST_F(PopupUI_TutorialTest, EveryCloseOfTheGameTutorialRecordsThatItWasSeen) {
 }
 
 TEST_F(PopupUI_TutorialTest, TheManagerOpensTheIslandTutorialForOtherSubsystems) {
-    WidgetsSetup::Register();
+    PopupsSetup::Register();
     int calls = 0;
     ProfileServices::TutorialPopup().Tutorial(2, [&] { ++calls; });
     StepFrame();
