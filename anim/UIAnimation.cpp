@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjRef.h"
 #include "engine/tween/TransformTween.h"
+#include "ui/buttons/ClickCurveTween.h"
 
 using engine::Ease;
 using engine::GameObject;
@@ -17,9 +18,6 @@ using engine::Vector3;
 namespace {
 
 constexpr float Pi = 3.1415927f;
-constexpr float ReleaseTime = 0.3f;
-
-using Curve = Vector3 (*)(Vector3, Vector3, float);
 
 // Press out-back, then scale back to the rest scale out-quad; both over half the time.
 Tween ClickFamily(GameObject& obj, Vector3 org, Vector3 pressScale, float timer,
@@ -40,40 +38,19 @@ Tween ClickFamily(GameObject& obj, Vector3 org, Vector3 pressScale, float timer,
 }
 
 // Press out-sine, then a free 0.3 s driver sets org × curve(rate, 1, t).
-Tween CurveFamily(GameObject& obj, Vector3 org, Vector3 rate, float timer, Curve curve,
-                  UIAnimation::Callback callback) {
-    ObjRef<GameObject> target(obj);
-    return TransformTween::Scale(obj, Vector3::Scale(org, rate), timer * 0.5f)
-        .SetEase(Ease::OutSine)
-        .OnComplete([target, org, rate, curve, callback = std::move(callback)] {
-            GameObject* object = target.Get();
-            if (object == nullptr)
-                return;
-            // Keyed to nothing, so killing the element's tweens leaves it running; it ends silently
-            // only when the element is destroyed.
-            Tween::Value<float>(0.0f, 1.0f, ReleaseTime,
-                                [target, org, rate, curve](float t) {
-                                    if (GameObject* element = target.Get())
-                                        element->GetTransform().SetLocalScale(
-                                            Vector3::Scale(org, curve(rate, Vector3::One(), t)));
-                                })
-                .SetEase(Ease::Linear)
-                .SetTarget(object->Lifetime())
-                .OnComplete([callback] {
-                    if (callback)
-                        callback();
-                });
-        });
+Tween CurveFamily(GameObject& obj, Vector3 org, Vector3 rate, float timer,
+                  float (*curve)(float, float, float), UIAnimation::Callback callback) {
+    return ClickCurveTween::Play(obj, org, rate, timer, curve, std::move(callback));
 }
 
 Vector3 Uniform(float rate) {
     return {rate, rate, rate};
 }
 
-Vector3 Curve1(Vector3 s, Vector3 e, float t) {
+float Curve1(float s, float e, float t) {
     return UIAnimation::EaseClick1(s, e, t);
 }
-Vector3 Curve2(Vector3 s, Vector3 e, float t) {
+float Curve2(float s, float e, float t) {
     return UIAnimation::EaseClick2(s, e, t);
 }
 

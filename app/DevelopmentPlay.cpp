@@ -54,12 +54,12 @@ void DevelopmentPlay::RedirectFromTitle() {
     BRIMSceneManager::ToScene(BRIMSceneManager::Scene::Game);
 }
 
-std::optional<ScriptRunner::SongReading> DevelopmentPlay::SongClock() {
+std::optional<engine::ScriptRunner::SongReading> DevelopmentPlay::SongClock() {
     BRIMMainGame* stage = engine::ObjectFinder::FindFirst<BRIMMainGame>();
     if (stage == nullptr || !(stage->LeadInRunning() || stage->MusicStarted()) || MGSysteam::Pause)
         return std::nullopt;
     const MGControlSystem::Reading reading = MGControlSystem::Instance().LastReading();
-    return ScriptRunner::SongReading{reading.songTime, reading.realtime, reading.rate};
+    return engine::ScriptRunner::SongReading{reading.songTime, reading.realtime, reading.rate};
 }
 
 bool DevelopmentPlay::Holds(std::string_view question) {

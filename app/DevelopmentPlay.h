@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "app/AppOptions.h"
-#include "app/ScriptRunner.h"
 #include "engine/base/Event.h"
+#include "engine/run/ScriptRunner.h"
 
 namespace brim {
 
@@ -29,7 +29,7 @@ public:
     int ExitCode() const { return exitCode_; }
 
     // The play clock while a rhythm play runs (its lead-in or its music), for at-song script commands.
-    static std::optional<ScriptRunner::SongReading> SongClock();
+    static std::optional<engine::ScriptRunner::SongReading> SongClock();
     // A script's question of the play: "play paused" holds while a play stands paused and takes a
     // resume, "play running" while its clock runs.
     static bool Holds(std::string_view question);

@@ -143,8 +143,8 @@ std::unique_ptr<engine::ui::UiRenderer> GameSetup::CreateUiRenderer() {
     return renderer;
 }
 
-ScriptProbes GameSetup::Probes() {
-    ScriptProbes probes;
+engine::ScriptProbes GameSetup::Probes() {
+    engine::ScriptProbes probes;
     probes.screenShown = [](std::string_view screen) {
         UIStation* station = UIStation::ExistingInstance();
         MainUIBase* found = station != nullptr ? station->FindMainUI(screen) : nullptr;

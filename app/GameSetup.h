@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/AppOptions.h"
-#include "app/ScriptRunner.h"
+#include "engine/run/ScriptRunner.h"
 #include "engine/ui/UiRenderer.h"
 
 namespace brim {
@@ -18,7 +18,7 @@ public:
     // Draws the UI canvases after the world when the backend has a render device.
     static std::unique_ptr<engine::ui::UiRenderer> CreateUiRenderer();
     // How scripted runs see the game's screens and preferences.
-    static ScriptProbes Probes();
+    static engine::ScriptProbes Probes();
 };
 
 }  // namespace brim

@@ -6,15 +6,12 @@
 #include <string_view>
 
 #include "app/AppOptions.h"
-#include "app/BackendChoice.h"
 #include "app/DevelopmentPlay.h"
+#include "engine/run/BackendChoice.h"
 #ifdef BRIM_DEVELOPMENT
 #include "app/DevelopmentTools.h"
 #endif
 #include "app/GameSetup.h"
-#include "app/InputScript.h"
-#include "app/QuitSignals.h"
-#include "app/ScriptRunner.h"
 #include "app/ScriptScreenshots.h"
 #include "core/localization/StringTables.h"
 #include "engine/base/DevelopmentBuild.h"
@@ -22,6 +19,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
+#include "engine/run/InputScript.h"
+#include "engine/run/QuitSignals.h"
+#include "engine/run/ScriptRunner.h"
 #include "engine/storage/StoreHealth.h"
 #include "net/rpc/ChannelTarget.h"
 
@@ -33,6 +33,16 @@ namespace {
 
 // The run ended while the save or the preferences could not be written: progress was lost.
 constexpr int ProgressNotSavedExitCode = 4;
+
+engine::BackendOptions BackendOf(const brim::AppOptions& options) {
+    engine::BackendOptions backend;
+    backend.headless = options.headless;
+    backend.frameMilliseconds = options.frameMilliseconds;
+    backend.frameJitterMilliseconds = options.frameJitterMilliseconds;
+    backend.screenWidth = options.screenWidth;
+    backend.screenHeight = options.screenHeight;
+    return backend;
+}
 
 }  // namespace
 
@@ -66,10 +76,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Log::Message("Content folder: " + options.contentDirectory);
-    std::unique_ptr<brim::ScriptRunner> script;
-    std::optional<brim::InputScript> loadedScript;
+    std::unique_ptr<engine::ScriptRunner> script;
+    std::optional<engine::InputScript> loadedScript;
     if (!options.scriptPath.empty()) {
-        brim::InputScriptParseResult loaded = brim::InputScript::Load(options.scriptPath);
+        engine::InputScriptParseResult loaded = engine::InputScript::Load(options.scriptPath);
         if (!loaded.script) {
             std::fprintf(stderr, "brim: %s: %s\n", options.scriptPath.c_str(), loaded.error.c_str());
             return 2;
@@ -80,7 +90,7 @@ int main(int argc, char** argv) {
     }
 
     engine::Engine engine;
-    if (!brim::BackendChoice::StartEngine(engine, options))
+    if (!engine::BackendChoice::StartEngine(engine, BackendOf(options)))
         return 1;
     // Screenshot lines draw off-screen; a headless run's device must exist before any picture loads.
     std::unique_ptr<brim::ScriptScreenshots> screenshots;
@@ -92,13 +102,13 @@ int main(int argc, char** argv) {
     std::optional<std::string> firstScene = brim::GameSetup::Register(options);
     std::unique_ptr<engine::ui::UiRenderer> uiRenderer = brim::GameSetup::CreateUiRenderer();
     if (loadedScript) {
-        brim::ScriptProbes probes = brim::GameSetup::Probes();
+        engine::ScriptProbes probes = brim::GameSetup::Probes();
         // The play's own questions, beside the island's.
         if (probes.developmentHolds)
             probes.developmentHolds = [island = probes.developmentHolds](std::string_view question) {
                 return brim::DevelopmentPlay::Holds(question) || island(question);
             };
-        script = std::make_unique<brim::ScriptRunner>(std::move(*loadedScript), std::move(probes));
+        script = std::make_unique<engine::ScriptRunner>(std::move(*loadedScript), std::move(probes));
     }
     std::unique_ptr<brim::DevelopmentPlay> play;
     if (options.play) {
@@ -118,7 +128,7 @@ int main(int argc, char** argv) {
         engine::Log::Message("No first scene registered; running an empty scene");
     }
     // Closing the window, SIGINT and SIGTERM all end the loop; Shutdown then writes the save.
-    brim::QuitSignals quitSignals;
+    engine::QuitSignals quitSignals;
     if (script) {
         // In a window the script's timed input comes through SDL's queue, with SDL's time stamps.
         engine::Input::SetThroughDevice(!options.headless);

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "engine/base/Log.h"
+#include "net/managers/SongLibRecordManager_Server.h"
 #include "net/wire/WireTypes.h"
 #include "songs/SongLibRecord.h"
-#include "songs/SongLibRecordManager_Server.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = (engine::Log::SetEchoToStderr(false), true);

@@ -11,9 +11,12 @@
 #include "net/api/APIManager.h"
 #include "net/api/APIManagerChooser.h"
 #include "net/api/ServerEndpointSetting.h"
+#include "net/managers/SongLibRecordManager_Server.h"
 #include "net/managers/TableSyncServiceChannel.h"
 #include "net/rpc/ChannelProvider.h"
 #include "net/rpc/ChannelTarget.h"
+#include "songs/SongLibRecordManager_Client.h"
+#include "songs/SongServices.h"
 
 bool NetSetup::Register(const NetOptions& options) {
     net::RpcConfig::OnRuntimeInitialize();
@@ -44,7 +47,14 @@ void NetSetup::RegisterFactories() {
     factories.TableSyncManager.local = []() -> std::shared_ptr<ITableSyncManager> {
         return std::make_shared<TableSyncManager_Client>();
     };
-    factories.TableSyncManager.server = [](const std::string& url, int port) -> std::shared_ptr<ITableSyncManager> {
+    factories.TableSyncManager.server = [](const std::string& url,
+                                           int port) -> std::shared_ptr<ITableSyncManager> {
         return std::make_shared<TableSyncManager_Server>(url, port);
     };
+    factories.SongLibRecordManager.local = [] { return std::make_shared<SongLibRecordManager_Client>(); };
+    factories.SongLibRecordManager.server = [](const std::string& url,
+                                               int port) -> std::shared_ptr<ISongLibRecordManager> {
+        return std::make_shared<SongLibRecordManager_Server>(url, port);
+    };
+    SongServices::SetGameApi([] { return APIManager::GameAPI(); });
 }

@@ -16,6 +16,7 @@ struct NetOptions {
 class NetSetup {
 public:
     static bool Register(const NetOptions& options = {});
-    // The table-sync slot's managers of both modes only.
+    // The table-sync and song-record slots' managers of both modes, and the song logic's view of the
+    // chosen game-API set, only.
     static void RegisterFactories();
 };

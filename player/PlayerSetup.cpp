@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "core/localization/GameTextSources.h"
-#include "data/merge/services/ApiMergeServices.h"
 #include "data/save/services/SaveDataServices.h"
+#include "net/wire/merge/services/ApiMergeServices.h"
 #include "player/api/PlayerGameAPI.h"
 #include "player/services/PlayerServices.h"
 #include "player/setup/PlayerBindings.h"

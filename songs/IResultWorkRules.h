@@ -5,7 +5,8 @@
 
 #include "engine/tasks/Task.h"
 
-// The work rules a finished play is handed to (for the character whose work the song serves).
+// The work rules a finished play is handed to (for the character whose work the song serves); the
+// player's rules implement it (CharacterResultWorkRules).
 class IResultWorkRules {
 public:
     using PushBack = std::function<void(bool)>;
@@ -19,7 +20,4 @@ public:
     virtual engine::Task<void> DoSPChallengeResult(bool isClear, PushBack pushBack) = 0;
     virtual bool IsWorkFinish() = 0;
     virtual void DoWorkResult(PushBack pushBack, bool isEndClear, int charId) = 0;
-
-    // The rules of the player's current character (CharacterWorkManager).
-    static std::shared_ptr<IResultWorkRules> OfCurrentCharacter();
 };

@@ -21,16 +21,12 @@ void LogState(int state) {
 
 }  // namespace
 
-bool SongHandOver::PushesTimedWork(std::shared_ptr<IResultWorkRules> rules) {
-    if (!rules)
-        rules = IResultWorkRules::OfCurrentCharacter();
+bool SongHandOver::PushesTimedWork(const std::shared_ptr<IResultWorkRules>& rules) {
     return rules->MissionMode() == 0 && MGSysteam::TasksMode == MGSysteam::GameTasksMode::TimePush;
 }
 
 engine::Task<SongHandOver::Outcome> SongHandOver::CheckMissionProgressStart(
     bool challengeClear, Preparation prepare, std::shared_ptr<IResultWorkRules> rules) {
-    if (!rules)
-        rules = IResultWorkRules::OfCurrentCharacter();
     Outcome outcome;
     const int mode = rules->MissionMode();
     const MGSysteam::GameTasksMode reason = MGSysteam::TasksMode;

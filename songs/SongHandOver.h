@@ -31,13 +31,12 @@ public:
         std::function<engine::Task<void>(bool challengeClear)> SetTotalData_GameTasks;
     };
 
-    // Whether the play goes to a timed work as a push (the work of `rules`, the current character's when
-    // null).
-    static bool PushesTimedWork(std::shared_ptr<IResultWorkRules> rules = nullptr);
+    // Whether the play goes to a timed work as a push (the work of `rules`).
+    static bool PushesTimedWork(const std::shared_ptr<IResultWorkRules>& rules);
 
     // Hands the play of MGSysteam's chart (its score in MGSysteam::musicScore, its reason in
-    // MGSysteam::TasksMode) to the work of `rules` (the current character's when null). Completes
+    // MGSysteam::TasksMode) to the work of `rules`. Completes
     // once the work rules have answered, or at once when there is nothing to hand over; never faults.
     static engine::Task<Outcome> CheckMissionProgressStart(bool challengeClear, Preparation prepare,
-                                                           std::shared_ptr<IResultWorkRules> rules = nullptr);
+                                                           std::shared_ptr<IResultWorkRules> rules);
 };

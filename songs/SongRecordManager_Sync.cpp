@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "core/gameapi/ISongLibRecordManager.h"
-#include "songs/SongLibRecord.h"
 #include "core/localization/LocalizationManager.h"
 #include "engine/base/Log.h"
 #include "engine/tasks/TaskCancelled.h"
-#include "net/api/APIManager.h"
+#include "songs/SongLibRecord.h"
 #include "songs/SongRecordManager.h"
+#include "songs/SongServices.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ void Report(const SongRecordManager::ProgressCallback& progress, const char* key
 }
 
 std::shared_ptr<ISongLibRecordManager> RecordService() {
-    return APIManager::GameAPI().SongLibRecordManager;
+    return SongServices::GameApi().SongLibRecordManager;
 }
 
 // Clears the pull flag however the pull ends.
@@ -45,7 +45,7 @@ engine::Task<ISongLibRecordManager::PullResult> Fetch() {
 }  // namespace
 
 std::string SongRecordManager::SignedUserId() {
-    const ::GameAPI api = APIManager::GameAPI();
+    const ::GameAPI api = SongServices::GameApi();
     std::shared_ptr<IAuthUser> user = api.AccountManager ? api.AccountManager->AuthUser() : nullptr;
     return user ? user->UserId() : std::string();
 }

@@ -11,7 +11,6 @@
 #include "engine/base/Log.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/TaskCancelled.h"
-#include "net/api/APIManager.h"
 #include "rhythm/MGSysteam.h"
 #include "rhythm/MusicScore.h"
 #include "songs/SongData.h"
@@ -51,7 +50,7 @@ engine::Task<SongResults::CoinGrant> SongResults::CollectMusicCoinSet(MusicScore
         beforeGrant(std::max(grant.Requested, 0));
     if (grant.Requested < 1)
         co_return grant;
-    std::shared_ptr<IPlayerInfoManager> profile = APIManager::GameAPI().PlayerInfoManager;
+    std::shared_ptr<IPlayerInfoManager> profile = SongServices::GameApi().PlayerInfoManager;
     if (!profile) {
         engine::Log::Warning("The music coins were not granted: no profile manager");
         co_return grant;

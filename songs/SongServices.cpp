@@ -8,6 +8,7 @@ namespace {
 
 ServiceSlot<ISongUnlockPresentation> unlockPresentationSlot("SongServices.UnlockPresentation");
 ServiceSlot<IMissionReports> missionReportsSlot("SongServices.MissionReports");
+FunctionSlot<::GameAPI()> gameApiSlot("SongServices.GameApi");
 
 }  // namespace
 
@@ -25,6 +26,14 @@ std::shared_ptr<IMissionReports> SongServices::MissionReports() {
 
 void SongServices::SetMissionReports(std::shared_ptr<IMissionReports> service) {
     missionReportsSlot.Fill(std::move(service));
+}
+
+::GameAPI SongServices::GameApi() {
+    return gameApiSlot.Get()();
+}
+
+void SongServices::SetGameApi(std::function<::GameAPI()> chosen) {
+    gameApiSlot.Fill(std::move(chosen));
 }
 
 void SongServices::EmptySlots() {

@@ -5,8 +5,8 @@
 #include "data/profile/LocalSaveDataSystem.h"
 #include "engine/base/Log.h"
 #include "engine/tasks/TaskCancelled.h"
-#include "net/api/APIManager.h"
 #include "songs/SongData.h"
+#include "songs/SongServices.h"
 #include "songs/SongStart.h"
 
 engine::Task<SongStart::BuyResult> SongStart::DoBuyChartUnlock(std::shared_ptr<const SongData> song,
@@ -16,7 +16,7 @@ engine::Task<SongStart::BuyResult> SongStart::DoBuyChartUnlock(std::shared_ptr<c
         result.Result = ServerAPIResultOf<bool>::Fail(0, "no song is selected");
         co_return result;
     }
-    std::shared_ptr<IPlayerInfoManager> profile = APIManager::GameAPI().PlayerInfoManager;
+    std::shared_ptr<IPlayerInfoManager> profile = SongServices::GameApi().PlayerInfoManager;
     if (!profile) {
         result.Result = ServerAPIResultOf<bool>::Fail(0, "PlayerInfoManager is not available");
         co_return result;

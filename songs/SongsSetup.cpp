@@ -4,15 +4,11 @@
 #include <string>
 
 #include "core/services/CoreServices.h"
-#include "net/api/APIManager.h"
-#include "net/api/GameApiFactories.h"
 #include "rhythm/MGSysteam.h"
 #include "rhythm/MusicScore.h"
 #include "songs/ISongOwnership.h"
 #include "songs/SongCatalogue.h"
 #include "songs/SongLib.h"
-#include "songs/SongLibRecordManager_Client.h"
-#include "songs/SongLibRecordManager_Server.h"
 #include "songs/SongLibrary.h"
 #include "songs/SongRecordManager.h"
 #include "songs/SongRewardLookup.h"
@@ -63,14 +59,4 @@ void SongsSetup::Register() {
     RegisterProfileServices();
     ScreenWidgetServices::SetSongRecords(std::make_shared<RecordsForWidgets>());
     ScreenWidgetServices::SetMusicCoinScore(std::make_shared<LastPlayCoins>());
-    RegisterFactories();
-}
-
-void SongsSetup::RegisterFactories() {
-    GameApiFactories& factories = APIManager::Factories();
-    factories.SongLibRecordManager.local = [] { return std::make_shared<SongLibRecordManager_Client>(); };
-    factories.SongLibRecordManager.server = [](const std::string& url,
-                                               int port) -> std::shared_ptr<ISongLibRecordManager> {
-        return std::make_shared<SongLibRecordManager_Server>(url, port);
-    };
 }

@@ -11,6 +11,7 @@
 #include "ui/services/UiServices.h"
 #include "widgets/MessageManager.h"
 #include "widgets/notices/SaveFailureNotice.h"
+#include "widgets/popups/PopupUI_TutorialGame.h"
 #include "widgets/popups/RewardPopupsSetup.h"
 #include "widgets/services/AtlasIcons.h"
 #include "widgets/services/WidgetServices.h"
@@ -43,5 +44,6 @@ void WidgetsSetup::Register() {
     WidgetServices::SetIcons(std::make_shared<AtlasIcons>());
     CellTemplates::Register();
     RewardPopupsSetup::Register();
+    PopupUI_TutorialGame::RegisterTemplate();
     SaveFailureNotice::Install();
 }

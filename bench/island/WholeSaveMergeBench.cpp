@@ -9,13 +9,13 @@
 #include <utility>
 
 #include "bench/island/IslandBenchWorld.h"
-#include "data/merge/ApiSaveTranformer.h"
 #include "data/save/SaveDataSystem.h"
 #include "island/base/campfire/CampfireQuestCreatorBase.h"
 #include "island/base/make/BuildingMakeManagerBase.h"
 #include "net/services/TavrinGeneralServiceClient.h"
 #include "net/wire/ReplyValidation.h"
 #include "net/wire/WireCodec.h"
+#include "net/wire/merge/ApiSaveTranformer.h"
 #include "tools/devserver/ServerStateForm.h"
 
 namespace island_bench {

@@ -179,7 +179,7 @@ private:
     engine::Engine engine_;
     std::unique_ptr<engine::SdlRenderDevice> device_;
     std::unique_ptr<engine::ui::UiRenderer> renderer_;
-    brim::ScriptProbes probes_;
+    engine::ScriptProbes probes_;
     std::string error_;
 };
 

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "data/merge/ApiSaveTranformer.h"
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
 #include "missions/achievements/PlayerMissionManager.h"
+#include "net/wire/merge/ApiSaveTranformer.h"
 #include "tests/player/TestRows.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include "missions/achievements/AchievementManager_Server.h"
 
 #include "core/sound/SoundManager.h"
-#include "data/merge/ApiSaveTranformer.h"
 #include "data/save/SaveDataSystem.h"
 #include "missions/achievements/AchievementManager_Client.h"
 #include "missions/achievements/AchievementRules.h"
 #include "missions/achievements/PlayerMissionManager.h"
 #include "missions/services/MissionRewardPopup.h"
+#include "net/wire/merge/ApiSaveTranformer.h"
 #include "player/api/ServerOperation.h"
 #include "player/items/EtcItemManager.h"
 #include "widgets/popups/RewardUnlockPopup.h"

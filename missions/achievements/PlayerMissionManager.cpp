@@ -3,9 +3,9 @@
 #include <cmath>
 #include <map>
 
-#include "data/merge/services/PlayerMissionEvents.h"
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
+#include "net/wire/merge/services/PlayerMissionEvents.h"
 #include "songs/SongRecordManager.h"
 
 namespace {

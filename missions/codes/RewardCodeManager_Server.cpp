@@ -1,10 +1,10 @@
 #include "missions/codes/RewardCodeManager_Server.h"
 
-#include "data/merge/ApiSaveTranformer.h"
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/base/Log.h"
 #include "missions/services/MissionRewardPopup.h"
+#include "net/wire/merge/ApiSaveTranformer.h"
 #include "player/api/ServerOperation.h"
 #include "player/items/ItemManager.h"
 #include "player/profile/PlayerInfoManager.h"

@@ -1,11 +1,11 @@
 #include "missions/festivals/FestivalManager_Server.h"
 
 #include "core/services/RewardRefusal.h"
-#include "data/merge/ApiSaveTranformer.h"
 #include "data/save/SaveDataSystem.h"
 #include "island/base/work/WorkReplies.h"
 #include "missions/festivals/FestivalRules.h"
 #include "missions/services/MissionRewardPopup.h"
+#include "net/wire/merge/ApiSaveTranformer.h"
 #include "player/api/ServerOperation.h"
 #include "player/countdown/CDSystem_Festival.h"
 #include "player/services/PlayerServices.h"

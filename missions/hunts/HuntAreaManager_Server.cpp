@@ -1,11 +1,11 @@
 #include "missions/hunts/HuntAreaManager_Server.h"
 
-#include "data/merge/ApiSaveTranformer.h"
 #include "island/base/work/IslandRecords.h"
 #include "island/base/work/WorkReplies.h"
 #include "missions/hunts/HuntAreaManagerBase.h"
 #include "missions/services/MissionReplies.h"
 #include "missions/services/MissionRewardPopup.h"
+#include "net/wire/merge/ApiSaveTranformer.h"
 #include "player/api/ServerOperation.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "missions/points/MissionPointManager_Server.h"
 
-#include "data/merge/ApiSaveTranformer.h"
 #include "island/base/work/IslandRecords.h"
 #include "island/base/work/WorkReplies.h"
 #include "missions/services/MissionReplies.h"
 #include "missions/services/MissionRewardPopup.h"
+#include "net/wire/merge/ApiSaveTranformer.h"
 #include "player/api/ServerOperation.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "missions/services/MissionReplies.h"
 
-#include "data/merge/ApiSaveTranformer.h"
 #include "data/save/SaveDataSystem.h"
 #include "island/base/work/IslandRecords.h"
+#include "net/wire/merge/ApiSaveTranformer.h"
 #include "player/api/ServerOperation.h"
 #include "player/map/MapManager.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/services/ServerAPIResult.h"
-#include "data/merge/services/CharacterAddExpResult.h"
+#include "data/save/model/CharacterAddExpResult.h"
 #include "data/save/model/ItemValueStateData.h"
 #include "data/save/model/MissionValueStateData.h"
 #include "engine/tasks/Task.h"

@@ -1,12 +1,12 @@
 #include "missions/tasks/ActivityTaskManager_Server.h"
 
-#include "data/merge/ApiSaveTranformer.h"
 #include "data/tables/manager/TableManager.h"
 #include "island/base/work/IslandRecords.h"
 #include "island/base/work/WorkReplies.h"
 #include "missions/points/AreaPointSystem.h"
 #include "missions/services/MissionReplies.h"
 #include "missions/services/MissionRewardPopup.h"
+#include "net/wire/merge/ApiSaveTranformer.h"
 #include "player/api/ServerOperation.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "core/services/CoreServices.h"
-#include "data/merge/ApiSaveTranformer.h"
 #include "data/profile/LocalSaveDataSystem.h"
 #include "data/save/SaveDataSystem.h"
 #include "engine/base/Log.h"
@@ -13,6 +12,7 @@
 #include "net/api/APIManager.h"
 #include "net/api/NetWaitPopup.h"
 #include "net/wire/ReplyValidation.h"
+#include "net/wire/merge/ApiSaveTranformer.h"
 
 SaveFetchManager_Server::SaveFetchManager_Server(const std::string& serverUrl, int serverPort)
     : mGeneralClient(std::make_unique<Service::TavrinGeneralServiceClient>(serverUrl, serverPort)) {}

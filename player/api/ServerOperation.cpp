@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "data/merge/ApiResponseDataHelper.h"
-#include "data/merge/ApiSaveTranformer.h"
 #include "data/save/SaveDataSystem.h"
 #include "engine/base/Log.h"
 #include "net/api/NetWaitPopup.h"
+#include "net/wire/merge/ApiResponseDataHelper.h"
+#include "net/wire/merge/ApiSaveTranformer.h"
 #include "player/items/ItemManager.h"
 
 engine::Task<ServerOperation::Identity> ServerOperation::SignedIn() {

@@ -1,7 +1,7 @@
 #include "player/profile/PlayerInfoManager_Server.h"
 
-#include "data/merge/ApiSaveTranformer.h"
 #include "data/save/SaveDataSystem.h"
+#include "net/wire/merge/ApiSaveTranformer.h"
 #include "player/api/ServerOperation.h"
 #include "player/profile/PlayerInfoManager.h"
 

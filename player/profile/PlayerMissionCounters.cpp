@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "data/merge/services/PlayerMissionEvents.h"
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
+#include "net/wire/merge/services/PlayerMissionEvents.h"
 
 namespace {
 

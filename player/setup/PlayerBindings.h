@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "core/localization/IGameTextTables.h"
-#include "data/merge/services/IItemCountEvents.h"
 #include "data/save/services/ICharacterStaminaRule.h"
 #include "data/save/services/ISaveItemManager.h"
+#include "net/wire/merge/services/IItemCountEvents.h"
 #include "ui/services/IItemCounts.h"
 #include "ui/services/ILobbyServices.h"
 

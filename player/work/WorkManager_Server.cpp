@@ -1,6 +1,6 @@
 #include "player/work/WorkManager_Server.h"
 
-#include "data/merge/ApiSaveTranformer.h"
+#include "net/wire/merge/ApiSaveTranformer.h"
 #include "player/api/ServerOperation.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/map/eCharacterAttributeType.h"
-#include "data/merge/services/CharacterAddExpResult.h"
+#include "data/save/model/CharacterAddExpResult.h"
 #include "data/save/model/eWorkType.h"
 #include "engine/base/Vector2.h"
 #include "engine/core/Behaviour.h"

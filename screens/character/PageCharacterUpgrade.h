@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "data/merge/services/CharacterAddExpResult.h"
+#include "data/save/model/CharacterAddExpResult.h"
 #include "engine/base/Event.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/merge/services/CharacterAddExpResult.h"
+#include "data/save/model/CharacterAddExpResult.h"
 #include "engine/base/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjRef.h"

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "core/localization/LocalizationManager.h"
-#include "data/merge/services/PlayerMissionEvents.h"
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
 #include "data/tables/missions/AchievementTable.h"
@@ -12,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tasks/RunOwned.h"
 #include "net/api/APIManager.h"
+#include "net/wire/merge/services/PlayerMissionEvents.h"
 #include "screens/hud/services/HudServices.h"
 #include "widgets/cells/ElementMissionAward2.h"
 #include "widgets/screen/services/ScreenWidgetServices.h"

@@ -6,12 +6,12 @@
 
 #include "core/scenes/BRIMSceneManager.h"
 #include "core/sound/SoundManager.h"
-#include "data/merge/services/PlayerMissionEvents.h"
 #include "data/save/SaveDataSystem.h"
 #include "data/save/model/PlayerMissionRewardData.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/tasks/RunOwned.h"
 #include "net/api/APIManager.h"
+#include "net/wire/merge/services/PlayerMissionEvents.h"
 #include "screens/hud/HudButtons.h"
 #include "screens/hud/HudSongSwitch.h"
 #include "screens/hud/MainUI_PlayerMIssion.h"

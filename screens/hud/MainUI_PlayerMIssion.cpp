@@ -9,12 +9,12 @@
 #include "core/pool/PoolSystem.h"
 #include "core/services/CoreServices.h"
 #include "core/sound/SoundManager.h"
-#include "data/merge/services/PlayerMissionEvents.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/RunOwned.h"
+#include "net/wire/merge/services/PlayerMissionEvents.h"
 #include "widgets/screen/GroupPageSideArea.h"
 
 namespace {

@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "data/merge/ApiSaveTranformer.h"
 #include "data/profile/LocalSaveDataSystem.h"
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
@@ -19,6 +18,7 @@
 #include "net/api/RequestToken.h"
 #include "net/errors/IAPIErrorStrategy_IAP.h"
 #include "net/wire/ReplyValidation.h"
+#include "net/wire/merge/ApiSaveTranformer.h"
 #include "player/api/ServerOperation.h"
 #include "player/items/EtcItemManager.h"
 #include "player/items/ItemManager.h"

@@ -29,9 +29,9 @@
 #include "ui/app/AppStateManager.h"
 #include "ui/popups/PopupUI_Message.h"
 #include "ui/popups/PopupUI_OptionsWindow.h"
-#include "ui/popups/PopupUI_TutorialGame.h"
 #include "ui/station/UIStation.h"
 #include "widgets/MessageManager.h"
+#include "widgets/popups/PopupUI_TutorialGame.h"
 #include "widgets/screen/services/ScreenWidgetServices.h"
 
 namespace {

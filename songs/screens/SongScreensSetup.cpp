@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "rhythm/MainUI_BrimGame.h"
-#include "songs/IResultWorkRules.h"
 #include "songs/SongServices.h"
 #include "songs/screens/GroupCollectRewards.h"
 #include "songs/screens/GroupConditionRate.h"
@@ -11,7 +10,6 @@
 #include "songs/screens/MainUI_ChooseMusic.h"
 #include "songs/screens/MainUI_SongInfo.h"
 #include "songs/screens/MainUI_Total.h"
-#include "songs/screens/ResultServices.h"
 #include "songs/screens/SongSelectExits.h"
 #include "songs/screens/SongUnlockPopups.h"
 #include "widgets/screen/services/ScreenWidgetServices.h"
@@ -26,6 +24,4 @@ void SongScreensSetup::Register() {
     MainUI_BrimGame::ResultScreenReady = true;
     SongServices::SetUnlockPresentation(std::make_shared<SongUnlockPopups>());
     ScreenWidgetServices::SetSceneExits(std::make_shared<SongSelectExits>());
-    // The current character's work; the character screens register theirs over it.
-    ResultServices::SetWorkRules(IResultWorkRules::OfCurrentCharacter());
 }

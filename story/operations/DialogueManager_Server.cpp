@@ -5,12 +5,12 @@
 #include <optional>
 #include <utility>
 
-#include "data/merge/ApiSaveTranformer.h"
 #include "data/save/SaveDataSystem.h"
 #include "data/save/model/MissionValueStateData.h"
 #include "data/save/model/WorkValueStateData.h"
 #include "engine/base/Log.h"
 #include "net/api/APIManager.h"
+#include "net/wire/merge/ApiSaveTranformer.h"
 #include "player/api/ServerOperation.h"
 #include "player/items/RewardHoldings.h"
 #include "player/map/MapManager.h"

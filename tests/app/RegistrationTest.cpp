@@ -141,6 +141,7 @@ const SlotTable GameSlots = {
     {"SettingsScreenServices.RhythmSettings", "RhythmPlaySettings"},
     {"ShopServices.PaymentStore", "DesktopPaymentStore"},
     {"SongLib.Ownership", "ProfileSongOwnership"},
+    {"SongServices.GameApi", "a lambda in NetSetup::RegisterFactories"},
     {"SongServices.MissionReports", "SocialManager"},
     {"SongServices.UnlockPresentation", "SongUnlockPopups"},
     {"TableSyncManagers.TableSyncManager", "TableSyncManager_Client"},

@@ -10,8 +10,8 @@
 
 #include "core/settings/PreferenceKeys.h"
 #include "core/settings/PreferenceSystem.h"
-#include "data/merge/ApiResponseDataHelper.h"
 #include "engine/tasks/TaskCompletionSource.h"
+#include "net/wire/merge/ApiResponseDataHelper.h"
 #include "tests/shop/ShopFixture.h"
 #include "tests/tools/support/DevServerChannel.h"
 #include "tools/devserver/PlayerFamilyRules.h"

@@ -2,8 +2,8 @@
 // save: the saves they leave agree field by field, and so do the outcomes (purchases and refusals).
 #include <gtest/gtest.h>
 
-#include "data/merge/ApiResponseDataHelper.h"
 #include "engine/base/Random.h"
+#include "net/wire/merge/ApiResponseDataHelper.h"
 #include "tests/shop/ShopFixture.h"
 
 namespace shop_test {

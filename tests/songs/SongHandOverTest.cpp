@@ -6,6 +6,7 @@
 
 #include "core/scenes/SceneChangeData.h"
 #include "player/services/PlayerServices.h"
+#include "player/work/CharacterResultWorkRules.h"
 #include "player/work/CharacterWorkManager.h"
 #include "rhythm/MGSysteam.h"
 #include "songs/SongHandOver.h"
@@ -50,7 +51,8 @@ protected:
             prepared.push_back(std::string("SetTotalData_GameTasks ") + (isClear ? "1" : "0"));
             co_return;
         };
-        engine::Task<SongHandOver::Outcome> task = SongHandOver::CheckMissionProgressStart(clear, prepare);
+        engine::Task<SongHandOver::Outcome> task = SongHandOver::CheckMissionProgressStart(
+            clear, prepare, std::make_shared<CharacterResultWorkRules>());
         EXPECT_TRUE(StepUntil([&task] { return task.IsCompleted(); }));
         return std::move(task).Result();
     }

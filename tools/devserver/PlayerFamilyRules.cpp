@@ -1,8 +1,8 @@
 #include "tools/devserver/PlayerFamilyRules.h"
 
-#include "data/merge/ApiResponseDataHelper.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/text/DateTime.h"
+#include "net/wire/merge/ApiResponseDataHelper.h"
 #include "player/character/CharacterManager.h"
 #include "player/character/CharacterManager_Client.h"
 #include "player/character/IAttributeGrowStrategy.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/merge/ApiResponseDataHelper.h"
+#include "net/wire/merge/ApiResponseDataHelper.h"
 
 namespace {
 

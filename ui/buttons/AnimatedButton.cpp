@@ -2,12 +2,13 @@
 
 #include <utility>
 
-#include "anim/UIAnimation.h"
 #include "engine/base/Platform.h"
 #include "engine/base/Time.h"
 #include "engine/core/GameObject.h"
+#include "engine/tween/ScriptEase.h"
 #include "engine/tween/TransformTween.h"
 #include "engine/tween/Tweens.h"
+#include "ui/buttons/ClickCurveTween.h"
 
 using engine::Color;
 using engine::Ease;
@@ -228,31 +229,33 @@ void AnimatedButton::UIClick(float time, float ClickScale) {
 void AnimatedButton::UIClick1(float time, float ClickScale) {
     KillScaleTweens();
     ClickStart();
-    clickTween_ = UIAnimation::Click1_N(GetGameObject(), OriginalScale, ClickScale, time,
+    clickTween_ = ClickCurveTween::Play(GetGameObject(), OriginalScale, {ClickScale, ClickScale, ClickScale},
+                                        time, ClickCurveTween::OfEaseType(engine::ScriptEase::Click1),
                                         Guarded([this] { ClickEnd(); }));
 }
 
 void AnimatedButton::UIClick1(float time, float ClickScale_x, float ClickScale_y) {
     KillScaleTweens();
     ClickStart();
-    clickTween_ =
-        UIAnimation::Click1_N(GetGameObject(), OriginalScale, Vector3{ClickScale_x, ClickScale_y, 0.0f}, time,
-                              Guarded([this] { ClickEnd(); }));
+    clickTween_ = ClickCurveTween::Play(GetGameObject(), OriginalScale, {ClickScale_x, ClickScale_y, 0.0f},
+                                        time, ClickCurveTween::OfEaseType(engine::ScriptEase::Click1),
+                                        Guarded([this] { ClickEnd(); }));
 }
 
 void AnimatedButton::UIClick2(float time, float ClickScale) {
     KillScaleTweens();
     ClickStart();
-    clickTween_ = UIAnimation::Click2_N(GetGameObject(), OriginalScale, ClickScale, time,
+    clickTween_ = ClickCurveTween::Play(GetGameObject(), OriginalScale, {ClickScale, ClickScale, ClickScale},
+                                        time, ClickCurveTween::OfEaseType(engine::ScriptEase::Click2),
                                         Guarded([this] { ClickEnd(); }));
 }
 
 void AnimatedButton::UIClick2(float time, float ClickScale_x, float ClickScale_y) {
     KillScaleTweens();
     ClickStart();
-    clickTween_ =
-        UIAnimation::Click2_N(GetGameObject(), OriginalScale, Vector3{ClickScale_x, ClickScale_y, 0.0f}, time,
-                              Guarded([this] { ClickEnd(); }));
+    clickTween_ = ClickCurveTween::Play(GetGameObject(), OriginalScale, {ClickScale_x, ClickScale_y, 0.0f},
+                                        time, ClickCurveTween::OfEaseType(engine::ScriptEase::Click2),
+                                        Guarded([this] { ClickEnd(); }));
 }
 
 void AnimatedButton::ReScale(Ease ease) {

@@ -17,7 +17,6 @@
 #include "ui/popups/PopupUI_NetLoading2.h"
 #include "ui/popups/PopupUI_OptionsWindow.h"
 #include "ui/popups/PopupUI_Tutorial.h"
-#include "ui/popups/PopupUI_TutorialGame.h"
 
 namespace {
 
@@ -44,6 +43,5 @@ void PopupsSetup::RegisterTemplates() {
     PopupUI_NetLoading2::RegisterTemplate();
     PopupUI_NameEnter::RegisterTemplate();
     PopupUI_Tutorial::RegisterTemplate();
-    PopupUI_TutorialGame::RegisterTemplate();
     PopupUI_RewardedVideo::RegisterTemplate();
 }

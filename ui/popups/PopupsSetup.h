@@ -1,7 +1,7 @@
 #pragma once
 
 // Registers the system popups' templates (message, options window, loading pages, nickname entry,
-// tutorials), the loading page as CoreServices' ILoadingPopup and the island tutorial as
+// the island tutorial), the loading page as CoreServices' ILoadingPopup and the island tutorial as
 // ProfileServices' ITutorialPopup.
 struct PopupsSetup {
     static void Register();

@@ -5,8 +5,8 @@
 
 #include "core/base/IStateObject.h"
 #include "data/map/BuildingSetting.h"
-#include "data/merge/services/CharacterAddExpResult.h"
 #include "data/save/model/BuildingValueStateData.h"
+#include "data/save/model/CharacterAddExpResult.h"
 #include "data/save/model/ItemValueStateData.h"
 #include "data/save/model/MissionValueStateData.h"
 #include "data/save/model/eWorkType.h"

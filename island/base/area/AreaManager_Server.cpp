@@ -1,13 +1,13 @@
 #include "island/base/area/AreaManager_Server.h"
 
 #include "core/services/RewardRefusal.h"
-#include "data/merge/ApiSaveTranformer.h"
 #include "engine/tasks/Awaitables.h"
 #include "island/base/area/AreaExploreRules.h"
 #include "island/base/area/AreaManager.h"
 #include "island/base/services/IslandBaseServices.h"
 #include "island/base/work/IslandRecords.h"
 #include "island/base/work/WorkReplies.h"
+#include "net/wire/merge/ApiSaveTranformer.h"
 #include "player/api/ServerOperation.h"
 
 namespace {

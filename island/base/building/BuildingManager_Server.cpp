@@ -1,10 +1,10 @@
 #include "island/base/building/BuildingManager_Server.h"
 
-#include "data/merge/ApiSaveTranformer.h"
 #include "island/base/building/BuildingUpgradeRules.h"
 #include "island/base/services/IslandBaseServices.h"
 #include "island/base/work/IslandRecords.h"
 #include "island/base/work/WorkReplies.h"
+#include "net/wire/merge/ApiSaveTranformer.h"
 #include "player/api/ServerOperation.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "island/base/campfire/CampfireQuestCreator_Server.h"
 
-#include "data/merge/ApiSaveTranformer.h"
 #include "island/base/campfire/CampfireQuestCreatorBase.h"
 #include "island/base/make/EventBatchPayload.h"
 #include "island/base/work/BatchMerge.h"
+#include "net/wire/merge/ApiSaveTranformer.h"
 #include "player/api/ServerOperation.h"
 #include "player/map/MapManager.h"
 

@@ -1,9 +1,9 @@
 #include "island/base/make/BuildingMakeManager_Server.h"
 
-#include "data/merge/ApiSaveTranformer.h"
 #include "island/base/make/BuildingMakeManagerBase.h"
 #include "island/base/make/EventBatchPayload.h"
 #include "island/base/work/BatchMerge.h"
+#include "net/wire/merge/ApiSaveTranformer.h"
 #include "player/api/ServerOperation.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "data/map/BuildingSetting.h"
-#include "data/merge/services/CharacterAddExpResult.h"
 #include "data/save/model/BuildingValueStateData.h"
+#include "data/save/model/CharacterAddExpResult.h"
 #include "data/save/model/MissionValueStateData.h"
 #include "engine/tasks/Task.h"
 

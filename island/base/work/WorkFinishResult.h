@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/merge/services/CharacterAddExpResult.h"
 #include "data/save/model/AreaValueStateData.h"
 #include "data/save/model/BuildingValueStateData.h"
+#include "data/save/model/CharacterAddExpResult.h"
 #include "data/save/model/MissionValueStateData.h"
 #include "data/save/model/WorkValueStateData.h"
 

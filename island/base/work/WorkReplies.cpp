@@ -1,8 +1,8 @@
 #include "island/base/work/WorkReplies.h"
 
-#include "data/merge/ApiResponseDataHelper.h"
-#include "data/merge/ApiSaveTranformer.h"
 #include "data/save/SaveDataSystem.h"
+#include "net/wire/merge/ApiResponseDataHelper.h"
+#include "net/wire/merge/ApiSaveTranformer.h"
 #include "player/api/ServerOperation.h"
 
 WorkFinishResult WorkReplies::FinishOf(const wire::ResponseResult& reply) {

@@ -1,8 +1,8 @@
 #include "island/base/workplace/BuildingWorkPlaceManager_Server.h"
 
-#include "data/merge/ApiSaveTranformer.h"
 #include "data/save/SaveDataSystem.h"
 #include "island/base/workplace/WorkPlaceRules.h"
+#include "net/wire/merge/ApiSaveTranformer.h"
 #include "player/api/ServerOperation.h"
 
 namespace {

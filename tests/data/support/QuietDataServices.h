@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "data/merge/services/ApiMergeServices.h"
 #include "data/profile/services/DesktopNetworkReachability.h"
 #include "data/profile/services/ProfileServices.h"
 #include "data/save/SaveDataSystem.h"
@@ -15,6 +14,7 @@
 #include "data/save/services/SaveDataServices.h"
 #include "data/save/services/TableCharacterStaminaRule.h"
 #include "data/save/services/TableSaveSeedSource.h"
+#include "net/wire/merge/services/ApiMergeServices.h"
 
 namespace data_test {
 
@@ -98,7 +98,8 @@ private:
 // song challenge) and extra rewards.
 class RowMissionPoints final : public IMissionPointSystem {
 public:
-    MissionValueStateData CreateMissionPoint_GameTask(int mapID, int areaID, const GameTaskData& row) override {
+    MissionValueStateData CreateMissionPoint_GameTask(int mapID, int areaID,
+                                                      const GameTaskData& row) override {
         return Make(mapID, areaID, row);
     }
     MissionValueStateData CreateMissionPoint_ActivityTask(int mapID, const ActivityTaskData& row) override {

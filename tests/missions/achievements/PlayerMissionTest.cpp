@@ -3,11 +3,11 @@
 // reset, and the claims with their refusals (1101, 1102 at the 9999 cap).
 #include <gtest/gtest.h>
 
-#include "data/merge/services/PlayerMissionEvents.h"
 #include "missions/achievements/AchievementRules.h"
 #include "missions/achievements/PlayerMissionManager.h"
 #include "missions/api/MissionsGameAPI.h"
 #include "net/api/APIManager.h"
+#include "net/wire/merge/services/PlayerMissionEvents.h"
 #include "player/items/ItemManager.h"
 #include "tests/missions/MissionsFixture.h"
 

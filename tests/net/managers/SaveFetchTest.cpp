@@ -12,12 +12,12 @@
 #include "net/managers/SaveFetchManager_Server.h"
 #include "net/rpc/ChannelProvider.h"
 #include "net/wire/WireCodec.h"
-#include "tests/data/merge/MergeTestFixture.h"
-#include "tests/data/merge/ServerStates.h"
 #include "tests/net/support/FakeAccounts.h"
 #include "tests/net/support/LoopbackServer.h"
 #include "tests/net/support/NetFixture.h"
 #include "tests/net/wire/WireTestSupport.h"
+#include "tests/net/wire/merge/MergeTestFixture.h"
+#include "tests/net/wire/merge/ServerStates.h"
 
 namespace {
 

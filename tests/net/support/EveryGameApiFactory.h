@@ -6,7 +6,6 @@
 #include "net/NetSetup.h"
 #include "player/api/PlayerGameAPI.h"
 #include "shop/ShopSetup.h"
-#include "songs/SongsSetup.h"
 #include "story/StorySetup.h"
 
 namespace net_test {
@@ -20,7 +19,6 @@ inline void RegisterEveryGameApiFactory() {
     IslandGameAPI::RegisterFactories();
     MissionsGameAPI::RegisterFactories();
     StorySetup::RegisterFactories();
-    SongsSetup::RegisterFactories();
     ShopSetup::RegisterFactories();
 }
 

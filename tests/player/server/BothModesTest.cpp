@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/merge/ApiResponseDataHelper.h"
+#include "net/wire/merge/ApiResponseDataHelper.h"
 #include "player/api/PlayerFailCodes.h"
 #include "player/api/PlayerGameAPI.h"
 #include "player/profile/DailyMusicCoinRules.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/services/CoreServices.h"
-#include "data/merge/services/PlayerMissionEvents.h"
 #include "net/api/APIManager.h"
+#include "net/wire/merge/services/PlayerMissionEvents.h"
 #include "screens/hud/HudSetup.h"
 #include "screens/hud/services/HudServices.h"
 #include "screens/profile/ProfileSetup.h"

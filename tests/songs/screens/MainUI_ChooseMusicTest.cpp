@@ -25,8 +25,8 @@
 #include "tests/songs/screens/SongScreensFixture.h"
 #include "ui/popups/PopupUI_Message.h"
 #include "ui/popups/PopupUI_OptionsWindow.h"
-#include "ui/popups/PopupUI_TutorialGame.h"
 #include "widgets/popups/PopupUI_RewardSong.h"
+#include "widgets/popups/PopupUI_TutorialGame.h"
 #include "widgets/screen/GroupAccountTop.h"
 #include "widgets/screen/services/ScreenWidgetServices.h"
 

@@ -11,6 +11,7 @@
 #include "data/profile/LocalSaveDataSystem.h"
 #include "data/save/SaveDataSystem.h"
 #include "engine/core/Templates.h"
+#include "player/work/CharacterResultWorkRules.h"
 #include "screens/lobby/PopupUI_DailyMusicCoinReset.h"
 #include "songs/SongServices.h"
 #include "songs/screens/MainUI_Total.h"
@@ -323,8 +324,9 @@ TEST_F(MainUI_TotalTest, TheExitsFollowThePlay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResultServices::SetWorkRules(c.refused ? std::make_shared<RefusedWork>()
-                                               : IResultWorkRules::OfCurrentCharacter());
+        ResultServices::SetWorkRules(
+            c.refused ? std::make_shared<RefusedWork>()
+                      : std::shared_ptr<IResultWorkRules>(std::make_shared<CharacterResultWorkRules>()));
         AppStateManager::Instance().NowPlayMode = c.mode;
         LocalSaveDataSystem::IsNeedReFetchData = false;
         Played(1, 1, 100, 0, 20);

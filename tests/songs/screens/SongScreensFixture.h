@@ -9,6 +9,7 @@
 #include "core/gameapi/IPlayerInfoManager.h"
 #include "data/save/getters/PlayerInfoManager_Getter_Client.h"
 #include "engine/tasks/Awaitables.h"
+#include "player/work/CharacterResultWorkRules.h"
 #include "rhythm/MGSysteam.h"
 #include "songs/IResultWorkRules.h"
 #include "songs/SongLib.h"
@@ -65,7 +66,7 @@ protected:
         SongScreensSetup::Register();
         songs_test::FillMissionReports();
         // The played character's work as the result reads it, without the missions' special points.
-        ResultServices::SetWorkRules(IResultWorkRules::OfCurrentCharacter());
+        ResultServices::SetWorkRules(std::make_shared<CharacterResultWorkRules>());
         network = std::make_shared<SettableNetwork>();
         InstallNetwork(network);
         profile = std::make_shared<ScriptedProfile>();

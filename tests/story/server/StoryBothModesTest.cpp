@@ -10,12 +10,12 @@
 #include <thread>
 #include <vector>
 
-#include "data/merge/ApiResponseDataHelper.h"
 #include "data/save/model/eWorkType.h"
 #include "data/save/store/SaveDocument.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/base/Random.h"
 #include "net/wire/WireCodec.h"
+#include "net/wire/merge/ApiResponseDataHelper.h"
 #include "player/api/PlayerFailCodes.h"
 #include "player/items/ItemManager.h"
 #include "player/map/MapManager.h"

@@ -11,7 +11,7 @@
 #include "tests/ui/popups/PopupsFixture.h"
 #include "ui/popups/PopupUIManager.h"
 #include "ui/popups/PopupUI_Tutorial.h"
-#include "ui/popups/PopupUI_TutorialGame.h"
+#include "widgets/popups/PopupUI_TutorialGame.h"
 
 namespace {
 

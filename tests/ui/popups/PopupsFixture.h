@@ -7,13 +7,14 @@
 #include "core/localization/StringTables.h"
 #include "tests/ui/popups/RecordingAssetSource.h"
 #include "tests/ui/station/StationFixture.h"
-#include "ui/popups/PopupsSetup.h"
 #include "tests/widgets/support/QuietServices.h"
+#include "ui/popups/PopupsSetup.h"
+#include "widgets/popups/PopupUI_TutorialGame.h"
 
 namespace popups_test {
 
 // A headless engine with the content folder's string tables in English, a recording asset store,
-// the system popups' templates and the UI root built and started.
+// the system popups' templates with the game tutorial's and the UI root built and started.
 class PopupsFixture : public UiRootFixture {
 protected:
     void SetUp() override {
@@ -25,6 +26,7 @@ protected:
         LocalizationManager::LanguageSet(SystemLanguage::English);
         StringTables::Select(StringTables::FallbackIndex);
         PopupsSetup::RegisterTemplates();
+        PopupUI_TutorialGame::RegisterTemplate();
         BuildRoot();
     }
 

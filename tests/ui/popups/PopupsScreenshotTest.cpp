@@ -22,7 +22,7 @@
 #include "ui/popups/PopupUI_NameEnter.h"
 #include "ui/popups/PopupUI_OptionsWindow.h"
 #include "ui/popups/PopupUI_Tutorial.h"
-#include "ui/popups/PopupUI_TutorialGame.h"
+#include "widgets/popups/PopupUI_TutorialGame.h"
 
 namespace {
 

@@ -24,13 +24,13 @@
 #include "tools/dev/debugtool/DeveloperToolServices.h"
 #include "ui/flow/StorePageSetting.h"
 #include "ui/popups/PopupUI_Tutorial.h"
-#include "ui/popups/PopupUI_TutorialGame.h"
 #include "ui/review/ReviewPromptController.h"
 #include "ui/station/UIStation.h"
 #include "widgets/popups/PopupUI_MapLevelUp.h"
 #include "widgets/popups/PopupUI_Reward.h"
 #include "widgets/popups/PopupUI_RewardCharacter.h"
 #include "widgets/popups/PopupUI_RewardSongPack.h"
+#include "widgets/popups/PopupUI_TutorialGame.h"
 
 namespace {
 

@@ -5,11 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "app/AppOptions.h"
-#include "app/BackendChoice.h"
-#include "app/InputScript.h"
-#include "app/QuitSignals.h"
-#include "app/ScriptRunner.h"
 #include "core/localization/DeviceLanguage.h"
 #include "core/localization/StringTables.h"
 #include "core/settings/PreferenceKeys.h"
@@ -18,6 +13,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/run/BackendChoice.h"
+#include "engine/run/InputScript.h"
+#include "engine/run/QuitSignals.h"
+#include "engine/run/ScriptRunner.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
@@ -48,8 +47,8 @@ int LanguageOf(const MapEditorOptions& options) {
     return StringTables::IndexOf(DeviceLanguage::Current());
 }
 
-brim::ScriptProbes Probes() {
-    brim::ScriptProbes probes;
+engine::ScriptProbes Probes() {
+    engine::ScriptProbes probes;
     probes.screenShown = [](std::string_view screen) {
         UIStation* station = UIStation::ExistingInstance();
         MainUIBase* found = station != nullptr ? station->FindMainUI(screen) : nullptr;
@@ -81,9 +80,9 @@ int main(int argc, char** argv) {
         engine::Log::Error("Content folder not found: " + options.contentDirectory);
         return 1;
     }
-    std::optional<brim::InputScript> loadedScript;
+    std::optional<engine::InputScript> loadedScript;
     if (!options.scriptPath.empty()) {
-        brim::InputScriptParseResult loaded = brim::InputScript::Load(options.scriptPath);
+        engine::InputScriptParseResult loaded = engine::InputScript::Load(options.scriptPath);
         if (!loaded.script) {
             std::fprintf(stderr, "brim_mapeditor: %s: %s\n", options.scriptPath.c_str(),
                          loaded.error.c_str());
@@ -93,9 +92,9 @@ int main(int argc, char** argv) {
     }
 
     engine::Engine engine;
-    brim::AppOptions backendOptions;
+    engine::BackendOptions backendOptions;
     backendOptions.headless = options.headless;
-    if (!brim::BackendChoice::StartEngine(engine, backendOptions))
+    if (!engine::BackendChoice::StartEngine(engine, backendOptions))
         return 1;
     engine::Resources::SetRoot(options.contentDirectory);
     const std::optional<std::filesystem::path> layouts =
@@ -118,11 +117,11 @@ int main(int argc, char** argv) {
         uiRenderer = std::make_unique<engine::ui::UiRenderer>(*device);
         uiRenderer->AttachAfterWorld();
     }
-    std::unique_ptr<brim::ScriptRunner> script;
+    std::unique_ptr<engine::ScriptRunner> script;
     if (loadedScript)
-        script = std::make_unique<brim::ScriptRunner>(std::move(*loadedScript), Probes());
+        script = std::make_unique<engine::ScriptRunner>(std::move(*loadedScript), Probes());
     engine::SceneManager::LoadScene(MapEditorSetup::SceneName);
-    brim::QuitSignals quitSignals;
+    engine::QuitSignals quitSignals;
     if (script)
         script->Install();
     engine.Run(options.frames);

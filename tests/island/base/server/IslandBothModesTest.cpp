@@ -8,10 +8,10 @@
 #include <tuple>
 #include <vector>
 
-#include "data/merge/ApiResponseDataHelper.h"
 #include "island/base/area/AreaExploreRules.h"
 #include "island/base/building/BuildingUpgradeRules.h"
 #include "island/base/workplace/WorkPlaceRules.h"
+#include "net/wire/merge/ApiResponseDataHelper.h"
 #include "player/api/PlayerFailCodes.h"
 #include "player/character/CharacterStaminaSystem.h"
 #include "player/equipment/EquipageManager.h"

@@ -9,13 +9,13 @@
 #include <thread>
 #include <vector>
 
-#include "data/merge/ApiResponseDataHelper.h"
 #include "engine/tasks/TaskCompletionSource.h"
 #include "island/base/area/AreaExploreRules.h"
 #include "island/base/work/IslandRecords.h"
 #include "net/errors/IAPIErrorStrategy.h"
 #include "net/rpc/RpcError.h"
 #include "net/wire/WireCodec.h"
+#include "net/wire/merge/ApiResponseDataHelper.h"
 #include "player/api/PlayerFailCodes.h"
 #include "player/character/CharacterStaminaSystem.h"
 #include "player/items/ItemManager.h"

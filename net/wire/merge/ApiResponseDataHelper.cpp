@@ -1,0 +1,289 @@
+// The whole-save and profile merges and the conversions of the records outside the islands.
+#include "net/wire/merge/ApiResponseDataHelper.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "net/wire/merge/WireReading.h"
+
+using wire_reading::ForEachConverted;
+using wire_reading::Text;
+using wire_reading::Texts;
+using wire_reading::Values;
+
+namespace {
+
+void ReplaceCharacters(SaveData& save, const wire::ApiSaveData& server) {
+    save.CharacterValueStateDatas.Clear();
+    ForEachConverted(server.CharacterValueStateDatas, ApiResponseDataHelper::TransformCharacterValueStateData,
+                     [&](const std::string&, CharacterValueStateData character) {
+                         const int id = character.ID;
+                         save.CharacterValueStateDatas.Set(id, std::move(character));
+                     });
+}
+
+void ReplaceWorks(SaveData& save, const wire::ApiSaveData& server) {
+    save.WorkValueStateDatas.Clear();
+    ForEachConverted(server.WorkValueStateDatas, ApiResponseDataHelper::TransformApiWorkValueStateData,
+                     [&](const std::string&, WorkValueStateData work) {
+                         const int charID = work.CharID;
+                         save.WorkValueStateDatas.Set(charID, std::move(work));
+                     });
+}
+
+// The entry time of an island is the device's own (no request carries it): the later one stays.
+void ReplaceIslands(SaveData& save, const wire::ApiSaveData& server) {
+    const auto held = std::exchange(save.MapValueStateDatas, {});
+    ForEachConverted(server.MapValueStateDatas, ApiResponseDataHelper::TransformMapValueStateData,
+                     [&](const std::string&, MapValueStateData map) {
+                         const int id = map.ID;
+                         if (const MapValueStateData* device = held.Find(id))
+                             map.EnterMapTime = std::max(map.EnterMapTime, device->EnterMapTime);
+                         save.MapValueStateDatas.Set(id, std::move(map));
+                     });
+}
+
+void ReplaceAccountItems(SaveData& save, const wire::ApiSaveData& server) {
+    save.ItemValueStateDatas.Clear();
+    ForEachConverted(server.ItemValueStateDatas, ApiResponseDataHelper::TransformItemValueStateData,
+                     [&](const std::string&, ItemValueStateData item) {
+                         const int id = item.ID;
+                         save.ItemValueStateDatas.Set(id, item);
+                     });
+}
+
+// The server's rows in its order, then the rows the device holds and the server does not know.
+template <typename Record>
+void KeepDeviceOnlyRows(engine::OrderedDictionary<std::string, Record>& merged,
+                        const engine::OrderedDictionary<std::string, Record>& device) {
+    for (const auto& [key, record] : device) {
+        if (!merged.Contains(key))
+            merged.Set(key, record);
+    }
+}
+
+// Achievement records stay under the server's key as received, whatever their members say.
+void MergeAchievements(SaveData& save, const wire::ApiSaveData& server) {
+    const auto progress = std::exchange(save.PlayerMissionProgressDatas, {});
+    ForEachConverted(server.PlayerMissionProgressDatas,
+                     ApiResponseDataHelper::TransformPlayerMissionProgressData,
+                     [&](const std::string& key, PlayerMissionProgressData record) {
+                         save.PlayerMissionProgressDatas.Set(key, std::move(record));
+                     });
+    KeepDeviceOnlyRows(save.PlayerMissionProgressDatas, progress);
+    const auto rewards = std::exchange(save.PlayerMissionRewardDatas, {});
+    ForEachConverted(server.PlayerMissionRewardDatas, ApiResponseDataHelper::TransformPlayerMissionRewardData,
+                     [&](const std::string& key, PlayerMissionRewardData record) {
+                         save.PlayerMissionRewardDatas.Set(key, std::move(record));
+                     });
+    KeepDeviceOnlyRows(save.PlayerMissionRewardDatas, rewards);
+}
+
+}  // namespace
+
+SaveData& ApiResponseDataHelper::MergeApiSaveData(SaveData& oldSaveData,
+                                                  const std::optional<wire::ApiSaveData>& apiSaveData) {
+    if (!apiSaveData)
+        return oldSaveData;
+    const wire::ApiSaveData& server = *apiSaveData;
+    oldSaveData.AppVer = Text(server.AppVer);
+    // The user id stays the local one: the server's never names the save's owner.
+    // The profile record stays the same object: whoever shares it sees the merged values.
+    if (!oldSaveData.PlayerInfoData)
+        oldSaveData.PlayerInfoData = std::make_shared<PlayerInfoData>();
+    MergeApiPlayerInfoData(*oldSaveData.PlayerInfoData, server.PlayerInfoData);
+    // PauseTime and LeaveTime are the device's own: the server does not carry them.
+    oldSaveData.LoginTime = TransformTime(server.LoginTime);
+    oldSaveData.RefreshPointTime = TransformTime(server.RefreshPointTime);
+    ReplaceCharacters(oldSaveData, server);
+    ReplaceWorks(oldSaveData, server);
+    ReplaceIslands(oldSaveData, server);
+    ReplaceAccountItems(oldSaveData, server);
+    MergeAchievements(oldSaveData, server);
+    return oldSaveData;
+}
+
+SaveData ApiResponseDataHelper::MergeApiSaveData(const std::optional<wire::ApiSaveData>& apiSaveData) {
+    SaveData saveData;
+    MergeApiSaveData(saveData, apiSaveData);
+    return saveData;
+}
+
+PlayerInfoData& ApiResponseDataHelper::MergeApiPlayerInfoData(
+    PlayerInfoData& originPlayerInfoData, const std::optional<wire::PlayerInfoData>& playerInfoData) {
+    if (!playerInfoData)
+        return originPlayerInfoData;
+    const wire::PlayerInfoData& server = *playerInfoData;
+    PlayerInfoData& origin = originPlayerInfoData;
+    origin.NickName = Text(server.NickName);
+    origin.PlayerHeadId = server.PlayerHeadId;
+
+    origin.PurchasedIDList = Texts(server.PurchasedIDList);
+    origin.PlayerHeadList = Values(server.PlayerHeadList);
+    origin.SongUnlockList = Values(server.SongUnlockList);
+    origin.ChartNUnlockList = Values(server.ChartNUnlockList);
+    origin.ChartHUnlockList = Values(server.ChartHUnlockList);
+    origin.ChartMUnlockList = Values(server.ChartMUnlockList);
+    origin.ChartSPUnlockList = Values(server.ChartSPUnlockList);
+    origin.SearchPointUnlockList = Values(server.SearchPointUnlockList);
+    origin.DialogueUnlcokList = Texts(server.DialogueUnlcokList);
+    origin.FinishGameTaskList = Texts(server.FinishGameTaskList);
+    origin.SearchPointFinishTimes.Clear();
+    if (server.SearchPointFinishTimes) {
+        for (const auto& [key, times] : *server.SearchPointFinishTimes)
+            origin.SearchPointFinishTimes.Set(key, times);
+    }
+
+    // Merged by key: local entries the server lacks stay.
+    if (server.ItemInfoStateDatas) {
+        for (const auto& [key, info] : *server.ItemInfoStateDatas) {
+            if (info)
+                origin.ItemInfoStateDatas.Set(key, ItemInfoStateData{info->ID, info->RewardTimes});
+        }
+    }
+
+    origin.MainProgress = server.MainProgress;
+    origin.DailyMusicCoin = server.DailyMusicCoin;
+    origin.DailyMusicCoinLv = server.DailyMusicCoinLv;
+    origin.Ads_CfSkip = server.Ads_CfSkip;
+    origin.Ads_MPSkip = server.Ads_MPSkip;
+    origin.Ads_DMCReset = server.Ads_DMCReset;
+    origin.M_DMCReset = server.M_DMCReset;
+    return origin;
+}
+
+std::optional<CharacterValueStateData> ApiResponseDataHelper::TransformCharacterValueStateData(
+    const std::optional<wire::CharacterValueStateData>& data) {
+    if (!data)
+        return std::nullopt;
+    CharacterValueStateData character(data->ID);
+    character.IsHave = data->IsHave;
+    character.Stamina = data->Stamina;
+    character.RecoverTimeS = TransformTime(data->RecoverTimeS);
+    character.RecoverTimeE = TransformTime(data->RecoverTimeE);
+    character.Level = data->Level;
+    character.Exp = data->Exp;
+    character.EquMapID = data->EquMapID;
+    character.EquTimeE = TransformTime(data->EquTimeE);
+    character.EquID = Text(data->EquID);
+    if (data->CharacterEquValueDatas) {
+        for (const auto& [key, equipment] : *data->CharacterEquValueDatas) {
+            if (!equipment)
+                continue;
+            CharacterEquValueData local;
+            local.MapID = equipment->MapID;
+            local.EquID = Text(equipment->EquID);
+            local.EquTimeE = TransformTime(equipment->EquTimeE);
+            character.CharacterEquValueDatas.Set(key, std::move(local));
+        }
+    }
+    return character;
+}
+
+std::optional<WorkValueStateData> ApiResponseDataHelper::TransformApiWorkValueStateData(
+    const std::optional<wire::WorkValueStateData>& data) {
+    if (!data)
+        return std::nullopt;
+    WorkValueStateData work(data->CharID);
+    work.WorkType = static_cast<eWorkType>(data->WorkType());
+    work.MapID = data->MapID;
+    work.PlaceID = data->PlaceID;
+    work.MissionID = Text(data->MissionID);
+    work.Mode = data->Mode;
+    work.UseItem = data->UseItem;
+    work.NowFest = data->NowFest;
+    return work;
+}
+
+std::optional<ResearchValueStateData> ApiResponseDataHelper::TransformResearchValueStateData(
+    const std::optional<wire::ResearchValueStateData>& data) {
+    if (!data)
+        return std::nullopt;
+    ResearchValueStateData research(data->ID);
+    research.Level = data->Level;
+    return research;
+}
+
+std::optional<DramaRandomValueStateData> ApiResponseDataHelper::TransformDramaRandomValueStateData(
+    const std::optional<wire::DramaRandomValueStateData>& data) {
+    if (!data)
+        return std::nullopt;
+    DramaRandomValueStateData drama(Text(data->ID));
+    drama.AreaPointID = data->AreaPointID;
+    return drama;
+}
+
+std::optional<FestivalValueStateData> ApiResponseDataHelper::TransformFestivalValueStateData(
+    const std::optional<wire::FestivalValueStateData>& data) {
+    if (!data)
+        return std::nullopt;
+    FestivalValueStateData festival;
+    festival.ID = data->ID;
+    festival.MapID = data->MapID;
+    festival.StartTime = TransformTime(data->StartTime);
+    festival.EndTime = TransformTime(data->EndTime);
+    festival.TotalSec = data->TotalSec;
+    return festival;
+}
+
+std::optional<ItemValueStateData> ApiResponseDataHelper::TransformItemValueStateData(
+    const std::optional<wire::ItemValueStateData>& data) {
+    if (!data)
+        return std::nullopt;
+    return ItemValueStateData(data->ID, data->Cnt);
+}
+
+std::optional<EquipageValueStateData> ApiResponseDataHelper::TransformEquipageValueStateData(
+    const std::optional<wire::EquipageValueStateData>& data) {
+    if (!data)
+        return std::nullopt;
+    EquipageValueStateData equipage(Text(data->ID));
+    equipage.ItemID = data->ItemID;
+    equipage.Quality = data->Quality;
+    equipage.Level = data->Level;
+    return equipage;
+}
+
+std::optional<PlayerMissionProgressData> ApiResponseDataHelper::TransformPlayerMissionProgressData(
+    const std::optional<wire::PlayerMissionProgressData>& data) {
+    if (!data)
+        return std::nullopt;
+    PlayerMissionProgressData progress(data->ConditionID, Text(data->ConditionSubID));
+    progress.Progress = data->Progress;
+    return progress;
+}
+
+std::optional<PlayerMissionRewardData> ApiResponseDataHelper::TransformPlayerMissionRewardData(
+    const std::optional<wire::PlayerMissionRewardData>& data) {
+    if (!data)
+        return std::nullopt;
+    PlayerMissionRewardData reward(Text(data->AchievementID));
+    reward.RewardState = data->RewardState;
+    reward.FinishTime = TransformTime(data->FinishTime);
+    return reward;
+}
+
+CharacterAddExpResult ApiResponseDataHelper::TransformCharacterAddExpResult(
+    const wire::CharacterAddExpResult& data) {
+    CharacterAddExpResult result;
+    result.AddExp = data.AddExp;
+    result.Old_Level = data.Old_Level;
+    result.Old_Exp = data.Old_Exp;
+    result.New_Level = data.New_Level;
+    result.New_Exp = data.New_Exp;
+    result.Old_Stamina = data.Old_Stamina;
+    result.Old_Strength = data.Old_Strength;
+    result.Old_Agile = data.Old_Agile;
+    result.Old_Collect = data.Old_Collect;
+    result.Old_Spirituality = data.Old_Spirituality;
+    result.New_Stamina = data.New_Stamina;
+    result.New_Strength = data.New_Strength;
+    result.New_Agile = data.New_Agile;
+    result.New_Collect = data.New_Collect;
+    result.New_Spirituality = data.New_Spirituality;
+    return result;
+}
+
+engine::DateTime ApiResponseDataHelper::TransformTime(wire::UtcTime time) {
+    return engine::DateTime(time.Ticks(), engine::DateTimeKind::Utc);
+}
