@@ -86,7 +86,7 @@ const std::vector<FlowRun>& Runs() {
          {"IBaseServiceApi/DailyRefresh", "IBaseServiceApi/PointRefresh",
           "IMissionPointServiceApi/DoMissionPoint", "IPlayerInfoServiceApi/AddDailyMusicCoin",
           "ISongLibRecordServiceApi/SendNewRecord", "IMissionPointServiceApi/WorkProgressPush",
-          "IMissionPointServiceApi/FinishMissionPoint_Song", "IDialogueServiceApi/SetMainProgress"}},
+          "IMissionPointServiceApi/FinishMissionPoint_Song"}},
         {"GameTask",
          "game_task.script",
          [](nlohmann::json& save) { save["PlayerInfoData"]["MainProgress"] = 11; },
@@ -144,6 +144,10 @@ const std::map<std::string, std::string>& ReachedElsewhere() {
         {"ICampfireQuestServiceApi/DoAllEventList", first},
         {"IIAPServiceApi_v2_0/BuySongPack",
          "ShopRunTest.ServerModeABoughtSongPacksSongPlaysFromTheSongSelection"},
+        // The lobby's first story sends it; a mission point's collect sends its step without waiting, so
+        // a run that ends at the collect may stop before it goes out.
+        {"IDialogueServiceApi/SetMainProgress",
+         "SongRecordRunTest.ARestartPullsTheServersSongRecordsOntoTheDevice"},
     };
     return reached;
 }
