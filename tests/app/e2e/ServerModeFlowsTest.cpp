@@ -120,6 +120,16 @@ const std::vector<FlowRun>& Runs() {
          0,
          {"IPlayerInfoServiceApi/SetNickName", "IRewardCodeServiceApi/UseRewardCode",
           "IAchievementServiceApi/GetReward", "IAccountServiceApi/DeleteUser"}},
+        {"FarmCollect",
+         "farm_collect.script",
+         [](nlohmann::json& save) {
+             save["PlayerInfoData"]["MainProgress"] = 11;
+             Ready(save, 0, 2, 5);
+             GiveIsland(save, 0, 200004, 1);
+             GiveAccount(save, 100001, 30);
+         },
+         0,
+         {"IBuildingMakeServiceApi/DoAllEventList", "IBuildingMakeServiceApi/GetAllFinishProduct"}},
         {"Shop",
          "shop.script",
          [](nlohmann::json& save) { GiveAccount(save, 100001, 1000); },
@@ -162,7 +172,6 @@ const std::map<std::string, std::string>& NotScriptedYet() {
         {"IBaseServiceApi/ExchangeNotEnoughItem", "the item-shortage popup's exchange"},
         {"IBaseServiceApi/ExchangeNotEnoughItemWhiteGem",
          "the item-shortage popup's exchange for white gems"},
-        {"IBuildingMakeServiceApi/GetAllFinishProduct", "a production building tapped on the island"},
         {"IBuildingServiceApi/FinishUpgrade", "a finished upgrade's building tapped on the island"},
         {"IBuildingServiceApi/SkipUpgrade", "a play pushed to an upgrade"},
         {"IBuildingStorageServiceApi/SellEquipage", "the storage popup, a piece of equipment sold"},
