@@ -156,10 +156,11 @@ void RegisterFeature() {
                 caption->SetActive(false);
             engine::GameObject& badge =
                 L::Node(missions.GetGameObject(), "ObjectFinish", {56.0f, 56.0f}, {56.0f, 56.0f});
-            L::Box(badge, "ImageBadge", {0.0f, 0.0f}, {56.0f, 56.0f},
-                   engine::Color{0.86f, 0.20f, 0.22f, 1.0f});
-            bar.TextFinishCount =
-                L::Label(badge, "TextFinishCount", {0.0f, 0.0f}, {64.0f, 44.0f}, 26, engine::Color::White());
+            // The count lies on the badge's picture, clear of the icon's border.
+            engine::ui::Image& back = L::Box(badge, "ImageBadge", {0.0f, 0.0f}, {56.0f, 56.0f},
+                                             engine::Color{0.86f, 0.20f, 0.22f, 1.0f});
+            bar.TextFinishCount = L::Label(back.GetGameObject(), "TextFinishCount", {0.0f, 0.0f},
+                                           {56.0f, 44.0f}, 26, engine::Color::White());
             badge.SetActive(false);
             bar.ObjectFinish = badge;
         });

@@ -54,13 +54,16 @@ void Ready(nlohmann::json& save, int map, int area, int building) {
 }
 
 // One flow: its script, what the server's state of the new account is given first, how far the clock
-// runs ahead before it (so the day's refreshes are due), and the methods its start must reach.
+// runs ahead before it (so the day's refreshes are due), and the methods its start must reach; and the
+// flow's next start, when it has one: its script, run once the clock ran ahead again.
 struct FlowRun {
     std::string name;
     std::string script;
     Change prepare;
     double secondsAhead = 0;
     std::vector<std::string> methods;
+    std::string next;
+    double secondsBefore = 0;
 };
 
 const std::vector<FlowRun>& Runs() {
@@ -120,6 +123,41 @@ const std::vector<FlowRun>& Runs() {
          0,
          {"IPlayerInfoServiceApi/SetNickName", "IRewardCodeServiceApi/UseRewardCode",
           "IAchievementServiceApi/GetReward", "IAccountServiceApi/DeleteUser"}},
+        {"FarmCollect",
+         "farm_collect.script",
+         [](nlohmann::json& save) {
+             save["PlayerInfoData"]["MainProgress"] = 11;
+             Ready(save, 0, 2, 5);
+             GiveIsland(save, 0, 200004, 1);
+             GiveAccount(save, 100001, 30);
+         },
+         0,
+         {"IBuildingMakeServiceApi/DoAllEventList", "IBuildingMakeServiceApi/GetAllFinishProduct"}},
+        {"Hunt",
+         "hunt.script",
+         [](nlohmann::json& save) { save["PlayerInfoData"]["MainProgress"] = 11; },
+         0,
+         {"IHuntAreaServiceApi/DoHuntArea", "ISongLibRecordServiceApi/SendNewRecord",
+          "IHuntAreaServiceApi/SkipHuntArea"}},
+        {"HuntCollected",
+         "hunt.script",
+         [](nlohmann::json& save) { save["PlayerInfoData"]["MainProgress"] = 11; },
+         0,
+         {"IHuntAreaServiceApi/DoHuntArea", "IHuntAreaServiceApi/FinishHuntArea"},
+         "hunt_collect.script",
+         3600},
+        {"Exploration",
+         "exploration.script",
+         [](nlohmann::json& save) { save["PlayerInfoData"]["MainProgress"] = 11; },
+         0,
+         {"IAreaServiceApi/DoAreaExplore", "IAreaServiceApi/FinishExplore"},
+         "exploration_collect.script",
+         3600},
+        {"ExplorationPushed",
+         "exploration_push.script",
+         [](nlohmann::json& save) { save["PlayerInfoData"]["MainProgress"] = 11; },
+         0,
+         {"IAreaServiceApi/DoAreaExplore", "IAreaServiceApi/SkipExplore"}},
         {"Shop",
          "shop.script",
          [](nlohmann::json& save) { GiveAccount(save, 100001, 1000); },
@@ -160,13 +198,10 @@ const std::map<std::string, std::string>& NotScriptedYet() {
         {"IActivityTaskServiceApi/DoActivityTask", "an activity task's marker on the island, its start"},
         {"IActivityTaskServiceApi/FinishActivityTask", "an activity task's marker, its collection"},
         {"IActivityTaskServiceApi/FinishActivityTask_Song", "the song result of an activity task's play"},
-        {"IAreaServiceApi/FinishExplore", "a finished exploration's area tapped on the island"},
-        {"IAreaServiceApi/SkipExplore", "a play pushed to an exploration"},
         {"IBaseServiceApi/DailyMusicCoinLevelUp", "the daily music coins' level-up"},
         {"IBaseServiceApi/ExchangeNotEnoughItem", "the item-shortage popup's exchange"},
         {"IBaseServiceApi/ExchangeNotEnoughItemWhiteGem",
          "the item-shortage popup's exchange for white gems"},
-        {"IBuildingMakeServiceApi/GetAllFinishProduct", "a production building tapped on the island"},
         {"IBuildingServiceApi/FinishUpgrade", "a finished upgrade's building tapped on the island"},
         {"IBuildingServiceApi/SkipUpgrade", "a play pushed to an upgrade"},
         {"IBuildingStorageServiceApi/SellEquipage", "the storage popup, a piece of equipment sold"},
@@ -181,10 +216,7 @@ const std::map<std::string, std::string>& NotScriptedYet() {
         {"IDialogueServiceApi/FinishSPEvent", "a mission's special event"},
         {"IGameTaskServiceApi/FinishGameTask", "a finished game task's marker on the island"},
         {"IGameTaskServiceApi/FinishGameTask_Song", "the song result of a game task's last point"},
-        {"IHuntAreaServiceApi/DoHuntArea", "a hunting area's marker, its start"},
-        {"IHuntAreaServiceApi/FinishHuntArea", "a finished hunt's marker on the island"},
         {"IHuntAreaServiceApi/FinishHuntArea_Song", "the song result of a hunt's play"},
-        {"IHuntAreaServiceApi/SkipHuntArea", "a play pushed to a hunt"},
         {"IIAPServiceApi_v2_0/BuyMap", "the shop's island card"},
         {"IIAPServiceApi_v2_0/CheckLocalIAPData",
          "the lobby's entry with a purchase the server has not confirmed"},
@@ -258,11 +290,20 @@ TEST_P(ServerModeFlowsTest, TheFlowsStartReachesTheMethodsOfItsRow) {
     StartServer("server-flow.log");
     ASSERT_EQ(RunGame("flow", InFolder(std::string(BRIM_FLOW_SCRIPTS) + "/" + run.script)), 0) << Log("flow");
     EXPECT_EQ(server->Stop(), 0);
+    std::string log = Slurp(folder / "server-flow.log");
+    EXPECT_EQ(Log("flow").find("was refused"), std::string::npos) << Log("flow");
 
-    const std::string log = Slurp(folder / "server-flow.log");
+    if (!run.next.empty()) {
+        net_test::PassOnServer(folder / "server", user, run.secondsBefore);
+        StartServer("server-next.log");
+        ASSERT_EQ(RunGame("next", InFolder(std::string(BRIM_FLOW_SCRIPTS) + "/" + run.next)), 0)
+            << Log("next");
+        EXPECT_EQ(server->Stop(), 0);
+        log += Slurp(folder / "server-next.log");
+        EXPECT_EQ(Log("next").find("was refused"), std::string::npos) << Log("next");
+    }
     for (const std::string& method : run.methods)
         EXPECT_TRUE(Reaches(log, method, user)) << method << " was not reached:\n" << log;
-    EXPECT_EQ(Log("flow").find("was refused"), std::string::npos) << Log("flow");
 }
 
 INSTANTIATE_TEST_SUITE_P(Flows, ServerModeFlowsTest, ::testing::Range<size_t>(0, Runs().size()),

@@ -12,6 +12,7 @@
 #include "core/scenes/BRIMSceneManager.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/base/DevelopmentBuild.h"
+#include "engine/base/Platform.h"
 #include "engine/storage/Resources.h"
 #include "engine/testing/TestFolder.h"
 #include "player/items/ItemManager.h"
@@ -20,6 +21,7 @@
 #include "screens/hud/MainUI_PlayerMIssion.h"
 #include "screens/hud/MainUI_StorageInfo.h"
 #include "tests/screens/hud/HudFixture.h"
+#include "ui/station/ShownLayoutCheck.h"
 #include "widgets/screen/GroupPageSideArea.h"
 
 namespace screens_test {
@@ -101,6 +103,18 @@ TEST_F(FeatureAndMissionsTest, TheBadgeCountsClaimableMissionsUpToNinetyNine) {
     SaveDataSystem::Instance().Get_PlayerMissionRewardData("X_99").RewardState = State::RewardState_Finish;
     bar->OnPlayerMissionRewardStateChange();
     EXPECT_EQ(bar->TextFinishCount->GetText(), "99");
+}
+
+TEST_F(FeatureAndMissionsTest, TheBadgesCountLiesOnTheBadgeClearOfTheIcon) {
+    MainUI_MainGameFeature* bar = Bar();
+    for (const char* id : {"H_001", "A_001"}) {
+        SetState(id, State::RewardState_Finish);
+        const engine::Rect screen{0.0f, 0.0f, static_cast<float>(engine::Platform::ScreenWidth()),
+                                  static_cast<float>(engine::Platform::ScreenHeight())};
+        for (const std::string& fault :
+             ShownLayoutCheck::FaultsUnder(bar->GetGameObject(), "MainUI_MainGameFeature", screen))
+            EXPECT_EQ(fault.find("ObjectFinish"), std::string::npos) << fault;
+    }
 }
 
 TEST_F(FeatureAndMissionsTest, TheTreasureButtonThatOpensNothingIsNotShown) {
