@@ -76,6 +76,12 @@ function(brim_library name)
   endif()
 endfunction()
 
+# brim_needs_content(target): the target reads the built content folder at run time, so it links after
+# the content is complete (a dependency of the link step only: its sources need not wait for the art).
+function(brim_needs_content target)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${BRIM_CONTENT_STAMP})
+endfunction()
+
 # brim_test(name SOURCES ... DEPS ...): one GoogleTest executable registered with CTest.
 function(brim_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
@@ -89,9 +95,7 @@ function(brim_test name)
     # unoptimised (about a quarter of the sanitizer build's compile time) and run about as fast.
     target_compile_options(${name} PRIVATE -O0)
   endif()
-  if(TARGET content)
-    add_dependencies(${name} content)
-  endif()
+  brim_needs_content(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 
