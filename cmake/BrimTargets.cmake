@@ -40,6 +40,10 @@ set(BRIM_PCH_STANDARD <algorithm> <chrono> <cstdint> <functional> <map> <memory>
 set(BRIM_PCH_ENGINE engine/base/Log.h engine/base/Event.h engine/base/Vector2.h engine/base/Vector3.h
                     engine/base/Color.h engine/base/Rect.h engine/tasks/Task.h engine/text/JsonCodec.h
                     engine/text/OrderedDictionary.h engine/text/DateTime.h engine/core/GameObject.h)
+# The game's tests also share the tables, the save, the UI station and the headless fixture. (A change to
+# these lists rewrites each target's cmake_pch.hxx without a newer time: delete the build's *.pch files.)
+set(BRIM_PCH_GAME_TESTS data/tables/manager/TableManager.h data/save/SaveDataSystem.h ui/station/UIStation.h
+                        engine/testing/HeadlessFixture.h player/items/ItemManager.h)
 function(brim_precompile target source_dir)
   get_target_property(sources ${target} SOURCES)
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
@@ -56,6 +60,11 @@ function(brim_precompile target source_dir)
   endif()
   if(folder MATCHES "^tests" OR folder MATCHES "^engine/testing")
     list(APPEND headers <gtest/gtest.h> <gmock/gmock.h>)
+  endif()
+  if(folder MATCHES "^tests" AND NOT folder MATCHES "^tests/engine")
+    foreach(header ${BRIM_PCH_GAME_TESTS})
+      list(APPEND headers "${CMAKE_SOURCE_DIR}/${header}")
+    endforeach()
   endif()
   list(TRANSFORM headers PREPEND "$<$<COMPILE_LANGUAGE:CXX>:")
   list(TRANSFORM headers APPEND ">")
