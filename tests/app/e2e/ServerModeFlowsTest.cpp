@@ -122,7 +122,7 @@ const std::vector<FlowRun>& Runs() {
          },
          0,
          {"IPlayerInfoServiceApi/SetNickName", "IRewardCodeServiceApi/UseRewardCode",
-          "IAchievementServiceApi/GetReward"}},
+          "IAchievementServiceApi/GetReward", "IAccountServiceApi/DeleteUser"}},
         {"FarmCollect",
          "farm_collect.script",
          [](nlohmann::json& save) {
@@ -165,6 +165,44 @@ const std::vector<FlowRun>& Runs() {
          {"IIAPServiceApi_v2_0/BuyGiftPack", "IIAPServiceApi_v2_0/BuyGemMoney",
           "IIAPServiceApi_v2_0/BuyTreasure", "IIAPServiceApi_v2_0/BuyPlayerHead",
           "IIAPServiceApi_v2_0/BuyCharacter", "IIAPServiceApi_v2_0/BuySongChart"}},
+        {"ChartUnlock",
+         "chart_unlock.script",
+         [](nlohmann::json& save) { GiveAccount(save, 100004, 500); },
+         0,
+         {"IPlayerInfoServiceApi/BuyChartUnlock"},
+         "",
+         0},
+        {"MusicCoinResetForMoney",
+         "coin_reset_money.script",
+         [](nlohmann::json& save) {
+             save["PlayerInfoData"]["MainProgress"] = 11;
+             save["PlayerInfoData"]["DailyMusicCoin"] = 100;
+             GiveAccount(save, 100000, 5000);
+         },
+         0,
+         {"IPlayerInfoServiceApi/ResetDailyMusicCoin_Money"},
+         "",
+         0},
+        {"MusicCoinResetByVideo",
+         "coin_reset_ads.script",
+         [](nlohmann::json& save) {
+             save["PlayerInfoData"]["MainProgress"] = 11;
+             save["PlayerInfoData"]["DailyMusicCoin"] = 100;
+         },
+         0,
+         {"IPlayerInfoServiceApi/ResetDailyMusicCoin_Ads"},
+         "",
+         0},
+        {"IslandBought",
+         "island_buy.script",
+         [](nlohmann::json& save) {
+             save["PlayerInfoData"]["MainProgress"] = 11;
+             GiveAccount(save, 100001, 1000);
+         },
+         0,
+         {"IIAPServiceApi_v2_0/BuyMap"},
+         "",
+         0},
     };
     return runs;
 }
@@ -194,14 +232,10 @@ const std::map<std::string, std::string>& ReachedElsewhere() {
 // that sends each.
 const std::map<std::string, std::string>& NotScriptedYet() {
     static const std::map<std::string, std::string> methods = {
-        {"IAccountServiceApi/DeleteUser",
-         "the account page's delete; the profile run sends it, but under load its run can end before the "
-         "call"},
         {"IAchievementServiceApi/GetReward_Singer", "the missions screen's Singer page, a claim"},
         {"IActivityTaskServiceApi/DoActivityTask", "an activity task's marker on the island, its start"},
         {"IActivityTaskServiceApi/FinishActivityTask", "an activity task's marker, its collection"},
         {"IActivityTaskServiceApi/FinishActivityTask_Song", "the song result of an activity task's play"},
-        {"IBaseServiceApi/DailyMusicCoinLevelUp", "the daily music coins' level-up"},
         {"IBaseServiceApi/ExchangeNotEnoughItem", "the item-shortage popup's exchange"},
         {"IBaseServiceApi/ExchangeNotEnoughItemWhiteGem",
          "the item-shortage popup's exchange for white gems"},
@@ -220,14 +254,11 @@ const std::map<std::string, std::string>& NotScriptedYet() {
         {"IGameTaskServiceApi/FinishGameTask", "a finished game task's marker on the island"},
         {"IGameTaskServiceApi/FinishGameTask_Song", "the song result of a game task's last point"},
         {"IHuntAreaServiceApi/FinishHuntArea_Song", "the song result of a hunt's play"},
-        {"IIAPServiceApi_v2_0/BuyMap", "the shop's island card"},
         {"IIAPServiceApi_v2_0/CheckLocalIAPData",
-         "the lobby's entry with a purchase the server has not confirmed"},
+         "the lobby's entry with a purchase the server has not confirmed: its confirmation failed or the "
+         "game ended before the reply"},
         {"IMissionPointServiceApi/FinishMissionPoint", "a finished mission point's marker on the island"},
         {"IMissionPointServiceApi/SkipMissionPoint", "a play pushed to a mission point"},
-        {"IPlayerInfoServiceApi/BuyChartUnlock", "the song selection's purchase prompt"},
-        {"IPlayerInfoServiceApi/ResetDailyMusicCoin_Ads", "the daily music coins' reset, the advertisement"},
-        {"IPlayerInfoServiceApi/ResetDailyMusicCoin_Money", "the daily music coins' reset for money"},
         {"IWorkServiceApi/DoSPChallengeResult", "a special challenge's song result"},
         {"IWorkServiceApi/DoSPEventResult", "a special event's song result"},
     };
@@ -251,6 +282,8 @@ const std::map<std::string, std::string>& Unreachable() {
         {"IItemServiceApi/TestItemData", "a development method no screen sends"},
         {"ITavrinGenealServiceApi/CreateUserAsync",
          "not sent: the server makes a new user at its first fetch"},
+        {"IBaseServiceApi/DailyMusicCoinLevelUp",
+         "no screen sends it: the daily music coins' limit has no level-up button"},
         {"IAreaServiceApi/CheckExploreFinish", checked},
         {"IBuildingServiceApi/CheckUpgradeFinish", checked},
         {"IHuntAreaServiceApi/CheckHuntAreaFInish", checked},
