@@ -270,6 +270,8 @@ const std::map<std::string, std::string>& Unreachable() {
     static const std::string older = "an older purchase contract; the shop sends IIAPServiceApi_v2_0";
     static const std::string checked = "no caller: the finish call judges the time itself";
     static const std::map<std::string, std::string> unreachable = {
+        {"IBaseServiceApi/DailyMusicCoinLevelUp",
+         "no screen sends it: the daily music coins' limit has no level-up button"},
         {"IIAPServiceApi/BuyGemMoney", older},
         {"IIAPServiceApi/BuyGiftPack", older},
         {"IIAPServiceApi/BuyPlayerHead", older},
@@ -282,8 +284,6 @@ const std::map<std::string, std::string>& Unreachable() {
         {"IItemServiceApi/TestItemData", "a development method no screen sends"},
         {"ITavrinGenealServiceApi/CreateUserAsync",
          "not sent: the server makes a new user at its first fetch"},
-        {"IBaseServiceApi/DailyMusicCoinLevelUp",
-         "no screen sends it: the daily music coins' limit has no level-up button"},
         {"IAreaServiceApi/CheckExploreFinish", checked},
         {"IBuildingServiceApi/CheckUpgradeFinish", checked},
         {"IHuntAreaServiceApi/CheckHuntAreaFInish", checked},
