@@ -62,7 +62,7 @@ struct FlowRun {
     Change prepare;
     double secondsAhead = 0;
     std::vector<std::string> methods;
-    std::string next;
+    std::string next = {};
     double secondsBefore = 0;
 };
 
