@@ -165,6 +165,37 @@ const std::vector<FlowRun>& Runs() {
          {"IIAPServiceApi_v2_0/BuyGiftPack", "IIAPServiceApi_v2_0/BuyGemMoney",
           "IIAPServiceApi_v2_0/BuyTreasure", "IIAPServiceApi_v2_0/BuyPlayerHead",
           "IIAPServiceApi_v2_0/BuyCharacter", "IIAPServiceApi_v2_0/BuySongChart"}},
+        {"GameTaskCleared",
+         "game_task_clear.script",
+         [](nlohmann::json& save) { save["PlayerInfoData"]["MainProgress"] = 11; },
+         0,
+         {"IGameTaskServiceApi/DoGameTask", "IMissionPointServiceApi/WorkProgressPush",
+          "IGameTaskServiceApi/FinishGameTask_Song"}},
+        {"GameTaskCollected",
+         "game_task_done.script",
+         [](nlohmann::json& save) { save["PlayerInfoData"]["MainProgress"] = 11; },
+         0,
+         {"IGameTaskServiceApi/DoGameTask", "IGameTaskServiceApi/FinishGameTask"},
+         "game_task_collect.script",
+         0},
+        // The hunt's three points take 2700 s: the next start comes 500 s before its end, less than a
+        // play's push.
+        {"HuntEndedBySong",
+         "hunt_begin.script",
+         [](nlohmann::json& save) { save["PlayerInfoData"]["MainProgress"] = 11; },
+         0,
+         {"IHuntAreaServiceApi/DoHuntArea", "IHuntAreaServiceApi/SkipHuntArea",
+          "IHuntAreaServiceApi/FinishHuntArea_Song"},
+         "hunt_song.script",
+         2200},
+        {"MissionPointCollected",
+         "mission_point_done.script",
+         [](nlohmann::json& save) { save["PlayerInfoData"]["MainProgress"] = 11; },
+         24 * 3600,
+         {"IMissionPointServiceApi/DoMissionPoint", "IMissionPointServiceApi/WorkProgressPush",
+          "IMissionPointServiceApi/FinishMissionPoint"},
+         "mission_point_collect.script",
+         0},
     };
     return runs;
 }
@@ -214,22 +245,14 @@ const std::map<std::string, std::string>& NotScriptedYet() {
         {"IBuildingWorkPlaceServiceApi/ReinforceEquipage", "the workplace's reinforcement"},
         {"IBuildingWorkPlaceServiceApi/RewardMakeItem", "the workplace's finished item collected"},
         {"IBuildingWorkPlaceServiceApi/TicketSkipMake", "the workplace's skip choice, a ticket"},
-        {"IDialogueServiceApi/FinishMainStory", "a main-story dialogue's end on the island"},
-        {"IDialogueServiceApi/FinishRandomDrama", "a random drama's marker on the island"},
         {"IDialogueServiceApi/FinishSPEvent", "a mission's special event"},
-        {"IGameTaskServiceApi/FinishGameTask", "a finished game task's marker on the island"},
-        {"IGameTaskServiceApi/FinishGameTask_Song", "the song result of a game task's last point"},
-        {"IHuntAreaServiceApi/FinishHuntArea_Song", "the song result of a hunt's play"},
         {"IIAPServiceApi_v2_0/BuyMap", "the shop's island card"},
         {"IIAPServiceApi_v2_0/CheckLocalIAPData",
          "the lobby's entry with a purchase the server has not confirmed"},
-        {"IMissionPointServiceApi/FinishMissionPoint", "a finished mission point's marker on the island"},
-        {"IMissionPointServiceApi/SkipMissionPoint", "a play pushed to a mission point"},
         {"IPlayerInfoServiceApi/BuyChartUnlock", "the song selection's purchase prompt"},
         {"IPlayerInfoServiceApi/ResetDailyMusicCoin_Ads", "the daily music coins' reset, the advertisement"},
         {"IPlayerInfoServiceApi/ResetDailyMusicCoin_Money", "the daily music coins' reset for money"},
         {"IWorkServiceApi/DoSPChallengeResult", "a special challenge's song result"},
-        {"IWorkServiceApi/DoSPEventResult", "a special event's song result"},
     };
     return methods;
 }
@@ -256,6 +279,15 @@ const std::map<std::string, std::string>& Unreachable() {
         {"IHuntAreaServiceApi/CheckHuntAreaFInish", checked},
         {"IMissionPointServiceApi/CheckMissionPointFInish", checked},
         {"IFestivalServiceApi/CheckFestivalEnd", checked},
+        {"IDialogueServiceApi/FinishMainStory",
+         "no caller: a main-story step's end is sent as IDialogueServiceApi/SetMainStoryProgress"},
+        {"IDialogueServiceApi/FinishRandomDrama",
+         "no random drama is placed on an island: LocalSaveDataSystem::Enable_DramaPointRandom is off"},
+        {"IMissionPointServiceApi/SkipMissionPoint",
+         "a mission point's work counts cleared points, not time: a play pushes only explorations, "
+         "upgrades and hunts (CharacterWorkManager::MissionModeOf, SongHandOver)"},
+        {"IWorkServiceApi/DoSPEventResult",
+         "no caller: a special event's choice is sent as IDialogueServiceApi/FinishSPEvent"},
     };
     return unreachable;
 }
