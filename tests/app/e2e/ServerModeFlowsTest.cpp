@@ -196,6 +196,31 @@ const std::vector<FlowRun>& Runs() {
           "IMissionPointServiceApi/FinishMissionPoint"},
          "mission_point_collect.script",
          0},
+        {"ActivityTaskMissed",
+         "activity_task_missed.script",
+         [](nlohmann::json& save) {
+             save["PlayerInfoData"]["MainProgress"] = 11;
+             // The open-ended task alone: its area open and its song pack held, the dated one done.
+             Ready(save, 0, 2, 3);
+             save["PlayerInfoData"]["PurchasedIDList"] = {"SongPack1"};
+             save["PlayerInfoData"]["FinishGameTaskList"] = {"AT_0_1"};
+         },
+         0,
+         {"IActivityTaskServiceApi/DoActivityTask", "IMissionPointServiceApi/WorkProgressPush",
+          "IActivityTaskServiceApi/FinishActivityTask_Song"}},
+        {"ActivityTaskCollected",
+         "activity_task_done.script",
+         [](nlohmann::json& save) {
+             save["PlayerInfoData"]["MainProgress"] = 11;
+             // The open-ended task alone: its area open and its song pack held, the dated one done.
+             Ready(save, 0, 2, 3);
+             save["PlayerInfoData"]["PurchasedIDList"] = {"SongPack1"};
+             save["PlayerInfoData"]["FinishGameTaskList"] = {"AT_0_1"};
+         },
+         0,
+         {"IActivityTaskServiceApi/DoActivityTask", "IActivityTaskServiceApi/FinishActivityTask"},
+         "activity_task_collect.script",
+         0},
     };
     return runs;
 }
@@ -229,9 +254,6 @@ const std::map<std::string, std::string>& NotScriptedYet() {
          "the account page's delete; the profile run sends it, but under load its run can end before the "
          "call"},
         {"IAchievementServiceApi/GetReward_Singer", "the missions screen's Singer page, a claim"},
-        {"IActivityTaskServiceApi/DoActivityTask", "an activity task's marker on the island, its start"},
-        {"IActivityTaskServiceApi/FinishActivityTask", "an activity task's marker, its collection"},
-        {"IActivityTaskServiceApi/FinishActivityTask_Song", "the song result of an activity task's play"},
         {"IBaseServiceApi/DailyMusicCoinLevelUp", "the daily music coins' level-up"},
         {"IBaseServiceApi/ExchangeNotEnoughItem", "the item-shortage popup's exchange"},
         {"IBaseServiceApi/ExchangeNotEnoughItemWhiteGem",
@@ -245,14 +267,17 @@ const std::map<std::string, std::string>& NotScriptedYet() {
         {"IBuildingWorkPlaceServiceApi/ReinforceEquipage", "the workplace's reinforcement"},
         {"IBuildingWorkPlaceServiceApi/RewardMakeItem", "the workplace's finished item collected"},
         {"IBuildingWorkPlaceServiceApi/TicketSkipMake", "the workplace's skip choice, a ticket"},
-        {"IDialogueServiceApi/FinishSPEvent", "a mission's special event"},
+        {"IDialogueServiceApi/FinishSPEvent",
+         "a hunt's special event, drawn at random (one hunt in two, shown on the way after a further roll)"},
         {"IIAPServiceApi_v2_0/BuyMap", "the shop's island card"},
         {"IIAPServiceApi_v2_0/CheckLocalIAPData",
          "the lobby's entry with a purchase the server has not confirmed"},
         {"IPlayerInfoServiceApi/BuyChartUnlock", "the song selection's purchase prompt"},
         {"IPlayerInfoServiceApi/ResetDailyMusicCoin_Ads", "the daily music coins' reset, the advertisement"},
         {"IPlayerInfoServiceApi/ResetDailyMusicCoin_Money", "the daily music coins' reset for money"},
-        {"IWorkServiceApi/DoSPChallengeResult", "a special challenge's song result"},
+        {"IWorkServiceApi/DoSPChallengeResult",
+         "a hunt's special challenge, drawn at random (one hunt in two, shown on the way after a further "
+         "roll)"},
     };
     return methods;
 }
