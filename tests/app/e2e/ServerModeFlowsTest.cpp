@@ -53,6 +53,15 @@ void Ready(nlohmann::json& save, int map, int area, int building) {
         record["Level"] = 1;
 }
 
+// The island's tutorial done and the open-ended activity task the only one shown: its area open and
+// its song pack held, the dated task done.
+void OpenEndedActivityTask(nlohmann::json& save) {
+    save["PlayerInfoData"]["MainProgress"] = 11;
+    Ready(save, 0, 2, 3);
+    save["PlayerInfoData"]["PurchasedIDList"] = {"SongPack1"};
+    save["PlayerInfoData"]["FinishGameTaskList"] = {"AT_0_1"};
+}
+
 // One flow: its script, what the server's state of the new account is given first, how far the clock
 // runs ahead before it (so the day's refreshes are due), and the methods its start must reach; and the
 // flow's next start, when it has one: its script, run once the clock ran ahead again.
@@ -198,25 +207,13 @@ const std::vector<FlowRun>& Runs() {
          0},
         {"ActivityTaskMissed",
          "activity_task_missed.script",
-         [](nlohmann::json& save) {
-             save["PlayerInfoData"]["MainProgress"] = 11;
-             // The open-ended task alone: its area open and its song pack held, the dated one done.
-             Ready(save, 0, 2, 3);
-             save["PlayerInfoData"]["PurchasedIDList"] = {"SongPack1"};
-             save["PlayerInfoData"]["FinishGameTaskList"] = {"AT_0_1"};
-         },
+         OpenEndedActivityTask,
          0,
          {"IActivityTaskServiceApi/DoActivityTask", "IMissionPointServiceApi/WorkProgressPush",
           "IActivityTaskServiceApi/FinishActivityTask_Song"}},
         {"ActivityTaskCollected",
          "activity_task_done.script",
-         [](nlohmann::json& save) {
-             save["PlayerInfoData"]["MainProgress"] = 11;
-             // The open-ended task alone: its area open and its song pack held, the dated one done.
-             Ready(save, 0, 2, 3);
-             save["PlayerInfoData"]["PurchasedIDList"] = {"SongPack1"};
-             save["PlayerInfoData"]["FinishGameTaskList"] = {"AT_0_1"};
-         },
+         OpenEndedActivityTask,
          0,
          {"IActivityTaskServiceApi/DoActivityTask", "IActivityTaskServiceApi/FinishActivityTask"},
          "activity_task_collect.script",
