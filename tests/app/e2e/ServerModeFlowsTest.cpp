@@ -53,6 +53,15 @@ void Ready(nlohmann::json& save, int map, int area, int building) {
         record["Level"] = 1;
 }
 
+// The island's tutorial done and the open-ended activity task the only one shown: its area open and
+// its song pack held, the dated task done.
+void OpenEndedActivityTask(nlohmann::json& save) {
+    save["PlayerInfoData"]["MainProgress"] = 11;
+    Ready(save, 0, 2, 3);
+    save["PlayerInfoData"]["PurchasedIDList"] = {"SongPack1"};
+    save["PlayerInfoData"]["FinishGameTaskList"] = {"AT_0_1"};
+}
+
 // One flow: its script, what the server's state of the new account is given first, how far the clock
 // runs ahead before it (so the day's refreshes are due), and the methods its start must reach; and the
 // flow's next start, when it has one: its script, run once the clock ran ahead again.
@@ -203,6 +212,54 @@ const std::vector<FlowRun>& Runs() {
          {"IIAPServiceApi_v2_0/BuyMap"},
          "",
          0},
+        {"GameTaskCleared",
+         "game_task_clear.script",
+         [](nlohmann::json& save) { save["PlayerInfoData"]["MainProgress"] = 11; },
+         0,
+         {"IGameTaskServiceApi/DoGameTask", "IMissionPointServiceApi/WorkProgressPush",
+          "IGameTaskServiceApi/FinishGameTask_Song"},
+         "",
+         0},
+        {"GameTaskCollected",
+         "game_task_done.script",
+         [](nlohmann::json& save) { save["PlayerInfoData"]["MainProgress"] = 11; },
+         0,
+         {"IGameTaskServiceApi/DoGameTask", "IGameTaskServiceApi/FinishGameTask"},
+         "game_task_collect.script",
+         0},
+        // The hunt's three points take 2700 s: the next start comes 500 s before its end, less than a
+        // play's push.
+        {"HuntEndedBySong",
+         "hunt_begin.script",
+         [](nlohmann::json& save) { save["PlayerInfoData"]["MainProgress"] = 11; },
+         0,
+         {"IHuntAreaServiceApi/DoHuntArea", "IHuntAreaServiceApi/SkipHuntArea",
+          "IHuntAreaServiceApi/FinishHuntArea_Song"},
+         "hunt_song.script",
+         2200},
+        {"MissionPointCollected",
+         "mission_point_done.script",
+         [](nlohmann::json& save) { save["PlayerInfoData"]["MainProgress"] = 11; },
+         24 * 3600,
+         {"IMissionPointServiceApi/DoMissionPoint", "IMissionPointServiceApi/WorkProgressPush",
+          "IMissionPointServiceApi/FinishMissionPoint"},
+         "mission_point_collect.script",
+         0},
+        {"ActivityTaskMissed",
+         "activity_task_missed.script",
+         OpenEndedActivityTask,
+         0,
+         {"IActivityTaskServiceApi/DoActivityTask", "IMissionPointServiceApi/WorkProgressPush",
+          "IActivityTaskServiceApi/FinishActivityTask_Song"},
+         "",
+         0},
+        {"ActivityTaskCollected",
+         "activity_task_done.script",
+         OpenEndedActivityTask,
+         0,
+         {"IActivityTaskServiceApi/DoActivityTask", "IActivityTaskServiceApi/FinishActivityTask"},
+         "activity_task_collect.script",
+         0},
     };
     return runs;
 }
@@ -233,9 +290,6 @@ const std::map<std::string, std::string>& ReachedElsewhere() {
 const std::map<std::string, std::string>& NotScriptedYet() {
     static const std::map<std::string, std::string> methods = {
         {"IAchievementServiceApi/GetReward_Singer", "the missions screen's Singer page, a claim"},
-        {"IActivityTaskServiceApi/DoActivityTask", "an activity task's marker on the island, its start"},
-        {"IActivityTaskServiceApi/FinishActivityTask", "an activity task's marker, its collection"},
-        {"IActivityTaskServiceApi/FinishActivityTask_Song", "the song result of an activity task's play"},
         {"IBaseServiceApi/ExchangeNotEnoughItem", "the item-shortage popup's exchange"},
         {"IBaseServiceApi/ExchangeNotEnoughItemWhiteGem",
          "the item-shortage popup's exchange for white gems"},
@@ -248,19 +302,14 @@ const std::map<std::string, std::string>& NotScriptedYet() {
         {"IBuildingWorkPlaceServiceApi/ReinforceEquipage", "the workplace's reinforcement"},
         {"IBuildingWorkPlaceServiceApi/RewardMakeItem", "the workplace's finished item collected"},
         {"IBuildingWorkPlaceServiceApi/TicketSkipMake", "the workplace's skip choice, a ticket"},
-        {"IDialogueServiceApi/FinishMainStory", "a main-story dialogue's end on the island"},
-        {"IDialogueServiceApi/FinishRandomDrama", "a random drama's marker on the island"},
-        {"IDialogueServiceApi/FinishSPEvent", "a mission's special event"},
-        {"IGameTaskServiceApi/FinishGameTask", "a finished game task's marker on the island"},
-        {"IGameTaskServiceApi/FinishGameTask_Song", "the song result of a game task's last point"},
-        {"IHuntAreaServiceApi/FinishHuntArea_Song", "the song result of a hunt's play"},
+        {"IDialogueServiceApi/FinishSPEvent",
+         "a hunt's special event, drawn at random (one hunt in two, shown on the way after a further roll)"},
         {"IIAPServiceApi_v2_0/CheckLocalIAPData",
          "the lobby's entry with a purchase the server has not confirmed: its confirmation failed or the "
          "game ended before the reply"},
-        {"IMissionPointServiceApi/FinishMissionPoint", "a finished mission point's marker on the island"},
-        {"IMissionPointServiceApi/SkipMissionPoint", "a play pushed to a mission point"},
-        {"IWorkServiceApi/DoSPChallengeResult", "a special challenge's song result"},
-        {"IWorkServiceApi/DoSPEventResult", "a special event's song result"},
+        {"IWorkServiceApi/DoSPChallengeResult",
+         "a hunt's special challenge, drawn at random (one hunt in two, shown on the way after a further "
+         "roll)"},
     };
     return methods;
 }
@@ -289,6 +338,15 @@ const std::map<std::string, std::string>& Unreachable() {
         {"IHuntAreaServiceApi/CheckHuntAreaFInish", checked},
         {"IMissionPointServiceApi/CheckMissionPointFInish", checked},
         {"IFestivalServiceApi/CheckFestivalEnd", checked},
+        {"IDialogueServiceApi/FinishMainStory",
+         "no caller: a main-story step's end is sent as IDialogueServiceApi/SetMainStoryProgress"},
+        {"IDialogueServiceApi/FinishRandomDrama",
+         "no random drama is placed on an island: LocalSaveDataSystem::Enable_DramaPointRandom is off"},
+        {"IMissionPointServiceApi/SkipMissionPoint",
+         "a mission point's work counts cleared points, not time: a play pushes only explorations, "
+         "upgrades and hunts (CharacterWorkManager::MissionModeOf, SongHandOver)"},
+        {"IWorkServiceApi/DoSPEventResult",
+         "no caller: a special event's choice is sent as IDialogueServiceApi/FinishSPEvent"},
     };
     return unreachable;
 }
