@@ -7,6 +7,7 @@
 
 #include "core/settings/PreferenceSystem.h"
 #include "data/profile/services/ProfileServices.h"
+#include "data/profile/services/TutorialPopupService.h"
 #include "data/tables/manager/TableManager.h"
 #include "tests/ui/popups/PopupsFixture.h"
 #include "ui/popups/PopupUIManager.h"
@@ -185,7 +186,7 @@ TEST_F(PopupUI_TutorialTest, EveryCloseOfTheGameTutorialRecordsThatItWasSeen) {
 }
 
 TEST_F(PopupUI_TutorialTest, TheManagerOpensTheIslandTutorialForOtherSubsystems) {
-    PopupsSetup::Register();
+    ProfileServices::SetTutorialPopup(std::make_shared<TutorialPopupService>());
     int calls = 0;
     ProfileServices::TutorialPopup().Tutorial(2, [&] { ++calls; });
     StepFrame();
