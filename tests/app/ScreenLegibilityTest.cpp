@@ -59,6 +59,8 @@ const std::vector<MeantOverlap> kMeantOverlaps = {
     // The selection mark is a frame around the cell.
     {"ElementSelectItemNew", "TextItemCount", "ObjSelect"},
     {"ElementSelectItemNew", "TextLevel", "ObjSelect"},
+    // A picker entry shows a piece's level or an item's count, never both.
+    {"ElementSelectItemNew", "TextLevel", "TextItemCount"},
 };
 
 // Labels whose box a screen of another part of the game still has to size for its line (a drop they

@@ -32,6 +32,11 @@ void GiveIsland(nlohmann::json& save, int map, int item, int count) {
     save["MapValueStateDatas"][std::to_string(map)]["ItemStateDatas"][std::to_string(item)] = {
         {"ID", item}, {"Cnt", count}};
 }
+// A piece of equipment at level 0 in the island's storage.
+void GivePiece(nlohmann::json& save, int map, const std::string& id, int item) {
+    save["MapValueStateDatas"][std::to_string(map)]["EquipageStateDatas"][id] = {
+        {"ID", id}, {"ItemID", item}, {"Quality", 0}, {"Level", 0}};
+}
 // The building's area open and the building standing at level 1 at least; a record the new account
 // lacks is made after the island's first one.
 void Ready(nlohmann::json& save, int map, int area, int building) {
@@ -165,6 +170,60 @@ const std::vector<FlowRun>& Runs() {
          {"IIAPServiceApi_v2_0/BuyGiftPack", "IIAPServiceApi_v2_0/BuyGemMoney",
           "IIAPServiceApi_v2_0/BuyTreasure", "IIAPServiceApi_v2_0/BuyPlayerHead",
           "IIAPServiceApi_v2_0/BuyCharacter", "IIAPServiceApi_v2_0/BuySongChart"}},
+        {"WorkshopSkips",
+         "workshop_skips.script",
+         [](nlohmann::json& save) {
+             Ready(save, 0, 3, 8);
+             GiveIsland(save, 0, 200001, 6);
+             GiveAccount(save, 100003, 1);
+         },
+         0,
+         {"IBuildingWorkPlaceServiceApi/MakeEquipage", "IBuildingWorkPlaceServiceApi/TicketSkipMake",
+          "IBuildingWorkPlaceServiceApi/FinishMake", "IBuildingWorkPlaceServiceApi/RewardMakeEquipage",
+          "IBuildingWorkPlaceServiceApi/AdsSkipMake"}},
+        {"Reinforce",
+         "reinforce.script",
+         [](nlohmann::json& save) {
+             Ready(save, 0, 3, 8);
+             GivePiece(save, 0, "piece-1", 400001);
+             GiveIsland(save, 0, 200001, 1);
+             GiveIsland(save, 0, 200002, 0);
+             GiveIsland(save, 0, 200016, 0);
+             GiveAccount(save, 100001, 100);
+             GiveAccount(save, 100005, 100);
+         },
+         0,
+         {"IBaseServiceApi/ExchangeNotEnoughItem", "IBuildingWorkPlaceServiceApi/ReinforceEquipage",
+          "IBaseServiceApi/ExchangeNotEnoughItemWhiteGem"}},
+        {"StorageSell",
+         "storage_sell.script",
+         [](nlohmann::json& save) {
+             Ready(save, 0, 2, 4);
+             save["MapValueStateDatas"]["0"]["ItemStateDatas"] = nlohmann::json::object();
+             GiveIsland(save, 0, 200003, 5);
+             GivePiece(save, 0, "piece-1", 400001);
+             GiveAccount(save, 100000, 0);
+         },
+         0,
+         {"IBuildingStorageServiceApi/SellEquipage", "IBuildingStorageServiceApi/SellItem"}},
+        {"UpgradePushed",
+         "upgrade_push.script",
+         [](nlohmann::json& save) {
+             save["PlayerInfoData"]["MainProgress"] = 11;
+             GiveIsland(save, 0, 200001, 3);
+         },
+         0,
+         {"IBuildingServiceApi/DoBuildingUpgrade", "IBuildingServiceApi/SkipUpgrade"}},
+        {"UpgradeFinished",
+         "upgrade.script",
+         [](nlohmann::json& save) {
+             save["PlayerInfoData"]["MainProgress"] = 11;
+             GiveIsland(save, 0, 200001, 3);
+         },
+         0,
+         {"IBuildingServiceApi/DoBuildingUpgrade", "IBuildingServiceApi/FinishUpgrade"},
+         "upgrade_collect.script",
+         3600},
     };
     return runs;
 }
@@ -202,18 +261,6 @@ const std::map<std::string, std::string>& NotScriptedYet() {
         {"IActivityTaskServiceApi/FinishActivityTask", "an activity task's marker, its collection"},
         {"IActivityTaskServiceApi/FinishActivityTask_Song", "the song result of an activity task's play"},
         {"IBaseServiceApi/DailyMusicCoinLevelUp", "the daily music coins' level-up"},
-        {"IBaseServiceApi/ExchangeNotEnoughItem", "the item-shortage popup's exchange"},
-        {"IBaseServiceApi/ExchangeNotEnoughItemWhiteGem",
-         "the item-shortage popup's exchange for white gems"},
-        {"IBuildingServiceApi/FinishUpgrade", "a finished upgrade's building tapped on the island"},
-        {"IBuildingServiceApi/SkipUpgrade", "a play pushed to an upgrade"},
-        {"IBuildingStorageServiceApi/SellEquipage", "the storage popup, a piece of equipment sold"},
-        {"IBuildingStorageServiceApi/SellItem", "the item detail, an item sold"},
-        {"IBuildingWorkPlaceServiceApi/AdsSkipMake", "the workplace's skip choice, the advertisement"},
-        {"IBuildingWorkPlaceServiceApi/MakeItem", "the workplace's crafting popup, an item row"},
-        {"IBuildingWorkPlaceServiceApi/ReinforceEquipage", "the workplace's reinforcement"},
-        {"IBuildingWorkPlaceServiceApi/RewardMakeItem", "the workplace's finished item collected"},
-        {"IBuildingWorkPlaceServiceApi/TicketSkipMake", "the workplace's skip choice, a ticket"},
         {"IDialogueServiceApi/FinishMainStory", "a main-story dialogue's end on the island"},
         {"IDialogueServiceApi/FinishRandomDrama", "a random drama's marker on the island"},
         {"IDialogueServiceApi/FinishSPEvent", "a mission's special event"},
@@ -238,6 +285,9 @@ const std::map<std::string, std::string>& NotScriptedYet() {
 const std::map<std::string, std::string>& Unreachable() {
     static const std::string older = "an older purchase contract; the shop sends IIAPServiceApi_v2_0";
     static const std::string checked = "no caller: the finish call judges the time itself";
+    static const std::string kitchen =
+        "only the kitchen's crafting popup sends it, and the island places a kitchen as a production "
+        "building";
     static const std::map<std::string, std::string> unreachable = {
         {"IIAPServiceApi/BuyGemMoney", older},
         {"IIAPServiceApi/BuyGiftPack", older},
@@ -248,6 +298,8 @@ const std::map<std::string, std::string>& Unreachable() {
         {"IIAPServiceApi_v1_0/BuyPlayerHead", older},
         {"IIAPServiceApi_v1_0/BuySongPack", older},
         {"IIAPServiceApi_v1_0/BuyTreasure", older},
+        {"IBuildingWorkPlaceServiceApi/MakeItem", kitchen},
+        {"IBuildingWorkPlaceServiceApi/RewardMakeItem", kitchen},
         {"IItemServiceApi/TestItemData", "a development method no screen sends"},
         {"ITavrinGenealServiceApi/CreateUserAsync",
          "not sent: the server makes a new user at its first fetch"},
