@@ -67,7 +67,7 @@ struct FlowRun {
     Change prepare;
     double secondsAhead = 0;
     std::vector<std::string> methods;
-    std::string next;
+    std::string next = {};
     double secondsBefore = 0;
 };
 
@@ -127,7 +127,7 @@ const std::vector<FlowRun>& Runs() {
          },
          0,
          {"IPlayerInfoServiceApi/SetNickName", "IRewardCodeServiceApi/UseRewardCode",
-          "IAchievementServiceApi/GetReward"}},
+          "IAchievementServiceApi/GetReward", "IAccountServiceApi/DeleteUser"}},
         {"FarmCollect",
          "farm_collect.script",
          [](nlohmann::json& save) {
@@ -170,6 +170,44 @@ const std::vector<FlowRun>& Runs() {
          {"IIAPServiceApi_v2_0/BuyGiftPack", "IIAPServiceApi_v2_0/BuyGemMoney",
           "IIAPServiceApi_v2_0/BuyTreasure", "IIAPServiceApi_v2_0/BuyPlayerHead",
           "IIAPServiceApi_v2_0/BuyCharacter", "IIAPServiceApi_v2_0/BuySongChart"}},
+        {"ChartUnlock",
+         "chart_unlock.script",
+         [](nlohmann::json& save) { GiveAccount(save, 100004, 500); },
+         0,
+         {"IPlayerInfoServiceApi/BuyChartUnlock"},
+         "",
+         0},
+        {"MusicCoinResetForMoney",
+         "coin_reset_money.script",
+         [](nlohmann::json& save) {
+             save["PlayerInfoData"]["MainProgress"] = 11;
+             save["PlayerInfoData"]["DailyMusicCoin"] = 100;
+             GiveAccount(save, 100000, 5000);
+         },
+         0,
+         {"IPlayerInfoServiceApi/ResetDailyMusicCoin_Money"},
+         "",
+         0},
+        {"MusicCoinResetByVideo",
+         "coin_reset_ads.script",
+         [](nlohmann::json& save) {
+             save["PlayerInfoData"]["MainProgress"] = 11;
+             save["PlayerInfoData"]["DailyMusicCoin"] = 100;
+         },
+         0,
+         {"IPlayerInfoServiceApi/ResetDailyMusicCoin_Ads"},
+         "",
+         0},
+        {"IslandBought",
+         "island_buy.script",
+         [](nlohmann::json& save) {
+             save["PlayerInfoData"]["MainProgress"] = 11;
+             GiveAccount(save, 100001, 1000);
+         },
+         0,
+         {"IIAPServiceApi_v2_0/BuyMap"},
+         "",
+         0},
         {"WorkshopSkips",
          "workshop_skips.script",
          [](nlohmann::json& save) {
@@ -180,7 +218,9 @@ const std::vector<FlowRun>& Runs() {
          0,
          {"IBuildingWorkPlaceServiceApi/MakeEquipage", "IBuildingWorkPlaceServiceApi/TicketSkipMake",
           "IBuildingWorkPlaceServiceApi/FinishMake", "IBuildingWorkPlaceServiceApi/RewardMakeEquipage",
-          "IBuildingWorkPlaceServiceApi/AdsSkipMake"}},
+          "IBuildingWorkPlaceServiceApi/AdsSkipMake"},
+         "",
+         0},
         {"Reinforce",
          "reinforce.script",
          [](nlohmann::json& save) {
@@ -194,7 +234,9 @@ const std::vector<FlowRun>& Runs() {
          },
          0,
          {"IBaseServiceApi/ExchangeNotEnoughItem", "IBuildingWorkPlaceServiceApi/ReinforceEquipage",
-          "IBaseServiceApi/ExchangeNotEnoughItemWhiteGem"}},
+          "IBaseServiceApi/ExchangeNotEnoughItemWhiteGem"},
+         "",
+         0},
         {"StorageSell",
          "storage_sell.script",
          [](nlohmann::json& save) {
@@ -205,7 +247,9 @@ const std::vector<FlowRun>& Runs() {
              GiveAccount(save, 100000, 0);
          },
          0,
-         {"IBuildingStorageServiceApi/SellEquipage", "IBuildingStorageServiceApi/SellItem"}},
+         {"IBuildingStorageServiceApi/SellEquipage", "IBuildingStorageServiceApi/SellItem"},
+         "",
+         0},
         {"UpgradePushed",
          "upgrade_push.script",
          [](nlohmann::json& save) {
@@ -213,7 +257,9 @@ const std::vector<FlowRun>& Runs() {
              GiveIsland(save, 0, 200001, 3);
          },
          0,
-         {"IBuildingServiceApi/DoBuildingUpgrade", "IBuildingServiceApi/SkipUpgrade"}},
+         {"IBuildingServiceApi/DoBuildingUpgrade", "IBuildingServiceApi/SkipUpgrade"},
+         "",
+         0},
         {"UpgradeFinished",
          "upgrade.script",
          [](nlohmann::json& save) {
@@ -253,28 +299,21 @@ const std::map<std::string, std::string>& ReachedElsewhere() {
 // that sends each.
 const std::map<std::string, std::string>& NotScriptedYet() {
     static const std::map<std::string, std::string> methods = {
-        {"IAccountServiceApi/DeleteUser",
-         "the account page's delete; the profile run sends it, but under load its run can end before the "
-         "call"},
         {"IAchievementServiceApi/GetReward_Singer", "the missions screen's Singer page, a claim"},
         {"IActivityTaskServiceApi/DoActivityTask", "an activity task's marker on the island, its start"},
         {"IActivityTaskServiceApi/FinishActivityTask", "an activity task's marker, its collection"},
         {"IActivityTaskServiceApi/FinishActivityTask_Song", "the song result of an activity task's play"},
-        {"IBaseServiceApi/DailyMusicCoinLevelUp", "the daily music coins' level-up"},
         {"IDialogueServiceApi/FinishMainStory", "a main-story dialogue's end on the island"},
         {"IDialogueServiceApi/FinishRandomDrama", "a random drama's marker on the island"},
         {"IDialogueServiceApi/FinishSPEvent", "a mission's special event"},
         {"IGameTaskServiceApi/FinishGameTask", "a finished game task's marker on the island"},
         {"IGameTaskServiceApi/FinishGameTask_Song", "the song result of a game task's last point"},
         {"IHuntAreaServiceApi/FinishHuntArea_Song", "the song result of a hunt's play"},
-        {"IIAPServiceApi_v2_0/BuyMap", "the shop's island card"},
         {"IIAPServiceApi_v2_0/CheckLocalIAPData",
-         "the lobby's entry with a purchase the server has not confirmed"},
+         "the lobby's entry with a purchase the server has not confirmed: its confirmation failed or the "
+         "game ended before the reply"},
         {"IMissionPointServiceApi/FinishMissionPoint", "a finished mission point's marker on the island"},
         {"IMissionPointServiceApi/SkipMissionPoint", "a play pushed to a mission point"},
-        {"IPlayerInfoServiceApi/BuyChartUnlock", "the song selection's purchase prompt"},
-        {"IPlayerInfoServiceApi/ResetDailyMusicCoin_Ads", "the daily music coins' reset, the advertisement"},
-        {"IPlayerInfoServiceApi/ResetDailyMusicCoin_Money", "the daily music coins' reset for money"},
         {"IWorkServiceApi/DoSPChallengeResult", "a special challenge's song result"},
         {"IWorkServiceApi/DoSPEventResult", "a special event's song result"},
     };
@@ -289,6 +328,10 @@ const std::map<std::string, std::string>& Unreachable() {
         "only the kitchen's crafting popup sends it, and the island places a kitchen as a production "
         "building";
     static const std::map<std::string, std::string> unreachable = {
+        {"IBaseServiceApi/DailyMusicCoinLevelUp",
+         "no screen sends it: the daily music coins' limit has no level-up button"},
+        {"IBuildingWorkPlaceServiceApi/MakeItem", kitchen},
+        {"IBuildingWorkPlaceServiceApi/RewardMakeItem", kitchen},
         {"IIAPServiceApi/BuyGemMoney", older},
         {"IIAPServiceApi/BuyGiftPack", older},
         {"IIAPServiceApi/BuyPlayerHead", older},
@@ -298,8 +341,6 @@ const std::map<std::string, std::string>& Unreachable() {
         {"IIAPServiceApi_v1_0/BuyPlayerHead", older},
         {"IIAPServiceApi_v1_0/BuySongPack", older},
         {"IIAPServiceApi_v1_0/BuyTreasure", older},
-        {"IBuildingWorkPlaceServiceApi/MakeItem", kitchen},
-        {"IBuildingWorkPlaceServiceApi/RewardMakeItem", kitchen},
         {"IItemServiceApi/TestItemData", "a development method no screen sends"},
         {"ITavrinGenealServiceApi/CreateUserAsync",
          "not sent: the server makes a new user at its first fetch"},

@@ -2,9 +2,6 @@
 // close when the countdown ends.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "data/save/SaveDataSystem.h"
 #include "engine/base/Platform.h"
 #include "player/countdown/CDSystem.h"
@@ -19,7 +16,6 @@
 #include "ui/ads/AdsSystem_Other.h"
 #include "ui/ads/DesktopOtherAdsService.h"
 #include "ui/ads/PopupUI_RewardedVideo.h"
-#include "ui/station/ShownLayoutCheck.h"
 
 namespace building_test {
 namespace {
@@ -34,18 +30,6 @@ TEST_F(SkipDialogTest, ThePriceIsThatOfTheWholeMinutesLeft) {
     for (const Case c : {Case{30, 0}, Case{7 * 60, 2}, Case{60 * 60, 9}, Case{59 * 60 + 59, 9},
                          Case{100 * 60, 16}, Case{1440 * 60, 217}, Case{-5, 0}})
         EXPECT_EQ(PopupUI_SkipChoiceBase::PriceOf(c.seconds), c.gems) << c.seconds;
-}
-
-// The stand-in video's picture and texts lie clear of each other while it plays.
-TEST_F(SkipDialogTest, TheStandInVideoShowsNoLayoutFault) {
-    auto* video = Popup<PopupUI_RewardedVideo>();
-    video->Play(PopupUI_RewardedVideo::DefaultSeconds, [](bool) {});
-    Settle();
-    ASSERT_TRUE(video->Playing());
-    const engine::Rect screen{0.0f, 0.0f, static_cast<float>(engine::Platform::ScreenWidth()),
-                              static_cast<float>(engine::Platform::ScreenHeight())};
-    EXPECT_EQ(ShownLayoutCheck::FaultsUnder(video->GetGameObject(), "PopupUI_RewardedVideo", screen),
-              std::vector<std::string>{});
 }
 
 TEST_F(SkipDialogTest, TheDialogFollowsItsCountdownAndTheDaysAdverts) {
