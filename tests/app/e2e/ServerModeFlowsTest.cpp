@@ -218,9 +218,7 @@ const std::vector<FlowRun>& Runs() {
          0,
          {"IBuildingWorkPlaceServiceApi/MakeEquipage", "IBuildingWorkPlaceServiceApi/TicketSkipMake",
           "IBuildingWorkPlaceServiceApi/FinishMake", "IBuildingWorkPlaceServiceApi/RewardMakeEquipage",
-          "IBuildingWorkPlaceServiceApi/AdsSkipMake"},
-         "",
-         0},
+          "IBuildingWorkPlaceServiceApi/AdsSkipMake"}},
         {"Reinforce",
          "reinforce.script",
          [](nlohmann::json& save) {
@@ -234,9 +232,7 @@ const std::vector<FlowRun>& Runs() {
          },
          0,
          {"IBaseServiceApi/ExchangeNotEnoughItem", "IBuildingWorkPlaceServiceApi/ReinforceEquipage",
-          "IBaseServiceApi/ExchangeNotEnoughItemWhiteGem"},
-         "",
-         0},
+          "IBaseServiceApi/ExchangeNotEnoughItemWhiteGem"}},
         {"StorageSell",
          "storage_sell.script",
          [](nlohmann::json& save) {
@@ -247,9 +243,7 @@ const std::vector<FlowRun>& Runs() {
              GiveAccount(save, 100000, 0);
          },
          0,
-         {"IBuildingStorageServiceApi/SellEquipage", "IBuildingStorageServiceApi/SellItem"},
-         "",
-         0},
+         {"IBuildingStorageServiceApi/SellEquipage", "IBuildingStorageServiceApi/SellItem"}},
         {"UpgradePushed",
          "upgrade_push.script",
          [](nlohmann::json& save) {
@@ -257,9 +251,7 @@ const std::vector<FlowRun>& Runs() {
              GiveIsland(save, 0, 200001, 3);
          },
          0,
-         {"IBuildingServiceApi/DoBuildingUpgrade", "IBuildingServiceApi/SkipUpgrade"},
-         "",
-         0},
+         {"IBuildingServiceApi/DoBuildingUpgrade", "IBuildingServiceApi/SkipUpgrade"}},
         {"UpgradeFinished",
          "upgrade.script",
          [](nlohmann::json& save) {
