@@ -103,6 +103,19 @@ protected:
         Settle(1.0);
         return popup;
     }
+    // The workplace's reinforcement page over piece "400001_test" at that level.
+    PopupUI_BuildingWorkPlace* OpenReinforcementWith(int level) {
+        EquipageValueStateData piece;
+        piece.ID = "400001_test";
+        piece.ItemID = 400001;
+        piece.Level = level;
+        EquipageManager::AddEquipage(Map, piece);
+        auto* popup = Open<PopupUI_BuildingWorkPlace>(WorkPlace);
+        popup->OnTogglePageMakeValueChange(false);
+        popup->OnTogglePageReinforceValueChange(true);
+        Settle();
+        return popup;
+    }
     static Row StateOf(const ElementWorkPlaceMake& row) {
         return {row.ButtonMake->GetGameObject().ActiveSelf(), row.ButtonMake->IsInteractable(),
                 row.ObjectBlockMake->ActiveSelf(), row.TipMaking->ActiveSelf()};
@@ -182,15 +195,7 @@ TEST_F(WorkPlacePopupTest, TryAgainAfterATimedOutCollectionRepeatsItWithItsFirst
 
 // The chosen piece's level shows on its entry, clear of the selection mark over the entry.
 TEST_F(WorkPlacePopupTest, TheChosenPiecesLevelShowsOnItsEntry) {
-    EquipageValueStateData piece;
-    piece.ID = "400001_test";
-    piece.ItemID = 400001;
-    piece.Level = 2;
-    EquipageManager::AddEquipage(Map, piece);
-    auto* popup = Open<PopupUI_BuildingWorkPlace>(WorkPlace);
-    popup->OnTogglePageMakeValueChange(false);
-    popup->OnTogglePageReinforceValueChange(true);
-    Settle();
+    auto* popup = OpenReinforcementWith(2);
     PageReinforce& page = *popup->PageReinforce;
     page.DoSelect("400001_test");
     Settle();
@@ -207,16 +212,9 @@ TEST_F(WorkPlacePopupTest, TheChosenPiecesLevelShowsOnItsEntry) {
 }
 
 TEST_F(WorkPlacePopupTest, ReinforcementRaisesAPieceUpToLevelTen) {
-    EquipageValueStateData piece;
-    piece.ID = "400001_test";
-    piece.ItemID = 400001;
-    piece.Level = 9;
-    EquipageManager::AddEquipage(Map, piece);
     for (int id : {100000, 200016, 200001, 200002, 200003, 200004, 200005})
         ItemManager::AddItem(Map, id, 5000);
-    auto* popup = Open<PopupUI_BuildingWorkPlace>(WorkPlace);
-    popup->OnTogglePageReinforceValueChange(true);
-    Settle();
+    auto* popup = OpenReinforcementWith(9);
     PageReinforce& page = *popup->PageReinforce;
     ASSERT_EQ(page.ElementSelectItemNews.size(), 1u) << "material type 0 only";
     page.DoSelect("400001_test");
