@@ -59,6 +59,9 @@ const std::vector<MeantOverlap> kMeantOverlaps = {
     // The selection mark is a frame around the cell.
     {"ElementSelectItemNew", "TextItemCount", "ObjSelect"},
     {"ElementSelectItemNew", "TextLevel", "ObjSelect"},
+    // A picker entry shows a piece's level or an item's count and default mark, never both.
+    {"ElementSelectItemNew", "TextLevel", "TextItemCount"},
+    {"ElementSelectItemNew", "TextLevel", "ObjDefProps"},
 };
 
 // Labels whose box a screen of another part of the game still has to size for its line (a drop they

@@ -340,5 +340,28 @@ TEST_F(CellsTest, ATapOnThePickerEntrysItemSelectsIt) {
     }
 }
 
+// A tap anywhere on a storage cell, its item's picture too, opens the item's popup.
+TEST_F(CellsTest, ATapOnAStorageCellsItemOpensItsPopup) {
+    engine::GameObject& events = engine::GameObject::Create("EventSystem");
+    events.AddComponent<engine::EventSystem>();
+    auto* cell = Make<ElementStorage>("ElementStorage");
+    cell->SetData_Item(Material, 14);
+    StepFrames(2);
+    struct Case {
+        const char* where;
+        engine::Vector2 offset;  // from the cell's centre, in canvas units
+    };
+    const Case cases[] = {{"the item's picture", {0.0f, 8.0f}},
+                          {"the frame's edge", {-55.0f, 60.0f}},
+                          {"the cell below the frame", {0.0f, -70.0f}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        popups->opened.clear();
+        ClickMouse({960.0f + c.offset.x, 540.0f + c.offset.y});
+        StepFrames(3);
+        EXPECT_EQ(popups->opened, std::vector<std::string>{"item:200001"});
+    }
+}
+
 }  // namespace
 }  // namespace widgets_test

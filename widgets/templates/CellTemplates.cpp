@@ -469,12 +469,13 @@ void CellTemplates::Register() {
         // The whole cell selects: the frame's pictures leave its taps to the cell's button.
         for (ui::Image* image : frame.GetGameObject().GetComponentsInChildren<ui::Image>(true))
             image->SetRaycastTarget(false);
-        ui::Text& level =
-            L::Label(root, "TextLevel", {40.0f, 70.0f}, {90.0f, 36.0f}, 28, L::Gold, TextAnchor::MiddleRight);
-        ui::Text& count = L::Label(root, "TextItemCount", {0.0f, -75.0f}, {170.0f, 40.0f}, 28);
+        // The selection mark frames the cell and checks its top corner; the texts lie on it.
         ui::Image& select = L::Box(root, "ObjSelect", {}, {180.0f, 200.0f}, engine::Color::White());
         L::AtlasSprite(select, "Select_Mark");
         select.GetGameObject().SetActive(false);
+        // A piece's level or an item's count, under the frame.
+        ui::Text& level = L::Label(root, "TextLevel", {0.0f, -75.0f}, {170.0f, 40.0f}, 28, L::Gold);
+        ui::Text& count = L::Label(root, "TextItemCount", {0.0f, -75.0f}, {170.0f, 40.0f}, 28);
         ui::Image& defProps = L::Box(root, "ObjDefProps", {-60.0f, -60.0f}, {48.0f, 48.0f}, L::Gold);
         L::AtlasSprite(defProps, "Icon_Default");
         defProps.GetGameObject().SetActive(false);
@@ -517,6 +518,9 @@ void CellTemplates::Register() {
         ui::Image& back = L::Box(root, "ImageBack", {}, {160.0f, 160.0f}, L::Plate, true);
         auto& button = back.GetGameObject().AddComponent<ui::Button>();
         ElementItemFrame1& frame = ItemFrame1(root, "ElementItemFrame1", {0.0f, 8.0f}, 130.0f);
+        // The whole cell opens its popup: the frame's pictures leave its taps to the cell's button.
+        for (ui::Image* image : frame.GetGameObject().GetComponentsInChildren<ui::Image>(true))
+            image->SetRaycastTarget(false);
         ui::Text& count = L::Label(root, "TextCount", {20.0f, -58.0f}, {110.0f, 36.0f}, 28, L::Body,
                                    TextAnchor::MiddleRight);
         auto& cell = root.AddComponent<ElementStorage>();

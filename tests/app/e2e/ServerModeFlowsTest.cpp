@@ -32,6 +32,11 @@ void GiveIsland(nlohmann::json& save, int map, int item, int count) {
     save["MapValueStateDatas"][std::to_string(map)]["ItemStateDatas"][std::to_string(item)] = {
         {"ID", item}, {"Cnt", count}};
 }
+// A piece of equipment at level 0 in the island's storage.
+void GivePiece(nlohmann::json& save, int map, const std::string& id, int item) {
+    save["MapValueStateDatas"][std::to_string(map)]["EquipageStateDatas"][id] = {
+        {"ID", id}, {"ItemID", item}, {"Quality", 0}, {"Level", 0}};
+}
 // The building's area open and the building standing at level 1 at least; a record the new account
 // lacks is made after the island's first one.
 void Ready(nlohmann::json& save, int map, int area, int building) {
@@ -260,6 +265,60 @@ const std::vector<FlowRun>& Runs() {
          {"IActivityTaskServiceApi/DoActivityTask", "IActivityTaskServiceApi/FinishActivityTask"},
          "activity_task_collect.script",
          0},
+        {"WorkshopSkips",
+         "workshop_skips.script",
+         [](nlohmann::json& save) {
+             Ready(save, 0, 3, 8);
+             GiveIsland(save, 0, 200001, 6);
+             GiveAccount(save, 100003, 1);
+         },
+         0,
+         {"IBuildingWorkPlaceServiceApi/MakeEquipage", "IBuildingWorkPlaceServiceApi/TicketSkipMake",
+          "IBuildingWorkPlaceServiceApi/FinishMake", "IBuildingWorkPlaceServiceApi/RewardMakeEquipage",
+          "IBuildingWorkPlaceServiceApi/AdsSkipMake"}},
+        {"Reinforce",
+         "reinforce.script",
+         [](nlohmann::json& save) {
+             Ready(save, 0, 3, 8);
+             GivePiece(save, 0, "piece-1", 400001);
+             GiveIsland(save, 0, 200001, 1);
+             GiveIsland(save, 0, 200002, 0);
+             GiveIsland(save, 0, 200016, 0);
+             GiveAccount(save, 100001, 100);
+             GiveAccount(save, 100005, 100);
+         },
+         0,
+         {"IBaseServiceApi/ExchangeNotEnoughItem", "IBuildingWorkPlaceServiceApi/ReinforceEquipage",
+          "IBaseServiceApi/ExchangeNotEnoughItemWhiteGem"}},
+        {"StorageSell",
+         "storage_sell.script",
+         [](nlohmann::json& save) {
+             Ready(save, 0, 2, 4);
+             save["MapValueStateDatas"]["0"]["ItemStateDatas"] = nlohmann::json::object();
+             GiveIsland(save, 0, 200003, 5);
+             GivePiece(save, 0, "piece-1", 400001);
+             GiveAccount(save, 100000, 0);
+         },
+         0,
+         {"IBuildingStorageServiceApi/SellEquipage", "IBuildingStorageServiceApi/SellItem"}},
+        {"UpgradePushed",
+         "upgrade_push.script",
+         [](nlohmann::json& save) {
+             save["PlayerInfoData"]["MainProgress"] = 11;
+             GiveIsland(save, 0, 200001, 3);
+         },
+         0,
+         {"IBuildingServiceApi/DoBuildingUpgrade", "IBuildingServiceApi/SkipUpgrade"}},
+        {"UpgradeFinished",
+         "upgrade.script",
+         [](nlohmann::json& save) {
+             save["PlayerInfoData"]["MainProgress"] = 11;
+             GiveIsland(save, 0, 200001, 3);
+         },
+         0,
+         {"IBuildingServiceApi/DoBuildingUpgrade", "IBuildingServiceApi/FinishUpgrade"},
+         "upgrade_collect.script",
+         3600},
     };
     return runs;
 }
@@ -290,18 +349,6 @@ const std::map<std::string, std::string>& ReachedElsewhere() {
 const std::map<std::string, std::string>& NotScriptedYet() {
     static const std::map<std::string, std::string> methods = {
         {"IAchievementServiceApi/GetReward_Singer", "the missions screen's Singer page, a claim"},
-        {"IBaseServiceApi/ExchangeNotEnoughItem", "the item-shortage popup's exchange"},
-        {"IBaseServiceApi/ExchangeNotEnoughItemWhiteGem",
-         "the item-shortage popup's exchange for white gems"},
-        {"IBuildingServiceApi/FinishUpgrade", "a finished upgrade's building tapped on the island"},
-        {"IBuildingServiceApi/SkipUpgrade", "a play pushed to an upgrade"},
-        {"IBuildingStorageServiceApi/SellEquipage", "the storage popup, a piece of equipment sold"},
-        {"IBuildingStorageServiceApi/SellItem", "the item detail, an item sold"},
-        {"IBuildingWorkPlaceServiceApi/AdsSkipMake", "the workplace's skip choice, the advertisement"},
-        {"IBuildingWorkPlaceServiceApi/MakeItem", "the workplace's crafting popup, an item row"},
-        {"IBuildingWorkPlaceServiceApi/ReinforceEquipage", "the workplace's reinforcement"},
-        {"IBuildingWorkPlaceServiceApi/RewardMakeItem", "the workplace's finished item collected"},
-        {"IBuildingWorkPlaceServiceApi/TicketSkipMake", "the workplace's skip choice, a ticket"},
         {"IDialogueServiceApi/FinishSPEvent",
          "a hunt's special event, drawn at random (one hunt in two, shown on the way after a further roll)"},
         {"IIAPServiceApi_v2_0/CheckLocalIAPData",
@@ -318,9 +365,14 @@ const std::map<std::string, std::string>& NotScriptedYet() {
 const std::map<std::string, std::string>& Unreachable() {
     static const std::string older = "an older purchase contract; the shop sends IIAPServiceApi_v2_0";
     static const std::string checked = "no caller: the finish call judges the time itself";
+    static const std::string kitchen =
+        "only the kitchen's crafting popup sends it, and the island places a kitchen as a production "
+        "building";
     static const std::map<std::string, std::string> unreachable = {
         {"IBaseServiceApi/DailyMusicCoinLevelUp",
          "no screen sends it: the daily music coins' limit has no level-up button"},
+        {"IBuildingWorkPlaceServiceApi/MakeItem", kitchen},
+        {"IBuildingWorkPlaceServiceApi/RewardMakeItem", kitchen},
         {"IIAPServiceApi/BuyGemMoney", older},
         {"IIAPServiceApi/BuyGiftPack", older},
         {"IIAPServiceApi/BuyPlayerHead", older},

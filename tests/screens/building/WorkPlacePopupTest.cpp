@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/save/SaveDataSystem.h"
+#include "engine/base/Platform.h"
 #include "island/base/api/IslandGameAPI.h"
 #include "net/api/APIManager.h"
 #include "player/equipment/EquipageManager.h"
@@ -16,6 +17,7 @@
 #include "screens/building/PopupUI_BuildingWorkPlaceBase.h"
 #include "screens/building/PopupUI_BuildingWorkPlaceFinish.h"
 #include "tests/screens/building/BuildingScreensFixture.h"
+#include "ui/station/ShownLayoutCheck.h"
 #include "widgets/screen/services/ScreenWidgetServices.h"
 
 namespace building_test {
@@ -101,6 +103,19 @@ protected:
         Settle(1.0);
         return popup;
     }
+    // The workplace's reinforcement page over piece "400001_test" at that level.
+    PopupUI_BuildingWorkPlace* OpenReinforcementWith(int level) {
+        EquipageValueStateData piece;
+        piece.ID = "400001_test";
+        piece.ItemID = 400001;
+        piece.Level = level;
+        EquipageManager::AddEquipage(Map, piece);
+        auto* popup = Open<PopupUI_BuildingWorkPlace>(WorkPlace);
+        popup->OnTogglePageMakeValueChange(false);
+        popup->OnTogglePageReinforceValueChange(true);
+        Settle();
+        return popup;
+    }
     static Row StateOf(const ElementWorkPlaceMake& row) {
         return {row.ButtonMake->GetGameObject().ActiveSelf(), row.ButtonMake->IsInteractable(),
                 row.ObjectBlockMake->ActiveSelf(), row.TipMaking->ActiveSelf()};
@@ -178,17 +193,28 @@ TEST_F(WorkPlacePopupTest, TryAgainAfterATimedOutCollectionRepeatsItWithItsFirst
     EXPECT_TRUE(popup->IsShowOrWait()) << "the visit goes on";
 }
 
+// The chosen piece's level shows on its entry, clear of the selection mark over the entry.
+TEST_F(WorkPlacePopupTest, TheChosenPiecesLevelShowsOnItsEntry) {
+    auto* popup = OpenReinforcementWith(2);
+    PageReinforce& page = *popup->PageReinforce;
+    page.DoSelect("400001_test");
+    Settle();
+    ASSERT_EQ(page.ElementSelectItemNews.size(), 1u);
+    EXPECT_TRUE(page.ElementSelectItemNews[0]->ObjSelect->ActiveSelf());
+    const engine::Rect screen{0.0f, 0.0f, static_cast<float>(engine::Platform::ScreenWidth()),
+                              static_cast<float>(engine::Platform::ScreenHeight())};
+    std::vector<std::string> faults;
+    for (const std::string& fault :
+         ShownLayoutCheck::FaultsUnder(popup->GetGameObject(), "PopupUI_BuildingWorkPlace", screen))
+        if (fault.find("TextLevel") != std::string::npos)
+            faults.push_back(fault);
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
 TEST_F(WorkPlacePopupTest, ReinforcementRaisesAPieceUpToLevelTen) {
-    EquipageValueStateData piece;
-    piece.ID = "400001_test";
-    piece.ItemID = 400001;
-    piece.Level = 9;
-    EquipageManager::AddEquipage(Map, piece);
     for (int id : {100000, 200016, 200001, 200002, 200003, 200004, 200005})
         ItemManager::AddItem(Map, id, 5000);
-    auto* popup = Open<PopupUI_BuildingWorkPlace>(WorkPlace);
-    popup->OnTogglePageReinforceValueChange(true);
-    Settle();
+    auto* popup = OpenReinforcementWith(9);
     PageReinforce& page = *popup->PageReinforce;
     ASSERT_EQ(page.ElementSelectItemNews.size(), 1u) << "material type 0 only";
     page.DoSelect("400001_test");
