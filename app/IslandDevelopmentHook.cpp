@@ -18,6 +18,7 @@
 #include "island/map/camera/CameraManager.h"
 #include "missions/achievements/PlayerMissionManager.h"
 #include "missions/api/MissionsGameAPI.h"
+#include "missions/challenges/MissionProgressRules.h"
 #include "missions/challenges/MusicChallengeDataLocalManager.h"
 #include "missions/points/MissionPointSystem.h"
 #include "player/character/CharacterManager.h"
@@ -280,6 +281,14 @@ bool IslandDevelopmentHook::Run(std::string_view line) {
         WorkManager::WorkProgressPush((*numbers)[0], clear, false, told).Forget();
         return true;
     }
+    if (words[1] == "sp-roll") {
+        const auto numbers = Ints(words, 2, 1);
+        if (!numbers)
+            return false;
+        MissionProgressRules::SetShowRollForTests((*numbers)[0]);
+        Report(command, ServerAPIResult::Success());
+        return true;
+    }
     if (words[1] == "piece") {
         const auto numbers = Ints(words, 2, 3);
         if (!numbers)
@@ -385,6 +394,13 @@ bool IslandDevelopmentHook::Holds(std::string_view line) {
         const MissionValueStateData* mission =
             work != nullptr ? IslandRecords::FindMission(work->MapID, work->MissionID) : nullptr;
         return mission != nullptr && (mission->Progress >= 1 || mission->TasksFinish != 0);
+    }
+    if (words[1] == "sp-decided" && words.size() == 3) {
+        const std::optional<int> character = Int(words[2]);
+        const WorkValueStateData* work = character ? IslandRecords::FindWork(*character) : nullptr;
+        const MissionValueStateData* mission =
+            work != nullptr ? IslandRecords::FindMission(work->MapID, work->MissionID) : nullptr;
+        return mission != nullptr && mission->SPClear != 0;
     }
     if (words[1] == "work" && words.size() == 4) {
         const std::optional<int> character = Int(words[2]);

@@ -26,11 +26,13 @@ namespace brim {
 //   island characters                           the character sheet of the current island
 //   island workstate                            the work overview of the current island
 //   island piece <map> <item> <quality>         a new piece of equipment in the island's storage
+//   island sp-roll <n>                          every later show roll of a work's special point gives n
 // Questions:
 //   island area <map> <area> <state>            Lock, ReadyExplore, Exploring, FinishExplore or Unlock
 //   island building <map> <building> level <n>  the building stands idle at that level
 //   island finished <character>                 the character's work is over
 //   island mission-step <character>             the character's mission passed a point or was decided
+//   island sp-decided <character>             the special point of the character's work was decided
 //   island work <character> <kind>              None, AreaExplore, BuildingUpgrade, MissionPoint or
 //                                               Festival
 //   island counter <condition> <sub> <n>        the player-mission counter holds at least n

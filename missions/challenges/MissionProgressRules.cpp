@@ -31,7 +31,16 @@ const SearchPointData* RowOf(const SearchPointWorkingData& point) {
     return row;
 }
 
+std::optional<int>& FixedShowRoll() {
+    static std::optional<int> roll;
+    return roll;
+}
+
 }  // namespace
+
+void MissionProgressRules::SetShowRollForTests(std::optional<int> roll) {
+    FixedShowRoll() = roll;
+}
 
 void MissionProgressRules::SPPointSet(MissionProgressLocalData& data, bool enable, int isClear) {
     const MissionValueStateData& mission = data.missionValueStateData;
@@ -58,7 +67,8 @@ void MissionProgressRules::SPPointSet(MissionProgressLocalData& data, bool enabl
 void MissionProgressRules::ShowSPPointSet(MissionProgressLocalData& data) {
     const bool undecidedOnTheWay = data.HaveSPPoint() && data.SPClear == 0 &&
                                    data.PreWorkRate > SPPointFromRate && data.PreWorkRate < SPPointToRate;
-    data.isShowSPPoint = undecidedOnTheWay && engine::Random::Range(0, 100) > SPPointRollAbove;
+    const auto roll = [] { return FixedShowRoll() ? *FixedShowRoll() : engine::Random::Range(0, 100); };
+    data.isShowSPPoint = undecidedOnTheWay && roll() > SPPointRollAbove;
     engine::Log::Message("SPClear__" + std::to_string(data.SPClear));
     engine::Log::Message("isShowSPPoint__" + TrueFalse(data.isShowSPPoint));
     data.SPChallengeData.reset();

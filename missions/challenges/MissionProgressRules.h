@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "player/work/MissionProgressLocalData.h"
 
 // The mission progress view's special point and reward list: whether the mission's special point (a
@@ -15,6 +17,8 @@ public:
     static constexpr float SPPointToRate = 0.95f;
     // A roll of 0..99 above this shows the point (89 of 100).
     static constexpr int SPPointRollAbove = 10;
+    // The value every show roll gives from now on (a development script may fix it); unset, it is drawn.
+    static void SetShowRollForTests(std::optional<int> roll);
 
     static void SPPointSet(MissionProgressLocalData& data, bool enable, int isClear);
     static void ShowSPPointSet(MissionProgressLocalData& data);

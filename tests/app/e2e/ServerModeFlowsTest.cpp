@@ -67,9 +67,23 @@ void OpenEndedActivityTask(nlohmann::json& save) {
     save["PlayerInfoData"]["FinishGameTaskList"] = {"AT_0_1"};
 }
 
+// The running hunt of island 0 with the special point its start draws (a challenge point or an option
+// event, the other left empty) on the first of the route's shapes.
+void SpecialPoint(nlohmann::json& save, const nlohmann::json& challenge, const nlohmann::json& event) {
+    for (auto& [id, mission] : save["MapValueStateDatas"]["0"]["MissionStateDatas"].items()) {
+        if (mission.value("CharID", -1) < 0 || mission.value("HuntID", 0) == 0)
+            continue;
+        mission["SPPointData"] = challenge;
+        mission["SPEventData"] = event;
+        mission["SPClear"] = 0;
+        mission["PathID"] = 0;
+    }
+}
+
 // One flow: its script, what the server's state of the new account is given first, how far the clock
 // runs ahead before it (so the day's refreshes are due), and the methods its start must reach; and the
-// flow's next start, when it has one: its script, run once the clock ran ahead again.
+// flow's next start, when it has one: its script, run once the clock ran ahead again (and the server's
+// state given what the next start needs).
 struct FlowRun {
     std::string name;
     std::string script;
@@ -78,6 +92,7 @@ struct FlowRun {
     std::vector<std::string> methods;
     std::string next = {};
     double secondsBefore = 0;
+    Change between = nullptr;
 };
 
 const std::vector<FlowRun>& Runs() {
@@ -319,6 +334,35 @@ const std::vector<FlowRun>& Runs() {
          {"IBuildingServiceApi/DoBuildingUpgrade", "IBuildingServiceApi/FinishUpgrade"},
          "upgrade_collect.script",
          3600},
+        // A hunt about half done when its next start plays a song: the push's progress popup shows the
+        // hunt's special point (its show roll fixed by the script), drawn at the hunt's start as a
+        // challenge or as the hunting ground's one option event.
+        {"HuntSpecialChallenge",
+         "hunt_begin.script",
+         [](nlohmann::json& save) { save["PlayerInfoData"]["MainProgress"] = 11; },
+         0,
+         {"IHuntAreaServiceApi/DoHuntArea", "IHuntAreaServiceApi/SkipHuntArea",
+          "IWorkServiceApi/DoSPChallengeResult"},
+         "hunt_special_challenge.script",
+         700,
+         [](nlohmann::json& save) {
+             SpecialPoint(save,
+                          {{"ID", 100001},
+                           {"RewardItems", {{{"ID", 100000}, {"Cnt", 118}}, {{"ID", 200013}, {"Cnt", 4}}}},
+                           {"MusicChallengeData", nullptr}},
+                          nullptr);
+         }},
+        {"HuntSpecialEvent",
+         "hunt_begin.script",
+         [](nlohmann::json& save) { save["PlayerInfoData"]["MainProgress"] = 11; },
+         0,
+         {"IHuntAreaServiceApi/DoHuntArea", "IHuntAreaServiceApi/SkipHuntArea",
+          "IDialogueServiceApi/FinishSPEvent"},
+         "hunt_special_event.script",
+         700,
+         [](nlohmann::json& save) {
+             SpecialPoint(save, nullptr, {{"ChoosetEventID", "OE_0_2"}, {"ChooseResult", 0}});
+         }},
     };
     return runs;
 }
@@ -349,14 +393,9 @@ const std::map<std::string, std::string>& ReachedElsewhere() {
 const std::map<std::string, std::string>& NotScriptedYet() {
     static const std::map<std::string, std::string> methods = {
         {"IAchievementServiceApi/GetReward_Singer", "the missions screen's Singer page, a claim"},
-        {"IDialogueServiceApi/FinishSPEvent",
-         "a hunt's special event, drawn at random (one hunt in two, shown on the way after a further roll)"},
         {"IIAPServiceApi_v2_0/CheckLocalIAPData",
          "the lobby's entry with a purchase the server has not confirmed: its confirmation failed or the "
          "game ended before the reply"},
-        {"IWorkServiceApi/DoSPChallengeResult",
-         "a hunt's special challenge, drawn at random (one hunt in two, shown on the way after a further "
-         "roll)"},
     };
     return methods;
 }
@@ -440,6 +479,8 @@ TEST_P(ServerModeFlowsTest, TheFlowsStartReachesTheMethodsOfItsRow) {
     EXPECT_EQ(Log("flow").find("was refused"), std::string::npos) << Log("flow");
 
     if (!run.next.empty()) {
+        if (run.between)
+            net_test::ChangeServerSave(folder / "server", user, run.between);
         net_test::PassOnServer(folder / "server", user, run.secondsBefore);
         StartServer("server-next.log");
         ASSERT_EQ(RunGame("next", InFolder(std::string(BRIM_FLOW_SCRIPTS) + "/" + run.next)), 0)

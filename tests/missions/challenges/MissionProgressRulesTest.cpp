@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -276,6 +277,29 @@ TEST_F(MissionProgressRulesTest, TheSpecialPointShowsStrictlyInsideTheRouteAndMo
         missing.ShowSPPointSet();
         EXPECT_FALSE(missing.isShowSPPoint) << "a point the table lacks is never shown";
     }
+}
+
+TEST_F(MissionProgressRulesTest, AFixedShowRollDecidesEveryShowOnTheRouteUntilReleased) {
+    const auto shows = [](float preRate) {
+        MissionProgressLocalData data;
+        data.SPEventData = SPEventPointData{};
+        data.PreWorkRate = preRate;
+        data.ShowSPPointSet();
+        return data.isShowSPPoint;
+    };
+    for (const auto& [roll, shown] :
+         std::vector<std::pair<int, bool>>{{10, false}, {11, true}, {99, true}, {0, false}}) {
+        MissionProgressRules::SetShowRollForTests(roll);
+        for (int i = 0; i < 50; ++i)
+            EXPECT_EQ(shows(0.5f), shown) << roll;
+        EXPECT_FALSE(shows(0.3f)) << "outside the route's window " << roll;
+    }
+    MissionProgressRules::SetShowRollForTests(std::nullopt);
+    int shown = 0;
+    for (int i = 0; i < 200; ++i)
+        shown += shows(0.5f) ? 1 : 0;
+    EXPECT_GT(shown, 150);
+    EXPECT_LT(shown, 200) << "released, the roll is drawn again";
 }
 
 }  // namespace
