@@ -1,7 +1,7 @@
 #pragma once
 
 // Start-up registration of the animation toolkit: the click curves become the tween script's ease
-// types 33, 34 and 35. The tween component and the sprite group need nothing registered.
+// types 33, 34 and 35.
 struct AnimSetup {
     static void Register();
 };

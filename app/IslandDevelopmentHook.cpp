@@ -342,6 +342,8 @@ bool IslandDevelopmentHook::Holds(std::string_view line) {
     }
     if (words.size() == 2 && words[0] == "island" && words[1] == "dialogue-closed")
         return ShownDialogue() == nullptr;
+    if (words.size() == 2 && words[0] == "island" && words[1] == "signed-out")
+        return !CoreServices::AccountManager().AuthUser();
     if (words.size() == 2 && words[0] == "island" && words[1] == "message-closed") {
         UIStation* station = UIStation::ExistingInstance();
         PopupUI_Message* message = station != nullptr ? station->FindPopup<PopupUI_Message>() : nullptr;

@@ -1,7 +1,7 @@
 #include "rhythm/FullComboObjA.h"
 
-#include "anim/Tool_Tween.h"
 #include "core/sound/SoundManager.h"
+#include "core/tween/Tool_Tween.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/Routines.h"
 #include "engine/tween/ScriptEase.h"

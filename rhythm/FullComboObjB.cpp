@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "anim/Tool_Tween.h"
 #include "core/sound/SoundManager.h"
+#include "core/tween/Tool_Tween.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/core/GameObject.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "anim/Tool_Tween.h"
+#include "core/tween/Tool_Tween.h"
 #include "core/util/Utf8Text.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "anim/Tool_Tween.h"
+#include "core/tween/Tool_Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"

@@ -1,7 +1,7 @@
 #include "rhythm/ShowNote_Data.h"
 
-#include "anim/Tool_Tween.h"
 #include "core/settings/SystemSetting.h"
+#include "core/tween/Tool_Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"

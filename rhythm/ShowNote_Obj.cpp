@@ -1,6 +1,6 @@
 #include "rhythm/ShowNote_Obj.h"
 
-#include "anim/Tool_Tween.h"
+#include "core/tween/Tool_Tween.h"
 #include "rhythm/NoteKinds.h"
 
 void ShowNote_Obj::Start() {

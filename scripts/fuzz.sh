@@ -16,9 +16,10 @@ done
 cmake --build "$build" --target "${targets[@]/%/_fuzz}"
 
 # New inputs go to a working corpus in the build tree; the seeds in the repository stay untouched. The
-# targets run side by side (each is single-threaded), at most one per 2.5 GiB of memory.
+# targets run side by side (each is single-threaded), at most one per GiB of memory: each peaks at about
+# half a GiB (its final stats print peak_rss_mb), and -rss_limit_mb stops one that runs away.
 mem_kib="$(awk '/MemTotal/ {print $2}' /proc/meminfo)"
-parallel=$((mem_kib * 2 / (5 * 1024 * 1024)))
+parallel=$((mem_kib / (1024 * 1024)))
 if ((parallel < 1)); then parallel=1; fi
 mkdir -p "$build/crashes"
 

@@ -14,6 +14,7 @@
 #include "widgets/popups/PopupUI_TutorialGame.h"
 #include "widgets/popups/RewardPopupsSetup.h"
 #include "widgets/services/AtlasIcons.h"
+#include "widgets/services/ErrorMessagePopups.h"
 #include "widgets/services/WidgetServices.h"
 #include "widgets/templates/CellTemplates.h"
 
@@ -26,6 +27,9 @@ public:
     }
     void GameUpdateInfo(std::function<void()> onClose) override {
         MessageManager::GameUpdateInfo(std::move(onClose));
+    }
+    void NoticeMessage(const std::string& key, std::function<void()> onClose) override {
+        MessageManager::NoticeMessage(key, std::move(onClose));
     }
 };
 
@@ -40,6 +44,7 @@ public:
 
 void WidgetsSetup::Register() {
     UiServices::SetMessages(std::make_shared<MessageCatalogue>());
+    UiServices::SetErrorMessages(std::make_shared<ErrorMessagePopups>());
     ProfileServices::SetMessageManager(std::make_shared<ProfileMessages>());
     WidgetServices::SetIcons(std::make_shared<AtlasIcons>());
     CellTemplates::Register();

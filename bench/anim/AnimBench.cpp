@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "anim/Tool_Tween.h"
 #include "anim/UIAnimation.h"
 #include "bench/support/HeadlessEngineScope.h"
+#include "core/tween/Tool_Tween.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessBackend.h"

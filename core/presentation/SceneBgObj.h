@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "anim/Tool_Tween.h"
 #include "core/base/TemplateSingleton.h"
+#include "core/tween/Tool_Tween.h"
 #include "engine/base/Color.h"
 #include "engine/core/ObjRef.h"
 #include "engine/render/BlurSource.h"

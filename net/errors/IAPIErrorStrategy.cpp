@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
-#include "widgets/MessageManager.h"
+#include "ui/services/UiServices.h"
 
 std::unique_ptr<IAPIErrorStrategy> IAPIErrorStrategy::GetAPIErrorStrategy(int failCode) {
     switch (failCode) {
@@ -34,52 +34,52 @@ void IAPIErrorStrategy::LogFailure(int failCode, const std::string& failMessage)
 void APIErrorStrategy_TimeOut::DoError(int failCode, const std::string& failMessage, Action api,
                                        Action callback) {
     LogFailure(failCode, failMessage);
-    MessageManager::Error_DataTransmissionFailed([api = std::move(api),
-                                                  callback = std::move(callback)](int choice) {
-        const Action& chosen = choice == 1 && api ? api : callback;
-        if (chosen)
-            chosen();
-    }).Forget();
+    UiServices::ErrorMessages()->DataTransmissionFailed(
+        [api = std::move(api), callback = std::move(callback)](int choice) {
+            const Action& chosen = choice == 1 && api ? api : callback;
+            if (chosen)
+                chosen();
+        });
 }
 
 void APIErrorStrategy_Conflict::DoError(int failCode, const std::string& failMessage, Action,
                                         Action callback) {
     LogFailure(failCode, failMessage);
-    MessageManager::Error_ConflictRequest(std::move(callback)).Forget();
+    UiServices::ErrorMessages()->ConflictRequest(std::move(callback));
 }
 
 void APIErrorStrategy_CodeUsed::DoError(int failCode, const std::string& failMessage, Action,
                                         Action callback) {
     LogFailure(failCode, failMessage);
-    MessageManager::NoticeMessage("GameSettings", "CodeUsed", std::move(callback));
+    UiServices::ErrorMessages()->Notice("GameSettings", "CodeUsed", std::move(callback));
 }
 
 void APIErrorStrategy_InvalidRewardCode::DoError(int failCode, const std::string& failMessage, Action,
                                                  Action callback) {
     LogFailure(failCode, failMessage);
-    MessageManager::NoticeMessage("GameSettings", "InvalidRewardCode", std::move(callback));
+    UiServices::ErrorMessages()->Notice("GameSettings", "InvalidRewardCode", std::move(callback));
 }
 
 void APIErrorStrategy_AchievementError::DoError(int failCode, const std::string& failMessage, Action,
                                                 Action callback) {
     LogFailure(failCode, failMessage);
-    MessageManager::NoticeMessage("UI", "Error_AchievementError", std::move(callback));
+    UiServices::ErrorMessages()->Notice("UI", "Error_AchievementError", std::move(callback));
 }
 
 void APIErrorStrategy_MusicCoinFull::DoError(int failCode, const std::string& failMessage, Action,
                                              Action callback) {
     LogFailure(failCode, failMessage);
-    MessageManager::NoticeMessage("UI", "Error_MusicCoinFull", std::move(callback));
+    UiServices::ErrorMessages()->Notice("UI", "Error_MusicCoinFull", std::move(callback));
 }
 
 void APIErrorStrategy_DeviceClock::DoError(int failCode, const std::string& failMessage, Action,
                                            Action callback) {
     LogFailure(failCode, failMessage);
-    MessageManager::NoticeMessage("UI", "Error_DeviceClock", std::move(callback));
+    UiServices::ErrorMessages()->Notice("UI", "Error_DeviceClock", std::move(callback));
 }
 
 void APIErrorStrategy_Default::DoError(int failCode, const std::string& failMessage, Action,
                                        Action callback) {
     LogFailure(failCode, failMessage);
-    MessageManager::Error_PoorConnection(std::move(callback)).Forget();
+    UiServices::ErrorMessages()->PoorConnection(std::move(callback));
 }

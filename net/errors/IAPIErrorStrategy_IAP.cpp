@@ -4,7 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "net/errors/ErrorMessages.h"
-#include "widgets/MessageManager.h"
+#include "ui/services/UiServices.h"
 
 std::unique_ptr<IAPIErrorStrategy_IAP> IAPIErrorStrategy_IAP::GetAPIErrorStrategy_IAP(int failCode) {
     switch (failCode) {
@@ -103,18 +103,18 @@ void APIErrorStrategy_IAP_Pending::DoError(int failCode, const std::string& fail
 void APIErrorStrategy_IAP_TimeOut::DoError(int failCode, const std::string& failMessage, Action api,
                                            Action callBack) {
     LogFailure(failCode, failMessage);
-    MessageManager::Error_DataTransmissionFailed([api = std::move(api),
-                                                  callBack = std::move(callBack)](int choice) {
-        const Action& chosen = choice == 1 && api ? api : callBack;
-        if (chosen)
-            chosen();
-    }).Forget();
+    UiServices::ErrorMessages()->DataTransmissionFailed(
+        [api = std::move(api), callBack = std::move(callBack)](int choice) {
+            const Action& chosen = choice == 1 && api ? api : callBack;
+            if (chosen)
+                chosen();
+        });
 }
 
 void APIErrorStrategy_IAP_Conflict::DoError(int failCode, const std::string& failMessage, Action,
                                             Action callBack) {
     LogFailure(failCode, failMessage);
-    MessageManager::Error_ConflictRequest(std::move(callBack)).Forget();
+    UiServices::ErrorMessages()->ConflictRequest(std::move(callBack));
 }
 
 void APIErrorStrategy_IAP_Default::DoError(int failCode, const std::string& failMessage, Action,

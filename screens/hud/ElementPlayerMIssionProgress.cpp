@@ -135,8 +135,9 @@ void ElementPlayerMIssionProgress::OnPlayerMissionRewardStateChange_Prerequisite
 }
 
 void ElementPlayerMIssionProgress::ClickGet() {
-    if (playerMissionRewardData.RewardState != PlayerMissionRewardData::RewardState_Finish)
+    if (claiming_ || playerMissionRewardData.RewardState != PlayerMissionRewardData::RewardState_Finish)
         return;
+    claiming_ = true;
     if (achievementData.Missiontype == AchievementTable::MissionType_Singer) {
         const int progress = Progress(achievementData.Condition, achievementData.Conditionsub);
         engine::RunOwned(Lifetime(), [this, progress] {
@@ -151,9 +152,11 @@ engine::Task<void> ElementPlayerMIssionProgress::DoGetReward(std::string achieve
     std::shared_ptr<IAchievementManager> manager = APIManager::GameAPI().AchievementManager;
     if (!manager) {
         engine::Log::Error("ElementPlayerMIssionProgress: no achievement manager");
+        claiming_ = false;
         co_return;
     }
     const ServerAPIResult result = co_await manager->GetReward(achievementID, isRepeatApi);
+    claiming_ = false;
     if (result.IsSuccess) {
         DoGetReward_End();
         co_return;
@@ -175,9 +178,11 @@ engine::Task<void> ElementPlayerMIssionProgress::DoGetReward_Singer(std::string 
     std::shared_ptr<IAchievementManager> manager = APIManager::GameAPI().AchievementManager;
     if (!manager) {
         engine::Log::Error("ElementPlayerMIssionProgress: no achievement manager");
+        claiming_ = false;
         co_return;
     }
     const ServerAPIResult result = co_await manager->GetReward_Singer(achievementID, progress, isRepeatApi);
+    claiming_ = false;
     if (result.IsSuccess) {
         DoGetReward_Singer_End();
         co_return;

@@ -64,6 +64,8 @@ protected:
 
 private:
     void SetTexts();
+    // A claim sent and not answered yet: further taps send nothing.
+    bool claiming_ = false;
     std::vector<engine::ScopedConnection> connections_;
     engine::ScopedConnection click_;
     engine::ScopedConnection language_;

@@ -233,7 +233,7 @@ void PopupUI_DailyMusicCoinReset::RegisterTemplate() {
             engine::GameObject& group = P::PopupGroup(root, size);
             L::Caption(group, "TextTitle", {0.0f, 290.0f}, {900.0f, 80.0f}, 50, "UI", "DailyResetTitle",
                        L::Title);
-            L::Caption(group, "TextInfo", {0.0f, 200.0f}, {960.0f, 90.0f}, 32, "UI", "DailyResetInfo");
+            L::Caption(group, "TextInfo", {0.0f, 195.0f}, {960.0f, 110.0f}, 32, "UI", "DailyResetInfo");
             L::Caption(group, "TextCollectTitle", {-200.0f, 100.0f}, {420.0f, 70.0f}, 38, "UI",
                        "DailyCollectTitle", L::Dim, engine::TextAnchor::MiddleRight);
             auto& collect = L::Label(group, "TextCollectNow", {184.0f, 100.0f}, {300.0f, 70.0f}, 48, L::Body,
@@ -241,18 +241,19 @@ void PopupUI_DailyMusicCoinReset::RegisterTemplate() {
             // Two columns: by video, by money.
             engine::GameObject& ads = L::Node(group, "GroupAds", {-250.0f, -100.0f}, {440.0f, 280.0f});
             L::Framed(ads, "ImagePanel", {0.0f, 0.0f}, {440.0f, 280.0f}, L::PanelLight);
-            auto& adsButton = L::Button(ads, "ButtonAdsReset", {0.0f, 30.0f}, {360.0f, 120.0f}, L::Music,
+            auto& adsButton = L::Button(ads, "ButtonAdsReset", {0.0f, 55.0f}, {360.0f, 100.0f}, L::Music,
                                         "UI", "DailyResetByAds", 38);
             adsButton.GetGameObject().AddComponent<LockedTapHint>();
             auto& adsTimes = L::Label(ads, "TextAdsTimes", {0.0f, -90.0f}, {400.0f, 60.0f}, 32, L::Body);
             engine::GameObject& money = L::Node(group, "GroupMoney", {250.0f, -100.0f}, {440.0f, 280.0f});
             L::Framed(money, "ImagePanel", {0.0f, 0.0f}, {440.0f, 280.0f}, L::PanelLight);
-            auto& moneyButton = L::Button(money, "ButtonMoneyReset", {0.0f, 30.0f}, {360.0f, 120.0f}, L::Shop,
+            auto& moneyButton = L::Button(money, "ButtonMoneyReset", {0.0f, 55.0f}, {360.0f, 100.0f}, L::Shop,
                                           "UI", "DailyResetByMoney", 38);
             moneyButton.GetGameObject().AddComponent<LockedTapHint>();
-            auto& coin = L::Box(money, "ImageMoney", {-60.0f, -40.0f}, {48.0f, 48.0f}, L::Title);
+            // The price row lies between the button and the resets left.
+            auto& coin = L::Box(money, "ImageMoney", {-60.0f, -30.0f}, {48.0f, 48.0f}, L::Title);
             L::AtlasSprite(coin, "ItemAtlas", "Item_100000");
-            auto& price = L::Label(money, "TextMoney", {40.0f, -40.0f}, {160.0f, 50.0f}, 34, MoneyEnough);
+            auto& price = L::Label(money, "TextMoney", {40.0f, -30.0f}, {160.0f, 50.0f}, 34, MoneyEnough);
             auto& moneyTimes =
                 L::Label(money, "TextMoneyTimes", {0.0f, -100.0f}, {400.0f, 50.0f}, 32, L::Body);
             auto& close = P::CloseButton(group, size);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "anim/SpriteGroup.h"
-#include "anim/Tool_Tween.h"
+#include "core/tween/SpriteGroup.h"
+#include "core/tween/Tool_Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/QuadRenderer.h"
 #include "engine/render/SpriteRenderer.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "anim/Tool_Tween.h"
+#include "core/tween/Tool_Tween.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "anim/AnimSetup.h"
-#include "anim/Tool_Tween.h"
+#include "core/tween/Tool_Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/FixedWidthFont.h"
 #include "engine/render/FontLibrary.h"

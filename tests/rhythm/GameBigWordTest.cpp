@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "anim/Tool_Tween.h"
+#include "core/tween/Tool_Tween.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/render/WorldText.h"

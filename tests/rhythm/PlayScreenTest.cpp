@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "anim/AnimSetup.h"
-#include "anim/Tool_Tween.h"
 #include "core/scenes/BRIMSceneManager.h"
 #include "core/settings/MGSetting.h"
 #include "core/sound/ComBGMPlayer.h"
 #include "core/startup/CoreSetup.h"
+#include "core/tween/Tool_Tween.h"
 #include "data/DataSetup.h"
 #include "engine/base/DevelopmentBuild.h"
 #include "engine/core/GameObject.h"
@@ -31,10 +31,10 @@
 #include "rhythm/MainUI_BrimGame.h"
 #include "rhythm/RhythmSetup.h"
 #include "rhythm/UIPauseOptionObj.h"
+#include "tests/widgets/support/QuietServices.h"
 #include "ui/UiSetup.h"
 #include "ui/popups/PopupUI_Message.h"
 #include "widgets/WidgetsSetup.h"
-#include "tests/widgets/support/QuietServices.h"
 
 namespace rhythm_test {
 namespace {

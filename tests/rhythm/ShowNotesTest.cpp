@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "anim/Tool_Tween.h"
 #include "core/settings/SystemSetting.h"
+#include "core/tween/Tool_Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "rhythm/BRIMShowNote_Obj.h"

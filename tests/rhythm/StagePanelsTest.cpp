@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "anim/Tool_Tween.h"
+#include "core/tween/Tool_Tween.h"
 #include "engine/ui/Button.h"
 #include "rhythm/FullComboObjA.h"
 #include "rhythm/FullComboObjB.h"

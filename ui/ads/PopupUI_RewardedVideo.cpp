@@ -117,10 +117,11 @@ void PopupUI_RewardedVideo::RegisterTemplate() {
                 PopupLayout::Box(screen, "ImageWave" + std::to_string(i),
                                  {-300.0f + 300.0f * i, -120.0f - 25.0f * i}, {180.0f, 8.0f},
                                  {0.55f, 0.80f, 0.95f, 0.9f});
-            PopupLayout::Box(screen, "ImageBadge", {0.0f, 20.0f}, {150.0f, 150.0f},
-                             {0.0f, 0.0f, 0.0f, 0.45f});
-            PopupLayout::Label(screen, "TextPlay", {8.0f, 20.0f}, {150.0f, 150.0f}, 96,
-                               engine::Color::White())
+            // The play sign lies on its badge, clear of the sky bands' edges.
+            engine::GameObject& badge = PopupLayout::Box(screen, "ImageBadge", {0.0f, 20.0f},
+                                                         {150.0f, 150.0f}, {0.0f, 0.0f, 0.0f, 0.55f})
+                                            .GetGameObject();
+            PopupLayout::Label(badge, "TextPlay", {4.0f, 0.0f}, {140.0f, 150.0f}, 96, engine::Color::White())
                 .SetText("\xE2\x96\xB6");
             // The progress bar under the screen.
             PopupLayout::Box(group, "ImageProgressBack", {0.0f, -225.0f}, {1040.0f, 28.0f},

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "core/pool/DontDestroyManager.h"
-#include "data/save/SaveDataSystem.h"
+#include "ui/services/UiServices.h"
 
 void AppStateManager::Init() {
     if (IsInit)
@@ -27,18 +27,14 @@ int AppStateManager::ElapsedSeconds(engine::DateTime from, engine::DateTime to) 
 }
 
 void AppStateManager::MathOffline() {
-    const engine::DateTime pauseTime = SaveDataSystem::Instance().Get_PauseTime();
+    const engine::DateTime pauseTime = UiServices::Profile()->PauseTime();
     OnBackEvent.Invoke(ElapsedSeconds(pauseTime, engine::DateTime::UtcNow()));
 }
 
 void AppStateManager::OnApplicationPause(bool paused) {
     if (!paused)
         return;
-    SaveDataSystem& save = SaveDataSystem::Instance();
-    const engine::DateTime now = engine::DateTime::UtcNow();
-    save.Set_PauseTime(now);
-    save.Set_LeaveTime(now);
-    save.Save();
+    UiServices::Profile()->SavePause(engine::DateTime::UtcNow());
 }
 
 void AppStateManager::OnApplicationFocus(bool focused) {
@@ -47,7 +43,5 @@ void AppStateManager::OnApplicationFocus(bool focused) {
 }
 
 void AppStateManager::OnApplicationQuit() {
-    SaveDataSystem& save = SaveDataSystem::Instance();
-    save.Set_LeaveTime(engine::DateTime::UtcNow());
-    save.Save();
+    UiServices::Profile()->SaveLeave(engine::DateTime::UtcNow());
 }

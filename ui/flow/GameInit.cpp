@@ -9,7 +9,6 @@
 #include "core/services/CoreServices.h"
 #include "core/settings/BaseSetting.h"
 #include "core/startup/GameInitSystem.h"
-#include "data/profile/services/ProfileServices.h"
 #include "engine/base/Log.h"
 #include "engine/base/Platform.h"
 #include "engine/base/Time.h"
@@ -18,6 +17,7 @@
 #include "engine/tasks/TaskCompletionSource.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiTweens.h"
+#include "ui/services/UiServices.h"
 
 GameInit::GameInit(GameInitReferences references) : references_(std::move(references)) {}
 
@@ -106,7 +106,7 @@ void GameInit::ShowStartupFailure() {
                           : TablesFailedKey;
     engine::Log::Error(std::string("GameInit: the game cannot start (") + key + "); the player is told");
     SetStatusText(LocalizationManager::GetTranslation(LocalizationTable::UI, key));
-    ProfileServices::MessageManager().NoticeMessage(key, [] { engine::Platform::Quit(); });
+    UiServices::Messages()->NoticeMessage(key, [] { engine::Platform::Quit(); });
 }
 
 void GameInit::PreloadEnd() {
@@ -137,7 +137,7 @@ engine::Task<bool> GameInit::AskRetry(eBundle bundle, const std::string& error) 
     engine::Log::Warning("GameInit: " + std::string(BundleName(bundle)) + " did not load (" + error +
                          "); the player is asked to try again");
     auto closed = std::make_shared<engine::TaskCompletionSource<>>();
-    ProfileServices::MessageManager().NoticeMessage(PreloadFailedKey, [closed] { closed->SetResult(); });
+    UiServices::Messages()->NoticeMessage(PreloadFailedKey, [closed] { closed->SetResult(); });
     co_await closed->Task();
     co_return true;
 }

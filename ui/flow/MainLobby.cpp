@@ -7,8 +7,6 @@
 #include "core/presentation/SceneBgObj.h"
 #include "core/services/CoreServices.h"
 #include "core/sound/ComBGMPlayer.h"
-#include "data/profile/LocalSaveDataSystem.h"
-#include "data/sync/TableSyncManagers.h"
 #include "engine/base/FrameHooks.h"
 #include "engine/base/Log.h"
 #include "engine/tasks/RunOwned.h"
@@ -29,7 +27,8 @@ engine::Task<void> MainLobby::Enter() {
     if (!StoryPlayed) {
         // Tasks are started into variables before they are awaited (GCC 12 destroys temporaries of
         // a co_await expression twice).
-        engine::Task<bool> story = LocalSaveDataSystem::MainProgressNextLobby([](bool) { ShowMainLobby(); });
+        std::shared_ptr<IFlowProfile> profile = UiServices::Profile();
+        engine::Task<bool> story = profile->MainProgressNextLobby([](bool) { ShowMainLobby(); });
         const bool played = co_await std::move(story);
         if (played) {
             StoryPlayed = true;
@@ -69,7 +68,7 @@ engine::Task<void> MainLobby::LoadData() {
             engine::Log::Warning("MainLobby: the pending purchases were not re-sent (" +
                                  std::to_string(result.FailCode) + ") " + result.FailMessage);
     }
-    TableSyncManagers::TableSyncManager().SyncActivityTaskTable();
+    UiServices::Profile()->SyncActivityTaskTable();
     std::shared_ptr<ILobbyServices> services = UiServices::LobbyServices();
     services->CharacterStaminaInit();
     services->PlayerMissionInit();

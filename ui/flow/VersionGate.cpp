@@ -2,8 +2,6 @@
 
 #include "core/settings/BaseSetting.h"
 #include "core/settings/PreferenceSystem.h"
-#include "data/profile/services/ProfileServices.h"
-#include "data/remote/RemoteConfigSyetem.h"
 #include "engine/base/Log.h"
 #include "engine/base/Platform.h"
 #include "ui/flow/StorePageSetting.h"
@@ -18,7 +16,8 @@ bool VersionGate::Passes() {
     }
     // Nothing fetched or cached yet: nothing to compare with.
     const bool cached = !PreferenceSystem::RemoteConfigFile().empty();
-    const bool passes = BaseSetting::Instance().CkeckVer(cached ? &RemoteConfigSyetem::data() : nullptr);
+    const bool passes =
+        BaseSetting::Instance().CkeckVer(cached ? &UiServices::Tables()->RemoteConfig() : nullptr);
     if (!passes)
         engine::Log::Message("VersionGate: this version may no longer be played");
     return passes;
@@ -29,7 +28,7 @@ void VersionGate::ShowUpdateMessage() {
 }
 
 void VersionGate::CloseAction() {
-    if (ProfileServices::Network().IsReachable())
+    if (UiServices::Profile()->IsReachable())
         engine::Platform::OpenURL(StorePageSetting::Instance().For(engine::Platform::Kind()));
     engine::Platform::Quit();
 }

@@ -8,9 +8,6 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/util/Utf8Text.h"
-#include "data/profile/LocalSaveDataSystem.h"
-#include "data/profile/services/ProfileServices.h"
-#include "data/save/SaveDataSystem.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -65,7 +62,7 @@ void PopupUI_NameEnter::InitialSet() {
     isChange = false;
     if (ErrorText)
         ErrorText->SetText("");
-    NameString = LocalSaveDataSystem::NickName();
+    NameString = UiServices::Profile()->NickName();
     std::string shown = NameString;
     if (shown.empty())
         shown = LocalizationManager::GetTranslation(LocalizationTable::GameSettings, "DefaultName");
@@ -159,11 +156,10 @@ void PopupUI_NameEnter::NameSave() {
     if (text.empty() || text == NameString)
         return;
     NameString = text;
-    LocalSaveDataSystem::SetNickName(text);
-    // Written at once: the profile setters keep the change in memory only.
-    LocalSaveDataSystem::Save();
+    std::shared_ptr<IFlowProfile> profile = UiServices::Profile();
+    profile->SaveNickName(text);
     isChange = true;
-    if (ProfileServices::Network().IsReachable() && SaveDataSystem::IsLogged())
+    if (profile->CanUpload())
         UploadNickName(text).Forget();
 }
 

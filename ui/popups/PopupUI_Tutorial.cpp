@@ -1,5 +1,6 @@
 #include "ui/popups/PopupUI_Tutorial.h"
 
+#include <optional>
 #include <utility>
 
 #include "core/assets/ResourceStation.h"
@@ -8,7 +9,6 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/pool/RoutineManager.h"
 #include "core/sound/SoundManager.h"
-#include "data/tables/manager/TableManager.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -17,6 +17,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/UiTweens.h"
 #include "ui/popups/PopupLayout.h"
+#include "ui/services/UiServices.h"
 
 namespace {
 
@@ -58,8 +59,8 @@ void PopupUI_Tutorial::EnsureStarted() {
 
 void PopupUI_Tutorial::Show(int tutorialID, std::function<void()> callback) {
     EnsureStarted();
-    const TutorialData* row = TableManager::TutorialTable.GetData(tutorialID);
-    if (row == nullptr) {
+    const std::optional<int> pages = UiServices::Tables()->TutorialPages(tutorialID);
+    if (!pages) {
         engine::Log::Error("Tutorial " + std::to_string(tutorialID) + " has no TutorialData row");
         if (callback)
             callback();
@@ -68,8 +69,8 @@ void PopupUI_Tutorial::Show(int tutorialID, std::function<void()> callback) {
     PopupUIBase::Show();
     CloseEvent = std::move(callback);
     TutorialID = tutorialID;
-    MaxPage = row->Page;
-    engine::RunOwned(Lifetime(), [this, tutorialID, pages = row->Page]() {
+    MaxPage = *pages;
+    engine::RunOwned(Lifetime(), [this, tutorialID, pages = *pages]() {
         return SetupImageTutorial(tutorialID, pages);
     }).Forget();
     nowPage = 1;

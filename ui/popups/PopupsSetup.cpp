@@ -1,15 +1,10 @@
 #include "ui/popups/PopupsSetup.h"
 
-#include <functional>
 #include <memory>
-#include <utility>
 
 #include "core/services/CoreServices.h"
-#include "data/profile/services/ITutorialPopup.h"
-#include "data/profile/services/ProfileServices.h"
 #include "ui/ads/PopupUI_RewardedVideo.h"
 #include "ui/popups/LoadingPopupService.h"
-#include "ui/popups/PopupUIManager.h"
 #include "ui/popups/PopupUI_Loading.h"
 #include "ui/popups/PopupUI_Message.h"
 #include "ui/popups/PopupUI_NameEnter.h"
@@ -18,21 +13,9 @@
 #include "ui/popups/PopupUI_OptionsWindow.h"
 #include "ui/popups/PopupUI_Tutorial.h"
 
-namespace {
-
-class TutorialPopupService : public ITutorialPopup {
-public:
-    void Tutorial(int tutorialID, std::function<void()> onClose) override {
-        PopupUIManager::Tutorial(tutorialID, std::move(onClose));
-    }
-};
-
-}  // namespace
-
 void PopupsSetup::Register() {
     RegisterTemplates();
     CoreServices::SetLoadingPopup(std::make_shared<LoadingPopupService>());
-    ProfileServices::SetTutorialPopup(std::make_shared<TutorialPopupService>());
 }
 
 void PopupsSetup::RegisterTemplates() {

@@ -1,8 +1,7 @@
 #pragma once
 
 // Registers the system popups' templates (message, options window, loading pages, nickname entry,
-// the island tutorial), the loading page as CoreServices' ILoadingPopup and the island tutorial as
-// ProfileServices' ITutorialPopup.
+// the island tutorial) and the loading page as CoreServices' ILoadingPopup.
 struct PopupsSetup {
     static void Register();
     // The templates alone.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/tasks/Task.h"
 
@@ -13,4 +14,6 @@ public:
     virtual engine::Task<void> Error_PoorConnection(std::function<void()> onClose) = 0;
     // A newer application version is required; onClose runs when the player closes it.
     virtual void GameUpdateInfo(std::function<void()> onClose) = 0;
+    // Title "Notice", body the "UI" text of the key; onClose runs when the player closes it.
+    virtual void NoticeMessage(const std::string& key, std::function<void()> onClose) = 0;
 };

@@ -7,11 +7,14 @@
 namespace {
 
 ServiceSlot<IMessageCatalogue> messagesSlot("UiServices.Messages");
+ServiceSlot<IErrorMessages> errorMessagesSlot("UiServices.ErrorMessages");
 ServiceSlot<IAccountLoginPopup> accountLoginPopupSlot("UiServices.AccountLoginPopup");
 ServiceSlot<IPlayerInfoManager> playerInfoManagerSlot("UiServices.PlayerInfoManager");
 ServiceSlot<IItemCounts> itemCountsSlot("UiServices.ItemCounts");
 ServiceSlot<ILobbyServices> lobbyServicesSlot("UiServices.LobbyServices");
 ServiceSlot<IIslandExit> islandExitSlot("UiServices.IslandExit");
+ServiceSlot<IFlowProfile> profileSlot("UiServices.Profile");
+ServiceSlot<IFlowTables> tablesSlot("UiServices.Tables");
 
 }  // namespace
 
@@ -20,6 +23,13 @@ std::shared_ptr<IMessageCatalogue> UiServices::Messages() {
 }
 void UiServices::SetMessages(std::shared_ptr<IMessageCatalogue> service) {
     messagesSlot.Fill(std::move(service));
+}
+
+std::shared_ptr<IErrorMessages> UiServices::ErrorMessages() {
+    return errorMessagesSlot.Get();
+}
+void UiServices::SetErrorMessages(std::shared_ptr<IErrorMessages> service) {
+    errorMessagesSlot.Fill(std::move(service));
 }
 
 std::shared_ptr<IAccountLoginPopup> UiServices::AccountLoginPopup() {
@@ -55,6 +65,20 @@ std::shared_ptr<IIslandExit> UiServices::IslandExit() {
 }
 void UiServices::SetIslandExit(std::shared_ptr<IIslandExit> service) {
     islandExitSlot.Fill(std::move(service));
+}
+
+std::shared_ptr<IFlowProfile> UiServices::Profile() {
+    return profileSlot.Get();
+}
+void UiServices::SetProfile(std::shared_ptr<IFlowProfile> service) {
+    profileSlot.Fill(std::move(service));
+}
+
+std::shared_ptr<IFlowTables> UiServices::Tables() {
+    return tablesSlot.Get();
+}
+void UiServices::SetTables(std::shared_ptr<IFlowTables> service) {
+    tablesSlot.Fill(std::move(service));
 }
 
 void UiServices::EmptySlots() {

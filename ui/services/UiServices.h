@@ -4,6 +4,9 @@
 
 #include "core/gameapi/IPlayerInfoManager.h"
 #include "ui/services/IAccountLoginPopup.h"
+#include "ui/services/IErrorMessages.h"
+#include "ui/services/IFlowProfile.h"
+#include "ui/services/IFlowTables.h"
 #include "ui/services/IIslandExit.h"
 #include "ui/services/IItemCounts.h"
 #include "ui/services/ILobbyServices.h"
@@ -17,6 +20,10 @@ class UiServices {
 public:
     static std::shared_ptr<IMessageCatalogue> Messages();
     static void SetMessages(std::shared_ptr<IMessageCatalogue> service);
+
+    // The failure strategies' messages.
+    static std::shared_ptr<IErrorMessages> ErrorMessages();
+    static void SetErrorMessages(std::shared_ptr<IErrorMessages> service);
 
     static std::shared_ptr<IAccountLoginPopup> AccountLoginPopup();
     static void SetAccountLoginPopup(std::shared_ptr<IAccountLoginPopup> service);
@@ -32,6 +39,13 @@ public:
 
     static std::shared_ptr<IIslandExit> IslandExit();
     static void SetIslandExit(std::shared_ptr<IIslandExit> service);
+
+    // The profile, save and tables the application flow reads and writes.
+    static std::shared_ptr<IFlowProfile> Profile();
+    static void SetProfile(std::shared_ptr<IFlowProfile> service);
+
+    static std::shared_ptr<IFlowTables> Tables();
+    static void SetTables(std::shared_ptr<IFlowTables> service);
 
     static void EmptySlots();
 };

@@ -1,5 +1,6 @@
 #include "widgets/popups/PopupUI_RewardMissionFinish.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/RunOwned.h"
 #include "engine/text/TimeSpan.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "ui/buttons/EventTriggerListener.h"
 #include "ui/station/UIStation.h"
 #include "widgets/popups/PopupCells.h"
@@ -209,6 +211,25 @@ engine::Task<void> PopupUI_RewardMissionFinish::SetupMissionPointReward(
         row->SetData(reward.ID, reward.Cnt);
         ElementMissionAward3s.push_back(row);
     }
+    FitRewardRow();
+}
+
+void PopupUI_RewardMissionFinish::FitRewardRow() {
+    engine::RectTransform* rows = RectTransformMissionRewardGroup.Get();
+    if (rows == nullptr)
+        return;
+    float scale = 1.0f;
+    const auto* grid = rows->GetGameObject().GetComponent<engine::ui::GridLayoutGroup>();
+    if (grid != nullptr && !ElementMissionAward3s.empty() && ElementMissionAward3s.front()->TextName) {
+        // The names are wider than their cells and stand out on both sides of the row.
+        const float count = static_cast<float>(ElementMissionAward3s.size());
+        const float cell = grid->CellSize().x;
+        const float name = ElementMissionAward3s.front()->TextName->GetRectTransform().SizeDelta().x;
+        const float wide = count * cell + (count - 1.0f) * grid->Spacing().x + std::max(0.0f, name - cell);
+        if (wide > rows->SizeDelta().x)
+            scale = rows->SizeDelta().x / wide;
+    }
+    rows->SetLocalScale({scale, scale, 1.0f});
 }
 
 void PopupUI_RewardMissionFinish::SetupFestival(int festivalID) {

@@ -119,6 +119,8 @@ private:
     void SetupElementUpgradeContent(int mapID, const BuildingValueStateData& building,
                                     const BuildingSetting& setting);
     engine::Task<void> SetupMissionPointReward(std::vector<ItemValueStateData> rewards);
+    // Scales the reward row down when its items are wider than the panel.
+    void FitRewardRow();
     void SetupFestival(int festivalID);
     void StartPhases(eWorkType type);
     int setupGeneration_ = 0;

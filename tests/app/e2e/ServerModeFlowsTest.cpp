@@ -53,6 +53,15 @@ void Ready(nlohmann::json& save, int map, int area, int building) {
         record["Level"] = 1;
 }
 
+// The island's tutorial done and the open-ended activity task the only one shown: its area open and
+// its song pack held, the dated task done.
+void OpenEndedActivityTask(nlohmann::json& save) {
+    save["PlayerInfoData"]["MainProgress"] = 11;
+    Ready(save, 0, 2, 3);
+    save["PlayerInfoData"]["PurchasedIDList"] = {"SongPack1"};
+    save["PlayerInfoData"]["FinishGameTaskList"] = {"AT_0_1"};
+}
+
 // One flow: its script, what the server's state of the new account is given first, how far the clock
 // runs ahead before it (so the day's refreshes are due), and the methods its start must reach; and the
 // flow's next start, when it has one: its script, run once the clock ran ahead again.
@@ -62,7 +71,7 @@ struct FlowRun {
     Change prepare;
     double secondsAhead = 0;
     std::vector<std::string> methods;
-    std::string next;
+    std::string next = {};
     double secondsBefore = 0;
 };
 
@@ -122,7 +131,7 @@ const std::vector<FlowRun>& Runs() {
          },
          0,
          {"IPlayerInfoServiceApi/SetNickName", "IRewardCodeServiceApi/UseRewardCode",
-          "IAchievementServiceApi/GetReward"}},
+          "IAchievementServiceApi/GetReward", "IAccountServiceApi/DeleteUser"}},
         {"FarmCollect",
          "farm_collect.script",
          [](nlohmann::json& save) {
@@ -165,6 +174,92 @@ const std::vector<FlowRun>& Runs() {
          {"IIAPServiceApi_v2_0/BuyGiftPack", "IIAPServiceApi_v2_0/BuyGemMoney",
           "IIAPServiceApi_v2_0/BuyTreasure", "IIAPServiceApi_v2_0/BuyPlayerHead",
           "IIAPServiceApi_v2_0/BuyCharacter", "IIAPServiceApi_v2_0/BuySongChart"}},
+        {"ChartUnlock",
+         "chart_unlock.script",
+         [](nlohmann::json& save) { GiveAccount(save, 100004, 500); },
+         0,
+         {"IPlayerInfoServiceApi/BuyChartUnlock"},
+         "",
+         0},
+        {"MusicCoinResetForMoney",
+         "coin_reset_money.script",
+         [](nlohmann::json& save) {
+             save["PlayerInfoData"]["MainProgress"] = 11;
+             save["PlayerInfoData"]["DailyMusicCoin"] = 100;
+             GiveAccount(save, 100000, 5000);
+         },
+         0,
+         {"IPlayerInfoServiceApi/ResetDailyMusicCoin_Money"},
+         "",
+         0},
+        {"MusicCoinResetByVideo",
+         "coin_reset_ads.script",
+         [](nlohmann::json& save) {
+             save["PlayerInfoData"]["MainProgress"] = 11;
+             save["PlayerInfoData"]["DailyMusicCoin"] = 100;
+         },
+         0,
+         {"IPlayerInfoServiceApi/ResetDailyMusicCoin_Ads"},
+         "",
+         0},
+        {"IslandBought",
+         "island_buy.script",
+         [](nlohmann::json& save) {
+             save["PlayerInfoData"]["MainProgress"] = 11;
+             GiveAccount(save, 100001, 1000);
+         },
+         0,
+         {"IIAPServiceApi_v2_0/BuyMap"},
+         "",
+         0},
+        {"GameTaskCleared",
+         "game_task_clear.script",
+         [](nlohmann::json& save) { save["PlayerInfoData"]["MainProgress"] = 11; },
+         0,
+         {"IGameTaskServiceApi/DoGameTask", "IMissionPointServiceApi/WorkProgressPush",
+          "IGameTaskServiceApi/FinishGameTask_Song"},
+         "",
+         0},
+        {"GameTaskCollected",
+         "game_task_done.script",
+         [](nlohmann::json& save) { save["PlayerInfoData"]["MainProgress"] = 11; },
+         0,
+         {"IGameTaskServiceApi/DoGameTask", "IGameTaskServiceApi/FinishGameTask"},
+         "game_task_collect.script",
+         0},
+        // The hunt's three points take 2700 s: the next start comes 500 s before its end, less than a
+        // play's push.
+        {"HuntEndedBySong",
+         "hunt_begin.script",
+         [](nlohmann::json& save) { save["PlayerInfoData"]["MainProgress"] = 11; },
+         0,
+         {"IHuntAreaServiceApi/DoHuntArea", "IHuntAreaServiceApi/SkipHuntArea",
+          "IHuntAreaServiceApi/FinishHuntArea_Song"},
+         "hunt_song.script",
+         2200},
+        {"MissionPointCollected",
+         "mission_point_done.script",
+         [](nlohmann::json& save) { save["PlayerInfoData"]["MainProgress"] = 11; },
+         24 * 3600,
+         {"IMissionPointServiceApi/DoMissionPoint", "IMissionPointServiceApi/WorkProgressPush",
+          "IMissionPointServiceApi/FinishMissionPoint"},
+         "mission_point_collect.script",
+         0},
+        {"ActivityTaskMissed",
+         "activity_task_missed.script",
+         OpenEndedActivityTask,
+         0,
+         {"IActivityTaskServiceApi/DoActivityTask", "IMissionPointServiceApi/WorkProgressPush",
+          "IActivityTaskServiceApi/FinishActivityTask_Song"},
+         "",
+         0},
+        {"ActivityTaskCollected",
+         "activity_task_done.script",
+         OpenEndedActivityTask,
+         0,
+         {"IActivityTaskServiceApi/DoActivityTask", "IActivityTaskServiceApi/FinishActivityTask"},
+         "activity_task_collect.script",
+         0},
     };
     return runs;
 }
@@ -194,14 +289,7 @@ const std::map<std::string, std::string>& ReachedElsewhere() {
 // that sends each.
 const std::map<std::string, std::string>& NotScriptedYet() {
     static const std::map<std::string, std::string> methods = {
-        {"IAccountServiceApi/DeleteUser",
-         "the account page's delete; the profile run sends it, but under load its run can end before the "
-         "call"},
         {"IAchievementServiceApi/GetReward_Singer", "the missions screen's Singer page, a claim"},
-        {"IActivityTaskServiceApi/DoActivityTask", "an activity task's marker on the island, its start"},
-        {"IActivityTaskServiceApi/FinishActivityTask", "an activity task's marker, its collection"},
-        {"IActivityTaskServiceApi/FinishActivityTask_Song", "the song result of an activity task's play"},
-        {"IBaseServiceApi/DailyMusicCoinLevelUp", "the daily music coins' level-up"},
         {"IBaseServiceApi/ExchangeNotEnoughItem", "the item-shortage popup's exchange"},
         {"IBaseServiceApi/ExchangeNotEnoughItemWhiteGem",
          "the item-shortage popup's exchange for white gems"},
@@ -214,22 +302,14 @@ const std::map<std::string, std::string>& NotScriptedYet() {
         {"IBuildingWorkPlaceServiceApi/ReinforceEquipage", "the workplace's reinforcement"},
         {"IBuildingWorkPlaceServiceApi/RewardMakeItem", "the workplace's finished item collected"},
         {"IBuildingWorkPlaceServiceApi/TicketSkipMake", "the workplace's skip choice, a ticket"},
-        {"IDialogueServiceApi/FinishMainStory", "a main-story dialogue's end on the island"},
-        {"IDialogueServiceApi/FinishRandomDrama", "a random drama's marker on the island"},
-        {"IDialogueServiceApi/FinishSPEvent", "a mission's special event"},
-        {"IGameTaskServiceApi/FinishGameTask", "a finished game task's marker on the island"},
-        {"IGameTaskServiceApi/FinishGameTask_Song", "the song result of a game task's last point"},
-        {"IHuntAreaServiceApi/FinishHuntArea_Song", "the song result of a hunt's play"},
-        {"IIAPServiceApi_v2_0/BuyMap", "the shop's island card"},
+        {"IDialogueServiceApi/FinishSPEvent",
+         "a hunt's special event, drawn at random (one hunt in two, shown on the way after a further roll)"},
         {"IIAPServiceApi_v2_0/CheckLocalIAPData",
-         "the lobby's entry with a purchase the server has not confirmed"},
-        {"IMissionPointServiceApi/FinishMissionPoint", "a finished mission point's marker on the island"},
-        {"IMissionPointServiceApi/SkipMissionPoint", "a play pushed to a mission point"},
-        {"IPlayerInfoServiceApi/BuyChartUnlock", "the song selection's purchase prompt"},
-        {"IPlayerInfoServiceApi/ResetDailyMusicCoin_Ads", "the daily music coins' reset, the advertisement"},
-        {"IPlayerInfoServiceApi/ResetDailyMusicCoin_Money", "the daily music coins' reset for money"},
-        {"IWorkServiceApi/DoSPChallengeResult", "a special challenge's song result"},
-        {"IWorkServiceApi/DoSPEventResult", "a special event's song result"},
+         "the lobby's entry with a purchase the server has not confirmed: its confirmation failed or the "
+         "game ended before the reply"},
+        {"IWorkServiceApi/DoSPChallengeResult",
+         "a hunt's special challenge, drawn at random (one hunt in two, shown on the way after a further "
+         "roll)"},
     };
     return methods;
 }
@@ -239,6 +319,8 @@ const std::map<std::string, std::string>& Unreachable() {
     static const std::string older = "an older purchase contract; the shop sends IIAPServiceApi_v2_0";
     static const std::string checked = "no caller: the finish call judges the time itself";
     static const std::map<std::string, std::string> unreachable = {
+        {"IBaseServiceApi/DailyMusicCoinLevelUp",
+         "no screen sends it: the daily music coins' limit has no level-up button"},
         {"IIAPServiceApi/BuyGemMoney", older},
         {"IIAPServiceApi/BuyGiftPack", older},
         {"IIAPServiceApi/BuyPlayerHead", older},
@@ -256,6 +338,15 @@ const std::map<std::string, std::string>& Unreachable() {
         {"IHuntAreaServiceApi/CheckHuntAreaFInish", checked},
         {"IMissionPointServiceApi/CheckMissionPointFInish", checked},
         {"IFestivalServiceApi/CheckFestivalEnd", checked},
+        {"IDialogueServiceApi/FinishMainStory",
+         "no caller: a main-story step's end is sent as IDialogueServiceApi/SetMainStoryProgress"},
+        {"IDialogueServiceApi/FinishRandomDrama",
+         "no random drama is placed on an island: LocalSaveDataSystem::Enable_DramaPointRandom is off"},
+        {"IMissionPointServiceApi/SkipMissionPoint",
+         "a mission point's work counts cleared points, not time: a play pushes only explorations, "
+         "upgrades and hunts (CharacterWorkManager::MissionModeOf, SongHandOver)"},
+        {"IWorkServiceApi/DoSPEventResult",
+         "no caller: a special event's choice is sent as IDialogueServiceApi/FinishSPEvent"},
     };
     return unreachable;
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "tests/ui/popups/PopupsFixture.h"
 #include "ui/popups/PopupUI_Message.h"
 #include "ui/popups/PopupUI_OptionsWindow.h"
+#include "ui/services/UiServices.h"
 #include "widgets/WidgetsSetup.h"
 
 namespace {
@@ -176,6 +178,51 @@ TEST_F(ErrorStrategyTest, ShortMusicCoinsAndMoneyShowNoMessage) {
         EXPECT_FALSE(message != nullptr && message->IsShowOrWait());
         EXPECT_EQ(ran, 1);
     }
+}
+
+// The handlers show their messages through the slot the widgets fill: what fills it is what shows.
+class RecordingErrorMessages final : public IErrorMessages {
+public:
+    void DataTransmissionFailed(std::function<void(int)> onChoice) override {
+        shown.push_back("DataTransmissionFailed");
+        onChoice(1);
+    }
+    void ConflictRequest(Action onClose) override {
+        shown.push_back("ConflictRequest");
+        onClose();
+    }
+    void PoorConnection(Action onClose) override {
+        shown.push_back("PoorConnection");
+        onClose();
+    }
+    void Notice(const std::string& table, const std::string& key, Action onClose) override {
+        shown.push_back(table + "/" + key);
+        onClose();
+    }
+    std::vector<std::string> shown;
+};
+
+TEST_F(ErrorStrategyTest, TheHandlersShowTheirMessagesThroughTheErrorMessagesSlot) {
+    auto messages = std::make_shared<RecordingErrorMessages>();
+    UiServices::SetErrorMessages(messages);
+    std::vector<std::string> ran;
+    auto api = [&ran] { ran.push_back("api"); };
+    auto callback = [&ran] { ran.push_back("callback"); };
+    for (const int code : {408, 409, 1001, 1205, 0})
+        IAPIErrorStrategy::GetAPIErrorStrategy(code)->DoError(code, "why", api, callback);
+    for (const int code : {408, 409})
+        IAPIErrorStrategy_IAP::GetAPIErrorStrategy_IAP(code)->DoError(code, "why", api, callback);
+    EXPECT_EQ(messages->shown,
+              (std::vector<std::string>{"DataTransmissionFailed", "ConflictRequest", "GameSettings/CodeUsed",
+                                        "UI/Error_DeviceClock", "PoorConnection", "DataTransmissionFailed",
+                                        "ConflictRequest"}));
+    EXPECT_EQ(ran, (std::vector<std::string>{"api", "callback", "callback", "callback", "callback", "api",
+                                             "callback"}));
+    StepSeconds(0.3);
+    auto* message = Station().FindPopup<PopupUI_Message>();
+    EXPECT_FALSE(message != nullptr && message->IsShowOrWait());
+    auto* window = Station().FindPopup<PopupUI_OptionsWindow>();
+    EXPECT_FALSE(window != nullptr && window->IsShowOrWait());
 }
 
 TEST(IAPFailResultTest, APaymentRefusalGivesTheCodeAndItsText) {

@@ -283,6 +283,25 @@ TEST_F(FeatureAndMissionsTest, ASingerClaimSendsTheProgressReadAtTheTapAndRepeat
     EXPECT_EQ(achievements->claims.size(), claims);
 }
 
+// A second tap on the claim while the first claim's reply is on its way sends nothing (a second claim
+// would be refused as already claimed); once answered, the row is claimed.
+TEST_F(FeatureAndMissionsTest, ATapWhileTheClaimIsOnItsWaySendsNoSecondClaim) {
+    MainUI_PlayerMIssion* screen = Missions();
+    ElementPlayerMIssionProgress* row = screen->Rows[0][0].Get();
+    SetState(row->AchievementID, State::RewardState_Finish);
+    achievements->reply = std::make_shared<engine::TaskCompletionSource<bool>>();
+    row->ClickGet();
+    row->ClickGet();
+    StepFrames(2);
+    row->ClickGet();
+    EXPECT_EQ(achievements->claims.size(), 1u);
+    achievements->reply->SetResult(true);
+    StepFrames(2);
+    EXPECT_EQ(achievements->claims.size(), 1u);
+    EXPECT_EQ(row->TextRewardState->GetText(), "Claimed");
+    EXPECT_TRUE(failures->calls.empty());
+}
+
 TEST_F(FeatureAndMissionsTest, ThreeHundredRowsAreBuiltWithoutAFrameEach) {
     ManyMissions(300);
     auto made = Station().CallMainUI<MainUI_PlayerMIssion>();

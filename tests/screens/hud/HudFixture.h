@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/services/CoreServices.h"
+#include "engine/tasks/TaskCompletionSource.h"
 #include "net/api/APIManager.h"
 #include "net/wire/merge/services/PlayerMissionEvents.h"
 #include "screens/hud/HudSetup.h"
@@ -54,6 +55,8 @@ public:
     };
     std::vector<Claim> claims;
     ServerAPIResult result = ServerAPIResult::Success();
+    // Set: each claim waits for it before it is answered (a reply still on its way).
+    std::shared_ptr<engine::TaskCompletionSource<bool>> reply;
 
     ::IAchievementManager_Getter& IAchievementManager_Getter() override { return *this; }
     PlayerMissionRewardData& GetPlayerMissionRewardData(const std::string& id) override {
@@ -62,6 +65,8 @@ public:
     PlayerInfoData& GetPlayerInfoData() override { return SaveDataSystem::Instance().Get_PlayerInfoData(); }
     engine::Task<ServerAPIResult> GetReward(std::string id, bool isRepeatApi) override {
         claims.push_back({id, -1, isRepeatApi});
+        if (std::shared_ptr<engine::TaskCompletionSource<bool>> waited = reply)
+            co_await waited->Task();
         co_return Apply(id);
     }
     engine::Task<ServerAPIResult> GetReward_Singer(std::string id, int progress, bool isRepeatApi) override {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/scenes/BRIMSceneManager.h"
+#include "engine/base/Platform.h"
 #include "player/api/PlayerGameAPI.h"
 #include "player/profile/DailyMusicCoinRules.h"
 #include "screens/lobby/PopupUI_DailyMusicCoinReset.h"
@@ -13,8 +14,10 @@
 #include "tests/screens/lobby/LobbyFakes.h"
 #include "ui/ads/AdsManager.h"
 #include "ui/ads/DesktopOtherAdsService.h"
+#include "ui/ads/PopupUI_RewardedVideo.h"
 #include "ui/popups/PopupUI_Message.h"
 #include "ui/services/UiServices.h"
+#include "ui/station/ShownLayoutCheck.h"
 #include "widgets/popups/PopupUI_ItemNotEnough.h"
 
 namespace screens_test {
@@ -237,6 +240,26 @@ TEST_F(PopupUI_DailyMusicCoinResetTest, WithoutAnAdTheVideoResetSaysSoAndChanges
     EXPECT_EQ(Profile().DailyMusicCoin, 100);
     EXPECT_EQ(Profile().Ads_DMCReset, 0);
     EXPECT_EQ(closed, 0);
+}
+
+// What the player sees of a reset, the popup and then its stand-in video: nothing lies over another's
+// border.
+TEST_F(PopupUI_DailyMusicCoinResetTest, ThePopupAndItsVideoShowNoLayoutFault) {
+    AdsManager::SetOtherAdsService(
+        std::make_shared<DesktopOtherAdsService>(DesktopOtherAdsService::Mode::Player));
+    AdsManager::Init();
+    const engine::Rect screen{0.0f, 0.0f, static_cast<float>(engine::Platform::ScreenWidth()),
+                              static_cast<float>(engine::Platform::ScreenHeight())};
+    PopupUI_DailyMusicCoinReset* popup = Opened(100);
+    EXPECT_EQ(ShownLayoutCheck::FaultsUnder(popup->GetGameObject(), "PopupUI_DailyMusicCoinReset", screen),
+              std::vector<std::string>{});
+    popup->ClickAdsReset();
+    StepSeconds(0.5);
+    auto* video = Station().FindPopup<PopupUI_RewardedVideo>();
+    ASSERT_NE(video, nullptr);
+    ASSERT_TRUE(video->IsShow());
+    EXPECT_EQ(ShownLayoutCheck::FaultsUnder(video->GetGameObject(), "PopupUI_RewardedVideo", screen),
+              std::vector<std::string>{});
 }
 
 TEST_F(PopupUI_DailyMusicCoinResetTest, AFailureGoesToItsHandlerWhoseGivingUpLeavesForTheLobby) {

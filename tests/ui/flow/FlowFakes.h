@@ -233,6 +233,10 @@ public:
         journal_->Add("update info");
         close = std::move(onClose);
     }
+    void NoticeMessage(const std::string& key, std::function<void()> onClose) override {
+        journal_->Add("notice " + key);
+        close = std::move(onClose);
+    }
     std::function<void()> close;
 
 private:

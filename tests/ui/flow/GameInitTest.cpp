@@ -19,7 +19,6 @@
 #include "core/services/CoreServices.h"
 #include "core/settings/BaseSetting.h"
 #include "core/startup/GameInitSystem.h"
-#include "data/profile/services/ProfileServices.h"
 #include "data/save/store/SaveStrategy_Editor.h"
 #include "engine/base/Platform.h"
 #include "engine/base/Time.h"
@@ -31,6 +30,7 @@
 #include "tests/ui/flow/FlowFixture.h"
 #include "ui/flow/GameInit.h"
 #include "ui/popups/PopupUI_Message.h"
+#include "ui/services/UiServices.h"
 #include "ui/station/UIStation.h"
 
 namespace {
@@ -128,8 +128,10 @@ public:
     }
 };
 
-class RecordingMessages : public IMessageManager {
+class RecordingMessages : public IMessageCatalogue {
 public:
+    engine::Task<void> Error_PoorConnection(std::function<void()>) override { co_return; }
+    void GameUpdateInfo(std::function<void()>) override {}
     void NoticeMessage(const std::string& key, std::function<void()> onClose) override {
         keys.push_back(key);
         close = std::move(onClose);
@@ -143,7 +145,7 @@ TEST_F(GameInitTest, AGroupThatFailsShowsAMessageAndIsLoadedAgainOnceItCloses) {
     FlakySource* flaky = source.get();
     ResourceStation::SetSource(std::move(source));
     auto messages = std::make_shared<RecordingMessages>();
-    ProfileServices::SetMessageManager(messages);
+    UiServices::SetMessages(messages);
 
     StartGame();
     ASSERT_TRUE(StepUntil([&messages] { return !messages->keys.empty(); }, MaxFrames));

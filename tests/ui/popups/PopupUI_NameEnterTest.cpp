@@ -48,6 +48,7 @@ public:
         return engine::CompletedTask();
     }
     void GameUpdateInfo(std::function<void()>) override {}
+    void NoticeMessage(const std::string&, std::function<void()>) override {}
     int poorConnection = 0;
     bool withCallback = false;
 };

@@ -2,15 +2,18 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/settings/PreferenceSystem.h"
 #include "data/profile/services/ProfileServices.h"
+#include "data/profile/services/TutorialPopupService.h"
 #include "data/tables/manager/TableManager.h"
 #include "tests/ui/popups/PopupsFixture.h"
 #include "ui/popups/PopupUIManager.h"
 #include "ui/popups/PopupUI_Tutorial.h"
+#include "ui/services/UiServices.h"
 #include "widgets/popups/PopupUI_TutorialGame.h"
 
 namespace {
@@ -185,7 +188,7 @@ TEST_F(PopupUI_TutorialTest, EveryCloseOfTheGameTutorialRecordsThatItWasSeen) {
 }
 
 TEST_F(PopupUI_TutorialTest, TheManagerOpensTheIslandTutorialForOtherSubsystems) {
-    PopupsSetup::Register();
+    ProfileServices::SetTutorialPopup(std::make_shared<TutorialPopupService>());
     int calls = 0;
     ProfileServices::TutorialPopup().Tutorial(2, [&] { ++calls; });
     StepFrame();
@@ -203,6 +206,32 @@ TEST_F(PopupUI_TutorialTest, TheManagerOpensTheIslandTutorialForOtherSubsystems)
     EXPECT_EQ(calls, 2);
     EXPECT_TRUE(popup->IsHide());
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "Tutorial 99"));
+}
+
+// The page count comes from the tables slot the data layer fills.
+class SevenHasThreePages final : public IFlowTables {
+public:
+    const RemoteConfigDate& RemoteConfig() const override { return config; }
+    std::optional<int> TutorialPages(int tutorialID) const override {
+        if (tutorialID == 7)
+            return 3;
+        return std::nullopt;
+    }
+    RemoteConfigDate config;
+};
+
+TEST_F(PopupUI_TutorialTest, ThePagesComeFromTheTablesSlot) {
+    UiServices::SetTables(std::make_shared<SevenHasThreePages>());
+    int calls = 0;
+    PopupUIManager::Tutorial(7, [&] { ++calls; });
+    StepFrame();
+    auto* popup = Station().FindPopup<PopupUI_Tutorial>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->TutorialID, 7);
+    EXPECT_EQ(popup->MaxPage, 3);
+    PopupUIManager::Tutorial(1, [&] { ++calls; });
+    StepFrame();
+    EXPECT_EQ(calls, 1) << "an id without pages lets the caller go on";
 }
 
 }  // namespace

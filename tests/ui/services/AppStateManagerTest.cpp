@@ -1,5 +1,8 @@
+#include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/pool/DontDestroyManager.h"
@@ -8,8 +11,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/testing/HeadlessFixture.h"
 #include "engine/text/DateTime.h"
-#include "ui/app/AppStateManager.h"
 #include "tests/widgets/support/QuietServices.h"
+#include "ui/app/AppStateManager.h"
+#include "ui/services/UiServices.h"
 
 namespace {
 
@@ -95,6 +99,45 @@ TEST_F(AppStateManagerTest, FocusWithoutARecordedPauseRaisesZero) {
     Backend().SendFocus(true);
     StepFrame();
     EXPECT_EQ(backEvents, std::vector<int>{0});
+}
+
+// The times go through the profile slot the data layer fills: what fills it is what keeps them.
+class RecordingProfile final : public IFlowProfile {
+public:
+    DateTime PauseTime() const override { return pause; }
+    void SavePause(DateTime at) override {
+        calls.push_back("pause");
+        times.push_back(at);
+    }
+    void SaveLeave(DateTime at) override {
+        calls.push_back("leave");
+        times.push_back(at);
+    }
+    std::string NickName() const override { return {}; }
+    void SaveNickName(const std::string&) override {}
+    bool IsReachable() const override { return true; }
+    bool CanUpload() const override { return false; }
+    engine::Task<bool> MainProgressNextLobby(std::function<void(bool)>) override { co_return false; }
+    void SyncActivityTaskTable() override {}
+    DateTime pause;
+    std::vector<std::string> calls;
+    std::vector<DateTime> times;
+};
+
+TEST_F(AppStateManagerTest, TheTimesGoThroughTheProfileSlot) {
+    auto profile = std::make_shared<RecordingProfile>();
+    profile->pause = start.AddSeconds(-42);
+    UiServices::SetProfile(profile);
+    Backend().SendFocus(true);
+    StepFrame();
+    EXPECT_EQ(backEvents, std::vector<int>{42});
+    Backend().SendPause(true);
+    StepFrame();
+    SetNow(start.AddHours(1));
+    GetEngine().Shutdown();
+    EXPECT_EQ(profile->calls, (std::vector<std::string>{"pause", "leave"}));
+    EXPECT_EQ(profile->times, (std::vector<DateTime>{start, start.AddHours(1)}));
+    EXPECT_EQ(Save().Get_PauseTime(), DateTime::MinValue()) << "nothing else writes the save";
 }
 
 TEST_F(AppStateManagerTest, ElapsedSecondsStayInRange) {

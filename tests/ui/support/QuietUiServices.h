@@ -2,8 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "core/scenes/BRIMSceneManager.h"
+#include "data/profile/FlowProfileService.h"
+#include "data/profile/FlowTablesService.h"
 #include "data/profile/LocalSaveDataSystem.h"
 #include "data/save/SaveDataSystem.h"
 #include "data/save/getters/PlayerInfoManager_Getter_Client.h"
@@ -12,12 +15,17 @@
 namespace ui_test {
 
 // The services of the subsystems above the UI framework, as a test that does not compose them needs
-// them: each does the least and closes what it would show at once.
+// them: each does the least and closes what it would show at once; the profile and tables are the
+// data layer's own.
 
 class ClosingMessages final : public IMessageCatalogue {
 public:
     engine::Task<void> Error_PoorConnection(std::function<void()>) override { co_return; }
     void GameUpdateInfo(std::function<void()> onClose) override {
+        if (onClose)
+            onClose();
+    }
+    void NoticeMessage(const std::string&, std::function<void()> onClose) override {
         if (onClose)
             onClose();
     }
@@ -36,7 +44,9 @@ public:
 class SavePlayerInfo final : public IPlayerInfoManager {
 public:
     IPlayerInfoManager_Getter& PlayerInfoManager_Getter() override { return getter_; }
-    engine::Task<ServerAPIResult> SetNickName(std::string, bool) override { co_return ServerAPIResult::Success(); }
+    engine::Task<ServerAPIResult> SetNickName(std::string, bool) override {
+        co_return ServerAPIResult::Success();
+    }
 
 private:
     PlayerInfoManager_Getter_Client getter_;
@@ -77,6 +87,8 @@ inline void FillUiServices() {
     UiServices::SetItemCounts(std::make_shared<SaveItemCounts>());
     UiServices::SetLobbyServices(std::make_shared<QuietLobbyServices>());
     UiServices::SetIslandExit(std::make_shared<LobbyIslandExit>());
+    UiServices::SetProfile(std::make_shared<FlowProfileService>());
+    UiServices::SetTables(std::make_shared<FlowTablesService>());
 }
 
 }  // namespace ui_test

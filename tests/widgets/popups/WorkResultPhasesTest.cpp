@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "core/localization/LocalizationGameManager.h"
+#include "engine/base/Platform.h"
 #include "tests/widgets/popups/PopupTestFixture.h"
+#include "ui/station/ShownLayoutCheck.h"
 #include "widgets/popups/PopupUI_RewardCharacter.h"
 #include "widgets/popups/PopupUI_RewardMissionFinish.h"
 #include "widgets/popups/PopupUI_RewardSong.h"
@@ -117,6 +119,23 @@ TEST_F(WorkResultPhasesTest, PhasesRunCharacterRewardIdleEndAndOnlyIdleTakesTheT
     EXPECT_TRUE(popup->IsHide());
     // Off the island no level-up check runs.
     EXPECT_TRUE(rules->calls.empty());
+}
+
+// A game task's points and clear reward can give more items than one row of the panel holds at full
+// size: the row shrinks to fit, every name inside the panel.
+TEST_F(WorkResultPhasesTest, AFullRewardRowFitsItsPanel) {
+    PopupUI_RewardMissionFinish* popup = Result();
+    std::vector<ItemValueStateData> rewards;
+    for (const int item : {100001, 200001, 200004, 200006, 200012, 100004, 100005, 200014})
+        rewards.emplace_back(item, 2);
+    popup->Show_MissionPoint(Mission(rewards), Exp(10, 40, 10, 90), [] {});
+    ASSERT_TRUE(StepUntil([&] { return popup->State() == eRewardShowNewState::Idle; }, 600));
+    ASSERT_EQ(popup->ElementMissionAward3s.size(), rewards.size());
+    const engine::Rect screen{0.0f, 0.0f, static_cast<float>(engine::Platform::ScreenWidth()),
+                              static_cast<float>(engine::Platform::ScreenHeight())};
+    for (const std::string& fault :
+         ShownLayoutCheck::FaultsUnder(popup->GetGameObject(), "PopupUI_RewardMissionFinish", screen))
+        EXPECT_EQ(fault.find("ElementMissionAward3"), std::string::npos) << fault;
 }
 
 TEST_F(WorkResultPhasesTest, OnTheIslandTheLevelUpCheckRunsAtTheTapAndTheCallbackAtHideEnd) {

@@ -9,9 +9,11 @@
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/base/Event.h"
+#include "ui/services/UiServices.h"
 #include "widgets/popups/PopupRulesBase.h"
 #include "widgets/popups/PopupServices.h"
 #include "widgets/services/AtlasIcons.h"
+#include "widgets/services/ErrorMessagePopups.h"
 #include "widgets/services/WidgetServices.h"
 
 namespace widgets_test {
@@ -103,7 +105,8 @@ public:
     void FakeReduceWhiteGem(int) override {}
     int GetRealStamina(int) override { return 0; }
     int MaxStamina(int) override { return 0; }
-    engine::Task<ServerAPIResult> ExchangeNotEnoughItem(int, std::vector<ItemValueStateData>, int, bool) override {
+    engine::Task<ServerAPIResult> ExchangeNotEnoughItem(int, std::vector<ItemValueStateData>, int,
+                                                        bool) override {
         co_return ServerAPIResult::Success();
     }
     engine::Task<ServerAPIResult> ExchangeNotEnoughItemWhiteGem(int, std::vector<ItemValueStateData>, int,
@@ -134,6 +137,8 @@ inline void FillWidgetServices() {
     WidgetServices::SetIcons(std::make_shared<AtlasIcons>());
     WidgetServices::SetInfoPopups(std::make_shared<NoInfoPopups>());
     PopupServices::SetRules(std::make_shared<QuietPopupRules>());
+    // The widgets' own: the failure strategies' messages as the standard popups.
+    UiServices::SetErrorMessages(std::make_shared<ErrorMessagePopups>());
 }
 
 }  // namespace widgets_test

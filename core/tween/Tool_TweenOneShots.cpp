@@ -2,7 +2,7 @@
 #include <utility>
 #include <vector>
 
-#include "anim/Tool_Tween.h"
+#include "core/tween/Tool_Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Hashtable.h"

@@ -1,4 +1,4 @@
-#include "anim/SpriteGroup.h"
+#include "core/tween/SpriteGroup.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "anim/Tool_Tween.h"
+#include "core/tween/Tool_Tween.h"
 
 #include <any>
 #include <utility>
 
-#include "anim/SpriteGroup.h"
+#include "core/tween/SpriteGroup.h"
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "anim/TweenStyle.h"
+#include "core/tween/TweenStyle.h"
 #include "engine/base/Color.h"
 #include "engine/tween/ScriptEase.h"
 #include "engine/tween/ScriptLoopType.h"

@@ -5,12 +5,12 @@
 #include <functional>
 #include <string_view>
 
-#include "anim/TweenRendererMode.h"
-#include "anim/TweenRestStart.h"
-#include "anim/TweenSetColor.h"
-#include "anim/TweenSetDef.h"
-#include "anim/TweenSetScale.h"
-#include "anim/TweenStyle.h"
+#include "core/tween/TweenRendererMode.h"
+#include "core/tween/TweenRestStart.h"
+#include "core/tween/TweenSetColor.h"
+#include "core/tween/TweenSetDef.h"
+#include "core/tween/TweenSetScale.h"
+#include "core/tween/TweenStyle.h"
 #include "engine/base/Color.h"
 #include "engine/base/Event.h"
 #include "engine/base/Vector3.h"

@@ -1,7 +1,7 @@
 // The track styles of Tool_Tween: how each settings record becomes tween script requests.
 #include <utility>
 
-#include "anim/Tool_Tween.h"
+#include "core/tween/Tool_Tween.h"
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "anim/TweenStyle.h"
+#include "core/tween/TweenStyle.h"
 #include "engine/base/Vector3.h"
 #include "engine/tween/ScriptEase.h"
 #include "engine/tween/ScriptLoopType.h"
