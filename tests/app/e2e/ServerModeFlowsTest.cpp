@@ -343,7 +343,7 @@ const std::vector<FlowRun>& Runs() {
          3600},
         {"PurchaseResent",
          "purchase_resent.script",
-         nullptr,
+         [](nlohmann::json& save) { GiveAccount(save, 100001, 100); },
          0,
          {"IIAPServiceApi_v2_0/CheckLocalIAPData"},
          "",
