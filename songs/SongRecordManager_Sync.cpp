@@ -96,6 +96,8 @@ bool SongRecordManager::MergeSongLibRecord(const std::optional<SongLibRecord>& s
     }
     if (changed) {
         UpdateHighestRating();
+        // The clear, rank and combo totals (the Singer missions' progress) count the merged records.
+        SongDataLibStats();
         SaveSongLibRecord();
     }
     synchronizedUser_ = userId;

@@ -139,6 +139,20 @@ TEST_F(SongRecordSyncTest, TheMergeTakesTheLargerValuesTheHigherRatingAndTheNewe
     EXPECT_TRUE(SongRecordManager::IsSynchronizedFinish());
 }
 
+TEST_F(SongRecordSyncTest, APulledRankSCountsInTheTotalsTheSingerMissionsRead) {
+    SongRecordManager::SongDataLibStats();
+    ASSERT_EQ(SongRecordManager::TotalS[0], 0);
+    SongLibRecord copy;
+    auto played = std::make_shared<SongRecordData>();
+    played->Score = {960000, 0, 0, 0, 0};
+    played->PlayTag = {1, 0, 0, 0, 0};
+    copy.songRecordDatas.Set(1, played);
+    EXPECT_TRUE(SongRecordManager::MergeSongLibRecord(copy, "player-a"));
+    EXPECT_EQ(SongRecordManager::TotalS[0], 1);
+    EXPECT_EQ(SongRecordManager::TotalS[1], 1);
+    EXPECT_EQ(SongRecordManager::TotalClear[0], 1);
+}
+
 TEST_F(SongRecordSyncTest, AnEqualRecentIndexKeepsTheLocalListAndASecondMergeChangesNothing) {
     SongRecordManager::Document().NewRatingTop = {1.0f, 1.5f};
     SongRecordManager::Document().NewRatingIndex = 2;

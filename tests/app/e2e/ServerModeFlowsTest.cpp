@@ -5,6 +5,8 @@
 // reached by a row here or by a named run elsewhere, or no player can reach it from this build.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -13,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/Preferences.h"
 #include "engine/text/DateTime.h"
 #include "net/services/ServiceCatalogue.h"
 #include "tests/net/e2e/ServerModeFixture.h"
@@ -80,6 +83,22 @@ void SpecialPoint(nlohmann::json& save, const nlohmann::json& challenge, const n
     }
 }
 
+// The device keeps a paid avatar whose confirmation never came back, as the shop records it before it
+// sends the purchase.
+void PendingAvatarPurchase(const std::filesystem::path& folder, const std::string&) {
+    engine::Preferences store(folder / "game-data" / "brim" / engine::Preferences::FileName);
+    nlohmann::json profile = nlohmann::json::parse(store.GetString("LocalSaveFile"), nullptr, false);
+    ASSERT_TRUE(profile.is_object()) << "the device keeps its profile";
+    const int64_t seconds = engine::DateTime::UtcNow().ToUnixMilliseconds() / 1000;
+    profile["LocalIAPDatas"] = {{{"ProductID", "head_3"},
+                                 {"TransactionID", "head_3_" + std::to_string(seconds) + "_5f0c2a9e"},
+                                 {"IsSuccess", true},
+                                 {"FailCode", 0},
+                                 {"MapID", 0}}};
+    store.SetString("LocalSaveFile", profile.dump());
+    ASSERT_TRUE(store.LastWriteSucceeded());
+}
+
 // One flow: its script, what the server's state of the new account is given first, how far the clock
 // runs ahead before it (so the day's refreshes are due), and the methods its start must reach; and the
 // flow's next start, when it has one: its script, run once the clock ran ahead again (and the server's
@@ -93,6 +112,9 @@ struct FlowRun {
     std::string next = {};
     double secondsBefore = 0;
     Change between = nullptr;
+    // What the run's start holds besides the server's save, made in the test's folder (the server's
+    // data in "server", the device's in "game-data") for the user.
+    std::function<void(const std::filesystem::path&, const std::string&)> hold = nullptr;
 };
 
 const std::vector<FlowRun>& Runs() {
@@ -363,6 +385,15 @@ const std::vector<FlowRun>& Runs() {
          [](nlohmann::json& save) {
              SpecialPoint(save, nullptr, {{"ChoosetEventID", "OE_0_2"}, {"ChooseResult", 0}});
          }},
+        {"PurchaseResent",
+         "purchase_resent.script",
+         [](nlohmann::json& save) { GiveAccount(save, 100001, 100); },
+         0,
+         {"IIAPServiceApi_v2_0/CheckLocalIAPData"},
+         "",
+         0,
+         nullptr,
+         PendingAvatarPurchase},
     };
     return runs;
 }
@@ -393,9 +424,6 @@ const std::map<std::string, std::string>& ReachedElsewhere() {
 const std::map<std::string, std::string>& NotScriptedYet() {
     static const std::map<std::string, std::string> methods = {
         {"IAchievementServiceApi/GetReward_Singer", "the missions screen's Singer page, a claim"},
-        {"IIAPServiceApi_v2_0/CheckLocalIAPData",
-         "the lobby's entry with a purchase the server has not confirmed: its confirmation failed or the "
-         "game ended before the reply"},
     };
     return methods;
 }
@@ -472,6 +500,8 @@ TEST_P(ServerModeFlowsTest, TheFlowsStartReachesTheMethodsOfItsRow) {
         net_test::ChangeServerSave(folder / "server", user, run.prepare);
     if (run.secondsAhead > 0)
         net_test::PassOnServer(folder / "server", user, run.secondsAhead);
+    if (run.hold)
+        run.hold(folder, user);
     StartServer("server-flow.log");
     ASSERT_EQ(RunGame("flow", InFolder(std::string(BRIM_FLOW_SCRIPTS) + "/" + run.script)), 0) << Log("flow");
     EXPECT_EQ(server->Stop(), 0);
