@@ -104,6 +104,11 @@ function(brim_test name)
     # unoptimised (about a quarter of the sanitizer build's compile time) and run about as fast.
     target_compile_options(${name} PRIVATE -O0)
   endif()
+  if(BRIM_UNITY_TESTS)
+    # Each batch compiles the shared headers once for several sources; every test still registers and runs
+    # on its own.
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${BRIM_UNITY_BATCH})
+  endif()
   brim_needs_content(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()

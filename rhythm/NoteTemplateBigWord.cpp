@@ -1,7 +1,5 @@
 #include "rhythm/NoteTemplateBuilders.h"
 
-// Kept apart from the other builders: the tween component's headers and the animator's both name a
-// Keyframe type of their own.
 #include <string>
 
 #include "core/tween/Tool_Tween.h"

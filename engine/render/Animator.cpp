@@ -17,9 +17,9 @@ float AnimationTrack::Evaluate(float time) const {
     if (time >= keys.back().time)
         return keys.back().value;
     auto after = std::upper_bound(keys.begin(), keys.end(), time,
-                                  [](float t, const Keyframe& key) { return t < key.time; });
-    const Keyframe& b = *after;
-    const Keyframe& a = *(after - 1);
+                                  [](float t, const TrackKey& key) { return t < key.time; });
+    const TrackKey& b = *after;
+    const TrackKey& a = *(after - 1);
     float span = b.time - a.time;
     return span <= 0.0f ? b.value : a.value + (b.value - a.value) * (time - a.time) / span;
 }

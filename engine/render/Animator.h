@@ -15,7 +15,8 @@ namespace engine {
 
 class SpriteRenderer;
 
-struct Keyframe {
+// One key of an AnimationTrack: the value at a time.
+struct TrackKey {
     float time = 0.0f;
     float value = 0.0f;
 };
@@ -23,7 +24,7 @@ struct Keyframe {
 // One animated value: keyframes (sorted by time, linear between them) and where the value goes.
 struct AnimationTrack {
     std::function<void(float)> apply;
-    std::vector<Keyframe> keys;
+    std::vector<TrackKey> keys;
 
     float Evaluate(float time) const;
 };

@@ -21,7 +21,7 @@ using Style = Tool_Tween::Style;
 
 namespace {
 
-constexpr int Linear = engine::ScriptEase::Linear;
+constexpr int LinearEase = engine::ScriptEase::Linear;
 constexpr int FramesPerStep = 12;  // 0.2 s
 
 // Counts the named calls the tween script sends to the object.
@@ -92,7 +92,7 @@ TEST_F(TrackStylesTest, PositionStylesWithEachLoopType) {
             t.MoveSetMode.Mode = c.style;
             t.MoveSetMode.Looptype = c.loop;
             t.MoveSetMode.Time = 0.2f;
-            t.MoveSetMode.EaseType = Linear;
+            t.MoveSetMode.EaseType = LinearEase;
             t.MoveSetMode.Value = {2, 0, 0};
             t.MoveSetMode.Form = {5, 0, 0};
             t.MoveSetMode.To = {3, 0, 0};
@@ -216,7 +216,7 @@ TEST_F(TrackStylesTest, RotationStylesTurnTheObject) {
             t.RotationSetMode.Mode = c.style;
             t.RotationSetMode.Looptype = c.loop;
             t.RotationSetMode.Time = 0.2f;
-            t.RotationSetMode.EaseType = Linear;
+            t.RotationSetMode.EaseType = LinearEase;
             t.RotationSetMode.Value = {0, 0, 10};
             t.RotationSetMode.Form = {0, 0, 60};
             t.RotationSetMode.To = {0, 0, 40};
@@ -275,7 +275,7 @@ TEST_F(TrackStylesTest, ScaleStylesWithRatiosAndPingPongs) {
             t.ScaleSetMode.UseRatio = c.ratio;
             t.ScaleSetMode.PingPongCount = c.pingPong;
             t.ScaleSetMode.Time = 0.2f;
-            t.ScaleSetMode.EaseType = Linear;
+            t.ScaleSetMode.EaseType = LinearEase;
             t.ScaleSetMode.Value = {0.5f, 0.5f, 0.5f};
             t.ScaleSetMode.Form = {0.5f, 0.5f, 0.5f};
             t.ScaleSetMode.To = {1.5f, 1.5f, 1.5f};
@@ -349,7 +349,7 @@ TEST_F(TrackStylesTest, ColourStylesWithPingPongs) {
             t.ColorSetMode.Looptype = c.loop;
             t.ColorSetMode.PingPongCount = c.pingPong;
             t.ColorSetMode.Time = 0.2f;
-            t.ColorSetMode.EaseType = Linear;
+            t.ColorSetMode.EaseType = LinearEase;
             t.ColorSetMode.Form = {1, 0, 0, 0};
             t.ColorSetMode.To = {0, 0, 1, 1};
             t.ColorSetMode.CompleteEvent = true;
@@ -391,7 +391,7 @@ TEST_F(TrackStylesTest, AnExplicitScaleRunTakesItsValuesAndTheRecordsRatio) {
         });
         tween.Scale2End = true;
         int calls = 0;
-        tween.ScaleSet(c.mode, {3, 3, 3}, {0.5f, 0.5f, 0.5f}, 0.2f, ScriptLoopType::None, Linear,
+        tween.ScaleSet(c.mode, {3, 3, 3}, {0.5f, 0.5f, 0.5f}, 0.2f, ScriptLoopType::None, LinearEase,
                        [&] { ++calls; });
         EXPECT_FALSE(tween.Scale2End);
         EXPECT_NEAR(Scale(tween).x, c.atStart, 1e-4f) << static_cast<int>(c.mode);
@@ -432,7 +432,7 @@ TEST_F(TrackStylesTest, AnExplicitColourRunStartsFromTheColourShownWithoutWritin
         });
         tween.ColorValueSet(shown);
         tween.Color2End = true;
-        tween.ColorSet(c.mode, target, form, 0.2f, c.loop, Linear);
+        tween.ColorSet(c.mode, target, form, 0.2f, c.loop, LinearEase);
         const std::string what = std::to_string(static_cast<int>(c.mode));
         EXPECT_FALSE(tween.Color2End);
         EXPECT_EQ(tween.GetColorValue(), shown) << what;  // nothing written before the tween

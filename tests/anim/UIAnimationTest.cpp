@@ -134,16 +134,16 @@ TEST_F(PressRecipeTest, Click1SwellsThenPassesPointNineAndSettles) {
     EXPECT_EQ(calls, 1);
 }
 
-struct TimingCase {
+struct AnimationTimingCase {
     const char* name;
     float timer;
     double total;  // seconds until the callback
 };
 
 TEST_F(PressRecipeTest, RateOneStillCallsBackAfterTheFullTime) {
-    const TimingCase cases[] = {
+    const AnimationTimingCase cases[] = {
         {"Click1 0.3", 0.3f, 0.15 + 0.3}, {"Click1 0", 0.0f, 0.3}, {"Click1 1", 1.0f, 0.8}};
-    for (const TimingCase& c : cases) {
+    for (const AnimationTimingCase& c : cases) {
         calls = 0;
         UIAnimation::Click1(*obj, 1.0f, c.timer, [this] { ++calls; });
         Record(c.total - 1.0 / 60.0);

@@ -9,7 +9,7 @@
 namespace rhythm_test {
 namespace {
 
-constexpr double Frame = 0.01;
+constexpr double ScriptFrame = 0.01;
 
 // The stage's least part: steps the clock, hands the frame's touches to the touch area, steps the
 // notes and releases the rows of a chart as notes when their leads come, each frame.
@@ -58,8 +58,8 @@ protected:
     void SetUp() override {
         PlayFieldFixture::SetUp();
         driver->running = false;
-        SetFrameDelta(Frame);
-        SetFrameTime(Frame);
+        SetFrameDelta(ScriptFrame);
+        SetFrameTime(ScriptFrame);
         stage = &engine::GameObject::Create("FixtureStage").AddComponent<FixtureStage>();
         stage->field = &Field();
         stage->area = area;

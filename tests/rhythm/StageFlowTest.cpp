@@ -11,7 +11,7 @@
 namespace rhythm_test {
 namespace {
 
-constexpr double Step = 1.0 / 60.0;
+constexpr double FrameStep = 1.0 / 60.0;
 
 // Pause, resume, retry and the end of play through the stage's operations, as the play screen
 // calls them, during the lead-in and during play.
@@ -60,11 +60,11 @@ TEST_F(StageFlowTest, TheMusicStartsOnceWhenTheLeadInEndsWithTheClockAtZero) {
     EXPECT_EQ(MGSysteam::NowGameStatus, MGSysteam::GameStatus::Wait);
     ASSERT_TRUE(StepUntilLeadIn());
     const float lead = std::max(stage->NoteDelayTime, stage->FallNoteDelayTime);
-    EXPECT_NEAR(stage->PhaseTimer(), -lead, 2 * Step);
+    EXPECT_NEAR(stage->PhaseTimer(), -lead, 2 * FrameStep);
     ASSERT_TRUE(StepUntilMusic());
     StepFrame();
     ASSERT_EQ(musicStarts.size(), 1u);
-    EXPECT_NEAR(musicStarts[0], 0.0, 2 * Step);
+    EXPECT_NEAR(musicStarts[0], 0.0, 2 * FrameStep);
     EXPECT_EQ(MGSysteam::NowGameStatus, MGSysteam::GameStatus::Run);
 }
 
@@ -83,7 +83,7 @@ TEST_F(StageFlowTest, APauseDuringTheLeadInHoldsItAndTheMusicWaitsForTheResume) 
     ASSERT_TRUE(StepUntilMusic());
     StepFrame();
     ASSERT_EQ(musicStarts.size(), 1u);
-    EXPECT_NEAR(musicStarts[0], 0.0, 3 * Step);
+    EXPECT_NEAR(musicStarts[0], 0.0, 3 * FrameStep);
 }
 
 TEST_F(StageFlowTest, ARetryDuringTheLeadInStartsAgainAndNeverPlaysTheOldLeadInsMusic) {
@@ -102,7 +102,7 @@ TEST_F(StageFlowTest, ARetryDuringTheLeadInStartsAgainAndNeverPlaysTheOldLeadIns
     ASSERT_TRUE(StepUntilMusic());
     StepFrames(30);
     ASSERT_EQ(musicStarts.size(), 1u);
-    EXPECT_NEAR(musicStarts[0], 0.0, 2 * Step);
+    EXPECT_NEAR(musicStarts[0], 0.0, 2 * FrameStep);
 }
 
 TEST_F(StageFlowTest, AQuitDuringTheLeadInLeavesNoMusicNoteOrHitBehind) {
@@ -242,7 +242,7 @@ TEST_F(StageFlowTest, TheTestRunPlaysFromTheMusicsPosition) {
     ASSERT_TRUE(StepUntilMusic(200));
     StepFrame();
     ASSERT_EQ(musicStarts.size(), 1u);
-    EXPECT_NEAR(musicStarts[0], 30.0, 3 * Step);
+    EXPECT_NEAR(musicStarts[0], 30.0, 3 * FrameStep);
     stage->EditStopGame();
     EXPECT_TRUE(MGSysteam::Pause);
     EXPECT_EQ(NotesOnScreen(), 0u);

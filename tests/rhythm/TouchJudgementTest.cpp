@@ -15,7 +15,7 @@
 namespace rhythm_test {
 namespace {
 
-float Above(float value) {
+float JustAbove(float value) {
     return std::nextafter(value, 10.0f);
 }
 float Below(float value) {
@@ -103,7 +103,7 @@ TEST_F(TouchJudgementTest, TouchWindowsAreStrictOnBothSides) {
         {Below(0.20f), 3},
         {0.20f, std::nullopt},
         {-0.20f, std::nullopt},
-        {Above(-0.20f), 3},
+        {JustAbove(-0.20f), 3},
         {-0.19f, 3},
         {1.0f, std::nullopt},
     };

@@ -21,7 +21,7 @@
 namespace shop_test {
 namespace {
 
-bool Contains(const std::vector<int>& list, int value) {
+bool ListHas(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
@@ -116,7 +116,7 @@ TEST_F(ServerPurchaseTest, APurchaseIsPendingOnTheDeviceUntilTheServerConfirmsIt
     EXPECT_TRUE(Pending().empty());
     EXPECT_EQ(StoredProfile().find(record.TransactionID), std::string::npos);
     EXPECT_EQ(Count(ItemManager::FreeGem), 380) << "the server's count replaces the device's";
-    EXPECT_TRUE(Contains(Save().Get_PlayerInfoData().SongUnlockList, 4));
+    EXPECT_TRUE(ListHas(Save().Get_PlayerInfoData().SongUnlockList, 4));
     EXPECT_TRUE(Purchased("SongPack1"));
     EXPECT_FALSE(Waiting());
 }

@@ -20,9 +20,9 @@
 namespace widgets_test {
 namespace {
 
-constexpr int Material = 200001;  // type 1
+constexpr int MaterialItem = 200001;  // type 1
 constexpr int Material2 = 200002;
-constexpr int EquipmentItem = 400001;  // type 3
+constexpr int EquipmentFrameItem = 400001;  // type 3
 constexpr int Money = 100000;
 
 class ItemFramesTest : public WidgetsFixture {
@@ -48,19 +48,19 @@ TEST_F(ItemFramesTest, TheBackgroundIsTintedByTheEquipmentQuality) {
                           {3, {0.8f, 0.0f, 0.0f, 1.0f}},
                           {7, magenta}};  // outside 0 to 3: left as it was
     for (const Case& c : cases) {
-        equipment->Own("E" + std::to_string(c.quality), EquipmentItem, c.quality);
+        equipment->Own("E" + std::to_string(c.quality), EquipmentFrameItem, c.quality);
         frame->ImageFrameBack->SetColor(magenta);
         frame->SetData_Equipage("E" + std::to_string(c.quality));
         EXPECT_TRUE(SameColor(frame->ImageFrameBack->GetColor(), c.color)) << "quality " << c.quality;
-        EXPECT_EQ(frame->ItemID(), EquipmentItem);
+        EXPECT_EQ(frame->ItemID(), EquipmentFrameItem);
         EXPECT_EQ(frame->EquipageID(), "E" + std::to_string(c.quality));
     }
     // An item fill goes back to the common colour and forgets the piece.
-    frame->SetData_Item(Material);
+    frame->SetData_Item(MaterialItem);
     EXPECT_TRUE(SameColor(frame->ImageFrameBack->GetColor(), frame->QualityColor_Common));
     EXPECT_EQ(frame->EquipageID(), "");
     StepFrames(2);
-    EXPECT_EQ(SpriteName(frame->ImageIcon.Get()), "item:" + std::to_string(Material));
+    EXPECT_EQ(SpriteName(frame->ImageIcon.Get()), "item:" + std::to_string(MaterialItem));
 }
 
 TEST_F(ItemFramesTest, TheQualityBadgeShowsForEquipmentOnlyWithTheSavedQuality) {
@@ -68,7 +68,7 @@ TEST_F(ItemFramesTest, TheQualityBadgeShowsForEquipmentOnlyWithTheSavedQuality) 
     for (int q = 0; q < 4; ++q)
         frame->SpritesQuality[static_cast<size_t>(q)] = FakeIcons::Named("quality" + std::to_string(q));
     for (int quality : {0, 1, 2, 3}) {
-        equipment->Own("P", EquipmentItem, quality);
+        equipment->Own("P", EquipmentFrameItem, quality);
         frame->SetEquipage("P");
         StepFrames(2);
         EXPECT_TRUE(frame->ImageQuality->GetGameObject().ActiveSelf()) << quality;
@@ -76,19 +76,19 @@ TEST_F(ItemFramesTest, TheQualityBadgeShowsForEquipmentOnlyWithTheSavedQuality) 
     }
     // The quality read when the icon arrives, not when the fill started.
     icons->hold = true;
-    equipment->Own("P", EquipmentItem, 1);
+    equipment->Own("P", EquipmentFrameItem, 1);
     frame->SetEquipage("P");
-    equipment->Own("P", EquipmentItem, 3);
+    equipment->Own("P", EquipmentFrameItem, 3);
     icons->Deliver(0);
     StepFrames(2);
     EXPECT_EQ(SpriteName(frame->ImageQuality.Get()), "quality3");
     icons->hold = false;
     // An item fill hides the badge and keeps the piece's id.
-    frame->SetItem(Material);
+    frame->SetItem(MaterialItem);
     StepFrames(2);
     EXPECT_FALSE(frame->ImageQuality->GetGameObject().ActiveSelf());
     EXPECT_EQ(frame->EquipageID(), "P");
-    EXPECT_EQ(frame->ItemID(), Material);
+    EXPECT_EQ(frame->ItemID(), MaterialItem);
     frame->SetEmpty();
     EXPECT_EQ(frame->ItemID(), 0);
     EXPECT_EQ(frame->ImageItem->GetColor().a, 0.0f);
@@ -100,7 +100,7 @@ TEST_F(ItemFramesTest, TheSlotOutlineShowsRarityAndTheLevelOnlyWhenAsked) {
     slot->SpriteNone = FakeIcons::Named("none");
     for (int q = 0; q < 4; ++q)
         slot->SpritesRare[static_cast<size_t>(q)] = FakeIcons::Named("rare" + std::to_string(q));
-    equipment->Own("S", EquipmentItem, 2, 3);
+    equipment->Own("S", EquipmentFrameItem, 2, 3);
     struct Case {
         int level;
         const char* shown;
@@ -139,7 +139,7 @@ TEST_F(ItemFramesTest, TheEquipmentPlateShowsAPlusWhenEmptyAndTheNamedLevelOther
     EXPECT_FALSE(frame->ImageItem->GetGameObject().ActiveSelf());
     EXPECT_FALSE(frame->ObjNameBack->ActiveSelf());
     EXPECT_EQ(Text(frame->TextItemName), "kept");
-    equipment->Own("Q", EquipmentItem, 1, 2);
+    equipment->Own("Q", EquipmentFrameItem, 1, 2);
     frame->SetData("Q", 2);
     StepFrames(2);
     EXPECT_FALSE(frame->ObjPlus->ActiveSelf());
@@ -153,8 +153,8 @@ TEST_F(ItemFramesTest, TheHaveNeedLabelFollowsTheInventoryEvents) {
     auto* frame = Make<ElementItemFrame2>("ElementItemFrame2");
     ASSERT_NE(frame, nullptr);
     const std::string red3of5 = "<color=#FF0000>3</color>/5";
-    inventory->counts[{0, Material}] = 3;
-    frame->SetData(Material, 5);
+    inventory->counts[{0, MaterialItem}] = 3;
+    frame->SetData(MaterialItem, 5);
     StepFrames(2);
     EXPECT_EQ(Text(frame->TextNeedCount), red3of5);
 
@@ -166,10 +166,10 @@ TEST_F(ItemFramesTest, TheHaveNeedLabelFollowsTheInventoryEvents) {
     const Step steps[] = {
         {"another item changes", [&] { inventory->Change(0, Material2, 9); }, red3of5},
         {"money changes", [&] { inventory->moneyCount.Invoke(999); }, red3of5},
-        {"the item reaches the need", [&] { inventory->Change(0, Material, 5); }, "5/5"},
-        {"the item on another island", [&] { inventory->Change(2, Material, 1); },
+        {"the item reaches the need", [&] { inventory->Change(0, MaterialItem, 5); }, "5/5"},
+        {"the item on another island", [&] { inventory->Change(2, MaterialItem, 1); },
          "<color=#FF0000>1</color>/5"},
-        {"above the need", [&] { inventory->Change(0, Material, 8); }, "8/5"},
+        {"above the need", [&] { inventory->Change(0, MaterialItem, 8); }, "8/5"},
     };
     for (const Step& step : steps) {
         step.act();
@@ -184,28 +184,28 @@ TEST_F(ItemFramesTest, TheHaveNeedLabelFollowsTheInventoryEvents) {
     EXPECT_EQ(Text(frame->TextNeedCount), "100");
     inventory->moneyCount.Invoke(99);
     EXPECT_EQ(Text(frame->TextNeedCount), "<color=#FF0000>100</color>");
-    frame->SetData(EquipmentItem, 1);
+    frame->SetData(EquipmentFrameItem, 1);
     StepFrames(2);
     EXPECT_EQ(Text(frame->TextNeedCount), "<color=#FF0000>1</color>");
-    inventory->Change(0, EquipmentItem, 1);
+    inventory->Change(0, EquipmentFrameItem, 1);
     EXPECT_EQ(Text(frame->TextNeedCount), "1");
 
     // A hidden frame follows too.
     frame->GetGameObject().SetActive(false);
-    inventory->Change(0, EquipmentItem, 0);
+    inventory->Change(0, EquipmentFrameItem, 0);
     EXPECT_EQ(Text(frame->TextNeedCount), "<color=#FF0000>1</color>");
 }
 
 TEST_F(ItemFramesTest, ThePreviewFrameFollowsThePreviewInventory) {
     auto* frame = Make<ElementItemFrame2_Fake>("ElementItemFrame2_Fake");
-    inventory->preview[Material] = 2;
-    inventory->counts[{0, Material}] = 50;
-    frame->SetData(Material, 4);
+    inventory->preview[MaterialItem] = 2;
+    inventory->counts[{0, MaterialItem}] = 50;
+    frame->SetData(MaterialItem, 4);
     StepFrames(2);
     EXPECT_EQ(Text(frame->TextNeedCount), "<color=#FF0000>2</color>/4");
-    inventory->Change(0, Material, 60);  // the real inventory is not what it shows
+    inventory->Change(0, MaterialItem, 60);  // the real inventory is not what it shows
     EXPECT_EQ(Text(frame->TextNeedCount), "<color=#FF0000>2</color>/4");
-    inventory->itemCountFake.Invoke(Material, 4);
+    inventory->itemCountFake.Invoke(MaterialItem, 4);
     EXPECT_EQ(Text(frame->TextNeedCount), "4/4");
     inventory->preview[Money] = 10;
     frame->SetData(Money, 20);
@@ -221,8 +221,8 @@ TEST_F(ItemFramesTest, ADestroyedFrameLeavesTheInventoryEvents) {
     auto* frame = Make<ElementItemFrame2>("ElementItemFrame2");
     auto* preview = Make<ElementItemFrame2_Fake>("ElementItemFrame2_Fake");
     ASSERT_TRUE(frame && preview);
-    frame->SetData(Material, 5);
-    preview->SetData(Material, 5);
+    frame->SetData(MaterialItem, 5);
+    preview->SetData(MaterialItem, 5);
     StepFrames(2);
     EXPECT_EQ(inventory->itemCount.ListenerCount(), 1u);
     EXPECT_EQ(inventory->moneyCount.ListenerCount(), 1u);
@@ -235,9 +235,9 @@ TEST_F(ItemFramesTest, ADestroyedFrameLeavesTheInventoryEvents) {
     EXPECT_EQ(inventory->moneyCount.ListenerCount(), 0u);
     EXPECT_EQ(inventory->itemCountFake.ListenerCount(), 0u);
     EXPECT_EQ(inventory->moneyCountFake.ListenerCount(), 0u);
-    inventory->Change(0, Material, 6);
+    inventory->Change(0, MaterialItem, 6);
     inventory->moneyCount.Invoke(1);
-    inventory->itemCountFake.Invoke(Material, 6);
+    inventory->itemCountFake.Invoke(MaterialItem, 6);
     inventory->moneyCountFake.Invoke(1);
 }
 
@@ -246,9 +246,9 @@ TEST_F(ItemFramesTest, AnIconThatArrivesAfterARefillIsDropped) {
     icons->hold = true;
     auto* frame = Make<ElementItemFrame1>("ElementItemFrame1");
     auto* material = Make<ElementItemFrame2>("ElementItemFrame2");
-    frame->SetItem(Material);
+    frame->SetItem(MaterialItem);
     frame->SetItem(Material2);
-    material->SetData(Material, 5);
+    material->SetData(MaterialItem, 5);
     material->SetData(Material2, 7);
     ASSERT_EQ(icons->pending.size(), 4u);
     // The latest fills' icons first, then the earlier ones.
@@ -262,7 +262,7 @@ TEST_F(ItemFramesTest, AnIconThatArrivesAfterARefillIsDropped) {
     EXPECT_EQ(SpriteName(material->ImageItem.Get()), "item:" + std::to_string(Material2));
     EXPECT_EQ(Text(material->TextNeedCount), "<color=#FF0000>0</color>/7");
     // A frame destroyed before its icon arrives takes nothing.
-    frame->SetItem(Material);
+    frame->SetItem(MaterialItem);
     engine::ObjectDestroyer::DestroyImmediate(frame->GetGameObject());
     icons->Deliver(4);
     StepFrames(2);
@@ -295,17 +295,18 @@ TEST_F(ItemFramesTest, ALongPressOfHalfASecondOpensTheItemInformation) {
         bool opens;
     };
     const Case cases[] = {
-        {"frame, held 0.6 s", [&](int id) { frame->SetData_Item(id); }, frame, frame, Material, 0.6, true},
-        {"frame, released at 0.4 s", [&](int id) { frame->SetData_Item(id); }, frame, frame, Material, 0.4,
-         false},
+        {"frame, held 0.6 s", [&](int id) { frame->SetData_Item(id); }, frame, frame, MaterialItem, 0.6,
+         true},
+        {"frame, released at 0.4 s", [&](int id) { frame->SetData_Item(id); }, frame, frame, MaterialItem,
+         0.4, false},
         {"frame, an id outside the table", [&](int id) { frame->SetData_Item(id); }, frame, frame, 123, 0.6,
          false},
         {"frame1, 90000", [&](int id) { frame1->SetItem(id); }, frame1, frame1, 90000, 0.6, true},
         {"frame1, 89999 held a second", [&](int id) { frame1->SetItem(id); }, frame1, frame1, 89999, 1.0,
          false},
         {"frame1_2", [&](int id) { frame12->SetItem(id, 1); }, frame12, frame12, 89999, 0.6, true},
-        {"frame2", [&](int id) { frame2->SetData(id, 1); }, frame2, frame2, Material, 0.6, true},
-        {"frame5", [&](int id) { frame5->SetData(id); }, frame5, frame5, Material, 0.6, true},
+        {"frame2", [&](int id) { frame2->SetData(id, 1); }, frame2, frame2, MaterialItem, 0.6, true},
+        {"frame5", [&](int id) { frame5->SetData(id); }, frame5, frame5, MaterialItem, 0.6, true},
     };
     for (const Case& c : cases) {
         popups->opened.clear();
@@ -325,7 +326,7 @@ TEST_F(ItemFramesTest, ALongPressOfHalfASecondOpensTheItemInformation) {
 
 TEST_F(ItemFramesTest, APressRefillAndASecondPressLeaveOneTimerForTheLatestItem) {
     auto* frame = Make<ElementItemFrame>("ElementItemFrame");
-    frame->SetData_Item(Material);
+    frame->SetData_Item(MaterialItem);
     frame->OnPointerDown(pointer);
     StepSeconds(0.3);
     frame->OnPointerDown(pointer);  // restarts the half second
@@ -347,9 +348,9 @@ TEST_F(ItemFramesTest, APressRefillAndASecondPressLeaveOneTimerForTheLatestItem)
 
 TEST_F(ItemFramesTest, TheBareIconFrameEmptiesToTransparent) {
     auto* frame = Make<ElementItemFrame3>("ElementItemFrame3");
-    frame->SetData(Material);
+    frame->SetData(MaterialItem);
     StepFrames(2);
-    EXPECT_EQ(SpriteName(frame->ImageItem.Get()), "item:" + std::to_string(Material));
+    EXPECT_EQ(SpriteName(frame->ImageItem.Get()), "item:" + std::to_string(MaterialItem));
     EXPECT_EQ(frame->ImageItem->GetColor().a, 1.0f);
     frame->SetEmpty();
     EXPECT_EQ(frame->ItemID(), 0);

@@ -24,9 +24,9 @@
 namespace account_test {
 namespace {
 
-constexpr const char* kKey = "development-signing-key-0123456789abcdef";
-constexpr const char* kEmail = "Wren@Isle.example";
-constexpr const char* kPassword = "Tide-Pass-42";
+constexpr const char* kIdentityKey = "development-signing-key-0123456789abcdef";
+constexpr const char* kIdentityEmail = "Wren@Isle.example";
+constexpr const char* kIdentityPassword = "Tide-Pass-42";
 
 class LocalIdentityServiceTest : public net_test::NetFixture {
 protected:
@@ -40,7 +40,7 @@ protected:
         service.reset();
         LocalIdentityService::Options options;
         options.folder = folder;
-        options.signingKey = kKey;
+        options.signingKey = kIdentityKey;
         options.passwordIterations = 1000;
         service = std::make_unique<LocalIdentityService>(options);
     }
@@ -64,7 +64,8 @@ protected:
 };
 
 TEST_F(LocalIdentityServiceTest, AccountsAreCreatedAndSignedInByEmailWithTheServicesCodes) {
-    const IdentityOutcome created = Wait(service->CreateUserWithEmailAndPassword(kEmail, kPassword));
+    const IdentityOutcome created =
+        Wait(service->CreateUserWithEmailAndPassword(kIdentityEmail, kIdentityPassword));
     ASSERT_TRUE(created.Succeeded());
     const std::string id = UserIdOf(created);
     EXPECT_EQ(id.size(), 28u);
@@ -77,12 +78,12 @@ TEST_F(LocalIdentityServiceTest, AccountsAreCreatedAndSignedInByEmailWithTheServ
         int code;
     };
     const std::vector<Case> signIns = {
-        {"the same account, any case", "wren@isle.EXAMPLE", kPassword, 0},
-        {"a wrong password", kEmail, "Tide-Pass-43", IdentityErrorCode::WrongPassword},
-        {"no such user", "ash@isle.example", kPassword, IdentityErrorCode::UserNotFound},
-        {"no address", "", kPassword, IdentityErrorCode::MissingEmail},
-        {"a bad address", "wren-at-isle", kPassword, IdentityErrorCode::InvalidEmail},
-        {"no password", kEmail, "", IdentityErrorCode::MissingPassword},
+        {"the same account, any case", "wren@isle.EXAMPLE", kIdentityPassword, 0},
+        {"a wrong password", kIdentityEmail, "Tide-Pass-43", IdentityErrorCode::WrongPassword},
+        {"no such user", "ash@isle.example", kIdentityPassword, IdentityErrorCode::UserNotFound},
+        {"no address", "", kIdentityPassword, IdentityErrorCode::MissingEmail},
+        {"a bad address", "wren-at-isle", kIdentityPassword, IdentityErrorCode::InvalidEmail},
+        {"no password", kIdentityEmail, "", IdentityErrorCode::MissingPassword},
     };
     Restart();
     for (const Case& c : signIns) {
@@ -102,13 +103,14 @@ TEST_F(LocalIdentityServiceTest, AccountsAreCreatedAndSignedInByEmailWithTheServ
 }
 
 TEST_F(LocalIdentityServiceTest, TheDocumentIsTheOwnersAndHoldsASaltedSlowHashButNoPasswordOrToken) {
-    const IdentityOutcome first = Wait(service->CreateUserWithEmailAndPassword(kEmail, kPassword));
+    const IdentityOutcome first =
+        Wait(service->CreateUserWithEmailAndPassword(kIdentityEmail, kIdentityPassword));
     const IdentityOutcome second =
-        Wait(service->CreateUserWithEmailAndPassword("ash@isle.example", kPassword));
+        Wait(service->CreateUserWithEmailAndPassword("ash@isle.example", kIdentityPassword));
     engine::Task<std::string> request = first.user->GetIdToken(false);
     const std::string token = Await(request);
     const std::string text = Document();
-    EXPECT_EQ(text.find(kPassword), std::string::npos);
+    EXPECT_EQ(text.find(kIdentityPassword), std::string::npos);
     EXPECT_EQ(text.find(token), std::string::npos);
     EXPECT_NE(text.find("PBKDF2-HMAC-SHA256"), std::string::npos);
     struct stat info {};
@@ -132,14 +134,14 @@ TEST_F(LocalIdentityServiceTest, TheDevicesGuestSurvivesARestartUntilSignOutAndC
     EXPECT_EQ(UserIdOf(Wait(service->SignInAnonymously())), guest) << "the session of this device";
 
     const IdentityOutcome linked =
-        Wait(service->LinkWithCredential(IdentityCredential::Email(kEmail, kPassword)));
+        Wait(service->LinkWithCredential(IdentityCredential::Email(kIdentityEmail, kIdentityPassword)));
     ASSERT_TRUE(linked.Succeeded());
     EXPECT_EQ(UserIdOf(linked), guest) << "the guest's own account";
-    EXPECT_EQ(
-        CodeOf(Wait(service->LinkWithCredential(IdentityCredential::Email("ash@isle.example", kPassword)))),
-        IdentityErrorCode::ProviderAlreadyLinked);
+    EXPECT_EQ(CodeOf(Wait(service->LinkWithCredential(
+                  IdentityCredential::Email("ash@isle.example", kIdentityPassword)))),
+              IdentityErrorCode::ProviderAlreadyLinked);
     Restart();
-    EXPECT_EQ(UserIdOf(Wait(service->SignInWithEmailAndPassword(kEmail, kPassword))), guest);
+    EXPECT_EQ(UserIdOf(Wait(service->SignInWithEmailAndPassword(kIdentityEmail, kIdentityPassword))), guest);
     EXPECT_NE(UserIdOf(Wait(service->SignInAnonymously())), guest) << "a bound guest is no guest any more";
 
     const std::string second = service->CurrentUser()->UserId();
@@ -149,12 +151,14 @@ TEST_F(LocalIdentityServiceTest, TheDevicesGuestSurvivesARestartUntilSignOutAndC
 }
 
 TEST_F(LocalIdentityServiceTest, LinksNeedASignedInUserAFreeAddressAndAnEmailCredential) {
-    EXPECT_EQ(CodeOf(Wait(service->LinkWithCredential(IdentityCredential::Email(kEmail, kPassword)))),
+    EXPECT_EQ(CodeOf(Wait(
+                  service->LinkWithCredential(IdentityCredential::Email(kIdentityEmail, kIdentityPassword)))),
               IdentityErrorCode::NoSignedInUser);
-    Wait(service->CreateUserWithEmailAndPassword(kEmail, kPassword));
+    Wait(service->CreateUserWithEmailAndPassword(kIdentityEmail, kIdentityPassword));
     Wait(service->SignInAnonymously());
-    EXPECT_EQ(CodeOf(Wait(service->LinkWithCredential(IdentityCredential::Email(kEmail, "Other-Pass-1")))),
-              IdentityErrorCode::EmailAlreadyInUse);
+    EXPECT_EQ(
+        CodeOf(Wait(service->LinkWithCredential(IdentityCredential::Email(kIdentityEmail, "Other-Pass-1")))),
+        IdentityErrorCode::EmailAlreadyInUse);
     for (const IdentityCredential& provider :
          {IdentityCredential::Facebook("t"), IdentityCredential::Google("i", "a"),
           IdentityCredential::Twitter("t", "s"),
@@ -168,14 +172,15 @@ TEST_F(LocalIdentityServiceTest, LinksNeedASignedInUserAFreeAddressAndAnEmailCre
 }
 
 TEST_F(LocalIdentityServiceTest, TokensAreSignedWithTheKeyExpireAndEndWithTheAccount) {
-    const IdentityOutcome created = Wait(service->CreateUserWithEmailAndPassword(kEmail, kPassword));
+    const IdentityOutcome created =
+        Wait(service->CreateUserWithEmailAndPassword(kIdentityEmail, kIdentityPassword));
     engine::Task<std::string> request = created.user->GetIdToken(false);
     const std::string token = Await(request);
-    const auto claims = IdentityToken::Verify(token, kKey, IdentityToken::Now());
+    const auto claims = IdentityToken::Verify(token, kIdentityKey, IdentityToken::Now());
     ASSERT_TRUE(claims);
     EXPECT_EQ(claims->userId, UserIdOf(created));
     EXPECT_EQ(claims->expiresAt - claims->issuedAt, 3600);
-    EXPECT_FALSE(IdentityToken::Verify(token, kKey, claims->expiresAt)) << "expired";
+    EXPECT_FALSE(IdentityToken::Verify(token, kIdentityKey, claims->expiresAt)) << "expired";
     EXPECT_FALSE(IdentityToken::Verify(token, "another-signing-key-0123456789abcdef", IdentityToken::Now()));
     engine::Task<std::string> again = created.user->GetIdToken(false);
     EXPECT_EQ(Await(again), token) << "a current token is not issued anew";
@@ -184,15 +189,15 @@ TEST_F(LocalIdentityServiceTest, TokensAreSignedWithTheKeyExpireAndEndWithTheAcc
     EXPECT_EQ(service->CurrentUser(), nullptr);
     engine::Task<std::string> refreshed = created.user->GetIdToken(true);
     EXPECT_THROW(Await(refreshed), std::exception) << "no token for a deleted account";
-    EXPECT_EQ(CodeOf(Wait(service->SignInWithEmailAndPassword(kEmail, kPassword))),
+    EXPECT_EQ(CodeOf(Wait(service->SignInWithEmailAndPassword(kIdentityEmail, kIdentityPassword))),
               IdentityErrorCode::UserNotFound);
     EXPECT_EQ(CodeOf(Wait(service->DeleteCurrentUser())), IdentityErrorCode::NoSignedInUser);
 }
 
 TEST_F(LocalIdentityServiceTest, AResetMailIsAnsweredLikeTheHostedServiceAndSendsNothing) {
-    Wait(service->CreateUserWithEmailAndPassword(kEmail, kPassword));
+    Wait(service->CreateUserWithEmailAndPassword(kIdentityEmail, kIdentityPassword));
     engine::LogCapture log;
-    EXPECT_TRUE(Wait(service->SendPasswordResetEmail(kEmail)).Succeeded());
+    EXPECT_TRUE(Wait(service->SendPasswordResetEmail(kIdentityEmail)).Succeeded());
     EXPECT_EQ(CodeOf(Wait(service->SendPasswordResetEmail("ash@isle.example"))),
               IdentityErrorCode::UserNotFound);
     EXPECT_EQ(CodeOf(Wait(service->SendPasswordResetEmail("ash"))), IdentityErrorCode::InvalidEmail);
@@ -200,23 +205,23 @@ TEST_F(LocalIdentityServiceTest, AResetMailIsAnsweredLikeTheHostedServiceAndSend
 }
 
 TEST_F(LocalIdentityServiceTest, AnUnreadableDocumentIsKeptAsideAndTheServiceStartsEmpty) {
-    Wait(service->CreateUserWithEmailAndPassword(kEmail, kPassword));
+    Wait(service->CreateUserWithEmailAndPassword(kIdentityEmail, kIdentityPassword));
     const std::filesystem::path file = folder / LocalIdentityStore::FileName;
     std::ofstream(file, std::ios::trunc) << R"({"Users": [{"UserId": 5}]})";
     Restart();
-    EXPECT_EQ(CodeOf(Wait(service->SignInWithEmailAndPassword(kEmail, kPassword))),
+    EXPECT_EQ(CodeOf(Wait(service->SignInWithEmailAndPassword(kIdentityEmail, kIdentityPassword))),
               IdentityErrorCode::UserNotFound);
     EXPECT_EQ(engine::KeptAside::Newest(file), R"({"Users": [{"UserId": 5}]})");
-    EXPECT_TRUE(Wait(service->CreateUserWithEmailAndPassword(kEmail, kPassword)).Succeeded());
+    EXPECT_TRUE(Wait(service->CreateUserWithEmailAndPassword(kIdentityEmail, kIdentityPassword)).Succeeded());
 }
 
 TEST_F(LocalIdentityServiceTest, ADocumentFoundReadableByOthersIsNarrowedAtTheNextStart) {
-    Wait(service->CreateUserWithEmailAndPassword(kEmail, kPassword));
+    Wait(service->CreateUserWithEmailAndPassword(kIdentityEmail, kIdentityPassword));
     const std::filesystem::path file = folder / LocalIdentityStore::FileName;
     ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
     ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
     Restart();
-    EXPECT_TRUE(Wait(service->SignInWithEmailAndPassword(kEmail, kPassword)).Succeeded());
+    EXPECT_TRUE(Wait(service->SignInWithEmailAndPassword(kIdentityEmail, kIdentityPassword)).Succeeded());
     struct stat info {};
     ASSERT_EQ(::stat(file.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
@@ -226,7 +231,7 @@ TEST_F(LocalIdentityServiceTest, ADocumentFoundReadableByOthersIsNarrowedAtTheNe
 
 // Renamed aside whole: the next account written would otherwise replace every account in it.
 TEST_F(LocalIdentityServiceTest, ADocumentThatCannotBeReadIsKeptAsideBeforeTheNextWrite) {
-    Wait(service->CreateUserWithEmailAndPassword(kEmail, kPassword));
+    Wait(service->CreateUserWithEmailAndPassword(kIdentityEmail, kIdentityPassword));
     const std::filesystem::path file = folder / LocalIdentityStore::FileName;
     const std::string before = Document();
     engine::TextFile::SetFault([file](engine::TextFile::Operation op, const std::filesystem::path& path) {
@@ -234,14 +239,15 @@ TEST_F(LocalIdentityServiceTest, ADocumentThatCannotBeReadIsKeptAsideBeforeTheNe
     });
     Restart();
     const bool created =
-        Wait(service->CreateUserWithEmailAndPassword("ash@isle.example", kPassword)).Succeeded();
+        Wait(service->CreateUserWithEmailAndPassword("ash@isle.example", kIdentityPassword)).Succeeded();
     engine::TextFile::SetFault(nullptr);
     EXPECT_TRUE(created);
     EXPECT_EQ(engine::KeptAside::Newest(file), before);
 }
 
 TEST_F(LocalIdentityServiceTest, WrappedErrorsReadAsTheirInnermostServiceError) {
-    const IdentityOutcome wrong = Wait(service->SignInWithEmailAndPassword(kEmail, kPassword));
+    const IdentityOutcome wrong =
+        Wait(service->SignInWithEmailAndPassword(kIdentityEmail, kIdentityPassword));
     try {
         std::rethrow_exception(wrong.error);
     } catch (const IdentityException&) {

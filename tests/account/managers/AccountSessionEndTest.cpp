@@ -21,7 +21,7 @@
 namespace account_test {
 namespace {
 
-constexpr const char* kPassword = "Tide-Pass-42";
+constexpr const char* kSessionPassword = "Tide-Pass-42";
 
 // A channel that never answers (until the call is dropped).
 class SilentChannel final : public net::IRpcChannel {
@@ -51,7 +51,7 @@ protected:
 
     // A player signed in by e-mail with a stored save, profile, password and song records.
     void SignedInWithData() {
-        Accounts().LoginAccount_Email("wren@isle.example", kPassword, false, nullptr).Forget();
+        Accounts().LoginAccount_Email("wren@isle.example", kSessionPassword, false, nullptr).Forget();
         Settle();
         ASSERT_NE(Accounts().AuthUser(), nullptr);
         engine::Task<void> loaded = SaveDataSystem::Instance().Load("user-1");
@@ -60,7 +60,7 @@ protected:
         PreferenceSystem::SetSongLibRecordFile(R"({"records":[]})");
         ASSERT_TRUE(std::filesystem::exists(SaveFile()));
         ASSERT_FALSE(PreferenceSystem::SaveLocalGameFile().empty());
-        ASSERT_EQ(credentials->Get(CredentialStore::EmailPasswordEntry), kPassword);
+        ASSERT_EQ(credentials->Get(CredentialStore::EmailPasswordEntry), kSessionPassword);
         identity->requests.clear();
     }
     std::filesystem::path SaveFile() const { return Folder() / "BRIM_Save.json"; }
@@ -82,7 +82,7 @@ protected:
         EXPECT_TRUE(std::filesystem::exists(SaveFile()));
         EXPECT_FALSE(PreferenceSystem::SaveLocalGameFile().empty());
         EXPECT_FALSE(PreferenceSystem::SongLibRecordFile().empty());
-        EXPECT_EQ(credentials->Get(CredentialStore::EmailPasswordEntry), kPassword);
+        EXPECT_EQ(credentials->Get(CredentialStore::EmailPasswordEntry), kSessionPassword);
     }
 
     // The server-mode manager on a channel that answers DeleteUser with `reply`.
@@ -155,7 +155,7 @@ TEST_F(AccountSessionEndTest, ServerDeletionSendsDeleteUserThenDeletesTheIdentit
     ok.IsSuccess = true;
     auto channel = UseServer(ok);
     // The server manager is a new slot: the signed-in user is the one it signs in itself.
-    Accounts().LoginAccount_Email("wren@isle.example", kPassword, false, nullptr).Forget();
+    Accounts().LoginAccount_Email("wren@isle.example", kSessionPassword, false, nullptr).Forget();
     Settle();
     identity->requests.clear();
 
@@ -182,7 +182,7 @@ TEST_F(AccountSessionEndTest, ARefusedServerDeletionWipesNothingAndARepeatCarrie
     refused.FailCode = 409;
     refused.FailMessage = "busy";
     auto channel = UseServer(refused);
-    Accounts().LoginAccount_Email("wren@isle.example", kPassword, false, nullptr).Forget();
+    Accounts().LoginAccount_Email("wren@isle.example", kSessionPassword, false, nullptr).Forget();
     Settle();
     identity->requests.clear();
 
@@ -208,7 +208,7 @@ TEST_F(AccountSessionEndTest, AServerDeletionThatTimesOutFailsWith408AndWipesNot
     chooser->accounts = std::make_shared<AccountManager_Server>(
         std::make_unique<Service::TavrinGeneralServiceClient>(channel),
         std::make_unique<Service::AccountServiceClient>(channel));
-    Accounts().LoginAccount_Email("wren@isle.example", kPassword, false, nullptr).Forget();
+    Accounts().LoginAccount_Email("wren@isle.example", kSessionPassword, false, nullptr).Forget();
     Settle();
     const ServerAPIResult result = Delete(false);
     EXPECT_FALSE(result.IsSuccess);

@@ -14,7 +14,7 @@ namespace {
 
 class LocalSaveDataStoreTest : public ProfileFixture {};
 
-unsigned ModeOf(const std::filesystem::path& file) {
+unsigned SaveFileModeOf(const std::filesystem::path& file) {
     struct stat info {};
     EXPECT_EQ(::stat(file.c_str(), &info), 0) << file;
     return info.st_mode & 0777;
@@ -135,7 +135,7 @@ TEST_F(LocalSaveDataStoreTest, BrokenTextWarnsIsKeptAsideAndBehavesAsAFreshInsta
     const auto copies = engine::KeptAside::Copies(Folder() / "LocalSaveFile");
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(FileText(copies[0]), broken);
-    EXPECT_EQ(ModeOf(copies[0]), 0600u) << "the copy carries a password";
+    EXPECT_EQ(SaveFileModeOf(copies[0]), 0600u) << "the copy carries a password";
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Warning, copies[0].string()));
 
     LocalSaveDataSystem::Save();
@@ -156,7 +156,7 @@ TEST_F(LocalSaveDataStoreTest, ACopyKeptInThePreferenceFileByAnEarlierVersionMov
     const auto copies = engine::KeptAside::Copies(Folder() / "LocalSaveFile");
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(FileText(copies[0]), broken);
-    EXPECT_EQ(ModeOf(copies[0]), 0600u);
+    EXPECT_EQ(SaveFileModeOf(copies[0]), 0600u);
 }
 
 // Members of the wrong type keep their defaults; what they held must survive the next write.

@@ -15,9 +15,9 @@ namespace {
 using ::testing::ElementsAre;
 using testing_support::Recorder;
 
-class Marker : public Behaviour {
+class SceneMarker : public Behaviour {
 public:
-    explicit Marker(int id) : id(id) {}
+    explicit SceneMarker(int id) : id(id) {}
     int id;
 };
 
@@ -27,7 +27,8 @@ protected:
 };
 
 TEST_F(Scenes, LoadTakesEffectAtTheEndOfTheFrameAndKeepsOnlyPersistentObjects) {
-    SceneManager::RegisterScene("Lobby", [] { GameObject::Create("LobbyRoot").AddComponent<Marker>(2); });
+    SceneManager::RegisterScene("Lobby",
+                                [] { GameObject::Create("LobbyRoot").AddComponent<SceneMarker>(2); });
     std::vector<std::string> loaded;
     SceneManager::SceneLoaded().Connect([&](const std::string& name) { loaded.push_back(name); });
 
@@ -53,7 +54,7 @@ TEST_F(Scenes, LoadTakesEffectAtTheEndOfTheFrameAndKeepsOnlyPersistentObjects) {
     EXPECT_THAT(calls, ElementsAre("dropped.Awake", "dropped.OnEnable", "dropped.Start", "dropped.Update",
                                    "dropped.LateUpdate", "dropped.OnDisable", "dropped.OnDestroy"));
     ASSERT_NE(GameObject::Find("LobbyRoot"), nullptr);
-    EXPECT_EQ(FindFirstObjectByType<Marker>()->id, 2);
+    EXPECT_EQ(FindFirstObjectByType<SceneMarker>()->id, 2);
 }
 
 TEST_F(Scenes, UnknownSceneLogsAnErrorAndKeepsTheCurrentScene) {
@@ -88,23 +89,23 @@ TEST_F(Scenes, UnparentedChildOfAPersistentObjectStaysPersistentUntilMovedBack) 
 
 TEST_F(Scenes, FindSkipsInactiveAndDoomedObjectsButSeesPersistentOnesAndDisabledComponents) {
     GameObject& hidden = GameObject::Create("A");
-    hidden.AddComponent<Marker>(1);
+    hidden.AddComponent<SceneMarker>(1);
     hidden.SetActive(false);
     GameObject& hiddenParent = GameObject::Create("HiddenParent");
-    GameObject::Create("B", &hiddenParent).AddComponent<Marker>(2);
+    GameObject::Create("B", &hiddenParent).AddComponent<SceneMarker>(2);
     hiddenParent.SetActive(false);
     GameObject& doomed = GameObject::Create("C");
-    doomed.AddComponent<Marker>(3);
+    doomed.AddComponent<SceneMarker>(3);
     Destroy(doomed);
     GameObject& persistent = GameObject::Create("D");
-    persistent.AddComponent<Marker>(4).SetEnabled(false);
+    persistent.AddComponent<SceneMarker>(4).SetEnabled(false);
     SceneManager::DontDestroyOnLoad(persistent);
-    GameObject::Create("E").AddComponent<Marker>(5);
+    GameObject::Create("E").AddComponent<SceneMarker>(5);
 
-    ASSERT_NE(FindFirstObjectByType<Marker>(), nullptr);
-    EXPECT_EQ(FindFirstObjectByType<Marker>()->id, 5);  // the loaded scene comes first
+    ASSERT_NE(FindFirstObjectByType<SceneMarker>(), nullptr);
+    EXPECT_EQ(FindFirstObjectByType<SceneMarker>()->id, 5);  // the loaded scene comes first
     std::vector<int> ids;
-    for (Marker* m : FindObjectsByType<Marker>())
+    for (SceneMarker* m : FindObjectsByType<SceneMarker>())
         ids.push_back(m->id);
     EXPECT_THAT(ids, ElementsAre(5, 4));
     EXPECT_EQ(GameObject::Find("A"), nullptr);

@@ -19,7 +19,7 @@ protected:
         animator->AddState({"TextHit", 0.5f, false, {Track({{0, 1}, {0.5f, 2}})}, {}, "TextDef"});
         animator->AddState({"TextOut", 0.5f, false, {Track({{0, 1}, {0.25f, 0}})}, {}, ""});
     }
-    AnimationTrack Track(std::vector<Keyframe> keys) {
+    AnimationTrack Track(std::vector<TrackKey> keys) {
         return AnimationTrack{[this](float v) { value = v; }, std::move(keys)};
     }
     Animator* animator = nullptr;

@@ -16,7 +16,7 @@ using namespace std::chrono_literals;
 // 2026-12-29 02:01:59 UTC
 constexpr std::chrono::system_clock::time_point Moment{std::chrono::seconds(1798509719)};
 
-unsigned ModeOf(const std::filesystem::path& file) {
+unsigned KeptFileModeOf(const std::filesystem::path& file) {
     struct stat info {};
     EXPECT_EQ(::stat(file.c_str(), &info), 0) << file;
     return info.st_mode & 0777;
@@ -47,7 +47,7 @@ TEST_F(KeptAsideTest, CopiesWithinOneSecondGetTheirOwnOwnerOnlyNames) {
     EXPECT_EQ(testing::ReadRaw(first.path), "first");
     EXPECT_EQ(testing::ReadRaw(second.path), "second");
     for (const auto& copy : {first.path, second.path, third.path}) {
-        EXPECT_EQ(ModeOf(copy), 0600u) << copy;
+        EXPECT_EQ(KeptFileModeOf(copy), 0600u) << copy;
     }
     EXPECT_EQ(KeptAside::Copies(document_), (std::vector{first.path, second.path, third.path}));
     EXPECT_EQ(KeptAside::Newest(document_), "third");
@@ -96,7 +96,7 @@ TEST_F(KeptAsideTest, MoveAsideRenamesTheDocumentAndNarrowsIt) {
     ASSERT_TRUE(moved);
     EXPECT_FALSE(std::filesystem::exists(document_));
     EXPECT_EQ(testing::ReadRaw(moved.path), "secret");
-    EXPECT_EQ(ModeOf(moved.path), 0600u);
+    EXPECT_EQ(KeptFileModeOf(moved.path), 0600u);
 }
 
 TEST_F(KeptAsideTest, AFolderThatCannotHoldTheCopyIsReported) {

@@ -18,7 +18,7 @@ namespace engine {
 namespace {
 
 // The mode of the entry itself (a link's own, not its target's).
-unsigned ModeOf(const std::filesystem::path& path, bool followLink = true) {
+unsigned OwnerModeOf(const std::filesystem::path& path, bool followLink = true) {
     struct stat info {};
     EXPECT_EQ(followLink ? ::stat(path.c_str(), &info) : ::lstat(path.c_str(), &info), 0) << path;
     return info.st_mode & 0777;
@@ -60,7 +60,7 @@ TEST_P(MoveAsideThroughLinkTest, TheNameMovesAndWhatItLeadsToKeepsItsModeAndByte
     ASSERT_TRUE(moved) << moved.error;
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(document)));
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(moved.path)));
-    EXPECT_EQ(ModeOf(outside_), 0644u);
+    EXPECT_EQ(OwnerModeOf(outside_), 0644u);
     if (std::filesystem::is_regular_file(outside_))
         EXPECT_EQ(testing::ReadRaw(outside_), "the player's own file");
 }
@@ -95,7 +95,7 @@ TEST_F(OwnerOnlyTest, ADocumentThatCannotBeMovedKeepsItsMode) {
         return operation == TextFile::Operation::Move ? EACCES : 0;
     });
     EXPECT_FALSE(KeptAside::MoveAside(document));
-    EXPECT_EQ(ModeOf(document), 0644u);
+    EXPECT_EQ(OwnerModeOf(document), 0644u);
 }
 
 TEST_F(OwnerOnlyTest, PreferencesReadThroughALinkLeaveTheTargetAsItIs) {
@@ -105,7 +105,7 @@ TEST_F(OwnerOnlyTest, PreferencesReadThroughALinkLeaveTheTargetAsItIs) {
         std::filesystem::remove(file);
         std::filesystem::create_symlink(outside_, file);
         Preferences preferences(file);
-        EXPECT_EQ(ModeOf(outside_), 0644u) << text;
+        EXPECT_EQ(OwnerModeOf(outside_), 0644u) << text;
         EXPECT_EQ(testing::ReadRaw(outside_), text);
     }
 }
@@ -115,19 +115,19 @@ TEST_F(OwnerOnlyTest, OnlyTheGamesOwnFilesAndFoldersAreNarrowed) {
     testing::WriteRaw(own, "{}");
     ASSERT_EQ(::chmod(own.c_str(), 0664), 0);
     EXPECT_FALSE(OwnerOnly::NarrowFile(own, 0600));
-    EXPECT_EQ(ModeOf(own), 0600u);
+    EXPECT_EQ(OwnerModeOf(own), 0600u);
     ASSERT_EQ(::chmod(own.c_str(), 0400), 0);
     EXPECT_FALSE(OwnerOnly::NarrowFile(own, 0600));
-    EXPECT_EQ(ModeOf(own), 0400u) << "never widened";
+    EXPECT_EQ(OwnerModeOf(own), 0400u) << "never widened";
 
     const std::filesystem::path shown = folder_ / "shown";
     std::filesystem::create_directories(shown);
     ASSERT_EQ(::chmod(shown.c_str(), 0755), 0);
     std::filesystem::create_directory_symlink(shown, data_ / "folder-link");
     EXPECT_FALSE(OwnerOnly::NarrowFolder(data_ / "folder-link"));
-    EXPECT_EQ(ModeOf(shown), 0755u);
+    EXPECT_EQ(OwnerModeOf(shown), 0755u);
     EXPECT_FALSE(OwnerOnly::NarrowFolder(shown));
-    EXPECT_EQ(ModeOf(shown), 0700u);
+    EXPECT_EQ(OwnerModeOf(shown), 0700u);
     EXPECT_FALSE(OwnerOnly::NarrowFile(data_ / "missing.json", 0600)) << "nothing to narrow";
 }
 

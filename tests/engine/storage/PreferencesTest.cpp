@@ -102,7 +102,7 @@ TEST_F(PreferencesTest, NonFiniteFloatIsRefused) {
     EXPECT_EQ(Preferences(file_).GetFloat("v"), 0.25f);
 }
 
-unsigned ModeOf(const std::filesystem::path& file) {
+unsigned PreferencesModeOf(const std::filesystem::path& file) {
     struct stat info {};
     EXPECT_EQ(::stat(file.c_str(), &info), 0) << file;
     return info.st_mode & 0777;
@@ -121,7 +121,7 @@ TEST_P(UnreadablePreferencesTest, FileIsKeptAsideAndTheStoreStartsEmpty) {
     const auto copies = KeptAside::Copies(file_);
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(testing::ReadRaw(copies[0]), GetParam());
-    EXPECT_EQ(ModeOf(copies[0]), 0600u);
+    EXPECT_EQ(PreferencesModeOf(copies[0]), 0600u);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, copies[0].string()));
 
     preferences.SetInt("fresh", 1);
@@ -150,7 +150,7 @@ TEST_P(BadEntryPreferencesTest, TheOtherEntriesAreKeptAndTheFileIsKeptAsideWhole
     const auto copies = KeptAside::Copies(file_);
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(testing::ReadRaw(copies[0]), document);
-    EXPECT_EQ(ModeOf(copies[0]), 0600u);
+    EXPECT_EQ(PreferencesModeOf(copies[0]), 0600u);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, copies[0].string()));
 
     // The file now holds the entries that read: the next start neither warns nor keeps another copy.
@@ -263,10 +263,10 @@ TEST_F(PreferencesWriteTest, AFileThatCannotBeKeptAsideIsNeverWrittenOver) {
 
 TEST_F(PreferencesWriteTest, TheFileIsTheOwnersOnlyAndAWiderOneIsNarrowed) {
     Preferences(file_).SetInt("a", 1);
-    EXPECT_EQ(ModeOf(file_), 0600u);
+    EXPECT_EQ(PreferencesModeOf(file_), 0600u);
     ASSERT_EQ(::chmod(file_.c_str(), 0644), 0);
     Preferences reopened(file_);
-    EXPECT_EQ(ModeOf(file_), 0600u);
+    EXPECT_EQ(PreferencesModeOf(file_), 0600u);
     EXPECT_EQ(reopened.GetInt("a"), 1);
 }
 

@@ -22,9 +22,9 @@ namespace {
 
 using testing_support::TasksFixture;
 
-struct DestroyFlag {
+struct OwnedDestroyFlag {
     std::shared_ptr<bool> destroyed;
-    ~DestroyFlag() {
+    ~OwnedDestroyFlag() {
         if (destroyed)
             *destroyed = true;
     }
@@ -58,7 +58,7 @@ TEST_P(OwnedWaitTest, ADeadOwnersTaskStopsAtItsNextResumption) {
     auto destroyed = std::make_shared<bool>(false);
     bool after = false;
     Task<void> task = RunOwned(owner.lifetime.Ref(), [&]() -> Task<void> {
-        DestroyFlag flag{destroyed};
+        OwnedDestroyFlag flag{destroyed};
         owner.Touch();
         co_await GetParam().wait(owner);
         after = true;

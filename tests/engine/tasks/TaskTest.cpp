@@ -20,9 +20,9 @@ namespace {
 using testing_support::TasksFixture;
 
 // Sets a flag when destroyed, to show that a coroutine frame was destroyed.
-struct DestroyFlag {
+struct TaskDestroyFlag {
     std::shared_ptr<bool> destroyed;
-    ~DestroyFlag() {
+    ~TaskDestroyFlag() {
         if (destroyed)
             *destroyed = true;
     }
@@ -126,7 +126,7 @@ TEST_F(TaskTest, DroppingAnUnfinishedTaskDestroysItsFrameAndNeverResumesIt) {
     auto destroyed = std::make_shared<bool>(false);
     bool resumed = false;
     auto body = [&]() -> Task<void> {
-        DestroyFlag flag{destroyed};
+        TaskDestroyFlag flag{destroyed};
         co_await NextFrame();
         resumed = true;
     };
@@ -143,7 +143,7 @@ TEST_F(TaskTest, DroppingAnOuterTaskCancelsTheTaskItAwaits) {
     auto innerDestroyed = std::make_shared<bool>(false);
     bool innerResumed = false;
     auto inner = [&]() -> Task<void> {
-        DestroyFlag flag{innerDestroyed};
+        TaskDestroyFlag flag{innerDestroyed};
         co_await NextFrame();
         innerResumed = true;
     };
@@ -196,7 +196,7 @@ TEST_F(TaskTest, ResetHooksDropEveryPendingTask) {
     auto destroyed = std::make_shared<bool>(false);
     int resumed = 0;
     auto body = [&]() -> Task<void> {
-        DestroyFlag flag{destroyed};
+        TaskDestroyFlag flag{destroyed};
         co_await DelaySeconds(1.0);
         ++resumed;
     };

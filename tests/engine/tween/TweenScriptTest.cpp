@@ -35,7 +35,7 @@ public:
     std::vector<std::any> arguments;
 };
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
+void ExpectScriptNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
     EXPECT_NEAR(actual.z, expected.z, tolerance);
@@ -75,9 +75,9 @@ TEST_F(TweenScriptTest, OnCompleteRunsOnceWithItsParams) {
                                  {"oncomplete", "Done"},
                                  {"oncompleteparams", 7}});
     StepFrames(2);
-    ExpectNear(object.GetTransform().Position(), {2, 0, 0});
+    ExpectScriptNear(object.GetTransform().Position(), {2, 0, 0});
     StepFrames(6);
-    ExpectNear(object.GetTransform().Position(), {4, 0, 0});
+    ExpectScriptNear(object.GetTransform().Position(), {4, 0, 0});
     EXPECT_EQ(log.calls, (std::vector<std::string>{"Started", "Done"}));
     EXPECT_EQ(std::any_cast<int>(log.arguments.back()), 7);
 }
@@ -112,7 +112,7 @@ TEST_F(TweenScriptTest, NamedStopLeavesOtherRequests) {
     Vector3 stoppedAt = object.GetTransform().Position();
     StepFrames(4);
     EXPECT_EQ(object.GetTransform().Position(), stoppedAt);
-    ExpectNear(object.GetTransform().LocalScale(), {2, 3, 1});
+    ExpectScriptNear(object.GetTransform().LocalScale(), {2, 3, 1});
     EXPECT_EQ(log.calls, (std::vector<std::string>{"Other"}));
 
     TweenScript::MoveAdd(object, move);
@@ -163,7 +163,7 @@ TEST_F(TweenScriptTest, KindsFromAddByAndLocalRotation) {
     from.GetTransform().SetPosition({1, 1, 0});
     TweenScript::MoveFrom(
         from, {{"position", Vector3{5, 1, 0}}, {"time", 1.0f}, {"easetype", 21}, {"delay", 0.5f}});
-    ExpectNear(from.GetTransform().Position(), {5, 1, 0});  // set at once, before its delay
+    ExpectScriptNear(from.GetTransform().Position(), {5, 1, 0});  // set at once, before its delay
 
     GameObject& grow = Make("Grow");
     grow.GetTransform().SetLocalScale({2, 2, 2});
@@ -174,11 +174,11 @@ TEST_F(TweenScriptTest, KindsFromAddByAndLocalRotation) {
         turn, {{"rotation", Vector3{0, 0, 270}}, {"time", 1.0f}, {"easetype", 21}, {"islocal", true}});
 
     StepFrames(2);
-    ExpectNear(from.GetTransform().Position(), {5, 1, 0});                 // still in its delay
+    ExpectScriptNear(from.GetTransform().Position(), {5, 1, 0});           // still in its delay
     EXPECT_NEAR(turn.GetTransform().LocalEulerAngles().z, 315.0f, 1e-3f);  // the short way: -90 over 1 s
     StepFrames(4);
-    ExpectNear(from.GetTransform().Position(), {1, 1, 0});
-    ExpectNear(grow.GetTransform().LocalScale(), {3, 2, 2});
+    ExpectScriptNear(from.GetTransform().Position(), {1, 1, 0});
+    ExpectScriptNear(grow.GetTransform().LocalScale(), {3, 2, 2});
 }
 
 TEST_F(TweenScriptTest, IgnoreTimeScaleAndDestroyedObject) {
@@ -233,10 +233,10 @@ TEST_F(TweenScriptTest, PathMoveEndsOnItsLastPointFacingAlongIt) {
                                  {"easetype", 21},
                                  {"orienttopath", true}});
     StepFrames(2);
-    ExpectNear(walker.GetTransform().Position(), {0, 0, 2});
-    ExpectNear(walker.GetTransform().Forward(), {0, 0, 1});
+    ExpectScriptNear(walker.GetTransform().Position(), {0, 0, 2});
+    ExpectScriptNear(walker.GetTransform().Forward(), {0, 0, 1});
     StepFrames(2);
-    ExpectNear(walker.GetTransform().Position(), {0, 0, 4});
+    ExpectScriptNear(walker.GetTransform().Position(), {0, 0, 4});
 }
 
 TEST_F(TweenScriptTest, RequestsFromKeptStorageReadTheirOwnKeysAndValues) {

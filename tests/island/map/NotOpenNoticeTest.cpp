@@ -32,7 +32,7 @@ namespace {
 constexpr int Map = 0;
 constexpr int House = 1;
 constexpr int Campfire = 2;
-constexpr int Lookout = 7;
+constexpr int LookoutType = 7;
 constexpr int PalmGrove = 2;  // ready to explore, under fog
 
 class NotOpenNoticeTest : public screens_test::ScreensFixture {
@@ -111,7 +111,7 @@ TEST_F(NotOpenNoticeTest, AtTheFirstStepATapOnWhatIsClosedNamesTheNextStep) {
     StartAt(1);
     MapObject_Building& house = PlaceBuilding(House);
     MapObject_Building& campfire = PlaceBuilding(Campfire);
-    MapObject_Building& lookout = PlaceBuilding(Lookout);
+    MapObject_Building& lookout = PlaceBuilding(LookoutType);
     MapObject_Area& grove = PlaceArea(PalmGrove);
     struct Case {
         const char* what;

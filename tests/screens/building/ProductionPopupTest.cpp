@@ -19,9 +19,9 @@ namespace building_test {
 namespace {
 
 // Farm products of the sample tables: 10, 20 and 30 minutes.
-constexpr int TenMinutes = 30400;     // free, two 200004
-constexpr int TwentyMinutes = 30401;  // one 200004, three 200007
-constexpr int ThirtyMinutes = 30402;  // free, needs farm level 2
+constexpr int TenMinuteRecipe = 30400;  // free, two 200004
+constexpr int TwentyMinutes = 30401;    // one 200004, three 200007
+constexpr int ThirtyMinutes = 30402;    // free, needs farm level 2
 
 class ProductionPopupTest : public BuildingScreensFixture {
 protected:
@@ -75,11 +75,11 @@ TEST_F(ProductionPopupTest, ActionsChangeTheCopiesAndQueueOneEventEachUntilTheBa
     ItemManager::AddItem(Map, 200004, 3);
     const BuildingValueStateData before = Record(Farm);
     PopupUI_BuildingMake* popup = OpenFarm();
-    popup->MakeProduct(TenMinutes);
+    popup->MakeProduct(TenMinuteRecipe);
     popup->MakeProduct(TwentyMinutes);
     // The sheet shows the change, the save does not.
     EXPECT_EQ(popup->TempBuildingValueStateData.BuildingMakeStateData.BuildingProductProgress.ProductID,
-              TenMinutes);
+              TenMinuteRecipe);
     EXPECT_EQ(popup->TempBuildingValueStateData.BuildingMakeStateData.WaitProductList,
               std::vector<int>{TwentyMinutes});
     EXPECT_EQ(ItemManager_Fake::GetFakeItemCount(200004), 2);
@@ -91,7 +91,7 @@ TEST_F(ProductionPopupTest, ActionsChangeTheCopiesAndQueueOneEventEachUntilTheBa
     Close(popup);
     // The batch went out (replayed on the device) and the save follows the copy.
     EXPECT_TRUE(BuildingMakeManagerBase::BuildingMakeEvents().empty());
-    EXPECT_EQ(Record(Farm).BuildingMakeStateData.BuildingProductProgress.ProductID, TenMinutes);
+    EXPECT_EQ(Record(Farm).BuildingMakeStateData.BuildingProductProgress.ProductID, TenMinuteRecipe);
     EXPECT_EQ(Record(Farm).BuildingMakeStateData.WaitProductList, std::vector<int>{TwentyMinutes});
     EXPECT_EQ(ItemManager::GetItemCount(Map, 200004), 2);
     EXPECT_EQ(closes, 1);
@@ -103,13 +103,13 @@ TEST_F(ProductionPopupTest, FinishedProductsChainFromTheEndOfTheOneBefore) {
     // One product running to 9:10 and three waiting: 30, 20 and 10 minutes.
     BuildingMakeValueValueStateData& queue = popup->TempBuildingValueStateData.BuildingMakeStateData;
     queue.ProductSpace = 5;
-    queue.BuildingProductProgress = {TenMinutes, Now(), Now().AddMinutes(10)};
-    queue.WaitProductList = {ThirtyMinutes, TwentyMinutes, TenMinutes};
+    queue.BuildingProductProgress = {TenMinuteRecipe, Now(), Now().AddMinutes(10)};
+    queue.WaitProductList = {ThirtyMinutes, TwentyMinutes, TenMinuteRecipe};
     // Handled at 10:05: 9:10-9:40 and 9:40-10:00 are over; the last runs 10:00-10:10.
     Advance(65 * 60);
     popup->MathFakeFinish();
-    EXPECT_EQ(queue.FinishProductList, (std::vector<int>{TenMinutes, ThirtyMinutes, TwentyMinutes}));
-    EXPECT_EQ(queue.BuildingProductProgress.ProductID, TenMinutes);
+    EXPECT_EQ(queue.FinishProductList, (std::vector<int>{TenMinuteRecipe, ThirtyMinutes, TwentyMinutes}));
+    EXPECT_EQ(queue.BuildingProductProgress.ProductID, TenMinuteRecipe);
     EXPECT_EQ(queue.BuildingProductProgress.StartTime, Now().AddMinutes(-5));
     EXPECT_EQ(queue.BuildingProductProgress.EndTime, Now().AddMinutes(5));
     EXPECT_TRUE(queue.WaitProductList.empty());

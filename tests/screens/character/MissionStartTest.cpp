@@ -25,8 +25,8 @@ namespace character_test {
 namespace {
 
 // The layout faults the shown-layout check finds on a popup that name the object.
-std::vector<std::string> FaultsNaming(PopupUIBase& popup, const std::string& name,
-                                      const std::string& object) {
+std::vector<std::string> StartFaultsNaming(PopupUIBase& popup, const std::string& name,
+                                           const std::string& object) {
     std::vector<std::string> found;
     const engine::Rect screen{0.0f, 0.0f, static_cast<float>(engine::Platform::ScreenWidth()),
                               static_cast<float>(engine::Platform::ScreenHeight())};
@@ -239,7 +239,7 @@ TEST_F(MissionStartTest, NamesAndDatesStandClearOfTheirNeighbours) {
     info->Show(area);
     ASSERT_TRUE(Until([info] { return info->IsShow(); }));
     StepSeconds(0.3);
-    EXPECT_EQ(FaultsNaming(*info, "PopupUI_MissionAreaInfo", "TextName"), std::vector<std::string>{});
+    EXPECT_EQ(StartFaultsNaming(*info, "PopupUI_MissionAreaInfo", "TextName"), std::vector<std::string>{});
     info->Hide();
     StepSeconds(0.5);
 
@@ -252,7 +252,7 @@ TEST_F(MissionStartTest, NamesAndDatesStandClearOfTheirNeighbours) {
     challenge->TextEventDate->SetText(PopupUI_MissionArea_Challenge::EventDateText(
         "Event dates", engine::DateTime::UtcNow(), engine::DateTime::UtcNow()));
     StepSeconds(0.3);
-    EXPECT_EQ(FaultsNaming(*challenge, "PopupUI_MissionArea_Challenge", "TextEventDate"),
+    EXPECT_EQ(StartFaultsNaming(*challenge, "PopupUI_MissionArea_Challenge", "TextEventDate"),
               std::vector<std::string>{});
 }
 

@@ -20,19 +20,21 @@
 namespace story_test {
 namespace {
 
-constexpr int Isle = 6;
-constexpr int Wood = 200001;
+constexpr int OperationsIsle = 6;
+constexpr int OperationsWood = 200001;
 constexpr int Shell = 200006;
-constexpr int Hero = 1;
+constexpr int OperationsHero = 1;
 
 class StoryOperationsTest : public StoryFixture {
 protected:
     void SetUp() override {
         StoryFixture::SetUp();
         // Island 6's steps: 2 pays money and an avatar, 3 pays gems; 4 nothing.
-        PutRow(TableManager::StoryRewardTable, 901, StoryRewardData{901, Isle, 2, ItemManager::MoneyID, 500});
-        PutRow(TableManager::StoryRewardTable, 902, StoryRewardData{902, Isle, 2, 3, 2});
-        PutRow(TableManager::StoryRewardTable, 903, StoryRewardData{903, Isle, 3, ItemManager::FreeGem, 20});
+        PutRow(TableManager::StoryRewardTable, 901,
+               StoryRewardData{901, OperationsIsle, 2, ItemManager::MoneyID, 500});
+        PutRow(TableManager::StoryRewardTable, 902, StoryRewardData{902, OperationsIsle, 2, 3, 2});
+        PutRow(TableManager::StoryRewardTable, 903,
+               StoryRewardData{903, OperationsIsle, 3, ItemManager::FreeGem, 20});
         OptionEventData event;
         event.Id = "OE_test";
         event.Textid = "OE_test_";
@@ -40,7 +42,7 @@ protected:
         event.Require1 = 0;
         event.Award1 = 1;
         event.Awardvalue1 = 30;
-        event.Require2 = Wood;
+        event.Require2 = OperationsWood;
         event.Requirevalue2 = 3;
         event.Award2 = ItemManager::MoneyID;
         event.Awardvalue2 = 300;
@@ -53,14 +55,14 @@ protected:
         event.Award4 = 2;
         event.Awardvalue4 = 40;
         PutRow(TableManager::OptionEventTable, event.Id, event);
-        CharacterValueStateData& hero = Own(Hero);
+        CharacterValueStateData& hero = Own(OperationsHero);
         hero.Stamina = 20;
         // A window far ahead: no recovery comes in while the test runs.
         hero.RecoverTimeS = Now();
         hero.RecoverTimeE = Now().AddMinutes(60);
     }
     int Money() { return ItemManager::MoneyCount(); }
-    int Stamina() { return Save().Get_CharacterValueStateData(Hero).Stamina; }
+    int Stamina() { return Save().Get_CharacterValueStateData(OperationsHero).Stamina; }
     template <typename T>
     T Run(engine::Task<T> task) {
         EXPECT_TRUE(StepUntil([&] { return task.IsCompleted(); }));
@@ -92,25 +94,25 @@ TEST_F(StoryOperationsTest, AGrantMovesTheStepToTheNextOnlyAndPaysAStepOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Save().Replace(SaveData{});
-        Island(Isle).MainStoryProgress = c.step;
-        Run(manager.FinishMainStory(Isle, c.progress, false));
-        EXPECT_EQ(Island(Isle).MainStoryProgress, c.stepAfter);
+        Island(OperationsIsle).MainStoryProgress = c.step;
+        Run(manager.FinishMainStory(OperationsIsle, c.progress, false));
+        EXPECT_EQ(Island(OperationsIsle).MainStoryProgress, c.stepAfter);
         EXPECT_EQ(Money(), c.moneyPaid);
         // Again, and from another dialogue of the same step: nothing more.
-        Run(manager.FinishMainStory(Isle, c.progress, false));
-        Run(manager.SetMainStoryProgress(Isle, c.progress, "M6_1_9", false));
+        Run(manager.FinishMainStory(OperationsIsle, c.progress, false));
+        Run(manager.SetMainStoryProgress(OperationsIsle, c.progress, "M6_1_9", false));
         EXPECT_EQ(Money(), c.moneyPaid);
-        EXPECT_EQ(Island(Isle).MainStoryProgress, c.stepAfter);
-        EXPECT_EQ(Count(DialogueManager::RewardMark(Isle, c.progress)), c.moneyPaid > 0 ? 1 : 0);
+        EXPECT_EQ(Island(OperationsIsle).MainStoryProgress, c.stepAfter);
+        EXPECT_EQ(Count(DialogueManager::RewardMark(OperationsIsle, c.progress)), c.moneyPaid > 0 ? 1 : 0);
     }
 }
 
 TEST_F(StoryOperationsTest, TheCloseOfAMainStoryDialogueMarksItReadOnceAndMainProgressOnlyRises) {
-    Island(Isle).MainStoryProgress = 1;
-    Run(manager.SetMainStoryProgress(Isle, 2, "M6_0_2", false));
-    Run(manager.SetMainStoryProgress(Isle, 2, "M6_0_2", false));
+    Island(OperationsIsle).MainStoryProgress = 1;
+    Run(manager.SetMainStoryProgress(OperationsIsle, 2, "M6_0_2", false));
+    Run(manager.SetMainStoryProgress(OperationsIsle, 2, "M6_0_2", false));
     EXPECT_EQ(Count("M6_0_2"), 1);
-    EXPECT_EQ(Island(Isle).MainStoryProgress, 2);
+    EXPECT_EQ(Island(OperationsIsle).MainStoryProgress, 2);
     EXPECT_TRUE(PlayerInfoManager::Have_PlayerHead(2));
     Run(manager.AddDialogueUnlock("T6_1_0", false));
     EXPECT_TRUE(Read("T6_1_0"));
@@ -160,16 +162,16 @@ TEST_F(StoryOperationsTest, AnOptionTakesItsRequirementAndGivesItsAwardByItsInde
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Save().Replace(SaveData{});
-        CharacterValueStateData& hero = Own(Hero);
+        CharacterValueStateData& hero = Own(OperationsHero);
         hero.Stamina = 20;
         hero.RecoverTimeS = Now();
         hero.RecoverTimeE = Now().AddMinutes(60);
-        Hold(Map, Wood, 5);
+        Hold(Map, OperationsWood, 5);
         Save().Set_DramaRandomValueStateData(Map, "OE_test", DramaRandomValueStateData("OE_test"));
         const ServerAPIResult result =
-            Run(manager.FinishRandomDrama(Map, Hero, "OE_test", c.chooseIndex, false));
+            Run(manager.FinishRandomDrama(Map, OperationsHero, "OE_test", c.chooseIndex, false));
         EXPECT_TRUE(result.IsSuccess) << result.FailMessage;
-        EXPECT_EQ(ItemManager::GetItemCount(Map, Wood), c.woodAfter);
+        EXPECT_EQ(ItemManager::GetItemCount(Map, OperationsWood), c.woodAfter);
         EXPECT_EQ(Money(), c.moneyAfter);
         EXPECT_EQ(Stamina(), c.staminaAfter);
         EXPECT_EQ(ItemManager::GetItemCount(Map, Shell), c.shellAfter);
@@ -194,13 +196,13 @@ TEST_F(StoryOperationsTest, ARequirementNotHeldOnTheIslandOfTheCallIsRefusedAndC
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Save().Get_CharacterValueStateData(Hero).Stamina = 10;
-        Hold(Isle, Wood, 9);
-        Hold(Map, Wood, 2);
+        Save().Get_CharacterValueStateData(OperationsHero).Stamina = 10;
+        Hold(OperationsIsle, OperationsWood, 9);
+        Hold(Map, OperationsWood, 2);
         Save().Set_DramaRandomValueStateData(Map, "OE_test", DramaRandomValueStateData("OE_test"));
         const std::string before = Snapshot();
         const ServerAPIResult drama =
-            Run(manager.FinishRandomDrama(Map, Hero, c.event, c.chooseIndex, false));
+            Run(manager.FinishRandomDrama(Map, OperationsHero, c.event, c.chooseIndex, false));
         EXPECT_FALSE(drama.IsSuccess);
         EXPECT_EQ(drama.FailCode, c.code);
         EXPECT_EQ(Snapshot(), before);
@@ -209,16 +211,16 @@ TEST_F(StoryOperationsTest, ARequirementNotHeldOnTheIslandOfTheCallIsRefusedAndC
 
 TEST_F(StoryOperationsTest, ASpecialEventAppliesItsOptionAndRecordsTheChoiceOnTheMission) {
     WorkValueStateData work;
-    work.CharID = Hero;
+    work.CharID = OperationsHero;
     work.MapID = Map;
     work.MissionID = "Mission_1_HuntArea";
-    Save().Set_WorkValueStateData(Hero, work);
+    Save().Set_WorkValueStateData(OperationsHero, work);
     MissionValueStateData mission("Mission_1_HuntArea");
     mission.MapID = Map;
     Save().Set_MissionValueStateData(Map, mission.ID, mission);
     // Without a special event: nothing to apply.
     std::string before = Snapshot();
-    EXPECT_TRUE(Run(manager.FinishSPEvent(Map, Hero, "OE_test", 1, false)).IsSuccess);
+    EXPECT_TRUE(Run(manager.FinishSPEvent(Map, OperationsHero, "OE_test", 1, false)).IsSuccess);
     EXPECT_EQ(Snapshot(), before);
     // A character without a mission: nothing either, and no record is made.
     EXPECT_TRUE(Run(manager.FinishSPEvent(Map, 3, "OE_test", 1, false)).IsSuccess);
@@ -228,15 +230,15 @@ TEST_F(StoryOperationsTest, ASpecialEventAppliesItsOptionAndRecordsTheChoiceOnTh
     mission.SPEventData->ChoosetEventID = "OE_test";
     Save().Set_MissionValueStateData(Map, mission.ID, mission);
     before = Snapshot();
-    const ServerAPIResult refused = Run(manager.FinishSPEvent(Map, Hero, "OE_test", 1, false));
+    const ServerAPIResult refused = Run(manager.FinishSPEvent(Map, OperationsHero, "OE_test", 1, false));
     EXPECT_EQ(refused.FailCode, PlayerFailCodes::NotEnough) << "no wood on the island";
     EXPECT_EQ(Snapshot(), before);
-    Hold(Map, Wood, 4);
-    EXPECT_TRUE(Run(manager.FinishSPEvent(Map, Hero, "OE_test", 1, false)).IsSuccess);
+    Hold(Map, OperationsWood, 4);
+    EXPECT_TRUE(Run(manager.FinishSPEvent(Map, OperationsHero, "OE_test", 1, false)).IsSuccess);
     const MissionValueStateData& after = Save().Get_MissionValueStateData(Map, mission.ID);
     EXPECT_EQ(after.SPClear, 1);
     EXPECT_EQ(after.SPEventData->ChooseResult, 1);
-    EXPECT_EQ(ItemManager::GetItemCount(Map, Wood), 1);
+    EXPECT_EQ(ItemManager::GetItemCount(Map, OperationsWood), 1);
     EXPECT_EQ(Money(), 300);
     EXPECT_TRUE(Read("OE_test"));
 }

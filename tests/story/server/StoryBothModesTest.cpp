@@ -37,8 +37,8 @@ namespace {
 
 using player_test::ServerModeFixture;
 
-constexpr int Wood = 200001;
-constexpr int Hero = 1;
+constexpr int BothModesWood = 200001;
+constexpr int BothModesHero = 1;
 constexpr int Other = 0;
 constexpr int EquipmentItem = 400001;
 
@@ -83,7 +83,7 @@ protected:
         island.ID = Map;
         island.Level = 1;
         island.MainStoryProgress = 1;
-        island.ItemStateDatas->Set(std::to_string(Wood), Stack(Wood, 5));
+        island.ItemStateDatas->Set(std::to_string(BothModesWood), Stack(BothModesWood, 5));
         wire::DramaRandomValueStateData drama;
         drama.ID = "OE_0_1";
         drama.AreaPointID = 2;
@@ -95,22 +95,22 @@ protected:
         mission.SPEventData->ChoosetEventID = "OE_0_3";
         island.MissionStateDatas->Set("Mission_1_HuntArea", mission);
         state.MapValueStateDatas->Set(std::to_string(Map), island);
-        for (int id : {Hero, Other}) {
+        for (int id : {BothModesHero, Other}) {
             wire::CharacterValueStateData character;
             character.ID = id;
             character.IsHave = true;
             character.Level = 1;
-            character.Stamina = id == Hero ? 20 : 4;
+            character.Stamina = id == BothModesHero ? 20 : 4;
             character.RecoverTimeS = wire::UtcTime::FromTicks(Now().Ticks()).value();
             character.RecoverTimeE = recoverEnd;
             state.CharacterValueStateDatas->Set(std::to_string(id), character);
         }
         wire::WorkValueStateData work;
-        work.CharID = Hero;
+        work.CharID = BothModesHero;
         work.SerialWorkType = static_cast<int32_t>(eWorkType::HuntArea);
         work.MapID = Map;
         work.MissionID = "Mission_1_HuntArea";
-        state.WorkValueStateDatas->Set(std::to_string(Hero), work);
+        state.WorkValueStateDatas->Set(std::to_string(BothModesHero), work);
         if (Adjust)
             Adjust(state);
         return state;
@@ -171,7 +171,7 @@ std::vector<StoryBothModesTest::Case> StoryBothModesTest::Cases() {
         {"a drama's wood option",
          [](IDialogueManager& m) { return m.FinishRandomDrama(Map, 0, "OE_0_1", 1, false); }, 0},
         {"a drama's stamina option",
-         [](IDialogueManager& m) { return m.FinishRandomDrama(Map, Hero, "OE_0_1", 2, false); }, 0},
+         [](IDialogueManager& m) { return m.FinishRandomDrama(Map, BothModesHero, "OE_0_1", 2, false); }, 0},
         {"a drama's stamina option the character cannot pay",
          [](IDialogueManager& m) { return m.FinishRandomDrama(Map, Other, "OE_0_1", 2, false); },
          PlayerFailCodes::NotEnough},
@@ -184,11 +184,11 @@ std::vector<StoryBothModesTest::Case> StoryBothModesTest::Cases() {
          [](IDialogueManager& m) { return m.FinishRandomDrama(Map, 0, "OE_none", 0, false); },
          PlayerFailCodes::NotAllowed},
         {"a special event's stamina option",
-         [](IDialogueManager& m) { return m.FinishSPEvent(Map, Hero, "OE_0_3", 0, false); }, 0},
+         [](IDialogueManager& m) { return m.FinishSPEvent(Map, BothModesHero, "OE_0_3", 0, false); }, 0},
         {"a special event's wood option",
-         [](IDialogueManager& m) { return m.FinishSPEvent(Map, Hero, "OE_0_3", 1, false); }, 0},
+         [](IDialogueManager& m) { return m.FinishSPEvent(Map, BothModesHero, "OE_0_3", 1, false); }, 0},
         {"a special event's option without fiber",
-         [](IDialogueManager& m) { return m.FinishSPEvent(Map, Hero, "OE_0_3", 3, false); },
+         [](IDialogueManager& m) { return m.FinishSPEvent(Map, BothModesHero, "OE_0_3", 3, false); },
          PlayerFailCodes::NotEnough},
         {"a character without a special event",
          [](IDialogueManager& m) { return m.FinishSPEvent(Map, Other, "OE_0_3", 1, false); }, 0},
@@ -248,8 +248,8 @@ TEST_F(StoryBothModesTest, EveryStoryOperationLeavesTheSameSaveAndCodeAgainstThe
 TEST_F(StoryBothModesTest, AnOptionAskingExactlyWhatIsHeldIsTakenInBothModes) {
     const auto wood = [](int32_t count) {
         return [count](wire::ApiSaveData& state) {
-            (*state.MapValueStateDatas)[std::to_string(Map)]->ItemStateDatas->Set(std::to_string(Wood),
-                                                                                  Stack(Wood, count));
+            (*state.MapValueStateDatas)[std::to_string(Map)]->ItemStateDatas->Set(
+                std::to_string(BothModesWood), Stack(BothModesWood, count));
         };
     };
     const auto stamina = [](int id, int32_t points) {
@@ -267,10 +267,10 @@ TEST_F(StoryBothModesTest, AnOptionAskingExactlyWhatIsHeldIsTakenInBothModes) {
          [](IDialogueManager& m) { return m.FinishRandomDrama(Map, 0, "OE_0_1", 1, false); }},
         {"a drama's ten stamina with ten left", stamina(Other, 10),
          [](IDialogueManager& m) { return m.FinishRandomDrama(Map, Other, "OE_0_1", 2, false); }},
-        {"a special event's eight stamina with eight left", stamina(Hero, 8),
-         [](IDialogueManager& m) { return m.FinishSPEvent(Map, Hero, "OE_0_3", 0, false); }},
+        {"a special event's eight stamina with eight left", stamina(BothModesHero, 8),
+         [](IDialogueManager& m) { return m.FinishSPEvent(Map, BothModesHero, "OE_0_3", 0, false); }},
         {"a special event's two wood with two held", wood(2),
-         [](IDialogueManager& m) { return m.FinishSPEvent(Map, Hero, "OE_0_3", 1, false); }},
+         [](IDialogueManager& m) { return m.FinishSPEvent(Map, BothModesHero, "OE_0_3", 1, false); }},
     };
     DialogueManager_Client local(std::make_shared<DialogueManager_Getter_Client>());
     for (const Case& c : cases) {
@@ -312,7 +312,7 @@ TEST_F(StoryBothModesTest, ARepeatAfterATimeOutSendsTheFirstTokenAndIsAppliedOnc
         },
         2000));
     EXPECT_EQ(std::move(first).Result().FailCode, 408);
-    EXPECT_EQ(ItemManager::GetItemCount(Map, Wood), 5) << "nothing merged";
+    EXPECT_EQ(ItemManager::GetItemCount(Map, BothModesWood), 5) << "nothing merged";
     StepFrames(30);
     EXPECT_FALSE(Waiting()) << "the network-wait popup closes";
     EXPECT_NE(Save().Get_MapValueStateData(Map).DramaRandomStateDatas.Find("OE_0_1"), nullptr);
@@ -320,7 +320,7 @@ TEST_F(StoryBothModesTest, ARepeatAfterATimeOutSendsTheFirstTokenAndIsAppliedOnc
     EXPECT_TRUE(repeat.IsSuccess) << repeat.FailMessage;
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(RequestToken(calls[1]), RequestToken(calls[0]));
-    EXPECT_EQ(ItemManager::GetItemCount(Map, Wood), 2) << "applied once";
+    EXPECT_EQ(ItemManager::GetItemCount(Map, BothModesWood), 2) << "applied once";
     EXPECT_EQ(ItemManager::MoneyCount(), 400);
     EXPECT_EQ(Save().Get_MapValueStateData(Map).DramaRandomStateDatas.Find("OE_0_1"), nullptr);
 }

@@ -22,16 +22,16 @@
 
 namespace {
 
-constexpr const char* kUser = "dev-buyer";
-constexpr const char* kKey = "development-signing-key-0123456789abcdef";
+constexpr const char* kBuyer = "dev-buyer";
+constexpr const char* kShopKey = "development-signing-key-0123456789abcdef";
 
 std::string Token() {
     IdentityToken::Claims claims;
-    claims.userId = kUser;
+    claims.userId = kBuyer;
     claims.provider = "password";
     claims.issuedAt = IdentityToken::Now();
     claims.expiresAt = claims.issuedAt + 3600;
-    return IdentityToken::Issue(claims, kKey);
+    return IdentityToken::Issue(claims, kShopKey);
 }
 
 wire::Bytes Zipped(const std::string& text) {
@@ -46,17 +46,17 @@ protected:
     void SetUp() override {
         folder_ = engine::testing::FreshFolderFor(BRIM_TEST_OUTPUT_DIR, "devserver-shop");
         settings_.dataFolder = folder_ / "data";
-        settings_.identityKey = kKey;
+        settings_.identityKey = kShopKey;
         engine::Resources::SetRoot(BRIM_CONTENT_DIR);
         std::string error;
         ASSERT_TRUE(DevGameTables::Load(&error)) << error;
         ASSERT_EQ(DevServerSetup::Register(), std::vector<std::string>{});
         Restart();
         wire::ApiSaveData state;
-        state.SID = kUser;
+        state.SID = kBuyer;
         state.ItemValueStateDatas->Set("100001", wire::ItemValueStateData{100001, 300});
-        store_->State(kUser).Save = state;
-        ASSERT_TRUE(store_->Store(kUser));
+        store_->State(kBuyer).Save = state;
+        ASSERT_TRUE(store_->Store(kBuyer));
     }
     void TearDown() override {
         handler_.reset();
@@ -75,7 +75,7 @@ protected:
     wire::ResponseResult Call(const std::string& method, const Request& request) {
         const DevAnswer answer = handler_->Handle(
             DevCall{"IIAPServiceApi_v2_0/" + method,
-                    {{"user-id", kUser}, {"authorization", "Bearer " + Token()}, {"request-token", ""}},
+                    {{"user-id", kBuyer}, {"authorization", "Bearer " + Token()}, {"request-token", ""}},
                     net::EncodeRequest(request)});
         EXPECT_EQ(answer.status, DevAnswer::Ok) << answer.message;
         return wire::Decode<wire::ResponseResult>(answer.body).value.value_or(wire::ResponseResult{});
@@ -88,9 +88,9 @@ protected:
         record.MapID = map;
         return record;
     }
-    int Gems() { return PlayerFamilyRules::ItemCount(*store_->State(kUser).Save, 0, 100001); }
+    int Gems() { return PlayerFamilyRules::ItemCount(*store_->State(kBuyer).Save, 0, 100001); }
     bool Unlocked(int song) {
-        const auto& list = store_->State(kUser).Save->PlayerInfoData->SongUnlockList;
+        const auto& list = store_->State(kBuyer).Save->PlayerInfoData->SongUnlockList;
         return std::find(list->begin(), list->end(), song) != list->end();
     }
 
@@ -142,7 +142,7 @@ TEST_F(ShopRulesTest, RequestsThatDoNotNameTheirProductAndTransactionAreRefusedA
         EXPECT_EQ(reply.FailCode, c.code) << reply.FailMessage.value_or("");
         EXPECT_EQ(Gems(), 300);
     }
-    EXPECT_FALSE(store_->State(kUser).Transactions->size() > 0) << "nothing was applied";
+    EXPECT_FALSE(store_->State(kBuyer).Transactions->size() > 0) << "nothing was applied";
 }
 
 TEST_F(ShopRulesTest, TheResendAppliesEachPendingPurchaseOnceAndRefusesWhatDoesNotRead) {

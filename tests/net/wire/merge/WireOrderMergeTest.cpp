@@ -15,7 +15,7 @@ namespace {
 
 using State = std::optional<wire::ApiSaveData>;
 
-class RecordingItemEvents : public IItemCountEvents {
+class OrderRecordingItemEvents : public IItemCountEvents {
 public:
     std::vector<std::string> events;
     void OnItemCountChange_Invoke(int mapID, int itemID) override {
@@ -102,14 +102,14 @@ protected:
     void SetUp() override {
         MergeTestFixture::SetUp();
         LoadNow("server-user");
-        items = std::make_shared<RecordingItemEvents>();
+        items = std::make_shared<OrderRecordingItemEvents>();
         ApiMergeServices::SetItemCountEvents(items);
         const auto decoded = wire::Decode<wire::ApiSaveData>(ServerStateBytes());
         ASSERT_TRUE(decoded.Ok()) << decoded.error;
         state = *decoded.value;
     }
 
-    std::shared_ptr<RecordingItemEvents> items;
+    std::shared_ptr<OrderRecordingItemEvents> items;
     State state;
 };
 
