@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "rhythm/HoldLineLength.h"
 #include "rhythm/MGControlSystem.h"
 #include "rhythm/MGSysteam.h"
 
@@ -44,10 +45,7 @@ void FallNote::OptimizationSet() {
 }
 
 float FallNote::MaxLengthOf(float length) const {
-    const float yScale = GetTransform().LocalScale().y;
-    if (!(yScale > 0.0f))
-        return 0.0f;
-    return length * MGSysteam::FallSpeed / yScale;
+    return HoldLineLength(length, MGSysteam::FallSpeed, GetTransform().LocalScale().y);
 }
 
 void FallNote::HoldLengthSet(float length) {

@@ -10,6 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "rhythm/BasisNoteData.h"
+#include "rhythm/HoldLineLength.h"
 #include "rhythm/MGControlSystem.h"
 #include "rhythm/MGSysteam.h"
 
@@ -40,10 +41,7 @@ void Note::OptimizationSet() {
 }
 
 float Note::MaxLengthOf(float length) const {
-    const float yScale = GetTransform().LocalScale().y;
-    if (!(yScale > 0.0f))
-        return 0.0f;
-    return length * MGSysteam::DownSpeed / yScale;
+    return HoldLineLength(length, MGSysteam::DownSpeed, GetTransform().LocalScale().y);
 }
 
 void Note::HoldLengthSet(float length) {

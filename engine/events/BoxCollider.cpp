@@ -1,10 +1,11 @@
 #include "engine/events/BoxCollider.h"
 
-#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
 #include "engine/core/GameObject.h"
+#include "engine/events/SlabRaycast.h"
 
 namespace engine {
 
@@ -18,27 +19,16 @@ BoxShape BoxCollider::WorldShape() const {
 }
 
 std::optional<float> BoxCollider::Raycast(const Ray& ray) const {
-    BoxShape box = WorldShape();
-    Vector3 offset = ray.origin - box.center;
-    float enter = 0.0f;
-    float exit = std::numeric_limits<float>::max();
-    const float half[3] = {box.halfSize.x, box.halfSize.y, box.halfSize.z};
+    const BoxShape box = WorldShape();
+    const Vector3 offset = ray.origin - box.center;
+    std::array<float, 3> start{};
+    std::array<float, 3> speed{};
     for (size_t i = 0; i < 3; ++i) {
-        float start = Vector3::Dot(offset, box.axes[i]);
-        float speed = Vector3::Dot(ray.direction, box.axes[i]);
-        if (std::fabs(speed) < 1e-8f) {
-            if (std::fabs(start) > half[i])
-                return std::nullopt;
-            continue;
-        }
-        float t1 = (-half[i] - start) / speed;
-        float t2 = (half[i] - start) / speed;
-        enter = std::max(enter, std::min(t1, t2));
-        exit = std::min(exit, std::max(t1, t2));
-        if (enter > exit)
-            return std::nullopt;
+        start[i] = Vector3::Dot(offset, box.axes[i]);
+        speed[i] = Vector3::Dot(ray.direction, box.axes[i]);
     }
-    return enter;
+    return SlabRaycast<3>(start, speed, {box.halfSize.x, box.halfSize.y, box.halfSize.z},
+                          std::numeric_limits<float>::max());
 }
 
 }  // namespace engine

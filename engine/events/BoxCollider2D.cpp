@@ -1,10 +1,11 @@
 #include "engine/events/BoxCollider2D.h"
 
-#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
 #include "engine/core/GameObject.h"
+#include "engine/events/SlabRaycast.h"
 
 namespace engine {
 namespace {
@@ -35,27 +36,15 @@ bool BoxCollider2D::OverlapPoint(Vector2 point) const {
 }
 
 std::optional<float> BoxCollider2D::Raycast2D(Vector2 origin, Vector2 direction, float maxDistance) const {
-    Box2DShape box = WorldShape();
-    Vector2 offset = origin - box.center;
-    float enter = 0.0f;
-    float exit = maxDistance;
-    const float half[2] = {box.halfSize.x, box.halfSize.y};
-    for (int i = 0; i < 2; ++i) {
-        float start = Vector2::Dot(offset, box.axes[static_cast<size_t>(i)]);
-        float speed = Vector2::Dot(direction, box.axes[static_cast<size_t>(i)]);
-        if (std::fabs(speed) < 1e-8f) {
-            if (std::fabs(start) > half[i])
-                return std::nullopt;
-            continue;
-        }
-        float t1 = (-half[i] - start) / speed;
-        float t2 = (half[i] - start) / speed;
-        enter = std::max(enter, std::min(t1, t2));
-        exit = std::min(exit, std::max(t1, t2));
-        if (enter > exit)
-            return std::nullopt;
+    const Box2DShape box = WorldShape();
+    const Vector2 offset = origin - box.center;
+    std::array<float, 2> start{};
+    std::array<float, 2> speed{};
+    for (size_t i = 0; i < 2; ++i) {
+        start[i] = Vector2::Dot(offset, box.axes[i]);
+        speed[i] = Vector2::Dot(direction, box.axes[i]);
     }
-    return enter;
+    return SlabRaycast<2>(start, speed, {box.halfSize.x, box.halfSize.y}, maxDistance);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "data/save/SaveDataSystem.h"
 #include "island/base/work/WorkReplies.h"
 #include "missions/festivals/FestivalRules.h"
+#include "missions/services/MissionReplies.h"
 #include "missions/services/MissionRewardPopup.h"
 #include "net/wire/merge/ApiSaveTranformer.h"
 #include "player/api/ServerOperation.h"
@@ -85,11 +86,8 @@ engine::Task<ServerAPIResult> FestivalManager_Server::DoFestival(int mapID, int 
         },
         [=](const wire::ResponseResult& reply) {
             return ApiSaveTranformer::Transform_Building(reply.ResultData, mapID, buildingID) &&
-                   ApiSaveTranformer::Transform_Work(reply.ResultData, CharID) &&
-                   ApiSaveTranformer::Transform_Character(reply.ResultData, CharID) &&
-                   ApiSaveTranformer::Transform_Mission(reply.ResultData, mapID,
-                                                        FestivalRules::FestivalMissionID(festivalID)) &&
-                   ServerOperation::MergeItems(reply, mapID);
+                   MissionReplies::MergeStart(reply, mapID, CharID,
+                                              FestivalRules::FestivalMissionID(festivalID));
         });
     co_return co_await std::move(run);
 }

@@ -35,11 +35,8 @@ engine::Task<ServerAPIResult> HuntAreaManager_Server::DoHuntArea(int mapID, int 
             return c.DoHuntArea(user, id, mapID, huntAreaID, CharID, selectPropsID, SongId, request);
         },
         [=](const wire::ResponseResult& reply) {
-            return ApiSaveTranformer::Transform_Work(reply.ResultData, CharID) &&
-                   ApiSaveTranformer::Transform_Character(reply.ResultData, CharID) &&
-                   ApiSaveTranformer::Transform_Mission(reply.ResultData, mapID,
-                                                        HuntAreaManagerBase::HuntMissionID(huntAreaID)) &&
-                   ServerOperation::MergeItems(reply, mapID);
+            return MissionReplies::MergeStart(reply, mapID, CharID,
+                                              HuntAreaManagerBase::HuntMissionID(huntAreaID));
         });
     co_return co_await std::move(run);
 }

@@ -41,10 +41,7 @@ engine::Task<ServerAPIResult> MissionPointManager_Server::DoMissionPoint(int map
             return c.DoMissionPoint(user, id, mapID, missionPointID, CharID, selectPropsID, songID, request);
         },
         [=](const wire::ResponseResult& reply) {
-            return ApiSaveTranformer::Transform_Work(reply.ResultData, CharID) &&
-                   ApiSaveTranformer::Transform_Character(reply.ResultData, CharID) &&
-                   ApiSaveTranformer::Transform_Mission(reply.ResultData, mapID, missionPointID) &&
-                   ServerOperation::MergeItems(reply, mapID);
+            return MissionReplies::MergeStart(reply, mapID, CharID, missionPointID);
         });
     co_return co_await std::move(run);
 }

@@ -6,6 +6,14 @@
 #include "player/api/ServerOperation.h"
 #include "player/map/MapManager.h"
 
+bool MissionReplies::MergeStart(const wire::ResponseResult& reply, int mapID, int worker,
+                                const std::string& missionID) {
+    return ApiSaveTranformer::Transform_Work(reply.ResultData, worker) &&
+           ApiSaveTranformer::Transform_Character(reply.ResultData, worker) &&
+           ApiSaveTranformer::Transform_Mission(reply.ResultData, mapID, missionID) &&
+           ServerOperation::MergeItems(reply, mapID);
+}
+
 bool MissionReplies::MergeCollect(const wire::ResponseResult& reply, int mapID, int worker,
                                   const std::string& missionID, bool removeMission) {
     if (!ApiSaveTranformer::Transform_Character(reply.ResultData, worker) ||

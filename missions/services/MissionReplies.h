@@ -12,6 +12,10 @@ class MissionReplies {
 public:
     MissionReplies() = delete;
 
+    // A started mission's reply: the worker's work and character, the mission's record and the island's
+    // items.
+    static bool MergeStart(const wire::ResponseResult& reply, int mapID, int worker,
+                           const std::string& missionID);
     static bool MergeCollect(const wire::ResponseResult& reply, int mapID, int worker,
                              const std::string& missionID, bool removeMission);
     // A task's collect: every character, the items, the profile, every island and the player missions;

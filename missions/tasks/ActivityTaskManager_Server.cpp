@@ -49,10 +49,7 @@ engine::Task<ServerAPIResult> ActivityTaskManager_Server::DoActivityTask(int map
                                     request);
         },
         [=](const wire::ResponseResult& reply) {
-            return ApiSaveTranformer::Transform_Work(reply.ResultData, CharID) &&
-                   ApiSaveTranformer::Transform_Character(reply.ResultData, CharID) &&
-                   ApiSaveTranformer::Transform_Mission(reply.ResultData, mapID, activityTaskID) &&
-                   ServerOperation::MergeItems(reply, mapID);
+            return MissionReplies::MergeStart(reply, mapID, CharID, activityTaskID);
         });
     co_return co_await std::move(run);
 }

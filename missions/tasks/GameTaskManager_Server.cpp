@@ -33,10 +33,7 @@ engine::Task<ServerAPIResult> GameTaskManager_Server::DoGameTask(int mapID, std:
             return c.DoGameTask(user, id, mapID, gameTaskID, CharID, selectPropsID, songs, request);
         },
         [=](const wire::ResponseResult& reply) {
-            return ApiSaveTranformer::Transform_Work(reply.ResultData, CharID) &&
-                   ApiSaveTranformer::Transform_Character(reply.ResultData, CharID) &&
-                   ApiSaveTranformer::Transform_Mission(reply.ResultData, mapID, gameTaskID) &&
-                   ServerOperation::MergeItems(reply, mapID);
+            return MissionReplies::MergeStart(reply, mapID, CharID, gameTaskID);
         });
     co_return co_await std::move(run);
 }

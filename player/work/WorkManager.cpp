@@ -8,6 +8,7 @@
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
 #include "player/api/PlayerGameAPI.h"
+#include "player/services/FailThenLobby.h"
 #include "player/services/PlayerServices.h"
 
 namespace {
@@ -181,8 +182,5 @@ engine::Task<void> WorkManager::DoSPEventResult(int CharID, int isResult, bool i
     const ServerAPIResult result = co_await std::move(call);
     if (result.IsSuccess)
         co_return;
-    PlayerServices::Popups()->DoError(
-        result.FailCode, result.FailMessage,
-        [CharID, isResult] { DoSPEventResult(CharID, isResult, true).Forget(); },
-        [] { PlayerServices::Popups()->ForceBackToLobby(); });
+    FailThenLobby(result, [CharID, isResult] { DoSPEventResult(CharID, isResult, true).Forget(); });
 }

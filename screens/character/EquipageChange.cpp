@@ -9,7 +9,7 @@
 #include "engine/tasks/RunOwned.h"
 #include "player/api/PlayerGameAPI.h"
 #include "player/map/MapManager.h"
-#include "player/services/PlayerServices.h"
+#include "player/services/FailThenLobby.h"
 #include "screens/character/EquipageLock.h"
 #include "screens/character/PopupUI_SelectItemNew.h"
 #include "ui/station/UIStation.h"
@@ -26,15 +26,12 @@ engine::Task<void> Send(engine::ObjRef<PopupUIBase> owner, int charID, std::stri
             changed();
         co_return;
     }
-    PlayerServices::Popups()->DoError(
-        result.FailCode, result.FailMessage,
-        [owner, charID, equipageID, changed] {
-            if (owner)
-                engine::RunOwned(owner->Lifetime(), [=] {
-                    return Send(owner, charID, equipageID, true, changed);
-                }).Forget();
-        },
-        [] { PlayerServices::Popups()->ForceBackToLobby(); });
+    FailThenLobby(result, [owner, charID, equipageID, changed] {
+        if (owner)
+            engine::RunOwned(owner->Lifetime(), [=] {
+                return Send(owner, charID, equipageID, true, changed);
+            }).Forget();
+    });
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "player/character/CharacterManager.h"
 #include "player/items/ItemManager.h"
 #include "player/map/MapManager.h"
-#include "player/services/PlayerServices.h"
+#include "player/services/FailThenLobby.h"
 #include "widgets/screen/ScreenLayout.h"
 
 PageCharacterUpgrade& PageCharacterUpgrade::Build(engine::GameObject& parent, const char* name,
@@ -124,11 +124,7 @@ engine::Task<void> PageCharacterUpgrade::DoExpGemAddExp(bool isRepeatApi) {
     }
     // The repeat keeps the counts still chosen; nothing else is sent meanwhile.
     requesting_ = true;
-    PlayerServices::Popups()->DoError(
-        result.FailCode, result.FailMessage,
-        [this] { engine::RunOwned(Lifetime(), [this] { return DoExpGemAddExp(true); }).Forget(); },
-        [this] {
-            requesting_ = false;
-            PlayerServices::Popups()->ForceBackToLobby();
-        });
+    FailThenLobby(
+        result, [this] { engine::RunOwned(Lifetime(), [this] { return DoExpGemAddExp(true); }).Forget(); },
+        [this] { requesting_ = false; });
 }

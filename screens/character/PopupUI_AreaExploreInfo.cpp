@@ -13,7 +13,7 @@
 #include "island/base/api/IslandGameAPI.h"
 #include "player/items/ItemManager.h"
 #include "player/map/MapManager.h"
-#include "player/services/PlayerServices.h"
+#include "player/services/FailThenLobby.h"
 #include "screens/character/CharacterLook.h"
 #include "screens/character/MissionStart.h"
 #include "screens/character/PopupUI_AssignCharacter.h"
@@ -135,10 +135,7 @@ engine::Task<void> PopupUI_AreaExploreInfo::Explore(int charID, int propsID, boo
     const ServerAPIResult result = co_await IslandGameAPI::AreaManager()->DoAreaExplore(
         MapManager::NowMapID(), areaID, charID, propsID, isRepeatApi);
     if (!result.IsSuccess) {
-        PlayerServices::Popups()->DoError(
-            result.FailCode, result.FailMessage,
-            [this, charID, propsID] { DoExplore(charID, propsID, true); },
-            [] { PlayerServices::Popups()->ForceBackToLobby(); });
+        FailThenLobby(result, [this, charID, propsID] { DoExplore(charID, propsID, true); });
         co_return;
     }
     area_->OnExploreStarted();

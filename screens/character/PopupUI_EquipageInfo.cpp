@@ -7,7 +7,7 @@
 #include "player/api/PlayerGameAPI.h"
 #include "player/equipment/EquipageManager.h"
 #include "player/map/MapManager.h"
-#include "player/services/PlayerServices.h"
+#include "player/services/FailThenLobby.h"
 #include "screens/character/CharacterLook.h"
 #include "screens/character/PopupUI_ItemInfo.h"
 #include "widgets/MessageManager.h"
@@ -72,13 +72,9 @@ engine::Task<void> PopupUI_EquipageInfo::RunAPISell(bool isRepeatApi) {
         Hide();
         co_return;
     }
-    PlayerServices::Popups()->DoError(
-        result.FailCode, result.FailMessage,
-        [this] { engine::RunOwned(Lifetime(), [this] { return RunAPISell(true); }).Forget(); },
-        [this] {
-            selling_ = false;
-            PlayerServices::Popups()->ForceBackToLobby();
-        });
+    FailThenLobby(
+        result, [this] { engine::RunOwned(Lifetime(), [this] { return RunAPISell(true); }).Forget(); },
+        [this] { selling_ = false; });
 }
 
 void PopupUI_EquipageInfo::ClickX() {

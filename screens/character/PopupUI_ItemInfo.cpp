@@ -14,7 +14,7 @@
 #include "player/api/PlayerGameAPI.h"
 #include "player/items/ItemManager.h"
 #include "player/map/MapManager.h"
-#include "player/services/PlayerServices.h"
+#include "player/services/FailThenLobby.h"
 
 void PopupUI_ItemInfo::Show(int itemID) {
     PopupUIBase::Show();
@@ -137,13 +137,9 @@ engine::Task<void> PopupUI_ItemInfo::RunAPISell(bool isRepeatApi) {
         co_return;
     }
     // Still one sale on its way until the player repeats it or gives up.
-    PlayerServices::Popups()->DoError(
-        result.FailCode, result.FailMessage,
-        [this] { engine::RunOwned(Lifetime(), [this] { return RunAPISell(true); }).Forget(); },
-        [this] {
-            selling_ = false;
-            PlayerServices::Popups()->ForceBackToLobby();
-        });
+    FailThenLobby(
+        result, [this] { engine::RunOwned(Lifetime(), [this] { return RunAPISell(true); }).Forget(); },
+        [this] { selling_ = false; });
 }
 
 void PopupUI_ItemInfo::ClickX() {

@@ -10,7 +10,7 @@
 #include "missions/api/MissionsGameAPI.h"
 #include "missions/hunts/HuntAreaManagerBase.h"
 #include "player/map/MapManager.h"
-#include "player/services/PlayerServices.h"
+#include "player/services/FailThenLobby.h"
 #include "screens/character/MissionStart.h"
 #include "screens/character/PopupUI_AssignCharacter.h"
 #include "screens/character/PopupUI_MissionAreaInfo.h"
@@ -104,10 +104,8 @@ engine::Task<void> PopupUI_MissionArea::Hunt(int CharID, int selectPropsID, bool
         MapManager::NowMapID(), marker_->HuntAreaSetting().ID, CharID, selectPropsID, startSong_,
         isRepeatApi);
     if (!result.IsSuccess) {
-        PlayerServices::Popups()->DoError(
-            result.FailCode, result.FailMessage,
-            [this, CharID, selectPropsID] { DoMission_HuntArea(CharID, selectPropsID, true); },
-            [] { PlayerServices::Popups()->ForceBackToLobby(); });
+        FailThenLobby(result,
+                      [this, CharID, selectPropsID] { DoMission_HuntArea(CharID, selectPropsID, true); });
         co_return;
     }
     DoMission_HuntArea_End();

@@ -12,7 +12,7 @@
 #include "missions/api/MissionsGameAPI.h"
 #include "missions/hunts/HuntAreaManagerBase.h"
 #include "player/map/MapManager.h"
-#include "player/services/PlayerServices.h"
+#include "player/services/FailThenLobby.h"
 #include "player/work/CharacterWorkManager.h"
 #include "screens/character/MissionStart.h"
 #include "screens/character/PopupUI_AssignCharacter.h"
@@ -240,10 +240,7 @@ engine::Task<void> PopupUI_MissionArea_Challenge::Mission(int CharID, int select
             co_return;
     }
     if (!result.IsSuccess) {
-        PlayerServices::Popups()->DoError(
-            result.FailCode, result.FailMessage,
-            [this, CharID, selectPropsID] { DoMission(CharID, selectPropsID, true); },
-            [] { PlayerServices::Popups()->ForceBackToLobby(); });
+        FailThenLobby(result, [this, CharID, selectPropsID] { DoMission(CharID, selectPropsID, true); });
         co_return;
     }
     DoMission_End();

@@ -152,13 +152,7 @@ engine::Task<void> MainUI_MainLobby::RunEntrance() {
     ButtonIslandEnableSet();
     TouchPanel::Instance().SetShow(true, true);
     SetStatus(status::wait);
-    if (engine::ui::CanvasGroup* content = ContentRoot()) {
-        engine::Tweens::Kill(content);
-        content->SetAlpha(0.0f);
-        engine::ui::UiTweens::FadeTo(*content, 1.0f, 0.5f);
-    }
-    if (groupAccountTop)
-        groupAccountTop->Show();
+    ShowContent();
     SceneBgObj& background = SceneBgObj::Instance();
     background.GetGameObject().SetActive(true);
     background.SwitchBgPicture(0, true);
@@ -169,13 +163,7 @@ engine::Task<void> MainUI_MainLobby::RunEntrance() {
     SetStatus(status::Show);
 }
 
-void MainUI_MainLobby::ShowResume() {
-    engine::RunOwned(Lifetime(), [this] { return RunResume(); }).Forget();
-}
-
-engine::Task<void> MainUI_MainLobby::RunResume() {
-    Show();
-    SetStatus(status::wait);
+void MainUI_MainLobby::ShowContent() {
     if (engine::ui::CanvasGroup* content = ContentRoot()) {
         engine::Tweens::Kill(content);
         content->SetAlpha(0.0f);
@@ -183,6 +171,16 @@ engine::Task<void> MainUI_MainLobby::RunResume() {
     }
     if (groupAccountTop)
         groupAccountTop->Show();
+}
+
+void MainUI_MainLobby::ShowResume() {
+    engine::RunOwned(Lifetime(), [this] { return RunResume(); }).Forget();
+}
+
+engine::Task<void> MainUI_MainLobby::RunResume() {
+    Show();
+    SetStatus(status::wait);
+    ShowContent();
     co_await engine::Delay(500);
     SetStatus(status::Show);
 }

@@ -105,6 +105,8 @@ private:
     engine::Task<void> RunAnnounceInit();
     engine::Task<void> RunEntrance();
     engine::Task<void> RunResume();
+    // The content and the account bar come in: the content fades from clear over half a second.
+    void ShowContent();
     engine::Task<void> RunSelectorSwitch(bool toSelector);
     engine::Task<void> BuildCells();
     // The fetch of the whole save when one is pending; false when it failed (logged and shown).

@@ -61,6 +61,16 @@ GameObject& Holder(GameObject& parent, std::string name, Vector2 position, Vecto
     return node;
 }
 
+// A square frame built inactive in its holder, shown once built.
+template <typename Frame>
+Frame& Placed(GameObject& parent, std::string name, Vector2 position, float size,
+              Frame& (*build)(GameObject&, float)) {
+    GameObject& node = Holder(parent, std::move(name), position, {size, size});
+    Frame& frame = build(node, size);
+    node.SetActive(true);
+    return frame;
+}
+
 // The item atlas's picture into an image (the money and gem marks of amount cells).
 void ItemAtlasSprite(ui::Image& image, int itemID) {
     engine::ObjRef<ui::Image> target = &image;
@@ -118,10 +128,7 @@ ElementItemFrame& BuildItemFrame(GameObject& node, float size) {
 
 ElementItemFrame& CellTemplates::ItemFrame(GameObject& parent, std::string name, Vector2 position,
                                            float size) {
-    GameObject& node = Holder(parent, std::move(name), position, {size, size});
-    ElementItemFrame& frame = BuildItemFrame(node, size);
-    node.SetActive(true);
-    return frame;
+    return Placed(parent, std::move(name), position, size, BuildItemFrame);
 }
 
 namespace {
@@ -140,10 +147,7 @@ ElementItemFrame1& BuildItemFrame1(GameObject& node, float size) {
 
 ElementItemFrame1& CellTemplates::ItemFrame1(GameObject& parent, std::string name, Vector2 position,
                                              float size) {
-    GameObject& node = Holder(parent, std::move(name), position, {size, size});
-    ElementItemFrame1& frame = BuildItemFrame1(node, size);
-    node.SetActive(true);
-    return frame;
+    return Placed(parent, std::move(name), position, size, BuildItemFrame1);
 }
 
 namespace {
@@ -161,10 +165,7 @@ ElementItemFrame1_2& BuildItemFrame1_2(GameObject& node, float size) {
 
 ElementItemFrame1_2& CellTemplates::ItemFrame1_2(GameObject& parent, std::string name, Vector2 position,
                                                  float size) {
-    GameObject& node = Holder(parent, std::move(name), position, {size, size});
-    ElementItemFrame1_2& frame = BuildItemFrame1_2(node, size);
-    node.SetActive(true);
-    return frame;
+    return Placed(parent, std::move(name), position, size, BuildItemFrame1_2);
 }
 
 namespace {
@@ -183,10 +184,7 @@ Frame& BuildMaterialFrame(GameObject& node, float size) {
 }
 template <typename Frame>
 Frame& MaterialFrame(GameObject& parent, std::string name, Vector2 position, float size) {
-    GameObject& node = Holder(parent, std::move(name), position, {size, size});
-    Frame& frame = BuildMaterialFrame<Frame>(node, size);
-    node.SetActive(true);
-    return frame;
+    return Placed(parent, std::move(name), position, size, BuildMaterialFrame<Frame>);
 }
 }  // namespace
 
@@ -212,10 +210,7 @@ ElementItemFrame3& BuildItemFrame3(GameObject& node, float size) {
 
 ElementItemFrame3& CellTemplates::ItemFrame3(GameObject& parent, std::string name, Vector2 position,
                                              float size) {
-    GameObject& node = Holder(parent, std::move(name), position, {size, size});
-    ElementItemFrame3& frame = BuildItemFrame3(node, size);
-    node.SetActive(true);
-    return frame;
+    return Placed(parent, std::move(name), position, size, BuildItemFrame3);
 }
 
 namespace {
@@ -245,10 +240,7 @@ ElementItemFrame4& BuildItemFrame4(GameObject& node, float size) {
 
 ElementItemFrame4& CellTemplates::ItemFrame4(GameObject& parent, std::string name, Vector2 position,
                                              float size) {
-    GameObject& node = Holder(parent, std::move(name), position, {size, size});
-    ElementItemFrame4& frame = BuildItemFrame4(node, size);
-    node.SetActive(true);
-    return frame;
+    return Placed(parent, std::move(name), position, size, BuildItemFrame4);
 }
 
 namespace {
@@ -263,10 +255,7 @@ ElementItemFrame5& BuildItemFrame5(GameObject& node, float size) {
 
 ElementItemFrame5& CellTemplates::ItemFrame5(GameObject& parent, std::string name, Vector2 position,
                                              float size) {
-    GameObject& node = Holder(parent, std::move(name), position, {size, size});
-    ElementItemFrame5& frame = BuildItemFrame5(node, size);
-    node.SetActive(true);
-    return frame;
+    return Placed(parent, std::move(name), position, size, BuildItemFrame5);
 }
 
 namespace {
@@ -300,10 +289,7 @@ ElementItemFrame6& BuildItemFrame6(GameObject& node, float size) {
 
 ElementItemFrame6& CellTemplates::ItemFrame6(GameObject& parent, std::string name, Vector2 position,
                                              float size) {
-    GameObject& node = Holder(parent, std::move(name), position, {size, size});
-    ElementItemFrame6& frame = BuildItemFrame6(node, size);
-    node.SetActive(true);
-    return frame;
+    return Placed(parent, std::move(name), position, size, BuildItemFrame6);
 }
 
 // ---- the cell a host places itself
