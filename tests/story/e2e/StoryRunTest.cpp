@@ -77,7 +77,8 @@ TEST_F(StoryRunTest, TheLobbysFirstMainStoryStepPlaysOnceAdvancesItsStepOnceAndP
     EXPECT_EQ(save["ItemValueStateDatas"]["100003"]["Cnt"], 3) << "and its skip tickets";
     // The island's area dialogue: the next step, its gems once; the review after it recorded nothing.
     EXPECT_NE(log.find("PopupUI_Dialogue: M0_1_2\n"), std::string::npos) << log;
-    EXPECT_EQ(log.find("IslandDevelopmentHook: island dialogue"), std::string::npos) << "played by the island";
+    EXPECT_EQ(log.find("IslandDevelopmentHook: island dialogue"), std::string::npos)
+        << "played by the island";
     EXPECT_EQ(Occurrences(profile["DialogueUnlcokList"], "M0_1_2"), 1);
     EXPECT_EQ(Occurrences(profile["DialogueUnlcokList"], "StoryReward_0_2"), 1);
     EXPECT_EQ(save["MapValueStateDatas"]["0"]["MainStoryProgress"], 2);
