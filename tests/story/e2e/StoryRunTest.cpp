@@ -1,9 +1,10 @@
 // The game run as a program: a new e-mail account on a device whose song records open the island mode
 // reaches the lobby, whose start plays the first main-story dialogue; a script taps through its pages,
-// picks a choice and skips the rest; the island then plays its area dialogue of the next step, and the
-// story review replays the first dialogue through its pages, a choice and the skip. The save then holds
-// the main progress, each dialogue read once, the island's story step moved on once a dialogue and
-// each step's reward given once: the review paid nothing.
+// picks a choice and skips the rest; the island, entered through the lobby's island card, then plays
+// its area dialogue of the next step, and the profile's story review replays the first dialogue through
+// its pages, a choice and the skip. The save then holds the main progress, each dialogue read once, the
+// island's story step moved on once a dialogue and each step's reward given once: the review paid
+// nothing.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -75,7 +76,9 @@ TEST_F(StoryRunTest, TheLobbysFirstMainStoryStepPlaysOnceAdvancesItsStepOnceAndP
     EXPECT_EQ(save["ItemValueStateDatas"]["100000"]["Cnt"], 1000) << "the first step's money, once";
     EXPECT_EQ(save["ItemValueStateDatas"]["100003"]["Cnt"], 3) << "and its skip tickets";
     // The island's area dialogue: the next step, its gems once; the review after it recorded nothing.
-    EXPECT_NE(log.find("IslandDevelopmentHook: island dialogue M0_1_2: done"), std::string::npos);
+    EXPECT_NE(log.find("PopupUI_Dialogue: M0_1_2\n"), std::string::npos) << log;
+    EXPECT_EQ(log.find("IslandDevelopmentHook: island dialogue"), std::string::npos)
+        << "played by the island";
     EXPECT_EQ(Occurrences(profile["DialogueUnlcokList"], "M0_1_2"), 1);
     EXPECT_EQ(Occurrences(profile["DialogueUnlcokList"], "StoryReward_0_2"), 1);
     EXPECT_EQ(save["MapValueStateDatas"]["0"]["MainStoryProgress"], 2);
