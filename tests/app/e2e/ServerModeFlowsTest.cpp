@@ -384,6 +384,9 @@ const std::vector<FlowRun>& Runs() {
          700,
          [](nlohmann::json& save) {
              SpecialPoint(save, nullptr, {{"ChoosetEventID", "OE_0_2"}, {"ChooseResult", 0}});
+             // The two options shown change with the hour: the island holds what each one asks.
+             GiveIsland(save, 0, 200014, 2);
+             GiveIsland(save, 0, 200001, 4);
          }},
         {"PurchaseResent",
          "purchase_resent.script",
