@@ -40,9 +40,10 @@ ElementDialogue& StoryLayout::SpeechBox(engine::GameObject& parent, std::string 
         PopupLayout::Label(plate.GetGameObject(), "TextName", {0.0f, 0.0f}, {360.0f, 70.0f}, 40, Gold);
     nameText.SetBold(true);
     box.TextName = &nameText;
+    // The line lies on the bubble, which covers what is drawn before it (a portrait's lower half).
     engine::ui::Text& line =
-        PopupLayout::Label(object, "TextDialogue", {0.0f, -18.0f}, {size.x - 160.0f, size.y - 90.0f}, 42, Ink,
-                           engine::TextAnchor::UpperLeft);
+        PopupLayout::Label(box.ImageDialogueBubble->GetGameObject(), "TextDialogue", {0.0f, -18.0f},
+                           {size.x - 160.0f, size.y - 90.0f}, 42, Ink, engine::TextAnchor::UpperLeft);
     line.SetRichText(true);
     box.TextDialogue = &line;
     return box;

@@ -1,8 +1,10 @@
 // The story's popups drawn off-screen at half the reference size with the generated art: the
-// dialogue box with two portraits, a selection of four choices, and both option-event popups.
+// dialogue box with two portraits, one in the middle over the map, a selection of four choices, and both
+// option-event popups.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/render/FontLibrary.h"
 #include "engine/testing/OffscreenScreen.h"
@@ -10,6 +12,7 @@
 #include "story/events/PopupUI_ChooseEvent_Character.h"
 #include "story/events/PopupUI_ChooseEvent_Situation.h"
 #include "tests/story/dialogue/RunnerFixture.h"
+#include "ui/station/ShownLayoutCheck.h"
 
 namespace story_test {
 namespace {
@@ -82,6 +85,23 @@ TEST_F(StoryScreenshotTest, TheDialogueBoxWithTwoPortraits) {
     EXPECT_GT(right.r, right.g) << Rgb(right);
     EXPECT_TRUE(popup->ElementDialogueCharacter_L->IsShow());
     EXPECT_TRUE(popup->ElementDialogueCharacter_R->IsShow());
+}
+
+// A dialogue over the map with the speaker in the middle: the speech box's line lies on the box, over
+// the portrait's lower half, as a player sees it.
+TEST_F(StoryScreenshotTest, TheMiddlePortraitUnderTheSpeechBox) {
+    WriteLines({{"TST_mid_1", "A real home at last. Two floors and a porch!"}});
+    Script("TST_mid", 0, {Row{"Dialogue", "0", "", "M", "line", {}}});
+    Open("TST_mid");
+    ASSERT_TRUE(StepUntilRevealed(popup->ElementDialogueM.Get()));
+    StepSeconds(0.4);
+    const engine::Image pixels = Capture("story_dialogue_middle_portrait");
+    ExpectPaper(pixels, -300.0f, -420.0f);
+    EXPECT_TRUE(popup->ElementDialogueCharacter_M->IsShow());
+    EXPECT_EQ(ShownLayoutCheck::FaultsUnder(
+                  popup->GetGameObject(), "PopupUI_Dialogue",
+                  engine::Rect{0.0f, 0.0f, static_cast<float>(Width), static_cast<float>(Height)}),
+              std::vector<std::string>{});
 }
 
 TEST_F(StoryScreenshotTest, ASelectionOfFourChoices) {
