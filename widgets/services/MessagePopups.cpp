@@ -1,21 +1,25 @@
-#include "widgets/services/ErrorMessagePopups.h"
+#include "widgets/services/MessagePopups.h"
 
 #include <utility>
 
 #include "widgets/MessageManager.h"
 
-void ErrorMessagePopups::DataTransmissionFailed(std::function<void(int)> onChoice) {
+void MessagePopups::DataTransmissionFailed(std::function<void(int)> onChoice) {
     MessageManager::Error_DataTransmissionFailed(std::move(onChoice)).Forget();
 }
 
-void ErrorMessagePopups::ConflictRequest(Action onClose) {
+void MessagePopups::ConflictRequest(Action onClose) {
     MessageManager::Error_ConflictRequest(std::move(onClose)).Forget();
 }
 
-void ErrorMessagePopups::PoorConnection(Action onClose) {
-    MessageManager::Error_PoorConnection(std::move(onClose)).Forget();
+engine::Task<void> MessagePopups::PoorConnection(Action onClose) {
+    return MessageManager::Error_PoorConnection(std::move(onClose));
 }
 
-void ErrorMessagePopups::Notice(const std::string& table, const std::string& key, Action onClose) {
+void MessagePopups::GameUpdateInfo(Action onClose) {
+    MessageManager::GameUpdateInfo(std::move(onClose));
+}
+
+void MessagePopups::Notice(const std::string& table, const std::string& key, Action onClose) {
     MessageManager::NoticeMessage(table, key, std::move(onClose));
 }
