@@ -159,7 +159,7 @@ const std::vector<FlowRun>& Runs() {
           "ICharacterServiceApi/SetupEquipage", "ICharacterServiceApi/ExpGemAddExp"}},
         {"MissionPoint",
          "mission_point.script",
-         nullptr,
+         [](nlohmann::json& save) { save["PlayerInfoData"]["MainProgress"] = 11; },
          24 * 3600,
          {"IBaseServiceApi/DailyRefresh", "IBaseServiceApi/PointRefresh",
           "IMissionPointServiceApi/DoMissionPoint", "IPlayerInfoServiceApi/AddDailyMusicCoin",
