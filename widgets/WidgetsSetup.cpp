@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "data/profile/services/IMessageManager.h"
 #include "data/profile/services/ProfileServices.h"
 #include "ui/services/UiServices.h"
 #include "widgets/MessageManager.h"
@@ -17,20 +16,10 @@
 #include "widgets/services/WidgetServices.h"
 #include "widgets/templates/CellTemplates.h"
 
-namespace {
-
-class ProfileMessages : public IMessageManager {
-public:
-    void NoticeMessage(const std::string& key, std::function<void()> onClose) override {
-        MessageManager::NoticeMessage(key, std::move(onClose));
-    }
-};
-
-}  // namespace
+namespace {}  // namespace
 
 void WidgetsSetup::Register() {
     UiServices::SetMessages(std::make_shared<MessagePopups>());
-    ProfileServices::SetMessageManager(std::make_shared<ProfileMessages>());
     WidgetServices::SetIcons(std::make_shared<AtlasIcons>());
     CellTemplates::Register();
     RewardPopupsSetup::Register();

@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/storage/KeptAside.h"
 #include "engine/text/JsonText.h"
+#include "ui/services/UiServices.h"
 
 namespace {
 
@@ -290,7 +291,7 @@ void LocalSaveDataSystem::MainProgressNextMap(std::function<void()> callback) {
         return;
     }
     ProfileServices::PlayNoticeSound();
-    ProfileServices::MessageManager().NoticeMessage(step->notice, openTutorial);
+    UiServices::Messages()->Notice("UI", step->notice, openTutorial);
 }
 
 void LocalSaveDataSystem::PushProgressBuilding() {

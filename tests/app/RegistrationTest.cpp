@@ -117,7 +117,6 @@ const SlotTable GameSlots = {
     {"PopupServices.Rules", "IslandPopupRules"},
     {"ProfileServices.DialogueManager", "DialogueManager_Client"},
     {"ProfileServices.DialoguePopup", "DialoguePopupService"},
-    {"ProfileServices.MessageManager", "(anonymous namespace)::ProfileMessages"},
     {"ProfileServices.Network", "DesktopNetworkReachability"},
     {"ProfileServices.SongUnlocks", "(anonymous namespace)::CatalogueUnlocks"},
     {"ProfileServices.TutorialPopup", "TutorialPopupService"},

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "data/profile/services/ProfileServices.h"
 #include "tests/ui/popups/PopupsFixture.h"
 #include "ui/popups/PopupUI_Message.h"
 #include "ui/popups/PopupUI_OptionsWindow.h"
@@ -198,7 +197,7 @@ TEST_F(MessageManagerTest, FireAndForgetMessagesUseTheirTitles) {
 TEST_F(MessageManagerTest, TheRegisteredAdaptersReachTheCatalogue) {
     WidgetsSetup::Register();
     int closed = 0;
-    ProfileServices::MessageManager().NoticeMessage("MTip2", [&] { ++closed; });
+    UiServices::Messages()->Notice("UI", "MTip2", [&] { ++closed; });
     EXPECT_EQ(Title(), Text("UI", "Notice"));
     EXPECT_EQ(Body(), Text("UI", "MTip2"));
     CloseByPlayer();

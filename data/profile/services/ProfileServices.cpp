@@ -10,7 +10,6 @@ namespace {
 
 ServiceSlot<IDialogueManager> dialogueManagerSlot("ProfileServices.DialogueManager");
 ServiceSlot<IDialoguePopup> dialoguePopupSlot("ProfileServices.DialoguePopup");
-ServiceSlot<IMessageManager> messageManagerSlot("ProfileServices.MessageManager");
 ServiceSlot<ITutorialPopup> tutorialPopupSlot("ProfileServices.TutorialPopup");
 ServiceSlot<ISongUnlocks> songUnlocksSlot("ProfileServices.SongUnlocks");
 ServiceSlot<INetworkReachability> networkSlot("ProfileServices.Network");
@@ -37,13 +36,6 @@ IDialoguePopup& ProfileServices::DialoguePopup() {
 }
 void ProfileServices::SetDialoguePopup(std::shared_ptr<IDialoguePopup> service) {
     dialoguePopupSlot.Fill(std::move(service));
-}
-
-IMessageManager& ProfileServices::MessageManager() {
-    return *messageManagerSlot.Get();
-}
-void ProfileServices::SetMessageManager(std::shared_ptr<IMessageManager> service) {
-    messageManagerSlot.Fill(std::move(service));
 }
 
 ITutorialPopup& ProfileServices::TutorialPopup() {

@@ -5,13 +5,12 @@
 
 #include "core/gameapi/IDialogueManager.h"
 #include "data/profile/services/IDialoguePopup.h"
-#include "data/profile/services/IMessageManager.h"
 #include "data/profile/services/INetworkReachability.h"
 #include "data/profile/services/ISongUnlocks.h"
 #include "data/profile/services/ITutorialPopup.h"
 
 // Where the device-local profile finds what other subsystems provide: the story's dialogue manager and
-// popup, the widgets' messages, the UI's tutorials, the song catalogue's unlocks, and the network's
+// popup, the UI's tutorials, the song catalogue's unlocks, and the network's
 // reachability (DesktopNetworkReachability, filled by the data set-up). The executable's composition
 // fills every slot; reading one nobody filled stops the program with its name. Null empties a slot; so
 // does an engine reset.
@@ -22,9 +21,6 @@ public:
 
     static IDialoguePopup& DialoguePopup();
     static void SetDialoguePopup(std::shared_ptr<IDialoguePopup> service);
-
-    static IMessageManager& MessageManager();
-    static void SetMessageManager(std::shared_ptr<IMessageManager> service);
 
     static ITutorialPopup& TutorialPopup();
     static void SetTutorialPopup(std::shared_ptr<ITutorialPopup> service);

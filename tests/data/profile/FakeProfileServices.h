@@ -8,6 +8,7 @@
 #include "data/profile/LocalSaveDataSystem.h"
 #include "data/profile/services/ProfileServices.h"
 #include "data/save/getters/DialogueManager_Getter_Client.h"
+#include "ui/services/UiServices.h"
 
 namespace profile_test {
 
@@ -25,7 +26,7 @@ struct FakeProfileServices {
         DialogueManager_Getter_Client getter;
         bool repeatApi = false;
     };
-    struct Popups : IDialoguePopup, IMessageManager, ITutorialPopup {
+    struct Popups : IDialoguePopup, IMessageCatalogue, ITutorialPopup {
         std::vector<std::string> dialogues;
         std::vector<std::string> notices;
         std::vector<int> tutorials;
@@ -34,10 +35,14 @@ struct FakeProfileServices {
             dialogues.push_back(id + (isTest ? "+test" : "") + (isReview ? "+review" : ""));
             pendingClose = std::move(onHide);
         }
-        void NoticeMessage(const std::string& key, std::function<void()> onClose) override {
-            notices.push_back(key);
+        void Notice(const std::string& table, const std::string& key, Action onClose) override {
+            notices.push_back(table == "UI" ? key : table + "/" + key);
             pendingClose = std::move(onClose);
         }
+        void DataTransmissionFailed(std::function<void(int)>) override {}
+        void ConflictRequest(Action) override {}
+        engine::Task<void> PoorConnection(Action) override { co_return; }
+        void GameUpdateInfo(Action) override {}
         void Tutorial(int id, std::function<void()> onClose) override {
             tutorials.push_back(id);
             pendingClose = std::move(onClose);
@@ -74,7 +79,7 @@ struct FakeProfileServices {
     void Install() {
         ProfileServices::SetDialogueManager(dialogue);
         ProfileServices::SetDialoguePopup(popups);
-        ProfileServices::SetMessageManager(popups);
+        UiServices::SetMessages(popups);
         ProfileServices::SetTutorialPopup(popups);
         ProfileServices::SetSongUnlocks(songs);
         ProfileServices::SetNetwork(network);

@@ -15,6 +15,7 @@
 #include "data/save/services/TableCharacterStaminaRule.h"
 #include "data/save/services/TableSaveSeedSource.h"
 #include "net/wire/merge/services/ApiMergeServices.h"
+#include "tests/ui/support/QuietUiServices.h"
 
 namespace data_test {
 
@@ -39,14 +40,6 @@ public:
     void Show(const std::string&, bool, bool, std::function<void()> onHide) override {
         if (onHide)
             onHide();
-    }
-};
-
-class ClosingMessageManager final : public IMessageManager {
-public:
-    void NoticeMessage(const std::string&, std::function<void()> onClose) override {
-        if (onClose)
-            onClose();
     }
 };
 
@@ -161,7 +154,7 @@ public:
 inline void FillDataServices() {
     ProfileServices::SetDialogueManager(std::make_shared<SaveMainProgress>());
     ProfileServices::SetDialoguePopup(std::make_shared<ClosingDialoguePopup>());
-    ProfileServices::SetMessageManager(std::make_shared<ClosingMessageManager>());
+    UiServices::SetMessages(std::make_shared<ui_test::ClosingMessages>());
     ProfileServices::SetTutorialPopup(std::make_shared<ClosingTutorialPopup>());
     ProfileServices::SetSongUnlocks(std::make_shared<NoSongUnlocks>());
     ProfileServices::SetNetwork(std::make_shared<DesktopNetworkReachability>());
