@@ -177,7 +177,7 @@ engine::ScriptProbes GameSetup::Probes() {
         return faults;
     };
     probes.layoutFaults = &ShownLayoutCheck::Faults;
-    // Development builds drive the island rules by script until the island's screens exist.
+    // Development builds give scripts the island hook: the entry without sign-in, preparations, questions.
     if (engine::DevelopmentBuild) {
         probes.development = &IslandDevelopmentHook::Run;
         probes.developmentHolds = &IslandDevelopmentHook::Holds;

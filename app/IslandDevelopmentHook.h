@@ -4,10 +4,13 @@
 
 namespace brim {
 
-// The development hook of input scripts for the island base while no island screen exists: it starts
-// works, hands the last play to a work as the result screen would, plays the island's story dialogues
-// and replays them as the story review, and answers questions about the island's records. Commands (each
-// logged with its outcome):
+// The development hook of input scripts for the island: the lobby's island entry without its sign-in
+// gate (headless runs have nobody signed in), preparations no screen gives (items, pieces, a ready
+// building, the main-story step, the point refresh, the special point's show roll), questions about the
+// island's records for the scripts' checks, and the commands older scripts use in place of the island's
+// taps (works started, popups opened, dialogues played). Commands (each logged with its outcome):
+//   island enter <map>                          the lobby's island entry without its sign-in gate
+//   island progress <n>                         the player's main-story step
 //   island explore <map> <area> <character>     the area manager's exploration
 //   island upgrade <map> <building> <character> the building manager's repair or upgrade
 //   island push <character>                     the last play's push of the character's work

@@ -7,31 +7,17 @@
 
 #include "data/profile/services/IMessageManager.h"
 #include "data/profile/services/ProfileServices.h"
-#include "ui/services/IMessageCatalogue.h"
 #include "ui/services/UiServices.h"
 #include "widgets/MessageManager.h"
 #include "widgets/notices/SaveFailureNotice.h"
 #include "widgets/popups/PopupUI_TutorialGame.h"
 #include "widgets/popups/RewardPopupsSetup.h"
 #include "widgets/services/AtlasIcons.h"
-#include "widgets/services/ErrorMessagePopups.h"
+#include "widgets/services/MessagePopups.h"
 #include "widgets/services/WidgetServices.h"
 #include "widgets/templates/CellTemplates.h"
 
 namespace {
-
-class MessageCatalogue : public IMessageCatalogue {
-public:
-    engine::Task<void> Error_PoorConnection(std::function<void()> onClose) override {
-        return MessageManager::Error_PoorConnection(std::move(onClose));
-    }
-    void GameUpdateInfo(std::function<void()> onClose) override {
-        MessageManager::GameUpdateInfo(std::move(onClose));
-    }
-    void NoticeMessage(const std::string& key, std::function<void()> onClose) override {
-        MessageManager::NoticeMessage(key, std::move(onClose));
-    }
-};
 
 class ProfileMessages : public IMessageManager {
 public:
@@ -43,8 +29,7 @@ public:
 }  // namespace
 
 void WidgetsSetup::Register() {
-    UiServices::SetMessages(std::make_shared<MessageCatalogue>());
-    UiServices::SetErrorMessages(std::make_shared<ErrorMessagePopups>());
+    UiServices::SetMessages(std::make_shared<MessagePopups>());
     ProfileServices::SetMessageManager(std::make_shared<ProfileMessages>());
     WidgetServices::SetIcons(std::make_shared<AtlasIcons>());
     CellTemplates::Register();

@@ -6,6 +6,7 @@
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
 #include "net/wire/merge/services/PlayerMissionEvents.h"
+#include "songs/SongRecordCounters.h"
 #include "songs/SongRecordManager.h"
 
 namespace {
@@ -18,7 +19,10 @@ std::string Key(int conditionID, const std::string& conditionSubID) {
 struct Workers {
     std::multimap<std::string, std::string> byCounter;
     engine::ScopedConnection listener;
+    engine::ScopedConnection rewardListener;
     size_t count = 0;
+    // Set while the song counters are counted again, so their own updates do not start another count.
+    bool countingSongs = false;
 };
 
 Workers& TheWorkers() {
@@ -49,7 +53,15 @@ void PlayerMissionManager::Init() {
         ++workers.count;
     }
     workers.listener = PlayerMissionEvents::OnPlayerMissionProgressUpdate().Connect(
-        [](int conditionID, std::string conditionSubID) { WakeWorkers(conditionID, conditionSubID); });
+        [](int conditionID, std::string conditionSubID) {
+            // The song counters are the device's own count of its records (which hold every record the
+            // server keeps once pulled): a server's stored value never stands in for them.
+            if (conditionID == Condition_Song && !TheWorkers().countingSongs)
+                SetProgressSinger();
+            WakeWorkers(conditionID, conditionSubID);
+        });
+    workers.rewardListener = PlayerMissionEvents::OnPlayerMissionRewardStateChange().Connect(
+        [](std::string achievementID) { WakeWorker(achievementID); });
     SetProgressSinger();
 }
 
@@ -74,6 +86,14 @@ void PlayerMissionManager::WakeWorkers(int conditionID, const std::string& condi
         SetRewardState(id, PlayerMissionRewardData::RewardState_Finish);
 }
 
+void PlayerMissionManager::WakeWorker(const std::string& achievementID) {
+    const AchievementData* row = TableManager::AchievementTable.GetData(achievementID);
+    if (row != nullptr && GetProgress(row->Condition, row->Conditionsub) >= row->Targetvalue &&
+        GetPlayerMissionRewardData(achievementID).RewardState ==
+            PlayerMissionRewardData::RewardState_Progress)
+        SetRewardState(achievementID, PlayerMissionRewardData::RewardState_Finish);
+}
+
 void PlayerMissionManager::SetProgress(int conditionID, const std::string& conditionSubID, int progress) {
     PlayerMissionCounters::SetProgress(conditionID, conditionSubID, progress);
 }
@@ -87,22 +107,32 @@ int PlayerMissionManager::GetProgress(int conditionID, const std::string& condit
 }
 
 void PlayerMissionManager::SetProgressSinger() {
-    SetProgressSinger(SongRecordManager::HighestRating(), SongRecordManager::TotalS[0],
-                      SongRecordManager::TotalFullCombo[0], SongRecordManager::TotalFullPerfect[0]);
+    const SongRecordCounters counted =
+        SongRecordCounters::Of(SongRecordManager::songRecordDatas(), SongRecordManager::HighestRating());
+    SetProgressSinger(counted.HighestRating, counted.RankS, counted.FullCombo, counted.FullPerfect);
 }
 
 void PlayerMissionManager::SetProgressSinger(float highestRating, int rankS, int fullCombo, int fullPerfect) {
+    bool& counting = TheWorkers().countingSongs;
+    const bool outer = !counting;
+    counting = true;
     SetProgress(Condition_Song, "0", static_cast<int>(std::floor(highestRating)));
     SetProgress(Condition_Song, "1", rankS);
     SetProgress(Condition_Song, "2", fullCombo);
     SetProgress(Condition_Song, "3", fullPerfect);
+    if (outer)
+        counting = false;
 }
 
 void PlayerMissionManager::SetRewardState(const std::string& achievementID, int rewardState) {
     PlayerMissionRewardData& record = GetPlayerMissionRewardData(achievementID);
-    record.RewardState = rewardState;
-    if (rewardState == PlayerMissionRewardData::RewardState_Finish)
+    // A claim judged where no worker marked the row reached (the server) dates the row by the claim.
+    const bool undated = record.FinishTime == PlayerMissionRewardData().FinishTime;
+    if (rewardState == PlayerMissionRewardData::RewardState_Finish ||
+        (rewardState == PlayerMissionRewardData::RewardState_GetReward &&
+         record.RewardState != PlayerMissionRewardData::RewardState_GetReward && undated))
         record.FinishTime = engine::DateTime::UtcNow();
+    record.RewardState = rewardState;
     PlayerMissionEvents::OnPlayerMissionRewardStateChange().Invoke(achievementID);
 }
 

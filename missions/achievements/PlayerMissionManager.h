@@ -25,7 +25,7 @@ public:
     static void SetProgress(int conditionID, const std::string& conditionSubID, int progress);
     static void AddProgress(int conditionID, const std::string& conditionSubID, int addProgress);
     static int GetProgress(int conditionID, const std::string& conditionSubID);
-    // The four song counters from the song records' statistics.
+    // The four song counters counted from the song records (SongRecordCounters, as the server counts).
     static void SetProgressSinger();
     // The same counters from given values: the highest rating (rounded down), the charts ranked S or
     // above, with a full combo and with the full score.
@@ -38,4 +38,7 @@ public:
     static size_t WorkerCount();
     // The workers' reaction to a counter update (what the progress event calls).
     static void WakeWorkers(int conditionID, const std::string& conditionSubID);
+    // One worker's reaction to its reward record being stored (what the reward event calls): a row
+    // left unclaimable whose counter reached the target is marked claimable.
+    static void WakeWorker(const std::string& achievementID);
 };

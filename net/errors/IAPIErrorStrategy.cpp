@@ -34,7 +34,7 @@ void IAPIErrorStrategy::LogFailure(int failCode, const std::string& failMessage)
 void APIErrorStrategy_TimeOut::DoError(int failCode, const std::string& failMessage, Action api,
                                        Action callback) {
     LogFailure(failCode, failMessage);
-    UiServices::ErrorMessages()->DataTransmissionFailed(
+    UiServices::Messages()->DataTransmissionFailed(
         [api = std::move(api), callback = std::move(callback)](int choice) {
             const Action& chosen = choice == 1 && api ? api : callback;
             if (chosen)
@@ -45,41 +45,41 @@ void APIErrorStrategy_TimeOut::DoError(int failCode, const std::string& failMess
 void APIErrorStrategy_Conflict::DoError(int failCode, const std::string& failMessage, Action,
                                         Action callback) {
     LogFailure(failCode, failMessage);
-    UiServices::ErrorMessages()->ConflictRequest(std::move(callback));
+    UiServices::Messages()->ConflictRequest(std::move(callback));
 }
 
 void APIErrorStrategy_CodeUsed::DoError(int failCode, const std::string& failMessage, Action,
                                         Action callback) {
     LogFailure(failCode, failMessage);
-    UiServices::ErrorMessages()->Notice("GameSettings", "CodeUsed", std::move(callback));
+    UiServices::Messages()->Notice("GameSettings", "CodeUsed", std::move(callback));
 }
 
 void APIErrorStrategy_InvalidRewardCode::DoError(int failCode, const std::string& failMessage, Action,
                                                  Action callback) {
     LogFailure(failCode, failMessage);
-    UiServices::ErrorMessages()->Notice("GameSettings", "InvalidRewardCode", std::move(callback));
+    UiServices::Messages()->Notice("GameSettings", "InvalidRewardCode", std::move(callback));
 }
 
 void APIErrorStrategy_AchievementError::DoError(int failCode, const std::string& failMessage, Action,
                                                 Action callback) {
     LogFailure(failCode, failMessage);
-    UiServices::ErrorMessages()->Notice("UI", "Error_AchievementError", std::move(callback));
+    UiServices::Messages()->Notice("UI", "Error_AchievementError", std::move(callback));
 }
 
 void APIErrorStrategy_MusicCoinFull::DoError(int failCode, const std::string& failMessage, Action,
                                              Action callback) {
     LogFailure(failCode, failMessage);
-    UiServices::ErrorMessages()->Notice("UI", "Error_MusicCoinFull", std::move(callback));
+    UiServices::Messages()->Notice("UI", "Error_MusicCoinFull", std::move(callback));
 }
 
 void APIErrorStrategy_DeviceClock::DoError(int failCode, const std::string& failMessage, Action,
                                            Action callback) {
     LogFailure(failCode, failMessage);
-    UiServices::ErrorMessages()->Notice("UI", "Error_DeviceClock", std::move(callback));
+    UiServices::Messages()->Notice("UI", "Error_DeviceClock", std::move(callback));
 }
 
 void APIErrorStrategy_Default::DoError(int failCode, const std::string& failMessage, Action,
                                        Action callback) {
     LogFailure(failCode, failMessage);
-    UiServices::ErrorMessages()->PoorConnection(std::move(callback));
+    UiServices::Messages()->PoorConnection(std::move(callback)).Forget();
 }

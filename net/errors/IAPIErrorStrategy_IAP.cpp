@@ -103,7 +103,7 @@ void APIErrorStrategy_IAP_Pending::DoError(int failCode, const std::string& fail
 void APIErrorStrategy_IAP_TimeOut::DoError(int failCode, const std::string& failMessage, Action api,
                                            Action callBack) {
     LogFailure(failCode, failMessage);
-    UiServices::ErrorMessages()->DataTransmissionFailed(
+    UiServices::Messages()->DataTransmissionFailed(
         [api = std::move(api), callBack = std::move(callBack)](int choice) {
             const Action& chosen = choice == 1 && api ? api : callBack;
             if (chosen)
@@ -114,7 +114,7 @@ void APIErrorStrategy_IAP_TimeOut::DoError(int failCode, const std::string& fail
 void APIErrorStrategy_IAP_Conflict::DoError(int failCode, const std::string& failMessage, Action,
                                             Action callBack) {
     LogFailure(failCode, failMessage);
-    UiServices::ErrorMessages()->ConflictRequest(std::move(callBack));
+    UiServices::Messages()->ConflictRequest(std::move(callBack));
 }
 
 void APIErrorStrategy_IAP_Default::DoError(int failCode, const std::string& failMessage, Action,

@@ -204,14 +204,18 @@ TEST_F(MessageManagerTest, TheRegisteredAdaptersReachTheCatalogue) {
     CloseByPlayer();
     EXPECT_EQ(closed, 1);
 
-    auto task = UiServices::Messages()->Error_PoorConnection(nullptr);
+    auto task = UiServices::Messages()->PoorConnection(nullptr);
     Await(task);
     EXPECT_EQ(Body(), Text("Account", "PoorConnection"));
     CloseByPlayer();
     UiServices::Messages()->GameUpdateInfo([&] { ++closed; });
     EXPECT_EQ(Body(), Text("Com", "UpdateReminder"));
     CloseByPlayer();
-    EXPECT_EQ(closed, 2);
+    UiServices::Messages()->Notice("GameSettings", "CodeUsed", [&] { ++closed; });
+    EXPECT_EQ(Title(), Text("UI", "Notice"));
+    EXPECT_EQ(Body(), Text("GameSettings", "CodeUsed"));
+    CloseByPlayer();
+    EXPECT_EQ(closed, 3);
 }
 
 TEST_F(MessageManagerTest, AMissingTemplateFailsTheAwaitAndShowsNothing) {

@@ -18,7 +18,7 @@ std::vector<PictureSpec> ArtList::Pictures() {
     // default (AlbumCoverPainter), the singers, characters, heads and avatars (PortraitPainter,
     // FigurePainter), the lobby's backgrounds and the songs' pictures (SceneryPainter), the island
     // backgrounds (IslandArtPainter), the festivals (FestivalPainter), the search points
-    // (SearchPointPainter), the building, exploration and hunting pictures (BuildingPainter,
+    // (SearchPointPainter), the building, exploration and hunting pictures (BuildingScenePainter,
     // CharacterArtPainter, HuntIconPainter, MissionArtPainter), the dialogues' pictures (StoryArtPainter) and
     // the tutorials' pages (IslandTutorialPainter, TutorialPainter).
     return {};

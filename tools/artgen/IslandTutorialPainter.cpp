@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "tools/artgen/BuildingPainter.h"
+#include "tools/artgen/BuildingScenePainter.h"
 #include "tools/artgen/HudIconPainter.h"
 #include "tools/artgen/HuntIconPainter.h"
 #include "tools/artgen/ItemArt.h"
@@ -86,7 +86,7 @@ void Island(engine::Image& image) {
 
 // A building's popup picture (a scene of it in a rounded frame), `width` wide at its natural shape.
 void BuildingScene(engine::Image& image, int type, float x, float y, float width) {
-    static const std::vector<PortraitPicture> pictures = BuildingPainter::Paint();
+    static const std::vector<PortraitPicture> pictures = BuildingScenePainter::Paint();
     PictureComposer::Place(image,
                            Find(pictures, "Art/BuildingUIAtlas/Building_" + std::to_string(type) + ".jpg"), x,
                            y, width, width * 160.0f / 256.0f);
@@ -94,7 +94,7 @@ void BuildingScene(engine::Image& image, int type, float x, float y, float width
 
 // A building as it stands on the map, at a level.
 void MapBuilding(engine::Image& image, int type, int level, float x, float y, float size) {
-    PictureComposer::Place(image, ::BuildingPainter::Paint(type, 0, level), x, y, size, size);
+    PictureComposer::Place(image, BuildingPainter::Paint(type, 0, level), x, y, size, size);
 }
 
 void Head(engine::Image& image, int character, float x, float y, float size) {

@@ -14,7 +14,7 @@
 #include "tools/artgen/ArtList.h"
 #include "tools/artgen/ArtWriter.h"
 #include "tools/artgen/AtlasPainter.h"
-#include "tools/artgen/BuildingPainter.h"
+#include "tools/artgen/BuildingScenePainter.h"
 #include "tools/artgen/CharacterArtPainter.h"
 #include "tools/artgen/FestivalPainter.h"
 #include "tools/artgen/FigurePainter.h"
@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
         ok &= writer.WritePicture(picture.path, picture.image);
     for (const artgen::PortraitPicture& picture : artgen::SearchPointPainter::Paint())
         ok &= writer.WritePicture(picture.path, picture.image);
-    for (const artgen::PortraitPicture& picture : artgen::BuildingPainter::Paint())
+    for (const artgen::PortraitPicture& picture : artgen::BuildingScenePainter::Paint())
         ok &= writer.WritePicture(picture.path, picture.image);
     for (const artgen::PortraitPicture& picture : artgen::CharacterArtPainter::Paint())
         ok &= writer.WritePicture(picture.path, picture.image);

@@ -6,7 +6,6 @@
 #include <variant>
 
 #include "engine/text/Gzip.h"
-#include "rhythm/MusicScore.h"
 #include "songs/SongLibRecord.h"
 
 namespace {
@@ -36,23 +35,9 @@ std::optional<std::string> SongRecordRules::CheckUpload(const wire::NullableByte
 }
 
 SongRecordRules::SongCounters SongRecordRules::CountersOf(const wire::NullableBytes& zipped) {
-    SongCounters counters;
     const std::variant<SongLibRecord, std::string> read = Unzipped(zipped);
     const SongLibRecord* record = std::get_if<SongLibRecord>(&read);
     if (record == nullptr)
-        return counters;
-    counters.HighestRating = record->HighestRating;
-    for (int songId : record->songRecordDatas.Order()) {
-        const std::shared_ptr<SongRecordData> song = record->songRecordDatas.Find(songId);
-        for (size_t chart = 0; song != nullptr && chart < SongRecordData::ChartCount; ++chart) {
-            const int score = song->Score[chart];
-            if (score <= 0)
-                continue;
-            const int rank = MusicScore::CalRank(static_cast<float>(score));
-            counters.RankS += rank >= 6 ? 1 : 0;
-            counters.FullPerfect += rank == 8 ? 1 : 0;
-            counters.FullCombo += rank == 8 || song->PlayTag[chart] >= 2 ? 1 : 0;
-        }
-    }
-    return counters;
+        return {};
+    return SongRecordCounters::Of(record->songRecordDatas, record->HighestRating);
 }

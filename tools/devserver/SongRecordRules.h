@@ -4,6 +4,7 @@
 #include <string>
 
 #include "net/wire/WireTypes.h"
+#include "songs/SongRecordCounters.h"
 
 // The song-record documents the server keeps: an upload must unzip (within the document's size bound)
 // and read as a whole record document under the bounds the game reads a server copy with; anything
@@ -16,13 +17,7 @@ public:
     // The player missions' song counters as the kept records give them (the device's own count is
     // never taken): the highest rating, and the recorded charts ranked S or above, with a full combo
     // and with the full score.
-    struct SongCounters {
-        float HighestRating = 0.0f;
-        int RankS = 0;
-        int FullCombo = 0;
-        int FullPerfect = 0;
-        bool operator==(const SongCounters&) const = default;
-    };
+    using SongCounters = SongRecordCounters;
     // Zero counters without kept records, or with records that do not read.
     static SongCounters CountersOf(const wire::NullableBytes& zipped);
 };

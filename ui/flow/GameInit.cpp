@@ -106,7 +106,7 @@ void GameInit::ShowStartupFailure() {
                           : TablesFailedKey;
     engine::Log::Error(std::string("GameInit: the game cannot start (") + key + "); the player is told");
     SetStatusText(LocalizationManager::GetTranslation(LocalizationTable::UI, key));
-    UiServices::Messages()->NoticeMessage(key, [] { engine::Platform::Quit(); });
+    UiServices::Messages()->Notice("UI", key, [] { engine::Platform::Quit(); });
 }
 
 void GameInit::PreloadEnd() {
@@ -137,7 +137,7 @@ engine::Task<bool> GameInit::AskRetry(eBundle bundle, const std::string& error) 
     engine::Log::Warning("GameInit: " + std::string(BundleName(bundle)) + " did not load (" + error +
                          "); the player is asked to try again");
     auto closed = std::make_shared<engine::TaskCompletionSource<>>();
-    UiServices::Messages()->NoticeMessage(PreloadFailedKey, [closed] { closed->SetResult(); });
+    UiServices::Messages()->Notice("UI", PreloadFailedKey, [closed] { closed->SetResult(); });
     co_await closed->Task();
     co_return true;
 }

@@ -83,7 +83,7 @@ engine::Task<void> TitleState_NetCheck::SignedIn(::GameTitle& title, AuthResult 
     title.TextWaitInfoClose();
     if (failed) {
         // Back to the tap, so the player can try again.
-        UiServices::Messages()->Error_PoorConnection({}).Forget();
+        UiServices::Messages()->PoorConnection({}).Forget();
         title.SetState(eTitleState::Idle);
         co_return;
     }

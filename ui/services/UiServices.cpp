@@ -7,7 +7,6 @@
 namespace {
 
 ServiceSlot<IMessageCatalogue> messagesSlot("UiServices.Messages");
-ServiceSlot<IErrorMessages> errorMessagesSlot("UiServices.ErrorMessages");
 ServiceSlot<IAccountLoginPopup> accountLoginPopupSlot("UiServices.AccountLoginPopup");
 ServiceSlot<IPlayerInfoManager> playerInfoManagerSlot("UiServices.PlayerInfoManager");
 ServiceSlot<IItemCounts> itemCountsSlot("UiServices.ItemCounts");
@@ -23,13 +22,6 @@ std::shared_ptr<IMessageCatalogue> UiServices::Messages() {
 }
 void UiServices::SetMessages(std::shared_ptr<IMessageCatalogue> service) {
     messagesSlot.Fill(std::move(service));
-}
-
-std::shared_ptr<IErrorMessages> UiServices::ErrorMessages() {
-    return errorMessagesSlot.Get();
-}
-void UiServices::SetErrorMessages(std::shared_ptr<IErrorMessages> service) {
-    errorMessagesSlot.Fill(std::move(service));
 }
 
 std::shared_ptr<IAccountLoginPopup> UiServices::AccountLoginPopup() {

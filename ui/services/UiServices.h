@@ -4,7 +4,6 @@
 
 #include "core/gameapi/IPlayerInfoManager.h"
 #include "ui/services/IAccountLoginPopup.h"
-#include "ui/services/IErrorMessages.h"
 #include "ui/services/IFlowProfile.h"
 #include "ui/services/IFlowTables.h"
 #include "ui/services/IIslandExit.h"
@@ -18,12 +17,9 @@
 // ownership, so a service replaced while one of its operations runs lives on until it ends.
 class UiServices {
 public:
+    // The standard messages of the flow and the failure strategies.
     static std::shared_ptr<IMessageCatalogue> Messages();
     static void SetMessages(std::shared_ptr<IMessageCatalogue> service);
-
-    // The failure strategies' messages.
-    static std::shared_ptr<IErrorMessages> ErrorMessages();
-    static void SetErrorMessages(std::shared_ptr<IErrorMessages> service);
 
     static std::shared_ptr<IAccountLoginPopup> AccountLoginPopup();
     static void SetAccountLoginPopup(std::shared_ptr<IAccountLoginPopup> service);

@@ -4,8 +4,8 @@
 #include "engine/tasks/Task.h"
 
 // The four-times-daily point refresh of the island base, run before the lobby enters an island.
-// Implemented over island/base/ (IBaseManager.PointRefresh) once it exists; registered in
-// LobbyScreenServices at start-up.
+// Implemented over the chosen game API's base manager (PointRefresh) by PlayerLobbyBindings;
+// registered in LobbyScreenServices at start-up.
 class IIslandBaseOps {
 public:
     virtual ~IIslandBaseOps() = default;

@@ -1,7 +1,7 @@
 #pragma once
 
 // The island being played (0-based), as the lobby sets it before entering an island.
-// Implemented over player/ (MapManager) once it exists; registered in LobbyScreenServices.
+// Implemented over player/ (MapManager) by PlayerLobbyBindings; registered in LobbyScreenServices.
 class IMapManager {
 public:
     virtual ~IMapManager() = default;

@@ -17,9 +17,12 @@
 
 #include "engine/storage/Preferences.h"
 #include "engine/text/DateTime.h"
+#include "engine/text/Gzip.h"
 #include "net/services/ServiceCatalogue.h"
+#include "songs/SongLibRecord.h"
 #include "tests/net/e2e/ServerModeFixture.h"
 #include "tests/net/e2e/ServerStateEdit.h"
+#include "tools/devserver/UserStore.h"
 
 namespace {
 
@@ -99,6 +102,27 @@ void PendingAvatarPurchase(const std::filesystem::path& folder, const std::strin
     ASSERT_TRUE(store.LastWriteSucceeded());
 }
 
+// The server holds the song records of the player's plays on another device: the first charts of songs
+// 1, 3 and 6 ranked S, written to the server's store as an upload leaves them.
+void ThreeChartsRankedS(const std::filesystem::path& folder, const std::string& user) {
+    SongLibRecord record;
+    for (const int song : {1, 3, 6}) {
+        auto played = std::make_shared<SongRecordData>();
+        played->Score[0] = 962000;
+        played->PlayTag[0] = 0;
+        played->Perfect_P[0] = 120;
+        record.songRecordDatas.Set(song, played);
+    }
+    record.NewRatingTop = {5.6f, 5.6f, 5.6f};
+    record.NewRatingIndex = 3;
+    std::optional<DevUserState> state = UserStore::Read(folder / "server", user);
+    ASSERT_TRUE(state.has_value()) << "the server keeps the user";
+    const std::vector<uint8_t> zipped = engine::Gzip::CompressText(SongLibRecordJson::Write(record));
+    state->SongLibRecord = wire::Bytes(reinterpret_cast<const std::byte*>(zipped.data()),
+                                       reinterpret_cast<const std::byte*>(zipped.data()) + zipped.size());
+    ASSERT_TRUE(UserStore::Write(folder / "server", user, *state));
+}
+
 // One flow: its script, what the server's state of the new account is given first, how far the clock
 // runs ahead before it (so the day's refreshes are due), and the methods its start must reach; and the
 // flow's next start, when it has one: its script, run once the clock ran ahead again (and the server's
@@ -135,7 +159,7 @@ const std::vector<FlowRun>& Runs() {
           "ICharacterServiceApi/SetupEquipage", "ICharacterServiceApi/ExpGemAddExp"}},
         {"MissionPoint",
          "mission_point.script",
-         nullptr,
+         [](nlohmann::json& save) { save["PlayerInfoData"]["MainProgress"] = 11; },
          24 * 3600,
          {"IBaseServiceApi/DailyRefresh", "IBaseServiceApi/PointRefresh",
           "IMissionPointServiceApi/DoMissionPoint", "IPlayerInfoServiceApi/AddDailyMusicCoin",
@@ -384,6 +408,9 @@ const std::vector<FlowRun>& Runs() {
          700,
          [](nlohmann::json& save) {
              SpecialPoint(save, nullptr, {{"ChoosetEventID", "OE_0_2"}, {"ChooseResult", 0}});
+             // The two options shown change with the hour: the island holds what each one asks.
+             GiveIsland(save, 0, 200014, 2);
+             GiveIsland(save, 0, 200001, 4);
          }},
         {"PurchaseResent",
          "purchase_resent.script",
@@ -394,6 +421,15 @@ const std::vector<FlowRun>& Runs() {
          0,
          nullptr,
          PendingAvatarPurchase},
+        {"SingerClaimed",
+         "singer_claim.script",
+         [](nlohmann::json& save) { save["PlayerInfoData"]["MainProgress"] = 11; },
+         0,
+         {"ISongLibRecordServiceApi/AsnycRecord", "IAchievementServiceApi/GetReward_Singer"},
+         "",
+         0,
+         nullptr,
+         ThreeChartsRankedS},
     };
     return runs;
 }
@@ -422,9 +458,7 @@ const std::map<std::string, std::string>& ReachedElsewhere() {
 // Methods a player reaches from this build that no scripted server-mode run reaches yet, and the screen
 // that sends each.
 const std::map<std::string, std::string>& NotScriptedYet() {
-    static const std::map<std::string, std::string> methods = {
-        {"IAchievementServiceApi/GetReward_Singer", "the missions screen's Singer page, a claim"},
-    };
+    static const std::map<std::string, std::string> methods = {};
     return methods;
 }
 

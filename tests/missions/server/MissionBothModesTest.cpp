@@ -28,12 +28,14 @@
 #include "missions/points/MissionPointRules.h"
 #include "missions/points/MissionPointSystem.h"
 #include "missions/tasks/TaskRules.h"
+#include "net/managers/SongLibRecordManager_Server.h"
 #include "net/wire/WireCodec.h"
 #include "net/wire/merge/ApiResponseDataHelper.h"
 #include "player/api/PlayerFailCodes.h"
 #include "player/character/CharacterStaminaSystem.h"
 #include "player/profile/PlayerMissionCounters.h"
 #include "player/work/CharacterWorkManager.h"
+#include "songs/SongLibRecord.h"
 #include "songs/SongRecordManager.h"
 #include "songs/SongServices.h"
 #include "tests/island/base/server/IslandServerFixture.h"
@@ -85,6 +87,7 @@ protected:
 
     std::vector<Case> MissionPointCases();
     std::vector<Case> HuntTaskFestivalAndRewardCases();
+    void ExpectTheSingerClaimAgrees();
 
     // The case's start in the server's form (now: the server program's clock is the real one).
     wire::ApiSaveData StartOf(const Case& c) {
@@ -348,15 +351,88 @@ TEST_F(MissionBothModesTest, TheMissionRulesRaiseThePlayerMissionCountersWhereTh
     }
 }
 
-// The song counters after a song: the result screen hands the records' statistics to the missions.
+// Song records as a player's plays leave them: the first charts of songs 1 and 3 ranked S, and song
+// 1's fourth chart, which the song selection shows only once bought, ranked S with a full combo.
+SongLibRecord PlayedRecords() {
+    SongLibRecord record;
+    for (const int song : {1, 3}) {
+        auto played = std::make_shared<SongRecordData>();
+        played->Score[0] = 962000;
+        record.songRecordDatas.Set(song, played);
+    }
+    record.songRecordDatas.Find(1)->Score[3] = 955000;
+    record.songRecordDatas.Find(1)->PlayTag[3] = 2;
+    return record;
+}
+
+// The song counters after a song: the result screen hands the records to the missions.
 TEST_F(MissionBothModesTest, ASongsResultBringsTheSongCountersUpToDate) {
-    SongRecordManager::TotalS[0] = 2;
-    SongRecordManager::TotalFullCombo[0] = 1;
+    SongRecordManager::Reset();
+    SongRecordManager::Document() = PlayedRecords();
     SongServices::MissionReports()->SetProgressSinger();
-    EXPECT_EQ(PlayerMissionManager::GetProgress(PlayerMissionCounters::Condition_Song, "1"), 2);
+    EXPECT_EQ(PlayerMissionManager::GetProgress(PlayerMissionCounters::Condition_Song, "1"), 3);
     EXPECT_EQ(PlayerMissionManager::GetProgress(PlayerMissionCounters::Condition_Song, "2"), 1);
-    SongRecordManager::TotalS[0] = 0;
-    SongRecordManager::TotalFullCombo[0] = 0;
+    SongRecordManager::Reset();
+}
+
+// The device pulled the records the server keeps (the game's upload from another device); the lobby
+// counts them; a hunt's collect then merges the server's stored mission rows (its song counters as its
+// last claim left them). The Singer page shows the same progress in both modes, every recorded chart
+// counted (the three-charts mission is reached only with the chart the selection does not show), and
+// its claim is granted and dated.
+void MissionBothModesTest::ExpectTheSingerClaimAgrees() {
+    const std::string records = SongLibRecordJson::Write(PlayedRecords());
+    const AchievementData& row = *TableManager::AchievementTable.GetData("S_001");
+    ASSERT_EQ(row.Targetvalue, 3);
+    for (const bool server : {false, true}) {
+        SCOPED_TRACE(server ? "server mode" : "local mode");
+        Managers managers = server ? Server() : Local();
+        Reset();
+        SetNow(OnServerProcess()
+                   ? RealNow()
+                   : *engine::DateTime::FromParts(2026, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc));
+        engine::Random::InitState(11);
+        HuntAreaRules::DoHuntArea(Map, 1, Hero, -1);
+        // The rows a new account's seed holds: the counter at 0, the mission not reached.
+        Save().Set_PlayerMissionProgress(row.Condition, row.Conditionsub, 0);
+        Save().Set_PlayerMissionRewardData(row.Id, PlayerMissionRewardData(row.Id));
+        const wire::ApiSaveData start = ServerForm();
+        Save().Replace(ApiResponseDataHelper::MergeApiSaveData(std::optional<wire::ApiSaveData>(start)));
+        StartOnServer(start);
+        SongLibRecordManager_Server upload("http://127.0.0.1", 50051);
+        const ServerAPIResult uploaded = Finish(upload.SendNewRecord(records, false));
+        ASSERT_TRUE(uploaded.IsSuccess) << uploaded.FailMessage;
+        // What the pull leaves on the device: the server's records merged into its own (none).
+        SongRecordManager::Reset();
+        SongRecordManager::Document() =
+            SongLibRecordJson::Read(records, SongLibRecordJson::Mode::Strict).record;
+        PlayerMissionManager::Init();
+        EXPECT_EQ(PlayerMissionManager::GetProgress(row.Condition, row.Conditionsub), 3)
+            << "the lobby counts every recorded chart";
+
+        const ServerAPIResult collected = Finish(managers.hunts->FinishHuntArea(Map, 1, nullptr, false));
+        ASSERT_TRUE(collected.IsSuccess) << collected.FailMessage;
+        const int progress = PlayerMissionManager::GetProgress(row.Condition, row.Conditionsub);
+        EXPECT_EQ(progress, 3);
+        EXPECT_EQ(PlayerMissionManager::GetPlayerMissionRewardData(row.Id).RewardState,
+                  PlayerMissionRewardData::RewardState_Finish);
+        const ServerAPIResult claimed =
+            Finish(managers.achievements->GetReward_Singer(row.Id, progress, false));
+        EXPECT_TRUE(claimed.IsSuccess) << claimed.FailMessage;
+        const PlayerMissionRewardData& claimedRow = PlayerMissionManager::GetPlayerMissionRewardData(row.Id);
+        EXPECT_EQ(claimedRow.RewardState, PlayerMissionRewardData::RewardState_GetReward);
+        EXPECT_NE(claimedRow.FinishTime, PlayerMissionRewardData().FinishTime) << "the claimed row is dated";
+    }
+    SongRecordManager::Reset();
+}
+
+TEST_F(MissionBothModesTest, PulledSongRecordsGiveTheSameSingerProgressAndClaimInBothModes) {
+    ExpectTheSingerClaimAgrees();
+}
+
+TEST_F(MissionBothModesTest, PulledSongRecordsGiveTheSameSingerProgressAndClaimAgainstTheServerProgram) {
+    UseServerProcess();
+    ExpectTheSingerClaimAgrees();
 }
 
 TEST_F(MissionBothModesTest, ARepeatedCollectAfterATimeOutAppliesOnce) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/tasks/TaskCombinators.h"
 #include "net/errors/IAPIErrorStrategy.h"
 #include "net/errors/IAPIErrorStrategy_IAP.h"
 #include "tests/ui/popups/PopupsFixture.h"
@@ -181,7 +182,7 @@ TEST_F(ErrorStrategyTest, ShortMusicCoinsAndMoneyShowNoMessage) {
 }
 
 // The handlers show their messages through the slot the widgets fill: what fills it is what shows.
-class RecordingErrorMessages final : public IErrorMessages {
+class RecordingErrorMessages final : public IMessageCatalogue {
 public:
     void DataTransmissionFailed(std::function<void(int)> onChoice) override {
         shown.push_back("DataTransmissionFailed");
@@ -191,10 +192,12 @@ public:
         shown.push_back("ConflictRequest");
         onClose();
     }
-    void PoorConnection(Action onClose) override {
+    engine::Task<void> PoorConnection(Action onClose) override {
         shown.push_back("PoorConnection");
         onClose();
+        return engine::CompletedTask();
     }
+    void GameUpdateInfo(Action) override { shown.push_back("GameUpdateInfo"); }
     void Notice(const std::string& table, const std::string& key, Action onClose) override {
         shown.push_back(table + "/" + key);
         onClose();
@@ -202,9 +205,9 @@ public:
     std::vector<std::string> shown;
 };
 
-TEST_F(ErrorStrategyTest, TheHandlersShowTheirMessagesThroughTheErrorMessagesSlot) {
+TEST_F(ErrorStrategyTest, TheHandlersShowTheirMessagesThroughTheMessagesSlot) {
     auto messages = std::make_shared<RecordingErrorMessages>();
-    UiServices::SetErrorMessages(messages);
+    UiServices::SetMessages(messages);
     std::vector<std::string> ran;
     auto api = [&ran] { ran.push_back("api"); };
     auto callback = [&ran] { ran.push_back("callback"); };

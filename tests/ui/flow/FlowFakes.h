@@ -225,15 +225,17 @@ private:
 class FakeMessages : public IMessageCatalogue {
 public:
     explicit FakeMessages(JournalPtr journal) : journal_(std::move(journal)) {}
-    engine::Task<void> Error_PoorConnection(std::function<void()>) override {
+    void DataTransmissionFailed(std::function<void(int)>) override { journal_->Add("transmission failed"); }
+    void ConflictRequest(Action) override { journal_->Add("conflict"); }
+    engine::Task<void> PoorConnection(Action) override {
         journal_->Add("poor connection");
         return engine::CompletedTask();
     }
-    void GameUpdateInfo(std::function<void()> onClose) override {
+    void GameUpdateInfo(Action onClose) override {
         journal_->Add("update info");
         close = std::move(onClose);
     }
-    void NoticeMessage(const std::string& key, std::function<void()> onClose) override {
+    void Notice(const std::string&, const std::string& key, Action onClose) override {
         journal_->Add("notice " + key);
         close = std::move(onClose);
     }

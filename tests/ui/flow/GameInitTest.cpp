@@ -130,10 +130,12 @@ public:
 
 class RecordingMessages : public IMessageCatalogue {
 public:
-    engine::Task<void> Error_PoorConnection(std::function<void()>) override { co_return; }
-    void GameUpdateInfo(std::function<void()>) override {}
-    void NoticeMessage(const std::string& key, std::function<void()> onClose) override {
-        keys.push_back(key);
+    void DataTransmissionFailed(std::function<void(int)>) override {}
+    void ConflictRequest(Action) override {}
+    engine::Task<void> PoorConnection(Action) override { co_return; }
+    void GameUpdateInfo(Action) override {}
+    void Notice(const std::string& table, const std::string& key, Action onClose) override {
+        keys.push_back(table + "/" + key);
         close = std::move(onClose);
     }
     std::vector<std::string> keys;
@@ -149,7 +151,7 @@ TEST_F(GameInitTest, AGroupThatFailsShowsAMessageAndIsLoadedAgainOnceItCloses) {
 
     StartGame();
     ASSERT_TRUE(StepUntil([&messages] { return !messages->keys.empty(); }, MaxFrames));
-    EXPECT_EQ(messages->keys, (std::vector<std::string>{GameInit::PreloadFailedKey}));
+    EXPECT_EQ(messages->keys, (std::vector<std::string>{std::string("UI/") + GameInit::PreloadFailedKey}));
     EXPECT_EQ(flaky->failuresLeft, 0);
     StepFrames(120);
     EXPECT_TRUE(InScene("GameInit")) << "the loading screen waits for the player";

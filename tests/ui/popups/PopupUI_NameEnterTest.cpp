@@ -42,13 +42,15 @@ public:
 
 class RecordingMessages : public IMessageCatalogue {
 public:
-    engine::Task<void> Error_PoorConnection(std::function<void()> onClose) override {
+    void DataTransmissionFailed(std::function<void(int)>) override {}
+    void ConflictRequest(Action) override {}
+    engine::Task<void> PoorConnection(Action onClose) override {
         ++poorConnection;
         withCallback = static_cast<bool>(onClose);
         return engine::CompletedTask();
     }
-    void GameUpdateInfo(std::function<void()>) override {}
-    void NoticeMessage(const std::string&, std::function<void()>) override {}
+    void GameUpdateInfo(Action) override {}
+    void Notice(const std::string&, const std::string&, Action) override {}
     int poorConnection = 0;
     bool withCallback = false;
 };

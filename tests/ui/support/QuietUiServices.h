@@ -20,12 +20,20 @@ namespace ui_test {
 
 class ClosingMessages final : public IMessageCatalogue {
 public:
-    engine::Task<void> Error_PoorConnection(std::function<void()>) override { co_return; }
-    void GameUpdateInfo(std::function<void()> onClose) override {
+    void DataTransmissionFailed(std::function<void(int)> onChoice) override {
+        if (onChoice)
+            onChoice(0);
+    }
+    void ConflictRequest(Action onClose) override {
         if (onClose)
             onClose();
     }
-    void NoticeMessage(const std::string&, std::function<void()> onClose) override {
+    engine::Task<void> PoorConnection(Action) override { co_return; }
+    void GameUpdateInfo(Action onClose) override {
+        if (onClose)
+            onClose();
+    }
+    void Notice(const std::string&, const std::string&, Action onClose) override {
         if (onClose)
             onClose();
     }

@@ -13,7 +13,7 @@
 #include "widgets/popups/PopupRulesBase.h"
 #include "widgets/popups/PopupServices.h"
 #include "widgets/services/AtlasIcons.h"
-#include "widgets/services/ErrorMessagePopups.h"
+#include "widgets/services/MessagePopups.h"
 #include "widgets/services/WidgetServices.h"
 
 namespace widgets_test {
@@ -137,8 +137,8 @@ inline void FillWidgetServices() {
     WidgetServices::SetIcons(std::make_shared<AtlasIcons>());
     WidgetServices::SetInfoPopups(std::make_shared<NoInfoPopups>());
     PopupServices::SetRules(std::make_shared<QuietPopupRules>());
-    // The widgets' own: the failure strategies' messages as the standard popups.
-    UiServices::SetErrorMessages(std::make_shared<ErrorMessagePopups>());
+    // The widgets' own: the standard messages as their popups.
+    UiServices::SetMessages(std::make_shared<MessagePopups>());
 }
 
 }  // namespace widgets_test

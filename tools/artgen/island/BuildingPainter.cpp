@@ -38,9 +38,10 @@ Color Grey(Color c) {
 // are the width of a level-3 building.
 class Pen {
 public:
-    Pen(ArtCanvas& canvas, float scale, Look look) : canvas_(canvas), scale_(scale), look_(look) {}
+    Pen(ArtCanvas& canvas, Vector2 ground, float scale, Look look)
+        : canvas_(canvas), ground_(ground), scale_(scale), look_(look) {}
 
-    Vector2 P(float x, float y) const { return {80.0f + x * scale_, 142.0f + y * scale_}; }
+    Vector2 P(float x, float y) const { return {ground_.x + x * scale_, ground_.y + y * scale_}; }
     float L(float v) const { return v * scale_; }
     const Look& look() const { return look_; }
     float Outline() const { return std::max(1.4f, 2.2f * scale_); }
@@ -87,6 +88,7 @@ public:
 
 private:
     ArtCanvas& canvas_;
+    Vector2 ground_;
     float scale_;
     Look look_;
 };
@@ -294,16 +296,14 @@ bool BuildingPainter::Exists(int type, int style, int level) {
            level <= MaxLevel;
 }
 
-engine::Image BuildingPainter::Paint(int type, int style, int level) {
+void BuildingPainter::Draw(ArtCanvas& canvas, Vector2 ground, float scale, int type, int style, int level) {
     if (!Exists(type, style, level))
-        return {};
-    ArtCanvas canvas(Size, Size);
+        return;
     Look look = style == 0 ? Wood : Stone;
     if (level == 0)
         look = {Grey(look.wall), Grey(look.roof), Grey(look.trim), look.ink, Grey(look.accent)};
-    const float scale = level == 0 ? 0.9f : 0.8f + 0.1f * static_cast<float>(level - 1);
-    Pen pen(canvas, scale, look);
-    canvas.Ellipse({80.0f, 144.0f}, {62.0f * scale, 11.0f * scale},
+    Pen pen(canvas, ground, scale, look);
+    canvas.Ellipse(ground + Vector2{0.0f, 2.0f}, {62.0f * scale, 11.0f * scale},
                    ArtCanvas::Solid({0.0f, 0.0f, 0.0f, 0.28f}));
     switch (type) {
         case 0:
@@ -345,6 +345,14 @@ engine::Image BuildingPainter::Paint(int type, int style, int level) {
     }
     if (level == 0)
         Ruins(pen);
+}
+
+engine::Image BuildingPainter::Paint(int type, int style, int level) {
+    if (!Exists(type, style, level))
+        return {};
+    ArtCanvas canvas(Size, Size);
+    const float scale = level == 0 ? 0.9f : 0.8f + 0.1f * static_cast<float>(level - 1);
+    Draw(canvas, {80.0f, 142.0f}, scale, type, style, level);
     for (int i = 0; i < level; ++i)
         Star(canvas, {132.0f - static_cast<float>(i) * 17.0f, 16.0f}, 8.5f);
     return canvas.ToImage();

@@ -17,8 +17,8 @@ struct SongRecordStats {
 };
 
 // The player's song records as the rating widgets and the profile read them.
-// Implemented over songs/ (SongRecordManager) once the song catalogue exists; registered in
-// ScreenWidgetServices at start-up.
+// Implemented over songs/ (SongRecordManager) by SongsSetup; registered in ScreenWidgetServices at
+// start-up.
 class ISongRecords {
 public:
     virtual ~ISongRecords() = default;

@@ -3,13 +3,14 @@
 #include <functional>
 #include <string>
 
-#include "ui/services/IErrorMessages.h"
+#include "ui/services/IMessageCatalogue.h"
 
-// The failure strategies' messages as the standard message popups (MessageManager).
-class ErrorMessagePopups final : public IErrorMessages {
+// The standard messages as the message popups of MessageManager.
+class MessagePopups final : public IMessageCatalogue {
 public:
     void DataTransmissionFailed(std::function<void(int)> onChoice) override;
     void ConflictRequest(Action onClose) override;
-    void PoorConnection(Action onClose) override;
+    engine::Task<void> PoorConnection(Action onClose) override;
+    void GameUpdateInfo(Action onClose) override;
     void Notice(const std::string& table, const std::string& key, Action onClose) override;
 };
