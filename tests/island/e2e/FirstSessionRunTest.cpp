@@ -3,12 +3,16 @@
 // local save. Between the starts the time moves on alike in both (every time the device's save holds
 // in local mode, or the server's state in server mode, goes back as if the clock had run ahead): a day
 // before the exploration, so the lobby's daily and point refreshes are due again, then the exploration's
-// and the repair's times. The saves both modes leave agree field by field (times, ids, tokens and what
-// each run draws at random aside); the server's log holds no stand-in's line.
+// and the repair's times. The starts after the first play through the screens: a song from the lobby
+// opens the island, its card enters it, taps on the island start and collect the works. The saves both
+// modes leave agree field by field (times, ids, tokens, what each run draws at random, the song counters
+// each side counts itself and records that hold nothing aside); the server's log holds no stand-in's
+// line.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -41,13 +45,21 @@ const std::vector<int> kBoard = {1, 2, 3, 4};
 // A daily player mission and its counter.
 constexpr const char* kDaily = "D_001";
 constexpr const char* kDailyCounter = "0_0";
+// A mission point's state while the island does not show it.
+constexpr int kHiddenPoint = 4;
 
-// The island's mission points as a count: their ids and what they hold are drawn by each run.
+// The island's mission points as a count: their ids and what they hold are drawn by each run. The
+// task points the island makes from its task tables when it shows them (hidden, nobody sent) are left
+// out: the device keeps them, the server makes none.
 nlohmann::json WithMissionPointsCounted(nlohmann::json save) {
     for (auto& [id, island] : save["MapValueStateDatas"].items()) {
         int points = 0;
         nlohmann::json kept = nlohmann::json::object();
         for (auto& [key, mission] : island["MissionStateDatas"].items()) {
+            const bool madeFromTable =
+                mission.value("State", 0) == kHiddenPoint && mission.value("CharID", -1) == -1;
+            if (mission["WorkType"] == 5 && madeFromTable)
+                continue;
             if (mission["WorkType"] == 5)
                 ++points;
             else
@@ -70,11 +82,43 @@ nlohmann::json WithStaminaAt(nlohmann::json save, engine::DateTime at) {
     return save;
 }
 
-// The song counters (condition 10) the device counts from its own song records; the server counts its
-// own from the records uploaded when a claim needs them.
+// The song counters (condition 10) and the reward states of the achievements on them: the device
+// counts them from its own song records; the server counts its own from the records uploaded when a
+// claim needs them.
 nlohmann::json WithoutSongCounters(nlohmann::json save) {
     for (const char* counter : {"10_0", "10_1", "10_2", "10_3"})
         save["PlayerMissionProgressDatas"].erase(counter);
+    for (const std::string& id : TableManager::AchievementTable.ListID()) {
+        const AchievementData* row = TableManager::AchievementTable.GetData(id);
+        if (row != nullptr && row->Condition == 10)
+            save["PlayerMissionRewardDatas"].erase(id);
+    }
+    return save;
+}
+
+// Records that hold nothing (an empty equipment slot, a character without work, a count of 0, a
+// building never repaired nor worked on): a side that holds one and a side that does not agree.
+nlohmann::json WithoutEmptyRecords(nlohmann::json save) {
+    const auto eraseIf = [](nlohmann::json& records, const auto& empty) {
+        if (!records.is_object())
+            return;
+        for (auto it = records.begin(); it != records.end();)
+            it = empty(*it) ? records.erase(it) : std::next(it);
+    };
+    const auto noItem = [](const nlohmann::json& item) { return item.value("Cnt", 0) == 0; };
+    for (auto& [id, character] : save["CharacterValueStateDatas"].items())
+        eraseIf(character["CharacterEquValueDatas"],
+                [](const nlohmann::json& slot) { return slot.value("EquID", std::string()).empty(); });
+    eraseIf(save["WorkValueStateDatas"],
+            [](const nlohmann::json& work) { return work.value("WorkType", 0) == 0; });
+    eraseIf(save["ItemValueStateDatas"], noItem);
+    for (auto& [id, island] : save["MapValueStateDatas"].items()) {
+        eraseIf(island["ItemStateDatas"], noItem);
+        eraseIf(island["BuildingStateDatas"], [](const nlohmann::json& building) {
+            return building.value("Level", 0) == 0 && building.value("CharID", -1) == -1 &&
+                   building.value("TotalSec", 0) == 0;
+        });
+    }
     return save;
 }
 
@@ -143,6 +187,14 @@ protected:
         net_test::PassOnServer(folder / "server", user, seconds);
     }
 
+    // The last point-refresh check stands at now on both sides. Each start enters the island, whose entry
+    // checks the refresh: local mode stamps every check, server mode only a due one, so a refresh hour
+    // inside the moved-back time would otherwise depend on the hour the test runs.
+    void NoPointRefreshDue() {
+        const std::string now = engine::DateTime::UtcNow().ToIsoString();
+        Change([&now](nlohmann::json& save) { save["RefreshPointTime"] = now; });
+    }
+
     std::string user;
 };
 
@@ -165,10 +217,12 @@ TEST_F(FirstSessionRunTest, ANewAccountAgainstTheServerPlaysTheFirstIslandAsANew
     Play("explore", BRIM_FIRST_EXPLORATION_SCRIPT);
     // Its ten minutes: the reward and the farm's repair.
     Pass(600);
+    NoPointRefreshDue();
     Play("repair", BRIM_REPAIR_SCRIPT);
     // The repair's ten minutes; water for the production, gems for its skip and the same four orders
     // on both boards.
     Pass(600);
+    NoPointRefreshDue();
     Change([](nlohmann::json& save) {
         save["ItemValueStateDatas"][std::to_string(kFreeGem)] = {{"ID", kFreeGem}, {"Cnt", kGems}};
         save["MapValueStateDatas"]["0"]["ItemStateDatas"][std::to_string(kWater)] = {{"ID", kWater},
@@ -190,13 +244,15 @@ TEST_F(FirstSessionRunTest, ANewAccountAgainstTheServerPlaysTheFirstIslandAsANew
         nlohmann::json::parse(SaveDocument::Write(ServerStateForm::ToLocal(*state->Save)));
     const engine::DateTime end = engine::DateTime::UtcNow();
     const auto comparable = [end](const nlohmann::json& save) {
-        return WithoutZeroCounters(WithMissionPointsCounted(WithStaminaAt(save, end)));
+        return WithoutEmptyRecords(WithoutZeroCounters(WithMissionPointsCounted(WithStaminaAt(save, end))));
     };
-    EXPECT_EQ(net_test::Lines(net_test::SaveDifferences(comparable(local), comparable(device))), "")
+    EXPECT_EQ(net_test::Lines(net_test::SaveDifferences(WithoutSongCounters(comparable(local)),
+                                                        WithoutSongCounters(comparable(device)))),
+              "")
         << "the local save / the device's save in server mode";
-    EXPECT_EQ(
-        net_test::Lines(net_test::SaveDifferences(WithoutSongCounters(comparable(local)), comparable(kept))),
-        "")
+    EXPECT_EQ(net_test::Lines(net_test::SaveDifferences(WithoutSongCounters(comparable(local)),
+                                                        WithoutSongCounters(comparable(kept)))),
+              "")
         << "the local save / the server's state";
 
     // What the session played.
