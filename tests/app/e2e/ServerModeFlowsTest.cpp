@@ -232,7 +232,8 @@ const std::vector<FlowRun>& Runs() {
          "exploration_push.script",
          [](nlohmann::json& save) { save["PlayerInfoData"]["MainProgress"] = 11; },
          0,
-         {"IAreaServiceApi/DoAreaExplore", "IAreaServiceApi/SkipExplore"}},
+         {"IAreaServiceApi/DoAreaExplore", "IAreaServiceApi/SkipExplore",
+          "IAreaServiceApi/FinishExplore_Song"}},
         {"Shop",
          "shop.script",
          [](nlohmann::json& save) { GiveAccount(save, 100001, 1000); },
@@ -369,7 +370,8 @@ const std::vector<FlowRun>& Runs() {
              GiveIsland(save, 0, 200001, 3);
          },
          0,
-         {"IBuildingServiceApi/DoBuildingUpgrade", "IBuildingServiceApi/SkipUpgrade"}},
+         {"IBuildingServiceApi/DoBuildingUpgrade", "IBuildingServiceApi/SkipUpgrade",
+          "IBuildingServiceApi/FinishUpgrade_Song"}},
         {"UpgradeFinished",
          "upgrade.script",
          [](nlohmann::json& save) {
@@ -440,10 +442,8 @@ const std::map<std::string, std::string>& ReachedElsewhere() {
         "FirstSessionRunTest.ANewAccountAgainstTheServerPlaysTheFirstIslandAsANewLocalSave";
     static const std::map<std::string, std::string> reached = {
         {"IAreaServiceApi/DoAreaExplore", first},
-        {"IAreaServiceApi/FinishExplore_Song", first},
         {"IBuildingMakeServiceApi/DoAllEventList", first},
         {"IBuildingServiceApi/DoBuildingUpgrade", first},
-        {"IBuildingServiceApi/FinishUpgrade_Song", first},
         {"ICampfireQuestServiceApi/DoAllEventList", first},
         {"IIAPServiceApi_v2_0/BuySongPack",
          "ShopRunTest.ServerModeABoughtSongPacksSongPlaysFromTheSongSelection"},
