@@ -1,13 +1,8 @@
 #include "widgets/WidgetsSetup.h"
 
-#include <functional>
 #include <memory>
-#include <string>
-#include <utility>
 
-#include "data/profile/services/ProfileServices.h"
 #include "ui/services/UiServices.h"
-#include "widgets/MessageManager.h"
 #include "widgets/notices/SaveFailureNotice.h"
 #include "widgets/popups/PopupUI_TutorialGame.h"
 #include "widgets/popups/RewardPopupsSetup.h"
@@ -15,8 +10,6 @@
 #include "widgets/services/MessagePopups.h"
 #include "widgets/services/WidgetServices.h"
 #include "widgets/templates/CellTemplates.h"
-
-namespace {}  // namespace
 
 void WidgetsSetup::Register() {
     UiServices::SetMessages(std::make_shared<MessagePopups>());

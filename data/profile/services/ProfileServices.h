@@ -10,10 +10,10 @@
 #include "data/profile/services/ITutorialPopup.h"
 
 // Where the device-local profile finds what other subsystems provide: the story's dialogue manager and
-// popup, the UI's tutorials, the song catalogue's unlocks, and the network's
-// reachability (DesktopNetworkReachability, filled by the data set-up). The executable's composition
-// fills every slot; reading one nobody filled stops the program with its name. Null empties a slot; so
-// does an engine reset.
+// popup, the UI's tutorials, the song catalogue's unlocks, and the network's reachability
+// (DesktopNetworkReachability, filled by the data set-up). The executable's composition fills every
+// slot; reading one nobody filled stops the program with its name. Null empties a slot; so does an
+// engine reset.
 class ProfileServices {
 public:
     static IDialogueManager& DialogueManager();
