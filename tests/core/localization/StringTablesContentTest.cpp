@@ -51,6 +51,26 @@ std::multiset<std::string> Slots(const std::string& text) {
     return slots;
 }
 
+// A text with no run of two letters (a rank letter, "R1", "* +$") reads the same everywhere.
+bool HasAWord(const std::string& text) {
+    static const std::regex numbered(R"(\{\d+\})");
+    static const std::regex word("[A-Za-z]{2}");
+    return std::regex_search(std::regex_replace(text, numbered, ""), word);
+}
+
+// Entries that stay in English in every language: brand and character names, the word a player types
+// to confirm a deletion, the judgement and rank names the charts use, and short marks players read
+// in English in every one of these languages.
+bool SameOnPurpose(const std::string& table, const std::string& key, const std::string& text) {
+    static const std::set<std::string> words = {"Twitter",  "Facebook", "Google", "Apple", "Delete",
+                                                "Perfect+", "Perfect",  "Great",  "Good",  "OK",
+                                                "NEW",      "Lv.{0}",   "SS",     "SSS"};
+    if (words.contains(text))
+        return true;
+    return (table == "Character" && key.starts_with("CharName_")) ||
+           (table == "MainGame" && key.starts_with("Rank"));
+}
+
 class StringTablesContentTest : public engine::HeadlessFixture {
 protected:
     void SetUp() override {
@@ -95,6 +115,32 @@ TEST_F(StringTablesContentTest, EveryLanguageHasEveryEnglishEntryWithTheSameSlot
             for (const auto& [key, text] : target)
                 EXPECT_TRUE(source.contains(key))
                     << code << " " << table << " has " << key << " English lacks";
+        }
+    }
+}
+
+TEST_F(StringTablesContentTest, NoTranslatedEntryIsLeftInEnglish) {
+    const auto& locales = StringTables::AvailableLocales();
+    for (const auto& entry : std::filesystem::directory_iterator(kTables / "en")) {
+        const std::string table = entry.path().stem().string();
+        const auto source = ReadTable(entry.path());
+        for (int index = 0; index < static_cast<int>(locales.size()); ++index) {
+            if (index == StringTables::FallbackIndex)
+                continue;
+            const std::string code = locales[static_cast<size_t>(index)].code;
+            const auto target = ReadTable(kTables / code / entry.path().filename());
+            for (const auto& [key, text] : target) {
+                const auto english = source.find(key);
+                if (english == source.end() || english->second != text || !HasAWord(text) ||
+                    SameOnPurpose(table, key, text))
+                    continue;
+                // An entry may name another entry of its table, which is translated in its place.
+                if (text != key && target.contains(text))
+                    EXPECT_NE(target.at(text), source.at(text)) << code << " " << table << " " << text;
+                else
+                    ADD_FAILURE() << code << " " << table << " " << key << " is still English: \"" << text
+                                  << "\"";
+            }
         }
     }
 }

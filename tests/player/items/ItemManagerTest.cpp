@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/localization/LocalizationGameManager.h"
+#include "core/localization/LocalizationManager.h"
 #include "player/items/ItemManager.h"
 #include "tests/player/PlayerFixture.h"
 
@@ -251,6 +253,32 @@ TEST_F(ItemManagerTest, AReplacedRecordRaisesItsEventAndTheCountedResultRecordsB
     ItemCountChangeResult untouched;
     ItemManager::ReduceItem(Map, ItemValueStateData(987654, 1), untouched);
     EXPECT_EQ(untouched, ItemCountChangeResult{});
+}
+
+// A material's effect entry names a shared text ("EffectText_Material"), and an equipment effect of
+// type 6 is a template: both read as words in every language.
+TEST_F(ItemManagerTest, MaterialEffectsAndTheMultiplierTemplateReadInEveryLanguage) {
+    constexpr int First = 200001;
+    constexpr int Last = 200018;
+    std::vector<std::string> english;
+    for (int item = First; item <= Last; ++item)
+        english.push_back(ItemManager::GetEffectText(item, 0));
+    const auto& locales = LocalizationManager::AvailableLocales();
+    for (int index = 0; index < static_cast<int>(locales.size()); ++index) {
+        LocalizationManager::ChangeLanguage(index);
+        const std::string code = locales[static_cast<size_t>(index)].code;
+        for (int item = First; item <= Last; ++item) {
+            const std::string text = ItemManager::GetEffectText(item, 0);
+            EXPECT_FALSE(text.empty()) << code << " " << item;
+            EXPECT_EQ(text.find("EffectText_"), std::string::npos) << code << " " << item << ": " << text;
+            if (index != LocalizationManager::EnglishIndex)
+                EXPECT_NE(text, english[static_cast<size_t>(item - First)]) << code << " " << item;
+        }
+        EXPECT_EQ(LocalizationGameManager::GetEffectLocalString(0, 0, 6, 3, 0, -1, 0, 0, -1, 0, 0, 0),
+                  LocalizationGameManager::GetAttributeLocalString(0) + " x3 ")
+            << code;
+    }
+    LocalizationManager::ChangeLanguage(LocalizationManager::EnglishIndex);
 }
 
 }  // namespace
