@@ -151,7 +151,7 @@ TEST_F(IslandBuildingTapsTest, PastOneProductsEndTheQueuedNextCountsDownAndTheFi
     auto& farm = MakeBuilding<MapObject_Building_Make>(Farm);
     CDSystem& countdown = farm.CDSystem_BuildingMake();
     ASSERT_TRUE(StepUntil([&] { return countdown.State() == eCDState::CoolDown; }));
-    EXPECT_EQ(countdown.CDEndTime, firstEnd);
+    EXPECT_EQ(countdown.CDEndTime.ToIsoString(), firstEnd.ToIsoString());
     EXPECT_TRUE(farm.BuildingRewards.empty());
 
     Advance(20 * 60 + 1);
@@ -163,7 +163,7 @@ TEST_F(IslandBuildingTapsTest, PastOneProductsEndTheQueuedNextCountsDownAndTheFi
     ASSERT_EQ(farm.BuildingRewards.size(), 1u);
     ASSERT_TRUE(farm.BuildingRewards[0]);
     EXPECT_EQ(farm.BuildingRewards[0]->ItemID(), 200007) << "the icon of the product that ended";
-    EXPECT_EQ(countdown.CDEndTime, secondEnd);
+    EXPECT_EQ(countdown.CDEndTime.ToIsoString(), secondEnd.ToIsoString());
     EXPECT_EQ(countdown.RemainSecond(), 10 * 60 - 1);
     EXPECT_EQ(farm.SubState(), eBuilding_SubState::Making);
     const BuildingMakeValueValueStateData& queue = Record(Farm).BuildingMakeStateData;
