@@ -11,6 +11,8 @@
 #include "core/settings/PreferenceSystem.h"
 #include "core/startup/CoreSetup.h"
 #include "data/DataSetup.h"
+#include "data/credentials/CredentialStore.h"
+#include "data/credentials/DesktopCredentialStore.h"
 #include "data/remote/AnnouncementManager.h"
 #include "data/remote/DesktopHttpClient.h"
 #include "engine/base/DevelopmentBuild.h"
@@ -84,6 +86,10 @@ std::optional<std::string> GameSetup::Register(const AppOptions& options) {
     AnimSetup::Register();
     std::string firstScene = CoreSetup::Register();
     DataSetup::Register();
+    // The sign-in password goes to the desktop keyring where a Secret Service answers, else to the
+    // owner-only file. Headless runs (tests, CI) keep the file and never reach the user's keyring.
+    if (!options.headless)
+        CredentialStore::Install(std::make_shared<DesktopCredentialStore>());
     // Headless runs (tests, CI) stay offline.
     if (!options.headless)
         AnnouncementManager::SetHttpClient(std::make_shared<DesktopHttpClient>());

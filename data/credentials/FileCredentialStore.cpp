@@ -60,6 +60,15 @@ bool FileCredentialStore::WriteEntries(const Entries& entries) {
     return true;
 }
 
+std::vector<std::string> FileCredentialStore::EntryNames() const {
+    const Entries entries = ReadEntries();
+    std::vector<std::string> names;
+    for (auto it = entries.json.begin(); it != entries.json.end(); ++it)
+        if (it->is_string())
+            names.push_back(it.key());
+    return names;
+}
+
 std::string FileCredentialStore::Get(std::string_view entry) const {
     const Entries entries = ReadEntries();
     if (entries.unreadable)

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/credentials/ICredentialStore.h"
 #include "engine/text/JsonCodec.h"
@@ -25,6 +26,8 @@ public:
     bool Remove(std::string_view entry) override;
 
     std::filesystem::path FilePath() const;
+    // The entries holding text, in the file's order; none when the file is missing or unreadable.
+    std::vector<std::string> EntryNames() const;
 
 private:
     struct Entries {

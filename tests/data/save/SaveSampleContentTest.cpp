@@ -2,10 +2,14 @@
 
 #include <cmath>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "core/services/CoreServices.h"
 #include "data/map/MapDataSystem.h"
 #include "data/save/SaveSetup.h"
+#include "data/save/services/SaveDataServices.h"
+#include "data/save/services/TableSaveSeedSource.h"
 #include "data/tables/manager/TableManager.h"
 #include "tests/data/save/SaveTestFixture.h"
 
@@ -95,6 +99,41 @@ TEST_F(SaveSampleContentTest, NewSaveSeedsTheSampleIsland) {
     }
     EXPECT_TRUE(SaveDataSystem::IsInitialReplace);
     EXPECT_EQ(merge->merges, 1);
+}
+
+// A new player's player-mission counters come from the achievement-type table through the table
+// source: one per row, under "<condition>_<sub>", with that condition and sub and no progress, in the
+// device's new save and in the save a new user of the server starts from alike.
+TEST_F(SaveSampleContentTest, NewPlayerCountersMatchTheTablesKeyByKey) {
+    ASSERT_NE(dynamic_cast<const TableSaveSeedSource*>(&SaveDataServices::SeedSource()), nullptr);
+    const std::set<std::string> sampleKeys = {"0_0", "0_1", "0_4",  "2_0", "3_0",
+                                              "4_0", "5_0", "10_1", "10_2"};
+    std::set<std::string> tableKeys;
+    for (const int id : TableManager::AchievementTypeTable.ListID()) {
+        const AchievementTypeData& row = *TableManager::AchievementTypeTable.GetData(id);
+        tableKeys.insert(std::to_string(row.Condition) + "_" + row.Conditionsub);
+    }
+    EXPECT_EQ(tableKeys, sampleKeys) << "the sample achievement-type table";
+
+    engine::Task<void> load = CoreServices::SaveDataSystem()->Load("");
+    ASSERT_TRUE(StepUntil([&] { return load.IsCompleted(); }));
+    load.Result();
+    const ::SaveData serverNew = Save().NewPlayerSave("new-user");
+    for (const ::SaveData* save : {static_cast<const ::SaveData*>(&Save().SaveData), &serverNew}) {
+        SCOPED_TRACE(save == &serverNew ? "a new user's save" : "the device's new save");
+        const std::vector<std::string> keys = save->PlayerMissionProgressDatas.Keys();
+        EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()), sampleKeys);
+        EXPECT_EQ(keys.size(), sampleKeys.size()) << "one counter a key";
+        for (const int id : TableManager::AchievementTypeTable.ListID()) {
+            const AchievementTypeData& row = *TableManager::AchievementTypeTable.GetData(id);
+            const std::string key = std::to_string(row.Condition) + "_" + row.Conditionsub;
+            const PlayerMissionProgressData* counter = save->PlayerMissionProgressDatas.Find(key);
+            ASSERT_NE(counter, nullptr) << key;
+            EXPECT_EQ(counter->ConditionID, row.Condition) << key;
+            EXPECT_EQ(counter->ConditionSubID, row.Conditionsub) << key;
+            EXPECT_EQ(counter->Progress, 0) << key;
+        }
+    }
 }
 
 TEST_F(SaveSampleContentTest, GameTaskMissionOfTheSampleLayout) {

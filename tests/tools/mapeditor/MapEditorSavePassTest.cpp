@@ -68,6 +68,59 @@ TEST_F(MapEditorSavePassTest, EveryElementGetsItsOwningAreaStoredOnceEach) {
     EXPECT_EQ(buildingEvents, 2) << "one announcement per building";
 }
 
+// Areas wider than high and higher than wide (the sample island's first area is 6 x 4): each side
+// keeps its own half, for the lookup and for every kind the save pass places.
+TEST_F(MapEditorSavePassTest, AnAreaThatIsNotSquareHoldsItsOwnWidthAndHeight) {
+    // Area 1: x -3..3, y -2..2. Area 2: x 9..11, y -3..3.
+    Area(1, {0.0f, 0.0f}, {6.0f, 4.0f});
+    Area(2, {10.0f, 0.0f}, {2.0f, 6.0f});
+    const struct {
+        engine::Vector2 point;
+        int area;
+    } cases[] = {
+        {{2.5f, 0.0f}, 1},  {{-3.0f, -2.0f}, 1}, {{0.0f, 2.5f}, -1},  {{0.0f, -2.01f}, -1},
+        {{10.0f, 2.5f}, 2}, {{9.0f, -3.0f}, 2},  {{11.5f, 0.0f}, -1}, {{10.0f, 3.01f}, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MapEditorSavePass::PosInArea(c.point.x, c.point.y), c.area)
+            << c.point.x << ", " << c.point.y;
+
+    // The whole pass: one element of each kind where only the right side's half places it.
+    BuildingSetting building;
+    building.ID = 1;
+    building.Pos = {2.5f, 0.0f};
+    Store::Set_BuildingSettings(1, building);
+    BuildingSetting beyond;
+    beyond.ID = 2;
+    beyond.Pos = {0.0f, 2.5f};
+    beyond.AreaID = 1;
+    Store::Set_BuildingSettings(2, beyond);
+    HuntAreaSetting hunt;
+    hunt.ID = 0;
+    hunt.Pos = {10.0f, 2.5f};
+    Store::Set_HuntAreaSettings(0, hunt);
+    DramaPointSetting story;
+    story.ID = 0;
+    story.Pos = {-2.9f, 1.9f};
+    Store::Set_DramaPointSettings(0, story);
+    AreaPointSetting point;
+    point.ID = 0;
+    point.Pos = {11.5f, 0.0f};
+    point.AreaID = 2;
+    Store::Set_AreaPointSettings(0, point);
+    GameTaskPointSetting task;
+    task.ID = 0;
+    task.Pos = {9.5f, -2.5f};
+    Store::Set_GameTaskPointSettings(0, task);
+    MapEditorSavePass::Run();
+    EXPECT_EQ(Store::Get_BuildingSettings()->Find(1)->AreaID, 1);
+    EXPECT_EQ(Store::Get_BuildingSettings()->Find(2)->AreaID, -1) << "above the wide area";
+    EXPECT_EQ(Store::Get_HuntAreaSettings()->Find(0)->AreaID, 2);
+    EXPECT_EQ(Store::Get_DramaPointSettings()->Find(0)->AreaID, 1);
+    EXPECT_EQ(Store::Get_AreaPointSettings()->Find(0)->AreaID, -1) << "beside the tall area";
+    EXPECT_EQ(Store::Get_GameTaskPointSettings()->Find(0)->AreaID, 2);
+}
+
 TEST_F(MapEditorSavePassTest, ReferencesThatPointNowhereAreDroppedInOrder) {
     AreaSetting area = *Store::Get_AreaSettings()->Find(2);
     area.NeedAreaIDList = {9, 1, 2, 4};

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "island/map/buildings/MapObject_Building_MeetingPlace.h"
 #include "island/map/ports/IIslandWorkScreens.h"
 #include "island/map/ports/IslandMapPorts.h"
+#include "island/map/widgets/BuildingReward.h"
 #include "missions/MissionsSetup.h"
 #include "player/items/ItemManager.h"
 #include "screens/building/PopupUI_BuildingMake.h"
@@ -132,6 +134,57 @@ protected:
 
     MainGameSystem* system_ = nullptr;
 };
+
+// Two products queued at the farm and the clock moved past the first one's end only: the map object
+// floats the finished product's icon and counts down to the queued one's end; past that end too,
+// both icons float and nothing counts down any more.
+TEST_F(IslandBuildingTapsTest, PastOneProductsEndTheQueuedNextCountsDownAndTheFinishedOneFloatsItsIcon) {
+    // 20 minutes for 1 of the farm's first product, giving item 200007; the farm product takes 10.
+    constexpr int FirstProduct = 30401;
+    ItemManager::AddItem(Map, 200004, 1);
+    ASSERT_TRUE(BuildingMakeManagerBase::MakeProduct(
+        BuildingMakeEvent{eBuildingMakeEventName::MakeProduct, Map, Farm, FirstProduct, Now(), {}}));
+    ASSERT_TRUE(BuildingMakeManagerBase::MakeProduct(
+        BuildingMakeEvent{eBuildingMakeEventName::MakeProduct, Map, Farm, FarmProduct, Now(), {}}));
+    const engine::DateTime firstEnd = Now().AddSeconds(20 * 60);
+    const engine::DateTime secondEnd = firstEnd.AddSeconds(10 * 60);
+    auto& farm = MakeBuilding<MapObject_Building_Make>(Farm);
+    CDSystem& countdown = farm.CDSystem_BuildingMake();
+    ASSERT_TRUE(StepUntil([&] { return countdown.State() == eCDState::CoolDown; }));
+    EXPECT_EQ(countdown.CDEndTime.ToIsoString(), firstEnd.ToIsoString());
+    EXPECT_TRUE(farm.BuildingRewards.empty());
+
+    Advance(20 * 60 + 1);
+    EXPECT_TRUE(StepUntil([&] {
+        return farm.BuildingRewards.size() == 1 && countdown.State() == eCDState::CoolDown &&
+               countdown.CDEndTime == secondEnd;
+    })) << "icons "
+        << farm.BuildingRewards.size() << ", countdown to " << countdown.CDEndTime.ToIsoString();
+    ASSERT_EQ(farm.BuildingRewards.size(), 1u);
+    ASSERT_TRUE(farm.BuildingRewards[0]);
+    EXPECT_EQ(farm.BuildingRewards[0]->ItemID(), 200007) << "the icon of the product that ended";
+    EXPECT_EQ(countdown.CDEndTime.ToIsoString(), secondEnd.ToIsoString());
+    EXPECT_EQ(countdown.RemainSecond(), 10 * 60 - 1);
+    EXPECT_EQ(farm.SubState(), eBuilding_SubState::Making);
+    const BuildingMakeValueValueStateData& queue = Record(Farm).BuildingMakeStateData;
+    EXPECT_EQ(queue.FinishProductList, std::vector<int>{FirstProduct});
+    EXPECT_EQ(queue.BuildingProductProgress.ProductID, FarmProduct);
+    EXPECT_TRUE(queue.WaitProductList.empty());
+
+    Advance(10 * 60);
+    EXPECT_TRUE(StepUntil([&] {
+        return farm.BuildingRewards.size() == 2 && countdown.State() != eCDState::CoolDown &&
+               farm.SubState() == eBuilding_SubState::None;
+    })) << "icons "
+        << farm.BuildingRewards.size();
+    std::multiset<int> items;
+    for (const auto& reward : farm.BuildingRewards)
+        if (reward)
+            items.insert(reward->ItemID());
+    EXPECT_EQ(items, (std::multiset<int>{200007, 200004}));
+    EXPECT_EQ(Record(Farm).BuildingMakeStateData.FinishProductList,
+              (std::vector<int>{FirstProduct, FarmProduct}));
+}
 
 TEST_F(IslandBuildingTapsTest, AFullStorageIsToldAndTheTapThenOpensTheProductionSheetWithNothingLost) {
     MapObject_Building_Make& farm = FullFarmTapped();
