@@ -535,6 +535,38 @@ TEST_F(DevRequestHandlerWithTablesTest, RequestsJudgedFromTheServersOwnStateAreR
     MapDataSystem::Instance().MapDatas.Clear();
 }
 
+// A mission point whose last challenge failed pays the same when its song close claims a clear: the
+// clear is the one the pushes the server took decided.
+TEST_F(DevRequestHandlerWithTablesTest, ASongsCloseOfAMissionPointPaysTheClearItsPushesDecided) {
+    ASSERT_TRUE(IslandLayouts::Load(BRIM_CONTENT_DIR));
+    using namespace devserver_test::refused_detail;
+    DevUserState failed = Stored(StateOf(kUser, [](SaveDataSystem& save) {
+        AtMissionPoint(save);
+        const WorkValueStateData* work = IslandRecords::FindWork(Hero);
+        ASSERT_NE(work, nullptr);
+        const size_t points = IslandRecords::FindMission(Island, work->MissionID)->PointDatas.size();
+        for (size_t i = 1; i < points; ++i)
+            MissionPointRules::WorkProgressPush(Hero, true);
+        MissionPointRules::WorkProgressPush(Hero, false);
+    }));
+    PlayedNow(failed);
+    std::vector<wire::ApiSaveData> paid;
+    int token = 0;
+    for (const bool claimed : {false, true}) {
+        SCOPED_TRACE(claimed ? "claimed cleared" : "not cleared");
+        store->State(kUser) = failed;
+        ASSERT_TRUE(store->Store(kUser));
+        engine::Random::InitState(5);
+        const auto reply =
+            Read<wire::ResponseResult>(Call("IMissionPointServiceApi/FinishMissionPoint_Song",
+                                            Headers("c" + std::to_string(++token)), int32_t{Hero}, claimed));
+        EXPECT_TRUE(reply.IsSuccess) << reply.FailMessage.value_or("");
+        paid.push_back(StoredSave());
+    }
+    EXPECT_TRUE(paid[0] == paid[1]) << "a claimed clear pays nothing more";
+    MapDataSystem::Instance().MapDatas.Clear();
+}
+
 TEST_F(DevRequestHandlerWithTablesTest, AStoredStateThatNamesAnotherUserIsServedToNoCall) {
     Seed([](wire::ApiSaveData& s) { s.PlayerInfoData->NickName = "Wren"; });
     for (const wire::NullableString& damaged :
