@@ -535,6 +535,35 @@ TEST_F(DevRequestHandlerWithTablesTest, RequestsJudgedFromTheServersOwnStateAreR
     MapDataSystem::Instance().MapDatas.Clear();
 }
 
+// A client of its own walks island 0's main story by calling each step in turn with that step's own
+// dialogues on a new island (level 1, no area unlocked): no step beyond the first is due, each call is
+// refused and nothing is granted.
+TEST_F(DevRequestHandlerWithTablesTest, TheMainStoryWalkedByRepeatedCallsGrantsNoStepThatIsNotDue) {
+    ASSERT_TRUE(IslandLayouts::Load(BRIM_CONTENT_DIR));
+    using namespace devserver_test::refused_detail;
+    store->State(kUser) = Stored(StateOf(kUser, AtStory(1, 1)));
+    ASSERT_TRUE(store->Store(kUser));
+    const wire::ApiSaveData before = StoredSave();
+    const std::vector<std::pair<int32_t, const char*>> walk = {
+        {2, "M0_0_2"}, {2, "M0_1_2"}, {3, "M0_0_3"}, {3, "M0_1_3"}, {3, "M0_2_9"},
+        {4, "M0_0_4"}, {4, "M0_2_1"}, {5, "M0_0_5"}, {5, "M0_1_4"}, {6, "M0_1_5"}};
+    int token = 0;
+    for (const auto& [step, dialogue] : walk) {
+        SCOPED_TRACE(dialogue);
+        const auto told = Read<wire::ResponseResult>(Call("IDialogueServiceApi/SetMainStoryProgress",
+                                                          Headers("w" + std::to_string(++token)),
+                                                          int32_t{Island}, step, std::string(dialogue)));
+        EXPECT_EQ(told.FailCode, PlayerFailCodes::NotAllowed) << told.FailMessage.value_or("");
+        const auto granted =
+            Read<wire::ResponseResult>(Call("IDialogueServiceApi/FinishMainStory",
+                                            Headers("w" + std::to_string(++token)), int32_t{Island}, step));
+        EXPECT_EQ(granted.FailCode, PlayerFailCodes::NotAllowed) << granted.FailMessage.value_or("");
+    }
+    Restart();
+    EXPECT_TRUE(StoredSave() == before) << "no step and no reward granted";
+    MapDataSystem::Instance().MapDatas.Clear();
+}
+
 // A mission point whose last challenge failed pays the same when its song close claims a clear: the
 // clear is the one the pushes the server took decided.
 TEST_F(DevRequestHandlerWithTablesTest, ASongsCloseOfAMissionPointPaysTheClearItsPushesDecided) {
