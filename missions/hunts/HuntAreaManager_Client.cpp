@@ -47,7 +47,7 @@ engine::Task<ServerAPIResult> HuntAreaManager_Client::SkipHuntArea(int CharID, i
 engine::Task<ServerAPIResult> HuntAreaManager_Client::FinishHuntArea_Song(int CharID, bool /*isEndClear*/,
                                                                           RewardCallBack rewardCallBack,
                                                                           bool /*isRepeatApi*/) {
-    const ServerAPIResult check = HuntAreaRules::CheckWorkHunt(CharID);
+    const ServerAPIResult check = HuntAreaRules::CheckFinishHuntArea_Song(CharID);
     if (!check.IsSuccess)
         co_return RewardRefusal::Refuse(check, rewardCallBack);
     const WorkFinishResult result = HuntAreaRules::FinishHuntArea_Song(CharID);

@@ -162,6 +162,15 @@ ServerAPIResult HuntAreaRules::CheckWorkHunt(int CharID) {
     return ServerAPIResult::Success();
 }
 
+ServerAPIResult HuntAreaRules::CheckFinishHuntArea_Song(int CharID) {
+    if (ServerAPIResult hunt = CheckWorkHunt(CharID); !hunt.IsSuccess)
+        return hunt;
+    const WorkValueStateData& work = *IslandRecords::FindWork(CharID);
+    if (!IslandRecords::IsOver(IslandRecords::FindMission(work.MapID, work.MissionID)->EndTime))
+        return IslandRecords::NotAllowed("the hunt of character " + std::to_string(CharID) + " runs");
+    return ServerAPIResult::Success();
+}
+
 void HuntAreaRules::SkipHuntArea(int CharID, int SkipSec) {
     const WorkValueStateData& work = *IslandRecords::FindWork(CharID);
     MissionValueStateData& record = *IslandRecords::FindMission(work.MapID, work.MissionID);

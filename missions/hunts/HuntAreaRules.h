@@ -28,5 +28,7 @@ public:
     // The character's work is a hunt whose record is saved.
     static ServerAPIResult CheckWorkHunt(int CharID);
     static void SkipHuntArea(int CharID, int SkipSec);
+    // A song result closes the character's hunt once its end has come (the song's pushes counted).
+    static ServerAPIResult CheckFinishHuntArea_Song(int CharID);
     static WorkFinishResult FinishHuntArea_Song(int CharID);
 };

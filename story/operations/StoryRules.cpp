@@ -1,17 +1,23 @@
 #include "story/operations/StoryRules.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "data/map/MapData.h"
+#include "data/profile/LocalSaveDataSystem.h"
 #include "data/save/SaveDataSystem.h"
 #include "data/save/model/MissionValueStateData.h"
 #include "data/save/model/WorkValueStateData.h"
 #include "data/tables/manager/TableManager.h"
+#include "island/base/work/IslandRecords.h"
 #include "player/api/PlayerFailCodes.h"
 #include "player/character/CharacterStaminaSystem.h"
 #include "player/items/ItemManager.h"
 #include "player/map/MapManager.h"
 #include "player/profile/PlayerInfoManager.h"
+#include "story/StoryText.h"
 #include "story/operations/DialogueManager.h"
+#include "story/scheduler/DialogueManagerBase.h"
 
 namespace {
 
@@ -19,7 +25,88 @@ SaveDataSystem& Save() {
     return SaveDataSystem::Instance();
 }
 
+ServerAPIResult NotDue(const std::string& dialogueID, const std::string& why) {
+    return ServerAPIResult::Fail(PlayerFailCodes::NotAllowed,
+                                 "the dialogue " + dialogueID + " is not due: " + why);
+}
+
+bool AreaUnlocked(int mapID, int areaID) {
+    const AreaValueStateData* area = IslandRecords::FindArea(mapID, areaID);
+    return area != nullptr && area->IsUnlock();
+}
+
+// Whether the scheduler would queue the main-story dialogue on the island's state; the reason when not.
+std::optional<std::string> WhyNotQueued(int mapID, const std::string& dialogueID) {
+    const std::vector<std::string> parts = StoryText::Split(dialogueID);
+    if (parts.size() != 3 || parts[0] != "M" + std::to_string(mapID))
+        return "no main-story dialogue of island " + std::to_string(mapID);
+    const std::optional<int> number = StoryText::Integer(parts[2]);
+    if (!number)
+        return "no main-story dialogue id";
+    if (parts[1] == "0") {
+        if (Save().Get_MapValueStateData(mapID).Level < *number)
+            return "island level " + std::to_string(*number) + " is not reached";
+        return std::nullopt;
+    }
+    if (parts[1] == "1") {
+        if (!AreaUnlocked(mapID, *number))
+            return "area " + std::to_string(*number) + " is not unlocked";
+        return std::nullopt;
+    }
+    if (dialogueID == LocalSaveDataSystem::FirstLobbyDialogue) {
+        if (Save().Get_PlayerInfoData().MainProgress < 1)
+            return "the lobby's first story has not begun";
+        return std::nullopt;
+    }
+    if (const MapData* layout = IslandRecords::Layout(mapID)) {
+        for (const auto& [id, point] : layout->DramaPointSettings) {
+            if (point.DialogueID == dialogueID)
+                return AreaUnlocked(mapID, point.AreaID)
+                           ? std::nullopt
+                           : std::optional<std::string>("the area of its drama point is not unlocked");
+        }
+    }
+    return "no drama point of island " + std::to_string(mapID) + " plays it";
+}
+
 }  // namespace
+
+ServerAPIResult StoryRules::CheckStoryDialogue(int mapID, int progress, const std::string& dialogueID) {
+    if (!TableManager::DialogueTable.Contain(dialogueID))
+        return NotDue(dialogueID, "not in the dialogue table");
+    const std::optional<int> step = DialogueManagerBase::StoryStep(dialogueID);
+    if (!step || *step != progress)
+        return NotDue(dialogueID, "it is not the dialogue of story step " + std::to_string(progress));
+    if (ServerAPIResult grant = CheckStoryGrant(mapID, progress); !grant.IsSuccess)
+        return grant;
+    if (const std::optional<std::string> why = WhyNotQueued(mapID, dialogueID))
+        return NotDue(dialogueID, *why);
+    return ServerAPIResult::Success();
+}
+
+ServerAPIResult StoryRules::CheckStoryStepDue(int mapID, int progress) {
+    if (ServerAPIResult grant = CheckStoryGrant(mapID, progress); !grant.IsSuccess)
+        return grant;
+    std::vector<std::string> candidates;
+    for (int level = 0; level <= Save().Get_MapValueStateData(mapID).Level; ++level)
+        candidates.push_back(DialogueManagerBase::MapLevelUpID(mapID, level));
+    for (const AreaValueStateData* area : Save().Get_ListAreaValueStateData(mapID)) {
+        if (area != nullptr && area->IsUnlock())
+            candidates.push_back(DialogueManagerBase::AreaUnlockID(mapID, area->ID));
+    }
+    candidates.push_back(LocalSaveDataSystem::FirstLobbyDialogue);
+    if (const MapData* layout = IslandRecords::Layout(mapID)) {
+        for (const auto& [id, point] : layout->DramaPointSettings)
+            candidates.push_back(point.DialogueID);
+    }
+    for (const std::string& candidate : candidates) {
+        if (CheckStoryDialogue(mapID, progress, candidate).IsSuccess)
+            return ServerAPIResult::Success();
+    }
+    return ServerAPIResult::Fail(PlayerFailCodes::NotAllowed, "no main-story dialogue of step " +
+                                                                  std::to_string(progress) + " of island " +
+                                                                  std::to_string(mapID) + " is due");
+}
 
 ServerAPIResult StoryRules::CheckStoryGrant(int mapID, int progress) {
     const int step = Save().Get_MapValueStateData(mapID).MainStoryProgress;

@@ -20,6 +20,14 @@ public:
     // A step's grant: the island's step, a step behind it, or the next one; a step further ahead was
     // never played.
     static ServerAPIResult CheckStoryGrant(int mapID, int progress);
+    // A main-story dialogue's close as the server takes it: dialogueID is a main-story dialogue of the
+    // island whose step in the dialogue table is progress, its step is granted (CheckStoryGrant), and
+    // the scheduler would have queued it on the state: an island-level dialogue of a level reached, an
+    // area dialogue of an unlocked area, a drama point's of the island's layout whose area is unlocked,
+    // or the lobby's first story once the main progress is past its start.
+    static ServerAPIResult CheckStoryDialogue(int mapID, int progress, const std::string& dialogueID);
+    // A step's grant with no dialogue named: a main-story dialogue of that step is due as above.
+    static ServerAPIResult CheckStoryStepDue(int mapID, int progress);
     // The step moved on when it is the next one; the step's rewards given the first time (the read
     // list keeps their mark). The rewards given, in table order (none the second time).
     static std::vector<ItemValueStateData> StoryGrant(int mapID, int progress);

@@ -447,14 +447,14 @@ DevAnswer DevRequestHandler::Dialogue(const DevCall& call, const Caller& caller)
         readable = ReadList(call.body, arguments);
         const auto [mapID, progress] = arguments;
         if (readable)
-            refusal = run([=] { return StoryRules::CheckStoryGrant(mapID, progress); },
+            refusal = run([=] { return StoryRules::CheckStoryStepDue(mapID, progress); },
                           [=] { StoryRules::StoryGrant(mapID, progress); });
     } else if (method == "SetMainStoryProgress") {
         std::tuple<int32_t, int32_t, wire::NullableString> arguments{};
         readable = ReadList(call.body, arguments) && std::get<2>(arguments).has_value();
         const auto& [mapID, progress, dialogueID] = arguments;
         if (readable)
-            refusal = run([&] { return StoryRules::CheckStoryGrant(mapID, progress); },
+            refusal = run([&] { return StoryRules::CheckStoryDialogue(mapID, progress, *dialogueID); },
                           [&] {
                               PlayerInfoManager::AddDialogueUnlock(*dialogueID);
                               StoryRules::StoryGrant(mapID, progress);

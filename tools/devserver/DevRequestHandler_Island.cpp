@@ -15,7 +15,6 @@
 #include "island/base/campfire/CampfireQuestCreatorBase.h"
 #include "island/base/make/BuildingMakeManagerBase.h"
 #include "island/base/work/IslandRecords.h"
-#include "island/base/work/SongPushTicket.h"
 #include "island/base/workplace/WorkPlaceRules.h"
 #include "net/errors/IAPIErrorStrategy.h"
 #include "net/wire/RequestRecords.h"
@@ -25,6 +24,7 @@
 #include "tools/devserver/IslandFamilyRules.h"
 #include "tools/devserver/IslandPayloads.h"
 #include "tools/devserver/ServerStateForm.h"
+#include "tools/devserver/WorkPlayTie.h"
 
 using dev_call::Answer;
 using dev_call::IsNil;
@@ -54,19 +54,6 @@ Outcome Refused(int code, std::string message) {
 
 wire::UtcTime NowUtc() {
     return ServerStateForm::Time(engine::DateTime::UtcNow());
-}
-
-// A push takes the latest play the server was told of, once: the device's rule on the plays the
-// server saw. The play taken is noted.
-std::optional<Outcome> UntiedPush(const DevUserState& user) {
-    const std::optional<wire::UtcTime> play = user.IslandTime(DevUserState::PlayKey);
-    const std::optional<wire::UtcTime> taken = user.IslandTime(DevUserState::PushedKey);
-    const auto number = [](const std::optional<wire::UtcTime>& time) {
-        return time ? std::optional<int64_t>(time->Ticks()) : std::nullopt;
-    };
-    if (!SongPushTicket::Allows(number(play), number(taken)))
-        return Refused(PlayerFailCodes::NotAllowed, "a push needs a song played since the last one");
-    return std::nullopt;
 }
 
 // A batch's events lie between its popup's opening as the server sees it and now. The popup opened
@@ -198,11 +185,12 @@ DevAnswer DevRequestHandler::IslandFamily(const DevCall& call, const Caller& cal
         } else if (method == "SkipExplore" || method == "SkipUpgrade") {
             readable = ReadList(call.body, two);
             const auto [CharID, SkipSec] = two;
-            if (readable)
-                outcome = UntiedPush(user);
-            if (readable && !outcome) {
+            // The push is tied to the latest play told of since the work began, which it takes.
+            if (readable) {
                 outcome = run(
-                    [=] {
+                    [=, &user] {
+                        if (ServerAPIResult tie = WorkPlayTie::CheckPush(user, CharID); !tie.IsSuccess)
+                            return tie;
                         return area ? AreaExploreRules::CheckSkipExplore(CharID, SkipSec)
                                     : BuildingUpgradeRules::CheckSkipUpgrade(CharID, SkipSec);
                     },
@@ -213,16 +201,21 @@ DevAnswer DevRequestHandler::IslandFamily(const DevCall& call, const Caller& cal
                             BuildingUpgradeRules::SkipUpgrade(CharID, SkipSec);
                     });
                 if (!outcome->refusal)
-                    user.SetIslandTime(DevUserState::PushedKey, *user.IslandTime(DevUserState::PlayKey));
+                    WorkPlayTie::Take(user);
             }
         } else if (method == "FinishExplore_Song" || method == "FinishUpgrade_Song") {
             readable = ReadOne(call.body, one);
             const int32_t CharID = one;
+            // A song's close needs a play told of since the work began.
+            const auto tied = [&user, CharID = CharID](ServerAPIResult rule) {
+                ServerAPIResult tie = WorkPlayTie::CheckClose(user, CharID);
+                return tie.IsSuccess ? rule : tie;
+            };
             if (readable && area)
-                outcome = finish([=] { return AreaExploreRules::CheckFinishExplore_Song(CharID); },
+                outcome = finish([=] { return tied(AreaExploreRules::CheckFinishExplore_Song(CharID)); },
                                  [=] { return AreaExploreRules::FinishExplore_Song(CharID); });
             else if (readable)
-                outcome = finish([=] { return BuildingUpgradeRules::CheckFinishUpgrade_Song(CharID); },
+                outcome = finish([=] { return tied(BuildingUpgradeRules::CheckFinishUpgrade_Song(CharID)); },
                                  [=] { return BuildingUpgradeRules::FinishUpgrade_Song(CharID); });
         }
     } else if (path.starts_with("IBuildingMakeServiceApi/") ||

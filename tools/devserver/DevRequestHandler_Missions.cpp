@@ -1,11 +1,14 @@
 // The development server's answers to the mission families: every method applies the device's own
 // rule (missions/) to the caller's state.
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "data/tables/manager/TableManager.h"
+#include "island/base/area/AreaExploreRules.h"
+#include "island/base/work/IslandRecords.h"
 #include "missions/achievements/AchievementRules.h"
 #include "missions/achievements/PlayerMissionManager.h"
 #include "missions/festivals/FestivalRules.h"
@@ -17,6 +20,7 @@
 #include "tools/devserver/DevRequestHandler.h"
 #include "tools/devserver/IslandFamilyRules.h"
 #include "tools/devserver/SongRecordRules.h"
+#include "tools/devserver/WorkPlayTie.h"
 
 using dev_call::Answer;
 using dev_call::ReadList;
@@ -28,6 +32,23 @@ using Outcome = IslandFamilyRules::Outcome;
 
 ServerAPIResult Always() {
     return ServerAPIResult::Success();
+}
+
+// The first refusal of the checks, in order; success when all pass.
+ServerAPIResult FirstRefusal(std::initializer_list<std::function<ServerAPIResult()>> checks) {
+    for (const std::function<ServerAPIResult()>& check : checks) {
+        if (ServerAPIResult result = check(); !result.IsSuccess)
+            return result;
+    }
+    return ServerAPIResult::Success();
+}
+
+// The mission of the character's work was decided cleared by the pushes the server took.
+bool DecidedCleared(int CharID) {
+    const WorkValueStateData* work = IslandRecords::FindWork(CharID);
+    const MissionValueStateData* mission =
+        work != nullptr ? IslandRecords::FindMission(work->MapID, work->MissionID) : nullptr;
+    return mission != nullptr && mission->TasksFinish == 1;
 }
 
 }  // namespace
@@ -47,6 +68,7 @@ DevAnswer DevRequestHandler::MissionFamily(const DevCall& call, const Caller& ca
     }
     const std::string_view path = call.path;
     const std::string_view method = path.substr(path.find('/') + 1);
+    DevUserState& user = store_.State(caller.userId);
     wire::ApiSaveData changed = SaveOf(caller.userId);
     const auto run = [&changed](std::function<ServerAPIResult()> check, std::function<void()> apply) {
         return IslandFamilyRules::Run(changed, check, apply);
@@ -82,19 +104,47 @@ DevAnswer DevRequestHandler::MissionFamily(const DevCall& call, const Caller& ca
             std::tuple<int32_t, int32_t> arguments{};
             readable = ReadList(call.body, arguments);
             const auto [CharID, SkipSec] = arguments;
+            // A push: bounded as the exploration's, tied to a play told of since the work began.
             if (readable)
-                outcome = run([=] { return MissionPointRules::CheckSkipMissionPoint(CharID); },
-                              [=] { MissionPointRules::SkipMissionPoint(CharID, SkipSec); });
+                outcome = run(
+                    [=, &user] {
+                        return FirstRefusal({[=] { return AreaExploreRules::CheckPush(SkipSec); },
+                                             [=] { return MissionPointRules::CheckSkipMissionPoint(CharID); },
+                                             [&] { return WorkPlayTie::CheckPush(user, CharID); }});
+                    },
+                    [=] { MissionPointRules::SkipMissionPoint(CharID, SkipSec); });
+            if (outcome && !outcome->refusal)
+                WorkPlayTie::Take(user);
         } else if (method == "FinishMissionPoint_Song" || method == "WorkProgressPush") {
             std::tuple<int32_t, bool> arguments{};
             readable = ReadList(call.body, arguments);
             const auto [CharID, flag] = arguments;
-            if (readable && method == "WorkProgressPush")
-                outcome = run([=] { return MissionPointRules::CheckWorkProgressPush(CharID); },
-                              [=] { MissionPointRules::WorkProgressPush(CharID, flag); });
-            else if (readable)
-                outcome = finish([=] { return MissionPointRules::CheckFinishMissionPoint_Song(CharID); },
-                                 [=] { return MissionPointRules::FinishMissionPoint_Song(CharID, flag); });
+            // A cleared point is tied to a play told of since the work began, which it takes; a point
+            // not cleared pays nothing and needs none. The close's clear is the one the pushes decided.
+            if (readable && method == "WorkProgressPush") {
+                outcome = run(
+                    [=, &user] {
+                        return FirstRefusal({[=] { return MissionPointRules::CheckWorkProgressPush(CharID); },
+                                             [&] {
+                                                 return flag ? WorkPlayTie::CheckPush(user, CharID)
+                                                             : ServerAPIResult::Success();
+                                             }});
+                    },
+                    [=] { MissionPointRules::WorkProgressPush(CharID, flag); });
+                if (flag && !outcome->refusal)
+                    WorkPlayTie::Take(user);
+            } else if (readable) {
+                outcome = finish(
+                    [=, &user] {
+                        return FirstRefusal(
+                            {[=] { return MissionPointRules::CheckFinishMissionPoint_Song(CharID); },
+                             [&] { return WorkPlayTie::CheckClose(user, CharID); }});
+                    },
+                    [=] {
+                        return MissionPointRules::FinishMissionPoint_Song(CharID,
+                                                                          flag && DecidedCleared(CharID));
+                    });
+            }
         }
     }
     if (path.starts_with("IHuntAreaServiceApi/")) {
@@ -119,16 +169,29 @@ DevAnswer DevRequestHandler::MissionFamily(const DevCall& call, const Caller& ca
             std::tuple<int32_t, int32_t> arguments{};
             readable = ReadList(call.body, arguments);
             const auto [CharID, SkipSec] = arguments;
+            // A push: bounded as the exploration's, tied to a play told of since the hunt began.
             if (readable)
-                outcome = run([=] { return HuntAreaRules::CheckWorkHunt(CharID); },
-                              [=] { HuntAreaRules::SkipHuntArea(CharID, SkipSec); });
+                outcome = run(
+                    [=, &user] {
+                        return FirstRefusal({[=] { return AreaExploreRules::CheckPush(SkipSec); },
+                                             [=] { return HuntAreaRules::CheckWorkHunt(CharID); },
+                                             [&] { return WorkPlayTie::CheckPush(user, CharID); }});
+                    },
+                    [=] { HuntAreaRules::SkipHuntArea(CharID, SkipSec); });
+            if (outcome && !outcome->refusal)
+                WorkPlayTie::Take(user);
         } else if (method == "FinishHuntArea_Song") {
             std::tuple<int32_t, bool> arguments{};
             readable = ReadList(call.body, arguments);
             const int32_t CharID = std::get<0>(arguments);
+            // A song closes a hunt that its pushes brought to its end, after a play told of since it began.
             if (readable)
-                outcome = finish([=] { return HuntAreaRules::CheckWorkHunt(CharID); },
-                                 [=] { return HuntAreaRules::FinishHuntArea_Song(CharID); });
+                outcome = finish(
+                    [=, &user] {
+                        return FirstRefusal({[=] { return HuntAreaRules::CheckFinishHuntArea_Song(CharID); },
+                                             [&] { return WorkPlayTie::CheckClose(user, CharID); }});
+                    },
+                    [=] { return HuntAreaRules::FinishHuntArea_Song(CharID); });
         }
     }
     if (path.starts_with("IGameTaskServiceApi/") || path.starts_with("IActivityTaskServiceApi/")) {

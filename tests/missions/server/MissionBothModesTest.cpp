@@ -217,6 +217,15 @@ std::vector<Case> MissionBothModesTest::HuntTaskFestivalAndRewardCases() {
         Own(Islander);
         HuntAreaRules::DoHuntArea(SecondIsland, 1, Islander, -1);
     };
+    // Hunts whose end the pushes brought on.
+    const auto huntEnded = [hunting] {
+        hunting();
+        HuntAreaRules::SkipHuntArea(Hero, -100000);
+    };
+    const auto huntEndedOnIsland1 = [huntingOnIsland1] {
+        huntingOnIsland1();
+        HuntAreaRules::SkipHuntArea(Islander, -100000);
+    };
     const auto onTask = [](TaskRules::Kind kind, const char* task, std::vector<bool> pushes) {
         return [=] {
             TaskRules::DoTask(kind, Map, task, Hero, -1, {});
@@ -250,9 +259,12 @@ std::vector<Case> MissionBothModesTest::HuntTaskFestivalAndRewardCases() {
         {"a hunt's skip", hunting, [](Managers& m) { return m.hunts->SkipHuntArea(Hero, -600, false); }, 0},
         {"a hunt's collect", hunting,
          [](Managers& m) { return m.hunts->FinishHuntArea(Map, 1, nullptr, false); }, 0},
-        {"a hunt's collect from the song result", hunting,
+        {"a hunt's collect from the song result", huntEnded,
          [](Managers& m) { return m.hunts->FinishHuntArea_Song(Hero, true, nullptr, false); }, 0},
-        {"a hunt on the second island collected from the song result", huntingOnIsland1,
+        {"a hunt's collect from the song result while it runs", hunting,
+         [](Managers& m) { return m.hunts->FinishHuntArea_Song(Hero, true, nullptr, false); },
+         PlayerFailCodes::NotAllowed},
+        {"a hunt on the second island collected from the song result", huntEndedOnIsland1,
          [](Managers& m) { return m.hunts->FinishHuntArea_Song(Islander, true, nullptr, false); }, 0},
         {"a game task's start", nothing,
          [](Managers& m) {

@@ -81,7 +81,8 @@ protected:
                                        Stack(ItemManager::MoneyID, 100));
         wire::MapValueStateData island;
         island.ID = Map;
-        island.Level = 1;
+        // Level 2: the next step's dialogue ("M0_0_2") is due.
+        island.Level = 2;
         island.MainStoryProgress = 1;
         island.ItemStateDatas->Set(std::to_string(BothModesWood), Stack(BothModesWood, 5));
         wire::DramaRandomValueStateData drama;

@@ -535,6 +535,67 @@ TEST_F(DevRequestHandlerWithTablesTest, RequestsJudgedFromTheServersOwnStateAreR
     MapDataSystem::Instance().MapDatas.Clear();
 }
 
+// A client of its own walks island 0's main story by calling each step in turn with that step's own
+// dialogues on a new island (level 1, no area unlocked): no step beyond the first is due, each call is
+// refused and nothing is granted.
+TEST_F(DevRequestHandlerWithTablesTest, TheMainStoryWalkedByRepeatedCallsGrantsNoStepThatIsNotDue) {
+    ASSERT_TRUE(IslandLayouts::Load(BRIM_CONTENT_DIR));
+    using namespace devserver_test::refused_detail;
+    store->State(kUser) = Stored(StateOf(kUser, AtStory(1, 1)));
+    ASSERT_TRUE(store->Store(kUser));
+    const wire::ApiSaveData before = StoredSave();
+    const std::vector<std::pair<int32_t, const char*>> walk = {
+        {2, "M0_0_2"}, {2, "M0_1_2"}, {3, "M0_0_3"}, {3, "M0_1_3"}, {3, "M0_2_9"},
+        {4, "M0_0_4"}, {4, "M0_2_1"}, {5, "M0_0_5"}, {5, "M0_1_4"}, {6, "M0_1_5"}};
+    int token = 0;
+    for (const auto& [step, dialogue] : walk) {
+        SCOPED_TRACE(dialogue);
+        const auto told = Read<wire::ResponseResult>(Call("IDialogueServiceApi/SetMainStoryProgress",
+                                                          Headers("w" + std::to_string(++token)),
+                                                          int32_t{Island}, step, std::string(dialogue)));
+        EXPECT_EQ(told.FailCode, PlayerFailCodes::NotAllowed) << told.FailMessage.value_or("");
+        const auto granted =
+            Read<wire::ResponseResult>(Call("IDialogueServiceApi/FinishMainStory",
+                                            Headers("w" + std::to_string(++token)), int32_t{Island}, step));
+        EXPECT_EQ(granted.FailCode, PlayerFailCodes::NotAllowed) << granted.FailMessage.value_or("");
+    }
+    Restart();
+    EXPECT_TRUE(StoredSave() == before) << "no step and no reward granted";
+    MapDataSystem::Instance().MapDatas.Clear();
+}
+
+// A mission point whose last challenge failed pays the same when its song close claims a clear: the
+// clear is the one the pushes the server took decided.
+TEST_F(DevRequestHandlerWithTablesTest, ASongsCloseOfAMissionPointPaysTheClearItsPushesDecided) {
+    ASSERT_TRUE(IslandLayouts::Load(BRIM_CONTENT_DIR));
+    using namespace devserver_test::refused_detail;
+    DevUserState failed = Stored(StateOf(kUser, [](SaveDataSystem& save) {
+        AtMissionPoint(save);
+        const WorkValueStateData* work = IslandRecords::FindWork(Hero);
+        ASSERT_NE(work, nullptr);
+        const size_t points = IslandRecords::FindMission(Island, work->MissionID)->PointDatas.size();
+        for (size_t i = 1; i < points; ++i)
+            MissionPointRules::WorkProgressPush(Hero, true);
+        MissionPointRules::WorkProgressPush(Hero, false);
+    }));
+    PlayedNow(failed);
+    std::vector<wire::ApiSaveData> paid;
+    int token = 0;
+    for (const bool claimed : {false, true}) {
+        SCOPED_TRACE(claimed ? "claimed cleared" : "not cleared");
+        store->State(kUser) = failed;
+        ASSERT_TRUE(store->Store(kUser));
+        engine::Random::InitState(5);
+        const auto reply =
+            Read<wire::ResponseResult>(Call("IMissionPointServiceApi/FinishMissionPoint_Song",
+                                            Headers("c" + std::to_string(++token)), int32_t{Hero}, claimed));
+        EXPECT_TRUE(reply.IsSuccess) << reply.FailMessage.value_or("");
+        paid.push_back(StoredSave());
+    }
+    EXPECT_TRUE(paid[0] == paid[1]) << "a claimed clear pays nothing more";
+    MapDataSystem::Instance().MapDatas.Clear();
+}
+
 TEST_F(DevRequestHandlerWithTablesTest, AStoredStateThatNamesAnotherUserIsServedToNoCall) {
     Seed([](wire::ApiSaveData& s) { s.PlayerInfoData->NickName = "Wren"; });
     for (const wire::NullableString& damaged :

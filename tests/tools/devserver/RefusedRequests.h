@@ -13,10 +13,14 @@
 
 #include "data/save/SaveDataSystem.h"
 #include "island/base/area/AreaExploreRules.h"
+#include "island/base/building/BuildingUpgradeRules.h"
 #include "island/base/campfire/CampfireEvent.h"
 #include "island/base/make/BuildingMakeEvent.h"
 #include "island/base/make/EventBatchPayload.h"
 #include "island/base/work/IslandRecords.h"
+#include "missions/hunts/HuntAreaRules.h"
+#include "missions/points/MissionPointRules.h"
+#include "missions/points/MissionPointSystem.h"
 #include "net/errors/IAPIErrorStrategy.h"
 #include "net/rpc/RequestBody.h"
 #include "player/api/PlayerFailCodes.h"
@@ -47,6 +51,8 @@ constexpr int ReadyArea = 2;
 constexpr int LockedArea = 3;
 constexpr int Campfire = 2;
 constexpr int Farm = 5;
+constexpr int House = 1;
+constexpr int HuntArea = 1;
 
 // A new player's state for `user` with `arrange` applied by the device's own rules, in the server's form.
 inline wire::ApiSaveData StateOf(const std::string& user,
@@ -79,6 +85,58 @@ inline std::vector<std::byte> Production(engine::DateTime at) {
     return net::EncodeRequest(EventBatchPayload::Production({event}));
 }
 
+// The server told of a play now (after every work the state started).
+inline void PlayedNow(DevUserState& state) {
+    state.SetIslandTime(DevUserState::PlayKey, ServerStateForm::Time(engine::DateTime::UtcNow()));
+}
+
+inline void Exploring(SaveDataSystem&) {
+    AreaExploreRules::DoAreaExplore(Island, ReadyArea, Hero, -1);
+}
+
+inline void Upgrading(SaveDataSystem& save) {
+    save.Get_Map_ItemValueStateData(Island, 200001).Cnt = 3;
+    BuildingUpgradeRules::DoBuildingUpgrade(Island, House, Hero, -1);
+}
+
+inline void Hunting(SaveDataSystem&) {
+    HuntAreaRules::DoHuntArea(Island, HuntArea, Hero, -1);
+}
+
+// A hunt whose pushes brought its end on.
+inline void HuntEnded(SaveDataSystem& save) {
+    Hunting(save);
+    HuntAreaRules::SkipHuntArea(Hero, -100000);
+}
+
+// The island's first mission point, started by the hero.
+inline void AtMissionPoint(SaveDataSystem&) {
+    MissionPointSystem::RefreshMissionPoint(Island);
+    const std::vector<const MissionValueStateData*> points = MissionPointSystem::SavedMissionPoints(Island);
+    if (!points.empty())
+        MissionPointRules::DoMissionPoint(Island, points.front()->ID, Hero, -1, 3);
+}
+
+// Every point of the started mission point cleared.
+inline void MissionPointCleared(SaveDataSystem& save) {
+    AtMissionPoint(save);
+    const WorkValueStateData* work = IslandRecords::FindWork(Hero);
+    const MissionValueStateData* mission =
+        work != nullptr ? IslandRecords::FindMission(Island, work->MissionID) : nullptr;
+    const size_t points = mission != nullptr ? mission->PointDatas.size() : 0;
+    for (size_t i = 0; i < points; ++i)
+        MissionPointRules::WorkProgressPush(Hero, true);
+}
+
+// Island 0 at main-story step `step` and island level `level`.
+inline std::function<void(SaveDataSystem&)> AtStory(int step, int level) {
+    return [step, level](SaveDataSystem& save) {
+        MapValueStateData& island = save.Get_MapValueStateData(Island);
+        island.MainStoryProgress = step;
+        island.Level = level;
+    };
+}
+
 inline void Workshop(SaveDataSystem& save) {
     for (int area : {ReadyArea, LockedArea})
         save.Get_AreaValueStateData(Island, area).State = eAreaState::Unlock;
@@ -93,16 +151,53 @@ inline std::vector<RefusedRequest> RefusedRequests(const std::string& user) {
     const engine::DateTime now = engine::DateTime::UtcNow();
     std::vector<RefusedRequest> rows;
 
-    // A song push with no play told of since the exploration began.
-    rows.push_back(
-        {"a push of 900 s with no song played",
-         Stored(StateOf(
-             user, [](SaveDataSystem&) { AreaExploreRules::DoAreaExplore(Island, ReadyArea, Hero, -1); })),
-         "IAreaServiceApi/SkipExplore", net::EncodeRequest(int32_t{Hero}, int32_t{-900}),
-         PlayerFailCodes::NotAllowed, net::EncodeRequest(int32_t{Hero}, int32_t{-900}),
-         [now](DevUserState& state) {
-             state.SetIslandTime(DevUserState::PlayKey, ServerStateForm::Time(now));
-         }});
+    // Song pushes and song closes with no play told of since the work began.
+    const auto push = [](int32_t seconds) { return net::EncodeRequest(int32_t{Hero}, seconds); };
+    const auto song = [](bool clear) { return net::EncodeRequest(int32_t{Hero}, clear); };
+    rows.push_back({"a push of 900 s with no song played", Stored(StateOf(user, Exploring)),
+                    "IAreaServiceApi/SkipExplore", push(-900), PlayerFailCodes::NotAllowed, push(-900),
+                    PlayedNow});
+    DevUserState playedBefore = Stored(StateOf(user, Exploring));
+    playedBefore.SetIslandTime(DevUserState::PlayKey, ServerStateForm::Time(now.AddMinutes(-5)));
+    rows.push_back({"a push of 900 s after a play made before the exploration began", playedBefore,
+                    "IAreaServiceApi/SkipExplore", push(-900), PlayerFailCodes::NotAllowed, push(-900),
+                    PlayedNow});
+    DevUserState pushedBefore = Stored(StateOf(user, Exploring));
+    PlayedNow(pushedBefore);
+    pushedBefore.SetIslandTime(DevUserState::PushedKey, *pushedBefore.IslandTime(DevUserState::PlayKey));
+    rows.push_back({"a second push of 900 s on the play the last push took", pushedBefore,
+                    "IAreaServiceApi/SkipExplore", push(-900), PlayerFailCodes::NotAllowed, push(-900),
+                    PlayedNow});
+    rows.push_back({"an upgrade's push of 900 s with no song played", Stored(StateOf(user, Upgrading)),
+                    "IBuildingServiceApi/SkipUpgrade", push(-900), PlayerFailCodes::NotAllowed, push(-900),
+                    PlayedNow});
+    rows.push_back({"a hunt's push of 900 s with no song played", Stored(StateOf(user, Hunting)),
+                    "IHuntAreaServiceApi/SkipHuntArea", push(-900), PlayerFailCodes::NotAllowed, push(-900),
+                    PlayedNow});
+    rows.push_back({"a hunt's push beyond what a song can push", Stored(StateOf(user, Hunting)),
+                    "IHuntAreaServiceApi/SkipHuntArea", push(-100000), PlayerFailCodes::NotAllowed,
+                    push(-900), PlayedNow});
+    rows.push_back({"a hunt closed by a song with no song played", Stored(StateOf(user, HuntEnded)),
+                    "IHuntAreaServiceApi/FinishHuntArea_Song", song(true), PlayerFailCodes::NotAllowed,
+                    song(true), PlayedNow});
+    DevUserState huntRuns = Stored(StateOf(user, Hunting));
+    PlayedNow(huntRuns);
+    rows.push_back({"a hunt closed by a song before its end", huntRuns,
+                    "IHuntAreaServiceApi/FinishHuntArea_Song", song(true), PlayerFailCodes::NotAllowed,
+                    song(true), [user](DevUserState& state) {
+                        state.Save = StateOf(user, HuntEnded);
+                        PlayedNow(state);
+                    }});
+    rows.push_back({"a mission point's challenge cleared with no song played",
+                    Stored(StateOf(user, AtMissionPoint)), "IMissionPointServiceApi/WorkProgressPush",
+                    song(true), PlayerFailCodes::NotAllowed, song(true), PlayedNow});
+    rows.push_back({"a mission point's push of 900 s with no song played",
+                    Stored(StateOf(user, AtMissionPoint)), "IMissionPointServiceApi/SkipMissionPoint",
+                    push(-900), PlayerFailCodes::NotAllowed, push(-900), PlayedNow});
+    rows.push_back({"a mission point closed by a song with no song played",
+                    Stored(StateOf(user, MissionPointCleared)),
+                    "IMissionPointServiceApi/FinishMissionPoint_Song", song(true),
+                    PlayerFailCodes::NotAllowed, song(true), PlayedNow});
 
     // Production events dated long before the popup can have opened.
     rows.push_back({"a product made 30 days back by a user who never sent a batch",
@@ -140,17 +235,42 @@ inline std::vector<RefusedRequest> RefusedRequests(const std::string& user) {
                     net::EncodeRequest(EventBatchPayload::Campfire({drawable})), nullptr});
 
     // Story steps ahead of the stored one (step 1): step 5 pays 30 gems, step 3 five wood and ten
-    // white stones.
-    const wire::ApiSaveData atStepOne =
-        StateOf(user, [](SaveDataSystem& save) { save.Get_MapValueStateData(Island).MainStoryProgress = 1; });
+    // white stones. Step 2 is due once island level 2 is reached ("M0_0_2").
+    const wire::ApiSaveData atStepOne = StateOf(user, AtStory(1, 1));
+    const auto levelTwo = [user](DevUserState& state) { state.Save = StateOf(user, AtStory(1, 2)); };
     rows.push_back({"a main-story step ahead of the stored one", Stored(atStepOne),
                     "IDialogueServiceApi/FinishMainStory", net::EncodeRequest(int32_t{Island}, int32_t{5}),
-                    PlayerFailCodes::NotAllowed, net::EncodeRequest(int32_t{Island}, int32_t{2}), nullptr});
-    rows.push_back(
-        {"a main-story step never played", Stored(atStepOne), "IDialogueServiceApi/SetMainStoryProgress",
-         net::EncodeRequest(int32_t{Island}, int32_t{3}, wire::NullableString("M0_1_3")),
-         PlayerFailCodes::NotAllowed,
-         net::EncodeRequest(int32_t{Island}, int32_t{2}, wire::NullableString("M0_0_2")), nullptr});
+                    PlayerFailCodes::NotAllowed, net::EncodeRequest(int32_t{Island}, int32_t{2}), levelTwo});
+    const auto story = [](int32_t step, const char* dialogue) {
+        return net::EncodeRequest(int32_t{Island}, step, wire::NullableString(dialogue));
+    };
+    rows.push_back({"a main-story step never played", Stored(atStepOne),
+                    "IDialogueServiceApi/SetMainStoryProgress", story(3, "M0_1_3"),
+                    PlayerFailCodes::NotAllowed, story(2, "M0_0_2"), levelTwo});
+    // The walk: each call names the next step, but no dialogue of it is due on a level-1 island.
+    rows.push_back({"the next main-story step of a walk by repeated calls, its island level not reached",
+                    Stored(atStepOne), "IDialogueServiceApi/SetMainStoryProgress", story(2, "M0_0_2"),
+                    PlayerFailCodes::NotAllowed, story(2, "M0_0_2"), levelTwo});
+    rows.push_back({"the next main-story step granted with no dialogue due", Stored(atStepOne),
+                    "IDialogueServiceApi/FinishMainStory", net::EncodeRequest(int32_t{Island}, int32_t{2}),
+                    PlayerFailCodes::NotAllowed, net::EncodeRequest(int32_t{Island}, int32_t{2}), levelTwo});
+    rows.push_back({"the next main-story step with a dialogue of another step",
+                    Stored(StateOf(user, AtStory(1, 3))), "IDialogueServiceApi/SetMainStoryProgress",
+                    story(2, "M0_0_3"), PlayerFailCodes::NotAllowed, story(2, "M0_0_2"), nullptr});
+    rows.push_back({"the next main-story step with a dialogue of another island",
+                    Stored(StateOf(user, AtStory(1, 2))), "IDialogueServiceApi/SetMainStoryProgress",
+                    story(2, "M1_1_2"), PlayerFailCodes::NotAllowed, story(2, "M0_0_2"), nullptr});
+    rows.push_back({"the next main-story step with a building's dialogue",
+                    Stored(StateOf(user, AtStory(1, 2))), "IDialogueServiceApi/SetMainStoryProgress",
+                    story(2, "T0_1_0"), PlayerFailCodes::NotAllowed, story(2, "M0_0_2"), nullptr});
+    rows.push_back({"an area's dialogue of an area not unlocked", Stored(StateOf(user, AtStory(1, 1))),
+                    "IDialogueServiceApi/SetMainStoryProgress", story(2, "M0_1_2"),
+                    PlayerFailCodes::NotAllowed, story(2, "M0_1_2"), [user](DevUserState& state) {
+                        state.Save = StateOf(user, [](SaveDataSystem& save) {
+                            AtStory(1, 1)(save);
+                            save.Get_AreaValueStateData(Island, ReadyArea).State = eAreaState::Unlock;
+                        });
+                    }});
     return rows;
 }
 

@@ -1,6 +1,6 @@
 // The brim_devserver program started on its own (port file, loopback), sent the requests it must judge
 // from its own state by a client of the test's own with valid tokens: each is refused and the state the
-// server stores is unchanged.
+// server stores is unchanged after a restart, while the honest request of the same kind is taken.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -62,23 +62,43 @@ protected:
 };
 
 TEST_F(DevServerProcessTest, RequestsJudgedFromTheServersOwnStateAreRefusedAndTheStoredStateIsUnchanged) {
-    // Each row's user holds the row's state before the server starts.
+    // Each row's user holds the row's state before the server starts; another user holds the state of
+    // the row's honest twin.
     const size_t count = devserver_test::RefusedRequests("dev-row").size();
-    std::vector<std::pair<std::string, devserver_test::RefusedRequest>> rows;
+    struct Row {
+        std::string user;
+        std::string honestUser;
+        devserver_test::RefusedRequest request;
+    };
+    std::vector<Row> rows;
     for (size_t i = 0; i < count; ++i) {
         const std::string user = "dev-row-" + std::to_string(i);
-        rows.emplace_back(user, devserver_test::RefusedRequests(user)[i]);
-        ASSERT_TRUE(UserStore::Write(folder / "server", user, rows.back().second.state));
+        const std::string honestUser = "dev-honest-" + std::to_string(i);
+        rows.push_back({user, honestUser, devserver_test::RefusedRequests(user)[i]});
+        ASSERT_TRUE(UserStore::Write(folder / "server", user, rows.back().request.state));
+        devserver_test::RefusedRequest honestRow = devserver_test::RefusedRequests(honestUser)[i];
+        DevUserState honest = honestRow.state;
+        if (honestRow.honestState)
+            honestRow.honestState(honest);
+        ASSERT_TRUE(UserStore::Write(folder / "server", honestUser, honest));
     }
     StartServer("devserver.log");
-    for (const auto& [user, row] : rows) {
-        SCOPED_TRACE(row.what);
-        const wire::ResponseResult reply = Call(user, row.path, row.body);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.request.what);
+        const wire::ResponseResult reply = Call(row.user, row.request.path, row.request.body);
         EXPECT_FALSE(reply.IsSuccess);
-        EXPECT_EQ(reply.FailCode, row.failCode) << reply.FailMessage.value_or("");
-        const std::optional<DevUserState> stored = UserStore::Read(folder / "server", user);
+        EXPECT_EQ(reply.FailCode, row.request.failCode) << reply.FailMessage.value_or("");
+    }
+    // What the server keeps after a restart.
+    server.reset();
+    StartServer("devserver-restarted.log");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.request.what);
+        const std::optional<DevUserState> stored = UserStore::Read(folder / "server", row.user);
         ASSERT_TRUE(stored && stored->Save);
-        EXPECT_TRUE(*stored->Save == *row.state.Save) << "the stored state is unchanged";
+        EXPECT_TRUE(*stored->Save == *row.request.state.Save) << "the stored state is unchanged";
+        const wire::ResponseResult honest = Call(row.honestUser, row.request.path, row.request.honestBody);
+        EXPECT_TRUE(honest.IsSuccess) << "the honest twin is taken: " << honest.FailMessage.value_or("");
     }
 }
 

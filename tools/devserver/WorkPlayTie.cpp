@@ -1,0 +1,69 @@
+#include "tools/devserver/WorkPlayTie.h"
+
+#include <string>
+
+#include "island/base/work/IslandRecords.h"
+#include "island/base/work/SongPushTicket.h"
+#include "tools/devserver/ServerStateForm.h"
+
+namespace {
+
+std::optional<int64_t> Number(const std::optional<wire::UtcTime>& time) {
+    return time ? std::optional<int64_t>(time->Ticks()) : std::nullopt;
+}
+
+// The latest play told of after the character's work started; nothing without a work or such a play.
+std::optional<int64_t> PlaySinceStart(const DevUserState& user, int CharID) {
+    const std::optional<engine::DateTime> start = WorkPlayTie::WorkStart(CharID);
+    const std::optional<int64_t> play = Number(user.IslandTime(DevUserState::PlayKey));
+    if (!start || !play || *play < ServerStateForm::Time(*start).Ticks())
+        return std::nullopt;
+    return play;
+}
+
+}  // namespace
+
+std::optional<engine::DateTime> WorkPlayTie::WorkStart(int CharID) {
+    const WorkValueStateData* work = IslandRecords::FindWork(CharID);
+    if (work == nullptr)
+        return std::nullopt;
+    switch (work->WorkType) {
+        case eWorkType::None:
+            return std::nullopt;
+        case eWorkType::AreaExplore: {
+            const AreaValueStateData* area = IslandRecords::FindArea(work->MapID, work->PlaceID);
+            return area != nullptr ? std::optional<engine::DateTime>(area->StartTime) : std::nullopt;
+        }
+        case eWorkType::BuildingUpgrade: {
+            const BuildingValueStateData* building = IslandRecords::FindBuilding(work->MapID, work->PlaceID);
+            return building != nullptr ? std::optional<engine::DateTime>(building->StartTime) : std::nullopt;
+        }
+        default: {
+            const MissionValueStateData* mission = IslandRecords::FindMission(work->MapID, work->MissionID);
+            return mission != nullptr ? std::optional<engine::DateTime>(mission->StartTime) : std::nullopt;
+        }
+    }
+}
+
+ServerAPIResult WorkPlayTie::CheckPush(const DevUserState& user, int CharID) {
+    const std::optional<int64_t> play = PlaySinceStart(user, CharID);
+    if (!SongPushTicket::Allows(play, Number(user.IslandTime(DevUserState::PushedKey))))
+        return IslandRecords::NotAllowed(
+            "a push needs a song played since the work began and since the last "
+            "push (character " +
+            std::to_string(CharID) + ")");
+    return ServerAPIResult::Success();
+}
+
+ServerAPIResult WorkPlayTie::CheckClose(const DevUserState& user, int CharID) {
+    if (!PlaySinceStart(user, CharID))
+        return IslandRecords::NotAllowed(
+            "a song's close needs a song played since the work began (character " + std::to_string(CharID) +
+            ")");
+    return ServerAPIResult::Success();
+}
+
+void WorkPlayTie::Take(DevUserState& user) {
+    if (const std::optional<wire::UtcTime> play = user.IslandTime(DevUserState::PlayKey))
+        user.SetIslandTime(DevUserState::PushedKey, *play);
+}
