@@ -5,8 +5,8 @@
 #include "data/tables/base/DataGroupLoader.h"
 #include "data/tables/manager/TableManager.h"
 #include "data/tables/songs/SongSheet.h"
-#include "songs/ISongOwnership.h"
 #include "songs/SongLib.h"
+#include "tools/devserver/UserStateSongOwnership.h"
 
 bool DevGameTables::Load(std::string* error) {
     if (!TableManager::Init()) {
@@ -28,6 +28,6 @@ bool DevGameTables::Load(std::string* error) {
     // The charts a player is shown follow the player's profile, read from the user's state while a rule
     // runs on it.
     if (!SongLib::HasOwnership())
-        SongLib::SetOwnership(std::make_shared<ProfileSongOwnership>());
+        SongLib::SetOwnership(std::make_shared<UserStateSongOwnership>());
     return true;
 }

@@ -138,9 +138,9 @@ protected:
 
     // From here on the calls go to brim_devserver started as its own program.
     void UseServerProcess() {
-        // The device's player missions run as after the lobby's start, as brim_devserver's do: a row
-        // reached is marked on both sides.
-        PlayerMissionManager::StartWorkers();
+        // The device's player missions mark the rows reached, as brim_devserver's do (the song
+        // counters as the server counts them; a test that starts the lobby's missions counts its own).
+        PlayerMissionManager::StartWorkers(false);
         process_ = std::make_unique<net_test::DevServerProcess>(serverFolder_ / "process", Key);
         ASSERT_GT(process_->Port(), 0) << "brim_devserver did not start:\n" << process_->Log();
         processChannel_ = net::ChannelProvider::OpenGrpc(process_->Address(), {});
