@@ -297,10 +297,6 @@ DevAnswer DevRequestHandler::FetchAllSaveData(const DevCall& call, const Caller&
         answer.body = *kept;
         return answer;
     }
-    // The task missions an island gained since (a task of a new island or table row) are made before
-    // the device shows them.
-    if (TaskMissionSeeding::Make(SaveOf(caller.userId)))
-        store_.Store(caller.userId);
     DevAnswer answer = Answer(SaveOf(caller.userId));
     store_.KeepSaveReply(caller.userId, answer.body);
     return answer;

@@ -780,26 +780,6 @@ TEST_F(DevRequestHandlerWithTablesTest, ASingerClaimIsJudgedByTheKeptSongRecords
     EXPECT_EQ(claim("c4", 0).FailMessage, std::optional<std::string>("Achievement is already rewarded"));
 }
 
-// A fetch makes the task missions the user's state lacks, once: never again for a record kept, never
-// for a completed task.
-TEST_F(DevRequestHandlerWithTablesTest, AFetchMakesTheTaskMissionsTheStateLacksOnceAndNoneOfACompletedTask) {
-    Seed([](wire::ApiSaveData& state) {
-        SaveData local = ServerStateForm::ToLocal(state);
-        MapValueStateData& island = *local.MapValueStateDatas.Find(0);
-        island.MissionStateDatas.Remove("GT_0_1");
-        island.MissionStateDatas.Remove("AT_0_1");
-        local.PlayerInfoData->FinishGameTaskList.push_back("AT_0_1");
-        state = ServerStateForm::ToWire(local, state);
-    });
-    const SaveData fetched = ServerStateForm::ToLocal(Fetched());
-    const auto& missions = fetched.MapValueStateDatas.Find(0)->MissionStateDatas;
-    ASSERT_NE(missions.Find("GT_0_1"), nullptr) << "the game task's record is made again";
-    EXPECT_EQ(missions.Find("GT_0_1")->State, eMissionPointState::Hide);
-    EXPECT_EQ(missions.Find("AT_0_1"), nullptr) << "a completed task gets no record";
-    EXPECT_TRUE(ServerStateForm::ToLocal(StoredSave()) == fetched) << "what was made is kept";
-    EXPECT_TRUE(ServerStateForm::ToLocal(Fetched()) == fetched) << "and never drawn again";
-}
-
 // An upload of the song records raises the user's song counters as the kept records count them (the
 // charts the player is shown), and the mission reached is marked claimable there and then.
 TEST_F(DevRequestHandlerWithTablesTest, AnUploadRaisesTheUsersSongCountersAndMarksTheMissionReached) {
