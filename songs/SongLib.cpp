@@ -40,6 +40,10 @@ ISongOwnership& SongLib::Ownership() {
     return *ownershipSlot.Get();
 }
 
+bool SongLib::HasOwnership() {
+    return ownershipSlot.Filled();
+}
+
 void SongLib::SetOwnership(std::shared_ptr<ISongOwnership> ownership) {
     EnsureResetHook();
     ownershipSlot.Fill(std::move(ownership));

@@ -86,6 +86,7 @@ public:
     // own); reading it unfilled stops the program with the slot's name
     static ISongOwnership& Ownership();
     static void SetOwnership(std::shared_ptr<ISongOwnership> ownership);
+    static bool HasOwnership();
 
     // ---- pending unlocks of event songs and charts
     // Event id to song: event songs still locked.

@@ -37,6 +37,12 @@ SaveData& Save() {
 }  // namespace
 
 void PlayerMissionManager::Init() {
+    MakeCounters();
+    StartWorkers(true);
+    SetProgressSinger();
+}
+
+void PlayerMissionManager::MakeCounters() {
     for (const int id : TableManager::AchievementTypeTable.ListID()) {
         const AchievementTypeData& row = *TableManager::AchievementTypeTable.GetData(id);
         const std::string key = Key(row.Condition, row.Conditionsub);
@@ -44,6 +50,9 @@ void PlayerMissionManager::Init() {
             Save().PlayerMissionProgressDatas.Set(key,
                                                   PlayerMissionProgressData(row.Condition, row.Conditionsub));
     }
+}
+
+void PlayerMissionManager::StartWorkers(bool countSongs) {
     Workers& workers = TheWorkers();
     workers.byCounter.clear();
     workers.count = 0;
@@ -53,16 +62,23 @@ void PlayerMissionManager::Init() {
         ++workers.count;
     }
     workers.listener = PlayerMissionEvents::OnPlayerMissionProgressUpdate().Connect(
-        [](int conditionID, std::string conditionSubID) {
+        [countSongs](int conditionID, std::string conditionSubID) {
             // The song counters are the device's own count of its records (which hold every record the
             // server keeps once pulled): a server's stored value never stands in for them.
-            if (conditionID == Condition_Song && !TheWorkers().countingSongs)
+            if (countSongs && conditionID == Condition_Song && !TheWorkers().countingSongs)
                 SetProgressSinger();
             WakeWorkers(conditionID, conditionSubID);
         });
     workers.rewardListener = PlayerMissionEvents::OnPlayerMissionRewardStateChange().Connect(
         [](std::string achievementID) { WakeWorker(achievementID); });
-    SetProgressSinger();
+}
+
+void PlayerMissionManager::StopWorkers() {
+    Workers& workers = TheWorkers();
+    workers.listener.Disconnect();
+    workers.rewardListener.Disconnect();
+    workers.byCounter.clear();
+    workers.count = 0;
 }
 
 size_t PlayerMissionManager::WorkerCount() {

@@ -21,6 +21,15 @@ public:
     // Creates the missing counters, makes one worker per achievement (dropping the earlier ones), and
     // computes the song counters.
     static void Init();
+    // The counter of every achievement type the live save lacks, at 0.
+    static void MakeCounters();
+    // One worker per achievement, dropping the earlier ones: a row whose counter reaches its target is
+    // marked claimable (and dated) when the counter is written. With `countSongs`, an update of a song
+    // counter counts the song records of this process again (the device's own count); without, the
+    // song counters are what their writer set (the server, which counts each user's kept records).
+    static void StartWorkers(bool countSongs = true);
+    // No worker any more (nothing marks a row until the next start).
+    static void StopWorkers();
     // Keeps the larger value; raises the progress event unless the value is lower.
     static void SetProgress(int conditionID, const std::string& conditionSubID, int progress);
     static void AddProgress(int conditionID, const std::string& conditionSubID, int addProgress);

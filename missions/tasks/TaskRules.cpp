@@ -149,6 +149,31 @@ void TaskRules::DoTask(Kind kind, int mapID, const std::string& taskID, int Char
         ItemManager::ReduceItem(mapID, selectPropsID, 1);
 }
 
+bool TaskRules::MakeTaskMissions(int mapID) {
+    SaveDataSystem& save = SaveDataSystem::Instance();
+    bool made = false;
+    const auto make = [&](Kind kind, const std::string& taskID) {
+        if (PlayerInfoManager::HaveFinishGameTaskList(taskID) ||
+            save.Contains_MissionValueStateData(mapID, taskID))
+            return;
+        const MissionValueStateData* mission =
+            kind == Kind::ActivityTask ? save.Get_MissionValueStateData_ActivityTask(mapID, taskID)
+                                       : save.Get_MissionValueStateData_GameTask(mapID, taskID);
+        made = made || mission != nullptr;
+    };
+    if (const MapData* layout = IslandRecords::Layout(mapID)) {
+        for (const auto& [id, point] : layout->GameTaskPointSettings) {
+            if (IsTask(Kind::GameTask, point.GameTaskID))
+                make(Kind::GameTask, point.GameTaskID);
+        }
+    }
+    for (const std::string& taskID : TableManager::ActivityTaskTable.ListID()) {
+        if (PlacedOn(Kind::ActivityTask, mapID, taskID))
+            make(Kind::ActivityTask, taskID);
+    }
+    return made;
+}
+
 ServerAPIResult TaskRules::CheckFinishTask(Kind kind, int mapID, const std::string& taskID) {
     const MissionValueStateData* record = IslandRecords::FindMission(mapID, taskID);
     if (record == nullptr || !IsTask(kind, taskID))

@@ -32,6 +32,12 @@ public:
     static ServerAPIResult CheckFinishTask(Kind kind, int mapID, const std::string& taskID);
     static WorkFinishResult FinishTask(int mapID, const std::string& taskID);
 
+    // The task missions the island lacks in the live save, each made by the task's own rule (its
+    // points' rewards and challenges drawn): one per game-task point of the island's layout and one
+    // per usable activity task of the island, none for a completed task. The server makes them so
+    // that the markers show the records its collects pay. True when one was made.
+    static bool MakeTaskMissions(int mapID);
+
     // The character's work is a task of that kind whose record is saved (an attempt may be given up).
     static ServerAPIResult CheckFinishTask_Song(Kind kind, int CharID);
     static WorkFinishResult FinishTask_Song(int CharID);

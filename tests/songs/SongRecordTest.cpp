@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "songs/SongData.h"
 #include "songs/SongLib.h"
 #include "songs/SongLibRecord.h"
+#include "songs/SongRecordCounters.h"
 #include "songs/SongRecordManager.h"
 #include "tests/songs/SongsFixture.h"
 
@@ -239,6 +241,44 @@ TEST_F(SongRecordTest, TheRatingComesFromTheStoredBestScoresAtStartUp) {
     EXPECT_EQ(SongRecordManager::TotalScore[4], 1000000);
     EXPECT_EQ(SongRecordManager::MaxChartCount, 15);
     EXPECT_EQ(SongRecordManager::RankStats[0][8], 2);
+}
+
+// The player missions' song counters count what the statistics count: the charts the player is
+// shown, each with its stored result. Every chart of songs 1 to 4 is stored ranked S with a full combo,
+// chart 5 at the full score; song 2 is hidden, song 3 locked until owned, chart 4 of song 1 sold.
+TEST_F(SongRecordTest, TheSongCountersCountTheChartsThePlayerIsShownAsTheStatisticsDo) {
+    struct Case {
+        std::string what;
+        std::function<void(FakeOwnership&)> own;
+        SongRecordCounters counted;
+    };
+    const std::vector<Case> cases = {
+        {"a new player", [](FakeOwnership&) {}, {0.0f, 9, 9, 2}},
+        {"song 1's fourth chart bought",
+         [](FakeOwnership& o) {
+             o.charts.insert({1, 4});
+         },
+         {0.0f, 10, 10, 2}},
+        {"song 3 owned", [](FakeOwnership& o) { o.songs.insert(3); }, {0.0f, 14, 14, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ownership->songs.clear();
+        ownership->charts.clear();
+        c.own(*ownership);
+        BuildCatalogue({Row(1, {1, 2, 3, 4, 5}, {"0", "0", "C1", "0"}), Row(2, {1, 2, 3, 4, 5}, Open, -1),
+                        Row(3, {1, 2, 3, 4, 5}, Open, 1), Row(4, {1, 2, 3, 4, 5})});
+        for (const int id : {1, 2, 3, 4}) {
+            SongLib::Find(id)->songRecord.SetScore({960000, 960000, 960000, 960000, 1000000});
+            SongLib::Find(id)->songRecord.SetPlayTag({2, 2, 2, 2, 4});
+        }
+        SongRecordManager::SongDataLibStats();
+        const SongRecordCounters counted = SongRecordCounters::Of(SongRecordManager::songRecordDatas(), 0.0f);
+        EXPECT_EQ(counted, c.counted);
+        EXPECT_EQ(counted.RankS, SongRecordManager::TotalS[0]) << "the Singer page's count";
+        EXPECT_EQ(counted.FullCombo, SongRecordManager::TotalFullCombo[0]);
+        EXPECT_EQ(counted.FullPerfect, SongRecordManager::TotalFullPerfect[0]);
+    }
 }
 
 // ---- the stored document

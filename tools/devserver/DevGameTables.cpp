@@ -1,9 +1,12 @@
 #include "tools/devserver/DevGameTables.h"
 
+#include <memory>
+
 #include "data/tables/base/DataGroupLoader.h"
 #include "data/tables/manager/TableManager.h"
 #include "data/tables/songs/SongSheet.h"
 #include "songs/SongLib.h"
+#include "tools/devserver/UserStateSongOwnership.h"
 
 bool DevGameTables::Load(std::string* error) {
     if (!TableManager::Init()) {
@@ -22,5 +25,9 @@ bool DevGameTables::Load(std::string* error) {
         return false;
     }
     SongLib::Build(songs.group->dataArray, {});
+    // The charts a player is shown follow the player's profile, read from the user's state while a rule
+    // runs on it.
+    if (!SongLib::HasOwnership())
+        SongLib::SetOwnership(std::make_shared<UserStateSongOwnership>());
     return true;
 }

@@ -1,5 +1,6 @@
 #include "tools/devserver/DevRequestHandler.h"
 
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -10,6 +11,7 @@
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/text/Gzip.h"
+#include "missions/achievements/PlayerMissionManager.h"
 #include "net/rpc/RequestBody.h"
 #include "net/wire/ReplyValidation.h"
 #include "net/wire/WireCodec.h"
@@ -22,6 +24,7 @@
 #include "tools/devserver/ServerStateForm.h"
 #include "tools/devserver/ShopRules.h"
 #include "tools/devserver/SongRecordRules.h"
+#include "tools/devserver/TaskMissionSeeding.h"
 
 using dev_call::Answer;
 using dev_call::IsNil;
@@ -54,11 +57,14 @@ bool TakesEmptyRequestToken(std::string_view path) {
            path == "ITableSyncServiceApi/SyncActivityTaskTable" || path.starts_with("IIAPServiceApi_v2_0/");
 }
 
-// A new player's state: the device's new save of the user, in the server's form.
+// A new player's state: the device's new save of the user, in the server's form, with the islands'
+// task missions the server makes.
 wire::ApiSaveData FreshSave(const std::string& userId) {
     wire::ApiSaveData base;
     base.SID = userId;
-    return ServerStateForm::ToWire(SaveDataSystem::Instance().NewPlayerSave(userId), base);
+    wire::ApiSaveData state = ServerStateForm::ToWire(SaveDataSystem::Instance().NewPlayerSave(userId), base);
+    TaskMissionSeeding::Make(state);
+    return state;
 }
 
 // The product kind a purchase method buys.
@@ -556,6 +562,7 @@ DevAnswer DevRequestHandler::SongRecord(const DevCall& call, const Caller& calle
         return Answer(reply);
     }
     state.SongLibRecord = std::move(record);
+    CountSongs(caller.userId);
     // The device tells of each play it hands to a work by its upload: the play a song push takes.
     const wire::UtcTime now = ServerStateForm::Time(engine::DateTime::UtcNow());
     const std::optional<wire::UtcTime> last = state.IslandTime(DevUserState::PlayKey);
@@ -564,6 +571,26 @@ DevAnswer DevRequestHandler::SongRecord(const DevCall& call, const Caller& calle
                                                    : now);
     reply.IsSuccess = true;
     return Answer(reply);
+}
+
+void DevRequestHandler::CountSongs(const std::string& userId) {
+    if (!TableManager::IsInit())
+        return;
+    const wire::NullableBytes kept = store_.State(userId).SongLibRecord;
+    // Only a counter the records raise is written (the state stays as it was otherwise).
+    IslandFamilyRules::RunRefusable(SaveOf(userId), [&kept] {
+        const SongRecordRules::SongCounters songs = SongRecordRules::CountersOf(kept);
+        const int rating = static_cast<int>(std::floor(songs.HighestRating));
+        const auto raises = [](const char* sub, int value) {
+            return value > PlayerMissionManager::GetProgress(PlayerMissionManager::Condition_Song, sub);
+        };
+        if (!raises("0", rating) && !raises("1", songs.RankS) && !raises("2", songs.FullCombo) &&
+            !raises("3", songs.FullPerfect))
+            return ServerAPIResult::Fail(0, "the song counters stand");
+        PlayerMissionManager::SetProgressSinger(songs.HighestRating, songs.RankS, songs.FullCombo,
+                                                songs.FullPerfect);
+        return ServerAPIResult::Success();
+    });
 }
 
 DevAnswer DevRequestHandler::TableSync() const {

@@ -83,6 +83,9 @@ private:
     DevAnswer PlayerInfo(const DevCall& call, const Caller& caller);
     DevAnswer PlayerFamily(const DevCall& call, const Caller& caller);
     DevAnswer SongRecord(const DevCall& call, const Caller& caller);
+    // The user's player-mission song counters from the song records kept for the user (the missions
+    // they reach marked claimable).
+    void CountSongs(const std::string& userId);
     DevAnswer Dialogue(const DevCall& call, const Caller& caller);
     DevAnswer Shop(const DevCall& call, const Caller& caller);
     // The island base families (DevRequestHandler_Island.cpp).

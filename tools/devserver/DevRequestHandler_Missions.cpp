@@ -250,7 +250,7 @@ DevAnswer DevRequestHandler::MissionFamily(const DevCall& call, const Caller& ca
         // A Singer row's progress from the device is read but never trusted: the song counters are
         // counted again from the song records kept here, then the stored counter decides.
         std::string achievement;
-        std::optional<SongRecordRules::SongCounters> songs;
+        std::optional<wire::NullableBytes> songs;
         if (method == "GetReward") {
             wire::NullableString id;
             readable = dev_call::ReadOne(call.body, id) && id.has_value();
@@ -259,14 +259,17 @@ DevAnswer DevRequestHandler::MissionFamily(const DevCall& call, const Caller& ca
             std::tuple<wire::NullableString, int32_t> arguments{};
             readable = ReadList(call.body, arguments) && std::get<0>(arguments).has_value();
             achievement = std::get<0>(arguments).value_or(std::string());
-            songs = SongRecordRules::CountersOf(store_.State(caller.userId).SongLibRecord);
+            songs = store_.State(caller.userId).SongLibRecord;
         }
         if (readable && (method == "GetReward" || method == "GetReward_Singer"))
             outcome = run(
                 [=] {
-                    if (songs)
-                        PlayerMissionManager::SetProgressSinger(songs->HighestRating, songs->RankS,
-                                                                songs->FullCombo, songs->FullPerfect);
+                    // Counted with the user's state live: the charts the player is shown.
+                    if (songs) {
+                        const SongRecordRules::SongCounters counted = SongRecordRules::CountersOf(*songs);
+                        PlayerMissionManager::SetProgressSinger(counted.HighestRating, counted.RankS,
+                                                                counted.FullCombo, counted.FullPerfect);
+                    }
                     return AchievementRules::CheckGetReward(achievement, true);
                 },
                 [=] { AchievementRules::GetReward(achievement); });

@@ -15,8 +15,9 @@ public:
     static std::optional<std::string> CheckUpload(const wire::NullableBytes& zipped);
 
     // The player missions' song counters as the kept records give them (the device's own count is
-    // never taken): the highest rating, and the recorded charts ranked S or above, with a full combo
-    // and with the full score.
+    // never taken): the highest rating, and the charts the player is shown ranked S or above, with a
+    // full combo and with the full score. The user's state must be live (its profile decides which
+    // charts are shown).
     using SongCounters = SongRecordCounters;
     // Zero counters without kept records, or with records that do not read.
     static SongCounters CountersOf(const wire::NullableBytes& zipped);

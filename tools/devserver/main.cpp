@@ -13,6 +13,7 @@
 
 #include "engine/storage/Resources.h"
 #include "engine/storage/TextFile.h"
+#include "missions/achievements/PlayerMissionManager.h"
 #include "tools/devserver/DevGameServer.h"
 #include "tools/devserver/DevGameTables.h"
 #include "tools/devserver/DevRequestHandler.h"
@@ -104,6 +105,9 @@ int main(int argc, char** argv) {
         if (std::string tables; !DevGameTables::Load(&tables))
             std::cerr << "brim_devserver: " << settings->content->string() << ": " << tables
                       << "; the calls that need them are refused\n";
+        else
+            // A mission whose counter a rule raises to its target is marked claimable there and then.
+            PlayerMissionManager::StartWorkers(false);
         IslandLayouts::Load(*settings->content);
     }
 

@@ -15,6 +15,7 @@
 #include "account/page/DesktopAccountPageServices.h"
 #include "core/localization/LocalizationManager.h"
 #include "data/profile/LocalSaveDataSystem.h"
+#include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/tasks/TaskCompletionSource.h"
 #include "island/base/api/IslandGameAPI.h"
@@ -377,21 +378,43 @@ SongLibRecord PlayedRecords() {
     return record;
 }
 
-// The song counters after a song: the result screen hands the records to the missions.
+// Song 1's fourth chart bought: the song selection shows it.
+void BuyTheFourthChart() {
+    SaveDataSystem::Instance().Get_PlayerInfoData().ChartMUnlockList.push_back(1);
+}
+
+// The song counters after a song: the result screen hands the records to the missions, which count the
+// charts the player is shown (a record of a chart not shown does not count).
 TEST_F(MissionBothModesTest, ASongsResultBringsTheSongCountersUpToDate) {
-    SongRecordManager::Reset();
-    SongRecordManager::Document() = PlayedRecords();
-    SongServices::MissionReports()->SetProgressSinger();
-    EXPECT_EQ(PlayerMissionManager::GetProgress(PlayerMissionCounters::Condition_Song, "1"), 3);
-    EXPECT_EQ(PlayerMissionManager::GetProgress(PlayerMissionCounters::Condition_Song, "2"), 1);
+    struct Case {
+        std::string what;
+        bool bought;
+        int rankS;
+        int fullCombo;
+    };
+    const std::vector<Case> cases = {
+        {"the fourth chart not bought", false, 2, 0},
+        {"the fourth chart bought", true, 3, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset();
+        if (c.bought)
+            BuyTheFourthChart();
+        SongRecordManager::Reset();
+        SongRecordManager::Document() = PlayedRecords();
+        SongServices::MissionReports()->SetProgressSinger();
+        EXPECT_EQ(PlayerMissionManager::GetProgress(PlayerMissionCounters::Condition_Song, "1"), c.rankS);
+        EXPECT_EQ(PlayerMissionManager::GetProgress(PlayerMissionCounters::Condition_Song, "2"), c.fullCombo);
+    }
     SongRecordManager::Reset();
 }
 
 // The device pulled the records the server keeps (the game's upload from another device); the lobby
 // counts them; a hunt's collect then merges the server's stored mission rows (its song counters as its
-// last claim left them). The Singer page shows the same progress in both modes, every recorded chart
-// counted (the three-charts mission is reached only with the chart the selection does not show), and
-// its claim is granted and dated.
+// last claim left them). The Singer page shows the same progress in both modes, the charts the player
+// is shown counted (the three-charts mission is reached only with the fourth chart bought), and its
+// claim is granted and dated.
 void MissionBothModesTest::ExpectTheSingerClaimAgrees() {
     const std::string records = SongLibRecordJson::Write(PlayedRecords());
     const AchievementData& row = *TableManager::AchievementTable.GetData("S_001");
@@ -405,6 +428,7 @@ void MissionBothModesTest::ExpectTheSingerClaimAgrees() {
                    : *engine::DateTime::FromParts(2026, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc));
         engine::Random::InitState(11);
         HuntAreaRules::DoHuntArea(Map, 1, Hero, -1);
+        BuyTheFourthChart();
         // The rows a new account's seed holds: the counter at 0, the mission not reached.
         Save().Set_PlayerMissionProgress(row.Condition, row.Conditionsub, 0);
         Save().Set_PlayerMissionRewardData(row.Id, PlayerMissionRewardData(row.Id));
@@ -420,7 +444,7 @@ void MissionBothModesTest::ExpectTheSingerClaimAgrees() {
             SongLibRecordJson::Read(records, SongLibRecordJson::Mode::Strict).record;
         PlayerMissionManager::Init();
         EXPECT_EQ(PlayerMissionManager::GetProgress(row.Condition, row.Conditionsub), 3)
-            << "the lobby counts every recorded chart";
+            << "the lobby counts the charts the player is shown";
 
         const ServerAPIResult collected = Finish(managers.hunts->FinishHuntArea(Map, 1, nullptr, false));
         ASSERT_TRUE(collected.IsSuccess) << collected.FailMessage;

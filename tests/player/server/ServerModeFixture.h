@@ -14,6 +14,7 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/storage/AssetCatalogue.h"
 #include "engine/tasks/TaskCompletionSource.h"
+#include "missions/achievements/PlayerMissionManager.h"
 #include "net/api/APIManager.h"
 #include "net/api/NetWaitPopup.h"
 #include "net/api/ServerEndpointSetting.h"
@@ -121,6 +122,7 @@ protected:
                 << process_->Log();
             processChannel_.reset();
             process_.reset();
+            PlayerMissionManager::StopWorkers();
         }
         net::ChannelProvider::Install(nullptr);
         ServerEndpointSetting::SetOverride(std::nullopt);
@@ -136,11 +138,30 @@ protected:
 
     // From here on the calls go to brim_devserver started as its own program.
     void UseServerProcess() {
+        // The device's player missions mark the rows reached, as brim_devserver's do (the song
+        // counters as the server counts them; a test that starts the lobby's missions counts its own).
+        PlayerMissionManager::StartWorkers(false);
         process_ = std::make_unique<net_test::DevServerProcess>(serverFolder_ / "process", Key);
         ASSERT_GT(process_->Port(), 0) << "brim_devserver did not start:\n" << process_->Log();
         processChannel_ = net::ChannelProvider::OpenGrpc(process_->Address(), {});
     }
     bool OnServerProcess() const { return process_ != nullptr; }
+    // brim_devserver stopped and started again on the same folder (the users' states kept).
+    void RestartServerProcess() {
+        ASSERT_TRUE(process_);
+        processChannel_.reset();
+        EXPECT_EQ(process_->Stop(), 0) << "brim_devserver ends cleanly:\n" << process_->Log();
+        process_ = std::make_unique<net_test::DevServerProcess>(serverFolder_ / "process", Key);
+        ASSERT_GT(process_->Port(), 0) << "brim_devserver did not start again:\n" << process_->Log();
+        processChannel_ = net::ChannelProvider::OpenGrpc(process_->Address(), {});
+    }
+    // The next calls are made for a new account brim_devserver has no state of (its first call makes
+    // the new player's state); its id.
+    std::string StartNewAccountOnServer() {
+        processUser_ = std::string(User) + "-new-" + std::to_string(++processUsers_);
+        accounts->user = std::make_shared<net_test::FakeUser>(processUser_, Token(processUser_));
+        return processUser_;
+    }
     // The user the next calls are made for starts with `state` on the server: the handler's state of the
     // development user here, or a new user's state file with brim_devserver (written before its first
     // call, so the program reads it then).

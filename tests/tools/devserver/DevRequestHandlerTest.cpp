@@ -31,10 +31,12 @@
 #include "tools/devserver/DevGameTables.h"
 #include "tools/devserver/DevRequestHandler.h"
 #include "tools/devserver/DevServerSetup.h"
+#include "tools/devserver/IslandFamilyRules.h"
 #include "tools/devserver/IslandLayouts.h"
 #include "tools/devserver/PlayerInfoRules.h"
 #include "tools/devserver/ServerStateForm.h"
 #include "tools/devserver/SongRecordRules.h"
+#include "tools/devserver/TaskMissionSeeding.h"
 
 namespace {
 
@@ -775,7 +777,9 @@ wire::Bytes ZippedRecords(const std::string& text) {
                        reinterpret_cast<const std::byte*>(zipped.data()) + zipped.size());
 }
 
-TEST(SongRecordRulesTest, TheSongCountersAreCountedFromTheKeptRecords) {
+// Counted with a new player's state live, over the catalogue: song 1's fourth chart and song 2's second
+// are sold, so a new player is not shown them.
+TEST_F(DevRequestHandlerWithTablesTest, TheSongCountersAreCountedFromTheKeptRecordsOverTheChartsShown) {
     struct Case {
         const char* what;
         std::optional<std::string> records;
@@ -789,11 +793,19 @@ TEST(SongRecordRulesTest, TheSongCountersAreCountedFromTheKeptRecords) {
                                  "2": {"Score": [980000, 100, 0, 0, 0], "PlayTag": [3, 0, 0, 0, 0]}},
              "HighestRating": 7.5})",
          {7.5f, 3, 4, 1}},
+        {"charts the player is not shown",
+         R"({"songRecordDatas": {"1": {"Score": [0, 0, 0, 990000, 0], "PlayTag": [0, 0, 0, 2, 0]},
+                                 "2": {"Score": [0, 1000000, 0, 0, 0], "PlayTag": [0, 4, 0, 0, 0]}},
+             "HighestRating": 2.0})",
+         {2.0f, 0, 0, 0}},
     };
+    wire::ApiSaveData state = Fetched();
     for (const Case& c : cases) {
         const wire::NullableBytes kept =
             c.records ? wire::NullableBytes(ZippedRecords(*c.records)) : wire::NullableBytes(std::nullopt);
-        EXPECT_EQ(SongRecordRules::CountersOf(kept), c.counters) << c.what;
+        SongRecordRules::SongCounters counted;
+        IslandFamilyRules::Read(state, [&] { counted = SongRecordRules::CountersOf(kept); });
+        EXPECT_EQ(counted, c.counters) << c.what;
     }
 }
 
@@ -829,15 +841,62 @@ TEST_F(DevRequestHandlerWithTablesTest, ASingerClaimIsJudgedByTheKeptSongRecords
     EXPECT_EQ(claim("c4", 0).FailMessage, std::optional<std::string>("Achievement is already rewarded"));
 }
 
+// An upload of the song records raises the user's song counters as the kept records count them (the
+// charts the player is shown), and the mission reached is marked claimable there and then.
+TEST_F(DevRequestHandlerWithTablesTest, AnUploadRaisesTheUsersSongCountersAndMarksTheMissionReached) {
+    PlayerMissionManager::StartWorkers(false);
+    Fetched();
+    const wire::ResponseResult_SongLibRecord kept = Read<wire::ResponseResult_SongLibRecord>(
+        Call("ISongLibRecordServiceApi/SendNewRecord", Headers("k1"),
+             ZippedRecords(R"({"songRecordDatas": {"1": {"Score": [962000, 0, 0, 990000, 0],
+                                                         "PlayTag": [0, 0, 0, 2, 0]},
+                                                   "3": {"Score": [962000, 0, 0, 0, 0]},
+                                                   "6": {"Score": [962000, 0, 0, 0, 0]}},
+                               "HighestRating": 3.5})")));
+    PlayerMissionManager::StopWorkers();
+    ASSERT_TRUE(kept.IsSuccess) << kept.FailMessage.value_or("");
+    const SaveData stored = ServerStateForm::ToLocal(StoredSave());
+    const auto counter = [&](const char* sub) {
+        const PlayerMissionProgressData* found =
+            stored.PlayerMissionProgressDatas.Find(std::string("10_") + sub);
+        return found != nullptr ? found->Progress : -1;
+    };
+    EXPECT_EQ(counter("0"), 3);
+    EXPECT_EQ(counter("1"), 3);
+    EXPECT_EQ(counter("2"), 0) << "the full combo of a chart not shown";
+    EXPECT_EQ(counter("3"), 0);
+    const PlayerMissionRewardData* reached = stored.PlayerMissionRewardDatas.Find("S_001");
+    ASSERT_NE(reached, nullptr);
+    EXPECT_EQ(reached->RewardState, PlayerMissionRewardData::RewardState_Finish);
+    EXPECT_NE(reached->FinishTime, PlayerMissionRewardData().FinishTime);
+    EXPECT_EQ(stored.PlayerMissionRewardDatas.Find("S_002")->RewardState,
+              PlayerMissionRewardData::RewardState_Progress);
+}
+
 }  // namespace
 
 TEST_F(DevRequestHandlerWithTablesTest, ANewUserStartsWithTheDevicesNewPlayerSave) {
     engine::Random::InitState(31);
-    const wire::ApiSaveData seed =
+    wire::ApiSaveData seed =
         ServerStateForm::ToWire(SaveDataSystem::Instance().NewPlayerSave(kUser), wire::ApiSaveData{});
+    EXPECT_TRUE(TaskMissionSeeding::Make(seed));
     engine::Random::InitState(31);
     const wire::ApiSaveData fresh = Fetched();
-    EXPECT_TRUE(fresh == seed) << "the first fetch makes the user from the device's new save";
+    EXPECT_TRUE(fresh == seed)
+        << "the first fetch makes the user from the device's new save and the islands' task missions";
+    EXPECT_FALSE(TaskMissionSeeding::Make(seed)) << "every task mission is made once";
+
+    // The first island's task missions, hidden, their rewards drawn: what the markers show.
+    const SaveData local = ServerStateForm::ToLocal(fresh);
+    for (const char* task : {"GT_0_1", "AT_0_1", "AT_0_2"}) {
+        SCOPED_TRACE(task);
+        const MissionValueStateData* mission = local.MapValueStateDatas.Find(0)->MissionStateDatas.Find(task);
+        ASSERT_NE(mission, nullptr);
+        EXPECT_EQ(mission->State, eMissionPointState::Hide);
+        ASSERT_FALSE(mission->PointDatas.empty());
+        for (const SearchPointWorkingData& point : mission->PointDatas)
+            EXPECT_FALSE(point.RewardItems.empty()) << point.ID;
+    }
 
     // What a new player plays the first island with.
     EXPECT_FALSE(fresh.AppVer.value_or("").empty());
