@@ -160,7 +160,7 @@ KeptAsideResult KeptAside::MoveAside(const std::filesystem::path& document, std:
         document, kind, [&](const std::filesystem::path& copy) { return TextFile::MoveNew(document, copy); });
     if (moved) {
         OwnerOnly::NarrowFile(moved.path, Mode);
-        OwnerOnly::NarrowFolder(moved.path, Mode);
+        OwnerOnly::NarrowFolder(moved.path, FolderMode);
     }
     return moved;
 }

@@ -31,6 +31,8 @@ public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
     static constexpr mode_t Mode = 0600;
+    // A folder moved aside keeps its owner's search bit.
+    static constexpr mode_t FolderMode = 0700;
     static constexpr size_t Limit = 10;
     // A document that did not read, wholly or in part.
     static constexpr const char* Unreadable = "bad";
@@ -41,8 +43,8 @@ public:
     static KeptAsideResult Keep(const std::filesystem::path& document, std::string_view bytes,
                                 std::string_view kind = Unreadable);
     // Renames `document` itself to a new copy's name (for a file that cannot even be read; a link
-    // is moved as a link) and narrows a file or folder of the game's to Mode; prunes like Keep. A
-    // document that cannot be moved keeps its mode.
+    // is moved as a link) and narrows a file of the game's to Mode, a folder to FolderMode; prunes like Keep.
+    // A document that cannot be moved keeps its mode.
     static KeptAsideResult MoveAside(const std::filesystem::path& document,
                                      std::string_view kind = Unreadable);
     // The copies of `document` and kind, oldest first.

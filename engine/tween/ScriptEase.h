@@ -7,7 +7,8 @@
 namespace engine {
 
 // The numbered ease types of the tween script. Each is a function of (start, end, value) with value
-// running 0..1. Types 33 to 35 are left to whoever registers them; until then they run linear.
+// running 0..1. Types 33 to 35 (the button curves) are left to whoever registers them; until then
+// they run linear. The game's core registers them to read its button-curve slots.
 class ScriptEase {
 public:
     using Function = std::function<float(float start, float end, float value)>;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "anim/AnimSetup.h"
 #include "anim/UIAnimation.h"
+#include "engine/base/FrameHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectDestroyer.h"
 #include "engine/testing/HeadlessFixture.h"
@@ -96,7 +99,24 @@ TEST(ClickCurves, ScriptEasesThirtyThreeToThirtyFiveAreTheCurves) {
         EXPECT_FLOAT_EQ(engine::ScriptEase::Evaluate(35, 0.9f, 1.0f, v),
                         UIAnimation::EaseClick3(0.9f, 1.0f, v));
     }
-    engine::ScriptEase::ResetRegistry();
+    engine::FrameHooks::RunResetHooks();
+}
+
+// The button curves are slots: after an engine reset nothing fills them, and a click type read then
+// stops the program with the slot's name instead of running another curve.
+TEST(ClickCurves, AnUnfilledButtonCurveStopsWithItsName) {
+    engine::FrameHooks::RunResetHooks();
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const auto& [type, slot] :
+         std::vector<std::pair<int, std::string>>{{engine::ScriptEase::Click1, "ScriptEase.Click1"},
+                                                  {engine::ScriptEase::Click2, "ScriptEase.Click2"},
+                                                  {engine::ScriptEase::Click3, "ScriptEase.Click3"}})
+        EXPECT_DEATH(engine::ScriptEase::Evaluate(type, 0.9f, 1.0f, 0.5f),
+                     "service slot " + slot + " was read before it was filled");
+    AnimSetup::Register();
+    EXPECT_FLOAT_EQ(engine::ScriptEase::Evaluate(engine::ScriptEase::Click1, 0.9f, 1.0f, 0.5f),
+                    UIAnimation::EaseClick1(0.9f, 1.0f, 0.5f));
+    engine::FrameHooks::RunResetHooks();
 }
 
 // ---- press recipes, frame-stepped at 60 fps ----

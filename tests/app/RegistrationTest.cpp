@@ -1,7 +1,8 @@
 // Every executable's composition and what fills each of its service slots: the game's (brim, both modes
 // of the game-API choice) and the map editor's. brim_chartconv and brim_exampleclient reach no service
-// slot, so their compositions fill none. Every slot is named here with the class that fills it; none holds
-// a stand-in, and a slot the composition leaves empty is one the executable never reads.
+// slot, so their compositions fill none. Every slot is named here with the class that fills it: the game's
+// own class, or the desktop form of a hosted service named in DesktopForms with its reason, never another;
+// a slot the composition leaves empty is one the executable never reads.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,10 +10,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/AppOptions.h"
 #include "app/GameSetup.h"
 #include "core/services/CoreServices.h"
+#include "core/services/DesktopForms.h"
 #include "core/services/ServiceSlot.h"
 #include "engine/render/FixedWidthFont.h"
 #include "engine/render/FontLibrary.h"
@@ -48,16 +51,37 @@ SlotTable Slots() {
     return table;
 }
 
-// A class that only stands in for a service (and logs that it did).
-bool IsStandIn(const std::string& by) {
-    const std::string::size_type scope = by.rfind("::");
-    const std::string name = scope == std::string::npos ? by : by.substr(scope + 2);
-    return name.rfind("Default", 0) == 0 || by.find("Unavailable") != std::string::npos ||
-           by.find("StandIn") != std::string::npos;
+// The slots filled by the desktop forms of hosted services that the executable composes (DesktopForms).
+SlotTable FormSlots(std::initializer_list<std::string_view> services) {
+    SlotTable table;
+    for (const std::string_view service : services) {
+        const auto& forms = DesktopForms::All();
+        const auto form = std::find_if(forms.begin(), forms.end(), [service](const DesktopForm& entry) {
+            return entry.service == service;
+        });
+        if (form == forms.end()) {
+            ADD_FAILURE() << "no desktop form of " << service;
+            continue;
+        }
+        table[std::string(form->slot)] = std::string(form->through.empty() ? form->form : form->through);
+    }
+    return table;
 }
 
-// Every slot of `actual` is in `expected` with the same class, and the other way round.
-void ExpectSlots(const char* executable, const SlotTable& expected, const SlotTable& actual) {
+// Every slot of `actual` is in `own` (the game's own classes) or `forms` (desktop forms) with the same
+// class, and the other way round. A class of the desktop forms fills only its own slot and is never named
+// as the game's own.
+void ExpectSlots(const char* executable, const SlotTable& own, const SlotTable& forms,
+                 const SlotTable& actual) {
+    SlotTable expected = own;
+    for (const auto& [slot, by] : forms) {
+        EXPECT_FALSE(own.contains(slot)) << executable << ": " << slot << " is named twice";
+        expected[slot] = by;
+    }
+    for (const auto& [slot, by] : own)
+        if (const DesktopForm* form = DesktopForms::Of(by))
+            ADD_FAILURE() << executable << ": " << slot << " names the desktop form " << by << " of "
+                          << form->service << " as the game's own";
     for (const auto& [slot, by] : expected) {
         const auto found = actual.find(slot);
         if (found == actual.end()) {
@@ -69,19 +93,18 @@ void ExpectSlots(const char* executable, const SlotTable& expected, const SlotTa
     for (const auto& [slot, by] : actual) {
         if (!expected.contains(slot))
             ADD_FAILURE() << executable << ": the slot " << slot << " (" << by << ") is not named here";
-        EXPECT_FALSE(IsStandIn(by)) << executable << ": " << slot << " holds the stand-in " << by;
+        if (const DesktopForm* form = DesktopForms::Of(by))
+            EXPECT_EQ(form->slot, slot)
+                << executable << ": " << slot << " holds " << by << ", the desktop form of " << form->service;
     }
 }
 
-// The game's slots, each filled (brim reads every one).
+// The game's slots filled by its own classes (brim reads every one).
 const SlotTable GameSlots = {
-    {"AccountPageServices.Current", "MissionAccountPageServices"},
     {"AccountPageServices.PlayerHeadPicker", "engine::Task<int> (*)(int)"},
     {"ApiMergeServices.ItemCountEvents", "PlayerItemCountEvents"},
     {"AssignCharacterScreens.Get", "PopupAssignCharacterScreens"},
     {"BuildingMapObjects.Get", "MapBuildingObjects"},
-    {"CoreServices.AdsManager", "(anonymous namespace)::AdsManagerService"},
-    {"CoreServices.AnalyticsManager", "(anonymous namespace)::AnalyticsManagerService"},
     {"CoreServices.DpiSystem", "(anonymous namespace)::DpiSystemService"},
     {"CoreServices.GameApiChooser", "APIManagerChooser"},
     {"CoreServices.LoadingPopup", "LoadingPopupService"},
@@ -90,7 +113,6 @@ const SlotTable GameSlots = {
     {"CoreServices.MapDataSystem", "MapDataService"},
     {"CoreServices.RemoteConfigSystem", "RemoteConfigService"},
     {"CoreServices.SaveDataSystem", "SaveDataSystemService"},
-    {"CoreServices.SocialManager", "SocialManager"},
     {"CoreServices.SongLibrary", "SongLibrary"},
     {"CoreServices.SongLyricsLib", "SongLyricsLibService"},
     {"CoreServices.StoryPoints", "StoryPoints"},
@@ -100,7 +122,6 @@ const SlotTable GameSlots = {
     {"DeveloperToolServices.StoryTests", "StoryDialogueTests"},
     {"HudServices.Island", "IslandSceneHudIsland"},
     {"HudServices.Popups", "HudCharacterPopups"},
-    {"IdentityClient.Instance", "LocalIdentityService"},
     {"IslandBaseServices.Hooks", "MissionIslandBaseHooks"},
     {"IslandMapPorts.BuildingScreens", "IslandBuildingScreens"},
     {"IslandMapPorts.Hud", "IslandHudPort"},
@@ -115,12 +136,11 @@ const SlotTable GameSlots = {
     {"PlayerServices.Popups", "PlayerPopupsWithLevelUp"},
     {"PlayerServices.WorkFamilies", "MissionWorkFamilyOperations"},
     {"PopupServices.Rules", "IslandPopupRules"},
+    {"PopupServices.Songs", "std::optional<RewardSongData> (*)(int)"},
     {"ProfileServices.DialogueManager", "DialogueManager_Client"},
     {"ProfileServices.DialoguePopup", "DialoguePopupService"},
-    {"ProfileServices.Network", "DesktopNetworkReachability"},
     {"ProfileServices.SongUnlocks", "(anonymous namespace)::CatalogueUnlocks"},
     {"ProfileServices.TutorialPopup", "TutorialPopupService"},
-    {"RemoteSyetem.Service", "LocalFileRemoteConfigService"},
     {"ResultServices.ChallengeVerdict", "a lambda in brim::GameSetup::Register"},
     {"ResultServices.WorkRules", "PlayedWorkRules"},
     {"SaveDataServices.ItemManager", "PlayerSaveItemManager"},
@@ -128,6 +148,9 @@ const SlotTable GameSlots = {
     {"SaveDataServices.ProfileMerge", "LocalSaveDataService"},
     {"SaveDataServices.SeedSource", "TableSaveSeedSource"},
     {"SaveDataServices.StaminaRule", "PlayerStaminaRule"},
+    {"ScriptEase.Click1", "a lambda in AnimSetup::Register"},
+    {"ScriptEase.Click2", "a lambda in AnimSetup::Register"},
+    {"ScriptEase.Click3", "a lambda in AnimSetup::Register"},
     {"ScreenWidgetServices.Failures", "ApiFailureStrategies"},
     {"ScreenWidgetServices.IslandShop", "(anonymous namespace)::ShopIslandPurchase"},
     {"ScreenWidgetServices.ItemShortage", "(anonymous namespace)::WidgetItemShortage"},
@@ -138,7 +161,6 @@ const SlotTable GameSlots = {
     {"SettingsScreenServices.DeveloperTool", "(anonymous namespace)::DeveloperToolPopup"},
     {"SettingsScreenServices.RewardCodes", "(anonymous namespace)::ChosenRewardCodes"},
     {"SettingsScreenServices.RhythmSettings", "RhythmPlaySettings"},
-    {"ShopServices.PaymentStore", "DesktopPaymentStore"},
     {"SongLib.Ownership", "ProfileSongOwnership"},
     {"SongServices.GameApi", "a lambda in NetSetup::RegisterFactories"},
     {"SongServices.MissionReports", "SocialManager"},
@@ -208,11 +230,9 @@ const SlotTable ServerGameApi = {
     {"GameAPI.WorkManager", "WorkManager_Server"},
 };
 
-// The map editor's filled slots; it leaves the others empty (it opens no screen of the game, plays no
-// song and sends nothing).
+// The map editor's slots filled by the game's own classes; it leaves the others empty (it opens no screen
+// of the game, plays no song and sends nothing).
 const SlotTable MapEditorFilledSlots = {
-    {"CoreServices.AdsManager", "(anonymous namespace)::AdsManagerService"},
-    {"CoreServices.AnalyticsManager", "(anonymous namespace)::AnalyticsManagerService"},
     {"CoreServices.DpiSystem", "(anonymous namespace)::DpiSystemService"},
     {"CoreServices.LoadingPopup", "LoadingPopupService"},
     {"CoreServices.LocalSaveDataSystem", "LocalSaveDataService"},
@@ -221,16 +241,28 @@ const SlotTable MapEditorFilledSlots = {
     {"CoreServices.SaveDataSystem", "SaveDataSystemService"},
     {"CoreServices.TableManager", "TableManagerService"},
     {"CoreServices.UiCamera", "(anonymous namespace)::UiCameraService"},
-    {"ProfileServices.Network", "DesktopNetworkReachability"},
     {"ProfileServices.TutorialPopup", "TutorialPopupService"},
-    {"RemoteSyetem.Service", "LocalFileRemoteConfigService"},
     {"SaveDataServices.ProfileMerge", "LocalSaveDataService"},
     {"SaveDataServices.SeedSource", "TableSaveSeedSource"},
     {"SaveDataServices.StaminaRule", "TableCharacterStaminaRule"},
+    {"ScriptEase.Click1", "a lambda in AnimSetup::Register"},
+    {"ScriptEase.Click2", "a lambda in AnimSetup::Register"},
+    {"ScriptEase.Click3", "a lambda in AnimSetup::Register"},
     {"TableSyncManagers.TableSyncManager", "TableSyncManager_Client"},
     {"UiServices.Profile", "FlowProfileService"},
     {"UiServices.Tables", "FlowTablesService"},
 };
+
+// The hosted services whose desktop forms each executable composes.
+SlotTable GameForms() {
+    return FormSlots({"identity", "network reachability", "remote configuration", "payment store",
+                      "account page platform services", "platform game services", "analytics", "mobile ads",
+                      "other ads"});
+}
+SlotTable MapEditorForms() {
+    return FormSlots(
+        {"network reachability", "remote configuration", "analytics", "mobile ads", "other ads"});
+}
 
 // The 22 slots of the game-API record after the choice.
 SlotTable GameApiSlots() {
@@ -303,26 +335,28 @@ protected:
 TEST_F(RegistrationTest, TheGameFillsEverySlotWithTheClassNamedHere) {
     brim::GameSetup::Register(Options());
     Print("game", Slots());
-    ExpectSlots("brim", GameSlots, Slots());
+    ExpectSlots("brim", GameSlots, GameForms(), Slots());
     ServerEndpointSetting::SetOverride(ServerEndpointSetting::Endpoint{"127.0.0.1", 9, false});
     CoreServices::GameApiChooser()->ChooseAPI(false);
     Print("local", GameApiSlots());
-    ExpectSlots("brim (local mode)", LocalGameApi, GameApiSlots());
+    ExpectSlots("brim (local mode)", LocalGameApi, {}, GameApiSlots());
     CoreServices::GameApiChooser()->ChooseAPI(true);
     Print("server", GameApiSlots());
-    ExpectSlots("brim (server mode)", ServerGameApi, GameApiSlots());
+    ExpectSlots("brim (server mode)", ServerGameApi, {}, GameApiSlots());
 }
 
 TEST_F(RegistrationTest, TheMapEditorFillsTheSlotsNamedHereAndLeavesTheOthersEmpty) {
     engine::Resources::SetRoot(BRIM_CONTENT_DIR);
     MapEditorSetup::RegisterWithGame();
     Print("mapeditor", Slots());
+    const SlotTable forms = MapEditorForms();
     SlotTable expected;
     for (const auto& [slot, by] : Slots())
-        expected[slot] = "";
+        if (!forms.contains(slot))
+            expected[slot] = "";
     for (const auto& [slot, by] : MapEditorFilledSlots)
         expected[slot] = by;
-    ExpectSlots("brim_mapeditor", expected, Slots());
+    ExpectSlots("brim_mapeditor", expected, forms, Slots());
 }
 
 }  // namespace

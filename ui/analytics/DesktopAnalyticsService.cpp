@@ -11,6 +11,7 @@
 #include "core/settings/PreferenceSystem.h"
 #include "engine/base/Log.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/OwnerOnly.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/FloatText.h"
 #include "engine/text/JsonCodec.h"
@@ -85,7 +86,7 @@ bool DesktopAnalyticsService::Append(const std::filesystem::path& file, const st
     if (!written)
         errno = EINVAL;
     if (written && (info.st_mode & 0777 & ~FileMode) != 0)
-        ::fchmod(descriptor, FileMode);
+        engine::OwnerOnly::NarrowFile(file, FileMode);
     const char* data = line.data();
     size_t left = line.size();
     while (written && left > 0) {

@@ -27,7 +27,7 @@ void PopupRulesBase::Unfilled(const char* operation) {
 }
 
 std::vector<ItemValueStateData> PopupRulesBase::Shortfall(const std::vector<ItemValueStateData>& needs,
-                                                             const std::function<int(int)>& held) {
+                                                          const std::function<int(int)>& held) {
     std::vector<ItemValueStateData> missing;
     for (const ItemValueStateData& need : needs) {
         if (need.ID == -1 || need.ID == 0 || !TableManager::ItemTable.Contain(need.ID))
@@ -40,9 +40,7 @@ std::vector<ItemValueStateData> PopupRulesBase::Shortfall(const std::vector<Item
 }
 
 std::optional<RewardSongData> PopupRulesBase::Song(int songID) {
-    if (const PopupServices::SongLookup& songs = PopupServices::Songs())
-        return songs(songID);
-    ServiceSlotBase::FailUnfilled("PopupServices.Songs");
+    return PopupServices::Songs()(songID);
 }
 
 int PopupRulesBase::NowMapID() {
@@ -105,12 +103,13 @@ int PopupRulesBase::AreaCharID(int mapID, int areaID) {
 }
 
 engine::Task<ServerAPIResult> PopupRulesBase::ExchangeNotEnoughItem(int, std::vector<ItemValueStateData>, int,
-                                                                  bool) {
+                                                                    bool) {
     Unfilled("ExchangeNotEnoughItem");
 }
 
-engine::Task<ServerAPIResult> PopupRulesBase::ExchangeNotEnoughItemWhiteGem(int, std::vector<ItemValueStateData>,
-                                                                          int, bool) {
+engine::Task<ServerAPIResult> PopupRulesBase::ExchangeNotEnoughItemWhiteGem(int,
+                                                                            std::vector<ItemValueStateData>,
+                                                                            int, bool) {
     Unfilled("ExchangeNotEnoughItemWhiteGem");
 }
 

@@ -3,19 +3,11 @@
 #include <utility>
 
 #include "core/services/ServiceSlot.h"
-#include "core/services/ServiceSlots.h"
 
 namespace {
 
 ServiceSlot<IPopupRules> rulesSlot("PopupServices.Rules");
-
-struct Lookups {
-    PopupServices::SongLookup songs;
-};
-
-Lookups& TheLookups() {
-    return ResettableSlots<Lookups>();
-}
+FunctionSlot<std::optional<RewardSongData>(int)> songsSlot("PopupServices.Songs");
 
 }  // namespace
 
@@ -28,9 +20,13 @@ void PopupServices::SetRules(std::shared_ptr<IPopupRules> service) {
 }
 
 const PopupServices::SongLookup& PopupServices::Songs() {
-    return TheLookups().songs;
+    return songsSlot.Get();
+}
+
+bool PopupServices::HasSongs() {
+    return songsSlot.Filled();
 }
 
 void PopupServices::SetSongs(SongLookup lookup) {
-    TheLookups().songs = std::move(lookup);
+    songsSlot.Fill(std::move(lookup));
 }

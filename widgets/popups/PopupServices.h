@@ -15,8 +15,10 @@ public:
     static void SetRules(std::shared_ptr<IPopupRules> service);
 
     // The song catalogue's answer for the unlock popups, whoever holds the rules (PopupRulesBase asks
-    // it); empty until the catalogue registers.
+    // it); a slot the catalogue fills, and reading it before stops the program with its name.
     using SongLookup = std::function<std::optional<RewardSongData>(int songID)>;
     static const SongLookup& Songs();
+    // Whether the catalogue filled it (for rules that answer no song without one).
+    static bool HasSongs();
     static void SetSongs(SongLookup lookup);
 };

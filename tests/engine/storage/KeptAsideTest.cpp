@@ -99,6 +99,26 @@ TEST_F(KeptAsideTest, MoveAsideRenamesTheDocumentAndNarrowsIt) {
     EXPECT_EQ(KeptFileModeOf(moved.path), 0600u);
 }
 
+TEST_F(KeptAsideTest, AFolderMovedAsideKeepsItsOwnersSearchBit) {
+    struct Case {
+        const char* document;
+        mode_t before;
+    };
+    for (const Case& c :
+         {Case{"BRIM_Save.json", 0755}, Case{"Preferences.json", 0777}, Case{"BRIM_Save.json", 0700}}) {
+        const std::filesystem::path document = folder_ / c.document;
+        std::filesystem::create_directory(document);
+        testing::WriteRaw(document / "inside.txt", "kept");
+        ASSERT_EQ(::chmod(document.c_str(), c.before), 0);
+        now_ += 1s;
+        const KeptAsideResult moved = KeptAside::MoveAside(document);
+        ASSERT_TRUE(moved) << moved.error;
+        EXPECT_FALSE(std::filesystem::exists(document));
+        EXPECT_EQ(KeptFileModeOf(moved.path), 0700u) << c.document << " " << std::oct << c.before;
+        EXPECT_EQ(testing::ReadRaw(moved.path / "inside.txt"), "kept") << "the folder can still be searched";
+    }
+}
+
 TEST_F(KeptAsideTest, AFolderThatCannotHoldTheCopyIsReported) {
     const KeptAsideResult failed = KeptAside::Keep(folder_ / "missing" / "doc.json", "x");
     EXPECT_FALSE(failed);

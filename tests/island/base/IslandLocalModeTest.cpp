@@ -1,6 +1,6 @@
 // The island base's local managers as the game reaches them: through the player rules' island and
-// work-family slots, the song result's hand-over, the shortage popup and the game-API slots; none logs
-// a stand-in's "[default]" line.
+// work-family slots, the song result's hand-over, the shortage popup and the game-API slots; beside the
+// refusals each test asks for, nothing is refused and nothing logs an error.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,7 +41,8 @@ protected:
         EXPECT_TRUE(StepUntil([&] { return task.IsCompleted(); }, 600));
         return std::move(task).Result();
     }
-    void ExpectNoStandIn() { EXPECT_FALSE(Log().Contains("[default]")) << "a stand-in answered"; }
+    // No error line: a refusal nobody asked for, a failure handler or a slot read before it was filled.
+    void ExpectNoError() { EXPECT_EQ(Log().Lines(engine::LogLevel::Error), std::vector<std::string>{}); }
 
     std::shared_ptr<ClosingHooks> hooks;
 };
@@ -79,7 +80,7 @@ TEST_F(IslandLocalModeTest, ACollectedExplorationOpensItsAreaWhenThePopupCloses)
                             Map, ReadyArea, [&](bool closed) { told.push_back(closed); }, false))
                      .IsSuccess);
     EXPECT_EQ(told, std::vector<bool>{false});
-    ExpectNoStandIn();
+    ExpectNoError();
 }
 
 TEST_F(IslandLocalModeTest, ADevicePushNeedsASongPlayedSinceTheLastPush) {
@@ -93,7 +94,7 @@ TEST_F(IslandLocalModeTest, ADevicePushNeedsASongPlayedSinceTheLastPush) {
         << "one push per play";
     NextPlay();
     EXPECT_TRUE(Finish(families->SkipExplore(Hero, -300, false)).IsSuccess);
-    ExpectNoStandIn();
+    ExpectNoError();
 }
 
 // The result screen's hand-over: the push of a play at full score, then the finish that pays out.
@@ -113,7 +114,7 @@ TEST_F(IslandLocalModeTest, ASongResultPushesAndFinishesAnExploration) {
     EXPECT_EQ(finished.front(), true);
     EXPECT_EQ(IslandRecords::FindArea(Map, ReadyArea)->State, eAreaState::Unlock);
     EXPECT_EQ(ItemManager::HeldCount(Map, 200001), 5);
-    ExpectNoStandIn();
+    ExpectNoError();
 }
 
 TEST_F(IslandLocalModeTest, ThePlayerRulesOpenAreasThroughTheIslandBase) {
@@ -122,7 +123,7 @@ TEST_F(IslandLocalModeTest, ThePlayerRulesOpenAreasThroughTheIslandBase) {
     Save().Get_MapValueStateData(Map).Level = 2;
     PlayerServices::Island()->MathArea(Map);
     EXPECT_EQ(IslandRecords::FindArea(Map, LockedArea)->State, eAreaState::ReadyExplore);
-    ExpectNoStandIn();
+    ExpectNoError();
 }
 
 TEST_F(IslandLocalModeTest, TheShortagePopupBuysThroughTheBaseManager) {
@@ -137,7 +138,7 @@ TEST_F(IslandLocalModeTest, TheShortagePopupBuysThroughTheBaseManager) {
     EXPECT_EQ(Finish(PopupServices::Rules()->ExchangeNotEnoughItem(Map, {{200001, 9}}, 2, false)).FailCode,
               101);
     EXPECT_EQ(Snapshot(), before);
-    ExpectNoStandIn();
+    ExpectNoError();
 }
 
 TEST_F(IslandLocalModeTest, TheRefreshesRunWhenDueAndAlwaysMoveTheirStamp) {
@@ -163,7 +164,7 @@ TEST_F(IslandLocalModeTest, TheRefreshesRunWhenDueAndAlwaysMoveTheirStamp) {
     // Forced.
     ASSERT_TRUE(Finish(base->DailyRefresh(true, false)).IsSuccess);
     EXPECT_EQ(Save().Get_PlayerInfoData().DailyMusicCoin, 0);
-    ExpectNoStandIn();
+    ExpectNoError();
 }
 
 TEST_F(IslandLocalModeTest, ALocalFlushReplaysAndEmptiesTheQueue) {
@@ -178,7 +179,7 @@ TEST_F(IslandLocalModeTest, ALocalFlushReplaysAndEmptiesTheQueue) {
     EXPECT_EQ(IslandRecords::FindBuilding(Map, Farm)->BuildingMakeStateData.BuildingProductProgress.ProductID,
               30400);
     EXPECT_TRUE(Log().Contains("================="));
-    ExpectNoStandIn();
+    ExpectNoError();
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ protected:
         engine::Random::InitState(5);
     }
     void TearDown() override {
+        MissionProgressRules::SetShowRollForTests(std::nullopt);
         MGSysteam::TasksMode = GameTasksMode::None;
         MissionsFixture::TearDown();
     }
@@ -212,12 +213,28 @@ TEST_F(MissionProgressRulesTest, TheSpecialPointIsAttachedFromTheMissionOnlyWhen
     }
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Message, "HaveSPChallenge__True"));
 
-    // Outside a work's own song the shown state is kept as it was.
+    // A work's own song (a time push or a task) draws the shown state again; any other song keeps it as
+    // it was. The roll is fixed against what was shown, so a draw always changes it.
     data.missionValueStateData.SPClear = 0;
-    data.isShowSPPoint = true;
+    struct ModeCase {
+        GameTasksMode mode;
+        bool draws;
+    };
+    for (const ModeCase& c : std::vector<ModeCase>{{GameTasksMode::TimePush, true},
+                                                   {GameTasksMode::GameTasks, true},
+                                                   {GameTasksMode::SPChallenge, false},
+                                                   {GameTasksMode::None, false}}) {
+        MGSysteam::TasksMode = c.mode;
+        for (const bool before : {true, false}) {
+            MissionProgressRules::SetShowRollForTests(before ? 0 : 99);
+            data.isShowSPPoint = before;
+            data.SPPointSet(true, 0);
+            EXPECT_EQ(data.isShowSPPoint, c.draws ? !before : before)
+                << "mode " << static_cast<int>(c.mode) << ", shown before: " << before;
+        }
+    }
+    MissionProgressRules::SetShowRollForTests(std::nullopt);
     MGSysteam::TasksMode = GameTasksMode::SPChallenge;
-    data.SPPointSet(true, 0);
-    EXPECT_TRUE(data.isShowSPPoint);
 
     data.SPPointSet(false, 1);
     EXPECT_FALSE(data.HaveSPPoint());

@@ -11,6 +11,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -26,16 +27,27 @@
 namespace net_test {
 
 // A folder of the test's own with the server's settings and the game's development settings (one
-// fresh identity key, owner-only files), and a loopback page for the connectivity check. Every log of
-// the server holds no stand-in's "[default]" line.
+// fresh identity key, owner-only files), and a loopback page for the connectivity check. The last
+// server ends cleanly; no log of the server or the game tells of a slot read before it was filled, and
+// the server refused no call with a status beside those the test expects.
 class ServerModeFixture : public ::testing::Test {
 protected:
     void TearDown() override {
         if (server)
-            server->Stop();
-        for (const std::string& log : serverLogs)
-            EXPECT_EQ(Slurp(folder / log).find("[default]"), std::string::npos)
-                << "a stand-in answered in brim_devserver:\n"
+            EXPECT_EQ(server->Stop(), 0) << "brim_devserver ends cleanly:\n"
+                                         << Slurp(folder / serverLogs.back());
+        for (const std::string& log : serverLogs) {
+            const std::string text = Slurp(folder / log);
+            EXPECT_EQ(UnfilledSlotsIn(text), std::vector<std::string>{}) << "brim_devserver stopped:\n"
+                                                                         << text;
+            for (const std::string& refused : RefusedCallsIn(text))
+                if (!expectedRefusals.contains(refused))
+                    ADD_FAILURE() << "brim_devserver refused " << refused
+                                  << ", which the run did not expect (" << log << ")";
+        }
+        for (const std::string& log : gameLogs)
+            EXPECT_EQ(UnfilledSlotsIn(Slurp(folder / log)), std::vector<std::string>{})
+                << "the game stopped:\n"
                 << Slurp(folder / log);
     }
 
@@ -85,6 +97,7 @@ protected:
              script, "--server", "http://127.0.0.1:" + std::to_string(port), "--dev-settings",
              (folder / "dev-settings.json").string(), "--connectivity", page->Url("/generate_204")},
             {{"XDG_DATA_HOME", (folder / device).string()}}, folder / (name + ".log"));
+        gameLogs.push_back(name + ".log");
         const std::optional<int> code = game.WaitFor(kRunLimit);
         return code ? *code : game.Stop();
     }
@@ -94,6 +107,9 @@ protected:
     std::unique_ptr<LoopbackHttpServer> page;
     std::unique_ptr<ChildProcess> server;
     std::vector<std::string> serverLogs;
+    std::vector<std::string> gameLogs;
+    // The refusals with a status the test provokes, as "<method> status=<n>".
+    std::set<std::string> expectedRefusals;
     int port = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "songs/SongLib.h"
 #include "songs/SongLibRecord.h"
 #include "tests/net/e2e/DevServerProcess.h"
+#include "tests/net/e2e/RunLogs.h"
 #include "tests/net/e2e/SaveComparison.h"
 #include "tests/net/support/FakeAccounts.h"
 #include "tests/player/PlayerFixture.h"
@@ -97,6 +99,7 @@ protected:
         settings.identityKey = Key;
         store = std::make_unique<UserStore>(serverFolder_);
         handler = std::make_unique<DevRequestHandler>(settings, *store);
+        handler->SetCallLog([this](const std::string& line) { handlerLog_ += line + "\n"; });
         const std::vector<std::string> standIns = DevServerSetup::Register();
         ASSERT_TRUE(standIns.empty())
             << "a slot of the server's rules holds a stand-in: " << standIns.front();
@@ -117,13 +120,15 @@ protected:
     void TearDown() override {
         if (process_) {
             EXPECT_EQ(process_->Stop(), 0) << "brim_devserver ends cleanly:\n" << process_->Log();
-            EXPECT_EQ(process_->Log().find("[default]"), std::string::npos)
-                << "no stand-in answered in brim_devserver:\n"
+            EXPECT_EQ(net_test::UnfilledSlotsIn(process_->Log()), std::vector<std::string>{})
+                << "brim_devserver stopped:\n"
                 << process_->Log();
+            ExpectNoRefusalBesidesTheExpected("brim_devserver", process_->Log());
             processChannel_.reset();
             process_.reset();
             PlayerMissionManager::StopWorkers();
         }
+        ExpectNoRefusalBesidesTheExpected("the server's rules", handlerLog_);
         net::ChannelProvider::Install(nullptr);
         ServerEndpointSetting::SetOverride(std::nullopt);
         APIManager::Reset();
@@ -134,6 +139,13 @@ protected:
         engine::AssetCatalogue::ResetMain();
         engine::FontLibrary::Reset();
         std::filesystem::remove_all(serverFolder_);
+    }
+
+    // The server refused no call with a status beside those in expectedRefusals.
+    void ExpectNoRefusalBesidesTheExpected(const char* server, const std::string& log) const {
+        for (const std::string& refused : net_test::RefusedCallsIn(log))
+            if (!expectedRefusals.contains(refused))
+                ADD_FAILURE() << server << " refused " << refused << ", which the test did not expect";
     }
 
     // From here on the calls go to brim_devserver started as its own program.
@@ -247,6 +259,8 @@ protected:
     UIStation* station = nullptr;
     std::unique_ptr<UserStore> store;
     std::unique_ptr<DevRequestHandler> handler;
+    // The refusals with a status the test provokes, as "<method> status=<n>".
+    std::set<std::string> expectedRefusals;
     std::shared_ptr<net_test::FakeAccountManager> accounts;
     std::vector<net::RpcCall> calls;
     // When set, answers every call instead of the handler.
@@ -257,6 +271,7 @@ private:
     std::unique_ptr<net_test::DevServerProcess> process_;
     // The channel to brim_devserver the game's calls go through once it runs.
     std::shared_ptr<net::IRpcChannel> processChannel_;
+    std::string handlerLog_;
     std::string processUser_;
     int processUsers_ = 0;
 };

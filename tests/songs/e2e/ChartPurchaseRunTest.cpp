@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/storage/TextFile.h"
 #include "engine/testing/TestFolder.h"
@@ -54,7 +55,8 @@ TEST_F(ChartPurchaseRunTest, ABoughtChartShowsItsUnlockPopup) {
     ASSERT_EQ(RunGame("purchase", BRIM_BUY_CHART_SCRIPT), 0) << Slurp(folder / "purchase.log");
     const std::string log = Slurp(folder / "purchase.log");
     EXPECT_NE(log.find("Script: popup PopupUI_RewardSong reached"), std::string::npos);
-    EXPECT_EQ(log.find("[default] ShowChartUnlock"), std::string::npos) << "the real unlock presentation";
+    EXPECT_EQ(net_test::UnfilledSlotsIn(log), std::vector<std::string>{}) << log;
+    EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
 }
 
 }  // namespace

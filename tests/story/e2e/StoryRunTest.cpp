@@ -13,6 +13,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/testing/TestFolder.h"
 #include "tests/engine/net/LoopbackHttpServer.h"
@@ -66,7 +67,8 @@ TEST_F(StoryRunTest, TheLobbysFirstMainStoryStepPlaysOnceAdvancesItsStepOnceAndP
         << "played once for real";
     EXPECT_NE(log.find("PopupUI_Dialogue: M0_2_0 choice 1"), std::string::npos) << log;
     EXPECT_NE(log.find("PopupUI_Dialogue: M0_2_0 skipped at row"), std::string::npos) << log;
-    EXPECT_EQ(log.find("[default] PopupUI_Dialogue"), std::string::npos);
+    EXPECT_EQ(net_test::UnfilledSlotsIn(log), std::vector<std::string>{}) << log;
+    EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
     const nlohmann::json save = nlohmann::json::parse(Slurp(Data() / "BRIM_Save.json"), nullptr, false);
     ASSERT_TRUE(save.is_object()) << Slurp(Data() / "BRIM_Save.json");
     const nlohmann::json& profile = save["PlayerInfoData"];

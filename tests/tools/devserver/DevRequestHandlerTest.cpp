@@ -7,10 +7,12 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "account/identity/IdentityToken.h"
+#include "core/services/ServiceSlot.h"
 #include "data/map/MapDataSystem.h"
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
@@ -929,11 +931,43 @@ TEST_F(DevRequestHandlerWithTablesTest, ANewUserStartsWithTheDevicesNewPlayerSav
     EXPECT_TRUE(*created->SaveData == fresh);
 }
 
+// Every slot the development server's composition fills, with the game's class that fills it; the
+// others stay empty, and a rule that reads one stops the server with its name (the server-mode runs
+// look for that line in the server's log).
+const std::map<std::string, std::string> ServerSlots = {
+    {"CoreServices.SaveDataSystem", "SaveDataSystemService"},
+    {"CoreServices.StoryPoints", "StoryPoints"},
+    {"IslandBaseServices.Hooks", "MissionIslandBaseHooks"},
+    {"MissionRewardPopup.Presenter", "WidgetRewardPresenter"},
+    {"PlayerServices.Island", "IslandRules"},
+    {"PlayerServices.Missions", "MissionRules"},
+    {"SaveDataServices.ItemManager", "PlayerSaveItemManager"},
+    {"SaveDataServices.MissionPointSystem", "TaskMissionBuilder"},
+    {"SaveDataServices.SeedSource", "TableSaveSeedSource"},
+    {"SaveDataServices.StaminaRule", "PlayerStaminaRule"},
+};
+
+// The filled slots of this program and the class in each.
+std::map<std::string, std::string> FilledSlots() {
+    std::map<std::string, std::string> filled;
+    for (const ServiceSlotBase* slot : ServiceSlotBase::All())
+        if (slot->Filled())
+            filled[slot->Name()] = slot->FilledBy();
+    return filled;
+}
+
 TEST(DevServerSetupTest, TheCompositionFillsEverySlotTheRulesReachWithTheGamesRules) {
     engine::FrameHooks::RunResetHooks();
-    const std::vector<std::string> before = DevServerSetup::StandIns();
-    EXPECT_EQ(before.size(), 7u) << "every slot is empty before the composition";
+    EXPECT_EQ(FilledSlots(), (std::map<std::string, std::string>{})) << "every slot is empty before";
     EXPECT_EQ(DevServerSetup::Register(), std::vector<std::string>{});
-    EXPECT_EQ(DevServerSetup::StandIns(), std::vector<std::string>{});
+    const std::map<std::string, std::string> filled = FilledSlots();
+    for (const auto& [slot, by] : ServerSlots) {
+        const auto found = filled.find(slot);
+        EXPECT_TRUE(found != filled.end() && found->second == by)
+            << slot << " holds " << (found == filled.end() ? std::string("nothing") : found->second)
+            << ", not " << by;
+    }
+    for (const auto& [slot, by] : filled)
+        EXPECT_TRUE(ServerSlots.contains(slot)) << "the slot " << slot << " (" << by << ") is not named here";
     engine::FrameHooks::RunResetHooks();
 }

@@ -364,6 +364,20 @@ TEST_F(DesktopAnalyticsFileTest, TheEventsAreTheOwnersOnlyWhateverTheFileCreatio
     EXPECT_EQ(FileLines().size(), 2u);
 }
 
+// A file with a second name is not the game's alone: its mode stays as it is.
+TEST_F(DesktopAnalyticsFileTest, AFileWithAnotherNameKeepsItsMode) {
+    const std::filesystem::path file = DesktopAnalyticsService::FilePath();
+    const std::filesystem::path other = file.parent_path() / "players-own.txt";
+    std::filesystem::remove(other);
+    engine::TextFile::WriteText(other, "the player's own\n");
+    ASSERT_EQ(::chmod(other.c_str(), 0644), 0);
+    std::filesystem::create_hard_link(other, file);
+    AnalyticsManager::AnalyticsResultSong(1, 1, 1);
+    EXPECT_EQ(ModeOf(other), 0644u);
+    EXPECT_EQ(ModeOf(file), 0644u);
+    std::filesystem::remove(other);
+}
+
 TEST_F(DesktopAnalyticsFileTest, AFullFileMakesWayForTheNewEventsAndTheOneBeforeItGoes) {
     const std::filesystem::path file = DesktopAnalyticsService::FilePath();
     engine::TextFile::WriteText(older_, "the oldest events\n");

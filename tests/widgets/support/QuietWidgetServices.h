@@ -93,8 +93,8 @@ public:
 class QuietPopupRules : public PopupRulesBase {
 public:
     std::optional<RewardSongData> Song(int songID) override {
-        if (const PopupServices::SongLookup& songs = PopupServices::Songs())
-            return songs(songID);
+        if (PopupServices::HasSongs())
+            return PopupServices::Songs()(songID);
         return std::nullopt;
     }
     std::string GetEffectText(int, int) override { return {}; }

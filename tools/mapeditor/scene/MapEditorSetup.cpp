@@ -1,5 +1,6 @@
 #include "tools/mapeditor/scene/MapEditorSetup.h"
 
+#include "anim/AnimSetup.h"
 #include "core/startup/CoreSetup.h"
 #include "data/DataSetup.h"
 #include "engine/core/GameObject.h"
@@ -58,6 +59,8 @@ void MapEditorSetup::RegisterWithGame() {
     engine::GameObject& events = engine::GameObject::Create("EventSystem");
     events.AddComponent<engine::EventSystem>();
     engine::SceneManager::DontDestroyOnLoad(events);
+    // The buttons' click curves are the game's.
+    AnimSetup::Register();
     CoreSetup::Register();
     DataSetup::Register();
     UiSetup::Register();
