@@ -1,6 +1,6 @@
 // libFuzzer target for the reader of the server records: any input must decode to a value or to a
 // failure message, a decoded value must write (in the size it was measured at) and read back to the
-// same bytes, and the merge check must run on whatever was decoded.
+// same bytes, and the merge checks must run on whatever was decoded, members left out included.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -41,6 +41,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (reply.Ok()) {
         const wire::ResponseResult checked = wire::ValidateReplyForMerge(*reply.value);
         if (checked.IsSuccess && !checked.ResultData) {
+            std::abort();
+        }
+    }
+    // A state read with members left out is judged as the whole-save fetch judges it.
+    const auto state = wire::Decode<std::optional<wire::ApiSaveData>>(bytes);
+    if (state.Ok() && *state.value) {
+        static_cast<void>(wire::RejectStateForMerge(**state.value));
+        // Written out again, every member is there.
+        const auto whole = wire::Decode<wire::ApiSaveData>(wire::Encode(**state.value));
+        if (!whole.Ok() || !wire::Sent<&wire::ApiSaveData::PlayerInfoData>(*whole.value)) {
             std::abort();
         }
     }

@@ -19,22 +19,34 @@ void LogState(int state) {
     engine::Log::Warning("PushUploadDone:" + std::to_string(state));
 }
 
+// What the play hands to the work: decided by the work's mode and the reason the song was played.
+enum class HandOverKind { None, TimePush, SPChallenge, GameTask };
+
+HandOverKind KindOf(int mode, MGSysteam::GameTasksMode reason) {
+    if (mode == 0 && reason == MGSysteam::GameTasksMode::TimePush)
+        return HandOverKind::TimePush;
+    if (mode == 0 && reason == MGSysteam::GameTasksMode::SPChallenge)
+        return HandOverKind::SPChallenge;
+    if (mode == 1 && reason == MGSysteam::GameTasksMode::GameTasks)
+        return HandOverKind::GameTask;
+    return HandOverKind::None;
+}
+
 }  // namespace
 
-bool SongHandOver::PushesTimedWork(const std::shared_ptr<IResultWorkRules>& rules) {
-    return rules->MissionMode() == 0 && MGSysteam::TasksMode == MGSysteam::GameTasksMode::TimePush;
+bool SongHandOver::HandsOverToWork(const std::shared_ptr<IResultWorkRules>& rules) {
+    return KindOf(rules->MissionMode(), MGSysteam::TasksMode) != HandOverKind::None;
 }
 
 engine::Task<SongHandOver::Outcome> SongHandOver::CheckMissionProgressStart(
     bool challengeClear, Preparation prepare, std::shared_ptr<IResultWorkRules> rules) {
     Outcome outcome;
-    const int mode = rules->MissionMode();
-    const MGSysteam::GameTasksMode reason = MGSysteam::TasksMode;
+    const HandOverKind kind = KindOf(rules->MissionMode(), MGSysteam::TasksMode);
     // The work rules answer through their handler, once.
     engine::TaskCompletionSource<bool> answered;
     auto handler = [answered](bool success) mutable { answered.SetResult(success); };
     try {
-        if (mode == 0 && reason == MGSysteam::GameTasksMode::TimePush) {
+        if (kind == HandOverKind::TimePush) {
             outcome.WorkPushValue = rules->GetWorkPush();
             if (prepare.SetTotalData)
                 co_await prepare.SetTotalData(outcome.WorkPushValue);
@@ -43,14 +55,14 @@ engine::Task<SongHandOver::Outcome> SongHandOver::CheckMissionProgressStart(
             outcome.HaveWork = success;
             outcome.isMissionFinish = success && rules->IsWorkFinish();
             outcome.PushUploadDone = success ? Progress : Failed;
-        } else if (mode == 0 && reason == MGSysteam::GameTasksMode::SPChallenge) {
+        } else if (kind == HandOverKind::SPChallenge) {
             co_await rules->DoSPChallengeResult(challengeClear, handler);
             const bool success = co_await answered.Task();
             if (prepare.SetTotalData)
                 co_await prepare.SetTotalData(0);
             outcome.HaveWork = success;
             outcome.PushUploadDone = success ? Progress : Failed;
-        } else if (mode == 1 && reason == MGSysteam::GameTasksMode::GameTasks) {
+        } else if (kind == HandOverKind::GameTask) {
             if (prepare.SetTotalData_GameTasks)
                 co_await prepare.SetTotalData_GameTasks(challengeClear);
             outcome.WorkPushValue = challengeClear ? 1 : 0;

@@ -31,8 +31,9 @@ public:
         std::function<engine::Task<void>(bool challengeClear)> SetTotalData_GameTasks;
     };
 
-    // Whether the play goes to a timed work as a push (the work of `rules`).
-    static bool PushesTimedWork(const std::shared_ptr<IResultWorkRules>& rules);
+    // Whether CheckMissionProgressStart hands the play to the work of `rules` (a time push, a
+    // special-point challenge or a game task's progress): the server must have been told of the play.
+    static bool HandsOverToWork(const std::shared_ptr<IResultWorkRules>& rules);
 
     // Hands the play of MGSysteam's chart (its score in MGSysteam::musicScore, its reason in
     // MGSysteam::TasksMode) to the work of `rules`. Completes

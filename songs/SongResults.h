@@ -59,9 +59,10 @@ public:
     static RecordOutcome ResultSave(MusicScore& musicScore);
     // As ResultSave for a given song and chart (false Improved for a song not in the catalogue).
     static RecordOutcome ResultSave(int songId, int difficulty, MusicScore& musicScore);
-    // After ResultSave: uploads the records of an improving play, or of a play that pushes a work (the
-    // server takes a push only for a play it was told of), online and signed in only (progress gets the
-    // texts to show); waits UploadSettleMs, then reports to the leaderboards and achievements.
+    // After ResultSave: uploads the records of an improving play, or of any play handed to a work
+    // (SongHandOver::HandsOverToWork: the server takes a push, a challenge or a game task's progress only
+    // for a play it was told of), online and signed in only (progress gets the texts to show); waits
+    // UploadSettleMs, then reports to the leaderboards and achievements.
     static engine::Task<void> FinishResultSave(int difficulty, MusicScore musicScore, RecordOutcome outcome,
                                                std::function<void(const std::string&)> progress,
                                                bool pushesWork = false);

@@ -4,6 +4,7 @@
 
 #include "net/wire/BuildingRecords.h"
 #include "net/wire/CharacterRecords.h"
+#include "net/wire/KeysRead.h"
 #include "net/wire/MissionRecords.h"
 
 namespace wire {
@@ -96,6 +97,8 @@ struct MapValueStateData {
     NullableDictionary<std::optional<EquipageValueStateData>> EquipageStateDatas =
         EmptyDictionary<std::optional<EquipageValueStateData>>();
     int32_t MainStoryProgress = 0;
+    // The members the reply carried (all of them for a record made in code).
+    KeysRead keysRead;
 
     static constexpr RecordKind kKind = RecordKind::BoundToConstructor;
     static constexpr auto Members() {

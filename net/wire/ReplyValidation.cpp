@@ -163,6 +163,11 @@ ResponseResult ValidateReplyForMerge(ResponseResult reply) {
 }
 
 std::optional<ResponseResult> RejectStateForMerge(const ApiSaveData& state) {
+    if (!Sent<&ApiSaveData::PlayerInfoData>(state)) {
+        ResponseResult failed = FailedForMerge("PlayerInfoData");
+        failed.FailMessage = "invalid server reply: the save carries no PlayerInfoData";
+        return failed;
+    }
     if (auto path = FindNilMemberForMerge(state)) {
         return FailedForMerge(*path);
     }

@@ -26,7 +26,7 @@ std::optional<std::string> FindNilMemberForMerge(const ResponseResult& reply);
 // with FailCode 0, a message naming the nil member, and nothing to merge.
 ResponseResult ValidateReplyForMerge(ResponseResult reply);
 // For the whole-state fetch, which answers with a bare state: a failed result when the state is
-// not safe to convert, nothing when it is.
+// not safe to convert or carries no PlayerInfoData member, nothing when it is.
 std::optional<ResponseResult> RejectStateForMerge(const ApiSaveData& state);
 // For the whole-state fetch of one user: a failed result with FailCode 0 and the reason when the
 // state is an empty record, names no user or names another user than `userId`; nothing when it is

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "net/wire/KeysRead.h"
 #include "net/wire/MapRecords.h"
 
 namespace wire {
@@ -73,6 +74,8 @@ struct PlayerInfoData {
     int32_t Ads_MPSkip = 0;
     int32_t Ads_DMCReset = 0;
     int32_t M_DMCReset = 0;
+    // The members the reply carried (all of them for a record made in code).
+    KeysRead keysRead;
 
     static constexpr RecordKind kKind = RecordKind::Class;
     static constexpr auto Members() {
@@ -121,6 +124,8 @@ struct ApiSaveData {
         EmptyDictionary<std::optional<PlayerMissionProgressData>>();
     NullableDictionary<std::optional<PlayerMissionRewardData>> PlayerMissionRewardDatas =
         EmptyDictionary<std::optional<PlayerMissionRewardData>>();
+    // The members the reply carried (all of them for a record made in code).
+    KeysRead keysRead;
 
     static constexpr RecordKind kKind = RecordKind::Class;
     static constexpr auto Members() {

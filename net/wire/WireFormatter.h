@@ -12,6 +12,7 @@
 
 #include "net/wire/BuildingRecords.h"
 #include "net/wire/ItemValueStateData.h"
+#include "net/wire/KeysRead.h"
 #include "net/wire/MemberDescriptor.h"
 #include "net/wire/MessagePackReader.h"
 #include "net/wire/MessagePackWriter.h"
@@ -312,7 +313,13 @@ void WriteMember(MessagePackWriter& writer, const Record& record, const WrittenO
 template <size_t Index, class Record, class Value>
 bool ReadMember(MessagePackReader& reader, Record& record, const MemberField<Record, Value>& field,
                 PendingViews<Record>&) {
-    return WireFormatter<Value>::Read(reader, record.*field.pointer);
+    if (!WireFormatter<Value>::Read(reader, record.*field.pointer)) {
+        return false;
+    }
+    if constexpr (RecordWithKeysRead<Record>) {
+        record.keysRead.Mark(Index);
+    }
+    return true;
 }
 
 template <size_t Index, class Record, class Enum>
@@ -456,6 +463,10 @@ struct WireFormatter<Record> {
             return false;
         }
         constexpr auto kIndices = std::make_index_sequence<detail::kMemberCount<Record>>{};
+        if constexpr (RecordWithKeysRead<Record>) {
+            static_assert(detail::kMemberCount<Record> <= KeysRead::kMaximumMembers);
+            record.keysRead.Clear();
+        }
         if constexpr (Record::kKind == RecordKind::BoundToConstructor) {
             std::apply([&](const auto&... field) { (detail::ClearBoundMember(record, field), ...); },
                        detail::kMembersOf<Record>);

@@ -1,6 +1,7 @@
 #include "player/profile/PlayerInfoManager_Server.h"
 
 #include "data/save/SaveDataSystem.h"
+#include "engine/base/Log.h"
 #include "net/wire/merge/ApiSaveTranformer.h"
 #include "player/api/ServerOperation.h"
 #include "player/profile/PlayerInfoManager.h"
@@ -25,6 +26,15 @@ PlayerInfoManager_Server::PlayerInfoManager_Server(std::shared_ptr<::PlayerInfoM
     : mServiceClient(std::move(client)), getter_(std::move(getter)) {}
 
 bool PlayerInfoManager_Server::Merge(const wire::ResponseResult& reply, bool withItems) {
+    // The profile and, for the calls that spend or grant, the items: a reply without them merges nothing.
+    using State = wire::ApiSaveData;
+    const bool carries = reply.ResultData && wire::Sent<&State::PlayerInfoData>(*reply.ResultData) &&
+                         (!withItems || wire::Sent<&State::ItemValueStateDatas>(*reply.ResultData) ||
+                          wire::Sent<&State::MapValueStateDatas>(*reply.ResultData));
+    if (!carries) {
+        engine::Log::Warning("PlayerInfoManager_Server: the reply lacks the records its call carries");
+        return false;
+    }
     if (!ApiSaveTranformer::Transform_PlayerInfo(reply.ResultData,
                                                  SaveDataSystem::Instance().Get_PlayerInfoDataShared()))
         return false;

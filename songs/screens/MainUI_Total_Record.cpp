@@ -88,7 +88,7 @@ engine::Task<void> MainUI_Total::ResultSave() {
             if (text)
                 text->SetText(progress);
         },
-        SongHandOver::PushesTimedWork(ResultServices::WorkRules()));
+        SongHandOver::HandsOverToWork(ResultServices::WorkRules()));
     CheckMissionProgressStart();
 }
 

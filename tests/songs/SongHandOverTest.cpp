@@ -124,5 +124,34 @@ TEST_F(SongHandOverTest, AGameTaskSendsItsProgressWithTheVerdict) {
     }
 }
 
+// The record upload's rule and the hand-over agree: every play the hand-over gives to a work (a time
+// push, a special-point challenge, a game task's progress) is one the server is told of first, whether
+// or not it improved a record.
+TEST_F(SongHandOverTest, EveryPlayHandedToAWorkIsOneTheServerIsToldOf) {
+    struct Case {
+        const char* name;
+        eWorkType work;
+        MGSysteam::GameTasksMode reason;
+    };
+    const std::vector<Case> cases = {
+        {"a time push", eWorkType::AreaExplore, MGSysteam::GameTasksMode::TimePush},
+        {"a special-point challenge", eWorkType::HuntArea, MGSysteam::GameTasksMode::SPChallenge},
+        {"a game task's progress", eWorkType::MissionPoint, MGSysteam::GameTasksMode::GameTasks},
+        {"a festival's progress", eWorkType::Festival, MGSysteam::GameTasksMode::GameTasks},
+        {"no work", eWorkType::None, MGSysteam::GameTasksMode::TimePush},
+        {"a lobby song", eWorkType::AreaExplore, MGSysteam::GameTasksMode::None},
+        {"a game task over a timed work", eWorkType::AreaExplore, MGSysteam::GameTasksMode::GameTasks},
+        {"a challenge over a progress work", eWorkType::MissionPoint, MGSysteam::GameTasksMode::SPChallenge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Working(c.work);
+        Played(2, 10, 90, c.reason);
+        const bool toldFirst = SongHandOver::HandsOverToWork(std::make_shared<CharacterResultWorkRules>());
+        const SongHandOver::Outcome outcome = HandOver(true);
+        EXPECT_EQ(toldFirst, outcome.PushUploadDone != SongHandOver::Nothing);
+    }
+}
+
 }  // namespace
 }  // namespace songs_test

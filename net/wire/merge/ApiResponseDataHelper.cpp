@@ -32,15 +32,22 @@ void ReplaceWorks(SaveData& save, const wire::ApiSaveData& server) {
 }
 
 // The entry time of an island is the device's own (no request carries it): the later one stays.
+// A member an island record left out keeps the device's copy.
 void ReplaceIslands(SaveData& save, const wire::ApiSaveData& server) {
     const auto held = std::exchange(save.MapValueStateDatas, {});
-    ForEachConverted(server.MapValueStateDatas, ApiResponseDataHelper::TransformMapValueStateData,
-                     [&](const std::string&, MapValueStateData map) {
-                         const int id = map.ID;
-                         if (const MapValueStateData* device = held.Find(id))
-                             map.EnterMapTime = std::max(map.EnterMapTime, device->EnterMapTime);
-                         save.MapValueStateDatas.Set(id, std::move(map));
-                     });
+    if (!server.MapValueStateDatas)
+        return;
+    for (const auto& [key, island] : *server.MapValueStateDatas) {
+        std::optional<MapValueStateData> map = ApiResponseDataHelper::TransformMapValueStateData(island);
+        if (!map)
+            continue;
+        const int id = map->ID;
+        if (const MapValueStateData* device = held.Find(id)) {
+            ApiResponseDataHelper::KeepMembersNotSent(*map, *device, *island);
+            map->EnterMapTime = std::max(map->EnterMapTime, device->EnterMapTime);
+        }
+        save.MapValueStateDatas.Set(id, std::move(*map));
+    }
 }
 
 void ReplaceAccountItems(SaveData& save, const wire::ApiSaveData& server) {
@@ -62,7 +69,20 @@ void KeepDeviceOnlyRows(engine::OrderedDictionary<std::string, Record>& merged,
     }
 }
 
-// Achievement records stay under the server's key as received, whatever their members say.
+// The server's member converted into `local` when the reply carried it; otherwise `local` stays.
+template <auto Member, class Record, class Local, class Convert>
+void TakeIfSent(const Record& server, Local& local, Convert convert) {
+    if (wire::Sent<Member>(server))
+        local = convert(server.*Member);
+}
+
+template <class T>
+T Same(const T& value) {
+    return value;
+}
+
+// Achievement records stay under the server's key as received, whatever their members say; the
+// device's rows the server does not send (all of them when the reply left a dictionary out) stay.
 void MergeAchievements(SaveData& save, const wire::ApiSaveData& server) {
     const auto progress = std::exchange(save.PlayerMissionProgressDatas, {});
     ForEachConverted(server.PlayerMissionProgressDatas,
@@ -85,20 +105,30 @@ SaveData& ApiResponseDataHelper::MergeApiSaveData(SaveData& oldSaveData,
                                                   const std::optional<wire::ApiSaveData>& apiSaveData) {
     if (!apiSaveData)
         return oldSaveData;
-    const wire::ApiSaveData& server = *apiSaveData;
-    oldSaveData.AppVer = Text(server.AppVer);
+    using Server = wire::ApiSaveData;
+    const Server& server = *apiSaveData;
+    // A member the reply left out keeps the device's copy.
+    if (wire::Sent<&Server::AppVer>(server))
+        oldSaveData.AppVer = Text(server.AppVer);
     // The user id stays the local one: the server's never names the save's owner.
     // The profile record stays the same object: whoever shares it sees the merged values.
     if (!oldSaveData.PlayerInfoData)
         oldSaveData.PlayerInfoData = std::make_shared<PlayerInfoData>();
-    MergeApiPlayerInfoData(*oldSaveData.PlayerInfoData, server.PlayerInfoData);
+    if (wire::Sent<&Server::PlayerInfoData>(server))
+        MergeApiPlayerInfoData(*oldSaveData.PlayerInfoData, server.PlayerInfoData);
     // PauseTime and LeaveTime are the device's own: the server does not carry them.
-    oldSaveData.LoginTime = TransformTime(server.LoginTime);
-    oldSaveData.RefreshPointTime = TransformTime(server.RefreshPointTime);
-    ReplaceCharacters(oldSaveData, server);
-    ReplaceWorks(oldSaveData, server);
-    ReplaceIslands(oldSaveData, server);
-    ReplaceAccountItems(oldSaveData, server);
+    if (wire::Sent<&Server::LoginTime>(server))
+        oldSaveData.LoginTime = TransformTime(server.LoginTime);
+    if (wire::Sent<&Server::RefreshPointTime>(server))
+        oldSaveData.RefreshPointTime = TransformTime(server.RefreshPointTime);
+    if (wire::Sent<&Server::CharacterValueStateDatas>(server))
+        ReplaceCharacters(oldSaveData, server);
+    if (wire::Sent<&Server::WorkValueStateDatas>(server))
+        ReplaceWorks(oldSaveData, server);
+    if (wire::Sent<&Server::MapValueStateDatas>(server))
+        ReplaceIslands(oldSaveData, server);
+    if (wire::Sent<&Server::ItemValueStateDatas>(server))
+        ReplaceAccountItems(oldSaveData, server);
     MergeAchievements(oldSaveData, server);
     return oldSaveData;
 }
@@ -113,25 +143,29 @@ PlayerInfoData& ApiResponseDataHelper::MergeApiPlayerInfoData(
     PlayerInfoData& originPlayerInfoData, const std::optional<wire::PlayerInfoData>& playerInfoData) {
     if (!playerInfoData)
         return originPlayerInfoData;
-    const wire::PlayerInfoData& server = *playerInfoData;
+    using Server = wire::PlayerInfoData;
+    const Server& server = *playerInfoData;
     PlayerInfoData& origin = originPlayerInfoData;
-    origin.NickName = Text(server.NickName);
-    origin.PlayerHeadId = server.PlayerHeadId;
+    // Each member the reply left out keeps the device's value.
+    TakeIfSent<&Server::NickName>(server, origin.NickName, Text);
+    TakeIfSent<&Server::PlayerHeadId>(server, origin.PlayerHeadId, Same<int32_t>);
 
-    origin.PurchasedIDList = Texts(server.PurchasedIDList);
-    origin.PlayerHeadList = Values(server.PlayerHeadList);
-    origin.SongUnlockList = Values(server.SongUnlockList);
-    origin.ChartNUnlockList = Values(server.ChartNUnlockList);
-    origin.ChartHUnlockList = Values(server.ChartHUnlockList);
-    origin.ChartMUnlockList = Values(server.ChartMUnlockList);
-    origin.ChartSPUnlockList = Values(server.ChartSPUnlockList);
-    origin.SearchPointUnlockList = Values(server.SearchPointUnlockList);
-    origin.DialogueUnlcokList = Texts(server.DialogueUnlcokList);
-    origin.FinishGameTaskList = Texts(server.FinishGameTaskList);
-    origin.SearchPointFinishTimes.Clear();
-    if (server.SearchPointFinishTimes) {
-        for (const auto& [key, times] : *server.SearchPointFinishTimes)
-            origin.SearchPointFinishTimes.Set(key, times);
+    TakeIfSent<&Server::PurchasedIDList>(server, origin.PurchasedIDList, Texts);
+    TakeIfSent<&Server::PlayerHeadList>(server, origin.PlayerHeadList, Values<int32_t>);
+    TakeIfSent<&Server::SongUnlockList>(server, origin.SongUnlockList, Values<int32_t>);
+    TakeIfSent<&Server::ChartNUnlockList>(server, origin.ChartNUnlockList, Values<int32_t>);
+    TakeIfSent<&Server::ChartHUnlockList>(server, origin.ChartHUnlockList, Values<int32_t>);
+    TakeIfSent<&Server::ChartMUnlockList>(server, origin.ChartMUnlockList, Values<int32_t>);
+    TakeIfSent<&Server::ChartSPUnlockList>(server, origin.ChartSPUnlockList, Values<int32_t>);
+    TakeIfSent<&Server::SearchPointUnlockList>(server, origin.SearchPointUnlockList, Values<int32_t>);
+    TakeIfSent<&Server::DialogueUnlcokList>(server, origin.DialogueUnlcokList, Texts);
+    TakeIfSent<&Server::FinishGameTaskList>(server, origin.FinishGameTaskList, Texts);
+    if (wire::Sent<&Server::SearchPointFinishTimes>(server)) {
+        origin.SearchPointFinishTimes.Clear();
+        if (server.SearchPointFinishTimes) {
+            for (const auto& [key, times] : *server.SearchPointFinishTimes)
+                origin.SearchPointFinishTimes.Set(key, times);
+        }
     }
 
     // Merged by key: local entries the server lacks stay.
@@ -142,13 +176,13 @@ PlayerInfoData& ApiResponseDataHelper::MergeApiPlayerInfoData(
         }
     }
 
-    origin.MainProgress = server.MainProgress;
-    origin.DailyMusicCoin = server.DailyMusicCoin;
-    origin.DailyMusicCoinLv = server.DailyMusicCoinLv;
-    origin.Ads_CfSkip = server.Ads_CfSkip;
-    origin.Ads_MPSkip = server.Ads_MPSkip;
-    origin.Ads_DMCReset = server.Ads_DMCReset;
-    origin.M_DMCReset = server.M_DMCReset;
+    TakeIfSent<&Server::MainProgress>(server, origin.MainProgress, Same<int32_t>);
+    TakeIfSent<&Server::DailyMusicCoin>(server, origin.DailyMusicCoin, Same<int32_t>);
+    TakeIfSent<&Server::DailyMusicCoinLv>(server, origin.DailyMusicCoinLv, Same<int32_t>);
+    TakeIfSent<&Server::Ads_CfSkip>(server, origin.Ads_CfSkip, Same<int32_t>);
+    TakeIfSent<&Server::Ads_MPSkip>(server, origin.Ads_MPSkip, Same<int32_t>);
+    TakeIfSent<&Server::Ads_DMCReset>(server, origin.Ads_DMCReset, Same<int32_t>);
+    TakeIfSent<&Server::M_DMCReset>(server, origin.M_DMCReset, Same<int32_t>);
     return origin;
 }
 

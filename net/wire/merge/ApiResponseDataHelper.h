@@ -8,7 +8,8 @@
 #include "net/wire/EnvelopeRecords.h"
 
 // Turns the server's records into new local save records. Every record and list of a result is
-// new; nothing is shared with the server's records. An absent server record gives an absent
+// new; nothing is shared with the server's records. A member the server's reply left out (its key
+// missing, not nil) leaves the device's copy as it is. An absent server record gives an absent
 // local record, an absent entry of a server dictionary or list is skipped, an absent server
 // dictionary or list counts as empty, and an absent sub-record of a building gives the local
 // default of that sub-record. Stateless; main thread.
@@ -36,6 +37,10 @@ public:
     // and equipment, each under its own ID.
     static std::optional<MapValueStateData> TransformMapValueStateData(
         const std::optional<wire::MapValueStateData>& data);
+    // An island converted with TransformMapValueStateData keeps the device's copy of each member the
+    // server's island record left out (all of them but the ID).
+    static void KeepMembersNotSent(MapValueStateData& converted, const MapValueStateData& device,
+                                   const wire::MapValueStateData& server);
     static std::optional<AreaValueStateData> TransformAreaValueStateData(
         const std::optional<wire::AreaValueStateData>& data);
     static std::optional<BuildingValueStateData> TransformBuildingValueStateData(

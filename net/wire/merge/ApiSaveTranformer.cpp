@@ -35,6 +35,13 @@ const wire::ApiSaveData* SafeState(const std::optional<wire::ApiSaveData>& apiSa
     return &*apiSaveData;
 }
 
+// Whether the reply carried the member a transform applies; a warning when it did not.
+bool Carried(bool sent, const char* member, const char* operation) {
+    if (!sent)
+        WarnNothingChanged(operation, std::string("the reply carries no ") + member);
+    return sent;
+}
+
 // Island mapID of the server's state, or null after a warning.
 const std::optional<wire::MapValueStateData>* ServerIsland(const wire::ApiSaveData& state, int mapID,
                                                            const char* operation) {
@@ -81,6 +88,9 @@ bool ApiSaveTranformer::Transform_PlayerInfo(const std::optional<wire::ApiSaveDa
     const wire::ApiSaveData* state = SafeState(apiSaveData, "Transform_PlayerInfo");
     if (state == nullptr)
         return false;
+    if (!Carried(wire::Sent<&wire::ApiSaveData::PlayerInfoData>(*state), "PlayerInfoData",
+                 "Transform_PlayerInfo"))
+        return false;
     if (!oldPlayerInfoData) {
         WarnNothingChanged("Transform_PlayerInfo", "no local profile record");
         return false;
@@ -107,6 +117,9 @@ bool ApiSaveTranformer::Transform_Character_All(const std::optional<wire::ApiSav
     const wire::ApiSaveData* state = SafeState(apiSaveData, "Transform_Character_All");
     if (state == nullptr)
         return false;
+    if (!Carried(wire::Sent<&wire::ApiSaveData::CharacterValueStateDatas>(*state), "CharacterValueStateDatas",
+                 "Transform_Character_All"))
+        return false;
     ForEachConverted(state->CharacterValueStateDatas, Helper::TransformCharacterValueStateData,
                      [](const std::string&, CharacterValueStateData character) {
                          LiveSave().Set_CharacterValueStateData(std::move(character));
@@ -130,12 +143,18 @@ bool ApiSaveTranformer::Transform_Map(const std::optional<wire::ApiSaveData>& ap
     const wire::ApiSaveData* state = SafeState(apiSaveData, "Transform_Map");
     if (state == nullptr)
         return false;
+    if (!Carried(wire::Sent<&wire::ApiSaveData::MapValueStateDatas>(*state), "MapValueStateDatas",
+                 "Transform_Map"))
+        return false;
     ForEachConverted(
         state->MapValueStateDatas, Helper::TransformMapValueStateData,
-        [](const std::string&, MapValueStateData map) {
-            // The entry time is the device's own: the later one stays.
-            if (const MapValueStateData* held = LiveSave().SaveData.MapValueStateDatas.Find(map.ID))
+        [&](const std::string& key, MapValueStateData map) {
+            // The entry time is the device's own: the later one stays. A member the island record left
+            // out keeps the device's copy.
+            if (const MapValueStateData* held = LiveSave().SaveData.MapValueStateDatas.Find(map.ID)) {
+                Helper::KeepMembersNotSent(map, *held, **state->MapValueStateDatas->Find(key));
                 map.EnterMapTime = std::max(map.EnterMapTime, held->EnterMapTime);
+            }
             LiveSave().Set_MapValueStateData(std::move(map));
         });
     return true;
@@ -285,6 +304,9 @@ bool ApiSaveTranformer::Transform_PlayerMissionProgress(const std::optional<wire
     const wire::ApiSaveData* state = SafeState(apiSaveData, "Transform_PlayerMissionProgress");
     if (state == nullptr)
         return false;
+    if (!Carried(wire::Sent<&wire::ApiSaveData::PlayerMissionProgressDatas>(*state),
+                 "PlayerMissionProgressDatas", "Transform_PlayerMissionProgress"))
+        return false;
     ForEachConverted(state->PlayerMissionProgressDatas, Helper::TransformPlayerMissionProgressData,
                      [](const std::string&, const PlayerMissionProgressData& progress) {
                          LiveSave().Set_PlayerMissionProgress(progress.ConditionID, progress.ConditionSubID,
@@ -298,6 +320,9 @@ bool ApiSaveTranformer::Transform_PlayerMissionProgress(const std::optional<wire
 bool ApiSaveTranformer::Transform_PlayerMissionReward(const std::optional<wire::ApiSaveData>& apiSaveData) {
     const wire::ApiSaveData* state = SafeState(apiSaveData, "Transform_PlayerMissionReward");
     if (state == nullptr)
+        return false;
+    if (!Carried(wire::Sent<&wire::ApiSaveData::PlayerMissionRewardDatas>(*state), "PlayerMissionRewardDatas",
+                 "Transform_PlayerMissionReward"))
         return false;
     ForEachConverted(state->PlayerMissionRewardDatas, Helper::TransformPlayerMissionRewardData,
                      [](const std::string& key, PlayerMissionRewardData reward) {

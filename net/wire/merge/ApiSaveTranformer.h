@@ -18,7 +18,9 @@
 // such a reply reads as a failed call.
 //
 // A partial transform asked for a character, work, island, area, building or mission that the
-// server's state does not hold changes nothing and logs a warning. Each call answers true when it
+// server's state does not hold changes nothing and logs a warning; so does a transform of a record or
+// dictionary whose key the reply left out (the profile, the characters, the islands, the player
+// missions). A member an island or the profile left out keeps the device's copy. Each call answers true when it
 // applied the server's records. Stateless; main thread, after the reply was awaited.
 class ApiSaveTranformer {
 public:

@@ -508,7 +508,7 @@ bool Reaches(const std::string& log, const std::string& method, const std::strin
     return log.find("call " + method + " user=" + user + " status=0") != std::string::npos;
 }
 
-class ServerModeFlowsTest : public net_test::ServerModeFixture, public ::testing::WithParamInterface<size_t> {
+class FlowRunFixture : public net_test::ServerModeFixture {
 protected:
     std::string Log(const std::string& name) const { return Slurp(folder / (name + ".log")); }
 
@@ -520,6 +520,9 @@ protected:
         return (folder / "flow.script").string();
     }
 };
+
+class ServerModeFlowsTest : public FlowRunFixture, public ::testing::WithParamInterface<size_t> {};
+using ServerModeRefusedPushTest = FlowRunFixture;
 
 TEST_P(ServerModeFlowsTest, TheFlowsStartReachesTheMethodsOfItsRow) {
     const FlowRun& run = Runs()[GetParam()];
@@ -561,6 +564,38 @@ INSTANTIATE_TEST_SUITE_P(Flows, ServerModeFlowsTest, ::testing::Range<size_t>(0,
                          [](const ::testing::TestParamInfo<size_t>& info) {
                              return Runs()[info.param].name;
                          });
+
+// A push the server refuses after a song (a play with no note hit pushes no seconds): the refusal's
+// notice shows over the result, the result takes input once it is closed, and its Retry and Next (back
+// to the lobby after a refused push) work; the exploration stays as it was on the server.
+TEST_F(ServerModeRefusedPushTest, ARefusedPushShowsItsNoticeAndLeavesTheResultUsable) {
+    SetUpIn("server-flows-push-refused");
+    StartServer("server-register.log");
+    ASSERT_EQ(RunGame("register", BRIM_REGISTER_SCRIPT), 0) << Log("register");
+    const std::string user = UserIdIn(Log("register"));
+    ASSERT_FALSE(user.empty()) << Log("register");
+    ASSERT_EQ(server->Stop(), 0);
+    net_test::ChangeServerSave(folder / "server", user,
+                               [](nlohmann::json& save) { save["PlayerInfoData"]["MainProgress"] = 11; });
+
+    const std::string refusal = "a push of 0 seconds";
+    for (const char* script : {"exploration_push_refused.script", "exploration_push_refused_next.script"}) {
+        SCOPED_TRACE(script);
+        StartServer(std::string("server-") + script + ".log");
+        ASSERT_EQ(RunGame(script, InFolder(std::string(BRIM_FLOW_SCRIPTS) + "/" + script)), 0) << Log(script);
+        EXPECT_EQ(server->Stop(), 0);
+        const std::string log = Slurp(folder / (std::string("server-") + script + ".log"));
+        EXPECT_TRUE(Reaches(log, "IAreaServiceApi/SkipExplore", user)) << log;
+        EXPECT_NE(Log(script).find(refusal), std::string::npos) << Log(script);
+    }
+    const std::optional<DevUserState> state = UserStore::Read(folder / "server", user);
+    ASSERT_TRUE(state && state->Save);
+    const wire::NullableDictionary<std::optional<wire::WorkValueStateData>>& works =
+        state->Save->WorkValueStateDatas;
+    const std::optional<wire::WorkValueStateData>* work = works ? works->Find("0") : nullptr;
+    ASSERT_TRUE(work != nullptr && *work) << "the exploration is still under way on the server";
+    EXPECT_EQ((*work)->WorkType(), wire::eWorkType::AreaExplore);
+}
 
 TEST(ServerModeFlowsCatalogueTest, EveryMethodIsReachedByAScriptedRunOrNamedUnreachable) {
     std::map<std::string, int> named;

@@ -17,6 +17,7 @@
 #include "tests/net/support/NetFixture.h"
 #include "tests/net/wire/WireTestSupport.h"
 #include "tests/net/wire/merge/MergeTestFixture.h"
+#include "tests/net/wire/merge/ReplyWithout.h"
 #include "tests/net/wire/merge/ServerStates.h"
 
 namespace {
@@ -95,6 +96,24 @@ TEST_F(SaveFetchTest, AStateThatFailsValidationMergesNothing) {
     EXPECT_NE(result.FailMessage.find("CampfireQuestDatas[0] is nil"), std::string::npos)
         << result.FailMessage;
     EXPECT_EQ(LiveSave(), before);
+    EXPECT_TRUE(LocalSaveDataSystem::IsNeedReFetchData) << "still to be fetched";
+}
+
+// A save without its profile (the key missing, as a peer of our own sent it) is a failure like the
+// others, with nothing merged: the device's owned avatars stay.
+TEST_F(SaveFetchTest, AStateWithoutItsProfileFailsAndMergesNothing) {
+    Live().Get_PlayerInfoData().PlayerHeadList = {0, 1, 2};
+    const wire::Bytes whole = wire::Encode(std::optional<wire::ApiSaveData>(server_states::FullState()));
+    answer = ScriptedAnswer::Reply(reply_without::BytesWithout(whole, {"PlayerInfoData"}));
+    const SaveData before = LiveSave();
+
+    const ServerAPIResult result = Fetch();
+
+    EXPECT_FALSE(result.IsSuccess);
+    EXPECT_EQ(result.FailCode, 0);
+    EXPECT_EQ(result.FailMessage, "invalid server reply: the save carries no PlayerInfoData");
+    EXPECT_EQ(LiveSave(), before) << "nothing merged";
+    EXPECT_EQ(LiveSave().PlayerInfoData->PlayerHeadList, (std::vector<int>{0, 1, 2}));
     EXPECT_TRUE(LocalSaveDataSystem::IsNeedReFetchData) << "still to be fetched";
 }
 

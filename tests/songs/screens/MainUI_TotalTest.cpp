@@ -7,18 +7,26 @@
 
 #include "core/assets/eBundle.h"
 #include "core/scenes/BRIMSceneManager.h"
+#include "core/scenes/SceneChangeData.h"
 #include "core/settings/PreferenceSystem.h"
 #include "data/profile/LocalSaveDataSystem.h"
 #include "data/save/SaveDataSystem.h"
 #include "engine/core/Templates.h"
+#include "player/services/PlayerServices.h"
+#include "player/setup/PlayerPopupBindings.h"
 #include "player/work/CharacterResultWorkRules.h"
+#include "player/work/CharacterWorkManager.h"
 #include "screens/lobby/PopupUI_DailyMusicCoinReset.h"
+#include "songs/SongHandOver.h"
 #include "songs/SongServices.h"
 #include "songs/screens/MainUI_Total.h"
 #include "songs/screens/ResultServices.h"
+#include "tests/player/work/WorkFakes.h"
 #include "tests/songs/screens/SongScreensFixture.h"
 #include "ui/app/AppStateManager.h"
 #include "ui/popup/PopupUIBase.h"
+#include "ui/popups/PopupUI_Message.h"
+#include "ui/popups/PopupUI_OptionsWindow.h"
 #include "widgets/screen/GroupAccountTop.h"
 
 namespace songs_screens_test {
@@ -347,6 +355,72 @@ TEST_F(MainUI_TotalTest, TheExitsFollowThePlay) {
             EXPECT_EQ(BRIMSceneManager::NowScene(), BRIMSceneManager::Scene::MainLobby);
             StepSeconds(1.0);
         }
+    }
+}
+
+// A push that fails after the song, as the player's work rules send it: each kind of failure shows its
+// notice over the result; once the notice is closed the result takes input, its exits show and Next
+// works (back to the lobby after a failed push), and the work is as it was.
+TEST_F(MainUI_TotalTest, AFailedPushShowsItsNoticeAndLeavesTheResultUsable) {
+    constexpr int Hero = 6;
+    struct Case {
+        const char* name;
+        ServerAPIResult failure;
+        bool timeOut;
+    };
+    const Case cases[] = {
+        {"the server refuses", ServerAPIResult::Fail(1202, "a push needs a song played since the last one"),
+         false},
+        {"the call times out", ServerAPIResult::Fail(408, "Server Timeout"), true},
+        {"the reply does not read", ServerAPIResult::Fail(0, "invalid server reply: ResultData is nil"),
+         false},
+    };
+    auto families = std::make_shared<player_test::RecordingFamilies>();
+    PlayerServices::SetWorkFamilies(families);
+    PlayerServices::SetPopups(std::make_shared<PlayerPopupsWithLevelUp>());
+    CharacterWorkManager::SetCharacterID(Hero);
+    SceneChangeData::CharID = Hero;
+    AppStateManager::Instance().NowPlayMode = AppStateManager::PlayMode::Map;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkValueStateData work(Hero);
+        work.WorkType = eWorkType::AreaExplore;
+        work.MissionID = "m";
+        SaveDataSystem::Instance().Set_WorkValueStateData(Hero, work);
+        const SaveData before = SaveDataSystem::Instance().SaveData;
+        families->answer = c.failure;
+        families->calls.clear();
+        Played(1, 1, 100, 0, 20);
+        MGSysteam::TasksMode = MGSysteam::GameTasksMode::TimePush;
+        MainUI_Total* total = Open();
+        ASSERT_NE(total, nullptr);
+
+        PopupUIBase* notice = nullptr;
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                notice = c.timeOut ? static_cast<PopupUIBase*>(Station().FindPopup<PopupUI_OptionsWindow>())
+                                   : static_cast<PopupUIBase*>(Station().FindPopup<PopupUI_Message>());
+                return notice != nullptr && notice->IsShow();
+            },
+            600))
+            << "the failure's notice shows";
+        EXPECT_EQ(families->calls.size(), 1u);
+        StepSeconds(2.0);
+        EXPECT_FALSE(total->IsShow()) << "the result waits under the notice";
+        if (c.timeOut)
+            static_cast<PopupUI_OptionsWindow*>(notice)->ClickX();
+        else
+            static_cast<PopupUI_Message*>(notice)->ClickX();
+        ASSERT_TRUE(StepUntil([&] { return total->IsShow(); }, 600)) << "the result takes input again";
+        EXPECT_TRUE(Shown(total->ButtonNext));
+        EXPECT_TRUE(Shown(total->ButtonRetry));
+        EXPECT_EQ(total->PushUploadDone, SongHandOver::Failed);
+        EXPECT_EQ(SaveDataSystem::Instance().SaveData.WorkValueStateDatas, before.WorkValueStateDatas)
+            << "nothing of the work changed";
+        total->DoNext();
+        EXPECT_TRUE(StepUntil(
+            [] { return BRIMSceneManager::NowScene() == BRIMSceneManager::Scene::MainLobby; }, 300));
+        StepSeconds(1.0);
     }
 }
 
