@@ -89,20 +89,20 @@ TEST_F(GameInitSystemTest, DataInitializeRunsTheStartUpStepsInOrder) {
     // The shipped desktop settings choose local mode; offline, nobody is signed in and the local
     // save is loaded.
     EXPECT_EQ(ServiceCalls(), (std::vector<std::string>{
-                                         "APIManager.ChooseAPI local",
-                                         "DpiSystem.SetDPI",
-                                         "TableManager.Init",
-                                         "LocalSaveDataSystem.initialization",
-                                         "SongRecordManager.initialization",
-                                         "SongLib.DataInitialize",
-                                         "SingerData.DataInitialize",
-                                         "RemoteSyetem.InitializeRemoteConfigAsync",
-                                         "AdsManager.Init",
-                                         "SocialManager.Init",
-                                         "AnalyticsManager.InitializeAsync",
-                                         "LoginManager.CheckInternetConnection",
-                                         "SaveDataSystem.Load",
-                                     }));
+                                  "APIManager.ChooseAPI local",
+                                  "DpiSystem.SetDPI",
+                                  "TableManager.Init",
+                                  "LocalSaveDataSystem.initialization",
+                                  "SongRecordManager.initialization",
+                                  "SongLib.DataInitialize",
+                                  "SingerData.DataInitialize",
+                                  "RemoteSyetem.InitializeRemoteConfigAsync",
+                                  "AdsManager.Init",
+                                  "SocialManager.Init",
+                                  "AnalyticsManager.InitializeAsync",
+                                  "LoginManager.CheckInternetConnection",
+                                  "SaveDataSystem.Load",
+                              }));
     EXPECT_TRUE(BRIMDataManager::IsInit());
     EXPECT_TRUE(ResourceStation::IsInitialized());
     EXPECT_TRUE(LocalizationManager::Initialized());
@@ -218,6 +218,32 @@ TEST_F(GameInitSystemTest, PreloadRunsTheEighteenGroupsInOrder) {
     }
 }
 
+TEST_F(GameInitSystemTest, APictureGroupsRateComesOnlyOnceEveryPictureOfItIsATexture) {
+    ResourceStation::SetSource(std::make_unique<CatalogueAssetSource>());
+    RunDataInitialize();
+    // At each rate: the pictures of the groups reported so far that are not yet textures.
+    std::vector<std::string> notYetTextures;
+    size_t reported = 0;
+    GameInitSystem::RunPreload(
+        [] {}, [](const std::string&) {},
+        [&](float) {
+            const eBundle bundle = GameInitSystem::PreloadGroups()[reported++];
+            if (bundle == eBundle::TextAsset || bundle == eBundle::MapObject || bundle == eBundle::Particle ||
+                bundle == eBundle::SpriteAtlas || bundle == eBundle::Material)
+                return;
+            for (const AssetLocation& location :
+                 ResourceStation::Source().LocationsWithLabel(BundleName(bundle))) {
+                if (!ResourceStation::PoolHasObject(AssetType::Texture,
+                                                    ResourceStation::Key(bundle, location.name)))
+                    notYetTextures.push_back(location.address);
+            }
+        });
+    ASSERT_TRUE(StepUntil([&reported] { return reported == 18; }, 3000));
+    EXPECT_TRUE(notYetTextures.empty())
+        << notYetTextures.size() << " pictures, the first " << notYetTextures.front();
+    EXPECT_GE(ResourceStation::PoolCount(AssetType::Texture), 60u);
+}
+
 TEST_F(GameInitSystemTest, AGroupThatFailsToLoadIsLoggedAndThePreloadGoesOn) {
     auto source = std::make_unique<GatedAssetSource>(std::make_unique<CatalogueAssetSource>());
     source->Open();
@@ -272,8 +298,7 @@ TEST_F(GameInitSystemTest, TablesThatDoNotLoadStopTheStartUpBeforeTheSignInAndTh
     EXPECT_EQ(GameInitSystem::Failure(), GameInitSystem::StartupFailure::Tables);
     EXPECT_TRUE(
         Log().Contains(engine::LogLevel::Error, "the data tables did not load; the game cannot start"));
-    EXPECT_EQ(ServiceCalls(),
-              (std::vector<std::string>{"APIManager.ChooseAPI local", "DpiSystem.SetDPI"}));
+    EXPECT_EQ(ServiceCalls(), (std::vector<std::string>{"APIManager.ChooseAPI local", "DpiSystem.SetDPI"}));
     EXPECT_FALSE(BRIMDataManager::IsInit());
     // What the error message needs.
     EXPECT_TRUE(ResourceStation::IsInitialized());
