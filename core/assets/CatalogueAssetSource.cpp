@@ -62,6 +62,8 @@ struct CatalogueAssetSource::Pictures {
     bool sourceAlive = true;
     // By address (atlas pictures by AtlasPictureKey).
     std::unordered_map<std::string, Resident> resident;
+    // What the asynchronous loads found undecodable (logged once), by the same keys.
+    std::unordered_set<std::string> failed;
     // The asynchronous loads under way, by address; each answers every request made meanwhile.
     std::unordered_map<std::string, engine::TaskCompletionSource<std::shared_ptr<engine::Texture>>> decoding;
 };
@@ -140,6 +142,8 @@ engine::Task<std::shared_ptr<engine::Texture>> CatalogueAssetSource::LoadResiden
     std::shared_ptr<Pictures> pictures, std::string key, std::filesystem::path file, std::string failure) {
     if (auto texture = pictures->ResidentAt(key))
         co_return texture;
+    if (pictures->failed.contains(key))
+        co_return nullptr;
     if (auto running = pictures->decoding.find(key); running != pictures->decoding.end()) {
         engine::Task<std::shared_ptr<engine::Texture>> same = running->second.Task();
         co_return co_await std::move(same);
@@ -159,6 +163,7 @@ engine::Task<std::shared_ptr<engine::Texture>> CatalogueAssetSource::LoadResiden
     pictures->decoding.emplace(key, answer.done);
     answer.texture = co_await DecodeTextureAsync(pictures, std::move(file));
     if (!answer.texture) {
+        pictures->failed.insert(key);
         if (!failure.empty())
             engine::Log::Warning(failure);
         co_return nullptr;

@@ -185,6 +185,23 @@ TEST_F(PicturePreloadTest, APictureAskedForAgainWhileItDecodesIsDecodedOnceAndSt
     EXPECT_EQ(device_.made, 1);
 }
 
+TEST_F(PicturePreloadTest, PicturesDecodedAheadAreNotDecodedAgainByTheirGroupsPreload) {
+    for (int i = 0; i < 12; ++i)
+        AddPicture("Art/Tutorial/P" + std::to_string(i) + ".png", 300 + i, 200);
+    CatalogueAssetSource& source = UseCatalogue();
+    std::vector<std::pair<AssetType, AssetLocation>> ahead;
+    for (AssetLocation& location : source.LocationsWithLabel("Tutorial"))
+        ahead.emplace_back(AssetType::Texture, std::move(location));
+    // The preload starts while the decoding ahead is under way.
+    auto decoding = source.DecodeAhead(std::move(ahead));
+
+    PreloadGroup(eBundle::Tutorial);
+    ASSERT_TRUE(StepUntilDone(decoding));
+
+    EXPECT_EQ(ResourceStation::PoolCount(AssetType::Texture), 12u);
+    EXPECT_EQ(device_.made, 12) << "one texture per picture";
+}
+
 TEST_F(PicturePreloadTest, SpriteAtlasesPreloadWithTheirPicturesAndOneWithoutIsLogged) {
     WriteBytes("Art/SpriteAtlas/Icons.png",
                engine::PngCodec::Encode(engine::Image(64, 32, engine::Color32{0, 0, 255, 255})));
