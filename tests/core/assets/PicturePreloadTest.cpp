@@ -152,17 +152,26 @@ TEST_F(PicturePreloadTest, OfTwoPicturesOfOneNameTheFirstInTheGroupsOrderWinsWhi
     EXPECT_EQ(load.Result()->Width(), 2048);
 }
 
-TEST_F(PicturePreloadTest, APictureThatDoesNotDecodeIsLoggedAndLoadsAsNothing) {
+TEST_F(PicturePreloadTest, APictureThatDoesNotDecodeIsLoggedOnceAndLoadsAsNothing) {
     AddPicture("Art/Tutorial/Good.png", 32, 32);
     WriteBytes("Art/Tutorial/Broken.png", {0x89, 'P', 'N', 'G', 1, 2, 3});
     entries_.push_back({"Art/Tutorial/Broken.png", "Art/Tutorial/Broken.png", "texture", {"Tutorial"}});
-    UseCatalogue();
+    CatalogueAssetSource& source = UseCatalogue();
+    // Decoded ahead first, as the start-up does, then preloaded.
+    std::vector<std::pair<AssetType, AssetLocation>> ahead;
+    for (AssetLocation& location : source.LocationsWithLabel("Tutorial"))
+        ahead.emplace_back(AssetType::Texture, std::move(location));
+    auto decoding = source.DecodeAhead(std::move(ahead));
+    ASSERT_TRUE(StepUntilDone(decoding));
 
     PreloadGroup(eBundle::Tutorial);
 
+    size_t warnings = 0;
+    for (const std::string& line : Log().Lines(engine::LogLevel::Warning))
+        warnings +=
+            line.find("Art/Tutorial/Broken.png is not a picture; loaded as nothing") != std::string::npos;
+    EXPECT_EQ(warnings, 1u);
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "Image decode failed"));
-    EXPECT_TRUE(Log().Contains(engine::LogLevel::Warning,
-                               "Art/Tutorial/Broken.png is not a picture; loaded as nothing"));
     EXPECT_FALSE(ResourceStation::PoolHasObject(AssetType::Texture, "Tutorial_Broken"));
     EXPECT_NE(Cached(eBundle::Tutorial, "Good"), nullptr);
 }

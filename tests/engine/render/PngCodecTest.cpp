@@ -185,7 +185,7 @@ TEST(PngCodecBrokenTest, BrokenOrUnusualBytesAreLeftToTheGeneralDecoderWhichName
     std::vector<uint8_t> wrongCrc = good;
     wrongCrc[40] ^= 0x5A;  // inside the IDAT data
     std::vector<uint8_t> truncated(good.begin(), good.begin() + static_cast<long>(good.size() / 2));
-    const std::vector<uint8_t> notPng = {1, 2, 3, 4, 5};
+    std::vector<uint8_t> notPng = {1, 2, 3, 4, 5};
     for (const std::vector<uint8_t>* bytes : {&wrongCrc, &truncated, &notPng}) {
         EXPECT_FALSE(PngCodec::Decode(*bytes).has_value());
         const PictureDecoder::Result result = PictureDecoder::Decode(*bytes);

@@ -80,7 +80,7 @@ TEST_F(WorkerPoolTest, SeveralJobsRunAtOnce) {
     std::vector<Task<bool>> tasks;
     tasks.push_back(WorkerPool::Run(job));
     tasks.push_back(WorkerPool::Run(job));
-    for (const Task<bool>& task : tasks) {
+    for (Task<bool>& task : tasks) {
         ASSERT_TRUE(RunUntilDone(task));
         EXPECT_TRUE(task.Result());
     }
