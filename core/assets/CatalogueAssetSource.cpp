@@ -62,6 +62,9 @@ struct CatalogueAssetSource::Pictures {
     bool sourceAlive = true;
     // By address (atlas pictures by AtlasPictureKey).
     std::unordered_map<std::string, Resident> resident;
+    // The pixels being decoded or waiting for their texture, and the decodings waiting for room.
+    size_t decodingBytes = 0;
+    std::vector<engine::TaskCompletionSource<>> waitingForRoom;
     // What the asynchronous loads found undecodable (logged once), by the same keys.
     std::unordered_set<std::string> failed;
     // The asynchronous loads under way, by address; each answers every request made meanwhile.
@@ -113,6 +116,26 @@ engine::Task<std::shared_ptr<engine::Texture>> CatalogueAssetSource::DecodeTextu
     std::optional<std::vector<uint8_t>> bytes = engine::TextFile::ReadBytes(file);
     if (!bytes)
         co_return nullptr;
+    // Few decoded pixels wait at once: at most DecodingBudget bytes of them (one picture at least).
+    const size_t pixelBytes = engine::PictureDecoder::PixelBytes(*bytes);
+    while (pictures->decodingBytes > 0 && pictures->decodingBytes + pixelBytes > DecodingBudget) {
+        engine::TaskCompletionSource<> room;
+        pictures->waitingForRoom.push_back(room);
+        co_await room.Task();
+    }
+    struct Room {
+        std::shared_ptr<Pictures> pictures;
+        size_t bytes;
+        ~Room() {
+            pictures->decodingBytes -= bytes;
+            std::vector<engine::TaskCompletionSource<>> waiting;
+            waiting.swap(pictures->waitingForRoom);
+            for (engine::TaskCompletionSource<>& each : waiting)
+                each.SetResult();
+        }
+    };
+    pictures->decodingBytes += pixelBytes;
+    const Room room{pictures, pixelBytes};
     // The worker gets the bytes and gives back the pixels, both by value; the texture is made here.
     engine::PictureDecoder::Result decoded = co_await engine::WorkerPool::Run(
         [bytes = std::move(*bytes)] { return engine::PictureDecoder::Decode(bytes); });

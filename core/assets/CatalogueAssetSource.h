@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +40,8 @@ public:
     ~CatalogueAssetSource() override;
 
     static constexpr const char* LocatorId = "LocalContent";
+    // The decoded pixels the asynchronous loads keep at once, at most (a larger picture alone).
+    static constexpr size_t DecodingBudget = size_t{16} << 20;
 
     engine::Task<void> Initialize() override;
     std::vector<AssetLocation> LocationsWithLabel(std::string_view label) override;

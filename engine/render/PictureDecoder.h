@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -20,6 +21,8 @@ public:
     };
 
     static Result Decode(std::span<const uint8_t> bytes);
+    // The RGBA bytes a PNG or JPEG decodes to, read from its header; 0 when the header does not say.
+    static size_t PixelBytes(std::span<const uint8_t> bytes);
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/tasks/WorkerPool.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -18,6 +20,11 @@ public:
     Workers() {
         const int hardware = static_cast<int>(std::thread::hardware_concurrency());
         count_ = std::clamp(hardware - 1, 1, WorkerPool::MaxWorkers);
+#ifdef __GLIBC__
+        // The workers allocate from the one heap: what they decode is freed on the main thread, and a
+        // heap per thread would keep that memory for good.
+        mallopt(M_ARENA_MAX, 1);
+#endif
         FrameHooks::Add(FramePhase::EndOfFrame, [this] {
             if (Unfinished() > 0 && MainThread::PendingCount() == 0)
                 MainThread::WaitForPosted(WorkerPool::HandOffWait);
@@ -34,7 +41,9 @@ public:
             thread.join();
     }
 
-    int Count() const { return count_; }
+    int Count() const {
+        return count_;
+    }
 
     void Post(std::function<void()> job) {
         {
