@@ -89,20 +89,20 @@ TEST_F(GameInitSystemTest, DataInitializeRunsTheStartUpStepsInOrder) {
     // The shipped desktop settings choose local mode; offline, nobody is signed in and the local
     // save is loaded.
     EXPECT_EQ(ServiceCalls(), (std::vector<std::string>{
-                                  "APIManager.ChooseAPI local",
-                                  "DpiSystem.SetDPI",
-                                  "TableManager.Init",
-                                  "LocalSaveDataSystem.initialization",
-                                  "SongRecordManager.initialization",
-                                  "SongLib.DataInitialize",
-                                  "SingerData.DataInitialize",
-                                  "RemoteSyetem.InitializeRemoteConfigAsync",
-                                  "AdsManager.Init",
-                                  "SocialManager.Init",
-                                  "AnalyticsManager.InitializeAsync",
-                                  "LoginManager.CheckInternetConnection",
-                                  "SaveDataSystem.Load",
-                              }));
+                                         "APIManager.ChooseAPI local",
+                                         "DpiSystem.SetDPI",
+                                         "TableManager.Init",
+                                         "LocalSaveDataSystem.initialization",
+                                         "SongRecordManager.initialization",
+                                         "SongLib.DataInitialize",
+                                         "SingerData.DataInitialize",
+                                         "RemoteSyetem.InitializeRemoteConfigAsync",
+                                         "AdsManager.Init",
+                                         "SocialManager.Init",
+                                         "AnalyticsManager.InitializeAsync",
+                                         "LoginManager.CheckInternetConnection",
+                                         "SaveDataSystem.Load",
+                                     }));
     EXPECT_TRUE(BRIMDataManager::IsInit());
     EXPECT_TRUE(ResourceStation::IsInitialized());
     EXPECT_TRUE(LocalizationManager::Initialized());
@@ -298,7 +298,8 @@ TEST_F(GameInitSystemTest, TablesThatDoNotLoadStopTheStartUpBeforeTheSignInAndTh
     EXPECT_EQ(GameInitSystem::Failure(), GameInitSystem::StartupFailure::Tables);
     EXPECT_TRUE(
         Log().Contains(engine::LogLevel::Error, "the data tables did not load; the game cannot start"));
-    EXPECT_EQ(ServiceCalls(), (std::vector<std::string>{"APIManager.ChooseAPI local", "DpiSystem.SetDPI"}));
+    EXPECT_EQ(ServiceCalls(),
+              (std::vector<std::string>{"APIManager.ChooseAPI local", "DpiSystem.SetDPI"}));
     EXPECT_FALSE(BRIMDataManager::IsInit());
     // What the error message needs.
     EXPECT_TRUE(ResourceStation::IsInitialized());
