@@ -1,11 +1,15 @@
 #include "core/assets/ResourceStation.h"
 
+#include <algorithm>
+
 #include "core/assets/CatalogueAssetSource.h"
 #include "core/assets/PlaceholderArt.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/tasks/TaskCombinators.h"
+#include "engine/tasks/WorkerPool.h"
 
 struct ResourceStation::InitState {
     bool started = false;
@@ -152,6 +156,42 @@ bool ResourceStation::IsPlainName(std::string_view fileName) {
 
 namespace {
 
+engine::Task<ErasedAsset> LoadPicture(CatalogueAssetSource& source, AssetType type, std::string address) {
+    if (type == AssetType::SpriteAtlas)
+        co_return co_await source.LoadSpriteAtlasAsync(std::move(address));
+    co_return co_await source.LoadTextureAsync(std::move(address));
+}
+
+// The desktop store's pictures of a group, decoded on the worker threads: one load per worker at a
+// time, so that few decoded pictures wait for their textures at once. The results in the locations'
+// order.
+engine::Task<std::vector<ErasedAsset>> PreloadPictures(CatalogueAssetSource& source, AssetType type,
+                                                       const std::vector<AssetLocation>& locations) {
+    struct Shared {
+        std::vector<std::string> addresses;
+        std::vector<ErasedAsset> loaded;
+        size_t next = 0;
+    };
+    auto shared = std::make_shared<Shared>();
+    for (const AssetLocation& location : locations)
+        shared->addresses.push_back(location.address);
+    shared->loaded.resize(locations.size());
+    const size_t lanes = std::min(locations.size(), static_cast<size_t>(engine::WorkerPool::WorkerCount()));
+    std::vector<engine::Task<void>> running;
+    for (size_t lane = 0; lane < lanes; ++lane) {
+        running.push_back([](CatalogueAssetSource& source, AssetType type,
+                             std::shared_ptr<Shared> shared) -> engine::Task<void> {
+            // A store replaced meanwhile is gone: what it had not loaded yet loads as nothing.
+            while (shared->next < shared->addresses.size() && &ResourceStation::Source() == &source) {
+                const size_t index = shared->next++;
+                shared->loaded[index] = co_await LoadPicture(source, type, shared->addresses[index]);
+            }
+        }(source, type, shared));
+    }
+    co_await engine::WhenAll(std::move(running));
+    co_return std::move(shared->loaded);
+}
+
 void WarnRefusedName(std::string_view fileName) {
     engine::Log::Warning("ResourceStation: the asset name \"" + std::string(fileName) +
                          "\" is refused (path separators and \"..\" are not allowed)");
@@ -183,6 +223,16 @@ engine::Task<void> ResourceStation::PreloadErased(AssetType type, eBundle bundle
                                                   std::vector<AssetLocation> locations) {
     if (!IsInitialized())
         co_await Init();
+    if (auto* catalogue = dynamic_cast<CatalogueAssetSource*>(&Source());
+        catalogue != nullptr && (type == AssetType::Texture || type == AssetType::SpriteAtlas)) {
+        std::vector<ErasedAsset> loaded = co_await PreloadPictures(*catalogue, type, locations);
+        // Cached in the group's order, whichever finished first: the first of a name wins, as in order.
+        for (size_t index = 0; index < locations.size(); ++index) {
+            if (loaded[index])
+                AddToPool(type, Key(bundle, locations[index].name), std::move(loaded[index]));
+        }
+        co_return;
+    }
     for (const AssetLocation& location : locations) {
         ErasedAsset asset = LoadFromSource(type, location.address);
         if (asset)

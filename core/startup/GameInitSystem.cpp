@@ -2,8 +2,11 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <utility>
+#include <vector>
 
+#include "core/assets/CatalogueAssetSource.h"
 #include "core/assets/MaterialAsset.h"
 #include "core/assets/TemplateAsset.h"
 #include "core/assets/TextAsset.h"
@@ -32,6 +35,39 @@ std::string FormatOne(const std::string& format, const std::string& argument) {
     if (at != std::string::npos)
         text.replace(at, 3, argument);
     return text;
+}
+
+// The type a preload group is loaded as, when it is made of pictures.
+std::optional<AssetType> PictureTypeOf(eBundle bundle) {
+    switch (bundle) {
+        case eBundle::TextAsset:
+        case eBundle::MapObject:
+        case eBundle::Particle:
+        case eBundle::Material:
+            return std::nullopt;
+        case eBundle::SpriteAtlas:
+            return AssetType::SpriteAtlas;
+        default:
+            return AssetType::Texture;
+    }
+}
+
+// On the desktop store the pictures of every picture group start decoding at once, group after
+// group, on the worker threads: each group's step then finds its pictures made or on the way, and the
+// workers do not wait for the steps before it.
+void DecodePicturesAhead() {
+    auto* catalogue = dynamic_cast<CatalogueAssetSource*>(&ResourceStation::Source());
+    if (catalogue == nullptr || !ResourceStation::IsInitialized())
+        return;
+    std::vector<std::pair<AssetType, AssetLocation>> pictures;
+    for (eBundle bundle : GameInitSystem::PreloadGroups()) {
+        const std::optional<AssetType> type = PictureTypeOf(bundle);
+        if (!type)
+            continue;
+        for (AssetLocation& location : catalogue->LocationsWithLabel(BundleName(bundle)))
+            pictures.emplace_back(*type, std::move(location));
+    }
+    catalogue->DecodeAhead(std::move(pictures)).Forget();
 }
 
 }  // namespace
@@ -93,6 +129,7 @@ void GameInitSystem::RunPreload(std::function<void()> callback, TextAction infoU
 }
 
 engine::Task<void> GameInitSystem::PreloadAll(std::function<void()> callback) {
+    DecodePicturesAhead();
     for (eBundle bundle : PreloadGroups())
         co_await PreloadGroupWithRetry(bundle);
     if (InfoUpdateAction)

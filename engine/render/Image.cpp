@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/base/Log.h"
+#include "engine/render/PictureDecoder.h"
 
 namespace engine {
 
@@ -14,7 +15,9 @@ Image::Image(int width, int height, Color32 fill)
     : width_(width > 0 ? width : 0),
       height_(height > 0 ? height : 0),
       pixels_(static_cast<size_t>(width_) * height_ * 4) {
-    Fill(fill);
+    // The bytes start at zero, which is already transparent black.
+    if (fill != Color32{0, 0, 0, 0})
+        Fill(fill);
 }
 
 namespace {
@@ -40,17 +43,10 @@ std::optional<Image> FromSurface(SDL_Surface* loaded) {
 }  // namespace
 
 std::optional<Image> Image::Decode(std::span<const uint8_t> bytes) {
-    if (bytes.empty()) {
-        Log::Error("Image decode failed: no bytes");
-        return std::nullopt;
-    }
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* loaded = IMG_Load_RW(stream, 1);
-    if (loaded == nullptr) {
-        Log::Error(std::string("Image decode failed: ") + IMG_GetError());
-        return std::nullopt;
-    }
-    return FromSurface(loaded);
+    PictureDecoder::Result decoded = PictureDecoder::Decode(bytes);
+    if (!decoded.image)
+        Log::Error("Image decode failed: " + decoded.error);
+    return std::move(decoded.image);
 }
 
 std::optional<Image> Image::Load(const std::string& path) {

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/render/PngCodec.h"
+
 namespace artgen {
 
 ArtWriter::ArtWriter(std::filesystem::path root) : root_(std::move(root)) {}
@@ -32,6 +34,15 @@ bool ArtWriter::SaveJpeg(const std::filesystem::path& file, const engine::Image&
     return result == 0;
 }
 
+bool ArtWriter::SavePng(const std::filesystem::path& file, const engine::Image& image) {
+    const std::vector<uint8_t> png = engine::PngCodec::Encode(image);
+    if (png.empty())
+        return false;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    return static_cast<bool>(out);
+}
+
 bool ArtWriter::WritePicture(const std::string& relativePath, const engine::Image& image) {
     const std::filesystem::path file = root_ / relativePath;
     if (!CreateFolder(file.parent_path().lexically_relative(root_).generic_string()))
@@ -43,7 +54,7 @@ bool ArtWriter::WritePicture(const std::string& relativePath, const engine::Imag
             ++jpegFallbacks_;
     }
     if (!saved)
-        saved = image.SavePng(file.string());
+        saved = SavePng(file, image);
     if (!saved) {
         std::fprintf(stderr, "artgen: cannot write %s\n", relativePath.c_str());
         return false;

@@ -10,6 +10,7 @@ namespace artgen {
 
 // Writes the generated files below the content folder. Pictures named ".jpg" are JPEG when SDL_image
 // can write JPEG, otherwise PNG data under the ".jpg" name (the loaders tell formats apart by content).
+// PNG is written by engine::PngCodec, lossless and quick to decode at start-up.
 class ArtWriter {
 public:
     explicit ArtWriter(std::filesystem::path root);
@@ -24,6 +25,7 @@ public:
 
 private:
     bool SaveJpeg(const std::filesystem::path& file, const engine::Image& image);
+    static bool SavePng(const std::filesystem::path& file, const engine::Image& image);
 
     std::filesystem::path root_;
     std::vector<std::string> written_;

@@ -36,6 +36,8 @@ protected:
         auto lookup = ResourceStation::GetResourceLocations(bundle);
         ASSERT_TRUE(lookup.IsSucceeded()) << BundleName(bundle);
         auto load = ResourceStation::Preload<T>(bundle, lookup.Result());
+        // The pictures decode on the worker threads and become textures in a later frame.
+        ASSERT_TRUE(StepUntil([&load] { return load.IsCompleted(); })) << BundleName(bundle);
         ASSERT_TRUE(load.IsSucceeded()) << BundleName(bundle);
     }
 

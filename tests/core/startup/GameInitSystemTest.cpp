@@ -218,6 +218,32 @@ TEST_F(GameInitSystemTest, PreloadRunsTheEighteenGroupsInOrder) {
     }
 }
 
+TEST_F(GameInitSystemTest, APictureGroupsRateComesOnlyOnceEveryPictureOfItIsATexture) {
+    ResourceStation::SetSource(std::make_unique<CatalogueAssetSource>());
+    RunDataInitialize();
+    // At each rate: the pictures of the groups reported so far that are not yet textures.
+    std::vector<std::string> notYetTextures;
+    size_t reported = 0;
+    GameInitSystem::RunPreload(
+        [] {}, [](const std::string&) {},
+        [&](float) {
+            const eBundle bundle = GameInitSystem::PreloadGroups()[reported++];
+            if (bundle == eBundle::TextAsset || bundle == eBundle::MapObject || bundle == eBundle::Particle ||
+                bundle == eBundle::SpriteAtlas || bundle == eBundle::Material)
+                return;
+            for (const AssetLocation& location :
+                 ResourceStation::Source().LocationsWithLabel(BundleName(bundle))) {
+                if (!ResourceStation::PoolHasObject(AssetType::Texture,
+                                                    ResourceStation::Key(bundle, location.name)))
+                    notYetTextures.push_back(location.address);
+            }
+        });
+    ASSERT_TRUE(StepUntil([&reported] { return reported == 18; }, 3000));
+    EXPECT_TRUE(notYetTextures.empty())
+        << notYetTextures.size() << " pictures, the first " << notYetTextures.front();
+    EXPECT_GE(ResourceStation::PoolCount(AssetType::Texture), 60u);
+}
+
 TEST_F(GameInitSystemTest, AGroupThatFailsToLoadIsLoggedAndThePreloadGoesOn) {
     auto source = std::make_unique<GatedAssetSource>(std::make_unique<CatalogueAssetSource>());
     source->Open();
