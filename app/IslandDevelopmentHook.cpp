@@ -12,6 +12,7 @@
 #include "data/profile/LocalSaveDataSystem.h"
 #include "data/save/SaveDataSystem.h"
 #include "engine/base/Log.h"
+#include "engine/core/Clipboard.h"
 #include "island/base/api/IslandGameAPI.h"
 #include "island/base/work/IslandRecords.h"
 #include "island/map/MainGameSystem.h"
@@ -40,6 +41,7 @@
 #include "story/dialogue/PopupUI_Dialogue.h"
 #include "story/scheduler/DialogueManagerBase.h"
 #include "ui/app/AppStateManager.h"
+#include "ui/popup/PopupUIBase.h"
 #include "ui/popups/PopupUI_Message.h"
 #include "ui/station/UIStation.h"
 #include "widgets/popups/PopupUI_RewardMissionFinish.h"
@@ -353,6 +355,16 @@ bool IslandDevelopmentHook::Holds(std::string_view line) {
         return ShownDialogue() == nullptr;
     if (words.size() == 2 && words[0] == "island" && words[1] == "signed-out")
         return !CoreServices::AccountManager().AuthUser();
+    if (words.size() == 3 && words[0] == "island" && words[1] == "popup-closed") {
+        UIStation* station = UIStation::ExistingInstance();
+        PopupUIBase* popup = station != nullptr ? station->FindPopup(words[2]) : nullptr;
+        return popup == nullptr || !popup->IsShow();
+    }
+    if (words.size() == 2 && words[0] == "island" && words[1] == "clipboard-id") {
+        const std::string& saved = SaveDataSystem::Instance().Get_SID();
+        const std::string id = saved.empty() ? LocalSaveDataSystem::AccountID() : saved;
+        return !id.empty() && engine::Clipboard::Text() == id;
+    }
     if (words.size() == 2 && words[0] == "island" && words[1] == "message-closed") {
         UIStation* station = UIStation::ExistingInstance();
         PopupUI_Message* message = station != nullptr ? station->FindPopup<PopupUI_Message>() : nullptr;

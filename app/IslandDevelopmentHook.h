@@ -46,7 +46,10 @@ namespace brim {
 //   island points <map> <n>                     the island holds at least n mission points
 //   island reward-closed                        no work-finish reward popup is shown
 //   island message-closed                       no message popup is shown
+//   island popup-closed <popup>                 no popup of that name is shown
 //   island signed-out                           nobody is signed in (an account deleted or signed out)
+//   island clipboard-id                         the device's clipboard holds the player id the account
+//                                               page shows (the save's, else the account's)
 //   island dialogue <id>                        the dialogue popup shows that dialogue and takes input
 //   island dialogue-closed                      no dialogue popup is on screen
 //   island step <map> <n>                       the island's main-story step is n

@@ -4,6 +4,7 @@
 
 #include "account/login/AppleSignInBase.h"
 #include "core/services/CoreServices.h"
+#include "data/profile/services/DesktopNetworkReachability.h"
 #include "data/profile/services/ProfileServices.h"
 #include "data/remote/OfflineHttpClient.h"
 #include "engine/base/FrameHooks.h"
@@ -73,7 +74,8 @@ engine::Task<void> LoginManager::AppleLoginCallBack(bool success) {
 
 engine::Task<void> LoginManager::CheckInternetConnection(std::function<void(bool)> action) {
     Connectivity& connectivity = TheConnectivity();
-    if (!ProfileServices::Network().IsReachable()) {
+    if (!ProfileServices::Network().DeviceReportsReachable()) {
+        DesktopNetworkReachability::RecordCheck(false);
         if (action)
             action(false);
         co_return;
@@ -87,6 +89,8 @@ engine::Task<void> LoginManager::CheckInternetConnection(std::function<void(bool
     engine::Task<HttpResponse> request = http->Get(connectivity.url, limits);
     const HttpResponse response = co_await std::move(request);
     const bool online = response.IsSuccessStatus();
+    // The desktop's reachability is this answer.
+    DesktopNetworkReachability::RecordCheck(online);
     if (!online)
         engine::Log::Message(
             "LoginManager: offline (" +

@@ -4,21 +4,9 @@
 
 #include "account/page/AccountPageServices.h"
 #include "core/services/ServiceSlot.h"
-#include "core/services/ServiceSlots.h"
 #include "engine/base/Log.h"
+#include "engine/core/Clipboard.h"
 #include "ui/services/UiServices.h"
-
-namespace {
-
-struct Clipboard {
-    std::string text;
-};
-
-std::string& ClipboardHeld() {
-    return ResettableSlots<Clipboard>().text;
-}
-
-}  // namespace
 
 engine::Task<int> DesktopAccountPageServices::ChoosePlayerHead(int currentHeadId) {
     AccountPageServices::PlayerHeadPicker picker = AccountPageServices::Picker();
@@ -38,11 +26,11 @@ void DesktopAccountPageServices::ShowAchievementsUI() {
     ServiceSlotBase::FailUnfilled("AccountPageServices.Current (ShowAchievementsUI)");
 }
 
-void DesktopAccountPageServices::SetClipboardText(const std::string& text) {
-    ClipboardHeld() = text;
+bool DesktopAccountPageServices::SetClipboardText(const std::string& text) {
+    if (!engine::Clipboard::SetText(text)) {
+        engine::Log::Warning("AccountPage: the clipboard did not take the player id");
+        return false;
+    }
     engine::Log::Message("AccountPage: the player id is on the clipboard");
-}
-
-std::string DesktopAccountPageServices::ClipboardText() {
-    return ClipboardHeld();
+    return true;
 }

@@ -5,8 +5,8 @@
 #include "account/page/IAccountPageServices.h"
 
 // The account page's services on the desktop: the avatar picker registered with AccountPageServices,
-// the avatar changed through the player-profile manager, and the copied text held in memory (there is
-// no system clipboard). The platform's leaderboard and achievement screens are the missions'
+// the avatar changed through the player-profile manager, and the copied text put on the device's
+// clipboard through the engine. The platform's leaderboard and achievement screens are the missions'
 // (MissionAccountPageServices, registered over these): reached here, they stop the program.
 class DesktopAccountPageServices final : public IAccountPageServices {
 public:
@@ -14,8 +14,5 @@ public:
     engine::Task<ServerAPIResult> SetPlayerHead(int headId, bool isRepeatApi) override;
     void ShowLeaderboardUI() override;
     void ShowAchievementsUI() override;
-    void SetClipboardText(const std::string& text) override;
-
-    // What the clipboard holds; an engine reset empties it.
-    static std::string ClipboardText();
+    bool SetClipboardText(const std::string& text) override;
 };

@@ -17,5 +17,6 @@ public:
     virtual engine::Task<ServerAPIResult> SetPlayerHead(int headId, bool isRepeatApi) = 0;
     virtual void ShowLeaderboardUI() = 0;
     virtual void ShowAchievementsUI() = 0;
-    virtual void SetClipboardText(const std::string& text) = 0;
+    // Puts the text on the device's clipboard; false when it did not take it.
+    virtual bool SetClipboardText(const std::string& text) = 0;
 };

@@ -161,13 +161,17 @@ void PagePlayerAccount::ShowPlayerID() {
 
 void PagePlayerAccount::ClickCopyPlayerID() {
     SoundManager::Instance().PlaySound(eSound::SE_Click1);
-    // The id is copied and said so; without one, the page tells how to get one.
+    // The id is copied and said so (or that the clipboard did not take it); without one, the page tells
+    // how to get one.
     const std::string id = PlayerID();
     if (id.empty()) {
         MessageManager::NoticeMessage(LocalizationTable::Account, "NoPlayerID", {});
         return;
     }
-    AccountPageServices::Current().SetClipboardText(id);
+    if (!AccountPageServices::Current().SetClipboardText(id)) {
+        MessageManager::NoticeMessage(LocalizationTable::Account, "CopyFailed", {});
+        return;
+    }
     MessageManager::NoticeMessage(LocalizationTable::Account, "CopiedID", {id}, {});
 }
 

@@ -12,6 +12,7 @@
 #include "engine/base/Platform.h"
 #include "engine/base/Time.h"
 #include "engine/core/BackendFactory.h"
+#include "engine/core/Clipboard.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/ui/TextInput.h"
@@ -31,6 +32,27 @@ std::string SdlError() {
 bool DisplayLess() {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver != nullptr && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+}
+
+// SDL's clipboard, the desktop's.
+Clipboard::Device SdlClipboard() {
+    Clipboard::Device device;
+    device.set = [](const std::string& text) {
+        if (SDL_SetClipboardText(text.c_str()) != 0) {
+            Log::Warning("SdlBackend: the clipboard did not take the text: " + SdlError());
+            return false;
+        }
+        return true;
+    };
+    device.get = [] {
+        char* held = SDL_GetClipboardText();
+        if (held == nullptr)
+            return std::string();
+        std::string text(held);
+        SDL_free(held);
+        return text;
+    };
+    return device;
 }
 
 }  // namespace
@@ -66,6 +88,7 @@ bool SdlBackend::Start() {
     started_ = true;
     ReadScreenSize();
     SceneRenderer::Install(*device_);
+    Clipboard::InstallDevice(SdlClipboard());
     if (options_.openAudio)
         OpenAudio();
     counterFrequency_ = SDL_GetPerformanceFrequency();
@@ -130,6 +153,7 @@ void SdlBackend::Stop() {
     if (!started_)
         return;
     started_ = false;
+    Clipboard::RemoveDevice();
     if (SceneRenderer::Device() == device_.get())
         SceneRenderer::Uninstall();
     // The SDL output cannot outlive SDL's audio; a mixer still running keeps the headless device.

@@ -22,7 +22,7 @@ public:
     }
     void ShowLeaderboardUI() override { social_->ShowLeaderboardUI(); }
     void ShowAchievementsUI() override { social_->ShowAchievementsUI(); }
-    void SetClipboardText(const std::string& text) override { others_->SetClipboardText(text); }
+    bool SetClipboardText(const std::string& text) override { return others_->SetClipboardText(text); }
 
 private:
     std::shared_ptr<IAccountPageServices> others_;

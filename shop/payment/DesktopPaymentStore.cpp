@@ -1,30 +1,7 @@
 #include "shop/payment/DesktopPaymentStore.h"
 
-#include <utility>
-
-#include "core/localization/LocalizationManager.h"
-#include "data/tables/manager/TableManager.h"
 #include "data/tables/shop/ShopRowCheck.h"
 #include "engine/base/Log.h"
-#include "ui/popups/PopupUI_OptionsWindow.h"
-#include "ui/station/UIStation.h"
-#include "widgets/screen/ElementIAP_ButtonBuy.h"
-
-namespace {
-
-std::string CurrencyName(int pay) {
-    const ItemData* item = TableManager::ItemTable.GetData(ElementIAP_ButtonBuy::CurrencyItem(pay));
-    return item != nullptr ? LocalizationManager::GetTranslation(LocalizationTable::Item, item->Localname)
-                           : std::string();
-}
-
-}  // namespace
-
-std::string DesktopPaymentStore::Question(const PaymentRequest& request) {
-    return LocalizationManager::GetTranslation(
-        LocalizationTable::IAP, "StoreConfirm",
-        {std::to_string(request.price), CurrencyName(request.pay), request.productName});
-}
 
 engine::Task<PaymentOutcome> DesktopPaymentStore::Confirm(PaymentRequest request) {
     requests_.push_back(request);
@@ -35,7 +12,7 @@ engine::Task<PaymentOutcome> DesktopPaymentStore::Confirm(PaymentRequest request
     }
     switch (mode_) {
         case Mode::Confirm:
-            co_return PaymentOutcome::Confirmed;
+            break;
         case Mode::Cancel:
             co_return PaymentOutcome::Cancelled;
         case Mode::Fail:
@@ -47,26 +24,8 @@ engine::Task<PaymentOutcome> DesktopPaymentStore::Confirm(PaymentRequest request
             held_.push_back(answer);
             co_return co_await answer.Task();
         }
-        case Mode::Ask:
-            break;
     }
-    engine::Task<PaymentOutcome> asked = Ask(std::move(request));
-    co_return co_await std::move(asked);
-}
-
-engine::Task<PaymentOutcome> DesktopPaymentStore::Ask(PaymentRequest request) {
-    UIStation* station = UIStation::ExistingInstance();
-    if (station == nullptr) {
-        engine::Log::Warning("DesktopPaymentStore: no screen to ask on; " + request.productID +
-                             " is declined");
-        co_return PaymentOutcome::Cancelled;
-    }
-    PopupUI_OptionsWindow* window = co_await station->CallPopup<PopupUI_OptionsWindow>();
-    engine::TaskCompletionSource<int> answered;
-    window->Show(LocalizationManager::GetTranslation(LocalizationTable::IAP, "StoreTitle"), Question(request),
-                 [answered](int32_t result) mutable { answered.SetResult(static_cast<int>(result)); });
-    const int choice = co_await answered.Task();
-    co_return choice == 1 ? PaymentOutcome::Confirmed : PaymentOutcome::Cancelled;
+    co_return PaymentOutcome::Confirmed;
 }
 
 bool DesktopPaymentStore::Release(PaymentOutcome outcome) {

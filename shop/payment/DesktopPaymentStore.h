@@ -6,16 +6,16 @@
 #include "engine/tasks/TaskCompletionSource.h"
 #include "shop/payment/IPaymentStore.h"
 
-// The store of this desktop, a stand-in: it asks the player with the choice popup ("Pay <price>
-// <currency> for <product>?"), or, told so (tests and development runs), answers by itself:
-// confirms, declines, refuses, holds the payment pending, or keeps the request waiting until
-// Release. A real-money product is never sold here: it is refused without a question and nothing is
-// charged. Main thread only.
+// The store of this desktop, a stand-in. A purchase in the game's own currencies (gems, music coins,
+// money, moonstones) goes through at once, as on the phones: there is no question. A real-money product
+// is never sold here: it is refused and nothing is charged. Told so (tests and development runs), it
+// answers the game's currencies by itself instead: declines, refuses, holds the payment pending, or
+// keeps the request waiting until Release. Main thread only.
 class DesktopPaymentStore final : public IPaymentStore {
 public:
-    enum class Mode { Ask, Confirm, Cancel, Fail, Pending, Hold };
+    enum class Mode { Confirm, Cancel, Fail, Pending, Hold };
 
-    explicit DesktopPaymentStore(Mode mode = Mode::Ask) : mode_(mode) {}
+    explicit DesktopPaymentStore(Mode mode = Mode::Confirm) : mode_(mode) {}
 
     engine::Task<PaymentOutcome> Confirm(PaymentRequest request) override;
 
@@ -27,12 +27,7 @@ public:
     const std::vector<PaymentRequest>& Requests() const { return requests_; }
     size_t Held() const { return held_.size(); }
 
-    // The question the popup asks.
-    static std::string Question(const PaymentRequest& request);
-
 private:
-    engine::Task<PaymentOutcome> Ask(PaymentRequest request);
-
     Mode mode_;
     std::vector<PaymentRequest> requests_;
     std::vector<engine::TaskCompletionSource<PaymentOutcome>> held_;

@@ -17,7 +17,7 @@ struct PaymentRequest {
 // unconfirmed. Only a confirmed payment is charged.
 enum class PaymentOutcome { Confirmed, Cancelled, Failed, Pending };
 
-// The platform's store, which takes the player's consent to a payment before the shop charges it.
+// The platform's store, which answers for a payment before the shop charges it.
 // Every purchase of both modes asks it once the balance covers the price (the repeat of a timed-out
 // purchase does not ask again). Registered in ShopServices; this desktop has no store, so its form is
 // DesktopPaymentStore.

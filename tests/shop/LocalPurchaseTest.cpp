@@ -16,6 +16,7 @@
 #include "shop/rules/ShopGrants.h"
 #include "tests/shop/ShopFixture.h"
 #include "ui/popups/PopupUI_Message.h"
+#include "ui/popups/PopupUI_OptionsWindow.h"
 #include "widgets/popups/PopupUI_Reward.h"
 #include "widgets/popups/PopupUI_RewardCharacter.h"
 #include "widgets/popups/PopupUI_RewardSong.h"
@@ -361,9 +362,51 @@ TEST_F(LocalPurchaseTest, TheStoresAnswersCancelRefuseOrHoldAndOnlyAConfirmation
             EXPECT_EQ(Snapshot(), before);
         EXPECT_FALSE(Waiting());
     }
-    // The question names the price and the product.
+    // The store is told the price, the pay kind and the product as the player reads it.
     ASSERT_FALSE(store->Requests().empty());
-    EXPECT_EQ(DesktopPaymentStore::Question(store->Requests().back()), "Pay 120 Gem for Tidewater Pack?");
+    const PaymentRequest& asked = store->Requests().back();
+    EXPECT_EQ(asked.productID, "SongPack1");
+    EXPECT_EQ(asked.productName, "Tidewater Pack");
+    EXPECT_EQ(asked.pay, 1);
+    EXPECT_EQ(asked.price, 120);
+}
+
+// The desktop's store as the game registers it: a purchase in gems, music coins or money goes through
+// at once with no question on the screen; a real-money product is refused and charges nothing.
+TEST_F(LocalPurchaseTest, TheDesktopsStoreAsksNothingForTheGamesCurrenciesAndSellsNoRealMoney) {
+    store = std::make_shared<DesktopPaymentStore>();
+    ShopServices::SetPaymentStore(store);
+    struct Case {
+        ShopProductKind kind;
+        std::string product;
+        int item;
+        int price;
+    };
+    const Case cases[] = {{ShopProductKind::SongPack, "SongPack1", ItemManager::FreeGem, 120},
+                          {ShopProductKind::SongPack, "SongPack3", ItemManager::MusicCoin, 250},
+                          {ShopProductKind::GiftPack, "gift_explorer", ItemManager::MoneyID, 8000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.product);
+        Save().Replace(SaveData{});
+        Wallet(100000, 1000, 0, 1000, 10);
+        const int before = Count(c.item);
+        engine::Task<ServerAPIResult> buying = Buy(*local, c.kind, c.product, false);
+        StepSeconds(0.3);
+        EXPECT_FALSE(PopupOpen<PopupUI_OptionsWindow>()) << "no question";
+        const ServerAPIResult result = Finish(std::move(buying));
+        EXPECT_TRUE(result.IsSuccess) << result.FailCode << " " << result.FailMessage;
+        EXPECT_EQ(Count(c.item), before - c.price);
+        station->HideAllPopup_NoCallBack();
+        StepSeconds(0.3);
+    }
+    for (int pay : {1, 2, 3, 4, 0, 5}) {
+        SCOPED_TRACE(pay);
+        engine::Task<PaymentOutcome> answer = store->Confirm(PaymentRequest{"product", "Product", pay, 10});
+        StepSeconds(0.1);
+        ASSERT_TRUE(answer.IsCompleted());
+        EXPECT_EQ(answer.Result(), pay >= 1 && pay <= 4 ? PaymentOutcome::Confirmed : PaymentOutcome::Failed);
+        EXPECT_FALSE(PopupOpen<PopupUI_OptionsWindow>());
+    }
 }
 
 TEST_F(LocalPurchaseTest, TheDevicesRepeatsAndResendHaveNothingToDo) {

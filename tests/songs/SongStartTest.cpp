@@ -8,6 +8,8 @@
 #include "core/settings/PreferenceKeys.h"
 #include "core/settings/PreferenceSystem.h"
 #include "data/profile/LocalSaveDataSystem.h"
+#include "data/profile/services/DesktopNetworkReachability.h"
+#include "data/profile/services/ProfileServices.h"
 #include "data/save/SaveDataSystem.h"
 #include "data/save/getters/PlayerInfoManager_Getter_Client.h"
 #include "engine/tasks/TaskCombinators.h"
@@ -16,6 +18,7 @@
 #include "rhythm/MGSysteam.h"
 #include "songs/ISongOwnership.h"
 #include "songs/SongData.h"
+#include "songs/SongResults.h"
 #include "songs/SongStart.h"
 #include "tests/net/support/FakeAccounts.h"
 #include "tests/net/support/NetFixture.h"
@@ -102,6 +105,22 @@ TEST_F(SongStartTest, WhatAStartPressDoes) {
         EXPECT_EQ(SongStart::ClickStart(*SongLib::Find(c.song), c.difficulty), c.decision);
     }
     EXPECT_EQ(SongStart::MissingMusicCoin(*SongLib::Find(1), 2), 1);
+}
+
+// On the desktop the reachability is the connectivity check's answer: after a failed check a locked chart
+// tells that there is no network and a result is neither uploaded nor paid.
+TEST_F(SongStartTest, AfterAFailedConnectivityCheckALockedChartSaysThereIsNoNetwork) {
+    ProfileServices::SetNetwork(std::make_shared<DesktopNetworkReachability>());
+    chooser->accounts.user = std::make_shared<net_test::FakeUser>("player-a", "token");
+    Hold(0, SaveDataSystem::MusicCoinID, 500);
+    PreferenceSystem::SetPlayTutorialGame(true);
+    EXPECT_EQ(SongStart::ClickStart(*SongLib::Find(1), 2), Decision::BuyChart);
+    EXPECT_TRUE(SongResults::IsOnlineAndSignedIn());
+    DesktopNetworkReachability::RecordCheck(false);
+    EXPECT_EQ(SongStart::ClickStart(*SongLib::Find(1), 2), Decision::NotConnected);
+    EXPECT_FALSE(SongResults::IsOnlineAndSignedIn());
+    DesktopNetworkReachability::RecordCheck(true);
+    EXPECT_EQ(SongStart::ClickStart(*SongLib::Find(1), 2), Decision::BuyChart);
 }
 
 TEST_F(SongStartTest, AStartStoresTheChoiceAndTheReasonOfThePlay) {

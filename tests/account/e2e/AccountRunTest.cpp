@@ -116,4 +116,19 @@ TEST_F(AccountRunTest,
     ExpectSecretsKept("sign-out", false);
 }
 
+// A registered player's Copy on the account page puts the player id on the device's clipboard (the
+// script waits until the clipboard holds the id the page shows) and says so, photographed.
+TEST_F(AccountRunTest, TheAccountPagesCopyPutsThePlayerIdOnTheClipboard) {
+    ASSERT_EQ(Run("register", BRIM_REGISTER_SCRIPT), 0) << Log("register");
+    const std::string user = UserIdIn(Log("register"));
+    ASSERT_EQ(user.size(), 28u) << Log("register");
+    std::string script = Slurp(BRIM_COPY_ID_SCRIPT);
+    const std::string picture = "copied_player_id.png";
+    script.replace(script.rfind(picture), picture.size(), (folder / picture).string());
+    ASSERT_TRUE(engine::TextFile::WriteText(folder / "copy.script", script));
+    ASSERT_EQ(Run("copy", (folder / "copy.script").string()), 0) << Log("copy");
+    EXPECT_NE(Log("copy").find("AccountPage: the player id is on the clipboard"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(folder / picture));
+}
+
 }  // namespace

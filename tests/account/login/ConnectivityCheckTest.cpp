@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "account/login/LoginManager.h"
+#include "data/profile/services/DesktopNetworkReachability.h"
 #include "data/profile/services/ProfileServices.h"
 #include "data/remote/DesktopHttpClient.h"
+#include "data/remote/OfflineHttpClient.h"
 #include "tests/account/support/AccountFixture.h"
 #include "tests/engine/net/LoopbackHttpServer.h"
 #include "tests/net/support/NetFixture.h"
@@ -96,6 +98,21 @@ TEST_F(ConnectivityCheckTest, APageThatNeverAnswersIsOfflineOnceTheTimeLimitPass
         [](const std::string&) { return net_test::LoopbackHttpServer::Hang(); });
     LoginManager::Configure(std::make_shared<DesktopHttpClient>(), server.Url("/hang"), 0.5);
     EXPECT_EQ(Check(), false);
+}
+
+// The desktop's reachability is the latest check's answer (reachable before any): a failed check makes
+// the screens that ask see no network, and a later check still runs and can bring it back.
+TEST_F(ConnectivityCheckTest, TheDesktopsReachabilityIsTheLatestChecksAnswer) {
+    ProfileServices::SetNetwork(std::make_shared<DesktopNetworkReachability>());
+    EXPECT_TRUE(ProfileServices::Network().IsReachable()) << "before any check";
+    LoginManager::Configure(std::make_shared<OfflineHttpClient>(), "https://connect.example/204");
+    EXPECT_EQ(Check(), false);
+    EXPECT_FALSE(ProfileServices::Network().IsReachable());
+    auto http = std::make_shared<RecordingHttp>();
+    LoginManager::Configure(http, "https://connect.example/204");
+    EXPECT_EQ(Check(), true);
+    EXPECT_EQ(http->urls.size(), 1u) << "the check ran although the last one failed";
+    EXPECT_TRUE(ProfileServices::Network().IsReachable());
 }
 
 }  // namespace

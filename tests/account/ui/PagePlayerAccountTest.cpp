@@ -9,14 +9,16 @@
 
 #include "account/AccountSetting.h"
 #include "account/page/AccountPageServices.h"
+#include "account/page/DesktopAccountPageServices.h"
 #include "account/page/MainUI_Account.h"
 #include "account/ui/PopupUI_AccountDelete.h"
 #include "account/ui/PopupUI_AccountEmailBind.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/settings/PreferenceSystem.h"
-#include "data/save/SaveDataSystem.h"
 #include "data/profile/LocalSaveDataSystem.h"
+#include "data/save/SaveDataSystem.h"
 #include "engine/base/Platform.h"
+#include "engine/core/Clipboard.h"
 #include "engine/render/Sprite.h"
 #include "tests/account/support/AccountFixture.h"
 #include "ui/popups/PopupUI_Message.h"
@@ -39,7 +41,10 @@ public:
     }
     void ShowLeaderboardUI() override { ++leaderboards; }
     void ShowAchievementsUI() override { ++achievements; }
-    void SetClipboardText(const std::string& text) override { clipboard = text; }
+    bool SetClipboardText(const std::string& text) override {
+        clipboard = text;
+        return true;
+    }
 
     int choice = -1;
     ServerAPIResult result = ServerAPIResult::Success();
@@ -271,6 +276,41 @@ TEST_F(PagePlayerAccountTest, CopyTellsWhatItCopiedOrThatThereIsNoIdYet) {
         screen->Hide();
         StepSeconds(0.8);
     }
+}
+
+// With the desktop's services the id goes onto the device's clipboard (the headless backend's here),
+// and the page says it was copied only when the clipboard took it.
+TEST_F(PagePlayerAccountTest, CopyPutsTheIdOnTheDevicesClipboardAndSaysSoOnlyWhenItTook) {
+    AccountPageServices::Set(std::make_shared<DesktopAccountPageServices>());
+    struct Case {
+        bool refuses;
+        std::string held;
+        std::string told;
+    };
+    const Case cases[] = {
+        {false, "user-1", "Player ID user-1 copied."},
+        {true, "", "The player ID could not be copied."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.told);
+        engine::Clipboard::RemoveDevice();
+        ASSERT_TRUE(engine::Clipboard::SetText(""));
+        if (c.refuses)
+            engine::Clipboard::InstallDevice(
+                {[](const std::string&) { return false; }, [] { return std::string(); }});
+        MainUI_Account* screen = OpenScreen();
+        Page(screen).ButtonCopyPlayerID->Press();
+        StepSeconds(0.4);
+        EXPECT_EQ(engine::Clipboard::Text(), c.held);
+        auto* message = Station().FindPopup<PopupUI_Message>();
+        ASSERT_NE(message, nullptr);
+        EXPECT_TRUE(message->IsShowOrWait());
+        EXPECT_EQ(message->TextContent->GetText(), c.told);
+        message->Hide();
+        screen->Hide();
+        StepSeconds(0.8);
+    }
+    engine::Clipboard::RemoveDevice();
 }
 
 }  // namespace

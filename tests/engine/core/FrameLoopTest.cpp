@@ -3,10 +3,12 @@
 
 #include "Recorder.h"
 #include "engine/base/FrameHooks.h"
+#include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
 #include "engine/base/Platform.h"
 #include "engine/base/Time.h"
 #include "engine/core/BackendFactory.h"
+#include "engine/core/Clipboard.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessBackend.h"
 #include "engine/testing/HeadlessFixture.h"
@@ -143,6 +145,27 @@ TEST_F(FrameLoop, BackendFactoryKnowsHeadlessAndRegisteredBackends) {
     auto made = BackendFactory::Create("test-window");
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->NextFrameDelta(), 0.5);
+}
+
+// Without a window the clipboard is the engine's own; a backend's replaces it; with no engine nothing is
+// copied.
+TEST_F(FrameLoop, TheClipboardHoldsWhatWasCopiedUnlessTheDeviceRefuses) {
+    EXPECT_EQ(Clipboard::Text(), "");
+    EXPECT_TRUE(Clipboard::SetText("user-7"));
+    EXPECT_EQ(Clipboard::Text(), "user-7");
+    Clipboard::InstallDevice(
+        {[](const std::string&) { return false; }, [] { return std::string("theirs"); }});
+    EXPECT_FALSE(Clipboard::SetText("user-8"));
+    EXPECT_EQ(Clipboard::Text(), "theirs");
+    Clipboard::RemoveDevice();
+    EXPECT_EQ(Clipboard::Text(), "user-7") << "the engine's own again";
+}
+
+TEST(ClipboardWithoutEngine, CopiesNothing) {
+    LogCapture log;
+    EXPECT_FALSE(Clipboard::SetText("user-7"));
+    EXPECT_EQ(Clipboard::Text(), "");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "no engine runs"));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/base/Platform.h"
 #include "engine/base/Time.h"
 #include "engine/core/BackendFactory.h"
+#include "engine/core/Clipboard.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -267,6 +268,19 @@ TEST_F(SdlBackendTest, NoAudioDeviceKeepsTheHeadlessOutput) {
     EXPECT_EQ(AudioEngine::Instance().Device().Name(), "headless");
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "SdlBackend: no audio output opened"));
     engine.RunFrame();
+}
+
+// The engine's clipboard in a window is SDL's: what is copied there is what SDL's clipboard holds.
+TEST_F(SdlBackendTest, TheClipboardIsSdls) {
+    Start();
+    ASSERT_TRUE(engine.Running());
+    ASSERT_TRUE(Clipboard::SetText("player-42"));
+    char* held = SDL_GetClipboardText();
+    ASSERT_NE(held, nullptr);
+    EXPECT_STREQ(held, "player-42");
+    SDL_free(held);
+    ASSERT_EQ(SDL_SetClipboardText("from elsewhere"), 0);
+    EXPECT_EQ(Clipboard::Text(), "from elsewhere");
 }
 
 }  // namespace

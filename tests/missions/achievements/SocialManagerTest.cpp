@@ -11,6 +11,7 @@
 #include "account/page/DesktopAccountPageServices.h"
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
+#include "engine/core/Clipboard.h"
 #include "missions/achievements/SocialManager.h"
 #include "missions/achievements/SocialPlatform_Desktop.h"
 #include "missions/services/MissionAccountPageServices.h"
@@ -123,8 +124,8 @@ TEST_F(SocialManagerTest, TheAccountPageOpensThePlatformsScreensAndLeavesTheRest
     page.ShowLeaderboardUI();
     page.ShowAchievementsUI();
     EXPECT_EQ(platform->reports, (std::vector<std::string>{"Leaderboards", "Achievements"}));
-    page.SetClipboardText("user-7");
-    EXPECT_EQ(DesktopAccountPageServices::ClipboardText(), "user-7");
+    EXPECT_TRUE(page.SetClipboardText("user-7"));
+    EXPECT_EQ(engine::Clipboard::Text(), "user-7") << "on the device's clipboard";
 
     SocialPlatform_Desktop desktop;
     EXPECT_FALSE(desktop.ShowLeaderboardUI()) << "no platform screen: the player is told instead";

@@ -1,9 +1,8 @@
 // The game run as a program in each mode: a first start registers an account and reaches the lobby;
 // gems are then put in the player's save (the device's in local mode, the server's in server mode); a
-// later start goes from the lobby to the shop and buys the first song pack with the store stand-in, and
-// the song it unlocks starts a play from the song selection. Another later start cancels the store's
-// question instead, and the save stays as it was; one short of music coins meets the item-shortage
-// popup alone.
+// later start goes from the lobby to the shop and buys the first song pack, at once and with no question
+// (photographed), and the song it unlocks starts a play from the song selection; one short of music
+// coins meets the item-shortage popup alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -119,6 +118,16 @@ protected:
         return user;
     }
 
+    // The purchase script with its photograph in this test's folder.
+    std::string BuyScript() {
+        std::string script = Slurp(BRIM_BUY_SCRIPT);
+        script.replace(script.rfind(kBoughtPicture), std::string(kBoughtPicture).size(),
+                       (folder / kBoughtPicture).string());
+        EXPECT_TRUE(engine::TextFile::WriteText(folder / "buy.script", script));
+        return (folder / "buy.script").string();
+    }
+    static constexpr const char* kBoughtPicture = "bought_at_once.png";
+
     static bool Holds(const std::vector<int>& songs, int song) {
         return std::find(songs.begin(), songs.end(), song) != songs.end();
     }
@@ -129,7 +138,8 @@ TEST_F(ShopRunTest, LocalModeABoughtSongPacksSongPlaysFromTheSongSelection) {
     SeedDeviceGems();
     ASSERT_FALSE(Holds(DeviceSongs(DeviceSave()), 4));
 
-    ASSERT_EQ(RunLocal("buy", BRIM_BUY_SCRIPT), 0) << Log("buy");
+    ASSERT_EQ(RunLocal("buy", BuyScript()), 0) << Log("buy");
+    EXPECT_TRUE(std::filesystem::exists(folder / kBoughtPicture));
     const std::string log = Log("buy");
     EXPECT_NE(log.find("ChangeSong1:Kite over Reef"), std::string::npos) << "song 4 was chosen";
     const nlohmann::json save = DeviceSave();
@@ -138,26 +148,12 @@ TEST_F(ShopRunTest, LocalModeABoughtSongPacksSongPlaysFromTheSongSelection) {
     EXPECT_TRUE(Holds(DeviceSongs(save), 5));
 }
 
-TEST_F(ShopRunTest, LocalModeACancelledPurchaseChangesNothing) {
-    ASSERT_EQ(RunLocal("first-run", BRIM_REGISTER_SCRIPT), 0) << Log("first-run");
-    SeedDeviceGems();
-    const nlohmann::json before = Holdings(DeviceSave());
-
-    ASSERT_EQ(RunLocal("cancel", BRIM_CANCEL_SCRIPT), 0) << Log("cancel");
-    const std::string log = Log("cancel");
-    EXPECT_NE(log.find("ChangeSong1:Kite over Reef"), std::string::npos) << "song 4 was chosen";
-    EXPECT_NE(log.find("Purchase Cancelled"), std::string::npos) << log;
-    EXPECT_EQ(log.find("LoadPatternOK"), std::string::npos) << "no play started";
-    const nlohmann::json after = Holdings(DeviceSave());
-    EXPECT_EQ(after, before);
-    EXPECT_EQ(DeviceGems(DeviceSave()), kGems);
-}
-
 TEST_F(ShopRunTest, ServerModeABoughtSongPacksSongPlaysFromTheSongSelection) {
     const std::string user = RegisterOnServer();
     ASSERT_FALSE(user.empty());
     StartServer("server-2.log");
-    ASSERT_EQ(RunGame("buy", BRIM_BUY_SCRIPT), 0) << Log("buy");
+    ASSERT_EQ(RunGame("buy", BuyScript()), 0) << Log("buy");
+    EXPECT_TRUE(std::filesystem::exists(folder / kBoughtPicture));
     EXPECT_EQ(server->Stop(), 0);
     EXPECT_NE(Log("buy").find("ChangeSong1:Kite over Reef"), std::string::npos) << "song 4 was chosen";
 
@@ -168,26 +164,6 @@ TEST_F(ShopRunTest, ServerModeABoughtSongPacksSongPlaysFromTheSongSelection) {
     EXPECT_TRUE(Holds(ServerSongs(state), 5));
     ASSERT_EQ(Transactions(state), 1u);
     EXPECT_TRUE((*state.Transactions)[0].value_or("").starts_with("SongPack1_"));
-}
-
-TEST_F(ShopRunTest, ServerModeACancelledPurchaseChangesNothing) {
-    const std::string user = RegisterOnServer();
-    ASSERT_FALSE(user.empty());
-    const DevUserState before = ServerState(user);
-    StartServer("server-2.log");
-    ASSERT_EQ(RunGame("cancel", BRIM_CANCEL_SCRIPT), 0) << Log("cancel");
-    EXPECT_EQ(server->Stop(), 0);
-    EXPECT_NE(Log("cancel").find("Purchase Cancelled"), std::string::npos) << Log("cancel");
-    EXPECT_NE(Log("cancel").find("ChangeSong1:Kite over Reef"), std::string::npos) << "song 4 was chosen";
-    EXPECT_EQ(Log("cancel").find("LoadPatternOK"), std::string::npos) << "no play started";
-
-    const DevUserState after = ServerState(user);
-    EXPECT_EQ(ServerGems(after), kGems);
-    EXPECT_FALSE(Holds(ServerSongs(after), 4));
-    EXPECT_EQ(Transactions(after), 0u);
-    ASSERT_TRUE(before.Save && after.Save);
-    EXPECT_EQ(after.Save->ItemValueStateDatas, before.Save->ItemValueStateDatas);
-    EXPECT_EQ(after.Save->PlayerInfoData, before.Save->PlayerInfoData);
 }
 
 // Server mode, short of music coins: the single's price button opens the item-shortage popup alone,

@@ -5,9 +5,11 @@
 // device signs in to the same account and pulls that record.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <span>
@@ -156,6 +158,36 @@ TEST_F(SongRecordRunTest, APlayedSongsRecordReachesTheServerAndAnotherDevicePull
     ASSERT_TRUE(pulled.is_object()) << "the new device keeps the pulled records";
     EXPECT_EQ(pulled["songRecordDatas"]["1"]["Score"][0], played.score);
     EXPECT_EQ(pulled["songRecordDatas"]["1"]["PlayTag"][0], song["PlayTag"][0]);
+}
+
+// Server mode with the network gone once the start-up signed the account in: the title's connectivity
+// check fails, so the game reads as offline. A locked chart's start says there is no network, photographed,
+// and nothing reaches the server.
+TEST_F(SongRecordRunTest, OfflineALockedChartsStartSaysThereIsNoNetworkAndNothingIsSent) {
+    StartServer("server-1.log");
+    ASSERT_EQ(RunGame("first-run", BRIM_REGISTER_SCRIPT), 0) << Slurp(folder / "first-run.log");
+    ASSERT_FALSE(UserIdIn(Slurp(folder / "first-run.log")).empty());
+    EXPECT_EQ(server->Stop(), 0);
+
+    // Only the first check of the next start (the start-up's) finds the page.
+    auto asked = std::make_shared<std::atomic<int>>(0);
+    page = std::make_unique<net_test::LoopbackHttpServer>([asked](const std::string&) {
+        return asked->fetch_add(1) == 0 ? net_test::LoopbackHttpServer::Respond(204, "")
+                                        : net_test::LoopbackHttpServer::Respond(503, "down");
+    });
+    std::string script = Slurp(BRIM_OFFLINE_SCRIPT);
+    const std::string picture = "offline_locked_chart.png";
+    script.replace(script.rfind(picture), picture.size(), (folder / picture).string());
+    ASSERT_TRUE(engine::TextFile::WriteText(folder / "offline.script", script));
+    StartServer("server-2.log");
+    ASSERT_EQ(RunGame("offline", (folder / "offline.script").string()), 0) << Slurp(folder / "offline.log");
+    EXPECT_EQ(server->Stop(), 0);
+    const std::string log = Slurp(folder / "offline.log");
+    EXPECT_NE(log.find("AutoLogin LoginPlatform Email"), std::string::npos) << "signed in while online";
+    EXPECT_NE(log.find("Network: not reachable"), std::string::npos) << log;
+    EXPECT_TRUE(std::filesystem::exists(folder / picture));
+    const std::string served = Slurp(folder / "server-2.log");
+    EXPECT_EQ(served.find("BuyChartUnlock"), std::string::npos) << served;
 }
 
 }  // namespace

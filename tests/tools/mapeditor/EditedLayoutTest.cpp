@@ -9,27 +9,22 @@
 #include "engine/storage/AssetCatalogue.h"
 #include "engine/storage/Resources.h"
 #include "engine/testing/HeadlessFixture.h"
-#include "engine/testing/TestFolder.h"
 
 namespace mapeditor_test {
 namespace {
 
 namespace fs = std::filesystem;
 
-// After the scripted editor run (CTest runs it first and names its layout folder in
-// BRIM_EDITED_LAYOUTS): the game itself loads the saved layout 0 from a content folder that holds it.
+// After the scripted editor run (CTest runs it first and names its content folder in
+// BRIM_EDITED_CONTENT): the game itself loads that content folder, where the editor saved layout 0 by
+// default.
 class EditedLayoutTest : public engine::HeadlessFixture {};
 
 TEST_F(EditedLayoutTest, TheGameLoadsTheEditedLayoutWithTheBuildingAtItsNewPlace) {
-    const char* edited = std::getenv("BRIM_EDITED_LAYOUTS");
+    const char* edited = std::getenv("BRIM_EDITED_CONTENT");
     ASSERT_NE(edited, nullptr) << "runs after the scripted editor run, which CTest starts first "
                                   "(ctest -R EditedLayoutTest) and whose folder it names";
-    const fs::path content = engine::testing::FreshFolderFor(BRIM_TEST_OUTPUT_DIR, "mapeditor") / "content";
-    const fs::path built = BRIM_CONTENT_DIR;
-    fs::create_directories(content / "TextAsset");
-    fs::copy_file(built / "catalogue.json", content / "catalogue.json");
-    fs::copy(built / "SettingFile", content / "SettingFile", fs::copy_options::recursive);
-    fs::copy_file(fs::path(edited) / "MapData_0.json", content / "TextAsset/MapData_0.json");
+    const fs::path content = edited;
     engine::Resources::SetRoot(content);
     engine::AssetCatalogue::ResetMain();
     BaseSetting::Instance().unlockClanCount = 1;
@@ -56,7 +51,7 @@ TEST_F(EditedLayoutTest, TheGameLoadsTheEditedLayoutWithTheBuildingAtItsNewPlace
     const auto seed = MapDataSystem::Instance().GetIslandSeedLayout(0);
     ASSERT_TRUE(seed.has_value());
     EXPECT_EQ(seed->Areas.size(), 6u);
-    EXPECT_TRUE(fs::exists(fs::path(edited) / "GdataJson/MapDataGroup.json"));
+    EXPECT_TRUE(fs::exists(content / "TextAsset/GdataJson/MapDataGroup.json"));
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST_F(MapEditToolbarTest, SavingCleansTheDocumentGivesOwningAreasAndSaysSo) {
     Store::Set_BuildingSettings(1, building);
     Toolbar().InputFieldMapID->SetTextWithoutNotify("3");
     Toolbar().ClickSave();
-    EXPECT_EQ(LastTip(), "儲存成功");
+    EXPECT_EQ(LastTip(), "已儲存到 " + (folder / "layouts").string()) << "names the folder";
     const auto saved = MapData::Parse(ReadFile(Store::FilePath(3)), -1, "");
     ASSERT_TRUE(saved.map.has_value());
     EXPECT_EQ(saved.map->ID, 3);

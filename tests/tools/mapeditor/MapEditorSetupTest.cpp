@@ -77,15 +77,25 @@ protected:
     }
 };
 
-TEST_F(MapEditorLayoutFolderTest, TheDefaultFolderIsACopyOfTheSamplesMadeOnceAndNeverTheContentItself) {
-    const auto prepared = MapEditorLayoutFolder::PrepareDefault(BRIM_CONTENT_DIR);
+// Without a folder named, the editor works on the layouts the game loads: the text-asset folder of the
+// content folder named, never a copy in the data folder, and never the source tree's content.
+TEST_F(MapEditorLayoutFolderTest, TheDefaultFolderIsTheContentsOwnLayoutsAndNeverTheSourceTrees) {
+    const fs::path content = folder / "content";
+    fs::create_directories(content / "TextAsset");
+    WriteFile(content / "TextAsset/MapData_0.json", "{\"ID\": 0}");
+    const auto prepared = MapEditorLayoutFolder::PrepareDefault(content, folder / "source" / "content");
     ASSERT_TRUE(prepared.has_value());
-    EXPECT_EQ(*prepared, folder / "data" / "MapEditor" / "Layouts");
-    const fs::path copy = *prepared / "MapData_0.json";
-    EXPECT_EQ(ReadFile(copy), ReadFile(fs::path(BRIM_CONTENT_DIR) / "TextAsset/MapData_0.json"));
-    WriteFile(copy, "{\"ID\": 0}");
-    ASSERT_TRUE(MapEditorLayoutFolder::PrepareDefault(BRIM_CONTENT_DIR).has_value());
-    EXPECT_EQ(ReadFile(copy), "{\"ID\": 0}") << "an edited copy is never replaced by the samples";
+    EXPECT_EQ(*prepared, content / "TextAsset");
+    EXPECT_EQ(ReadFile(*prepared / "MapData_0.json"), "{\"ID\": 0}") << "the game's own file, untouched";
+    EXPECT_FALSE(fs::exists(folder / "data" / "MapEditor")) << "no private copy";
+    // A content folder without layouts yet gets its folder.
+    const fs::path bare = folder / "bare";
+    fs::create_directories(bare);
+    EXPECT_EQ(MapEditorLayoutFolder::PrepareDefault(bare, ""), std::optional<fs::path>(bare / "TextAsset"));
+    // The source tree's content, named either way, is refused.
+    EXPECT_FALSE(MapEditorLayoutFolder::PrepareDefault(content, content).has_value());
+    EXPECT_FALSE(MapEditorLayoutFolder::PrepareDefault(folder / "." / "content", content).has_value());
+    EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "never edited in place"));
 }
 
 TEST_F(MapEditorLayoutFolderTest, ANamedFolderIsCreatedWhenMissing) {

@@ -34,6 +34,9 @@
 #ifndef BRIM_DEFAULT_CONTENT_DIR
 #define BRIM_DEFAULT_CONTENT_DIR "content"
 #endif
+#ifndef BRIM_SOURCE_CONTENT_DIR
+#define BRIM_SOURCE_CONTENT_DIR ""
+#endif
 
 namespace {
 
@@ -98,8 +101,9 @@ int main(int argc, char** argv) {
         return 1;
     engine::Resources::SetRoot(options.contentDirectory);
     const std::optional<std::filesystem::path> layouts =
-        options.layoutsDirectory.empty() ? MapEditorLayoutFolder::PrepareDefault(options.contentDirectory)
-                                         : MapEditorLayoutFolder::Prepare(options.layoutsDirectory);
+        options.layoutsDirectory.empty()
+            ? MapEditorLayoutFolder::PrepareDefault(options.contentDirectory, BRIM_SOURCE_CONTENT_DIR)
+            : MapEditorLayoutFolder::Prepare(options.layoutsDirectory);
     if (!layouts) {
         engine.Shutdown();
         return 1;

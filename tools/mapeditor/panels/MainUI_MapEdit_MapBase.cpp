@@ -1,5 +1,8 @@
 #include "tools/mapeditor/panels/MainUI_MapEdit_MapBase.h"
 
+#include <string>
+#include <vector>
+
 #include "core/assets/eBundle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -23,8 +26,8 @@ constexpr std::array<const char*, MapEditKindCount> LayerKeys{
     "Layer_DramaPoint", "Layer_AreaPoint", "Layer_GameTaskPoint",
 };
 
-void Tip(const std::string& key) {
-    PopupUI_MapEditor_Tips::ShowTips(MapEditorTexts::Get(key));
+void Tip(const std::string& key, const std::vector<std::string>& arguments = {}) {
+    PopupUI_MapEditor_Tips::ShowTips(MapEditorTexts::Get(key, arguments));
 }
 
 }  // namespace
@@ -94,7 +97,11 @@ void MainUI_MapEdit_MapBase::ClickSave() {
         return;
     }
     MapEditorSavePass::Run();
-    Tip(MapDataEditorSystem::Save(*id) ? "Tip_Saved" : "Tip_SaveFailed");
+    if (!MapDataEditorSystem::Save(*id)) {
+        Tip("Tip_SaveFailed");
+        return;
+    }
+    Tip("Tip_Saved", {MapDataEditorSystem::LayoutFolder().string()});
 }
 
 void MainUI_MapEdit_MapBase::OnToggleChange(eMapEditKind kind, bool isSelect) {

@@ -49,10 +49,11 @@ void PopupUI_MapEditor_Tips::RegisterTemplate() {
     engine::Templates::RegisterUI(
         std::string(BundleName(eBundle::PopupUI)), TemplateName, [](engine::GameObject& root) {
             ScreenLayout::Stretch(root);
-            const engine::Vector2 size{900.0f, 70.0f};
-            engine::GameObject& group = ScreenLayout::Node(root, "PopupGroup", {-250.0f, -470.0f}, size);
+            // Wide enough for a save's folder.
+            const engine::Vector2 size{1400.0f, 70.0f};
+            engine::GameObject& group = ScreenLayout::Node(root, "PopupGroup", {-200.0f, -470.0f}, size);
             ScreenLayout::Framed(group, "ImageBack", {0.0f, 0.0f}, size, {0.05f, 0.06f, 0.10f, 0.92f});
-            auto& text = ScreenLayout::Label(group, "TextTips", {0.0f, 0.0f}, {size.x - 30.0f, size.y}, 28,
+            auto& text = ScreenLayout::Label(group, "TextTips", {0.0f, 0.0f}, {size.x - 30.0f, size.y}, 24,
                                              ScreenLayout::Title);
             auto& popup = root.AddComponent<PopupUI_MapEditor_Tips>();
             popup.TextTips = text;

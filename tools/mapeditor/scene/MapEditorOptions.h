@@ -11,7 +11,7 @@ struct MapEditorOptions {
     // Frames to run before exiting; 0 runs until quit.
     long long frames = 0;
     std::string contentDirectory;
-    // The folder of the layout documents (empty: the default folder in the user's data folder).
+    // The folder of the layout documents (empty: the content folder's, which the game loads).
     std::string layoutsDirectory;
     // An input script to play into the run (empty: none).
     std::string scriptPath;

@@ -3,17 +3,19 @@
 #include <filesystem>
 #include <optional>
 
-// Where the editor keeps the layouts it edits when no folder is named: "MapEditor/Layouts" in the
-// user's data folder, filled on first use with a copy of the sample layouts (the content's
-// "TextAsset/MapData_<n>.json"), so the shipped content is never edited in place.
+// Where the editor reads and writes the layouts. Without a folder named, the game's own: the text-asset
+// folder "TextAsset" of the content folder the game loads (the build's), so what is saved is what the
+// game reads next. The source tree's content is never edited in place.
 class MapEditorLayoutFolder {
 public:
-    static constexpr const char* FolderName = "MapEditor/Layouts";
+    static constexpr const char* FolderName = "TextAsset";
 
-    static std::filesystem::path DefaultFolder();
-    // The default folder, created and filled with the sample layouts when it does not exist yet;
-    // nothing (logged) when it cannot be made.
-    static std::optional<std::filesystem::path> PrepareDefault(const std::filesystem::path& contentFolder);
+    // The layouts folder of a content folder.
+    static std::filesystem::path ContentLayouts(const std::filesystem::path& contentFolder);
+    // The content folder's layouts folder, created when missing; nothing (logged) when it cannot be
+    // made or when the content folder is the source tree's (`sourceContent`, empty: no such check).
+    static std::optional<std::filesystem::path> PrepareDefault(const std::filesystem::path& contentFolder,
+                                                               const std::filesystem::path& sourceContent);
     // A folder the user named, created when missing; nothing (logged) when it cannot be made.
     static std::optional<std::filesystem::path> Prepare(const std::filesystem::path& folder);
 };
