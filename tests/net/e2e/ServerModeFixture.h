@@ -18,6 +18,7 @@
 
 #include "engine/storage/TextFile.h"
 #include "engine/testing/TestFolder.h"
+#include "engine/text/DateTime.h"
 #include "net/api/RequestToken.h"
 #include "tests/engine/net/LoopbackHttpServer.h"
 #include "tests/net/e2e/ChildProcess.h"
@@ -28,9 +29,18 @@ namespace net_test {
 // A folder of the test's own with the server's settings and the game's development settings (one
 // fresh identity key, owner-only files), and a loopback page for the connectivity check. Every log of
 // the server holds no stand-in's "[default]" line.
+//
+// The test, the server and every run of the game go by one clock of the test's: it reads 06:00 UTC of
+// today's date when the folder is made and runs on from there at the real pace (each program is started
+// with --clock at the clock's time). The daily refresh at 19:00 and the point refreshes at 04:00,
+// 10:00, 16:00 and 22:00 then fall where the test moves the time, never where the hour it runs at
+// puts them.
 class ServerModeFixture : public ::testing::Test {
 protected:
+    static constexpr double kClockStartHour = 6;
+
     void TearDown() override {
+        engine::DateTime::ResetClock();
         if (server)
             server->Stop();
         for (const std::string& log : serverLogs)
@@ -40,6 +50,9 @@ protected:
     }
 
     void SetUpIn(const std::string& area) {
+        clockStart = engine::DateTime::UtcNow().Date().Add(engine::TimeSpan::FromHours(kClockStartHour));
+        clockStartedAt = std::chrono::steady_clock::now();
+        engine::DateTime::SetClock([this] { return ClockNow().Ticks(); });
         folder = engine::testing::FreshFolderFor(BRIM_TEST_OUTPUT_DIR, area);
         key = RequestToken::New() + RequestToken::New();
         const nlohmann::json settings = {
@@ -56,13 +69,26 @@ protected:
             [](const std::string&) { return LoopbackHttpServer::Respond(204, ""); });
     }
 
+    // The test's clock now.
+    engine::DateTime ClockNow() const {
+        const auto elapsed = std::chrono::steady_clock::now() - clockStartedAt;
+        return clockStart.Add(engine::TimeSpan::FromTicks(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count() / 100));
+    }
+    // The arguments that start a program on the test's clock.
+    std::vector<std::string> OnTheClock(std::vector<std::string> arguments) const {
+        arguments.push_back("--clock");
+        arguments.push_back(ClockNow().ToIsoString());
+        return arguments;
+    }
+
     // Starts the server on a free port and waits until it takes calls.
     void StartServer(const std::string& log) {
         serverLogs.push_back(log);
         std::filesystem::remove(folder / "port");
         server = std::make_unique<ChildProcess>(
-            std::vector<std::string>{BRIM_DEVSERVER_PATH, "--settings", (folder / "devserver.json").string(),
-                                     "--port-file", (folder / "port").string()},
+            OnTheClock({BRIM_DEVSERVER_PATH, "--settings", (folder / "devserver.json").string(),
+                        "--port-file", (folder / "port").string()}),
             std::vector<std::pair<std::string, std::string>>{}, folder / log);
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (std::chrono::steady_clock::now() < end) {
@@ -81,9 +107,10 @@ protected:
     // folder); its exit code.
     int RunGame(const std::string& name, const std::string& script, const std::string& device = "game-data") {
         ChildProcess game(
-            {BRIM_GAME_PATH, "--headless", "--frames", "200000", "--content", BRIM_CONTENT_DIR, "--script",
-             script, "--server", "http://127.0.0.1:" + std::to_string(port), "--dev-settings",
-             (folder / "dev-settings.json").string(), "--connectivity", page->Url("/generate_204")},
+            OnTheClock({BRIM_GAME_PATH, "--headless", "--frames", "200000", "--content", BRIM_CONTENT_DIR,
+                        "--script", script, "--server", "http://127.0.0.1:" + std::to_string(port),
+                        "--dev-settings", (folder / "dev-settings.json").string(), "--connectivity",
+                        page->Url("/generate_204")}),
             {{"XDG_DATA_HOME", (folder / device).string()}}, folder / (name + ".log"));
         const std::optional<int> code = game.WaitFor(kRunLimit);
         return code ? *code : game.Stop();
@@ -95,6 +122,8 @@ protected:
     std::unique_ptr<ChildProcess> server;
     std::vector<std::string> serverLogs;
     int port = 0;
+    engine::DateTime clockStart;
+    std::chrono::steady_clock::time_point clockStartedAt;
 };
 
 }  // namespace net_test
