@@ -23,7 +23,7 @@ const char* AppOptions::Usage() {
     return "usage: brim [--headless] [--frames N] [--content DIR] [--script FILE] [--server URL]\n"
            "            [--dev-settings FILE] [--connectivity URL] [--play S:D [--autoplay]]\n"
            "            [--frame-ms MS] [--frame-jitter-ms MS] [--chart-test N [--chart-folder DIR]]\n"
-           "            [--minimap-aid [--minimap-file FILE]] [--screen WxH]\n"
+           "            [--minimap-aid [--minimap-file FILE]] [--screen WxH] [--clock TIME]\n"
            "  --headless     run without a window or audio device\n"
            "  --frames N     stop after N frames (default: run until quit)\n"
            "  --content DIR  the game content folder\n"
@@ -46,7 +46,9 @@ const char* AppOptions::Usage() {
            "  --frame-ms MS  with --headless: each frame lasts MS milliseconds (default 1000/60)\n"
            "  --frame-jitter-ms MS  with --headless: each frame lasts up to MS milliseconds more or less\n"
            "                 (a seeded sequence, so runs repeat)\n"
-           "  --screen WxH   with --headless: the screen's size in pixels (default 1920x1080)\n";
+           "  --screen WxH   with --headless: the screen's size in pixels (default 1920x1080)\n"
+           "  --clock TIME   development builds: the run's clock starts at TIME (UTC, as\n"
+           "                 2026-03-02T06:00:00Z) and runs on from there\n";
 }
 
 AppOptionsParseResult AppOptions::Parse(int argc, const char* const* argv,
@@ -137,6 +139,13 @@ AppOptionsParseResult AppOptions::Parse(int argc, const char* const* argv,
             ++i;
             options.screenWidth = width;
             options.screenHeight = height;
+        } else if (argument == "--clock") {
+            const std::optional<engine::DateTime> start =
+                hasValue ? engine::DateTime::Parse(argv[i + 1]) : std::nullopt;
+            if (!start || start->Kind() != engine::DateTimeKind::Utc)
+                return {std::nullopt, "--clock needs a UTC time, as 2026-03-02T06:00:00Z"};
+            ++i;
+            options.clockStart = *start;
         } else if (argument == "--connectivity") {
             if (!hasValue)
                 return {std::nullopt, "--connectivity needs an address"};

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/text/DateTime.h"
+
 namespace brim {
 
 struct AppOptionsParseResult;
@@ -46,6 +48,8 @@ struct AppOptions {
     // Headless: the screen's size in pixels (0: the headless backend's 1920 x 1080).
     int screenWidth = 0;
     int screenHeight = 0;
+    // Development: the run's clock starts at this UTC instant and runs on at the real pace (--clock).
+    std::optional<engine::DateTime> clockStart;
 
     static AppOptionsParseResult Parse(int argc, const char* const* argv,
                                        std::string defaultContentDirectory);

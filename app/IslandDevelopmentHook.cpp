@@ -338,6 +338,12 @@ bool IslandDevelopmentHook::Holds(std::string_view line) {
             station != nullptr ? station->FindPopup<PopupUI_RewardMissionFinish>() : nullptr;
         return popup == nullptr || !popup->IsShow();
     }
+    if (words.size() == 2 && words[0] == "island" && words[1] == "reward-played") {
+        UIStation* station = UIStation::ExistingInstance();
+        PopupUI_RewardMissionFinish* popup =
+            station != nullptr ? station->FindPopup<PopupUI_RewardMissionFinish>() : nullptr;
+        return popup != nullptr && popup->IsShow() && popup->State() == eRewardShowNewState::Idle;
+    }
     if (words.size() == 3 && words[0] == "island" && words[1] == "progress-of") {
         UIStation* station = UIStation::ExistingInstance();
         const std::optional<int> character = Int(words[2]);

@@ -45,6 +45,8 @@ namespace brim {
 //   island exp <map> <n>                        the island's experience is at least n
 //   island points <map> <n>                     the island holds at least n mission points
 //   island reward-closed                        no work-finish reward popup is shown
+//   island reward-played                        the work-finish reward popup is shown with every phase
+//                                               played (its experience walked, its rewards in)
 //   island message-closed                       no message popup is shown
 //   island popup-closed <popup>                 no popup of that name is shown
 //   island signed-out                           nobody is signed in (an account deleted or signed out)

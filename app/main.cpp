@@ -23,6 +23,7 @@
 #include "engine/run/QuitSignals.h"
 #include "engine/run/ScriptRunner.h"
 #include "engine/storage/StoreHealth.h"
+#include "engine/text/ProgramClock.h"
 #include "net/rpc/ChannelTarget.h"
 
 #ifndef BRIM_DEFAULT_CONTENT_DIR
@@ -58,11 +59,16 @@ int main(int argc, char** argv) {
         std::fputs(AppOptions::Usage(), stdout);
         return 0;
     }
-    if ((options.play || options.chartTest || options.miniMapAid) && !engine::DevelopmentBuild) {
-        std::fprintf(
-            stderr,
-            "brim: --play, --chart-test and --minimap-aid are development options; this build has none\n");
+    if ((options.play || options.chartTest || options.miniMapAid || options.clockStart) &&
+        !engine::DevelopmentBuild) {
+        std::fprintf(stderr,
+                     "brim: --play, --chart-test, --minimap-aid and --clock are development options; this "
+                     "build has none\n");
         return 2;
+    }
+    if (options.clockStart) {
+        engine::ProgramClock::StartAt(*options.clockStart);
+        engine::Log::Message("Clock: the run starts at " + options.clockStart->ToIsoString());
     }
     // An unusable server address never falls back to local mode.
     if (std::string reason;

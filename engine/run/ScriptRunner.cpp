@@ -301,9 +301,17 @@ void ScriptRunner::QueueSong() {
         if (songTime > clock->songTime + SongLookAhead * clock->rate)
             break;
         // A time the clock has passed already comes at once.
+        const size_t position = nextSong_++;
+        // A screenshot has no events to take back: one already taken stays taken when the clock
+        // comes over its time again after a pause or a jump.
+        if (script_.commands[song_[position]].kind == InputScript::Command::Kind::Screenshot) {
+            if (std::find(songShotsTaken_.begin(), songShotsTaken_.end(), song_[position]) !=
+                songShotsTaken_.end())
+                continue;
+            songShotsTaken_.push_back(song_[position]);
+        }
         songStamp_ = std::max(clock->realtime + (songTime - clock->songTime) / clock->rate, now);
         songEvents_.clear();
-        const size_t position = nextSong_++;
         Press(song_[position]);
         if (!songEvents_.empty() && *songStamp_ > now)
             songQueued_.push_back({position, *songStamp_, std::move(songEvents_)});

@@ -151,6 +151,8 @@ private:
         double stamp;
     };
     std::vector<SongPress> songPressed_;
+    // The at-song screenshots taken so far (commands): each is taken once.
+    std::vector<size_t> songShotsTaken_;
     // The commands pressed in the frame queued last; they are released in the next one.
     std::vector<size_t> pressed_;
     long long queued_ = 0;

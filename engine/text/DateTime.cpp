@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "engine/base/FrameHooks.h"
+#include "engine/text/ProgramClock.h"
 
 namespace engine {
 namespace {
@@ -144,6 +145,8 @@ DateTime DateTime::UtcNow() {
     if (ClockOverride()) {
         return DateTime(ClockOverride()(), DateTimeKind::Utc);
     }
+    if (const std::optional<int64_t> program = ProgramClock::NowTicks())
+        return DateTime(*program, DateTimeKind::Utc);
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
     const int64_t ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100;
     return DateTime(UnixEpochTicks + ticks, DateTimeKind::Utc);

@@ -64,4 +64,19 @@ TEST(AppOptionsTest, AHeadlessScreenTakesItsSizeInPixels) {
     EXPECT_EQ(Parse({"--screen", "1280x720"}).error, "--screen goes with --headless");
 }
 
+TEST(AppOptionsTest, AClockStartsAtTheUtcTimeGiven) {
+    auto parsed = Parse({"--clock", "2026-03-02T06:00:00Z"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    ASSERT_TRUE(parsed.options->clockStart);
+    EXPECT_EQ(parsed.options->clockStart->ToIsoString(), "2026-03-02T06:00:00Z");
+    EXPECT_FALSE(Parse({}).options->clockStart) << "the real clock without it";
+    for (const char* bad :
+         {"2026-03-02T06:00:00", "2026-03-02T06:00:00+01:00", "06:00", "2026-13-02T06:00:00Z"}) {
+        const auto refused = Parse({"--clock", bad});
+        EXPECT_FALSE(refused.options) << bad;
+        EXPECT_EQ(refused.error, "--clock needs a UTC time, as 2026-03-02T06:00:00Z");
+    }
+    EXPECT_FALSE(Parse({"--clock"}).options);
+}
+
 }  // namespace

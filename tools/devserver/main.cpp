@@ -1,4 +1,5 @@
 // The development game server: brim_devserver --settings FILE [--port N] [--port-file FILE] [--data DIR]
+// [--clock TIME]
 #include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -13,6 +14,8 @@
 
 #include "engine/storage/Resources.h"
 #include "engine/storage/TextFile.h"
+#include "engine/text/DateTime.h"
+#include "engine/text/ProgramClock.h"
 #include "missions/achievements/PlayerMissionManager.h"
 #include "tools/devserver/DevGameServer.h"
 #include "tools/devserver/DevGameTables.h"
@@ -25,11 +28,12 @@
 namespace {
 
 constexpr const char* Usage =
-    "usage: brim_devserver --settings FILE [--port N] [--port-file FILE] [--data DIR]\n"
+    "usage: brim_devserver --settings FILE [--port N] [--port-file FILE] [--data DIR] [--clock TIME]\n"
     "  --settings FILE   the server's settings (host, port, data folder, identity key)\n"
     "  --port N          listen on this port instead (0: any free port)\n"
     "  --port-file FILE  write the port listened on into FILE once the server takes calls\n"
-    "  --data DIR        keep the users' states in DIR instead\n";
+    "  --data DIR        keep the users' states in DIR instead\n"
+    "  --clock TIME      the server's clock starts at TIME (UTC, as 2026-03-02T06:00:00Z) and runs on\n";
 
 int Fail(const std::string& message) {
     std::cerr << "brim_devserver: " << message << "\n" << Usage;
@@ -59,6 +63,12 @@ int main(int argc, char** argv) {
             portFile = value;
         } else if (argument == "--data") {
             dataFolder = value;
+        } else if (argument == "--clock") {
+            const std::optional<engine::DateTime> start = engine::DateTime::Parse(value);
+            if (!start || start->Kind() != engine::DateTimeKind::Utc)
+                return Fail("--clock needs a UTC time, as 2026-03-02T06:00:00Z");
+            engine::ProgramClock::StartAt(*start);
+            std::cerr << "brim_devserver: the clock starts at " << start->ToIsoString() << "\n";
         } else if (argument == "--port") {
             int number = -1;
             const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);

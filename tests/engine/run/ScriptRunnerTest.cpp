@@ -214,6 +214,54 @@ TEST_F(ScriptRunnerTest, SongTimedTapsAfterAPauseComeAtTheirSongTimeOnTheResumed
     }
 }
 
+// A screenshot at a song time between taps is taken once, however the clock comes over its time again:
+// a pause while the taps around it wait in the look-ahead, or the clock put back after it was taken.
+TEST_F(ScriptRunnerTest, ASongTimedScreenshotIsTakenOnceWhenThePlayClockPausesOrJumpsBack) {
+    struct Case {
+        const char* name;
+        double standsAt;   // song time where the clock stops reading (a pause)
+        double standsFor;  // seconds it reads nothing
+        double jumpsBack;  // song seconds it then goes back by
+    };
+    const Case cases[] = {
+        {"a pause", 0.40, 1.0, 0.0},
+        {"a jump back", 0.45, 0.0, 0.3},
+        {"a pause and a jump back", 0.40, 0.5, 0.3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto parsed = InputScript::Parse(
+            "at-song 0.5 tap 10 10\nat-song 0.55 screenshot a.png\nat-song 0.6 tap 10 10\n"
+            "at-song 1.5 screenshot b.png");
+        ASSERT_TRUE(parsed.script) << parsed.error;
+        ScriptRunner runner(std::move(*parsed.script));
+        std::vector<std::string> taken;
+        runner.SetScreenshot([&taken](const std::string& file) {
+            taken.push_back(file);
+            return true;
+        });
+        const double start = engine::Time::RealtimeSinceStartup();
+        runner.SetSongClock([&c, start]() -> std::optional<ScriptRunner::SongReading> {
+            const double now = engine::Time::RealtimeSinceStartup();
+            const double song = now - start;
+            if (song < c.standsAt)
+                return ScriptRunner::SongReading{song, now, 1.0};
+            if (song < c.standsAt + c.standsFor)
+                return std::nullopt;
+            return ScriptRunner::SongReading{song - c.standsFor - c.jumpsBack, now, 1.0};
+        });
+        runner.Install();
+        int taps = 0;
+        for (int frame = 0; frame < 60 * 4; ++frame) {
+            StepFrame();
+            taps += engine::Input::GetMouseButtonDown(0) ? 1 : 0;
+        }
+        EXPECT_EQ(taken, (std::vector<std::string>{"a.png", "b.png"}));
+        EXPECT_EQ(taps, 2) << "each tap comes once";
+        StepFrames(2);
+    }
+}
+
 TEST_F(ScriptRunnerTest, TheRunEndsOnceTheExpectedSceneRanItsFirstFrame) {
     engine::SceneManager::RegisterScene("Goal", [] {});
     InputScript script;

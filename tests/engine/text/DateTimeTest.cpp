@@ -4,6 +4,7 @@
 
 #include "engine/base/FrameHooks.h"
 #include "engine/text/DateTime.h"
+#include "engine/text/ProgramClock.h"
 
 namespace engine {
 namespace {
@@ -129,6 +130,26 @@ TEST(DateTimeTest, UtcNowComesFromTheInjectedClock) {
     EXPECT_EQ(DateTime::UtcNow().ToIsoString(), "2030-01-02T03:04:05Z");
     DateTime::ResetClock();
     EXPECT_GT(DateTime::UtcNow().Year(), 2020);
+}
+
+// A program started on a clock of its choosing: the clock reads the start, runs on with the real time,
+// outlasts the engine's reset hooks and still yields to a test's clock.
+TEST(DateTimeTest, AProgramClockReadsItsStartAndRunsOnPastTheEnginesReset) {
+    const DateTime start = *DateTime::FromParts(2001, 3, 2, 18, 59, 59, 0, DateTimeKind::Utc);
+    ProgramClock::StartAt(start);
+    const DateTime first = DateTime::UtcNow();
+    EXPECT_GE(first, start);
+    EXPECT_LT((first - start).TotalSeconds(), 60.0);
+    EXPECT_EQ(first.Kind(), DateTimeKind::Utc);
+    FrameHooks::RunResetHooks();
+    const DateTime later = DateTime::UtcNow();
+    EXPECT_GE(later, first);
+    EXPECT_LT((later - start).TotalSeconds(), 60.0) << "kept past the reset";
+    DateTime::SetClock([] { return DateTime::FromParts(2030, 1, 2, 3, 4, 5, 0)->Ticks(); });
+    EXPECT_EQ(DateTime::UtcNow().Year(), 2030) << "a test's clock goes first";
+    DateTime::ResetClock();
+    ProgramClock::Stop();
+    EXPECT_GT(DateTime::UtcNow().Year(), 2020) << "the system's clock again";
 }
 
 TEST(DateTimeTest, EngineResetDropsTheTestClockAndOffset) {

@@ -3,7 +3,9 @@
 // local save. Between the starts the time moves on alike in both (every time the device's save holds
 // in local mode, or the server's state in server mode, goes back as if the clock had run ahead): a day
 // before the exploration, so the lobby's daily and point refreshes are due again, then the exploration's
-// and the repair's times. The starts after the first play through the screens: a song from the lobby
+// and the repair's times. Every start in either mode, and the server, go by the test's clock (from
+// 06:00 UTC on), so the day's refreshes fall alike in both modes whatever the hour the test runs at.
+// The starts after the first play through the screens: a song from the lobby
 // opens the island, its card enters it, taps on the island start and collect the works. The saves both
 // modes leave agree field by field (times, ids, tokens, what each run draws at random, the song counters
 // each side counts itself and records that hold nothing aside); the server's log holds no stand-in's
@@ -147,8 +149,8 @@ protected:
 
     int RunLocal(const std::string& name, const std::string& script) {
         net_test::ChildProcess game(
-            {BRIM_GAME_PATH, "--headless", "--frames", "200000", "--content", BRIM_CONTENT_DIR, "--script",
-             script, "--connectivity", page->Url("/generate_204")},
+            OnTheClock({BRIM_GAME_PATH, "--headless", "--frames", "200000", "--content", BRIM_CONTENT_DIR,
+                        "--script", script, "--connectivity", page->Url("/generate_204")}),
             {{"XDG_DATA_HOME", (folder / "local-device").string()}}, folder / (name + ".log"));
         const std::optional<int> code = game.WaitFor(net_test::kRunLimit);
         return code ? *code : game.Stop();

@@ -3,6 +3,7 @@
 // Field-by-field comparison of two player saves (their JSON documents) made by runs that cannot share
 // a clock, a random generator or an account: the values such a run decides on its own are set aside.
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
@@ -20,6 +21,14 @@ inline const std::set<std::string>& RunOwnMembers() {
     return members;
 }
 
+// Lists whose order nothing reads (each is only asked whether it holds an id): two runs that add the
+// same ids in another order agree. The tutorial unlocks of one island entry arrive at the server by
+// as many calls sent at once.
+inline const std::set<std::string>& UnorderedLists() {
+    static const std::set<std::string> lists = {"DialogueUnlcokList"};
+    return lists;
+}
+
 // A mission point's id names the second it was made: "Mission_<hunting area>_<unix seconds>"; so
 // does a piece of equipment's: "<item>_<unix seconds>".
 inline std::string WithoutMadeSecond(const std::string& text) {
@@ -28,7 +37,7 @@ inline std::string WithoutMadeSecond(const std::string& text) {
 }
 
 // The document with every time text and every run-own member replaced by a mark; pieces of equipment
-// are listed in their order without their ids.
+// are listed in their order without their ids, the unordered lists sorted.
 inline nlohmann::json SetAsideRunValues(nlohmann::json node) {
     static const std::regex time(R"(^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}.*)");
     if (node.is_object()) {
@@ -44,6 +53,11 @@ inline nlohmann::json SetAsideRunValues(nlohmann::json node) {
                     pieces.push_back(SetAsideRunValues(piece));
                 }
                 value = pieces;
+                continue;
+            }
+            if (UnorderedLists().contains(key) && value.is_array()) {
+                value = SetAsideRunValues(value);
+                std::sort(value.begin(), value.end());
                 continue;
             }
             value = RunOwnMembers().contains(key) ? nlohmann::json("<run's own>") : SetAsideRunValues(value);

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -16,6 +15,7 @@
 
 #include "engine/storage/TextFile.h"
 #include "engine/testing/TestFolder.h"
+#include "engine/text/DateTime.h"
 #include "net/api/RequestToken.h"
 #include "tests/engine/net/LoopbackHttpServer.h"
 #include "tests/net/e2e/ServerModeFixture.h"
@@ -53,10 +53,8 @@ DevUserState SeededState(const std::string& user) {
     save.ItemValueStateDatas->TryAdd("100004", wire::ItemValueStateData{100004, 77});
     // Refreshed a day ahead: the lobby's daily refresh is not due in this run, so nothing but the fetch
     // reaches the server.
-    const auto tomorrow = wire::UtcTime::FromUnix(
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count() +
-        86400);
+    const auto tomorrow =
+        wire::UtcTime::FromUnix(engine::DateTime::UtcNow().ToUnixMilliseconds() / 1000 + 86400);
     save.LoginTime = *tomorrow;
     save.RefreshPointTime = *tomorrow;
     wire::MapValueStateData island;
