@@ -10,6 +10,13 @@
 
 namespace engine::ui {
 
+namespace {
+
+// The share of a row's height that the text of an option of a list of set height takes.
+constexpr float RowTextShare = 0.75f;
+
+}  // namespace
+
 void Dropdown::AddOptions(const std::vector<std::string>& options) {
     options_.insert(options_.end(), options.begin(), options.end());
     RefreshCaption();
@@ -93,8 +100,9 @@ void Dropdown::Show() {
     Rect rootArea = rootRect.GetRect();
     listRect.SetAnchors({0, 0}, {0, 0});
     listRect.SetPivot({0, 1});
-    float height = itemHeight_ * static_cast<float>(options_.size());
-    listRect.SetSizeDelta({bottomRight.x - bottomLeft.x, height});
+    const float count = static_cast<float>(options_.size());
+    const float rowHeight = listHeight_ > 0.0f ? listHeight_ / count : itemHeight_;
+    listRect.SetSizeDelta({bottomRight.x - bottomLeft.x, rowHeight * count});
     listRect.SetAnchoredPosition(bottomLeft - rootArea.Min());
     list.AddComponent<Image>();
     list_ = list;
@@ -104,8 +112,8 @@ void Dropdown::Show() {
         RectTransform& itemRect = *item.GetRectTransform();
         itemRect.SetAnchors({0, 1}, {1, 1});
         itemRect.SetPivot({0.5f, 1});
-        itemRect.SetSizeDelta({0, itemHeight_});
-        itemRect.SetAnchoredPosition({0, -itemHeight_ * static_cast<float>(i)});
+        itemRect.SetSizeDelta({0, rowHeight});
+        itemRect.SetAnchoredPosition({0, -rowHeight * static_cast<float>(i)});
         Image& background = item.AddComponent<Image>();
         background.SetColor(static_cast<int>(i) == value_ ? Color::Gray() : Color::White());
         item.AddComponent<DropdownItem>(*this, static_cast<int>(i));
@@ -118,7 +126,10 @@ void Dropdown::Show() {
         text.SetAlignment(TextAnchor::MiddleLeft);
         if (Text* caption = caption_.Get()) {
             text.SetFont(caption->GetFont());
-            text.SetFontSize(caption->FontSize());
+            int size = caption->FontSize();
+            if (listHeight_ > 0.0f)
+                size = std::min(size, static_cast<int>(rowHeight * RowTextShare));
+            text.SetFontSize(size);
         }
     }
 }

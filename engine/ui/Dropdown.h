@@ -27,6 +27,10 @@ public:
     void SetCaptionText(Text* caption);
     float ItemHeight() const { return itemHeight_; }
     void SetItemHeight(float height) { itemHeight_ = height; }
+    // The open list's height; 0 (the default) gives each option ItemHeight. With a height set the
+    // options share it evenly and their text is sized to fit a row.
+    float ListHeight() const { return listHeight_; }
+    void SetListHeight(float height) { listHeight_ = height; }
 
     void Show();
     void Hide();
@@ -48,6 +52,7 @@ private:
     std::vector<std::string> options_;
     int value_ = 0;
     float itemHeight_ = 40.0f;
+    float listHeight_ = 0.0f;
     Event<int> onValueChanged_;
     ObjRef<Text> caption_;
     ObjRef<GameObject> list_;

@@ -46,6 +46,11 @@ std::optional<int> BuildingPopupBase::TutorialID(int buildingType) {
     }
 }
 
+bool BuildingPopupBase::HasTutorial(int buildingType) {
+    const std::optional<int> tutorial = TutorialID(buildingType);
+    return tutorial && TableManager::TutorialTable.Contain(*tutorial);
+}
+
 void BuildingPopupBase::Fail(const ServerAPIResult& result, std::function<void()> repeat) {
     // A batch refused for its event times is still queued: its message, and the island stays.
     std::function<void()> giveUp;
@@ -72,6 +77,9 @@ void BuildingPopupBase::SetupHead() {
         TextLevel->SetText("Lv." + std::to_string(building_->Level()));
     if (ElementButtonUpgrade)
         ElementButtonUpgrade->SetData(*building_);
+    // A kind without a tutorial has no "?" to press.
+    if (ButtonInfo)
+        ButtonInfo->GetGameObject().SetActive(HasTutorial(building_->BuildingType));
 }
 
 void BuildingPopupBase::SetBusy(bool busy) {
@@ -87,10 +95,9 @@ void BuildingPopupBase::ClickInfo() {
         return;
     SoundManager::Instance().PlaySound(eSound::SE_Click1);
     engine::Log::Message("BuildingType:" + std::to_string(building_->BuildingType));
-    const std::optional<int> tutorial = TutorialID(building_->BuildingType);
-    if (!tutorial || !TableManager::TutorialTable.Contain(*tutorial))
+    if (!HasTutorial(building_->BuildingType))
         return;
-    engine::RunOwned(Lifetime(), [this, id = *tutorial]() -> engine::Task<void> {
+    engine::RunOwned(Lifetime(), [this, id = *TutorialID(building_->BuildingType)]() -> engine::Task<void> {
         PopupUI_Tutorial* popup = co_await Station()->CallPopup<PopupUI_Tutorial>();
         popup->Show(id, nullptr);
     }).Forget();

@@ -20,7 +20,8 @@ class GameObject;
 
 // The head every building popup shares: the building's name and level, the upgrade button (the
 // upgrade sheet opens over this popup, which fades out until it closes), the tutorial button of the
-// building kind and the close button (also the back key). Buttons act only while the popup is shown.
+// building kind (shown only for a kind whose tutorial is in the table) and the close button (also the back
+// key). Buttons act only while the popup is shown.
 class BuildingPopupBase : public PopupUIBase {
 public:
     engine::ObjRef<engine::ui::Text> TextTitle;
@@ -37,6 +38,8 @@ public:
 
     // The tutorial of a building kind; nothing for a kind without one.
     static std::optional<int> TutorialID(int buildingType);
+    // Whether the tutorial table holds the kind's tutorial.
+    static bool HasTutorial(int buildingType);
 
     // A failed manager call: the failure handler of its code with `repeat` (the same request with the
     // first token) and leaving the island as the way out (not for a batch refused for its event times,

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "anim/UIAnimation.h"
 #include "core/assets/AtlasStation.h"
 #include "core/assets/eBundle.h"
 #include "core/localization/LocalizationManager.h"
@@ -11,8 +12,12 @@
 #include "data/tables/manager/TableManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "engine/tasks/Awaitables.h"
 #include "engine/tasks/RunOwned.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/UiTweens.h"
 #include "island/base/api/IslandGameAPI.h"
 #include "island/base/campfire/CampfireQuestCreatorBase.h"
 #include "player/items/ItemManager_Fake.h"
@@ -44,8 +49,13 @@ void PopupUI_BuildingCampfire::Show(const BuildingRef& building, std::function<v
     TempBuildingValueStateData = building.Record().Clone();
     ItemManager_Fake::TempData(building.MapID);
     MapManager_Fake::TempData(building.MapID);
-    if (ImageCharacter)
+    StopDialogue();
+    // A fade-out left running by the last closing ends here, its continuation dropped.
+    fadingOut_ = false;
+    if (ImageCharacter) {
+        engine::Tweens::Kill(&ImageCharacter->GetGameObject());
         ImageCharacter->GetGameObject().SetActive(false);
+    }
     if (DialogueBubble)
         DialogueBubble->SetActive(false);
     for (auto& row : ElementCampfireQuests)
@@ -92,6 +102,7 @@ void PopupUI_BuildingCampfire::ShowExchangeGroup(int index) {
             ObjectExchangeGroup->SetActive(false);
         if (ObjectEmptyGroup)
             ObjectEmptyGroup->SetActive(true);
+        StopDialogue();
         if (ImageCharacter)
             ImageCharacter->GetGameObject().SetActive(false);
         if (DialogueBubble)
@@ -106,7 +117,6 @@ void PopupUI_BuildingCampfire::ShowExchangeGroup(int index) {
         ObjectEmptyGroup->SetActive(false);
     NowQuestCharacter = order->Chid;
     if (ImageCharacter) {
-        ImageCharacter->GetGameObject().SetActive(true);
         engine::ObjRef<engine::ui::Image> image = ImageCharacter;
         engine::RunOwned(Lifetime(), [image, id = order->Chid]() -> engine::Task<void> {
             SpritePtr sprite = co_await AtlasStation::GetCharacterAtlas(id);
@@ -116,13 +126,103 @@ void PopupUI_BuildingCampfire::ShowExchangeGroup(int index) {
             }
         }).Forget();
     }
-    if (DialogueBubble)
-        DialogueBubble->SetActive(true);
     if (TextDialogue)
         TextDialogue->SetText(
             LocalizationManager::GetTranslation("OrderDialogue", DialogueKey(order->Localdialogue)));
+    CharacterShow();
     const int generation = ++generation_;
     engine::RunOwned(Lifetime(), [this, generation] { return SetupCells(generation); }).Forget();
+}
+
+float PopupUI_BuildingCampfire::DialogueInterval() {
+    switch (LocalizationManager::Language()) {
+        case SystemLanguage::ChineseSimplified:
+        case SystemLanguage::ChineseTraditional:
+            return 0.04f;
+        case SystemLanguage::Japanese:
+            return 0.028f;
+        default:
+            return 0.013f;
+    }
+}
+
+void PopupUI_BuildingCampfire::StopDialogue() {
+    ++dialogueRun_;
+    if (dialogueAnimation_.IsActive())
+        dialogueAnimation_.Kill();
+}
+
+void PopupUI_BuildingCampfire::CharacterShow() {
+    // A character still leaving brings the next order in itself once gone.
+    if (fadingOut_)
+        return;
+    StopDialogue();
+    const unsigned run = dialogueRun_;
+    auto play = [this, run] {
+        if (run != dialogueRun_)
+            return;
+        if (DialogueBubble)
+            DialogueBubble->SetActive(true);
+        if (TextDialogue)
+            dialogueAnimation_ = UIAnimation::TextProIn(*TextDialogue, DialogueInterval(), 0);
+    };
+    if (!ImageCharacter) {
+        play();
+        return;
+    }
+    engine::GameObject& character = ImageCharacter->GetGameObject();
+    if (character.ActiveSelf()) {
+        play();
+        return;
+    }
+    // The character fades in; the line follows it into a bubble that was not already up.
+    character.SetActive(true);
+    if (auto* group = character.GetComponent<engine::ui::CanvasGroup>()) {
+        engine::Tweens::Kill(&character);
+        group->SetAlpha(0.0f);
+        engine::ui::UiTweens::FadeTo(*group, 1.0f, CharacterFadeSeconds);
+    }
+    if (DialogueBubble && DialogueBubble->ActiveSelf()) {
+        play();
+        return;
+    }
+    engine::RunOwned(Lifetime(), [play]() -> engine::Task<void> {
+        co_await engine::Delay(BubbleDelayMilliseconds);
+        play();
+    }).Forget();
+}
+
+void PopupUI_BuildingCampfire::CharacterFadeOut(std::function<void()> then) {
+    engine::GameObject* character = ImageCharacter ? &ImageCharacter->GetGameObject() : nullptr;
+    if (character == nullptr || !character->ActiveSelf() || fadingOut_) {
+        then();
+        return;
+    }
+    StopDialogue();
+    fadingOut_ = true;
+    auto hide = [this, then = std::move(then)] {
+        fadingOut_ = false;
+        if (ImageCharacter)
+            ImageCharacter->GetGameObject().SetActive(false);
+        if (DialogueBubble)
+            DialogueBubble->SetActive(false);
+        then();
+    };
+    auto* group = character->GetComponent<engine::ui::CanvasGroup>();
+    if (group == nullptr) {
+        hide();
+        return;
+    }
+    engine::Tweens::Kill(character);
+    engine::ui::UiTweens::FadeTo(*group, 0.0f, CharacterFadeSeconds).OnComplete(std::move(hide));
+}
+
+void PopupUI_BuildingCampfire::EndExchangeWait(int index) {
+    CharacterFadeOut([this, index] {
+        if (IsWait())
+            SetStatus(eUIStatus::Show);
+        ShowExchangeGroup(index);
+    });
 }
 
 engine::Task<void> PopupUI_BuildingCampfire::SetupCells(int generation) {
@@ -265,7 +365,9 @@ void PopupUI_BuildingCampfire::ClickExchange() {
     engine::RunOwned(Lifetime(), [this, rewards = CampfireQuestCreatorBase::GetRewardItemsAndExp(orderID)] {
         return ShowAward(rewards);
     }).Forget();
-    ShowExchangeGroup(index);
+    // No button acts while the character leaves; the slot's next order comes in after it.
+    SetStatus(eUIStatus::Wait);
+    EndExchangeWait(index);
 }
 
 engine::Task<void> PopupUI_BuildingCampfire::ShowAward(std::vector<ItemValueStateData> rewards) {
@@ -278,7 +380,12 @@ void PopupUI_BuildingCampfire::ClickRefresh() {
         return;
     SoundManager::Instance().PlaySound(eSound::SE_Click1);
     RefreshQuest(SelectIndex);
-    ShowExchangeGroup(FindQuestNoRefreshCD());
+    SetStatus(eUIStatus::Wait);
+    CharacterFadeOut([this] {
+        if (IsWait())
+            SetStatus(eUIStatus::Show);
+        ShowExchangeGroup(FindQuestNoRefreshCD());
+    });
 }
 
 void PopupUI_BuildingCampfire::OnCDStateChange(CDSystem& cd) {
@@ -306,6 +413,7 @@ void PopupUI_BuildingCampfire::OnCDFinish(CDSystem& cd) {
 }
 
 void PopupUI_BuildingCampfire::Hide() {
+    StopDialogue();
     BuildingPopupBase::Hide();
     NowQuestCharacter = -1;
     cdConnections_.clear();
@@ -397,6 +505,7 @@ void PopupUI_BuildingCampfire::RegisterTemplate() {
             // The character of the selected order with the line.
             auto& character = PopupLayout::Box(group, "ImageCharacter", {-250.0f, -40.0f}, {360.0f, 640.0f},
                                                {1.0f, 1.0f, 1.0f, 0.0f});
+            character.GetGameObject().AddComponent<engine::ui::CanvasGroup>();
             popup.ImageCharacter = &character;
             engine::GameObject& bubble =
                 CellLayout::Node(group, "DialogueBubble", {280.0f, 270.0f}, {700.0f, 170.0f});

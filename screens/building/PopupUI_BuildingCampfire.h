@@ -7,6 +7,7 @@
 #include "player/items/ItemManager.h"
 
 #include "engine/core/ObjRef.h"
+#include "engine/tween/Sequence.h"
 #include "engine/ui/Image.h"
 #include "player/countdown/CDSystem_Campfire_Fake.h"
 #include "screens/building/BuildingPopupBase.h"
@@ -18,11 +19,16 @@
 // The campfire's board of four orders. It works on copies while it is open (the building's record, the
 // preview inventory and the preview island level): exchange, refresh, skip and purchase change them at
 // once and queue one event with the campfire manager; closing sends or replays the queue as one batch.
+// The order's character fades in and its line is typed out at the language's pace; after an exchange
+// or a refresh the character fades out, no button acting meanwhile, before the next order comes in.
 class PopupUI_BuildingCampfire : public BuildingPopupBase {
 public:
     static constexpr int SlotCount = 4;
     static constexpr int SkipGemPrice = BuildingSetting::Campfire_RefreshCostGem;
     static constexpr int SkipTicketID = ItemManager::SkipTicket;
+    static constexpr float CharacterFadeSeconds = 0.3f;
+    // A bubble not yet up comes this long after the character.
+    static constexpr int BubbleDelayMilliseconds = 400;
 
     std::array<engine::ObjRef<ElementCampfireQuest>, SlotCount> ElementCampfireQuests;
     engine::ObjRef<engine::ui::Image> ImageCharacter;
@@ -62,6 +68,10 @@ public:
 
     // The dialogue key of an order's line ("Ord0_" and at least three digits).
     static std::string DialogueKey(int localDialogue);
+    // The typing interval of a line's characters in the chosen language, in seconds.
+    static float DialogueInterval();
+    // Whether the line is being typed out.
+    bool DialogueTyping() const { return dialogueAnimation_.IsActive(); }
 
     static void RegisterTemplate();
 
@@ -73,6 +83,15 @@ private:
     void OnCDTimeChange(CDSystem& cd);
     void OnCDFinish(CDSystem& cd);
     void EndWait(int index);
+    // Shows the character and types its line.
+    void CharacterShow();
+    // Fades the character out, hides it and its bubble, then runs `then` (at once when not shown).
+    void CharacterFadeOut(std::function<void()> then);
+    void EndExchangeWait(int index);
+    void StopDialogue();
+    engine::Sequence dialogueAnimation_;
+    unsigned dialogueRun_ = 0;
+    bool fadingOut_ = false;
     engine::Task<void> SetupCells(int generation);
     engine::Task<void> ShowAward(std::vector<ItemValueStateData> rewards);
     engine::Task<void> DoAllEventList(BuildingRef building, bool isRepeatApi);

@@ -12,8 +12,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/tasks/RunOwned.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
 #include "player/items/ItemManager.h"
 #include "ui/popups/PopupLayout.h"
 #include "ui/station/UIStation.h"
@@ -48,21 +48,47 @@ void PopupUI_BuildingInstitute::Show(const BuildingRef& building, std::function<
     SetupResearchGroup(-1);
 }
 
+engine::ui::Button& PopupUI_BuildingInstitute::AddRow() {
+    const size_t index = ResearchRows.size();
+    engine::ui::Button& row =
+        PopupLayout::TextButton(ScrollContent->GetGameObject(), "ElementResearch" + std::to_string(index + 1),
+                                {0.0f, 0.0f}, RowSize, {0.20f, 0.25f, 0.36f, 0.95f}, "");
+    if (engine::GameObject* text = row.GetGameObject().FindChild("Text"))
+        text->GetComponent<engine::ui::Text>()->SetFontSize(32);
+    ResearchRows.emplace_back(&row);
+    clicks_.push_back(row.OnClick().Connect(
+        [this, index] {
+            if (!Building())
+                return;
+            const std::vector<int> ids = TableManager::ResearchTable.GetListID_MapID(Building()->MapID);
+            if (index >= ids.size())
+                return;
+            SoundManager::Instance().PlaySound(eSound::SE_Click1);
+            ShowResearchGroup(true);
+            SetupResearchGroup(ids[index]);
+        },
+        Lifetime()));
+    return row;
+}
+
 void PopupUI_BuildingInstitute::SetupRows() {
-    if (!Building())
+    if (!Building() || !ScrollContent)
         return;
     const int mapID = Building()->MapID;
+    // One row for each research of the island, in table order; rows left over from an island with
+    // more are hidden.
     const std::vector<int> ids = TableManager::ResearchTable.GetListID_MapID(mapID);
+    while (ResearchRows.size() < ids.size())
+        AddRow();
     for (size_t i = 0; i < ResearchRows.size(); ++i) {
         engine::ui::Button* row = ResearchRows[i].Get();
         if (row == nullptr)
             continue;
         const ResearchData* research = i < ids.size() ? TableManager::ResearchTable.GetData(ids[i]) : nullptr;
-        // A listed id without its row is hidden with the rows beyond the list.
         row->GetGameObject().SetActive(research != nullptr);
         if (research == nullptr)
             continue;
-        const bool open = research != nullptr && Building()->Level() >= research->Level;
+        const bool open = Building()->Level() >= research->Level;
         row->SetInteractable(open);
         if (engine::GameObject* text = row->GetGameObject().FindChild("Text"))
             text->GetComponent<engine::ui::Text>()->SetText(
@@ -106,11 +132,12 @@ void PopupUI_BuildingInstitute::SetupResearchGroup(int researchID) {
           std::pair{row->Item3_Id, row->Item3_Count}, std::pair{row->Item4_Id, row->Item4_Count}})
         if (id != -1)
             NeedItems.emplace_back(id, count);
-    if (ElementMoney && row->Item1_Id != -1)
-        ElementMoney->SetData(row->Item1_Count);
+    // A first cost in money has its own label; any other cost, the first one too, gets a cell.
+    const bool money = row->Item1_Id == ItemManager::MoneyID;
+    if (ElementMoney)
+        ElementMoney->SetData(money ? row->Item1_Count : 0);
     const int generation = ++generation_;
-    // Column 1 (the money) has its own label; the other columns get a cell each.
-    const size_t first = row->Item1_Id != -1 ? 1 : 0;
+    const size_t first = money ? 1 : 0;
     engine::RunOwned(Lifetime(), [this, generation, first] {
         return SetupNeedMaterials(generation, first);
     }).Forget();
@@ -162,21 +189,6 @@ void PopupUI_BuildingInstitute::ClickResearchBack() {
 
 void PopupUI_BuildingInstitute::Awake() {
     BuildingPopupBase::Awake();
-    for (size_t i = 0; i < ResearchRows.size(); ++i)
-        if (ResearchRows[i])
-            clicks_.push_back(ResearchRows[i]->OnClick().Connect(
-                [this, i] {
-                    if (!Building())
-                        return;
-                    const std::vector<int> ids =
-                        TableManager::ResearchTable.GetListID_MapID(Building()->MapID);
-                    if (i >= ids.size())
-                        return;
-                    SoundManager::Instance().PlaySound(eSound::SE_Click1);
-                    ShowResearchGroup(true);
-                    SetupResearchGroup(ids[i]);
-                },
-                Lifetime()));
     if (ButtonResearch)
         clicks_.push_back(ButtonResearch->OnClick().Connect([this] { ClickResearch(); }, Lifetime()));
     if (ButtonResearchBack)
@@ -192,25 +204,11 @@ void PopupUI_BuildingInstitute::RegisterTemplate() {
             auto ui = [](const char* key) {
                 return LocalizationManager::GetTranslation(LocalizationTable::UI, key);
             };
-            engine::GameObject& list = engine::GameObject::CreateUI("ObjectListGroup", &group);
-            list.GetRectTransform()->SetSizeDelta({1300.0f, 700.0f});
-            list.GetRectTransform()->SetAnchoredPosition({0.0f, -60.0f});
-            auto& grid = list.AddComponent<engine::ui::GridLayoutGroup>();
-            grid.SetCellSize({1240.0f, 150.0f});
-            grid.SetSpacing({0.0f, 14.0f});
-            grid.SetConstraint(engine::ui::GridLayoutGroup::Constraint::FixedColumnCount);
-            grid.SetConstraintCount(1);
-            grid.SetChildAlignment(engine::TextAnchor::UpperCenter);
-            for (int i = 0; i < 4; ++i) {
-                auto& row =
-                    PopupLayout::TextButton(list, "ElementResearch" + std::to_string(i + 1), {0.0f, 0.0f},
-                                            {1240.0f, 150.0f}, {0.20f, 0.25f, 0.36f, 0.95f}, "");
-                if (engine::GameObject* text = row.GetGameObject().FindChild("Text"))
-                    text->GetComponent<engine::ui::Text>()->SetFontSize(32);
-                popup.ResearchRows.emplace_back(&row);
-            }
-            popup.ScrollContent = list.GetRectTransform();
-            popup.ObjectListGroup = &list;
+            // The rows are made as the island's researches need them.
+            engine::ui::ScrollRect& list = PopupLayout::ScrollGrid(
+                group, "ObjectListGroup", {0.0f, -60.0f}, {1300.0f, 700.0f}, 1, RowSize, {0.0f, 14.0f});
+            popup.ScrollContent = list.Content();
+            popup.ObjectListGroup = &list.GetGameObject();
             engine::GameObject& detail = engine::GameObject::CreateUI("ObjectResearchGroup", &group);
             detail.GetRectTransform()->SetSizeDelta({1300.0f, 700.0f});
             detail.GetRectTransform()->SetAnchoredPosition({0.0f, -60.0f});

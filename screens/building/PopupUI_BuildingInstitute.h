@@ -10,11 +10,14 @@
 #include "widgets/cells/ElementMoney.h"
 #include "widgets/cells/ElementNeedMaterials.h"
 
-// The institute's research list and the detail of one research: the next level, its effect, what it
-// costs. Research is kept on the device only, so it is open in local mode and refused in server mode
-// (nothing is spent that the next fetch from the server would undo).
+// The institute's research list (a row for each research of the island in the research table) and the
+// detail of one research: the next level, its effect, what it costs (a first cost in money in the
+// money label, every other cost as a material cell). Research is kept on the device only, so it is open in
+// local mode and refused in server mode (nothing is spent that the next fetch from the server would undo).
 class PopupUI_BuildingInstitute : public BuildingPopupBase {
 public:
+    static constexpr engine::Vector2 RowSize{1240.0f, 150.0f};
+
     engine::ObjRef<engine::RectTransform> ScrollContent;
     std::vector<engine::ObjRef<engine::ui::Button>> ResearchRows;
     engine::ObjRef<engine::GameObject> ObjectListGroup;
@@ -49,6 +52,7 @@ protected:
 
 private:
     void SetupRows();
+    engine::ui::Button& AddRow();
     engine::Task<void> SetupNeedMaterials(int generation, size_t first);
     int generation_ = 0;
     std::vector<engine::ScopedConnection> clicks_;

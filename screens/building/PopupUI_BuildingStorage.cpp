@@ -52,8 +52,8 @@ engine::Task<void> PopupUI_BuildingStorage::RebuildPages(int generation) {
         for (auto& cell : cells)
             PopupCells::Give(cell.Get());
         cells.clear();
-        const std::vector<StoragePages::Cell> layout =
-            StoragePages::Build(mapID, static_cast<StoragePages::Page>(page));
+        const std::vector<StoragePages::Cell> layout = StoragePages::Build(
+            mapID, static_cast<StoragePages::Page>(page), static_cast<StoragePages::Order>(StorageSortNow));
         int used = 0;
         for (const StoragePages::Cell& entry : layout) {
             auto* cell = co_await PopupCells::Take<ElementStorage>(
@@ -111,6 +111,7 @@ void PopupUI_BuildingStorage::ClickSort() {
     SoundManager::Instance().PlaySound(eSound::SE_Click1);
     StorageSortNow = (StorageSortNow + 1) % static_cast<int>(SortLabels.size());
     RefreshScreen();
+    MarkDirty();
 }
 
 void PopupUI_BuildingStorage::Hide() {

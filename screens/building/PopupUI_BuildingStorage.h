@@ -14,7 +14,8 @@
 // The storage building's popup: the storage use against the capacity and four pages of cells (all,
 // equipment, props, materials), 7 to a line. Item count changes and equipment sales mark the pages
 // for a rebuild, done once at the next frame however many changes arrived (a server reply applies its
-// items one by one). The tab of the page shown is lit. The sort button cycles through four labels.
+// items one by one). The tab of the page shown is lit. The sort button cycles through four orders and
+// the pages are rebuilt in the one chosen, which stays for later rebuilds and openings.
 class PopupUI_BuildingStorage : public BuildingPopupBase {
 public:
     static constexpr int PageCount = 4;

@@ -12,6 +12,7 @@
 #include "engine/core/Templates.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/RunOwned.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "island/base/api/IslandGameAPI.h"
@@ -231,12 +232,26 @@ engine::Task<void> PopupUI_BuildingWorkPlaceBase::RewardCall(BuildingRef buildin
         finish->Show(*kept.EquStateData);
 }
 
+namespace {
+
+// The page button of the page shown stands out.
+void LightPageButton(const engine::ObjRef<engine::ui::Button>& button, bool isOn) {
+    if (engine::ui::Button* shown = button.Get())
+        if (engine::ui::Graphic* face = shown->TargetGraphic())
+            face->SetColor(isOn ? PopupUI_BuildingWorkPlaceBase::PageSelected
+                                : PopupUI_BuildingWorkPlaceBase::PageIdle);
+}
+
+}  // namespace
+
 void PopupUI_BuildingWorkPlaceBase::OnTogglePageMakeValueChange(bool isOn) {
     if (ObjectPageMake)
         ObjectPageMake->SetActive(isOn);
+    LightPageButton(TogglePageMake, isOn);
 }
 
 void PopupUI_BuildingWorkPlaceBase::OnTogglePageReinforceValueChange(bool isOn) {
+    LightPageButton(TogglePageReinforce, isOn);
     if (!PageReinforce)
         return;
     PageReinforce->GetGameObject().SetActive(isOn);

@@ -9,14 +9,18 @@
 #include "screens/building/ElementWorkPlaceMaking.h"
 #include "screens/building/PageReinforce.h"
 #include "screens/building/PageWorkPlaceMake.h"
+#include "ui/popups/PopupLayout.h"
 
 // The one-slot crafting popups (workplace and machine workplace make equipment, the kitchen makes
 // items): the products, the selected product with the running job's time and skip, and (not for the
-// kitchen) the reinforcement page. Make and skip call the workplace manager at once, one request at a
-// time; a finished job is collected and announced.
+// kitchen) the reinforcement page, whose page buttons light the open one. Make and skip call the workplace
+// manager at once, one request at a time; a finished job is collected and announced.
 class PopupUI_BuildingWorkPlaceBase : public BuildingPopupBase {
 public:
     enum class Kind { WorkPlace, MachineWorkPlace, KitchenPlus };
+    // The colours of the page buttons: the open page's is lit.
+    static constexpr engine::Color PageSelected = PopupLayout::AccentColor;
+    static constexpr engine::Color PageIdle{0.25f, 0.45f, 0.75f, 1.0f};
 
     engine::ObjRef<::PageWorkPlaceMake> PageWorkPlaceMake;
     engine::ObjRef<::PageReinforce> PageReinforce;

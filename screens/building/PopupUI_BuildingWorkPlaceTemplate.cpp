@@ -33,12 +33,10 @@ void PopupUI_BuildingWorkPlaceBase::BuildWorkPlaceTemplate(engine::GameObject& r
     engine::GameObject& group = BuildFrame(root, popup, size);
     const bool reinforce = popup.GetKind() != Kind::KitchenPlus;
     if (reinforce) {
-        popup.TogglePageMake =
-            PopupLayout::TextButton(group, "TogglePageMake", {-640.0f, 330.0f}, {260.0f, 70.0f},
-                                    {0.25f, 0.45f, 0.75f, 1.0f}, UI("PageMake"));
-        popup.TogglePageReinforce =
-            PopupLayout::TextButton(group, "TogglePageReinforce", {-370.0f, 330.0f}, {260.0f, 70.0f},
-                                    {0.55f, 0.38f, 0.70f, 1.0f}, UI("PageReinforce"));
+        popup.TogglePageMake = PopupLayout::TextButton(group, "TogglePageMake", {-640.0f, 330.0f},
+                                                       {260.0f, 70.0f}, PageSelected, UI("PageMake"));
+        popup.TogglePageReinforce = PopupLayout::TextButton(group, "TogglePageReinforce", {-370.0f, 330.0f},
+                                                            {260.0f, 70.0f}, PageIdle, UI("PageReinforce"));
     }
     // The make page and the selected product.
     engine::GameObject& makePage = Node(group, "ObjectPageMake", {0.0f, -40.0f}, {1600.0f, 760.0f});

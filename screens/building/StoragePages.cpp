@@ -1,5 +1,8 @@
 #include "screens/building/StoragePages.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
 #include "player/items/ItemManager.h"
@@ -22,6 +25,36 @@ bool ListsItems(StoragePages::Page page, int typeID) {
 
 bool ListsEquipage(StoragePages::Page page) {
     return page == StoragePages::Page::All || page == StoragePages::Page::Equipage;
+}
+
+// The item row behind a cell: the stack's item, or the equipment's.
+int ItemIDOf(const StoragePages::Cell& cell, int mapID) {
+    if (cell.kind == StoragePages::Cell::Kind::Equipage)
+        return SaveDataSystem::Instance().Get_EquipageValueStateData(mapID, cell.equipageID).ItemID;
+    return cell.itemID;
+}
+
+// The cell's key for the order, smaller first.
+int SortKey(const StoragePages::Cell& cell, int mapID, StoragePages::Order order) {
+    const int itemID = ItemIDOf(cell, mapID);
+    switch (order) {
+        case StoragePages::Order::Count:
+            return cell.kind == StoragePages::Cell::Kind::Equipage ? -1 : -cell.count;
+        case StoragePages::Order::Rare: {
+            const ItemData* item = TableManager::ItemTable.GetData(itemID);
+            return item == nullptr ? 0 : -item->Rare;
+        }
+        case StoragePages::Order::Work:
+        case StoragePages::Order::WorkType: {
+            if (cell.kind != StoragePages::Cell::Kind::Equipage)
+                return INT_MAX;
+            const EquipageData* row = TableManager::EquipageTable.GetData(itemID);
+            if (row == nullptr)
+                return INT_MAX - 1;
+            return order == StoragePages::Order::Work ? row->Work : row->Worktype;
+        }
+    }
+    return 0;
 }
 
 }  // namespace
@@ -51,6 +84,25 @@ std::vector<StoragePages::Cell> StoragePages::Build(int mapID, Page page) {
     const int used = static_cast<int>(cells.size());
     cells.resize(static_cast<size_t>(CellCount(used)));
     return cells;
+}
+
+std::vector<StoragePages::Cell> StoragePages::Build(int mapID, Page page, Order order) {
+    std::vector<Cell> cells = Build(mapID, page);
+    Sort(cells, mapID, order);
+    return cells;
+}
+
+void StoragePages::Sort(std::vector<Cell>& cells, int mapID, Order order) {
+    const auto filled = std::find_if(cells.begin(), cells.end(),
+                                     [](const Cell& cell) { return cell.kind == Cell::Kind::Empty; });
+    std::vector<std::pair<int, Cell>> keyed;
+    keyed.reserve(static_cast<size_t>(filled - cells.begin()));
+    for (auto it = cells.begin(); it != filled; ++it)
+        keyed.emplace_back(SortKey(*it, mapID, order), std::move(*it));
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i)
+        cells[i] = std::move(keyed[i].second);
 }
 
 int StoragePages::UsedCount(int mapID, Page page) {

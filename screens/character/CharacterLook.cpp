@@ -1,6 +1,8 @@
 #include "screens/character/CharacterLook.h"
 
+#include <functional>
 #include <map>
+#include <utility>
 
 #include "core/assets/AtlasStation.h"
 #include "core/assets/ResourceStation.h"
@@ -20,19 +22,23 @@ std::map<const void*, unsigned>& Requests() {
     return requests;
 }
 
-void Load(engine::ObjRef<engine::ui::Image> image, eBundle bundle, std::string file) {
+void Load(engine::ObjRef<engine::ui::Image> image, eBundle bundle, std::string file,
+          std::function<void()> shown = {}) {
     engine::ui::Image* target = image.Get();
     if (target == nullptr)
         return;
     const unsigned request = ++Requests()[target];
     engine::RunOwned(target->GetGameObject().Lifetime(),
-                     [image, bundle, file = std::move(file), request, target]() -> engine::Task<void> {
+                     [image, bundle, file = std::move(file), request, target,
+                      shown = std::move(shown)]() -> engine::Task<void> {
                          auto sprite =
                              co_await ResourceStation::LoadAsset<engine::Sprite>(bundle, file, ".png");
                          if (!image || Requests()[target] != request || !sprite)
                              co_return;
                          image->SetSprite(sprite);
                          image->SetColor(engine::Color::White());
+                         if (shown)
+                             shown();
                      })
         .Forget();
 }
@@ -54,8 +60,10 @@ std::string CharacterLook::StaminaText(int charID) {
            std::to_string(CharacterManager::GetAttribute(charID, eCharacterAttributeType::Stamina));
 }
 
-void CharacterLook::LoadHead(engine::ObjRef<engine::ui::Image> image, int charID) {
-    Load(std::move(image), eBundle::CharacterHead, "CharacterHead_" + std::to_string(charID));
+void CharacterLook::LoadHead(engine::ObjRef<engine::ui::Image> image, int charID,
+                             std::function<void()> shown) {
+    Load(std::move(image), eBundle::CharacterHead, "CharacterHead_" + std::to_string(charID),
+         std::move(shown));
 }
 
 void CharacterLook::LoadFigure(engine::ObjRef<engine::ui::Image> image, int charID) {

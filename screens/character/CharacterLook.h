@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/ObjRef.h"
@@ -17,8 +18,10 @@ public:
     // "{0}/{1}": the stamina now (brought up to date) over the maximum.
     static std::string StaminaText(int charID);
     // Loads the head ("CharacterHead_<id>") or the figure ("Character_<id>") into the image once it
-    // arrives (a missing picture leaves it as it is); a later load into the same image wins.
-    static void LoadHead(engine::ObjRef<engine::ui::Image> image, int charID);
+    // arrives (a missing picture leaves it as it is); a later load into the same image wins. `shown`
+    // runs once the head is in the image.
+    static void LoadHead(engine::ObjRef<engine::ui::Image> image, int charID,
+                         std::function<void()> shown = {});
     static void LoadFigure(engine::ObjRef<engine::ui::Image> image, int charID);
     // A hunting area's icon; a blank image until it arrives (and for an icon id without a picture).
     static void HuntIcon(engine::ObjRef<engine::ui::Image> image, int iconID);

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "anim/UIAnimation.h"
 #include "core/localization/LocalizationGameManager.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/sound/SoundManager.h"
@@ -10,6 +11,9 @@
 #include "engine/base/Log.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/RunOwned.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TransformTween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
 #include "screens/character/CharacterLook.h"
 #include "screens/character/ElementAttribute.h"
@@ -226,7 +230,16 @@ void GroupChallengeEvent::SetCharacter(float rate) {
     if (!CharacterObj)
         return;
     CharacterObj->SetAnchoredPosition({ChallengeOdds::HeadX(rate, CondLengthMax), -70.0f});
-    CharacterLook::LoadHead(ImageCharacter, CharID);
+    // Hidden until its picture is in, then it pops in.
+    engine::GameObject& head = CharacterObj->GetGameObject();
+    engine::Tweens::Kill(&head);
+    head.GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
+    engine::ObjRef<engine::RectTransform> shown = CharacterObj;
+    CharacterLook::LoadHead(ImageCharacter, CharID, [shown] {
+        if (engine::RectTransform* rect = shown.Get())
+            engine::TransformTween::Scale(rect->GetGameObject(), 1.0f, HeadPopSeconds)
+                .SetEase(engine::Ease::OutBack);
+    });
 }
 
 void GroupChallengeEvent::ButtonEnabled(engine::ui::Button* button, bool enabled) {
@@ -248,6 +261,7 @@ void GroupChallengeEvent::Show(const MissionProgressLocalData& data, bool isNowP
 void GroupChallengeEvent::Show() {
     ++run_;
     if (Root) {
+        engine::Tweens::Kill(&Root->GetGameObject());
         Root->SetAlpha(1.0f);
         Root->GetGameObject().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
         Root->GetGameObject().SetActive(true);
@@ -268,14 +282,19 @@ void GroupChallengeEvent::ShowAction() {
         return;
     status_ = eUIStatus::Wait;
     const unsigned run = ++run_;
+    // Grows from 0.7 while it fades in; shown once grown.
+    engine::GameObject& root = Root->GetGameObject();
+    engine::Tweens::Kill(&root);
     Root->SetAlpha(0.0f);
-    Root->GetGameObject().SetActive(true);
-    engine::ui::UiTweens::FadeTo(*Root, 1.0f, 0.5f);
-    engine::RunOwned(Lifetime(), [this, run]() -> engine::Task<void> {
-        co_await engine::Delay(500);
-        if (run == run_)
-            status_ = eUIStatus::Show;
-    }).Forget();
+    root.GetTransform().SetLocalScale({EntranceScale, EntranceScale, 1.0f});
+    root.SetActive(true);
+    engine::ui::UiTweens::FadeTo(*Root, 1.0f, EntranceSeconds);
+    engine::TransformTween::Scale(root, 1.0f, EntranceSeconds)
+        .SetEase(engine::Ease::OutBack)
+        .OnComplete([this, run] {
+            if (run == run_)
+                status_ = eUIStatus::Show;
+        });
 }
 
 void GroupChallengeEvent::HideAction() {
@@ -311,8 +330,13 @@ void GroupChallengeEvent::ShowFinishAction(bool isClear, bool isEndPoint, bool i
         Root->GetGameObject().SetActive(true);
     }
     SoundManager::Instance().PlaySound(eSound::SE_Unlock2);
-    Active(isClear ? ImageClear : ImageFailed, true);
     Active(isClear ? ImageFailed : ImageClear, false);
+    // The stamp lands from three times its size as it fades in.
+    if (engine::ui::Image* stamp = (isClear ? ImageClear : ImageFailed).Get()) {
+        engine::Tweens::Kill(&stamp->GetGameObject());
+        stamp->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+        UIAnimation::ZoomIn(*stamp, StampSizeRate, StampSeconds, engine::Ease::OutBack);
+    }
     const unsigned run = ++run_;
     engine::RunOwned(Lifetime(), [this, run, isFast]() -> engine::Task<void> {
         co_await engine::Delay(isFast ? 1000 : 1500);

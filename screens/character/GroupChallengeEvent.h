@@ -20,10 +20,18 @@
 // The challenge panel of the mission progress popup: one search point (the one now challenged, the
 // next one or the special point) with its conditions after the character's effects, the character's
 // values, the head on the gauge at the chance of success, the fast pass when success is certain and
-// the warning when it is unlikely, and the outcome stamp. It reads the work and changes nothing.
+// the warning when it is unlikely, and the outcome stamp. The entrance grows the panel in, the stamp
+// zooms in and the head pops in once its picture arrives. It reads the work and changes nothing.
 class GroupChallengeEvent : public engine::Behaviour {
 public:
     static constexpr int TickCount = 4;
+    // The entrance grows the panel from this scale over its fade-in.
+    static constexpr float EntranceScale = 0.7f;
+    static constexpr float EntranceSeconds = 0.5f;
+    // The outcome stamp lands from this many times its size.
+    static constexpr float StampSizeRate = 3.0f;
+    static constexpr float StampSeconds = 0.3f;
+    static constexpr float HeadPopSeconds = 0.3f;
 
     engine::ObjRef<engine::ui::CanvasGroup> Root;
     engine::ObjRef<engine::ui::Image> ImageTargetImage;

@@ -72,6 +72,7 @@ void PagePlayerData::DifficultyOptionsSet() {
         LocalizationManager::GetTranslation(LocalizationTable::MainGame, "AllChart")};
     for (size_t d = 1; d < count; ++d)
         labels.push_back(LocalizationGameManager::DifficultyName(static_cast<int>(d)));
+    dropdown->SetListHeight(listHeight_);
     const int value = dropdown->Value();
     dropdown->ClearOptions();
     dropdown->AddOptions(labels);

@@ -85,9 +85,27 @@ TEST_F(BuildingScreenshotTest, EveryBuildingPopup) {
     Open<PopupUI_BuildingCampfire>(Campfire);
     Shoot("building_campfire");
     CloseAll();
+    // The line of the order half typed out.
+    auto* campfire = Popup<PopupUI_BuildingCampfire>();
+    campfire->Show(Building(Campfire), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return campfire->DialogueTyping(); }));
+    StepSeconds(0.25);
+    Capture("building_campfire_typing");
+    CloseAll();
 
+    ItemManager::AddItem(Map, 200016, 4);  // rarity 3
+    ItemManager::AddItem(Map, 200011, 7);  // rarity 2
     Open<PopupUI_BuildingStorage>(Storage);
     Shoot("building_storage");
+    // Sorted by rarity: the rarest first.
+    auto* storage = Popup<PopupUI_BuildingStorage>();
+    storage->ClickSort();
+    Shoot("building_storage_rarity");
+    CloseAll();
+
+    // A kind without a tutorial has no "?".
+    Open<PopupUI_BuildingMake>(6);
+    Shoot("building_barn");
     CloseAll();
 
     Open<PopupUI_BuildingLookout>(Lookout);

@@ -4,7 +4,9 @@
 
 #include <set>
 
+#include "core/localization/LocalizationManager.h"
 #include "data/tables/manager/TableManager.h"
+#include "engine/ui/CanvasGroup.h"
 #include "island/base/campfire/CampfireQuestCreatorBase.h"
 #include "player/items/ItemManager.h"
 #include "player/items/ItemManager_Fake.h"
@@ -77,6 +79,56 @@ TEST_F(CampfirePopupTest, ARefreshWaitsTwentyMinutesAndAGemSkipEndsTheWait) {
         Record(Campfire).BuildingCampfireStateData.CampfireQuestDatas[static_cast<size_t>(index)].OrderID,
         copy.OrderID);
     EXPECT_EQ(ItemManager::TotalGemCount(), 5);
+}
+
+TEST_F(CampfirePopupTest, TheLineIsTypedAtTheLanguagesPaceAfterTheCharacterFadesIn) {
+    struct Case {
+        int language;
+        float interval;
+    };
+    for (const Case c :
+         {Case{0, 0.04f}, Case{1, 0.04f}, Case{3, 0.028f}, Case{LocalizationManager::EnglishIndex, 0.013f}}) {
+        LocalizationManager::ChangeLanguage(c.language);
+        EXPECT_FLOAT_EQ(PopupUI_BuildingCampfire::DialogueInterval(), c.interval) << c.language;
+    }
+    auto* popup = Popup<PopupUI_BuildingCampfire>();
+    popup->Show(Building(Campfire), [this] { ++closes; });
+    ASSERT_NE(popup->SelectIndex, -1);
+    engine::GameObject& character = popup->ImageCharacter->GetGameObject();
+    engine::ui::CanvasGroup& look = *character.GetComponent<engine::ui::CanvasGroup>();
+    engine::ui::Text& line = *popup->TextDialogue;
+    // The character comes in transparent; its bubble and line follow.
+    EXPECT_TRUE(character.ActiveSelf());
+    EXPECT_FLOAT_EQ(look.Alpha(), 0.0f);
+    EXPECT_FALSE(popup->DialogueBubble->ActiveSelf());
+    ASSERT_TRUE(StepUntil([&] { return popup->DialogueBubble->ActiveSelf(); }));
+    EXPECT_FLOAT_EQ(look.Alpha(), 1.0f) << "faded in within 0.3 s, before the bubble";
+    ASSERT_TRUE(popup->DialogueTyping());
+    const int last = line.CharacterCount() - 1;
+    ASSERT_GT(last, 2);
+    EXPECT_FLOAT_EQ(line.GetCharacterTransform(last).scale, 0.0f) << "typed from the first character on";
+    ASSERT_TRUE(StepUntil([&] { return !popup->DialogueTyping(); }));
+    for (int k = 0; k <= last; ++k)
+        EXPECT_FLOAT_EQ(line.GetCharacterTransform(k).scale, 1.0f) << k;
+
+    // An exchange waits for the character to leave, no button acting, then types the next order's line.
+    const int index = popup->SelectIndex;
+    for (const ItemValueStateData& need :
+         CampfireQuestCreatorBase::GetRequireItems(popup->SlotData(index)->OrderID))
+        ItemManager_Fake::AddItem(need);
+    popup->ClickExchange();
+    EXPECT_TRUE(popup->IsWait());
+    popup->ClickX();
+    EXPECT_EQ(closes, 0);
+    EXPECT_FALSE(popup->DialogueTyping());
+    ASSERT_TRUE(StepUntil([&] { return popup->IsShow(); }));
+    EXPECT_LT(look.Alpha(), 0.5f) << "gone, and coming in again";
+    ASSERT_TRUE(StepUntil([&] { return popup->DialogueTyping(); }));
+    EXPECT_EQ(line.GetText(),
+              LocalizationManager::GetTranslation(
+                  "OrderDialogue",
+                  PopupUI_BuildingCampfire::DialogueKey(
+                      TableManager::OrderTable.GetData(popup->SlotData(index)->OrderID)->Localdialogue)));
 }
 
 TEST_F(CampfirePopupTest, TheDialogueKeyHasAtLeastThreeDigits) {

@@ -105,6 +105,56 @@ TEST_F(OtherBuildingPopupsTest, ResearchSpendsAndRaisesTheLevelOnlyInLocalMode) 
     EXPECT_EQ(ItemManager::GetItemCount(Map, 200004), 2);
 }
 
+TEST_F(OtherBuildingPopupsTest,
+       TheInstituteListsEveryResearchOfTheIslandAndShowsAFirstMaterialCostAsAMaterial) {
+    // Three more researches of island 0 (one with a money cost) and one of island 1.
+    for (int i = 0; i < 4; ++i) {
+        ResearchData row;
+        row.Id = 700001 + i;
+        row.Mapid = i < 3 ? Map : 1;
+        row.Level = 1;
+        row.Localname = "ResearchName_1";
+        row.Localdesc = "ResearchDesc_1";
+        row.Powerupaddvalue = 5;
+        row.Maxlevel = 3;
+        row.Item1_Id = i == 0 ? ItemManager::MoneyID : 200004;
+        row.Item1_Count = i == 0 ? 500 : 2;
+        row.Item2_Id = 200007;
+        row.Item2_Count = 1;
+        row.Item3_Id = row.Item4_Id = -1;
+        player_test::PutRow(TableManager::ResearchTable, row.Id, row);
+    }
+    auto* popup = Open<PopupUI_BuildingInstitute>(Institute);
+    const std::vector<int> ids = TableManager::ResearchTable.GetListID_MapID(Map);
+    ASSERT_GE(ids.size(), 6u);
+    size_t shown = 0;
+    for (const auto& row : popup->ResearchRows)
+        shown += row->GetGameObject().ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(shown, ids.size());
+    // A row opens its research.
+    popup->ResearchRows[ids.size() - 1]->Press();
+    Settle();
+    EXPECT_EQ(popup->ResearchID, ids.back());
+    EXPECT_TRUE(popup->ObjectResearchGroup->ActiveSelf());
+
+    struct Case {
+        int research;
+        bool money;
+        size_t cells;
+    };
+    // 50001: three 200010 and one 200011; 700001: 500 money and one 200007; 700002: two 200004 and
+    // one 200007.
+    for (const Case c : {Case{50001, false, 2}, Case{700001, true, 1}, Case{700002, false, 2}}) {
+        popup->SetupResearchGroup(c.research);
+        Settle();
+        EXPECT_EQ(popup->NeedItems.size(), 2u) << c.research;
+        EXPECT_EQ(popup->ElementMoney->GetGameObject().ActiveSelf(), c.money) << c.research;
+        if (c.money)
+            EXPECT_EQ(popup->ElementMoney->TextMoney->GetText(), "500");
+        EXPECT_EQ(popup->ElementNeedMaterialses.size(), c.cells) << c.research;
+    }
+}
+
 TEST_F(OtherBuildingPopupsTest, TheMeetingPlaceRefusesAWaitingChallengeAndStepsBackOverLockedFestivals) {
     Record(MeetingPlace).Level = 1;
     auto* popup = Open<PopupUI_BuildingMeetingPlace>(MeetingPlace);

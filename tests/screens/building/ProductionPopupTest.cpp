@@ -22,6 +22,7 @@ namespace {
 constexpr int TenMinuteRecipe = 30400;  // free, two 200004
 constexpr int TwentyMinutes = 30401;    // one 200004, three 200007
 constexpr int ThirtyMinutes = 30402;    // free, needs farm level 2
+constexpr int Barn = 6;                 // sample island 0's barn, a kind without a tutorial
 
 class ProductionPopupTest : public BuildingScreensFixture {
 protected:
@@ -161,6 +162,19 @@ TEST_F(ProductionPopupTest, TheHouseMakesItsProductsOfEveryLevel) {
     EXPECT_EQ(popup->ProductIDList, (std::vector<int>{30001, 30002, 30003}));
     EXPECT_EQ(popup->ElementBuildingMakeDetail->ProductID, 30001) << "the first is picked";
     EXPECT_EQ(popup->ElementBuildingMakeDetail->TextName->GetText(), "Fresh water");
+}
+
+TEST_F(ProductionPopupTest, TheTutorialButtonShowsOnlyForAKindWithATutorial) {
+    struct Case {
+        int building;
+        bool shown;
+    };
+    for (const Case c : {Case{House, true}, Case{Farm, true}, Case{Barn, false}, Case{House, true}}) {
+        PopupUI_BuildingMake* popup = Open<PopupUI_BuildingMake>(c.building);
+        EXPECT_EQ(popup->ButtonInfo->GetGameObject().ActiveSelf(), c.shown) << c.building;
+        EXPECT_EQ(BuildingPopupBase::HasTutorial(Building(c.building).BuildingType), c.shown) << c.building;
+        Close(popup);
+    }
 }
 
 TEST_F(ProductionPopupTest, AnEmptyProductListSelectsNothing) {

@@ -2,7 +2,11 @@
 // however many counts change.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/localization/LocalizationManager.h"
+#include "data/save/SaveDataSystem.h"
 #include "engine/ui/Graphic.h"
 #include "player/items/ItemManager.h"
 #include "screens/building/PopupUI_BuildingStorage.h"
@@ -12,7 +16,38 @@
 namespace building_test {
 namespace {
 
-class StoragePopupTest : public BuildingScreensFixture {};
+class StoragePopupTest : public BuildingScreensFixture {
+protected:
+    // The island's storage emptied, then: materials of rarity 1, 2 and 3 (5, 30 and 2 of them), a prop
+    // of rarity 2 (7) and two pieces, "spear" (work 3, rarity 2) and "axe" (work 2, target type 6,
+    // rarity 3).
+    void FillStorage() {
+        SaveDataSystem& save = SaveDataSystem::Instance();
+        save.Get_MapValueStateData(Map).ItemStateDatas.Clear();
+        save.Get_MapValueStateData(Map).EquipageStateDatas.Clear();
+        ItemManager::AddItem(Map, 200001, 5);
+        ItemManager::AddItem(Map, 200011, 30);
+        ItemManager::AddItem(Map, 200016, 2);
+        ItemManager::AddItem(Map, 300001, 7);
+        EquipageValueStateData spear("spear");
+        spear.ItemID = 400001;
+        save.Set_EquipageValueStateData(Map, spear.ID, spear);
+        EquipageValueStateData axe("axe");
+        axe.ItemID = 400003;
+        save.Set_EquipageValueStateData(Map, axe.ID, axe);
+    }
+    // The filled cells of a page as "item x count" or the piece's id.
+    static std::vector<std::string> Shown(const PopupUI_BuildingStorage& popup, StoragePages::Page page) {
+        std::vector<std::string> shown;
+        for (const auto& cell : popup.ElementStorages[static_cast<size_t>(page)]) {
+            if (!cell->EquipageID().empty())
+                shown.push_back(cell->EquipageID());
+            else if (cell->ItemID() != 0)
+                shown.push_back(std::to_string(cell->ItemID()) + "x" + cell->TextCount->GetText());
+        }
+        return shown;
+    }
+};
 
 TEST_F(StoragePopupTest, PagesFillWholeLinesOfSevenWithAtLeastOneEmptyCell) {
     struct Case {
@@ -69,6 +104,44 @@ TEST_F(StoragePopupTest, TheSortButtonCyclesItsLabelsInThePlayersLanguage) {
         EXPECT_EQ(popup->TextButtonSort->GetText(), c.label) << c.language;
     }
     LocalizationManager::ChangeLanguage(LocalizationManager::EnglishIndex);
+}
+
+TEST_F(StoragePopupTest, TheSortButtonOrdersTheCellsByItsKeyAndTheOrderStaysForLaterRebuilds) {
+    FillStorage();
+    auto* popup = Open<PopupUI_BuildingStorage>(Storage);
+    struct Case {
+        const char* label;
+        std::vector<std::string> all;
+    };
+    // Equal keys keep the order the save lists them in: the items as added, then the pieces.
+    const Case cases[] = {
+        {"Rarity", {"200016x2", "axe", "200011x30", "300001x7", "spear", "200001x5"}},
+        {"Work type", {"axe", "spear", "200001x5", "200011x30", "200016x2", "300001x7"}},
+        {"Target type", {"spear", "axe", "200001x5", "200011x30", "200016x2", "300001x7"}},
+        {"Quantity", {"200011x30", "300001x7", "200001x5", "200016x2", "spear", "axe"}},
+    };
+    for (const Case& c : cases) {
+        popup->ClickSort();
+        Settle();
+        EXPECT_EQ(popup->TextButtonSort->GetText(), c.label);
+        EXPECT_EQ(Shown(*popup, StoragePages::Page::All), c.all) << c.label;
+    }
+    // The props and materials pages follow the same order.
+    EXPECT_EQ(Shown(*popup, StoragePages::Page::Materials),
+              (std::vector<std::string>{"200011x30", "200001x5", "200016x2"}));
+    // A count change rebuilds the pages in the order chosen, and so does the next opening.
+    popup->ClickSort();
+    Settle();
+    ItemManager::AddItem(Map, 200001, 50);
+    Settle();
+    EXPECT_EQ(Shown(*popup, StoragePages::Page::Materials),
+              (std::vector<std::string>{"200016x2", "200011x30", "200001x55"}));
+    popup->ClickX();
+    Settle();
+    popup = Open<PopupUI_BuildingStorage>(Storage);
+    EXPECT_EQ(popup->TextButtonSort->GetText(), "Rarity");
+    EXPECT_EQ(Shown(*popup, StoragePages::Page::Materials),
+              (std::vector<std::string>{"200016x2", "200011x30", "200001x55"}));
 }
 
 TEST_F(StoragePopupTest, TheTabOfThePageShownIsLit) {

@@ -6,10 +6,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/save/SaveDataSystem.h"
 #include "engine/base/Platform.h"
+#include "engine/ui/Graphic.h"
 #include "island/base/api/IslandGameAPI.h"
 #include "net/api/APIManager.h"
 #include "player/equipment/EquipageManager.h"
@@ -121,6 +123,38 @@ protected:
                 row.ObjectBlockMake->ActiveSelf(), row.TipMaking->ActiveSelf()};
     }
 };
+
+TEST_F(WorkPlacePopupTest, ThePageButtonOfTheOpenPageIsLit) {
+    const auto lit = [](const PopupUI_BuildingWorkPlaceBase& popup) {
+        return std::pair{popup.TogglePageMake->TargetGraphic()->GetColor(),
+                         popup.TogglePageReinforce->TargetGraphic()->GetColor()};
+    };
+    const std::pair makeOpen{PopupUI_BuildingWorkPlaceBase::PageSelected,
+                             PopupUI_BuildingWorkPlaceBase::PageIdle};
+    const std::pair reinforceOpen{PopupUI_BuildingWorkPlaceBase::PageIdle,
+                                  PopupUI_BuildingWorkPlaceBase::PageSelected};
+    auto* popup = Open<PopupUI_BuildingWorkPlace>(WorkPlace);
+    EXPECT_EQ(lit(*popup), makeOpen);
+    popup->TogglePageReinforce->Press();
+    Settle();
+    EXPECT_TRUE(popup->PageReinforce->GetGameObject().ActiveSelf());
+    EXPECT_EQ(lit(*popup), reinforceOpen);
+    popup->TogglePageMake->Press();
+    Settle();
+    EXPECT_EQ(lit(*popup), makeOpen);
+    // Closed on the reinforcement page, the workplace opens again on its make page.
+    popup->TogglePageReinforce->Press();
+    popup->ClickX();
+    Settle();
+    auto* machine = Open<PopupUI_BuildingMachineWorkPlace>(MachineWorkPlace);
+    machine->TogglePageReinforce->Press();
+    Settle();
+    EXPECT_EQ(lit(*machine), reinforceOpen);
+    machine->ClickX();
+    Settle();
+    popup = Open<PopupUI_BuildingWorkPlace>(WorkPlace);
+    EXPECT_EQ(lit(*popup), makeOpen);
+}
 
 TEST_F(WorkPlacePopupTest, TheMakeButtonsFollowTheLevelAndTheRunningJob) {
     Record(WorkPlace).Level = 1;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "island/base/api/IslandGameAPI.h"
+#include "screens/character/GroupChallengeEvent.h"
 #include "screens/character/PopupUI_AssignCharacter.h"
 #include "screens/character/PopupUI_Character.h"
 #include "screens/character/PopupUI_CharacterChoose.h"
@@ -104,6 +105,47 @@ TEST_F(CharacterScreenshotTest, TheProgressShowsTheMiniMapWithTheCharacterWalkin
     // The mini-map's ground is green between its sea and its frame.
     const engine::Color32 ground = At(walking, -450.0f, 80.0f + 150.0f);
     EXPECT_GT(ground.g, ground.r) << Rgb(ground);
+}
+
+// The challenge panel growing in, shown, and its cleared and failed stamps landing and landed.
+TEST_F(CharacterScreenshotTest, TheChallengePanelGrowsInAndItsStampsZoomIn) {
+    auto started = IslandGameAPI::AreaManager()->DoAreaExplore(0, 2, 0, -1, false);
+    ASSERT_TRUE(Until([&] { return started.IsCompleted(); }));
+    auto* popup = Popup<PopupUI_MissionProgress>();
+    popup->ShowMainMapMode(0, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(Until([popup] { return popup->Settled(); }));
+    GroupChallengeEvent& panel = *popup->GroupChallengeEvent;
+    MissionProgressLocalData data;
+    data.CharID = 0;
+    data.MissionMode = 1;
+    data.WorkType = eWorkType::MissionPoint;
+    SearchPointWorkingData point(100004);
+    point.RewardItems = {{200001, 2}};
+    data.HuntPoint = {point};
+    data.WorkMaxValue = 1;
+    panel.NowPointDataSet(data);
+    panel.Hide();
+    panel.ShowAction();
+    StepSeconds(0.15);
+    Capture("challenge_panel_entrance");
+    ASSERT_TRUE(Until([&] { return panel.Status() == eUIStatus::Show; }));
+    StepSeconds(0.4);
+    EXPECT_GT(Colours(Capture("challenge_panel")), 12u);
+    struct Case {
+        bool clear;
+        const char* landing;
+        const char* landed;
+    };
+    for (const Case c : {Case{true, "challenge_stamp_clear_landing", "challenge_stamp_clear"},
+                         Case{false, "challenge_stamp_failed_landing", "challenge_stamp_failed"}}) {
+        panel.Show();
+        panel.ShowFinishAction(c.clear, false, false);
+        StepSeconds(0.1);
+        Capture(c.landing);
+        StepSeconds(0.4);
+        Capture(c.landed);
+        ASSERT_TRUE(Until([&] { return panel.Status() == eUIStatus::Hide; }));
+    }
 }
 
 TEST_F(CharacterScreenshotTest, TheWorkOverviewListsEveryCharacterWithItsWorkAndTimer) {

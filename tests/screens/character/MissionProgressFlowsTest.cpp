@@ -6,6 +6,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/services/CoreServices.h"
 #include "data/profile/LocalSaveDataSystem.h"
+#include "engine/tween/Tweens.h"
 #include "island/base/work/IslandRecords.h"
 #include "missions/challenges/MusicChallengeDataLocalManager.h"
 #include "missions/hunts/HuntAreaManagerBase.h"
@@ -228,6 +229,55 @@ TEST_F(MissionProgressFlowsTest, ThePanelShowsTheConditionsTheCharacterAndTheCha
     EXPECT_FALSE(panel.buttonChallenge->IsInteractable());
     EXPECT_FALSE(panel.buttonFastPass->IsInteractable());
     EXPECT_FALSE(panel.buttonClose->GetGameObject().ActiveSelf());
+}
+
+TEST_F(MissionProgressFlowsTest, ThePanelGrowsInTheStampZoomsInAndTheHeadPopsIn) {
+    auto* popup = Popup<PopupUI_MissionProgress>();
+    GroupChallengeEvent& panel = *popup->GroupChallengeEvent;
+    const auto scaleOf = [](const engine::GameObject& object) {
+        return object.GetTransform().LocalScale().x;
+    };
+    engine::GameObject& root = panel.Root->GetGameObject();
+    engine::GameObject& head = panel.CharacterObj->GetGameObject();
+
+    // The head is hidden until its picture is in, then pops in to its full size.
+    panel.NowPointDataSet(OnePoint(100004, {}));
+    EXPECT_FLOAT_EQ(scaleOf(head), 0.0f);
+    ASSERT_TRUE(Until([&] { return scaleOf(head) > 0.0f; }));
+    ASSERT_TRUE(Until([&] { return !engine::Tweens::IsTweening(&head); }));
+    EXPECT_FLOAT_EQ(scaleOf(head), 1.0f);
+
+    // The entrance: from 0.7 and transparent, shown once grown to 1.
+    panel.Hide();
+    panel.ShowAction();
+    EXPECT_EQ(panel.Status(), eUIStatus::Wait);
+    EXPECT_FLOAT_EQ(scaleOf(root), GroupChallengeEvent::EntranceScale);
+    EXPECT_FLOAT_EQ(panel.Root->Alpha(), 0.0f);
+    ASSERT_TRUE(Until([&] { return scaleOf(root) > GroupChallengeEvent::EntranceScale; }));
+    EXPECT_EQ(panel.Status(), eUIStatus::Wait) << "still growing";
+    ASSERT_TRUE(Until([&] { return panel.Status() == eUIStatus::Show; }));
+    EXPECT_FLOAT_EQ(scaleOf(root), 1.0f);
+    EXPECT_FLOAT_EQ(panel.Root->Alpha(), 1.0f);
+
+    // Each stamp lands from three times its size, transparent, to its own size.
+    struct Case {
+        bool clear;
+    };
+    for (const Case c : {Case{true}, Case{false}}) {
+        SCOPED_TRACE(c.clear);
+        panel.Show();
+        panel.ShowFinishAction(c.clear, false, true);
+        engine::ui::Image& stamp = c.clear ? *panel.ImageClear : *panel.ImageFailed;
+        engine::ui::Image& other = c.clear ? *panel.ImageFailed : *panel.ImageClear;
+        EXPECT_TRUE(stamp.GetGameObject().ActiveSelf());
+        EXPECT_FALSE(other.GetGameObject().ActiveSelf());
+        EXPECT_FLOAT_EQ(scaleOf(stamp.GetGameObject()), GroupChallengeEvent::StampSizeRate);
+        EXPECT_FLOAT_EQ(stamp.GetColor().a, 0.0f);
+        ASSERT_TRUE(Until([&] { return !engine::Tweens::IsTweening(&stamp.GetGameObject()); }));
+        EXPECT_FLOAT_EQ(scaleOf(stamp.GetGameObject()), 1.0f);
+        EXPECT_FLOAT_EQ(stamp.GetColor().a, 1.0f);
+        ASSERT_TRUE(Until([&] { return panel.Status() == eUIStatus::Hide; }));
+    }
 }
 
 TEST_F(MissionProgressFlowsTest, ThePlayAndFinishControlsFollowTheModeAndTheWorkState) {

@@ -89,6 +89,13 @@ TEST_F(MainUI_PlayerDataTest, TheDropdownListsDifficultiesFourAndFiveOnlyOnceThe
         page.ShowSet();
         EXPECT_EQ(page.DropdownDifficulty->Options().size(), c.options) << c.u4 << " " << c.u5;
         EXPECT_FLOAT_EQ(page.DropdownListHeight(), c.height);
+        // The open list is drawn that high, its rows sharing it.
+        page.DropdownDifficulty->Show();
+        ASSERT_TRUE(page.DropdownDifficulty->IsExpanded());
+        engine::GameObject& list = *page.DropdownDifficulty->ListObject();
+        EXPECT_FLOAT_EQ(list.GetRectTransform()->SizeDelta().y, c.height) << c.u4 << " " << c.u5;
+        EXPECT_EQ(list.ChildCount(), static_cast<int>(c.options));
+        page.DropdownDifficulty->Hide();
         EXPECT_EQ(page.DropdownDifficulty->Options().front(), "All charts");
         EXPECT_EQ(page.DropdownDifficulty->Options().back(),
                   LocalizationManager::GetTranslation(LocalizationTable::MainGame,

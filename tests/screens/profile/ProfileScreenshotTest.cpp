@@ -1,6 +1,7 @@
 // What a player sees of the profile's four pages and of the avatar picker, drawn off-screen.
 #include <gtest/gtest.h>
 
+#include "screens/profile/PagePlayerData.h"
 #include "screens/profile/PopupUI_ChoosePlayerHead.h"
 #include "tests/screens/ScreenshotFixture.h"
 #include "tests/screens/profile/ProfileFixture.h"
@@ -61,6 +62,28 @@ TEST_F(ProfileScreenshotTest, EachPageOfTheProfile) {
             const engine::Color32 pixel = At(pixels, c.x, c.y);
             EXPECT_TRUE(Near(pixel, c.color, 30)) << c.name << " " << Rgb(pixel);
         }
+        screen->ClickBack();
+        StepSeconds(0.7);
+    }
+}
+
+// The records page's difficulty list opened with four, five and six options.
+TEST_F(ProfileScreenshotTest, TheDifficultyListOpen) {
+    struct Case {
+        int u4;
+        int u5;
+        const char* name;
+    };
+    for (const Case c : {Case{0, 0, "profile_difficulty_list_4"}, Case{1, 0, "profile_difficulty_list_5"},
+                         Case{1, 1, "profile_difficulty_list_6"}}) {
+        records->stats.UnlockedChartCount = {9, 3, 3, 3, c.u4, c.u5};
+        MainUI_PlayerData* screen = Open(1);
+        ASSERT_NE(screen, nullptr);
+        screen->PagePlayerData->DropdownDifficulty->Show();
+        StepSeconds(0.1);
+        ASSERT_TRUE(screen->PagePlayerData->DropdownDifficulty->IsExpanded());
+        Capture(c.name);
+        screen->PagePlayerData->DropdownDifficulty->Hide();
         screen->ClickBack();
         StepSeconds(0.7);
     }
