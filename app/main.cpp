@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/AppOptions.h"
+#include "app/ChartInputPlay.h"
 #include "app/DevelopmentPlay.h"
 #include "engine/run/BackendChoice.h"
 #ifdef BRIM_DEVELOPMENT
@@ -107,8 +108,17 @@ int main(int argc, char** argv) {
     }
     std::optional<std::string> firstScene = brim::GameSetup::Register(options);
     std::unique_ptr<engine::ui::UiRenderer> uiRenderer = brim::GameSetup::CreateUiRenderer();
+    // A script's "play by-input" plays the running chart by fingers (development builds).
+    std::unique_ptr<brim::ChartInputPlay> inputPlay;
     if (loadedScript) {
         engine::ScriptProbes probes = brim::GameSetup::Probes();
+        if (probes.development) {
+            inputPlay = std::make_unique<brim::ChartInputPlay>();
+            inputPlay->Install();
+            probes.development = [island = probes.development, &inputPlay](std::string_view command) {
+                return inputPlay->Run(command) || island(command);
+            };
+        }
         // The play's own questions, beside the island's.
         if (probes.developmentHolds)
             probes.developmentHolds = [island = probes.developmentHolds](std::string_view question) {
@@ -153,6 +163,7 @@ int main(int argc, char** argv) {
     tools.reset();
 #endif
     script.reset();
+    inputPlay.reset();
     uiRenderer.reset();
     if (screenshots)
         screenshots->Close();

@@ -723,3 +723,22 @@ void BRIMMainGame::SetScoreText(float value) {
     if (ScoreText)
         ScoreText->SetText(std::to_string(static_cast<long long>(value)));
 }
+
+std::optional<engine::Vector2> BRIMMainGame::HitPointOnScreen(const BasisNote& note,
+                                                              std::optional<float> towards,
+                                                              float distance) const {
+    const engine::Camera* camera = MainCamera.Get();
+    if (camera == nullptr)
+        return std::nullopt;
+    engine::Vector3 point = note.WorldPosition();
+    if (const auto* falling = dynamic_cast<const FallNote*>(&note))
+        point = falling->EndPos;
+    if (towards) {
+        constexpr float DegreesToRadians = 0.017453292519943295f;
+        point = point + engine::Vector3{std::sin(*towards * DegreesToRadians), 0.0f,
+                                        std::cos(*towards * DegreesToRadians)} *
+                            distance;
+    }
+    const engine::Vector3 screen = camera->WorldToScreenPoint(point);
+    return engine::Vector2{screen.x, screen.y};
+}

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/base/Event.h"
+#include "engine/base/Vector2.h"
 #include "engine/base/Vector3.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjRef.h"
@@ -26,6 +28,7 @@
 namespace engine {
 class AudioSource;
 }
+class BasisNote;
 class BRIMShowNote_Obj;
 class CheckArea_Word;
 class DoubleLine;
@@ -242,6 +245,12 @@ public:
     unsigned PlayGeneration() const { return playGeneration_; }
     // The lead-in runs: after the ready count, before the music.
     bool LeadInRunning() const { return leadInRunning_; }
+    // Where on the screen (pixels, y from the bottom) the note is judged, as MainCamera shows it now: a
+    // word note where it stands, a falling note where its lane meets the judgement line; nothing
+    // without the camera. `towards` (a flick's direction, degrees clockwise from up on the play
+    // field) moves the point that far along the field.
+    std::optional<engine::Vector2> HitPointOnScreen(const BasisNote& note, std::optional<float> towards = {},
+                                                    float distance = 0.0f) const;
     // The music of this play has been started (and not stopped by a retry).
     bool MusicStarted() const { return musicStarted_; }
     // Every word and falling row has been released.

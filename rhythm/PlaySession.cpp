@@ -18,6 +18,8 @@ std::unique_ptr<PlaySession>& StandbyHolder() {
 PlaySession::PlaySession(StandbyKey) : clock_(std::make_unique<MGControlSystem>()), standby_(true) {}
 
 PlaySession::PlaySession() : clock_(std::make_unique<MGControlSystem>()), previous_(current) {
+    // Plays are numbered on from the last one closed, so a play is never taken for an earlier one.
+    playGeneration = Standby().playGeneration + 1;
     current = this;
 }
 
@@ -35,8 +37,16 @@ PlaySession::~PlaySession() {
             }
         }
     }
-    // The result screen reads the play's score after the game scene has gone.
-    Standby().musicScore = musicScore;
+    // The result screen and the work pushes read the play's facts after the game scene has gone.
+    PlaySession& standby = Standby();
+    standby.musicScore = musicScore;
+    standby.score = score;
+    standby.allNote = allNote;
+    standby.combo = combo;
+    standby.autoPlayUsed = autoPlayUsed;
+    standby.playGeneration = playGeneration;
+    standby.SongName = SongName;
+    standby.NoteTotal = NoteTotal;
 }
 
 PlaySession& PlaySession::Standby() {

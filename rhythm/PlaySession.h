@@ -16,13 +16,14 @@ class MGControlSystem;
 // rows, the counts, combo and score, the hit windows, the settings read once when the play starts,
 // and the play clock. The game scene owns one (PlaySessionHolder); while it lives it is the current
 // session, and MGSysteam's and MGControlSystem's static names forward to it. With no play open a
-// standby session answers as a fresh play would, but for the score: a session that closes leaves
-// its score there for the result screen. The next session starts from nothing. Main thread only.
+// standby session answers as a fresh play would, but for the play's facts: a session that closes leaves
+// its score, counts, automatic-play flag and number there for the result screen and the work pushes.
+// The next session starts from nothing but a number one higher. Main thread only.
 class PlaySession {
 public:
     // Opens a session: it becomes the current one until it closes.
     PlaySession();
-    // Closes it: the session current before it is again, and the standby one keeps its score.
+    // Closes it: the session current before it is again, and the standby one keeps the play's facts.
     ~PlaySession();
     PlaySession(const PlaySession&) = delete;
     PlaySession& operator=(const PlaySession&) = delete;

@@ -57,6 +57,11 @@ engine::Task<void> MainUI_Total::CollectMusicCoinSet() {
 }
 
 void MainUI_Total::CheckChallenge() {
+    // An automatic play clears no task's condition.
+    if (MGSysteam::AutoPlayUsed()) {
+        ChallengeClear = false;
+        return;
+    }
     const double score = playScore_ ? playScore_->TotolScore() : MGSysteam::musicScore->TotolScore();
     ChallengeClear = SongResults::CheckChallenge(score);
 }

@@ -58,14 +58,22 @@ TEST_F(PlaySessionTest, TwoSessionsOneAfterTheOtherShareNothingAndTheScoreStaysF
         EXPECT_EQ(MGSysteam::Combo(), 1);
     }
     EXPECT_FALSE(PlaySession::IsOpen());
-    // The result screen reads the score of the play that closed.
+    // The result screen and the work pushes read the facts of the play that closed: its score and
+    // counts, that it used automatic play, and its number.
     EXPECT_EQ(MGSysteam::Great(), 3);
     EXPECT_EQ(MGSysteam::musicScore->NoteTotal(), 10);
+    EXPECT_EQ(MGSysteam::Combo(), 1);
+    EXPECT_TRUE(MGSysteam::AutoPlayUsed()) << "an automatic play stays one after its scene went";
+    const unsigned firstPlay = MGSysteam::PlayGeneration();
     {
         PlaySession second;
         ExpectFresh();
         EXPECT_EQ(MGSysteam::musicScore->NoteTotal(), 0);
+        EXPECT_GT(MGSysteam::PlayGeneration(), firstPlay) << "a later play is never taken for it";
+        MGSysteam::BaseScoreReset(5);
     }
+    EXPECT_FALSE(MGSysteam::AutoPlayUsed()) << "the second play was the player's";
+    EXPECT_GT(MGSysteam::PlayGeneration(), firstPlay);
 }
 
 TEST_F(PlaySessionTest, TheSelectionLivesOutsideThePlayAndSessionsClosedOutOfTurnLeaveTheOthers) {

@@ -16,6 +16,8 @@
 #include "player/setup/PlayerPopupBindings.h"
 #include "player/work/CharacterResultWorkRules.h"
 #include "player/work/CharacterWorkManager.h"
+#include "rhythm/MGSysteam.h"
+#include "rhythm/PlaySession.h"
 #include "screens/lobby/PopupUI_DailyMusicCoinReset.h"
 #include "songs/SongHandOver.h"
 #include "songs/SongServices.h"
@@ -223,6 +225,50 @@ TEST_F(MainUI_TotalTest, TheCoinCountersEndAtTheWalletAfterTheGrant) {
     EXPECT_EQ(top.MusicPointAdd, 50);
     EXPECT_EQ(top.TextMusicPoint->GetText(), "150");
     EXPECT_EQ(top.TextDailyPoint->GetText(), "70/" + std::to_string(GroupAccountTop::DailyMax()));
+}
+
+// An automatic play, whose game scene has gone by the result: not recorded, not rated, not paid, and no
+// task's condition cleared; the same play by the player is.
+TEST_F(MainUI_TotalTest, AnAutomaticPlayIsNeitherRecordedRatedNorPaid) {
+    network->reachable = true;
+    SignIn();
+    InstallProfile(std::make_shared<WalletProfile>());
+    class ClearingReports final : public IMissionReports {
+    public:
+        void ReportScore_Diff(long long, int) override {}
+        void ReportScore_Total(long long) override {}
+        void ReportProgress_FullCombo(int) override {}
+        void ReportProgress_AllPerfect() override {}
+        void ReportProgress_FinishSong(int) override {}
+        void ReportProgress_PlayedCharts() override {}
+        void SetProgressSinger() override {}
+        bool CheckChallengeClear(double) override { return true; }
+    };
+    SongServices::SetMissionReports(std::make_shared<ClearingReports>());
+    for (const bool automatic : {true, false}) {
+        SCOPED_TRACE(automatic ? "automatic" : "the player's");
+        const int coins = SaveDataSystem::Instance().Get_MusicCoin();
+        Log().Clear();
+        {
+            PlaySession play;
+            Played(3, 1, 100);
+            if (automatic)
+                MGSysteam::MarkAutoPlayed();
+        }
+        MainUI_Total* total = Open();
+        StepSeconds(4.5);
+        EXPECT_EQ(Log().Contains("automatic play, not recorded"), automatic);
+        EXPECT_EQ(Log().Contains(", recorded"), !automatic);
+        EXPECT_EQ(SaveDataSystem::Instance().Get_MusicCoin() > coins, !automatic) << "music coins";
+        EXPECT_EQ(total->HaveCollectMusicCoin, !automatic);
+        // Played for a game task, the same play's verdict.
+        MGSysteam::TasksMode = MGSysteam::GameTasksMode::GameTasks;
+        total->CheckChallenge();
+        MGSysteam::TasksMode = MGSysteam::GameTasksMode::None;
+        EXPECT_EQ(total->ChallengeClear, !automatic) << "the task's condition";
+        total->Hide();
+        StepSeconds(1.0);
+    }
 }
 
 // The store-rating prompt opens on the third finished result and never again.
