@@ -1,10 +1,12 @@
 #include "engine/render/PngCodec.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string_view>
 
 namespace engine {
@@ -111,84 +113,31 @@ bool Unfilter(uint8_t filter, uint8_t* row, const uint8_t* previous, size_t size
     }
 }
 
-// Inflates the concatenated IDAT data, chunk after chunk, into `size` bytes at `out`.
-class IdatStream {
-public:
-    explicit IdatStream(std::vector<std::span<const uint8_t>> chunks) : chunks_(std::move(chunks)) {
-        // The zlib header is checked here and the stream inflated raw: the chunks' CRCs guard the
-        // data, so the Adler-32 at its end is not computed again.
-        ok_ = TakeHeader() && inflateInit2(&z_, -MAX_WBITS) == Z_OK;
-        started_ = ok_;
-    }
-    ~IdatStream() {
-        if (started_)
-            inflateEnd(&z_);
-    }
-    IdatStream(const IdatStream&) = delete;
-    IdatStream& operator=(const IdatStream&) = delete;
+// One decompressor per thread: a few kilobytes of tables, set up once.
+libdeflate_decompressor* Decompressor() {
+    struct Owner {
+        libdeflate_decompressor* decompressor = libdeflate_alloc_decompressor();
+        ~Owner() { libdeflate_free_decompressor(decompressor); }
+    };
+    thread_local const Owner owner;
+    return owner.decompressor;
+}
 
-    bool Read(uint8_t* out, size_t size) {
-        if (!ok_)
-            return false;
-        z_.next_out = out;
-        z_.avail_out = static_cast<uInt>(size);
-        while (z_.avail_out > 0) {
-            if (z_.avail_in == 0 && !NextChunk())
-                return ok_ = false;
-            const int result = inflate(&z_, Z_NO_FLUSH);
-            if (result == Z_STREAM_END)
-                return ok_ = z_.avail_out == 0;
-            if (result != Z_OK && !(result == Z_BUF_ERROR && z_.avail_in == 0))
-                return ok_ = false;
-        }
-        return true;
-    }
-
-private:
-    bool NextChunk() {
-        while (next_ < chunks_.size()) {
-            const std::span<const uint8_t> chunk = chunks_[next_++];
-            if (chunk.empty())
-                continue;
-            z_.next_in = const_cast<Bytef*>(chunk.data());
-            z_.avail_in = static_cast<uInt>(chunk.size());
-            return true;
-        }
+// Inflates the zlib stream in `stream` into exactly `size` bytes at `out`, in one call. The header is
+// checked here and the data inflated raw: the chunks' CRCs guard it, so the Adler-32 at its end is not
+// computed again.
+bool Inflate(std::span<const uint8_t> stream, uint8_t* out, size_t size) {
+    if (stream.size() < 2)
         return false;
-    }
-
-    bool TakeHeader() {
-        uint8_t header[2];
-        for (uint8_t& byte : header) {
-            while (true) {
-                if (next_ >= chunks_.size())
-                    return false;
-                if (taken_ < chunks_[next_].size())
-                    break;
-                ++next_;
-                taken_ = 0;
-            }
-            byte = chunks_[next_][taken_++];
-        }
-        const bool deflate = (header[0] & 0x0F) == Z_DEFLATED && (header[0] >> 4) <= 7;
-        const bool checked = ((header[0] << 8) | header[1]) % 31 == 0;
-        const bool noDictionary = (header[1] & 0x20) == 0;
-        if (!deflate || !checked || !noDictionary)
-            return false;
-        if (next_ < chunks_.size()) {
-            chunks_[next_] = chunks_[next_].subspan(taken_);
-            taken_ = 0;
-        }
-        return true;
-    }
-
-    std::vector<std::span<const uint8_t>> chunks_;
-    size_t next_ = 0;
-    size_t taken_ = 0;
-    z_stream z_{};
-    bool ok_ = false;
-    bool started_ = false;
-};
+    const bool deflate = (stream[0] & 0x0F) == Z_DEFLATED && (stream[0] >> 4) <= 7;
+    const bool checked = ((stream[0] << 8) | stream[1]) % 31 == 0;
+    const bool noDictionary = (stream[1] & 0x20) == 0;
+    libdeflate_decompressor* decompressor = Decompressor();
+    if (!deflate || !checked || !noDictionary || decompressor == nullptr)
+        return false;
+    return libdeflate_deflate_decompress(decompressor, stream.data() + 2, stream.size() - 2, out, size,
+                                         nullptr) == LIBDEFLATE_SUCCESS;
+}
 
 }  // namespace
 
@@ -259,37 +208,39 @@ std::optional<Image> PngCodec::Decode(std::span<const uint8_t> bytes) {
     if (idat.empty())
         return std::nullopt;
 
-    Image image(static_cast<int>(width), static_cast<int>(height));
-    const size_t pitch = static_cast<size_t>(image.Pitch());
+    // The IDAT chunks hold one stream; a picture written in several chunks is joined first.
+    std::vector<uint8_t> joined;
+    std::span<const uint8_t> stream = idat.front();
+    if (idat.size() > 1) {
+        for (std::span<const uint8_t> chunk : idat)
+            joined.insert(joined.end(), chunk.begin(), chunk.end());
+        stream = joined;
+    }
     const size_t pixelBytes = colour == ColourRgba ? 4 : 3;
     const size_t rowBytes = size_t{width} * pixelBytes;
+    const size_t stride = 1 + rowBytes;
+    // Every row with its filter byte before it, inflated in one go, then unfiltered in place.
+    const size_t streamBytes = size_t{height} * stride;
+    std::unique_ptr<uint8_t[]> rows = std::make_unique_for_overwrite<uint8_t[]>(streamBytes);
+    if (!Inflate(stream, rows.get(), streamBytes))
+        return std::nullopt;
+    Image image(static_cast<int>(width), static_cast<int>(height));
     uint8_t* pixels = image.MutableBytes().data();
-    IdatStream stream(std::move(idat));
-    // RGB rows are read into two rows of their own (this one and the one above), then widened.
-    std::vector<uint8_t> rgbRows(colour == ColourRgb ? 2 * rowBytes : 0);
+    const size_t pitch = static_cast<size_t>(image.Pitch());
     for (size_t row = 0; row < height; ++row) {
-        uint8_t filter = 0;
-        if (!stream.Read(&filter, 1))
+        uint8_t* source = rows.get() + row * stride + 1;
+        if (!Unfilter(source[-1], source, row > 0 ? source - stride : nullptr, rowBytes, pixelBytes))
             return std::nullopt;
-        uint8_t* target = nullptr;
-        const uint8_t* above = nullptr;
+        uint8_t* out = pixels + row * pitch;
         if (colour == ColourRgba) {
-            target = pixels + row * pitch;
-            above = row > 0 ? target - pitch : nullptr;
-        } else {
-            target = rgbRows.data() + (row % 2) * rowBytes;
-            above = row > 0 ? rgbRows.data() + ((row + 1) % 2) * rowBytes : nullptr;
+            std::memcpy(out, source, rowBytes);
+            continue;
         }
-        if (!stream.Read(target, rowBytes) || !Unfilter(filter, target, above, rowBytes, pixelBytes))
-            return std::nullopt;
-        if (colour == ColourRgb) {
-            uint8_t* out = pixels + row * pitch;
-            for (size_t x = 0; x < width; ++x) {
-                out[4 * x] = target[3 * x];
-                out[4 * x + 1] = target[3 * x + 1];
-                out[4 * x + 2] = target[3 * x + 2];
-                out[4 * x + 3] = 255;
-            }
+        for (size_t x = 0; x < width; ++x) {
+            out[4 * x] = source[3 * x];
+            out[4 * x + 1] = source[3 * x + 1];
+            out[4 * x + 2] = source[3 * x + 2];
+            out[4 * x + 3] = 255;
         }
     }
     return image;

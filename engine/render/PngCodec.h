@@ -10,8 +10,8 @@
 namespace engine {
 
 // PNG written so that it inflates fast, and read without a general decoder. Encode writes 8-bit RGBA,
-// not interlaced, every row unfiltered, deflated at a low level: decoding is one inflate straight
-// into the picture's rows. Decode reads 8-bit RGB and RGBA pictures, not interlaced, with any row
+// not interlaced, every row unfiltered, deflated at a low level: decoding is one inflate of all the
+// rows, then a copy into the picture. Decode reads 8-bit RGB and RGBA pictures, not interlaced, with any row
 // filter and no colour-space chunks; anything else (or anything broken) is left to the general
 // decoder, which gives the same pixels. Both are thread-safe and log nothing.
 class PngCodec {

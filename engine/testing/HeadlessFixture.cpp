@@ -13,6 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/storage/StoreHealth.h"
+#include "engine/tasks/WorkerPool.h"
 
 namespace engine {
 namespace {
@@ -25,6 +26,13 @@ std::vector<std::string>& OpenedUrlList() {
 bool RecordUrl(const std::string& url) {
     OpenedUrlList().push_back(url);
     return true;
+}
+
+// What the worker threads were given finishes first: a frame sees the same results however loaded
+// the machine is.
+void RunFrame(Engine& engine) {
+    WorkerPool::WaitIdle();
+    engine.RunFrame();
 }
 
 }  // namespace
@@ -68,7 +76,7 @@ void HeadlessFixture::TearDown() {
 
 void HeadlessFixture::StepFrames(int frames) {
     for (int i = 0; i < frames; ++i)
-        engine_.RunFrame();
+        RunFrame(engine_);
 }
 
 void HeadlessFixture::StepSeconds(double seconds) {
@@ -83,7 +91,7 @@ bool HeadlessFixture::StepUntil(const std::function<bool()>& done, int maxFrames
     for (int i = 0; i < maxFrames; ++i) {
         if (done())
             return true;
-        engine_.RunFrame();
+        RunFrame(engine_);
     }
     return done();
 }

@@ -39,7 +39,7 @@ protected:
     LogCapture& Log() { return *log_; }
     void SetFrameDelta(double seconds) { backend_->SetFrameDelta(seconds); }
 
-    void StepFrame() { engine_.RunFrame(); }
+    void StepFrame() { StepFrames(1); }
     void StepFrames(int frames);
     // Steps whole frames until at least `seconds` of frame time passed.
     void StepSeconds(double seconds);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -97,7 +96,7 @@ protected:
         ResourceStation::SetSource(std::move(source));
         return installed;
     }
-    // Frames run until the task has finished; each frame waits for the worker threads' results.
+    // Frames run until the task has finished; before each, the worker threads finish what they have.
     template <typename T>
     bool StepUntilDone(const engine::Task<T>& task) {
         return StepUntil([&task] { return task.IsCompleted(); }, 3000);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -20,11 +19,12 @@ using testing_support::TasksFixture;
 
 class WorkerPoolTest : public TasksFixture {
 protected:
-    // Runs the main thread's posted actions until the task has finished.
+    // Lets the workers finish, then runs what they posted to the main thread, until the task has
+    // finished.
     template <typename T>
     bool RunUntilDone(const Task<T>& task) {
-        for (int i = 0; i < 2000 && !task.IsCompleted(); ++i) {
-            MainThread::WaitForPosted(std::chrono::milliseconds(5));
+        for (int i = 0; i < 10 && !task.IsCompleted(); ++i) {
+            WorkerPool::WaitIdle();
             MainThread::RunPending();
         }
         return task.IsCompleted();
@@ -68,14 +68,14 @@ TEST_F(WorkerPoolTest, AResultThatCannotBeCopiedIsMovedToTheAwaiter) {
 TEST_F(WorkerPoolTest, SeveralJobsRunAtOnce) {
     if (WorkerPool::WorkerCount() < 2)
         GTEST_SKIP() << "one worker thread on this machine";
-    // Each of two jobs waits for the other to have started: they finish only when run side by side.
+    // Each of two jobs waits for the other to have started: they finish only when run side by side
+    // (run one after the other, the first would never end).
     auto started = std::make_shared<std::atomic<int>>(0);
     auto job = [started] {
         started->fetch_add(1);
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (started->load() < 2 && std::chrono::steady_clock::now() < until)
+        while (started->load() < 2)
             std::this_thread::yield();
-        return started->load() >= 2;
+        return true;
     };
     std::vector<Task<bool>> tasks;
     tasks.push_back(WorkerPool::Run(job));
