@@ -119,7 +119,8 @@ TEST_F(SaveUnreadFileTest, ASaveThatCannotBeReadIsRenamedAsideBeforeTheFreshOneI
         const auto aside = Aside();
         ASSERT_EQ(aside.size(), 1u);
         c.expectCopy(aside[0]);
-        EXPECT_EQ(ModeOf(aside[0]), 0600u);
+        // A folder kept aside keeps its owner's search bit.
+        EXPECT_EQ(ModeOf(aside[0]), std::filesystem::is_directory(aside[0]) ? 0700u : 0600u);
         EXPECT_TRUE(Log().Contains(engine::LogLevel::Warning, aside[0].string()));
         EXPECT_EQ(StoredSave().SID, "user-2");
     }
