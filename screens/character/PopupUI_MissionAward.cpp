@@ -6,6 +6,7 @@
 #include "core/assets/eBundle.h"
 #include "core/pool/PoolSystem.h"
 #include "core/sound/SoundManager.h"
+#include "data/save/model/MergedStacks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/tasks/RunOwned.h"
@@ -20,7 +21,7 @@ int PopupUI_MissionAward::CellCount(int n) {
 }
 
 void PopupUI_MissionAward::Show(std::vector<ItemValueStateData> awardList) {
-    AwardList = std::move(awardList);
+    AwardList = MergedStacks(awardList);
     PopupUIBase::Show();
     engine::RunOwned(Lifetime(), [this] { return SetupScreen(); }).Forget();
 }
