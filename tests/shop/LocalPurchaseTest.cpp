@@ -363,7 +363,7 @@ TEST_F(LocalPurchaseTest, TheStoresAnswersCancelRefuseOrHoldAndOnlyAConfirmation
     }
     // The question names the price and the product.
     ASSERT_FALSE(store->Requests().empty());
-    EXPECT_EQ(DesktopPaymentStore::Question(store->Requests().back()), "Pay 120 Gem for Tidewater Pack?");
+    EXPECT_EQ(DesktopPaymentStore::Question(store->Requests().back()), "Pay Gem x120 for Tidewater Pack?");
 }
 
 TEST_F(LocalPurchaseTest, TheDevicesRepeatsAndResendHaveNothingToDo) {
