@@ -4,6 +4,7 @@
 #include "player/character/CharacterManager.h"
 #include "player/equipment/EquipageManager.h"
 #include "player/items/ItemManager.h"
+#include "screens/character/CharacterLook.h"
 #include "screens/character/PopupUI_Character.h"
 #include "screens/character/PopupUI_SelectItemNew.h"
 #include "tests/screens/character/CharacterScreensFixture.h"
@@ -30,6 +31,10 @@ TEST_F(CharacterSheetTest, TheSheetListsTheIslandsCharactersAndSelectsTheFirst) 
     EXPECT_EQ(sheet->CharIDList, (std::vector<int>{0, 1, 3}));
     EXPECT_EQ(sheet->SelectCharID, 0);
     EXPECT_EQ(sheet->Page(), ePopupUICharacterPage::Choose);
+    for (const auto& entry : sheet->ElementCharacters) {
+        EXPECT_FALSE(entry->TextName->GetText().empty()) << "every entry names its character";
+        EXPECT_EQ(entry->TextName->GetText(), CharacterLook::Name(entry->CharID));
+    }
     EXPECT_FALSE(sheet->ButtonPrev->GetGameObject().ActiveSelf());
     sheet->ClickNext();
     EXPECT_EQ(sheet->SelectCharID, 1);
