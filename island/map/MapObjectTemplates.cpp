@@ -121,6 +121,8 @@ Kind& BuildingBase(GameObject& root) {
     building.ObjectDialogueBack = &Bubble(root, {0.55f, 0.95f});
     building.GameElementTime = &TimeBar(root, "GameElementTime", {0.0f, 1.05f});
     building.GameElementFinish = &Mark(root, "GameElementFinish", MapArt::FinishMark, {-0.55f, 0.8f}, 0.6f);
+    // The finished mark takes a tap as the building does (it stands partly above the building).
+    building.GameElementFinish->AddComponent<engine::BoxCollider2D>().SetSize({0.6f, 0.6f});
     return building;
 }
 

@@ -13,7 +13,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/InputEvent.h"
+#include "engine/core/Templates.h"
 #include "engine/events/BoxCollider2D.h"
+#include "engine/events/Collider2D.h"
+#include "engine/events/Physics2D.h"
 #include "engine/ui/PointerEventData.h"
 #include "island/base/area/AreaManager.h"
 #include "island/map/MainGameScene.h"
@@ -382,6 +385,24 @@ TEST_F(IslandMapTest, CameraStartsAtEntryZeroForAnUnknownIslandAndStaysInBounds)
     EXPECT_FLOAT_EQ(camera.NowSize(), camera.ZoomBounds[0]);
     camera.SetSize(100.0f);
     EXPECT_FLOAT_EQ(camera.NowSize(), camera.ZoomBounds[1]);
+}
+
+// A finished repair's mark reaches its building: a tap on the mark's top, above the building, collects.
+TEST_F(IslandMapTest, ATapOnTheFinishedMarkReachesItsBuilding) {
+    MapObjectTemplates::Register();
+    auto* building = engine::Templates::InstantiateAs<MapObject_Building>(MapObjectTemplates::Group,
+                                                                          MapObject_Building::TemplateName);
+    ASSERT_NE(building, nullptr);
+    building->GetGameObject().SetActive(true);
+    ASSERT_TRUE(building->GameElementFinish);
+    building->GameElementFinish->SetActive(true);
+    const engine::Vector3 mark = building->GameElementFinish->GetTransform().Position();
+    engine::Collider2D* hit = engine::Physics2D::OverlapPoint({mark.x, mark.y + 0.25f});
+    ASSERT_NE(hit, nullptr) << "nothing takes a tap on the mark's top";
+    bool ofTheBuilding = false;
+    for (engine::Transform* at = &hit->GetGameObject().GetTransform(); at != nullptr; at = at->Parent())
+        ofTheBuilding = ofTheBuilding || &at->GetGameObject() == &building->GetGameObject();
+    EXPECT_TRUE(ofTheBuilding);
 }
 
 TEST_F(IslandMapTest, TheIslandPlacesOnlyGameTasksNotFinishedYet) {
