@@ -34,6 +34,8 @@ engine::Task<void> PopupUI_MissionAward::SetupScreen() {
             PoolSystem::Recover(eBundle::ElementUI, cell.Get());
     ElementMissionAwards.clear();
     const int count = CellCount(static_cast<int>(AwardList.size()));
+    if (TextEmpty)
+        TextEmpty->GetGameObject().SetActive(AwardList.empty());
     for (int i = 0; i < count; ++i) {
         TemplateCloneOption option;
         if (ScrollRectAward && ScrollRectAward->Content())
@@ -77,6 +79,9 @@ void PopupUI_MissionAward::RegisterTemplate() {
                                   "MissionAward_Title", ScreenLayout::Title);
             popup.ScrollRectAward = &CharacterLayout::ScrollGrid(
                 group, "ScrollRectAward", {0.0f, -40.0f}, {900.0f, 540.0f}, LineCount, {150.0f, 150.0f});
+            popup.TextEmpty = &ScreenLayout::Caption(group, "TextEmpty", {0.0f, -40.0f}, {800.0f, 60.0f}, 34,
+                                                     "UI", "MissionAward_Empty", ScreenLayout::Dim);
+            popup.TextEmpty->GetGameObject().SetActive(false);
             popup.ButtonX = &PopupLayout::CloseButton(group, size);
         });
 }

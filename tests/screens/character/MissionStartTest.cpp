@@ -223,6 +223,13 @@ TEST_F(MissionStartTest, TheAwardListShowsOneCellPerItemWithTheSum) {
     EXPECT_EQ(award->ElementMissionAwards[1]->ItemID(), 100005);
     EXPECT_EQ(award->ElementMissionAwards[1]->ItemCount(), 5);
     EXPECT_EQ(award->ElementMissionAwards[2]->ItemID(), -1) << "two items, the rest of the line empty";
+    EXPECT_FALSE(award->TextEmpty->GetGameObject().ActiveSelf());
+    // Before anything is found the popup says so instead of showing an empty box.
+    award->Show({});
+    ASSERT_TRUE(Until([award] { return award->Ready(); }));
+    EXPECT_TRUE(award->ElementMissionAwards.empty());
+    EXPECT_TRUE(award->TextEmpty->GetGameObject().ActiveSelf());
+    EXPECT_EQ(award->TextEmpty->GetText(), "Nothing found yet.");
 }
 
 TEST_F(MissionStartTest, TheAreaInformationListsItsPointsInAscendingOrderOnceEach) {
