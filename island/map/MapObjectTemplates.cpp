@@ -119,6 +119,9 @@ Kind& BuildingBase(GameObject& root) {
     building.SpriteRendererBuidling = &picture;
     building.GameElementBuildingName = &name;
     building.ObjectDialogueBack = &Bubble(root, {0.55f, 0.95f});
+    building.SpriteRendererWorker = &Picture(*building.ObjectDialogueBack, "SpriteRendererWorker",
+                                             MapArt::Bubble, {0.0f, 0.05f}, {0.62f, 0.62f}, OrderWidget + 1);
+    building.SpriteRendererWorker->SetSprite(nullptr);  // the head arrives with the work
     building.GameElementTime = &TimeBar(root, "GameElementTime", {0.0f, 1.05f});
     building.GameElementFinish = &Mark(root, "GameElementFinish", MapArt::FinishMark, {-0.55f, 0.8f}, 0.6f);
     // The finished mark takes a tap as the building does (it stands partly above the building).

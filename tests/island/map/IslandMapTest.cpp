@@ -8,6 +8,7 @@
 #include "core/scenes/BRIMSceneManager.h"
 #include "core/scenes/SceneChangeData.h"
 #include "core/settings/BaseSetting.h"
+#include "data/map/MapDataSystem.h"
 #include "data/profile/LocalSaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/core/GameObject.h"
@@ -403,6 +404,26 @@ TEST_F(IslandMapTest, ATapOnTheFinishedMarkReachesItsBuilding) {
     for (engine::Transform* at = &hit->GetGameObject().GetTransform(); at != nullptr; at = at->Parent())
         ofTheBuilding = ofTheBuilding || &at->GetGameObject() == &building->GetGameObject();
     EXPECT_TRUE(ofTheBuilding);
+}
+
+// During a repair the speech bubble shows the head of the character at work.
+TEST_F(IslandMapTest, TheBubbleOfARepairShowsTheWorkersHead) {
+    MapObjectTemplates::Register();
+    BuildingValueStateData& record = Save().Get_BuildingValueStateData(Map, House);
+    record.Level = 0;
+    record.State = eBuildingState::Upgrading;
+    record.CharID = 1;
+    record.EndTime = Now().AddSeconds(600);
+    record.TotalSec = 600;
+    auto* building = engine::Templates::InstantiateAs<MapObject_Building>(MapObjectTemplates::Group,
+                                                                          MapObject_Building::TemplateName);
+    ASSERT_NE(building, nullptr);
+    building->SetData(*MapDataSystem::Instance().GetMapData(Map)->BuildingSettings.Find(House));
+    ASSERT_EQ(building->State(), eBuildingState::Upgrading);
+    EXPECT_TRUE(building->ObjectDialogueBack->ActiveSelf());
+    ASSERT_TRUE(building->SpriteRendererWorker);
+    EXPECT_TRUE(StepUntil([&] { return building->SpriteRendererWorker->GetSprite() != nullptr; }))
+        << "the bubble stays blank";
 }
 
 TEST_F(IslandMapTest, TheIslandPlacesOnlyGameTasksNotFinishedYet) {
