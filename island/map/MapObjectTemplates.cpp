@@ -88,6 +88,9 @@ GameElementTime& TimeBar(GameObject& parent, const char* name, Vector2 at) {
     Picture(object, "Frame", MapArt::BarFrame, {0.0f, 0.0f}, {1.6f, 0.32f}, OrderWidget);
     engine::SpriteRenderer& fill =
         Picture(object, "Fill", MapArt::BarFill, {0.0f, 0.0f}, {1.5f, 0.24f}, OrderWidget + 1);
+    // A dark plate under the time keeps it readable over fog, sand and sea alike.
+    Picture(object, "TextBack", MapArt::BarFrame, {0.0f, 0.3f}, {1.3f, 0.34f}, OrderWidget)
+        .SetColor({0.10f, 0.12f, 0.18f, 0.85f});
     engine::WorldText& text =
         Text(object, "TextTime", {0.0f, 0.3f}, 24, engine::Color::White(), OrderWidget + 2);
     auto& bar = object.AddComponent<GameElementTime>();
