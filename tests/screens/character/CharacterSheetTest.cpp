@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/settings/BaseSetting.h"
 #include "player/character/CharacterManager.h"
 #include "player/equipment/EquipageManager.h"
@@ -22,6 +24,27 @@ protected:
     }
     int closes = 0;
 };
+
+// The information panel stands clear of the character list beside it.
+TEST_F(CharacterSheetTest, TheInformationPanelEndsBeforeTheList) {
+    PopupUI_Character* sheet = Open();
+    auto right = [](const engine::RectTransform& rect) {
+        float edge = -1e9f;
+        for (const engine::Vector3& corner : rect.WorldCorners())
+            edge = std::max(edge, corner.x);
+        return edge;
+    };
+    auto left = [](const engine::RectTransform& rect) {
+        float edge = 1e9f;
+        for (const engine::Vector3& corner : rect.WorldCorners())
+            edge = std::min(edge, corner.x);
+        return edge;
+    };
+    engine::GameObject* panel = sheet->BaseInfoGroup->FindChild("ImageBack");
+    ASSERT_NE(panel, nullptr);
+    const engine::RectTransform& list = *sheet->ListView->GetGameObject().GetRectTransform();
+    EXPECT_LE(right(*panel->GetRectTransform()), left(list));
+}
 
 TEST_F(CharacterSheetTest, TheSheetListsTheIslandsCharactersAndSelectsTheFirst) {
     Own(3);
