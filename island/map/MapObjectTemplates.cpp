@@ -110,11 +110,13 @@ Kind& BuildingBase(GameObject& root) {
                 OrderBuilding, MapArt::BuildingAtlas);
     GameObject& nameObject = GameObject::Create("GameElementBuildingName", &root);
     nameObject.GetTransform().SetLocalPosition({0.0f, -0.95f, 0.0f});
-    Picture(nameObject, "Plate", MapArt::NamePlate, {0.0f, 0.0f}, {1.4f, 0.36f}, OrderWidget);
+    engine::SpriteRenderer& plate = Picture(nameObject, "Plate", MapArt::NamePlate, {0.0f, 0.0f},
+                                            GameElementBuildingName::PlateSize, OrderWidget);
     engine::WorldText& nameText =
         Text(nameObject, "TextBuildingName", {0.0f, 0.0f}, 22, {0.3f, 0.18f, 0.08f, 1.0f}, OrderWidget + 1);
     auto& name = nameObject.AddComponent<GameElementBuildingName>();
     name.TextBuildingName = &nameText;
+    name.SpriteRendererPlate = &plate;
     nameObject.SetActive(false);
     Kind& building = root.AddComponent<Kind>();
     building.TransformRoot = &root;

@@ -39,6 +39,7 @@
 #include "island/map/ports/IIslandHud.h"
 #include "island/map/ports/IIslandStory.h"
 #include "island/map/ports/IslandMapPorts.h"
+#include "island/map/widgets/GameElementBuildingName.h"
 #include "net/api/APIManager.h"
 #include "player/map/MapManager.h"
 #include "player/services/PlayerServices.h"
@@ -424,6 +425,22 @@ TEST_F(IslandMapTest, TheBubbleOfARepairShowsTheWorkersHead) {
     ASSERT_TRUE(building->SpriteRendererWorker);
     EXPECT_TRUE(StepUntil([&] { return building->SpriteRendererWorker->GetSprite() != nullptr; }))
         << "the bubble stays blank";
+}
+
+// A building's name plate holds its whole name, a long one as "Meeting place" too.
+TEST_F(IslandMapTest, TheNamePlateHoldsTheWholeName) {
+    MapObjectTemplates::Register();
+    auto* building = engine::Templates::InstantiateAs<MapObject_Building>(MapObjectTemplates::Group,
+                                                                          MapObject_Building::TemplateName);
+    ASSERT_NE(building, nullptr);
+    GameElementBuildingName& name = *building->GameElementBuildingName;
+    for (const int row : TableManager::BuildingTable.ListID()) {
+        name.SetData(row);
+        const float text = name.TextBuildingName->PreferredWidth();
+        EXPECT_GE(name.SpriteRendererPlate->Size().x,
+                  text + 2.0f * GameElementBuildingName::PlateMargin - 1e-4f)
+            << name.TextBuildingName->Text();
+    }
 }
 
 TEST_F(IslandMapTest, TheIslandPlacesOnlyGameTasksNotFinishedYet) {
