@@ -128,9 +128,10 @@ Kind& BuildingBase(GameObject& root) {
                                              MapArt::Bubble, {0.0f, 0.05f}, {0.62f, 0.62f}, OrderWidget + 1);
     building.SpriteRendererWorker->SetSprite(nullptr);  // the head arrives with the work
     building.GameElementTime = &TimeBar(root, "GameElementTime", {0.0f, 1.05f});
-    building.GameElementFinish = &Mark(root, "GameElementFinish", MapArt::FinishMark, {-0.55f, 0.8f}, 0.6f);
     // The finished mark takes a tap as the building does (it stands partly above the building).
-    building.GameElementFinish->AddComponent<engine::BoxCollider2D>().SetSize({0.6f, 0.6f});
+    GameObject& finish = Mark(root, "GameElementFinish", MapArt::FinishMark, {-0.55f, 0.8f}, 0.6f);
+    finish.AddComponent<engine::BoxCollider2D>().SetSize({0.6f, 0.6f});
+    building.GameElementFinish = &finish;
     return building;
 }
 
