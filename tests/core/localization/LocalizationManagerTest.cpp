@@ -136,7 +136,7 @@ TEST_F(LocalizationManagerTest, ACountReadsRightForNoneOneAndMany) {
     const Case cases[] = {
         {2, "Achievement", "AchType_0", 1, "Finish 1 hunt"},
         {2, "Achievement", "AchType_0", 3, "Finish 3 hunts"},
-        {2, "Achievement", "AchType_4", 1, "Hold the Shell festival once"},
+        {2, "Achievement", "AchType_4", 1, "Hold the Shell festival 1 time"},
         {2, "Achievement", "AchType_4", 2, "Hold the Shell festival 2 times"},
         {2, "Achievement", "AchType_3", 1, "Reach island level 1"},
         {2, "UI", "ButtonStartWork_CostStamina", 0, "Stamina 0"},
