@@ -11,7 +11,6 @@
 #include "engine/base/Log.h"
 #include "player/equipment/EquipageManager.h"
 #include "player/items/EtcItemManager.h"
-#include "player/profile/PlayerInfoManager.h"
 
 namespace {
 
@@ -141,9 +140,6 @@ void ItemManager::AddItem(int mapID, int itemID, int addCount, int charID) {
     } else {
         save.Add_Map_ItemValueStateData(mapID, itemID, addCount);
     }
-    // An island item once received counts as met in the gallery.
-    if (addCount > 0)
-        PlayerInfoManager::AddItemInfoStateValue(itemID, addCount);
     OnItemCountChange_Invoke(mapID, itemID);
 }
 

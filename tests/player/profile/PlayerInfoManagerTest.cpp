@@ -87,17 +87,6 @@ TEST_F(PlayerInfoManagerTest, FinishAndRewardCounts) {
     EXPECT_EQ(Snapshot(), before) << "wallet items and unknown ids are not counted";
 }
 
-// An island item received, as a gathered material is, is met in the gallery; wallet items are not.
-TEST_F(PlayerInfoManagerTest, AReceivedIslandItemIsMetInTheGallery) {
-    ItemManager::AddItem(0, 200001, 4);
-    ItemManager::AddItem(0, 200002, 1);
-    ASSERT_NE(Profile().ItemInfoStateDatas.Find("200001"), nullptr);
-    EXPECT_EQ(Profile().ItemInfoStateDatas.Find("200001")->RewardTimes, 4);
-    EXPECT_NE(Profile().ItemInfoStateDatas.Find("200002"), nullptr);
-    ItemManager::AddItem(0, ItemManager::MoneyID, 50);
-    EXPECT_EQ(Profile().ItemInfoStateDatas.Find(std::to_string(ItemManager::MoneyID)), nullptr);
-}
-
 TEST_F(PlayerInfoManagerTest, NameAndAvatarChangeWithTheirEvent) {
     int changes = 0;
     engine::ScopedConnection info =
