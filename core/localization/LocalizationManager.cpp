@@ -133,3 +133,20 @@ std::string LocalizationManager::GetTranslation(LocalizationTable table, std::st
                                                 const std::vector<std::string>& arguments) {
     return GetTranslation(LocalizationTableName(table), key, arguments);
 }
+
+std::string LocalizationManager::GetCountTranslation(std::string_view table, std::string_view key,
+                                                     int count) {
+    const std::vector<std::string> arguments{std::to_string(count)};
+    if (count == 0 || count == 1) {
+        const std::string variant = std::string(key) + (count == 0 ? "_Zero" : "_One");
+        if (std::optional<std::string> text =
+                StringTables::Find(StringTables::SelectedIndex(), table, variant))
+            return TextPlaceholders::Fill(*text, arguments);
+    }
+    return GetTranslation(table, key, arguments);
+}
+
+std::string LocalizationManager::GetCountTranslation(LocalizationTable table, std::string_view key,
+                                                     int count) {
+    return GetCountTranslation(LocalizationTableName(table), key, count);
+}

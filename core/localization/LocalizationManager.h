@@ -42,6 +42,10 @@ public:
                                       const std::vector<std::string>& arguments);
     static std::string GetTranslation(LocalizationTable table, std::string_view key,
                                       const std::vector<std::string>& arguments);
+    // A text built from a count, the count as {0}: the entry key + "_Zero" for 0 and key + "_One" for 1
+    // where the language has one (no sign on a zero change, a singular noun), else key.
+    static std::string GetCountTranslation(std::string_view table, std::string_view key, int count);
+    static std::string GetCountTranslation(LocalizationTable table, std::string_view key, int count);
 
     // The number stored for a language.
     static int StoredIndexOf(SystemLanguage language);

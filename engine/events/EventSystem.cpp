@@ -128,6 +128,10 @@ void EventSystem::Process() {
         PointerRecord& mouse = Record(PointerEventData::MousePointerId);
         ProcessPointer(mouse, Input::MousePosition(), Input::GetMouseButtonDown(0),
                        Input::GetMouseButtonUp(0), true);
+        // The wheel scrolls what lies under the pointer.
+        const Vector2 notches = Input::MouseScrollDelta();
+        if (notches != Vector2{})
+            SendScroll(Input::MousePosition(), notches * WheelScrollPerNotch);
     }
     for (int i = 0; i < Input::TouchCount(); ++i) {
         Touch touch = Input::GetTouch(i);

@@ -55,11 +55,12 @@ public:
 
     // The target under a screen point now.
     Target FindTarget(Vector2 screenPoint) const;
-    // One dispatch of the current input (the frame hook runs it).
+    // One dispatch of the current input (the frame hook runs it): the pointers, then the mouse wheel.
     void Process();
-    // Sends a scroll (wheel) delta to the nearest scroll handler under the screen point; the input
-    // module has no wheel yet, so backends or tests call this. Returns the object that took it.
+    // Sends a scroll delta to the nearest scroll handler under the screen point (Process sends the
+    // wheel's notches times WheelScrollPerNotch). Returns the object that took it.
     GameObject* SendScroll(Vector2 screenPoint, Vector2 delta);
+    static constexpr float WheelScrollPerNotch = 60.0f;
     // The pointer's state, or null when it was not seen.
     const ui::PointerEventData* PointerData(int pointerId) const;
     // Ends the pointer's press without a click or a drop: the pressed object hears up, a drag ends;

@@ -88,6 +88,9 @@ GameElementTime& TimeBar(GameObject& parent, const char* name, Vector2 at) {
     Picture(object, "Frame", MapArt::BarFrame, {0.0f, 0.0f}, {1.6f, 0.32f}, OrderWidget);
     engine::SpriteRenderer& fill =
         Picture(object, "Fill", MapArt::BarFill, {0.0f, 0.0f}, {1.5f, 0.24f}, OrderWidget + 1);
+    // A dark plate under the time keeps it readable over fog, sand and sea alike.
+    Picture(object, "TextBack", MapArt::BarFrame, {0.0f, 0.3f}, {1.3f, 0.34f}, OrderWidget)
+        .SetColor({0.10f, 0.12f, 0.18f, 0.85f});
     engine::WorldText& text =
         Text(object, "TextTime", {0.0f, 0.3f}, 24, engine::Color::White(), OrderWidget + 2);
     auto& bar = object.AddComponent<GameElementTime>();
@@ -107,11 +110,13 @@ Kind& BuildingBase(GameObject& root) {
                 OrderBuilding, MapArt::BuildingAtlas);
     GameObject& nameObject = GameObject::Create("GameElementBuildingName", &root);
     nameObject.GetTransform().SetLocalPosition({0.0f, -0.95f, 0.0f});
-    Picture(nameObject, "Plate", MapArt::NamePlate, {0.0f, 0.0f}, {1.4f, 0.36f}, OrderWidget);
+    engine::SpriteRenderer& plate = Picture(nameObject, "Plate", MapArt::NamePlate, {0.0f, 0.0f},
+                                            GameElementBuildingName::PlateSize, OrderWidget);
     engine::WorldText& nameText =
         Text(nameObject, "TextBuildingName", {0.0f, 0.0f}, 22, {0.3f, 0.18f, 0.08f, 1.0f}, OrderWidget + 1);
     auto& name = nameObject.AddComponent<GameElementBuildingName>();
     name.TextBuildingName = &nameText;
+    name.SpriteRendererPlate = &plate;
     nameObject.SetActive(false);
     Kind& building = root.AddComponent<Kind>();
     building.TransformRoot = &root;
@@ -119,8 +124,14 @@ Kind& BuildingBase(GameObject& root) {
     building.SpriteRendererBuidling = &picture;
     building.GameElementBuildingName = &name;
     building.ObjectDialogueBack = &Bubble(root, {0.55f, 0.95f});
+    building.SpriteRendererWorker = &Picture(*building.ObjectDialogueBack, "SpriteRendererWorker",
+                                             MapArt::Bubble, {0.0f, 0.05f}, {0.62f, 0.62f}, OrderWidget + 1);
+    building.SpriteRendererWorker->SetSprite(nullptr);  // the head arrives with the work
     building.GameElementTime = &TimeBar(root, "GameElementTime", {0.0f, 1.05f});
-    building.GameElementFinish = &Mark(root, "GameElementFinish", MapArt::FinishMark, {-0.55f, 0.8f}, 0.6f);
+    // The finished mark takes a tap as the building does (it stands partly above the building).
+    GameObject& finish = Mark(root, "GameElementFinish", MapArt::FinishMark, {-0.55f, 0.8f}, 0.6f);
+    finish.AddComponent<engine::BoxCollider2D>().SetSize({0.6f, 0.6f});
+    building.GameElementFinish = &finish;
     return building;
 }
 

@@ -304,8 +304,9 @@ std::string CharacterWorkManager::Get_WorkingInfo(int charID) {
         case eWorkType::Festival:
             return Get_WorkTargetName(charID) + " " + UiText("Preparing");
         case eWorkType::HuntArea:
-        case eWorkType::MissionPoint:
             return UiText("Hunting");
+        case eWorkType::MissionPoint:
+            return UiText("WorkState_Mission");
         default:
             return "";
     }

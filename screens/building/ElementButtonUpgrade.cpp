@@ -15,8 +15,16 @@ void ElementButtonUpgrade::SetData(const BuildingRef& building) {
     const char* key = state == eBuildingState::Upgrading       ? "Upgrading"
                       : state == eBuildingState::FinishUpgrade ? "UpgradeFinish"
                                                                : "Upgrade";
-    if (TextUpgrade)
+    if (TextUpgrade) {
         TextUpgrade->SetText(LocalizationManager::GetTranslation(LocalizationTable::UI, key));
+        // A long word gets a smaller size rather than a second line out of the button.
+        int size = FontSize;
+        TextUpgrade->SetFontSize(size);
+        while (TextUpgrade->PreferredWidth() > TextWidth && size > MinFontSize) {
+            size -= 2;
+            TextUpgrade->SetFontSize(size);
+        }
+    }
     if (ButtonUpgrade)
         ButtonUpgrade->SetInteractable(state != eBuildingState::Upgrading);
 }
@@ -33,14 +41,14 @@ void ElementButtonUpgrade::Awake() {
 
 ElementButtonUpgrade& ElementButtonUpgrade::Build(engine::GameObject& parent, engine::Vector2 position) {
     engine::ui::Button& button = PopupLayout::TextButton(parent, "ElementButtonUpgrade", position,
-                                                         {220.0f, 80.0f}, PopupLayout::AccentColor, "");
+                                                         {ButtonWidth, 80.0f}, PopupLayout::AccentColor, "");
     engine::GameObject& object = button.GetGameObject();
     object.SetActive(false);
     auto& element = object.AddComponent<ElementButtonUpgrade>();
     element.ButtonUpgrade = button;
     if (engine::GameObject* caption = object.FindChild("Text")) {
         element.TextUpgrade = caption->GetComponent<engine::ui::Text>();
-        element.TextUpgrade->SetFontSize(34);
+        element.TextUpgrade->SetFontSize(FontSize);
     }
     object.SetActive(true);
     return element;

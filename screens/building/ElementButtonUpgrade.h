@@ -18,6 +18,12 @@ class GameObject;
 // press runs the popup's own action.
 class ElementButtonUpgrade : public engine::Behaviour {
 public:
+    static constexpr float ButtonWidth = 220.0f;
+    // The caption's room inside the button, and its sizes.
+    static constexpr float TextWidth = ButtonWidth - 24.0f;
+    static constexpr int FontSize = 34;
+    static constexpr int MinFontSize = 20;
+
     engine::ObjRef<engine::ui::Button> ButtonUpgrade;
     engine::ObjRef<engine::ui::Text> TextUpgrade;
     std::function<void()> ShowUpgradeCallBack;

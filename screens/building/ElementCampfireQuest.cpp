@@ -2,6 +2,7 @@
 
 #include "core/assets/AtlasStation.h"
 #include "core/localization/LocalizationGameManager.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/sound/SoundManager.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/core/GameObject.h"
@@ -56,6 +57,13 @@ void ElementCampfireQuest::SetData() {
                 head->SetColor(engine::Color::White());
             }
         }).Forget();
+    }
+    if (TextName) {
+        const CharacterInfoData* who =
+            order != nullptr ? TableManager::CharacterInfoTable.GetData(order->Chid) : nullptr;
+        TextName->SetText(
+            who != nullptr ? LocalizationManager::GetTranslation(LocalizationTable::Character, who->Localname)
+                           : std::string());
     }
     const bool waiting = slot != nullptr && engine::DateTime::UtcNow() < slot->RefreshEndTIme;
     if (ButtonThis)

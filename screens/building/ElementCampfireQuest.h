@@ -14,13 +14,14 @@
 
 class PopupUI_BuildingCampfire;
 
-// One order slot of the campfire board: the order's character while it is available (with a mark
+// One order slot of the campfire board: the order's character and name while it is available (with a mark
 // when the preview inventory holds every needed item), the remaining wait and the skip button while it
 // waits, or nothing for an empty slot.
 class ElementCampfireQuest : public engine::Behaviour {
 public:
     engine::ObjRef<engine::GameObject> ObjectActiveGroup;
     engine::ObjRef<engine::ui::Image> ImageCharacterHead;
+    engine::ObjRef<engine::ui::Text> TextName;
     engine::ObjRef<engine::GameObject> ObjectSelect;
     engine::ObjRef<engine::GameObject> ObjectExchangeTips;
     engine::ObjRef<engine::GameObject> ObjectInactiveGroup;

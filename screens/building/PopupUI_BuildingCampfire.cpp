@@ -480,8 +480,10 @@ void PopupUI_BuildingCampfire::RegisterTemplate() {
                 row.ObjectSelect = &select;
                 engine::GameObject& active =
                     CellLayout::Node(slot, "ObjectActiveGroup", {0.0f, 0.0f}, {300.0f, 170.0f});
-                row.ImageCharacterHead = &CellLayout::Box(active, "ImageCharacterHead", {0.0f, 0.0f},
+                row.ImageCharacterHead = &CellLayout::Box(active, "ImageCharacterHead", {-70.0f, 0.0f},
                                                           {140.0f, 140.0f}, {1.0f, 1.0f, 1.0f, 0.0f});
+                row.TextName = &CellLayout::Label(active, "TextName", {72.0f, -30.0f}, {140.0f, 50.0f}, 30,
+                                                  CellLayout::Body);
                 engine::GameObject& tips =
                     CellLayout::Node(active, "ObjectExchangeTips", {110.0f, 55.0f}, {48.0f, 48.0f});
                 CellLayout::AtlasSprite(

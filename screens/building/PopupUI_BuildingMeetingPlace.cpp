@@ -151,8 +151,8 @@ void PopupUI_BuildingMeetingPlace::SetupFestivalGroup(int festivalID) {
     if (TextFestivalEffect)
         TextFestivalEffect->SetText(LocalizationGameManager::GetFestivalEffectLocalString(festivalID));
     if (TextStamina)
-        TextStamina->SetText(LocalizationManager::GetTranslation(
-            LocalizationTable::UI, "BuildingStart_CostStamina", {std::to_string(row->Coststamina)}));
+        TextStamina->SetText(LocalizationManager::GetCountTranslation(
+            LocalizationTable::UI, "BuildingStart_CostStamina", row->Coststamina));
 }
 
 engine::Task<void> PopupUI_BuildingMeetingPlace::SetupNeedItems(int generation) {

@@ -71,8 +71,9 @@ void PopupUI_BuildingUpgrade::Show(const BuildingRef& building, std::function<vo
         ElementTime->SetData(DurationSeconds(upgrade));
     BuildingPopupBase::ShowBuildingPicture(ImageBuilding, building.BuildingType);
     if (TextStamina)
-        TextStamina->SetText(ui("BuildingStart_CostStamina",
-                                {std::to_string(upgrade != nullptr ? upgrade->Cost_Stamina : 0)}));
+        TextStamina->SetText(
+            LocalizationManager::GetCountTranslation(LocalizationTable::UI, "BuildingStart_CostStamina",
+                                                     upgrade != nullptr ? upgrade->Cost_Stamina : 0));
 }
 
 engine::Task<void> PopupUI_BuildingUpgrade::SetupMaterials(int generation) {

@@ -25,6 +25,6 @@ ButtonStartWork& ButtonStartWork::Build(engine::GameObject& parent, const char* 
 
 void ButtonStartWork::SetData(int costStamina) {
     if (TextCostStamina)
-        TextCostStamina->SetText(LocalizationManager::GetTranslation(
-            LocalizationTable::UI, "ButtonStartWork_CostStamina", {std::to_string(costStamina)}));
+        TextCostStamina->SetText(LocalizationManager::GetCountTranslation(
+            LocalizationTable::UI, "ButtonStartWork_CostStamina", costStamina));
 }

@@ -20,6 +20,8 @@ void ElementAssignCharacterNew::SetData(int charID, int index, float costStamina
     costStamina_ = costStamina;
     selectCallBack_ = std::move(selectCallBack);
     CharacterLook::LoadHead(ImageCharacter, charID);
+    if (TextName)
+        TextName->SetText(CharacterLook::Name(charID));
 }
 
 void ElementAssignCharacterNew::ShowSelect(int selectIndex) {
@@ -50,7 +52,8 @@ void ElementAssignCharacterNew::RegisterTemplate() {
             row.ButtonThis =
                 &L::Button(root, "ButtonThis", {0.0f, 0.0f}, {196.0f, 226.0f}, L::PanelLight, "", "");
             row.ImageCharacter =
-                &L::Box(root, "ImageCharacter", {0.0f, 20.0f}, {170.0f, 170.0f}, {0.30f, 0.34f, 0.42f, 1.0f});
+                &L::Box(root, "ImageCharacter", {0.0f, 30.0f}, {150.0f, 150.0f}, {0.30f, 0.34f, 0.42f, 1.0f});
+            row.TextName = &L::Label(root, "TextName", {0.0f, -62.0f}, {184.0f, 28.0f}, 22, L::Title);
             row.StaminaBar =
                 &ElementStaminaBar::Build(root, "ElementStaminaBar", {0.0f, -92.0f}, 170.0f, 18.0f);
         });

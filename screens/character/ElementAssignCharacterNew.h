@@ -7,9 +7,10 @@
 #include "engine/core/ObjRef.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "screens/character/ElementStaminaBar.h"
 
-// One row of the assignment roster: the character's head and its stamina bar, which shows the work's
+// One row of the assignment roster: the character's head, name and stamina bar, which shows the work's
 // cost while the row is the selected one. A tap asks the owner to select the row.
 class ElementAssignCharacterNew : public engine::Behaviour {
 public:
@@ -18,6 +19,7 @@ public:
 
     engine::ObjRef<engine::ui::Button> ButtonThis;
     engine::ObjRef<engine::ui::Image> ImageCharacter;
+    engine::ObjRef<engine::ui::Text> TextName;
     engine::ObjRef<ElementStaminaBar> StaminaBar;
 
     int CharID() const { return charID_; }

@@ -20,6 +20,8 @@ void ElementCharacter::SetData(int charID, int index, std::function<void(int, in
     SelectCallBack = std::move(select);
     ShowInfoCallBack = std::move(showInfo);
     CharacterLook::LoadHead(ImageCharacter, charID);
+    if (TextName)
+        TextName->SetText(CharacterLook::Name(charID));
     if (StaminaBar)
         StaminaBar->SetData(
             static_cast<float>(CharacterManager::GetAttribute(charID, eCharacterAttributeType::Stamina)),
@@ -61,7 +63,8 @@ void ElementCharacter::RegisterTemplate() {
             entry.ButtonThis =
                 &L::Button(root, "ButtonThis", {0.0f, 0.0f}, {172.0f, 202.0f}, L::PanelLight, "", "");
             entry.ImageCharacter =
-                &L::Box(root, "ImageCharacter", {0.0f, 16.0f}, {150.0f, 150.0f}, {0.30f, 0.34f, 0.42f, 1.0f});
+                &L::Box(root, "ImageCharacter", {0.0f, 26.0f}, {130.0f, 130.0f}, {0.30f, 0.34f, 0.42f, 1.0f});
+            entry.TextName = &L::Label(root, "TextName", {0.0f, -56.0f}, {164.0f, 26.0f}, 20, L::Title);
             entry.StaminaBar =
                 &ElementStaminaBar::Build(root, "ElementStaminaBar", {0.0f, -80.0f}, 150.0f, 14.0f);
             engine::ui::Text& tips = L::Caption(root, "ObjectInfoTips", {0.0f, 120.0f}, {180.0f, 30.0f}, 22,

@@ -8,6 +8,7 @@
 #include "engine/core/ObjRef.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "screens/character/ElementStaminaBar.h"
 
 // One entry of the character sheet's list: head, stamina, selection marker and a hint; a tap selects
@@ -18,6 +19,7 @@ public:
 
     engine::ObjRef<engine::ui::Button> ButtonThis;
     engine::ObjRef<engine::ui::Image> ImageCharacter;
+    engine::ObjRef<engine::ui::Text> TextName;
     engine::ObjRef<engine::GameObject> ObjectSelect;
     engine::ObjRef<engine::GameObject> ObjectInfoTips;
     engine::ObjRef<ElementStaminaBar> StaminaBar;

@@ -17,6 +17,8 @@ void ElementCharacterRow::ShowCharacter(int charID) {
     const int levelNow = record != nullptr ? record->Level : 1;
     if (TextLevel)
         TextLevel->SetText(CharacterLook::LevelText(levelNow));
+    if (TextName)
+        TextName->SetText(CharacterLook::Name(charID));
     if (ExpBar)
         ExpBar->SetCharacter(levelNow, record != nullptr ? record->Exp : 0, 0);
 }
@@ -105,6 +107,8 @@ void ElementCharacterRow::Build(engine::GameObject& root, float stateWidth, int 
         &L::Box(root, "ImageCharacterHead", {-420.0f, 0.0f}, {124.0f, 124.0f}, {0.30f, 0.34f, 0.42f, 1.0f});
     TextLevel = &L::Label(root, "TextLevel", {-270.0f, 40.0f}, {140.0f, 44.0f}, 32, L::Title,
                           engine::TextAnchor::MiddleLeft);
+    TextName = &L::Label(root, "TextName", {-115.0f, 40.0f}, {160.0f, 44.0f}, 26, L::Title,
+                         engine::TextAnchor::MiddleLeft);
     ExpBar = &ElementExpBar2::Build(root, "ElementExpBar2", {-160.0f, -5.0f}, 260.0f, 24.0f);
     StaminaBar = &ElementStaminaBar::Build(root, "ElementStaminaBar", {-160.0f, -45.0f}, 260.0f, 16.0f);
     TextWorkState = &L::Label(root, "TextWorkState", {170.0f, 30.0f}, {stateWidth, 50.0f}, stateFontSize,

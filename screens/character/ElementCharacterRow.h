@@ -19,7 +19,7 @@
 #include "screens/character/ElementStaminaBar.h"
 #include "screens/character/ElementTime4.h"
 
-// One character row (the picker's and the work overview's): head, level, experience and stamina, what
+// One character row (the picker's and the work overview's): head, name, level, experience and stamina, what
 // the character is doing and the countdown of its running work; an ended work with a challenge waits
 // for it. The kinds differ in the text before a work's state and in how an ended work waiting for its
 // challenge shows.
@@ -29,6 +29,7 @@ public:
     engine::ObjRef<engine::ui::Image> ImageCharacterHead;
     engine::ObjRef<ElementStaminaBar> StaminaBar;
     engine::ObjRef<engine::ui::Text> TextLevel;
+    engine::ObjRef<engine::ui::Text> TextName;
     engine::ObjRef<ElementExpBar2> ExpBar;
     engine::ObjRef<engine::ui::Text> TextWorkState;
     engine::ObjRef<ElementTime4> Time4;
@@ -56,7 +57,7 @@ public:
 protected:
     void Update() override;
 
-    // The character's head, stamina (now, no cost), level text and experience bar.
+    // The character's head, name, stamina (now, no cost), level text and experience bar.
     void ShowCharacter(int charID);
     // A row without work: the text alone and no countdown.
     void ShowIdle(const std::string& text);

@@ -24,7 +24,7 @@ public:
 
 protected:
     void Awake() override;
-    std::string StatePrefix() const override { return ClanName() + " "; }
+    std::string StatePrefix() const override { return ClanName() + ": "; }
     // An ended mission point shows its outcome, or that it waits for its challenge.
     void ShowChallengeWait(const MissionValueStateData& mission, const std::string& stateText) override;
 

@@ -78,6 +78,8 @@ engine::Task<void> PopupUI_AreaExploreInfo::FillMaterials() {
             PoolSystem::Recover(eBundle::ElementUI, cell.Get());
     ElementNeedMaterialss.clear();
     const std::vector<ItemValueStateData> needs = area_->Setting().NeedItems;
+    if (TextNeedTitle)
+        TextNeedTitle->GetGameObject().SetActive(!needs.empty());
     for (const ItemValueStateData& need : needs) {
         TemplateCloneOption option;
         if (MaterialsGroup)

@@ -28,6 +28,8 @@ public:
     engine::ObjRef<engine::ui::Image> ElementAreaInfo;
     engine::ObjRef<::ElementTime> ElementTime;
     engine::ObjRef<engine::RectTransform> MaterialsGroup;
+    // The materials heading, shown only over materials.
+    engine::ObjRef<engine::ui::Text> TextNeedTitle;
     engine::ObjRef<::ButtonStartWork> ButtonStartWork;
     engine::ObjRef<engine::ui::Button> ButtonInfo;
     engine::ObjRef<engine::ui::Button> ButtonX;

@@ -30,8 +30,8 @@ void PopupUI_AreaExploreInfo::RegisterTemplate() {
             L::Framed(group, "ImageHuntBack", {300.0f, 80.0f}, {250.0f, 250.0f}, L::PanelLight);
             popup.ElementAreaInfo = &L::Box(group, "ElementAreaInfo", {300.0f, 80.0f}, {220.0f, 220.0f},
                                             {1.0f, 1.0f, 1.0f, 0.0f});
-            L::Caption(group, "TextNeedTitle", {-330.0f, -130.0f}, {500.0f, 44.0f}, 30, "UI",
-                       "AreaExplore_Need", L::Dim);
+            popup.TextNeedTitle = &L::Caption(group, "TextNeedTitle", {-330.0f, -130.0f}, {500.0f, 44.0f}, 30,
+                                              "UI", "AreaExplore_Need", L::Dim);
             engine::GameObject& materials =
                 L::Node(group, "MaterialsGroup", {-330.0f, -215.0f}, {520.0f, 110.0f});
             auto& row = materials.AddComponent<engine::ui::HorizontalLayoutGroup>();

@@ -41,9 +41,10 @@ void PopupUI_Character::RegisterTemplate() {
                 &L::StepButton(group, "ButtonZoomIn", {-480.0f, -380.0f}, {70.0f, 70.0f}, "+");
 
             // The base information: head, level, name, stamina, experience, attributes, equipment.
-            engine::GameObject& base = L::Node(group, "BaseInfoGroup", {-80.0f, 60.0f}, {700.0f, 700.0f});
+            // It ends short of the list on its right and of the figure's button on its left.
+            engine::GameObject& base = L::Node(group, "BaseInfoGroup", {-90.0f, 60.0f}, {690.0f, 700.0f});
             popup.BaseInfoGroup = &base;
-            L::Framed(base, "ImageBack", {0.0f, 0.0f}, {700.0f, 700.0f}, L::Panel);
+            L::Framed(base, "ImageBack", {0.0f, 0.0f}, {690.0f, 700.0f}, L::Panel);
             L::Box(base, "ImageHeadBack", {-250.0f, 250.0f}, {150.0f, 150.0f}, L::Ink);
             popup.ImageCharacterHead = &L::Box(base, "ImageCharacterHead", {-250.0f, 250.0f},
                                                {140.0f, 140.0f}, {0.3f, 0.34f, 0.42f, 1.0f});

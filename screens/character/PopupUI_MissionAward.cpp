@@ -6,6 +6,7 @@
 #include "core/assets/eBundle.h"
 #include "core/pool/PoolSystem.h"
 #include "core/sound/SoundManager.h"
+#include "data/save/model/MergedStacks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/tasks/RunOwned.h"
@@ -20,7 +21,7 @@ int PopupUI_MissionAward::CellCount(int n) {
 }
 
 void PopupUI_MissionAward::Show(std::vector<ItemValueStateData> awardList) {
-    AwardList = std::move(awardList);
+    AwardList = MergedStacks(awardList);
     PopupUIBase::Show();
     engine::RunOwned(Lifetime(), [this] { return SetupScreen(); }).Forget();
 }
@@ -33,6 +34,8 @@ engine::Task<void> PopupUI_MissionAward::SetupScreen() {
             PoolSystem::Recover(eBundle::ElementUI, cell.Get());
     ElementMissionAwards.clear();
     const int count = CellCount(static_cast<int>(AwardList.size()));
+    if (TextEmpty)
+        TextEmpty->GetGameObject().SetActive(AwardList.empty());
     for (int i = 0; i < count; ++i) {
         TemplateCloneOption option;
         if (ScrollRectAward && ScrollRectAward->Content())
@@ -76,6 +79,9 @@ void PopupUI_MissionAward::RegisterTemplate() {
                                   "MissionAward_Title", ScreenLayout::Title);
             popup.ScrollRectAward = &CharacterLayout::ScrollGrid(
                 group, "ScrollRectAward", {0.0f, -40.0f}, {900.0f, 540.0f}, LineCount, {150.0f, 150.0f});
+            popup.TextEmpty = &ScreenLayout::Caption(group, "TextEmpty", {0.0f, -40.0f}, {800.0f, 60.0f}, 34,
+                                                     "UI", "MissionAward_Empty", ScreenLayout::Dim);
+            popup.TextEmpty->GetGameObject().SetActive(false);
             popup.ButtonX = &PopupLayout::CloseButton(group, size);
         });
 }

@@ -7,17 +7,20 @@
 #include "engine/core/ObjRef.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "ui/popup/PopupUIBase.h"
 #include "widgets/cells/ElementMissionAward2.h"
 
 // The rewards a running mission has collected so far, in full lines of reward cells (the last line
-// filled up with empty cells). Only shows and closes.
+// filled up with empty cells), or a line saying nothing was found yet. Only shows and closes.
 class PopupUI_MissionAward : public PopupUIBase {
 public:
     static constexpr int LineCount = 5;
 
     engine::ObjRef<engine::ui::ScrollRect> ScrollRectAward;
     engine::ObjRef<engine::ui::Button> ButtonX;
+    // Said instead of an empty list.
+    engine::ObjRef<engine::ui::Text> TextEmpty;
     std::vector<engine::ObjRef<ElementMissionAward2>> ElementMissionAwards;
     std::vector<ItemValueStateData> AwardList;
 

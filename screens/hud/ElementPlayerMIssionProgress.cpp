@@ -54,8 +54,8 @@ void ElementPlayerMIssionProgress::SetTexts() {
     if (ElementMissionAward2)
         ElementMissionAward2->SetData_Item(achievementData.Reward, achievementData.Rewardvalue);
     if (TextContent)
-        TextContent->SetText(LocalizationManager::GetTranslation(
-            "Achievement", AchievementTypeContent, {std::to_string(achievementData.Targetvalue)}));
+        TextContent->SetText(LocalizationManager::GetCountTranslation("Achievement", AchievementTypeContent,
+                                                                      achievementData.Targetvalue));
 }
 
 void ElementPlayerMIssionProgress::SetData(const std::string& achievementID) {

@@ -109,8 +109,8 @@ void MainUI_PlayerMIssion::ClickTab(int tab) {
                 ScrollViewMission->SetContent(page->GetRectTransform());
         }
     }
-    if (tab >= 0 && tab <= 3)
-        MathFinishCount(tab + 1);
+    if (tab >= 0 && tab < MissionTypes)
+        MathFinishCount(TypeOfTab(tab));
 }
 
 void MainUI_PlayerMIssion::FadeIn(int milliseconds) {
@@ -139,7 +139,7 @@ void MainUI_PlayerMIssion::OnPlayerMissionRewardStateChange(const std::string& a
     if (row == nullptr || row->Missiontype < 0 || row->Missiontype >= MissionTypes)
         return;
     const int state = ElementPlayerMIssionProgress::RewardData(achievementID).RewardState;
-    const int openType = groupPageSideArea ? groupPageSideArea->PageId + 1 : 1;
+    const int openType = groupPageSideArea ? TypeOfTab(groupPageSideArea->PageId) : 1;
     if (state == PlayerMissionRewardData::RewardState_Finish && row->Missiontype == openType)
         MathFinishCount(openType);
     if (state == PlayerMissionRewardData::RewardState_GetReward)

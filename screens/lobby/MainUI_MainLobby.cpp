@@ -155,7 +155,8 @@ engine::Task<void> MainUI_MainLobby::RunEntrance() {
     ShowContent();
     SceneBgObj& background = SceneBgObj::Instance();
     background.GetGameObject().SetActive(true);
-    background.SwitchBgPicture(0, true);
+    // The lobby shows its scenery sharp, whatever blur the screen before it left.
+    background.SwitchBgPicture(0, false);
     co_await engine::Delay(500);
     SceneBgObj::Instance().BGCoverIn(0.5f);
     SceneBgObj::Instance().BGCoverGridIn(0.5f);

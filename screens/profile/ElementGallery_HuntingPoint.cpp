@@ -52,7 +52,7 @@ engine::Task<void> ElementGallery_HuntingPoint::Refresh() {
                                                       [this, refresh] { return refresh != refresh_; });
     if (!shown)
         co_return;
-    const engine::Color color = known ? ColorKnow : engine::Color::White();
+    const engine::Color color = known ? ColorKnow : ColorUnknow;
     if (TextConidtion)
         TextConidtion->SetColor(color);
     if (TextName)

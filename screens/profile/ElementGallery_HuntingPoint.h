@@ -38,6 +38,8 @@ public:
     SearchPointData searchPointData;
     engine::Vector2 IconsizeDelta{120.0f, 120.0f};
     engine::Color ColorKnow{58.0f / 255.0f, 44.0f / 255.0f, 31.0f / 255.0f, 1.0f};
+    // A point not found yet: a muted brown that still reads on the card.
+    engine::Color ColorUnknow{0.38f, 0.31f, 0.24f, 1.0f};
 
     void SetData(int searchPointID);
     // Fire and forget; the reward cells are rebuilt for a discovered point.

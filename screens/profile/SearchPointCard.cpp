@@ -73,9 +73,13 @@ std::string SearchPointCard::AttributeText(int attribute, int attributeValue, co
 }
 
 std::string SearchPointCard::RequirementText(const SearchPointData& point, const std::string& format) {
-    return " " + LocalizationManager::GetTranslation(LocalizationTable::UI, "HuntCondition") + "\n" +
-           AttributeText(point.Attribute1, point.Attribute1_Value, format) + "\n" +
-           AttributeText(point.Attribute2, point.Attribute2_Value, format);
+    const std::string first = AttributeText(point.Attribute1, point.Attribute1_Value, format);
+    const std::string second = AttributeText(point.Attribute2, point.Attribute2_Value, format);
+    // No heading over nothing.
+    if (first.empty() && second.empty())
+        return "";
+    return " " + LocalizationManager::GetTranslation(LocalizationTable::UI, "HuntCondition") + "\n" + first +
+           "\n" + second;
 }
 
 void SearchPointCard::ShowTypeIcon(const engine::ObjRef<engine::ui::Image>& image, int subtype) {

@@ -23,7 +23,7 @@ void MainLobby::Start() {
 
 engine::Task<void> MainLobby::Enter() {
     co_await LoadData();
-    SceneBgObj::Instance().SwitchBgPicture(0, true);
+    SceneBgObj::Instance().SwitchBgPicture(0, false);
     if (!StoryPlayed) {
         // Tasks are started into variables before they are awaited (GCC 12 destroys temporaries of
         // a co_await expression twice).

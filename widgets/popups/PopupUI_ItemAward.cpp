@@ -6,6 +6,7 @@
 #include "core/assets/eBundle.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/sound/SoundManager.h"
+#include "data/save/model/MergedStacks.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -25,7 +26,7 @@ int PopupUI_ItemAward::CellCount(int stacks) {
 }
 
 void PopupUI_ItemAward::Show(std::vector<ItemValueStateData> awardList) {
-    AwardList = std::move(awardList);
+    AwardList = MergedStacks(awardList);
     PopupUIBase::Show();
     engine::RunOwned(Lifetime(), [this] { return SetupScreen(); }).Forget();
 }

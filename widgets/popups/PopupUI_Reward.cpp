@@ -6,6 +6,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/pool/RoutineManager.h"
 #include "core/sound/SoundManager.h"
+#include "data/save/model/MergedStacks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/tasks/Awaitables.h"
@@ -28,7 +29,7 @@ constexpr float kHoldSeconds = 0.5f;
 void PopupUI_Reward::ShowReward(std::vector<ItemValueStateData> rewards, std::function<void()> hideCallBack) {
     SetStatus(eUIStatus::Wait);
     HideCallBack = std::move(hideCallBack);
-    RewardList = std::move(rewards);
+    RewardList = MergedStacks(rewards);
     engine::RunOwned(Lifetime(), [this]() { return Open(); }).Forget();
 }
 

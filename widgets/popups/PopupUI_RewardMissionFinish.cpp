@@ -15,6 +15,7 @@
 #include "core/sound/SoundManager.h"
 #include "data/map/MapDataSystem.h"
 #include "data/profile/LocalSaveDataSystem.h"
+#include "data/save/model/MergedStacks.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/base/Log.h"
 #include "engine/tasks/Awaitables.h"
@@ -205,7 +206,7 @@ engine::Task<void> PopupUI_RewardMissionFinish::SetupMissionPointReward(
     for (auto& row : ElementMissionAward3s)
         PopupCells::Give(row.Get());
     ElementMissionAward3s.clear();
-    for (const ItemValueStateData& reward : rewards) {
+    for (const ItemValueStateData& reward : MergedStacks(rewards)) {
         auto* row = co_await PopupCells::Take<ElementMissionAward3>("ElementMissionAward3",
                                                                     RectTransformMissionRewardGroup.Get());
         row->SetData(reward.ID, reward.Cnt);

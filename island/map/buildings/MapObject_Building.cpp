@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/assets/AtlasStation.h"
 #include "core/localization/LocalizationManager.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/base/Log.h"
@@ -223,8 +224,18 @@ void MapObject_Building::OnPointerClick_Simulate(const engine::ui::PointerEventD
 }
 
 void MapObject_Building::SetSpriteState(int state) {
+    const bool working = state == 2 || state == 3;
     if (ObjectDialogueBack)
-        ObjectDialogueBack->SetActive(state == 2 || state == 3);
+        ObjectDialogueBack->SetActive(working);
+    if (working && SpriteRendererWorker) {
+        engine::ObjRef<engine::SpriteRenderer> head = SpriteRendererWorker;
+        const int charID = BuildingValueStateData().CharID;
+        engine::RunOwned(Session(), [head, charID]() -> engine::Task<void> {
+            SpritePtr sprite = co_await AtlasStation::GetCharacterHeadAtlas(charID);
+            if (head && sprite)
+                head->SetSprite(std::move(sprite));
+        }).Forget();
+    }
     SetEnabledState();
 }
 

@@ -32,6 +32,8 @@ public:
     enum class EnabledState { Idle = 0, Hide = 1, NotOpen = 2 };
 
     engine::ObjRef<engine::GameObject> ObjectDialogueBack;
+    // The head of the character at work, inside the speech bubble.
+    engine::ObjRef<engine::SpriteRenderer> SpriteRendererWorker;
     engine::ObjRef<engine::SpriteRenderer> SpriteRendererBuidling;
     engine::ObjRef<::GameElementTime> GameElementTime;
     engine::ObjRef<::GameElementBuildingName> GameElementBuildingName;

@@ -1,5 +1,7 @@
 #include "island/map/widgets/GameElementBuildingName.h"
 
+#include <algorithm>
+
 #include "core/localization/LocalizationManager.h"
 #include "data/tables/manager/TableManager.h"
 
@@ -20,4 +22,6 @@ void GameElementBuildingName::OnLanguageChangeEvent() {
     text->SetText(row != nullptr
                       ? LocalizationManager::GetTranslation(LocalizationTable::Building, row->Localname)
                       : std::string());
+    if (engine::SpriteRenderer* plate = SpriteRendererPlate.Get())
+        plate->SetSize({std::max(PlateSize.x, text->PreferredWidth() + 2.0f * PlateMargin), PlateSize.y});
 }

@@ -122,6 +122,38 @@ TEST_F(LocalizationManagerTest, ArgumentsFillTheNumberedPlaceholders) {
     EXPECT_EQ(LocalizationManager::GetTranslation("UI", "Format_MS", {"05", "09"}), "05分09秒");
 }
 
+// A text built from a count reads right for none, one and many: no sign on a zero change, a singular
+// noun for one in English, the same words in a language without plurals.
+TEST_F(LocalizationManagerTest, ACountReadsRightForNoneOneAndMany) {
+    LocalizationManager::Initialize();
+    struct Case {
+        int language;
+        const char* table;
+        const char* key;
+        int count;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {2, "Achievement", "AchType_0", 1, "Finish 1 hunt"},
+        {2, "Achievement", "AchType_0", 3, "Finish 3 hunts"},
+        {2, "Achievement", "AchType_4", 1, "Hold the Shell festival 1 time"},
+        {2, "Achievement", "AchType_4", 2, "Hold the Shell festival 2 times"},
+        {2, "Achievement", "AchType_3", 1, "Reach island level 1"},
+        {2, "UI", "ButtonStartWork_CostStamina", 0, "Stamina 0"},
+        {2, "UI", "ButtonStartWork_CostStamina", 5, "Stamina -5"},
+        {2, "UI", "BuildingStart_CostStamina", 0, "Start  Stamina 0"},
+        {3, "Achievement", "AchType_0", 1, "狩りを1回完了する"},
+        {3, "UI", "ButtonStartWork_CostStamina", 0, "スタミナ 0"},
+        {0, "Achievement", "AchType_4", 1, "舉辦貝殼祭1次"},
+        {1, "UI", "BuildingStart_CostStamina", 0, "开始  体力 0"},
+    };
+    for (const Case& c : cases) {
+        LocalizationManager::ChangeLanguage(c.language);
+        EXPECT_EQ(LocalizationManager::GetCountTranslation(c.table, c.key, c.count), c.shown)
+            << c.key << " " << c.count << " in " << c.language;
+    }
+}
+
 TEST(TextPlaceholdersTest, FillsNumberedPlaceholders) {
     struct Case {
         const char* text;

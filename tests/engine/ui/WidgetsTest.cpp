@@ -208,6 +208,15 @@ TEST_F(WidgetsTest, ScrollRectDragsClampsOrSpringsBack) {
     EventSystem::Current()->SendScroll(Screen({0, 0}), {0, 400});
     EXPECT_FLOAT_EQ(content.GetRectTransform()->AnchoredPosition().y, 0.0f);
     EXPECT_EQ(EventSystem::Current()->SendScroll(Screen({0, 120}), {0, 40}), nullptr);
+
+    // A turn of the mouse wheel over the list scrolls it, one notch back a step down the list.
+    Input::Inject(InputEvent::MouseMove(Screen({0, 0})));
+    Input::Inject(InputEvent::MouseWheel(Screen({0, 0}), {0.0f, -1.0f}));
+    StepFrame();
+    EXPECT_FLOAT_EQ(content.GetRectTransform()->AnchoredPosition().y, EventSystem::WheelScrollPerNotch);
+    Input::Inject(InputEvent::MouseWheel(Screen({0, 0}), {0.0f, 1.0f}));
+    StepFrame();
+    EXPECT_FLOAT_EQ(content.GetRectTransform()->AnchoredPosition().y, 0.0f);
 }
 
 TEST_F(WidgetsTest, ScrollRectCoastsAfterAFlingAndComesToRest) {

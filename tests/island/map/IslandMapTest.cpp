@@ -8,12 +8,16 @@
 #include "core/scenes/BRIMSceneManager.h"
 #include "core/scenes/SceneChangeData.h"
 #include "core/settings/BaseSetting.h"
+#include "data/map/MapDataSystem.h"
 #include "data/profile/LocalSaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/InputEvent.h"
+#include "engine/core/Templates.h"
 #include "engine/events/BoxCollider2D.h"
+#include "engine/events/Collider2D.h"
+#include "engine/events/Physics2D.h"
 #include "engine/ui/PointerEventData.h"
 #include "island/base/area/AreaManager.h"
 #include "island/map/MainGameScene.h"
@@ -35,6 +39,7 @@
 #include "island/map/ports/IIslandHud.h"
 #include "island/map/ports/IIslandStory.h"
 #include "island/map/ports/IslandMapPorts.h"
+#include "island/map/widgets/GameElementBuildingName.h"
 #include "net/api/APIManager.h"
 #include "player/map/MapManager.h"
 #include "player/services/PlayerServices.h"
@@ -382,6 +387,60 @@ TEST_F(IslandMapTest, CameraStartsAtEntryZeroForAnUnknownIslandAndStaysInBounds)
     EXPECT_FLOAT_EQ(camera.NowSize(), camera.ZoomBounds[0]);
     camera.SetSize(100.0f);
     EXPECT_FLOAT_EQ(camera.NowSize(), camera.ZoomBounds[1]);
+}
+
+// A finished repair's mark reaches its building: a tap on the mark's top, above the building, collects.
+TEST_F(IslandMapTest, ATapOnTheFinishedMarkReachesItsBuilding) {
+    MapObjectTemplates::Register();
+    auto* building = engine::Templates::InstantiateAs<MapObject_Building>(MapObjectTemplates::Group,
+                                                                          MapObject_Building::TemplateName);
+    ASSERT_NE(building, nullptr);
+    building->GetGameObject().SetActive(true);
+    ASSERT_TRUE(building->GameElementFinish);
+    building->GameElementFinish->SetActive(true);
+    const engine::Vector3 mark = building->GameElementFinish->GetTransform().Position();
+    engine::Collider2D* hit = engine::Physics2D::OverlapPoint({mark.x, mark.y + 0.25f});
+    ASSERT_NE(hit, nullptr) << "nothing takes a tap on the mark's top";
+    bool ofTheBuilding = false;
+    for (engine::Transform* at = &hit->GetGameObject().GetTransform(); at != nullptr; at = at->Parent())
+        ofTheBuilding = ofTheBuilding || &at->GetGameObject() == &building->GetGameObject();
+    EXPECT_TRUE(ofTheBuilding);
+}
+
+// During a repair the speech bubble shows the head of the character at work.
+TEST_F(IslandMapTest, TheBubbleOfARepairShowsTheWorkersHead) {
+    MapObjectTemplates::Register();
+    BuildingValueStateData& record = Save().Get_BuildingValueStateData(Map, House);
+    record.Level = 0;
+    record.State = eBuildingState::Upgrading;
+    record.CharID = 1;
+    record.EndTime = Now().AddSeconds(600);
+    record.TotalSec = 600;
+    auto* building = engine::Templates::InstantiateAs<MapObject_Building>(MapObjectTemplates::Group,
+                                                                          MapObject_Building::TemplateName);
+    ASSERT_NE(building, nullptr);
+    building->SetData(*MapDataSystem::Instance().GetMapData(Map)->BuildingSettings.Find(House));
+    ASSERT_EQ(building->State(), eBuildingState::Upgrading);
+    EXPECT_TRUE(building->ObjectDialogueBack->ActiveSelf());
+    ASSERT_TRUE(building->SpriteRendererWorker);
+    EXPECT_TRUE(StepUntil([&] { return building->SpriteRendererWorker->GetSprite() != nullptr; }))
+        << "the bubble stays blank";
+}
+
+// A building's name plate holds its whole name, a long one as "Meeting place" too.
+TEST_F(IslandMapTest, TheNamePlateHoldsTheWholeName) {
+    MapObjectTemplates::Register();
+    auto* building = engine::Templates::InstantiateAs<MapObject_Building>(MapObjectTemplates::Group,
+                                                                          MapObject_Building::TemplateName);
+    ASSERT_NE(building, nullptr);
+    GameElementBuildingName& name = *building->GameElementBuildingName;
+    for (const int row : TableManager::BuildingTable.ListID()) {
+        name.SetData(row);
+        const float text = name.TextBuildingName->PreferredWidth();
+        EXPECT_GE(name.SpriteRendererPlate->Size().x,
+                  text + 2.0f * GameElementBuildingName::PlateMargin - 1e-4f)
+            << name.TextBuildingName->Text();
+    }
 }
 
 TEST_F(IslandMapTest, TheIslandPlacesOnlyGameTasksNotFinishedYet) {

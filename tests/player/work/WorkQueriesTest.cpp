@@ -138,6 +138,10 @@ TEST_F(WorkQueriesTest, TargetNamesAndStatusLinesAreLocalisedTexts) {
     EXPECT_EQ(hunting.find("OO"), std::string::npos);
     EXPECT_EQ(CharacterWorkManager::Get_WorkingInfo(-1),
               LocalizationManager::GetTranslation("UI", "Hunting"));
+    Working(eWorkType::MissionPoint);
+    EXPECT_EQ(CharacterWorkManager::Get_WorkingInfo(-1),
+              LocalizationManager::GetTranslation("UI", "WorkState_Mission"))
+        << "a mission point is a mission, not a hunt";
 
     // A song-challenge mission is titled as its start popup: an activity task by its window, a game
     // task and a mission point as a challenge event.

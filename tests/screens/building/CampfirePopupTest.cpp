@@ -50,6 +50,25 @@ TEST_F(CampfirePopupTest, AnExchangePaysOnThePreviewAndDrawsAnotherCharactersOrd
         old);
 }
 
+// Every slot with an order names the order's character beside its head.
+TEST_F(CampfirePopupTest, EveryOrderNamesItsCharacter) {
+    auto* popup = Open<PopupUI_BuildingCampfire>(Campfire);
+    int named = 0;
+    for (const auto& row : popup->ElementCampfireQuests) {
+        const CampfireQuestData* slot = popup->SlotData(row->Index);
+        const OrderData* order = slot != nullptr ? TableManager::OrderTable.GetData(slot->OrderID) : nullptr;
+        if (order == nullptr)
+            continue;
+        const CharacterInfoData* who = TableManager::CharacterInfoTable.GetData(order->Chid);
+        ASSERT_NE(who, nullptr);
+        EXPECT_EQ(row->TextName->GetText(),
+                  LocalizationManager::GetTranslation(LocalizationTable::Character, who->Localname));
+        EXPECT_FALSE(row->TextName->GetText().empty());
+        ++named;
+    }
+    EXPECT_GT(named, 0) << "the board holds orders";
+}
+
 TEST_F(CampfirePopupTest, ARefreshWaitsTwentyMinutesAndAGemSkipEndsTheWait) {
     ItemManager::AddItem(Map, ItemManager::FreeGem, 15);
     auto* popup = Open<PopupUI_BuildingCampfire>(Campfire);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/localization/LocalizationManager.h"
 #include "core/settings/BaseSetting.h"
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
@@ -68,6 +69,20 @@ TEST_F(OtherBuildingPopupsTest, TheLookoutShowsItsNameAndLevel) {
     Settle();
     EXPECT_TRUE(popup->IsHide());
     EXPECT_EQ(closes, 1);
+}
+
+// The upgrade button's word stays on one line inside the button in every language.
+TEST_F(OtherBuildingPopupsTest, TheUpgradeWordFitsItsButton) {
+    Record(Lookout).Level = 1;
+    for (const int language : {3, 0, 1, LocalizationManager::EnglishIndex}) {
+        LocalizationManager::ChangeLanguage(language);
+        auto* popup = Open<PopupUI_BuildingLookout>(Lookout);
+        ASSERT_TRUE(popup->ElementButtonUpgrade->GetGameObject().ActiveSelf());
+        engine::ui::Text& word = *popup->ElementButtonUpgrade->TextUpgrade;
+        EXPECT_LE(word.PreferredWidth(), ElementButtonUpgrade::TextWidth) << word.GetText();
+        popup->EscapeDo();
+        Settle();
+    }
 }
 
 TEST_F(OtherBuildingPopupsTest, ResearchSpendsAndRaisesTheLevelOnlyInLocalMode) {

@@ -84,11 +84,22 @@ TEST_F(AreaExploreInfoTest, TheSheetIsTitledWithTheAreasNameInThePlayersLanguage
     EXPECT_EQ(PopupUI_AreaExploreInfo::AreaName(0, drawn), "Tide pools");
 }
 
+// An area that needs nothing shows no materials heading over an empty row.
+TEST_F(AreaExploreInfoTest, NoMaterialsHeadingOverNoMaterials) {
+    AreaSetting free = Ready();
+    free.NeedItems.clear();
+    PopupUI_AreaExploreInfo* popup = Open(free);
+    EXPECT_TRUE(popup->ElementNeedMaterialss.empty());
+    ASSERT_TRUE(popup->TextNeedTitle);
+    EXPECT_FALSE(popup->TextNeedTitle->GetGameObject().ActiveSelf());
+}
+
 TEST_F(AreaExploreInfoTest, TheSheetRefusesWithoutAFreeCharacterOrItsMaterials) {
     AreaSetting needy = Ready();
     needy.NeedItems = {{200001, 2}};
     PopupUI_AreaExploreInfo* popup = Open(needy);
     EXPECT_EQ(popup->ElementNeedMaterialss.size(), 1u);
+    EXPECT_TRUE(popup->TextNeedTitle->GetGameObject().ActiveSelf());
     popup->ClickStart();
     ASSERT_TRUE(Until([this] { return Station().IsPopupShow<PopupUI_Message>(); }));
     EXPECT_TRUE(popup->IsShow()) << "missing materials keep the sheet";

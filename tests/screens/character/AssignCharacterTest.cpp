@@ -2,6 +2,7 @@
 
 #include "player/character/CharacterStaminaSystem.h"
 #include "player/equipment/EquipageManager.h"
+#include "screens/character/CharacterLook.h"
 #include "screens/character/PopupUI_AssignCharacter.h"
 #include "screens/character/PopupUI_SelectItemNew.h"
 #include "tests/screens/character/CharacterScreensFixture.h"
@@ -63,6 +64,10 @@ TEST_F(AssignCharacterTest, TheRosterListsTheFreeCharactersOfTheIslandInSaveOrde
                     static_cast<float>(CharacterStaminaSystem::GetRealStamina(0) - 10));
     EXPECT_FLOAT_EQ(rows[1]->StaminaBar->SliderValue(),
                     static_cast<float>(CharacterStaminaSystem::GetRealStamina(3)));
+    for (const auto& row : rows) {
+        EXPECT_FALSE(row->TextName->GetText().empty()) << "every row names its character";
+        EXPECT_EQ(row->TextName->GetText(), CharacterLook::Name(row->CharID()));
+    }
 
     popup->OnRowSelect(2, 2);
     EXPECT_EQ(popup->CharIDSelect(), 2);

@@ -2,6 +2,7 @@
 
 #include "island/base/api/IslandGameAPI.h"
 #include "player/work/CharacterWorkManager.h"
+#include "screens/character/CharacterLook.h"
 #include "screens/character/PopupUI_CharacterChoose.h"
 #include "tests/screens/character/CharacterScreensFixture.h"
 #include "ui/app/AppStateManager.h"
@@ -35,6 +36,10 @@ TEST_F(CharacterChooseTest, OnTheIslandEveryRowTellsItsWorkAndTheCountLineTheFre
     EXPECT_EQ(working.TextWorkState->GetText(), "Exploring");
     EXPECT_TRUE(working.Time4->GetGameObject().ActiveSelf());
     EXPECT_EQ(picker->ElementCharacterChooses[0]->TextWorkState->GetText(), "Free");
+    for (const auto& row : picker->ElementCharacterChooses) {
+        EXPECT_FALSE(row->TextName->GetText().empty()) << "every row names its character";
+        EXPECT_EQ(row->TextName->GetText(), CharacterLook::Name(row->CharID()));
+    }
 
     // A character at work can be chosen; the picker stays open.
     picker->OnCharacterChoose(working);

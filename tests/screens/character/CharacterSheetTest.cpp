@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/settings/BaseSetting.h"
 #include "player/character/CharacterManager.h"
 #include "player/equipment/EquipageManager.h"
 #include "player/items/ItemManager.h"
+#include "screens/character/CharacterLook.h"
 #include "screens/character/PopupUI_Character.h"
 #include "screens/character/PopupUI_SelectItemNew.h"
 #include "tests/screens/character/CharacterScreensFixture.h"
@@ -22,6 +25,27 @@ protected:
     int closes = 0;
 };
 
+// The information panel stands clear of the character list beside it.
+TEST_F(CharacterSheetTest, TheInformationPanelEndsBeforeTheList) {
+    PopupUI_Character* sheet = Open();
+    auto right = [](const engine::RectTransform& rect) {
+        float edge = -1e9f;
+        for (const engine::Vector3& corner : rect.WorldCorners())
+            edge = std::max(edge, corner.x);
+        return edge;
+    };
+    auto left = [](const engine::RectTransform& rect) {
+        float edge = 1e9f;
+        for (const engine::Vector3& corner : rect.WorldCorners())
+            edge = std::min(edge, corner.x);
+        return edge;
+    };
+    engine::GameObject* panel = sheet->BaseInfoGroup->FindChild("ImageBack");
+    ASSERT_NE(panel, nullptr);
+    const engine::RectTransform& list = *sheet->ListView->GetGameObject().GetRectTransform();
+    EXPECT_LE(right(*panel->GetRectTransform()), left(list));
+}
+
 TEST_F(CharacterSheetTest, TheSheetListsTheIslandsCharactersAndSelectsTheFirst) {
     Own(3);
     Own(5);
@@ -30,6 +54,10 @@ TEST_F(CharacterSheetTest, TheSheetListsTheIslandsCharactersAndSelectsTheFirst) 
     EXPECT_EQ(sheet->CharIDList, (std::vector<int>{0, 1, 3}));
     EXPECT_EQ(sheet->SelectCharID, 0);
     EXPECT_EQ(sheet->Page(), ePopupUICharacterPage::Choose);
+    for (const auto& entry : sheet->ElementCharacters) {
+        EXPECT_FALSE(entry->TextName->GetText().empty()) << "every entry names its character";
+        EXPECT_EQ(entry->TextName->GetText(), CharacterLook::Name(entry->CharID));
+    }
     EXPECT_FALSE(sheet->ButtonPrev->GetGameObject().ActiveSelf());
     sheet->ClickNext();
     EXPECT_EQ(sheet->SelectCharID, 1);

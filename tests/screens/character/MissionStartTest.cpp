@@ -212,6 +212,26 @@ TEST_F(MissionStartTest, TheAwardListFillsWholeLinesAndAShorterListReplacesTheCe
     EXPECT_EQ(award->ElementMissionAwards[3]->ItemID(), -1);
 }
 
+// The same item found at several points shows as one cell with the sum, where it was first found.
+TEST_F(MissionStartTest, TheAwardListShowsOneCellPerItemWithTheSum) {
+    auto* award = Popup<PopupUI_MissionAward>();
+    award->Show({{200002, 1}, {100005, 3}, {200002, 1}, {200002, 1}, {100005, 2}});
+    ASSERT_TRUE(Until([award] { return award->Ready(); }));
+    ASSERT_EQ(award->ElementMissionAwards.size(), 5u);
+    EXPECT_EQ(award->ElementMissionAwards[0]->ItemID(), 200002);
+    EXPECT_EQ(award->ElementMissionAwards[0]->ItemCount(), 3);
+    EXPECT_EQ(award->ElementMissionAwards[1]->ItemID(), 100005);
+    EXPECT_EQ(award->ElementMissionAwards[1]->ItemCount(), 5);
+    EXPECT_EQ(award->ElementMissionAwards[2]->ItemID(), -1) << "two items, the rest of the line empty";
+    EXPECT_FALSE(award->TextEmpty->GetGameObject().ActiveSelf());
+    // Before anything is found the popup says so instead of showing an empty box.
+    award->Show({});
+    ASSERT_TRUE(Until([award] { return award->Ready(); }));
+    EXPECT_TRUE(award->ElementMissionAwards.empty());
+    EXPECT_TRUE(award->TextEmpty->GetGameObject().ActiveSelf());
+    EXPECT_EQ(award->TextEmpty->GetText(), "Nothing found yet.");
+}
+
 TEST_F(MissionStartTest, TheAreaInformationListsItsPointsInAscendingOrderOnceEach) {
     HuntAreaSetting area;
     for (int id : {30, 10, 20})

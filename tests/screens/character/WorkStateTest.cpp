@@ -4,6 +4,7 @@
 
 #include "island/base/api/IslandGameAPI.h"
 #include "player/work/CharacterWorkManager.h"
+#include "screens/character/CharacterLook.h"
 #include "screens/character/IWorkStateStrategy.h"
 #include "screens/character/PlayedWorkRules.h"
 #include "screens/character/PopupUI_CharacterWorkState.h"
@@ -74,7 +75,12 @@ TEST_F(WorkStateTest, EveryRowNamesTheIslandOfItsWorkAndTheCountLineTheFreeOnes)
     ASSERT_NE(working, nullptr);
     EXPECT_EQ(working->WorkTypeNow(), eWorkType::AreaExplore);
     EXPECT_EQ(working->ClanName(), "Seashell Isle");
-    EXPECT_EQ(working->TextWorkState->GetText(), "Seashell Isle Exploring");
+    EXPECT_EQ(working->TextWorkState->GetText(), "Seashell Isle: Exploring");
+    for (const int row : {0, 1}) {
+        const ElementCharacterWorkState* shown = Row(overview, row);
+        EXPECT_FALSE(shown->TextName->GetText().empty()) << "every row names its character";
+        EXPECT_EQ(shown->TextName->GetText(), CharacterLook::Name(shown->CharID()));
+    }
     EXPECT_TRUE(working->Time4->GetGameObject().ActiveSelf());
     ElementCharacterWorkState* free = Row(overview, 0);
     EXPECT_EQ(free->TextWorkState->GetText(), "Free") << "no clan in front of a character without work";
@@ -91,8 +97,8 @@ TEST_F(WorkStateTest, AnEndedMissionPointShowsItsOutcomeOrItsWaitingChallenge) {
         const char* timer;
     };
     for (const Case& c :
-         {Case{-1, "Seashell Isle Finished", "Failed"}, Case{1, "Seashell Isle Finished", "Success"},
-          Case{0, "Seashell Isle On a mission", "Awaiting challenge"}}) {
+         {Case{-1, "Seashell Isle: Finished", "Failed"}, Case{1, "Seashell Isle: Finished", "Success"},
+          Case{0, "Seashell Isle: On a mission", "Awaiting challenge"}}) {
         GiveWork(1, eWorkType::MissionPoint, "MP_test").TasksFinish = c.tasksFinish;
         PopupUI_CharacterWorkState* overview = Open();
         ElementCharacterWorkState* row = Row(overview, 1);

@@ -4,6 +4,7 @@
 
 #include "core/pool/PoolSystem.h"
 #include "core/settings/BaseSetting.h"
+#include "data/tables/manager/TableManager.h"
 #include "engine/core/GameObject.h"
 #include "player/equipment/EquipageManager.h"
 #include "player/profile/PlayerInfoManager.h"
@@ -164,6 +165,13 @@ TEST_F(WorkingInfoTest, AHuntingPointRowShowsItsRewardsOnceUnlockedAndHidesThemB
     EXPECT_FLOAT_EQ(row.TextConidtion->GetRectTransform().AnchoredPosition().x, 0.0f);
     EXPECT_NE(row.TextConidtion->GetText().find("#DF2A1F"), std::string::npos);
     EXPECT_EQ(SearchPointCard::AttributeText(-1, 5, "{0}"), "");
+    // A point that asks for nothing has no "Required" heading.
+    const SearchPointData* free = TableManager::SearchPointTable.GetData(100000);
+    ASSERT_NE(free, nullptr);
+    EXPECT_EQ(SearchPointCard::RequirementText(*free, "{0}"), "");
+    const SearchPointData* strong = TableManager::SearchPointTable.GetData(100001);
+    ASSERT_NE(strong, nullptr);
+    EXPECT_NE(SearchPointCard::RequirementText(*strong, "{0}").find("Required"), std::string::npos);
 }
 
 }  // namespace

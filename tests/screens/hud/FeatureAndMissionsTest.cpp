@@ -201,6 +201,20 @@ TEST_F(FeatureAndMissionsTest, FiveListsInTableOrderSortedClaimableInProgressCla
     EXPECT_EQ(screen->ScrollViewMission->Content(), screen->RectTransformContents[0].Get());
 }
 
+// The daily tab counts the daily missions, on opening it and while it is open.
+TEST_F(FeatureAndMissionsTest, TheDailyTabCountsTheDailyMissions) {
+    MainUI_PlayerMIssion* screen = Missions();
+    SetState("S_001", State::RewardState_Finish);
+    screen->ClickTab(3);
+    EXPECT_EQ(screen->TextFinishCount->GetText(), "1/2") << "the Singer count";
+    screen->ClickTab(4);
+    EXPECT_EQ(screen->TextFinishCount->GetText(), "0/2") << "nothing daily done";
+    SetState("D_001", State::RewardState_Finish);
+    EXPECT_EQ(screen->TextFinishCount->GetText(), "1/2");
+    screen->ClickTab(0);
+    EXPECT_EQ(screen->TextFinishCount->GetText(), "0/2") << "the Hunter count";
+}
+
 TEST_F(FeatureAndMissionsTest, EveryRowShowsItsMissionsNameAndWhatItAsks) {
     MainUI_PlayerMIssion* screen = Missions();
     struct Case {

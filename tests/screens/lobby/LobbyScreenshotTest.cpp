@@ -76,6 +76,8 @@ TEST_F(LobbyScreenshotTest, TheLobbyKeepsItsSceneryAfterATripThatBlurredTheBackg
     lobby->ShowAction();
     StepSeconds(1.2);
     const Scenery back = SceneryOf(Capture("lobby_after_trip"));
+    EXPECT_EQ(background.Status, SceneBgObj::status::ShowOrg) << "the trip's blur is dropped";
+    EXPECT_FALSE(background.BlurImage().Enabled());
     EXPECT_GT(Lightness(back.sky), Lightness(back.sea) + 60) << Rgb(back.sky) << " " << Rgb(back.sea);
     EXPECT_GT(back.sky.b, back.sky.r) << Rgb(back.sky);
     EXPECT_TRUE(

@@ -3,12 +3,16 @@
 // test and replay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/settings/BaseSetting.h"
 #include "data/tables/manager/TableManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "player/profile/PlayerInfoManager.h"
 #include "screens/profile/PagePlayerGallery.h"
 #include "screens/profile/PagePlayerStory.h"
@@ -128,6 +132,20 @@ TEST_F(GalleryAndStoryTest, AHuntingPointShowsItsRewardsOnceFoundAndItsFinishCou
     EXPECT_EQ(point->TextFinishCount->GetText(), "Found 0×");
     EXPECT_NE(point->TextConidtion->GetText().find("<color=#DF2A1F> Agility 80</color>"), std::string::npos);
     EXPECT_EQ(point->TextConidtion->GetText().rfind(" Required\n", 0), 0u);
+    // "? ? ?" and the requirements read on the card: a contrast of 3:1 at least.
+    const auto luminance = [](engine::Color c) {
+        const auto channel = [](float v) {
+            return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+    };
+    engine::GameObject* card = point->GetGameObject().FindChild("ImageBack");
+    ASSERT_NE(card, nullptr);
+    const float back = luminance(card->GetComponent<engine::ui::Image>()->GetColor());
+    for (const engine::ui::Text* text : {point->TextName.Get(), point->TextConidtion.Get()}) {
+        const float front = luminance(text->GetColor());
+        EXPECT_GE((std::max(back, front) + 0.05f) / (std::min(back, front) + 0.05f), 3.0f) << text->GetText();
+    }
 
     PlayerInfoManager::AddSearchPointUnlock(100003);
     info.SearchPointFinishTimes["100003"] = 3;

@@ -75,6 +75,18 @@ TEST_F(PopupUI_TutorialTest, PagesCountUpAndNextOnTheLastPageClosesOnce) {
     EXPECT_FALSE(PreferenceSystem::PlayTutorialGame());
 }
 
+// The tutorial that follows the notice of open mission points starts with the mission points.
+TEST_F(PopupUI_TutorialTest, TheMissionPointTutorialOpensOnTheMissionPoints) {
+    auto* popup = Popup<PopupUI_Tutorial>();
+    popup->Show(3, nullptr);
+    StepSeconds(0.2);
+    ASSERT_TRUE(popup->IsShow());
+    EXPECT_EQ(popup->TextPage->GetText(), "1/3");
+    EXPECT_EQ(popup->TextTutorialTitle->GetText(), "Mission points");
+    popup->ButtonNext->Press();
+    EXPECT_EQ(popup->TextTutorialTitle->GetText(), "Search a point");
+}
+
 TEST_F(PopupUI_TutorialTest, NextAndPreviousWorkDuringTheEntranceButSkipDoesNot) {
     auto* popup = Popup<PopupUI_Tutorial>();
     popup->Show(1, nullptr);
