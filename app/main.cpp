@@ -24,6 +24,7 @@
 #include "engine/run/ScriptRunner.h"
 #include "engine/storage/StoreHealth.h"
 #include "net/rpc/ChannelTarget.h"
+#include "ui/station/ShownLayoutCheck.h"
 
 #ifndef BRIM_DEFAULT_CONTENT_DIR
 #define BRIM_DEFAULT_CONTENT_DIR "content"
@@ -134,8 +135,13 @@ int main(int argc, char** argv) {
         engine::Input::SetThroughDevice(!options.headless);
         script->SetSongClock(&brim::DevelopmentPlay::SongClock);
         if (screenshots)
-            script->SetScreenshot(
-                [&screenshots](const std::string& file) { return screenshots->Take(file); });
+            script->SetScreenshot([&screenshots](const std::string& file) {
+                if (!screenshots->Take(file))
+                    return false;
+                // The layout check after the screenshot reads what lies under each label from it.
+                ShownLayoutCheck::SeeFrame(screenshots->TakenFrame());
+                return true;
+            });
         script->Install();
     }
     engine.Run(options.frames);

@@ -1,14 +1,17 @@
 #include "ui/station/ShownLayoutCheck.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
 
+#include "engine/base/Log.h"
 #include "engine/base/Platform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/Font.h"
+#include "engine/render/Image.h"
 #include "engine/render/RichText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -16,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "ui/station/ShownLayoutExemptions.h"
 #include "ui/station/UIStation.h"
@@ -33,6 +37,18 @@ constexpr float kSlack = 1.0f;
 constexpr float kWholeScreen = 0.9f;
 // A picture within this many pixels around a button is its own decoration (a frame, a ring).
 constexpr float kDecoration = 8.0f;
+// How far, as a share of its font size, letters may reach out of their own box.
+constexpr float kOwnBoxSlack = 0.2f;
+// Below this contrast ratio against what lies under it a label is not read.
+constexpr float kLeastContrast = 3.0f;
+// A pixel this close to a letter's colour (on each channel, 0-255) is taken for the letter.
+constexpr int kLetterColour = 40;
+
+// The frame drawn for the next check, if any.
+engine::Image& SeenFrame() {
+    static engine::Image frame;
+    return frame;
+}
 
 struct Box {
     float left = 1e9f, bottom = 1e9f, right = -1e9f, top = -1e9f;
@@ -88,6 +104,11 @@ struct Element {
     const GameObject* overlay = nullptr;
     // A label that shows fewer letters than its text holds.
     bool cut = false;
+    // A label whose letters reach out of its own box, or that a mask cuts.
+    bool overflows = false;
+    bool masked = false;
+    // The letters' colours (a label's), and the font size in screen pixels.
+    std::vector<engine::Color> colours{};
     bool beneath = false;  // under a picture over the whole screen
 };
 
@@ -128,6 +149,77 @@ bool CutShort(engine::ui::Text& text) {
     return shown < letters;
 }
 
+// Whether the object lies in a list that scrolls under its mask (its rows come and go at the edges).
+bool InScrollList(const GameObject& object) {
+    for (const GameObject* at = object.Parent(); at != nullptr; at = at->Parent()) {
+        if (at->GetComponent<engine::ui::ScrollRect>() != nullptr)
+            return true;
+    }
+    return false;
+}
+
+// The relative luminance of a colour (0 black to 1 white).
+float Luminance(float r, float g, float b) {
+    auto linear = [](float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(r) + 0.7152f * linear(g) + 0.0722f * linear(b);
+}
+
+float Ratio(float a, float b) {
+    return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f);
+}
+
+// The contrast of the letters against what lies under them in the frame: the pixels of the ink's box
+// that are not the letters' own colour are what lies under them (a frame shows no other), their
+// median luminance against the letters'. Nothing when the frame does not hold the box.
+std::optional<float> ContrastIn(const engine::Image& frame, const Box& ink, const Box& screen,
+                                const std::vector<engine::Color>& colours) {
+    if (frame.Empty() || colours.empty() || screen.Empty())
+        return std::nullopt;
+    const float sx = static_cast<float>(frame.Width()) / (screen.right - screen.left);
+    const float sy = static_cast<float>(frame.Height()) / (screen.top - screen.bottom);
+    const int left = std::max(0, static_cast<int>(std::floor((ink.left - screen.left) * sx)));
+    const int right = std::min(frame.Width(), static_cast<int>(std::ceil((ink.right - screen.left) * sx)));
+    const int top = std::max(0, static_cast<int>(std::floor((screen.top - ink.top) * sy)));
+    const int bottom = std::min(frame.Height(), static_cast<int>(std::ceil((screen.top - ink.bottom) * sy)));
+    if (right - left < 2 || bottom - top < 2)
+        return std::nullopt;
+    const int step = std::max(
+        1, static_cast<int>(std::sqrt(static_cast<float>((right - left) * (bottom - top)) / 4000.0f)));
+    std::vector<engine::Color32> letters;
+    for (const engine::Color& c : colours)
+        letters.push_back(
+            {engine::Color32::ToByte(c.r), engine::Color32::ToByte(c.g), engine::Color32::ToByte(c.b), 255});
+    auto isLetter = [&](engine::Color32 pixel) {
+        return std::any_of(letters.begin(), letters.end(), [&](engine::Color32 letter) {
+            return std::abs(pixel.r - letter.r) <= kLetterColour &&
+                   std::abs(pixel.g - letter.g) <= kLetterColour &&
+                   std::abs(pixel.b - letter.b) <= kLetterColour;
+        });
+    };
+    std::vector<float> under;
+    for (int y = top; y < bottom; y += step) {
+        for (int x = left; x < right; x += step) {
+            const engine::Color32 pixel = frame.At(x, y);
+            if (!isLetter(pixel))
+                under.push_back(Luminance(pixel.r / 255.0f, pixel.g / 255.0f, pixel.b / 255.0f));
+        }
+    }
+    float letter = 0.0f;
+    for (const engine::Color& c : colours)
+        letter += Luminance(c.r, c.g, c.b);
+    letter /= static_cast<float>(colours.size());
+    // Nothing but the letters' colour: they lie on their own colour.
+    if (under.empty())
+        return 1.0f;
+    std::nth_element(under.begin(), under.begin() + static_cast<long>(under.size() / 2), under.end());
+    return Ratio(letter, under[under.size() / 2]);
+}
+
+std::string OneDecimal(float value) {
+    const int tenths = static_cast<int>(std::lround(value * 10.0f));
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
 bool Blank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\n' || c == '\t'; });
 }
@@ -154,8 +246,8 @@ const engine::ui::Graphic* PictureOf(const GameObject& object, float alpha) {
 
 class Checker {
 public:
-    Checker(const GameObject& root, std::string name, Rect screen)
-        : root_(root), name_(std::move(name)), screen_(FromRect(screen)) {}
+    Checker(const GameObject& root, std::string name, Rect screen, const engine::Image& frame)
+        : root_(root), name_(std::move(name)), screen_(FromRect(screen)), frame_(frame) {}
 
     void Visit(GameObject& object, const engine::ui::CanvasNodeState& state) {
         // The pictures above this object: drop those the walk has left.
@@ -173,10 +265,23 @@ public:
         if (auto* text = object.GetComponent<engine::ui::Text>();
             text != nullptr && text->Enabled() && !Blank(text->GetText()) &&
             text->DrawColor().a * state.alpha >= kSeen) {
-            const Box ink = Clipped(InkOf(*text, state.screenFromLocal), state.clip);
+            const Box whole = InkOf(*text, state.screenFromLocal);
+            const Box ink = Clipped(whole, state.clip);
             if (!ink.Empty()) {
                 Element label{Kind::Label, &object, ink, -1, open_, text->GetText()};
                 label.cut = CutShort(*text);
+                label.masked = Outside(whole, ink) > kSlack && !InScrollList(object);
+                const Box own =
+                    FromRect(engine::ui::CanvasTraversal::ScreenBounds(*rect, state.screenFromLocal));
+                const engine::Vector3 origin = state.screenFromLocal.MultiplyPoint({0.0f, 0.0f, 0.0f});
+                const engine::Vector3 across =
+                    state.screenFromLocal.MultiplyPoint({static_cast<float>(text->FontSize()), 0.0f, 0.0f});
+                const float fontPixels = std::hypot(across.x - origin.x, across.y - origin.y);
+                label.overflows = Outside(whole, own) > std::max(kSlack, kOwnBoxSlack * fontPixels);
+                for (const engine::LaidOutCharacter& c : text->Layout().characters) {
+                    if (std::find(label.colours.begin(), label.colours.end(), c.color) == label.colours.end())
+                        label.colours.push_back(c.color);
+                }
                 Add(std::move(label));
             }
         }
@@ -214,6 +319,16 @@ public:
                 continue;
             if (a.kind == Kind::Label && a.cut)
                 report(a, "is cut short", nullptr);
+            if (a.kind == Kind::Label && a.masked)
+                report(a, "is clipped by its mask", nullptr);
+            if (a.kind == Kind::Label && a.overflows)
+                report(a, "runs out of its box", nullptr);
+            if (a.kind == Kind::Label) {
+                if (const std::optional<float> contrast = ContrastIn(frame_, a.box, screen_, a.colours);
+                    contrast && *contrast < kLeastContrast)
+                    report(a, "is hard to read on what lies under it (" + OneDecimal(*contrast) + ":1)",
+                           nullptr);
+            }
             if (a.kind != Kind::Picture) {
                 if (Outside(a.box, PanelOf(a)) > kSlack) {
                     const std::string where =
@@ -297,6 +412,7 @@ private:
     const GameObject& root_;
     std::string name_;
     Box screen_;
+    const engine::Image& frame_;
     std::vector<Element> elements_;
     std::vector<int> open_;
     const GameObject* overlay_ = nullptr;
@@ -341,7 +457,7 @@ std::vector<std::string> ShownLayoutCheck::FaultsUnder(GameObject& root, const s
     engine::ui::Canvas* canvas = CanvasAbove(root);
     if (canvas == nullptr || !root.ActiveInHierarchy())
         return {};
-    Checker checker(root, name, screen);
+    Checker checker(root, name, screen, SeenFrame());
     engine::ui::CanvasTraversal::Walk(
         *canvas, [&](GameObject& object, const engine::ui::CanvasNodeState& state) {
             for (const GameObject* at = &object; at != nullptr; at = at->Parent()) {
@@ -357,9 +473,16 @@ std::vector<std::string> ShownLayoutCheck::FaultsUnder(GameObject& root, const s
 std::vector<std::string> ShownLayoutCheck::Faults() {
     std::vector<std::string> faults;
     UIStation* station = UIStation::ExistingInstance();
-    if (station == nullptr)
+    if (station == nullptr) {
+        SeenFrame() = engine::Image();
         return faults;
+    }
     CheckLayer(station->RectTransformMainUIShow(), faults);
     CheckLayer(station->RectTransformPopupShow(), faults);
+    SeenFrame() = engine::Image();
     return faults;
+}
+
+void ShownLayoutCheck::SeeFrame(engine::Image frame) {
+    SeenFrame() = std::move(frame);
 }
