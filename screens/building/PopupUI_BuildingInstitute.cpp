@@ -189,9 +189,6 @@ void PopupUI_BuildingInstitute::RegisterTemplate() {
             auto& popup = root.AddComponent<PopupUI_BuildingInstitute>();
             const engine::Vector2 size{1400.0f, 900.0f};
             engine::GameObject& group = BuildFrame(root, popup, size);
-            auto ui = [](const char* key) {
-                return LocalizationManager::GetTranslation(LocalizationTable::UI, key);
-            };
             engine::GameObject& list = engine::GameObject::CreateUI("ObjectListGroup", &group);
             list.GetRectTransform()->SetSizeDelta({1300.0f, 700.0f});
             list.GetRectTransform()->SetAnchoredPosition({0.0f, -60.0f});
@@ -243,11 +240,11 @@ void PopupUI_BuildingInstitute::RegisterTemplate() {
             money.SetActive(true);
             popup.ElementMoney = &moneyCell;
             popup.ButtonResearch =
-                PopupLayout::TextButton(detail, "ButtonResearch", {200.0f, -250.0f}, {320.0f, 100.0f},
-                                        PopupLayout::ConfirmColor, ui("Research"));
+                PopupLayout::CaptionButton(detail, "ButtonResearch", {200.0f, -250.0f}, {320.0f, 100.0f},
+                                           PopupLayout::ConfirmColor, "UI", "Research");
             popup.ButtonResearchBack =
-                PopupLayout::TextButton(detail, "ButtonResearchBack", {-200.0f, -250.0f}, {320.0f, 100.0f},
-                                        PopupLayout::CancelColor, ui("Back"));
+                PopupLayout::CaptionButton(detail, "ButtonResearchBack", {-200.0f, -250.0f}, {320.0f, 100.0f},
+                                           PopupLayout::CancelColor, "UI", "Back");
             popup.ObjectResearchGroup = &detail;
         });
 }

@@ -7,15 +7,12 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "screens/building/PopupUI_BuildingWorkPlaceBase.h"
+#include "ui/layout/LocalizedText.h"
 #include "ui/popups/PopupLayout.h"
 #include "widgets/templates/CellLayout.h"
 #include "widgets/templates/CellTemplates.h"
 
 namespace {
-
-std::string UI(const char* key) {
-    return LocalizationManager::GetTranslation(LocalizationTable::UI, key);
-}
 
 engine::GameObject& Node(engine::GameObject& parent, const char* name, engine::Vector2 position,
                          engine::Vector2 size) {
@@ -34,11 +31,11 @@ void PopupUI_BuildingWorkPlaceBase::BuildWorkPlaceTemplate(engine::GameObject& r
     const bool reinforce = popup.GetKind() != Kind::KitchenPlus;
     if (reinforce) {
         popup.TogglePageMake =
-            PopupLayout::TextButton(group, "TogglePageMake", {-640.0f, 330.0f}, {260.0f, 70.0f},
-                                    {0.25f, 0.45f, 0.75f, 1.0f}, UI("PageMake"));
+            PopupLayout::CaptionButton(group, "TogglePageMake", {-640.0f, 330.0f}, {260.0f, 70.0f},
+                                       {0.25f, 0.45f, 0.75f, 1.0f}, "UI", "PageMake");
         popup.TogglePageReinforce =
-            PopupLayout::TextButton(group, "TogglePageReinforce", {-370.0f, 330.0f}, {260.0f, 70.0f},
-                                    {0.55f, 0.38f, 0.70f, 1.0f}, UI("PageReinforce"));
+            PopupLayout::CaptionButton(group, "TogglePageReinforce", {-370.0f, 330.0f}, {260.0f, 70.0f},
+                                       {0.55f, 0.38f, 0.70f, 1.0f}, "UI", "PageReinforce");
     }
     // The make page and the selected product.
     engine::GameObject& makePage = Node(group, "ObjectPageMake", {0.0f, -40.0f}, {1600.0f, 760.0f});
@@ -70,8 +67,8 @@ void PopupUI_BuildingWorkPlaceBase::BuildWorkPlaceTemplate(engine::GameObject& r
     auto& timeCell = time.AddComponent<::ElementTime>();
     timeCell.TextTime = PopupLayout::Label(time, "TextTime", {0.0f, 0.0f}, {300.0f, 56.0f}, 36);
     making.ElementTimeCD = &timeCell;
-    making.ButtonSkip = PopupLayout::TextButton(cd, "ButtonSkip", {0.0f, -45.0f}, {220.0f, 70.0f},
-                                                {0.62f, 0.30f, 0.78f, 1.0f}, UI("Skip"));
+    making.ButtonSkip = PopupLayout::CaptionButton(cd, "ButtonSkip", {0.0f, -45.0f}, {220.0f, 70.0f},
+                                                   {0.62f, 0.30f, 0.78f, 1.0f}, "UI", "Skip");
     making.ObjectCDGroup = &cd;
     detail.SetActive(true);
     popup.ElementWorkPlaceMaking = &making;
@@ -101,11 +98,13 @@ void PopupUI_BuildingWorkPlaceBase::BuildWorkPlaceTemplate(engine::GameObject& r
                                                30, {0.55f, 1.0f, 0.55f, 1.0f});
     engine::GameObject& top = Node(reinforcePage, "ObjectMaxLevel", {250.0f, 160.0f}, {700.0f, 200.0f});
     PopupLayout::Box(top, "ImageCover", {0.0f, 0.0f}, {700.0f, 200.0f}, {0.0f, 0.0f, 0.0f, 0.5f});
-    PopupLayout::Label(top, "TextMaxLevel", {0.0f, 0.0f}, {700.0f, 80.0f}, 40, PopupLayout::TitleColor)
-        .SetText(UI("ReinforceMaxLevel"));
+    LocalizedText::Attach(
+        PopupLayout::Label(top, "TextMaxLevel", {0.0f, 0.0f}, {700.0f, 80.0f}, 40, PopupLayout::TitleColor),
+        "UI", "ReinforceMaxLevel");
     pageReinforce.ObjectMaxLevel = &top;
     engine::GameObject& hint = Node(reinforcePage, "ObjectHint", {250.0f, 160.0f}, {700.0f, 200.0f});
-    PopupLayout::Label(hint, "TextHint", {0.0f, 0.0f}, {700.0f, 80.0f}, 34).SetText(UI("ReinforceHint"));
+    LocalizedText::Attach(PopupLayout::Label(hint, "TextHint", {0.0f, 0.0f}, {700.0f, 80.0f}, 34), "UI",
+                          "ReinforceHint");
     pageReinforce.ObjectHint = &hint;
     engine::GameObject& costs =
         Node(reinforcePage, "RectNeedMaterialGroup", {250.0f, -100.0f}, {700.0f, 150.0f});
@@ -121,8 +120,8 @@ void PopupUI_BuildingWorkPlaceBase::BuildWorkPlaceTemplate(engine::GameObject& r
     money.SetActive(true);
     pageReinforce.ElementMoney = &moneyCell;
     pageReinforce.ButtonReinforce =
-        PopupLayout::TextButton(reinforcePage, "ButtonReinforce", {250.0f, -300.0f}, {320.0f, 100.0f},
-                                PopupLayout::ConfirmColor, UI("Reinforce"));
+        PopupLayout::CaptionButton(reinforcePage, "ButtonReinforce", {250.0f, -300.0f}, {320.0f, 100.0f},
+                                   PopupLayout::ConfirmColor, "UI", "Reinforce");
     popup.PageReinforce = &pageReinforce;
 }
 

@@ -12,6 +12,7 @@
 #include "screens/building/AdsSkipCount.h"
 #include "ui/ads/AdsManager.h"
 #include "ui/ads/RewardedCallBack.h"
+#include "ui/layout/LocalizedText.h"
 #include "ui/popups/PopupLayout.h"
 #include "widgets/MessageManager.h"
 #include "widgets/popups/RewardPopupLayout.h"
@@ -195,7 +196,8 @@ void PopupUI_SkipChoiceBase::BuildTemplate(engine::GameObject& root, PopupUI_Ski
                                            const Layout& layout) {
     const engine::Vector2 size{1240.0f, layout.height};
     engine::GameObject& group = RewardPopupLayout::Panel(root, size);
-    RewardPopupLayout::Ribbon(group, {0.0f, layout.ribbonY}, 560.0f).SetText(UI("SkipChoiceTitle"));
+    LocalizedText::Attach(RewardPopupLayout::Ribbon(group, {0.0f, layout.ribbonY}, 560.0f), "UI",
+                          "SkipChoiceTitle");
     engine::GameObject& time = engine::GameObject::CreateUI("ElementTime", &group);
     time.GetRectTransform()->SetAnchoredPosition({0.0f, layout.timeY});
     time.GetRectTransform()->SetSizeDelta({500.0f, 70.0f});
@@ -221,8 +223,8 @@ void PopupUI_SkipChoiceBase::BuildTemplate(engine::GameObject& root, PopupUI_Ski
     popup.ButtonGemSkip = column("ButtonGemSkip", -390.0f, {0.62f, 0.30f, 0.78f, 1.0f}, "SkipGem");
     popup.ElementGem =
         &CellTemplates::Gem(popup.ButtonGemSkip->GetGameObject(), "ElementGem", {0.0f, -26.0f});
-    PopupLayout::Label(group, "TextGemInfo", {-390.0f, 40.0f}, {340.0f, 100.0f}, 30)
-        .SetText(UI("SkipGemInfo"));
+    LocalizedText::Attach(PopupLayout::Label(group, "TextGemInfo", {-390.0f, 40.0f}, {340.0f, 100.0f}, 30),
+                          "UI", "SkipGemInfo");
 
     popup.ButtonTicketSkip = column("ButtonTicketSkip", 0.0f, {0.20f, 0.52f, 0.80f, 1.0f}, "SkipTicket");
     popup.TextTicket =

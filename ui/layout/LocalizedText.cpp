@@ -1,4 +1,4 @@
-#include "widgets/screen/LocalizedText.h"
+#include "ui/layout/LocalizedText.h"
 
 #include <utility>
 
