@@ -305,11 +305,17 @@ public:
         std::set<std::string> seen;
         auto report = [&](const Element& a, const std::string& how, const Element* b) {
             const std::string path = PathOf(*a.object, root_);
-            if (ShownLayoutExemptions::Meant(name_, path, b != nullptr ? PathOf(*b->object, root_) : how))
+            const std::string what = b != nullptr ? PathOf(*b->object, root_) : how;
+            if (ShownLayoutExemptions::Meant(name_, path, what))
                 return;
             std::string line = name_ + ": " + Describe(a) + " " + how;
             if (b != nullptr)
                 line += " " + Describe(*b);
+            if (ShownLayoutExemptions::Known(name_, path, what)) {
+                if (seen.insert(line).second)
+                    engine::Log::Warning("Layout: known, not mended yet: " + line);
+                return;
+            }
             if (seen.insert(line).second)
                 faults.push_back(std::move(line));
         };
@@ -433,31 +439,26 @@ engine::ui::Canvas* CanvasAbove(GameObject& object) {
     return outermost;
 }
 
-// Checks the roots under one layer (the screens' or the popups'), each on its own.
-void CheckLayer(engine::RectTransform* layer, std::vector<std::string>& faults) {
+// The shown roots under one layer (the screens' or the popups'), in their drawing order.
+std::vector<GameObject*> RootsOf(engine::RectTransform* layer) {
+    std::vector<GameObject*> roots;
     if (layer == nullptr || !layer->GetGameObject().ActiveInHierarchy())
-        return;
+        return roots;
     GameObject& show = layer->GetGameObject();
     for (int i = 0; i < show.ChildCount(); ++i) {
         GameObject* root = show.GetChild(i);
-        if (root == nullptr || !root->ActiveInHierarchy())
-            continue;
-        std::string name = root->Name();
-        if (const size_t clone = name.rfind("(Clone)"); clone != std::string::npos)
-            name.resize(clone);
-        for (std::string& fault : ShownLayoutCheck::FaultsUnder(*root, name, ScreenRect()))
-            faults.push_back(std::move(fault));
+        if (root != nullptr && root->ActiveInHierarchy())
+            roots.push_back(root);
     }
+    return roots;
 }
 
-}  // namespace
-
-std::vector<std::string> ShownLayoutCheck::FaultsUnder(GameObject& root, const std::string& name,
-                                                       Rect screen) {
+std::vector<std::string> FaultsIn(GameObject& root, const std::string& name, Rect screen,
+                                  const engine::Image& frame) {
     engine::ui::Canvas* canvas = CanvasAbove(root);
     if (canvas == nullptr || !root.ActiveInHierarchy())
         return {};
-    Checker checker(root, name, screen, SeenFrame());
+    Checker checker(root, name, screen, frame);
     engine::ui::CanvasTraversal::Walk(
         *canvas, [&](GameObject& object, const engine::ui::CanvasNodeState& state) {
             for (const GameObject* at = &object; at != nullptr; at = at->Parent()) {
@@ -470,16 +471,37 @@ std::vector<std::string> ShownLayoutCheck::FaultsUnder(GameObject& root, const s
     return checker.Faults();
 }
 
+std::vector<std::string> FaultsOf(GameObject& root, const engine::Image& frame) {
+    std::string name = root.Name();
+    if (const size_t clone = name.rfind("(Clone)"); clone != std::string::npos)
+        name.resize(clone);
+    return FaultsIn(root, name, ScreenRect(), frame);
+}
+
+}  // namespace
+
+std::vector<std::string> ShownLayoutCheck::FaultsUnder(GameObject& root, const std::string& name,
+                                                       Rect screen) {
+    return FaultsIn(root, name, screen, SeenFrame());
+}
+
 std::vector<std::string> ShownLayoutCheck::Faults() {
     std::vector<std::string> faults;
     UIStation* station = UIStation::ExistingInstance();
-    if (station == nullptr) {
-        SeenFrame() = engine::Image();
-        return faults;
-    }
-    CheckLayer(station->RectTransformMainUIShow(), faults);
-    CheckLayer(station->RectTransformPopupShow(), faults);
+    const engine::Image frame = std::move(SeenFrame());
     SeenFrame() = engine::Image();
+    if (station == nullptr)
+        return faults;
+    std::vector<GameObject*> roots = RootsOf(station->RectTransformMainUIShow());
+    for (GameObject* root : RootsOf(station->RectTransformPopupShow()))
+        roots.push_back(root);
+    // The frame shows what lies under the letters of the topmost screen or popup only: those beneath
+    // it may lie under its veil.
+    const engine::Image none;
+    for (GameObject* root : roots) {
+        for (std::string& fault : FaultsOf(*root, root == roots.back() ? frame : none))
+            faults.push_back(std::move(fault));
+    }
     return faults;
 }
 

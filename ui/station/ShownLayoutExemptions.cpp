@@ -29,6 +29,9 @@ constexpr std::array kMeant = {
     Meant{"*", "*", "*/ImageRays"},
 };
 
+// Faults seen on the game's screens that are not mended yet, each with what shows.
+constexpr std::array<Meant, 0> kKnown{};
+
 struct Overlay {
     std::string_view screen;
     std::string_view name;
@@ -77,6 +80,15 @@ bool ShownLayoutExemptions::Meant(std::string_view screen, std::string_view path
             continue;
         if ((Matches(meant.path, path) && Matches(meant.what, what)) ||
             (Matches(meant.path, what) && Matches(meant.what, path)))
+            return true;
+    }
+    return false;
+}
+
+bool ShownLayoutExemptions::Known(std::string_view screen, std::string_view path, std::string_view what) {
+    for (const ::Meant& known : kKnown) {
+        if ((known.screen == "*" || known.screen == screen) && Matches(known.path, path) &&
+            Matches(known.what, what))
             return true;
     }
     return false;

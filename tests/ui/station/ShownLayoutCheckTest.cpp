@@ -153,7 +153,9 @@ TEST_F(ShownLayoutCheckTest, EachFaultIsNamedWithItsScreenAndPaths) {
 // The contrast is read from the frame drawn: white letters on a white frame are not read, on a dark one
 // they are; a frame serves one check only.
 TEST_F(ShownLayoutCheckTest, ALabelTooCloseInColourToWhatLiesUnderItIsHardToRead) {
-    Label(*screen, "Timer", {0.0f, 0.0f}, {400.0f, 60.0f}, "12:34");
+    Label(*screen, "Timer", {0.0f, 0.0f}, {400.0f, 60.0f}, "12:34")
+        .GetComponent<engine::ui::Text>()
+        ->SetColor(engine::Color::White());
     const std::string fault =
         "MainUI_Sample: label Timer \"12:34\" is hard to read on what lies under it (1.0:1)";
     StepFrame();
