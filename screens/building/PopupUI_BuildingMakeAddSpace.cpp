@@ -59,8 +59,7 @@ void PopupUI_BuildingMakeAddSpace::RegisterTemplate() {
             if (engine::GameObject* caption = buy.GetGameObject().FindChild("Text")) {
                 caption->GetRectTransform()->SetAnchoredPosition({0.0f, 32.0f});
                 caption->GetRectTransform()->SetSizeDelta({380.0f, 56.0f});
-                caption->GetComponent<engine::ui::Text>()->SetText(
-                    LocalizationManager::GetTranslation(LocalizationTable::UI, "AddSpace"));
+                LocalizedText::Attach(*caption->GetComponent<engine::ui::Text>(), "UI", "AddSpace");
             }
             popup.ElementGem = &CellTemplates::Gem(buy.GetGameObject(), "ElementGem", {0.0f, -36.0f});
             popup.ButtonAddSpace = buy;

@@ -159,7 +159,7 @@ void PopupUI_SkipChoiceBase::Unbind() {
 
 void PopupUI_SkipChoiceBase::ShowTicketCount(int count) {
     if (TextTicketCount)
-        TextTicketCount->SetText(UI("TicketRemain", {std::to_string(count)}));
+        LocalizedText::Attach(*TextTicketCount, "UI", "TicketRemain", {std::to_string(count)});
 }
 
 int PopupUI_SkipChoiceBase::PreviewTicketCount() {
@@ -213,7 +213,7 @@ void PopupUI_SkipChoiceBase::BuildTemplate(engine::GameObject& root, PopupUI_Ski
         auto& button = PopupLayout::TextButton(group, name, {x, layout.buttonY}, {300.0f, 100.0f}, color, "");
         if (engine::GameObject* text = button.GetGameObject().FindChild("Text")) {
             auto* label = text->GetComponent<engine::ui::Text>();
-            label->SetText(UI(caption));
+            LocalizedText::Attach(*label, "UI", caption);
             label->SetFontSize(34);
             text->GetRectTransform()->SetAnchoredPosition({0.0f, 27.0f});
             text->GetRectTransform()->SetSizeDelta({300.0f, 46.0f});

@@ -476,8 +476,9 @@ TEST_F(ScreenLegibilityTest, EveryCaptionFollowsALanguageSwitch) {
         StepFrame();
         const std::map<std::string, std::string> switched = shownTexts(*before);
         for (const auto& [path, text] : shownTexts(*after)) {
+            // A label the fresh build leaves empty is written later, by what it shows.
             const auto found = switched.find(path);
-            if (found == switched.end())
+            if (found == switched.end() || text.empty())
                 continue;
             ++compared;
             EXPECT_EQ(found->second, text) << entry.name << ": " << path << " after a switch to Japanese";

@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasTraversal.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
@@ -498,8 +499,14 @@ std::vector<std::string> ShownLayoutCheck::Faults() {
     // The frame shows what lies under the letters of the topmost screen or popup only: those beneath
     // it may lie under its veil.
     const engine::Image none;
+    // An open list covers what lies under it.
+    bool listOpen = false;
     for (GameObject* root : roots) {
-        for (std::string& fault : FaultsOf(*root, root == roots.back() ? frame : none))
+        for (engine::ui::Dropdown* dropdown : root->GetComponentsInChildren<engine::ui::Dropdown>())
+            listOpen = listOpen || dropdown->IsExpanded();
+    }
+    for (GameObject* root : roots) {
+        for (std::string& fault : FaultsOf(*root, root == roots.back() && !listOpen ? frame : none))
             faults.push_back(std::move(fault));
     }
     return faults;

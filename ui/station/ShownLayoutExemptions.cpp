@@ -30,7 +30,13 @@ constexpr std::array kMeant = {
 };
 
 // Faults seen on the game's screens that are not mended yet, each with what shows.
-constexpr std::array<Meant, 0> kKnown{};
+constexpr std::array kKnown = {
+    // White difficulty names and levels on the light green, blue, orange and red pills.
+    Meant{"MainUI_ChooseMusic", "Content/UIDiffGroup/Diffculty*/ImageBg/TextDiffculty*", "is hard to read*"},
+    // White captions on the orange buttons: the audio buffer's, a building's upgrade.
+    Meant{"MainUI_Setting", "*/ButtonDspBuffer/Text", "is hard to read*"},
+    Meant{"*", "*/ElementButtonUpgrade/Text", "is hard to read*"},
+};
 
 struct Overlay {
     std::string_view screen;

@@ -94,8 +94,7 @@ void PopupUI_ItemNotEnoughBase::BuildTemplate(engine::GameObject& root, PopupUI_
     for (engine::ui::Button* button : {&buyGem, &buyWhite}) {
         if (engine::GameObject* caption = button->GetGameObject().FindChild("Text")) {
             caption->GetRectTransform()->SetAnchoredPosition({0.0f, 35.0f});
-            caption->GetComponent<engine::ui::Text>()->SetText(
-                LocalizationManager::GetTranslation(LocalizationTable::UI, "FullNow"));
+            LocalizedText::Attach(*caption->GetComponent<engine::ui::Text>(), "UI", "FullNow");
         }
     }
     popup.ElementGem = &CellTemplates::Gem(buyGem.GetGameObject(), "ElementGem", {0.0f, -32.0f});

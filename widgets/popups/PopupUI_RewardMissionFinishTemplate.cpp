@@ -85,8 +85,7 @@ void PopupUI_RewardMissionFinish::RegisterTemplate() {
                                          {0.55f, 0.95f, 0.60f, 1.0f});
             popup.TextLevelUp = &L::Label(character, "TextLevelUp", {470.0f, 40.0f}, {300.0f, 90.0f}, 56,
                                           PopupUI_RewardMissionFinish::LevelUpColor);
-            popup.TextLevelUp->SetText(
-                LocalizationManager::GetTranslation(LocalizationTable::UI, "LevelUpText"));
+            LocalizedText::Attach(*popup.TextLevelUp, "UI", "LevelUpText");
             popup.RectTransformCharacterGroup = character.GetRectTransform();
             popup.CanvasGroupCharacterGroup = character.GetComponent<engine::ui::CanvasGroup>();
 
