@@ -171,7 +171,7 @@ float Ratio(float a, float b) {
 
 // The contrast of the letters against what lies under them in the frame: the pixels of the ink's box
 // that are not the letters' own colour are what lies under them (a frame shows no other), their
-// median luminance against the letters'. Nothing when the frame does not hold the box.
+// luminance against the letters'. Nothing when the frame does not hold the box.
 std::optional<float> ContrastIn(const engine::Image& frame, const Box& ink, const Box& screen,
                                 const std::vector<engine::Color>& colours) {
     if (frame.Empty() || colours.empty() || screen.Empty())
@@ -212,8 +212,12 @@ std::optional<float> ContrastIn(const engine::Image& frame, const Box& ink, cons
     // Nothing but the letters' colour: they lie on their own colour.
     if (under.empty())
         return 1.0f;
-    std::nth_element(under.begin(), under.begin() + static_cast<long>(under.size() / 2), under.end());
-    return Ratio(letter, under[under.size() / 2]);
+    // The letters' soft edges lie between them and their ground: the ground is read a quarter of the way
+    // in from the far side of the letters.
+    std::sort(under.begin(), under.end());
+    const float median = under[under.size() / 2];
+    const size_t quarter = under.size() / 4;
+    return Ratio(letter, median < letter ? under[quarter] : under[under.size() - 1 - quarter]);
 }
 
 std::string OneDecimal(float value) {

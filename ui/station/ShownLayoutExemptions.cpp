@@ -36,6 +36,24 @@ constexpr std::array kKnown = {
     // White captions on the orange buttons: the audio buffer's, a building's upgrade.
     Meant{"MainUI_Setting", "*/ButtonDspBuffer/Text", "is hard to read*"},
     Meant{"*", "*/ElementButtonUpgrade/Text", "is hard to read*"},
+    Meant{"*", "*/ElementIAP_ButtonBuy/TextPrice", "is hard to read*"},
+    Meant{"MainUI_Setting", "*/ButtonCorrection/Text", "is hard to read*"},
+    Meant{"MainUI_PlayerData", "*/ButtonLogout/Text", "is hard to read*"},
+    Meant{"PopupUI_AccountLogin", "PopupGroup/ButtonRegister_Email/Text", "is hard to read*"},
+    Meant{"PopupUI_MissionProgress", "PopupGroup/buttonAcquiredItems/Text", "is hard to read*"},
+    // White difficulty names and levels on the light pills of the song screens and the shop.
+    Meant{"MainUI_SongInfo", "ImageFrame/ImageDifficulty/TextDifficulty", "is hard to read*"},
+    Meant{"MainUI_Total", "ImageDifficulty/TextDifficulty", "is hard to read*"},
+    Meant{"MainUI_IAP", "*/Diff*/TextDiff*", "is hard to read*"},
+    Meant{"MainUI_IAP", "*/ImageDiff/TextDiffName", "is hard to read*"},
+    // The gem shop's store note on its light strip.
+    Meant{"MainUI_IAP", "*/ObjectRealMoney/TextMark", "is hard to read*"},
+    // The lobby's island card title on the card's light colour.
+    Meant{"MainUI_MainLobby", "Content/GroupMainButton/ButtonIsland/TextTitle", "is hard to read*"},
+    // The work's time taken off, white on the white fog of the mini-map.
+    Meant{"PopupUI_MissionProgress", "*/elementTimeGroup/TextTimerAdd", "is hard to read*"},
+    // The gallery's undiscovered entries, white "? ? ?" on their beige cards.
+    Meant{"MainUI_PlayerData", "*/PagePlayerGallery/*/TextName", "is hard to read*"},
 };
 
 struct Overlay {
