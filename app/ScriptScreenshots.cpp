@@ -51,7 +51,10 @@ bool ScriptScreenshots::Take(const std::string& file) {
     const std::filesystem::path parent = std::filesystem::path(file).parent_path();
     if (!parent.empty())
         std::filesystem::create_directories(parent, error);
-    return pixels.SavePng(file);
+    if (!pixels.SavePng(file))
+        return false;
+    taken_ = std::move(pixels);
+    return true;
 }
 
 void ScriptScreenshots::Close() {

@@ -2,6 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+
+#include "engine/render/Image.h"
 
 namespace engine {
 class SdlRenderDevice;
@@ -28,11 +31,14 @@ public:
     bool Prepare();
     // Draws the frame now and writes it to the file (its folders made); false when it could not.
     bool Take(const std::string& file);
+    // The pixels the last Take wrote, handed over once.
+    engine::Image TakenFrame() { return std::move(taken_); }
     // Before the engine shuts down.
     void Close();
 
 private:
     std::unique_ptr<engine::SdlRenderDevice> offscreen_;
+    engine::Image taken_;
 };
 
 }  // namespace brim

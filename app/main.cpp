@@ -26,6 +26,7 @@
 #include "engine/storage/StoreHealth.h"
 #include "engine/text/ProgramClock.h"
 #include "net/rpc/ChannelTarget.h"
+#include "ui/station/ShownLayoutCheck.h"
 
 #ifndef BRIM_DEFAULT_CONTENT_DIR
 #define BRIM_DEFAULT_CONTENT_DIR "content"
@@ -150,8 +151,13 @@ int main(int argc, char** argv) {
         engine::Input::SetThroughDevice(!options.headless);
         script->SetSongClock(&brim::DevelopmentPlay::SongClock);
         if (screenshots)
-            script->SetScreenshot(
-                [&screenshots](const std::string& file) { return screenshots->Take(file); });
+            script->SetScreenshot([&screenshots](const std::string& file) {
+                if (!screenshots->Take(file))
+                    return false;
+                // The layout check after the screenshot reads what lies under each label from it.
+                ShownLayoutCheck::SeeFrame(screenshots->TakenFrame());
+                return true;
+            });
         script->Install();
     }
     engine.Run(options.frames);

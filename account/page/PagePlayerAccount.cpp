@@ -20,6 +20,7 @@
 #include "engine/base/Platform.h"
 #include "engine/tasks/RunOwned.h"
 #include "engine/tasks/TaskCompletionSource.h"
+#include "ui/layout/LocalizedText.h"
 #include "ui/popups/PopupUI_NameEnter.h"
 #include "ui/popups/PopupUI_OptionsWindow.h"
 #include "ui/station/UIStation.h"
@@ -84,10 +85,16 @@ void PagePlayerAccount::CheckEmailBind() {
         ElementBind_Email.ImageBindState->SetSprite(SpritesBindState[bound ? 1 : 0]);
     if (ElementBind_Email.ButtonBind)
         ElementBind_Email.ButtonBind->SetInteractable(!bound);
-    if (ElementBind_Email.TextTitle)
-        ElementBind_Email.TextTitle->SetText(
-            bound ? LocalSaveDataSystem::Email()
-                  : LocalizationManager::GetTranslation(LocalizationTable::Account, "BindEmail"));
+    if (ElementBind_Email.TextTitle) {
+        if (!bound) {
+            LocalizedText::Attach(*ElementBind_Email.TextTitle, "Account", "BindEmail");
+        } else {
+            // The address stays as it is in every language.
+            if (auto* caption = ElementBind_Email.TextTitle->GetGameObject().GetComponent<LocalizedText>())
+                caption->Key.clear();
+            ElementBind_Email.TextTitle->SetText(LocalSaveDataSystem::Email());
+        }
+    }
 }
 
 void PagePlayerAccount::BindEmailCallBack(const AuthResult& result) {

@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "ui/layout/LocalizedText.h"
 #include "ui/popups/PopupLayout.h"
 #include "widgets/screen/ScreenLayout.h"
 
@@ -222,10 +223,10 @@ ElementBind BindRow(engine::GameObject& page, const char* name, float y, const c
         S::Box(row, "ImageIcon", {-330.0f, 0.0f}, {64.0f, 64.0f}, engine::Color::White());
     S::AtlasSprite(picture, AccountArt::Atlas, icon);
     ElementBind element;
-    // A plain text: the page writes the bound address into it.
+    // The page writes the bound address over the caption.
     engine::ui::Text& title =
         S::Label(row, "TextTitle", {-20.0f, 0.0f}, {520.0f, 80.0f}, 36, S::Body, TextAnchor::MiddleLeft);
-    title.SetText(LocalizationManager::GetTranslation(Table, key));
+    LocalizedText::Attach(title, Table, key);
     element.TextTitle = title;
     engine::ui::Button& button =
         S::Button(row, "ButtonBind", {300.0f, 0.0f}, {140.0f, 70.0f}, S::Step, Table, "BindButton", 32);

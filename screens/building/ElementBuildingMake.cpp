@@ -15,6 +15,7 @@
 #include "player/items/ItemManager_Fake.h"
 #include "screens/building/PopupUI_BuildingMake.h"
 #include "screens/building/ProductRows.h"
+#include "ui/layout/LocalizedText.h"
 #include "ui/popups/PopupLayout.h"
 #include "ui/station/UIStation.h"
 #include "widgets/MessageManager.h"
@@ -189,7 +190,7 @@ void ElementBuildingMake::RegisterTemplate() {
                                              PopupLayout::ConfirmColor, "");
         if (engine::GameObject* caption = make.GetGameObject().FindChild("Text")) {
             auto* text = caption->GetComponent<engine::ui::Text>();
-            text->SetText(LocalizationManager::GetTranslation(LocalizationTable::UI, "Make"));
+            LocalizedText::Attach(*text, "UI", "Make");
             text->SetFontSize(26);
             row.RectTextMake = caption->GetRectTransform();
         }

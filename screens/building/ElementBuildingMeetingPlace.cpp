@@ -11,6 +11,7 @@
 #include "engine/tasks/RunOwned.h"
 #include "player/countdown/CDSystem_Festival.h"
 #include "player/services/PlayerServices.h"
+#include "ui/layout/LocalizedText.h"
 #include "ui/popups/PopupLayout.h"
 #include "widgets/templates/CellLayout.h"
 #include "widgets/templates/CellTemplates.h"
@@ -130,8 +131,8 @@ void ElementBuildingMeetingPlace::RegisterTemplate() {
                                                   34, CellLayout::Body, engine::TextAnchor::MiddleLeft);
         engine::GameObject& mark = CellLayout::Node(root, "RectBuffGroup", {80.0f, -38.0f}, {460.0f, 52.0f});
         CellLayout::Box(mark, "ImageBuff", {-170.0f, 0.0f}, {120.0f, 44.0f}, PopupLayout::AccentColor);
-        CellLayout::Label(mark, "TextBuff", {-170.0f, 0.0f}, {116.0f, 44.0f}, 24)
-            .SetText(LocalizationManager::GetTranslation(LocalizationTable::UI, "FestivalRunning"));
+        LocalizedText::Attach(CellLayout::Label(mark, "TextBuff", {-170.0f, 0.0f}, {116.0f, 44.0f}, 24), "UI",
+                              "FestivalRunning");
         row.TextNowFestTimer =
             &CellLayout::Label(mark, "TextNowFestTimer", {70.0f, 0.0f}, {320.0f, 44.0f}, 26,
                                {0.55f, 1.0f, 0.55f, 1.0f}, engine::TextAnchor::MiddleLeft);

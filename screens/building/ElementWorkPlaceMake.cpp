@@ -13,6 +13,7 @@
 #include "player/items/ItemManager.h"
 #include "screens/building/PopupUI_BuildingWorkPlaceBase.h"
 #include "screens/building/ProductRows.h"
+#include "ui/layout/LocalizedText.h"
 #include "ui/popups/PopupLayout.h"
 #include "ui/station/UIStation.h"
 #include "widgets/MessageManager.h"
@@ -176,7 +177,7 @@ void ElementWorkPlaceMake::RegisterTemplate() {
                                              PopupLayout::ConfirmColor, "");
         if (engine::GameObject* caption = make.GetGameObject().FindChild("Text")) {
             auto* text = caption->GetComponent<engine::ui::Text>();
-            text->SetText(LocalizationManager::GetTranslation(LocalizationTable::UI, "Make"));
+            LocalizedText::Attach(*text, "UI", "Make");
             text->SetFontSize(26);
             caption->GetRectTransform()->SetAnchoredPosition({0.0f, 14.0f});
         }
@@ -195,8 +196,8 @@ void ElementWorkPlaceMake::RegisterTemplate() {
         row.ObjectBlockMake = &cover;
         engine::GameObject& tip = CellLayout::Node(root, "TipMaking", {390.0f, 0.0f}, {170.0f, 90.0f});
         CellLayout::Box(tip, "ImageTip", {0.0f, 0.0f}, {170.0f, 90.0f}, {0.85f, 0.55f, 0.15f, 0.95f});
-        CellLayout::Label(tip, "TextTip", {0.0f, 0.0f}, {170.0f, 90.0f}, 26)
-            .SetText(LocalizationManager::GetTranslation(LocalizationTable::UI, "Making"));
+        LocalizedText::Attach(CellLayout::Label(tip, "TextTip", {0.0f, 0.0f}, {170.0f, 90.0f}, 26), "UI",
+                              "Making");
         row.TipMaking = &tip;
         engine::GameObject& block = CellLayout::Node(root, "ObjectBlock", {0.0f, 0.0f}, {980.0f, 112.0f});
         CellLayout::Box(block, "ImageBlock", {0.0f, 0.0f}, {980.0f, 112.0f}, {0.0f, 0.0f, 0.0f, 0.62f});

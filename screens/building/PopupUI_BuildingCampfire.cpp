@@ -24,6 +24,7 @@
 #include "player/map/MapManager.h"
 #include "player/map/MapManager_Fake.h"
 #include "screens/building/IBuildingMapObjects.h"
+#include "ui/layout/LocalizedText.h"
 #include "ui/popups/PopupLayout.h"
 #include "ui/station/UIStation.h"
 #include "widgets/popups/PopupCells.h"
@@ -455,9 +456,6 @@ void PopupUI_BuildingCampfire::RegisterTemplate() {
             auto& popup = root.AddComponent<PopupUI_BuildingCampfire>();
             const engine::Vector2 size{1640.0f, 940.0f};
             engine::GameObject& group = BuildFrame(root, popup, size);
-            auto ui = [](const char* key) {
-                return LocalizationManager::GetTranslation(LocalizationTable::UI, key);
-            };
             // Four slots on the left.
             for (int i = 0; i < SlotCount; ++i) {
                 const engine::Vector2 at{-620.0f, 260.0f - 190.0f * static_cast<float>(i)};
@@ -498,8 +496,8 @@ void PopupUI_BuildingCampfire::RegisterTemplate() {
                 row.TextTime = &CellLayout::Label(inactive, "TextTime", {0.0f, 35.0f}, {280.0f, 50.0f}, 34,
                                                   CellLayout::Gold);
                 row.ButtonSkip =
-                    PopupLayout::TextButton(inactive, "ButtonSkip", {0.0f, -35.0f}, {200.0f, 64.0f},
-                                            {0.62f, 0.30f, 0.78f, 1.0f}, ui("Skip"));
+                    PopupLayout::CaptionButton(inactive, "ButtonSkip", {0.0f, -35.0f}, {200.0f, 64.0f},
+                                               {0.62f, 0.30f, 0.78f, 1.0f}, "UI", "Skip");
                 row.ObjectInactiveGroup = &inactive;
                 slot.SetActive(true);
                 popup.ElementCampfireQuests[static_cast<size_t>(i)] = &row;
@@ -521,16 +519,18 @@ void PopupUI_BuildingCampfire::RegisterTemplate() {
                 CellLayout::Node(group, "ObjectExchangeGroup", {280.0f, -140.0f}, {720.0f, 560.0f});
             CellLayout::Box(exchange, "ImageBack", {0.0f, 0.0f}, {720.0f, 560.0f},
                             {0.07f, 0.09f, 0.15f, 0.92f});
-            CellLayout::Label(exchange, "TextNeed", {0.0f, 240.0f}, {680.0f, 44.0f}, 30, CellLayout::Gold)
-                .SetText(ui("CampfireNeed"));
+            LocalizedText::Attach(CellLayout::Label(exchange, "TextNeed", {0.0f, 240.0f}, {680.0f, 44.0f}, 30,
+                                                    CellLayout::Gold),
+                                  "UI", "CampfireNeed");
             engine::GameObject& need =
                 CellLayout::Node(exchange, "NeedGroup", {0.0f, 140.0f}, {680.0f, 150.0f});
             auto& needLine = need.AddComponent<engine::ui::HorizontalLayoutGroup>();
             needLine.SetSpacing(-20.0f);
             needLine.SetChildAlignment(engine::TextAnchor::MiddleCenter);
             popup.NeedGroup = need.GetRectTransform();
-            CellLayout::Label(exchange, "TextReward", {0.0f, 40.0f}, {680.0f, 44.0f}, 30, CellLayout::Gold)
-                .SetText(ui("CampfireReward"));
+            LocalizedText::Attach(CellLayout::Label(exchange, "TextReward", {0.0f, 40.0f}, {680.0f, 44.0f},
+                                                    30, CellLayout::Gold),
+                                  "UI", "CampfireReward");
             engine::GameObject& reward =
                 CellLayout::Node(exchange, "RewardGroup", {-60.0f, -60.0f}, {560.0f, 150.0f});
             auto& rewardLine = reward.AddComponent<engine::ui::HorizontalLayoutGroup>();
@@ -546,16 +546,16 @@ void PopupUI_BuildingCampfire::RegisterTemplate() {
             exp.SetActive(true);
             popup.ElementExp = &expCell;
             popup.ButtonRefresh =
-                PopupLayout::TextButton(exchange, "ButtonRefresh", {-170.0f, -210.0f}, {280.0f, 96.0f},
-                                        PopupLayout::CancelColor, ui("CampfireRefresh"));
+                PopupLayout::CaptionButton(exchange, "ButtonRefresh", {-170.0f, -210.0f}, {280.0f, 96.0f},
+                                           PopupLayout::CancelColor, "UI", "CampfireRefresh");
             popup.ButtonExchange =
-                PopupLayout::TextButton(exchange, "ButtonExchange", {170.0f, -210.0f}, {280.0f, 96.0f},
-                                        PopupLayout::ConfirmColor, ui("CampfireExchange"));
+                PopupLayout::CaptionButton(exchange, "ButtonExchange", {170.0f, -210.0f}, {280.0f, 96.0f},
+                                           PopupLayout::ConfirmColor, "UI", "CampfireExchange");
             popup.ObjectExchangeGroup = &exchange;
             engine::GameObject& empty =
                 CellLayout::Node(group, "ObjectEmptyGroup", {280.0f, -140.0f}, {720.0f, 560.0f});
-            CellLayout::Label(empty, "TextEmpty", {0.0f, 0.0f}, {680.0f, 120.0f}, 36)
-                .SetText(ui("CampfireEmpty"));
+            LocalizedText::Attach(CellLayout::Label(empty, "TextEmpty", {0.0f, 0.0f}, {680.0f, 120.0f}, 36),
+                                  "UI", "CampfireEmpty");
             popup.ObjectEmptyGroup = &empty;
         });
 }

@@ -201,9 +201,6 @@ void PopupUI_BuildingInstitute::RegisterTemplate() {
             auto& popup = root.AddComponent<PopupUI_BuildingInstitute>();
             const engine::Vector2 size{1400.0f, 900.0f};
             engine::GameObject& group = BuildFrame(root, popup, size);
-            auto ui = [](const char* key) {
-                return LocalizationManager::GetTranslation(LocalizationTable::UI, key);
-            };
             // The rows are made as the island's researches need them.
             engine::ui::ScrollRect& list = PopupLayout::ScrollGrid(
                 group, "ObjectListGroup", {0.0f, -60.0f}, {1300.0f, 700.0f}, 1, RowSize, {0.0f, 14.0f});
@@ -241,11 +238,11 @@ void PopupUI_BuildingInstitute::RegisterTemplate() {
             money.SetActive(true);
             popup.ElementMoney = &moneyCell;
             popup.ButtonResearch =
-                PopupLayout::TextButton(detail, "ButtonResearch", {200.0f, -250.0f}, {320.0f, 100.0f},
-                                        PopupLayout::ConfirmColor, ui("Research"));
+                PopupLayout::CaptionButton(detail, "ButtonResearch", {200.0f, -250.0f}, {320.0f, 100.0f},
+                                           PopupLayout::ConfirmColor, "UI", "Research");
             popup.ButtonResearchBack =
-                PopupLayout::TextButton(detail, "ButtonResearchBack", {-200.0f, -250.0f}, {320.0f, 100.0f},
-                                        PopupLayout::CancelColor, ui("Back"));
+                PopupLayout::CaptionButton(detail, "ButtonResearchBack", {-200.0f, -250.0f}, {320.0f, 100.0f},
+                                           PopupLayout::CancelColor, "UI", "Back");
             popup.ObjectResearchGroup = &detail;
         });
 }

@@ -7,6 +7,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "ui/layout/LocalizedText.h"
 #include "ui/popups/PopupLayout.h"
 
 void PopupUI_BuildingLookout::Show(const BuildingRef& building, std::function<void()> callback) {
@@ -20,7 +21,6 @@ void PopupUI_BuildingLookout::RegisterTemplate() {
             const engine::Vector2 size{1300.0f, 600.0f};
             engine::GameObject& group = BuildFrame(root, popup, size);
             popup.TextInfo = PopupLayout::Label(group, "TextInfo", {0.0f, -40.0f}, {960.0f, 300.0f}, 36);
-            popup.TextInfo->SetText(
-                LocalizationManager::GetTranslation(LocalizationTable::UI, "LookoutInfo"));
+            LocalizedText::Attach(*popup.TextInfo, "UI", "LookoutInfo");
         });
 }

@@ -8,6 +8,7 @@
 #include "core/sound/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "ui/layout/LocalizedText.h"
 #include "ui/popups/PopupLayout.h"
 #include "widgets/popups/RewardPopupLayout.h"
 #include "widgets/templates/CellTemplates.h"
@@ -49,17 +50,16 @@ void PopupUI_BuildingMakeAddSpace::RegisterTemplate() {
             auto& popup = root.AddComponent<PopupUI_BuildingMakeAddSpace>();
             const engine::Vector2 size{900.0f, 520.0f};
             engine::GameObject& group = RewardPopupLayout::Panel(root, size);
-            RewardPopupLayout::Ribbon(group, {0.0f, 240.0f}, 520.0f)
-                .SetText(LocalizationManager::GetTranslation(LocalizationTable::UI, "AddSpaceTitle"));
-            PopupLayout::Label(group, "TextInfo", {0.0f, 70.0f}, {800.0f, 120.0f}, 34)
-                .SetText(LocalizationManager::GetTranslation(LocalizationTable::UI, "AddSpaceInfo"));
+            LocalizedText::Attach(RewardPopupLayout::Ribbon(group, {0.0f, 240.0f}, 520.0f), "UI",
+                                  "AddSpaceTitle");
+            LocalizedText::Attach(PopupLayout::Label(group, "TextInfo", {0.0f, 70.0f}, {800.0f, 120.0f}, 34),
+                                  "UI", "AddSpaceInfo");
             auto& buy = PopupLayout::TextButton(group, "ButtonAddSpace", {0.0f, -140.0f}, {380.0f, 130.0f},
                                                 PopupLayout::ConfirmColor, "");
             if (engine::GameObject* caption = buy.GetGameObject().FindChild("Text")) {
                 caption->GetRectTransform()->SetAnchoredPosition({0.0f, 32.0f});
                 caption->GetRectTransform()->SetSizeDelta({380.0f, 56.0f});
-                caption->GetComponent<engine::ui::Text>()->SetText(
-                    LocalizationManager::GetTranslation(LocalizationTable::UI, "AddSpace"));
+                LocalizedText::Attach(*caption->GetComponent<engine::ui::Text>(), "UI", "AddSpace");
             }
             popup.ElementGem = &CellTemplates::Gem(buy.GetGameObject(), "ElementGem", {0.0f, -36.0f});
             popup.ButtonAddSpace = buy;

@@ -296,9 +296,6 @@ void PopupUI_BuildingMeetingPlace::RegisterTemplate() {
             auto& popup = root.AddComponent<PopupUI_BuildingMeetingPlace>();
             const engine::Vector2 size{1500.0f, 900.0f};
             engine::GameObject& group = BuildFrame(root, popup, size);
-            auto ui = [](const char* key) {
-                return LocalizationManager::GetTranslation(LocalizationTable::UI, key);
-            };
             engine::GameObject& list = engine::GameObject::CreateUI("ObjectListGroup", &group);
             list.GetRectTransform()->SetSizeDelta({1400.0f, 700.0f});
             list.GetRectTransform()->SetAnchoredPosition({0.0f, -60.0f});
@@ -340,8 +337,8 @@ void PopupUI_BuildingMeetingPlace::RegisterTemplate() {
                 popup.TextStamina->SetFontSize(34);
             }
             popup.ButtonBackFestival =
-                PopupLayout::TextButton(detail, "ButtonBackFestival", {-300.0f, -270.0f}, {300.0f, 110.0f},
-                                        PopupLayout::CancelColor, ui("Back"));
+                PopupLayout::CaptionButton(detail, "ButtonBackFestival", {-300.0f, -270.0f}, {300.0f, 110.0f},
+                                           PopupLayout::CancelColor, "UI", "Back");
             popup.ButtonPrevFestival =
                 PopupLayout::TextButton(detail, "ButtonPrevFestival", {-650.0f, 140.0f}, {80.0f, 120.0f},
                                         PopupLayout::CancelColor, "<");

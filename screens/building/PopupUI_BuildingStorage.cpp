@@ -14,6 +14,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "player/equipment/EquipageManager.h"
 #include "player/items/ItemManager.h"
+#include "ui/layout/LocalizedText.h"
 #include "ui/popups/PopupLayout.h"
 #include "widgets/popups/PopupCells.h"
 
@@ -145,11 +146,10 @@ void PopupUI_BuildingStorage::RegisterTemplate() {
             const std::array<const char*, 4> tabs{"StorageAll", "StorageEquipage", "StorageProps",
                                                   "StorageMaterials"};
             for (size_t i = 0; i < tabs.size(); ++i)
-                popup.ToggleType[i] = PopupLayout::TextButton(
+                popup.ToggleType[i] = PopupLayout::CaptionButton(
                     group, std::string("ToggleType") + std::to_string(i + 1),
                     {-540.0f + 250.0f * static_cast<float>(i), 330.0f}, {230.0f, 70.0f},
-                    i == 0 ? TabSelected : TabIdle,
-                    LocalizationManager::GetTranslation(LocalizationTable::UI, tabs[i]));
+                    i == 0 ? TabSelected : TabIdle, "UI", tabs[i]);
             popup.TextStorageCount = PopupLayout::Label(group, "TextStorageCount", {440.0f, 330.0f},
                                                         {240.0f, 60.0f}, 40, PopupLayout::TitleColor);
             popup.ButtonSort = PopupLayout::TextButton(group, "ButtonSort", {640.0f, 330.0f}, {150.0f, 70.0f},

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "player/items/ItemManager.h"
+#include "ui/layout/LocalizedText.h"
 #include "ui/popups/PopupLayout.h"
 #include "widgets/popups/RewardPopupLayout.h"
 #include "widgets/templates/CellTemplates.h"
@@ -66,8 +67,8 @@ void PopupUI_BuildingWorkPlaceFinish::RegisterTemplate() {
             auto& popup = root.AddComponent<PopupUI_BuildingWorkPlaceFinish>();
             const engine::Vector2 size{1000.0f, 700.0f};
             engine::GameObject& group = RewardPopupLayout::Panel(root, size);
-            RewardPopupLayout::Ribbon(group, {0.0f, 330.0f}, 560.0f)
-                .SetText(LocalizationManager::GetTranslation(LocalizationTable::UI, "WorkPlaceFinishTitle"));
+            LocalizedText::Attach(RewardPopupLayout::Ribbon(group, {0.0f, 330.0f}, 560.0f), "UI",
+                                  "WorkPlaceFinishTitle");
             RewardPopupLayout::Rays(group, {0.0f, 130.0f}, 320.0f);
             popup.ElementItemFrame1 =
                 &CellTemplates::ItemFrame1(group, "ElementItemFrame1", {0.0f, 130.0f}, 180.0f);

@@ -7,15 +7,12 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "screens/building/PopupUI_BuildingWorkPlaceBase.h"
+#include "ui/layout/LocalizedText.h"
 #include "ui/popups/PopupLayout.h"
 #include "widgets/templates/CellLayout.h"
 #include "widgets/templates/CellTemplates.h"
 
 namespace {
-
-std::string UI(const char* key) {
-    return LocalizationManager::GetTranslation(LocalizationTable::UI, key);
-}
 
 engine::GameObject& Node(engine::GameObject& parent, const char* name, engine::Vector2 position,
                          engine::Vector2 size) {
@@ -33,10 +30,11 @@ void PopupUI_BuildingWorkPlaceBase::BuildWorkPlaceTemplate(engine::GameObject& r
     engine::GameObject& group = BuildFrame(root, popup, size);
     const bool reinforce = popup.GetKind() != Kind::KitchenPlus;
     if (reinforce) {
-        popup.TogglePageMake = PopupLayout::TextButton(group, "TogglePageMake", {-640.0f, 330.0f},
-                                                       {260.0f, 70.0f}, PageSelected, UI("PageMake"));
-        popup.TogglePageReinforce = PopupLayout::TextButton(group, "TogglePageReinforce", {-370.0f, 330.0f},
-                                                            {260.0f, 70.0f}, PageIdle, UI("PageReinforce"));
+        popup.TogglePageMake = PopupLayout::CaptionButton(group, "TogglePageMake", {-640.0f, 330.0f},
+                                                          {260.0f, 70.0f}, PageSelected, "UI", "PageMake");
+        popup.TogglePageReinforce =
+            PopupLayout::CaptionButton(group, "TogglePageReinforce", {-370.0f, 330.0f}, {260.0f, 70.0f},
+                                       PageIdle, "UI", "PageReinforce");
     }
     // The make page and the selected product.
     engine::GameObject& makePage = Node(group, "ObjectPageMake", {0.0f, -40.0f}, {1600.0f, 760.0f});
@@ -68,8 +66,8 @@ void PopupUI_BuildingWorkPlaceBase::BuildWorkPlaceTemplate(engine::GameObject& r
     auto& timeCell = time.AddComponent<::ElementTime>();
     timeCell.TextTime = PopupLayout::Label(time, "TextTime", {0.0f, 0.0f}, {300.0f, 56.0f}, 36);
     making.ElementTimeCD = &timeCell;
-    making.ButtonSkip = PopupLayout::TextButton(cd, "ButtonSkip", {0.0f, -45.0f}, {220.0f, 70.0f},
-                                                {0.62f, 0.30f, 0.78f, 1.0f}, UI("Skip"));
+    making.ButtonSkip = PopupLayout::CaptionButton(cd, "ButtonSkip", {0.0f, -45.0f}, {220.0f, 70.0f},
+                                                   {0.62f, 0.30f, 0.78f, 1.0f}, "UI", "Skip");
     making.ObjectCDGroup = &cd;
     detail.SetActive(true);
     popup.ElementWorkPlaceMaking = &making;
@@ -99,11 +97,13 @@ void PopupUI_BuildingWorkPlaceBase::BuildWorkPlaceTemplate(engine::GameObject& r
                                                30, {0.55f, 1.0f, 0.55f, 1.0f});
     engine::GameObject& top = Node(reinforcePage, "ObjectMaxLevel", {250.0f, 160.0f}, {700.0f, 200.0f});
     PopupLayout::Box(top, "ImageCover", {0.0f, 0.0f}, {700.0f, 200.0f}, {0.0f, 0.0f, 0.0f, 0.5f});
-    PopupLayout::Label(top, "TextMaxLevel", {0.0f, 0.0f}, {700.0f, 80.0f}, 40, PopupLayout::TitleColor)
-        .SetText(UI("ReinforceMaxLevel"));
+    LocalizedText::Attach(
+        PopupLayout::Label(top, "TextMaxLevel", {0.0f, 0.0f}, {700.0f, 80.0f}, 40, PopupLayout::TitleColor),
+        "UI", "ReinforceMaxLevel");
     pageReinforce.ObjectMaxLevel = &top;
     engine::GameObject& hint = Node(reinforcePage, "ObjectHint", {250.0f, 160.0f}, {700.0f, 200.0f});
-    PopupLayout::Label(hint, "TextHint", {0.0f, 0.0f}, {700.0f, 80.0f}, 34).SetText(UI("ReinforceHint"));
+    LocalizedText::Attach(PopupLayout::Label(hint, "TextHint", {0.0f, 0.0f}, {700.0f, 80.0f}, 34), "UI",
+                          "ReinforceHint");
     pageReinforce.ObjectHint = &hint;
     engine::GameObject& costs =
         Node(reinforcePage, "RectNeedMaterialGroup", {250.0f, -100.0f}, {700.0f, 150.0f});
@@ -119,8 +119,8 @@ void PopupUI_BuildingWorkPlaceBase::BuildWorkPlaceTemplate(engine::GameObject& r
     money.SetActive(true);
     pageReinforce.ElementMoney = &moneyCell;
     pageReinforce.ButtonReinforce =
-        PopupLayout::TextButton(reinforcePage, "ButtonReinforce", {250.0f, -300.0f}, {320.0f, 100.0f},
-                                PopupLayout::ConfirmColor, UI("Reinforce"));
+        PopupLayout::CaptionButton(reinforcePage, "ButtonReinforce", {250.0f, -300.0f}, {320.0f, 100.0f},
+                                   PopupLayout::ConfirmColor, "UI", "Reinforce");
     popup.PageReinforce = &pageReinforce;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Text.h"
+#include "ui/layout/LocalizedText.h"
 #include "ui/popups/PopupLayout.h"
 #include "widgets/popups/RewardPopupLayout.h"
 
@@ -47,8 +48,8 @@ void PopupUI_LookoutAddManpower::RegisterTemplate() {
             auto& popup = root.AddComponent<PopupUI_LookoutAddManpower>();
             const engine::Vector2 size{800.0f, 420.0f};
             engine::GameObject& group = RewardPopupLayout::Panel(root, size);
-            PopupLayout::Label(group, "TextInfo", {0.0f, 60.0f}, {700.0f, 120.0f}, 36)
-                .SetText(LocalizationManager::GetTranslation(LocalizationTable::UI, "LookoutAddManpower"));
+            LocalizedText::Attach(PopupLayout::Label(group, "TextInfo", {0.0f, 60.0f}, {700.0f, 120.0f}, 36),
+                                  "UI", "LookoutAddManpower");
             popup.ButtonAddManPower = PopupLayout::TextButton(
                 group, "ButtonAddManPower", {0.0f, -110.0f}, {320.0f, 100.0f}, PopupLayout::ConfirmColor,
                 LocalizationManager::GetTranslation(LocalizationTable::UI, "OK"));

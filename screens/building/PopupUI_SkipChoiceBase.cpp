@@ -12,6 +12,7 @@
 #include "screens/building/AdsSkipCount.h"
 #include "ui/ads/AdsManager.h"
 #include "ui/ads/RewardedCallBack.h"
+#include "ui/layout/LocalizedText.h"
 #include "ui/popups/PopupLayout.h"
 #include "widgets/MessageManager.h"
 #include "widgets/popups/RewardPopupLayout.h"
@@ -158,7 +159,7 @@ void PopupUI_SkipChoiceBase::Unbind() {
 
 void PopupUI_SkipChoiceBase::ShowTicketCount(int count) {
     if (TextTicketCount)
-        TextTicketCount->SetText(UI("TicketRemain", {std::to_string(count)}));
+        LocalizedText::Attach(*TextTicketCount, "UI", "TicketRemain", {std::to_string(count)});
 }
 
 int PopupUI_SkipChoiceBase::PreviewTicketCount() {
@@ -195,7 +196,8 @@ void PopupUI_SkipChoiceBase::BuildTemplate(engine::GameObject& root, PopupUI_Ski
                                            const Layout& layout) {
     const engine::Vector2 size{1240.0f, layout.height};
     engine::GameObject& group = RewardPopupLayout::Panel(root, size);
-    RewardPopupLayout::Ribbon(group, {0.0f, layout.ribbonY}, 560.0f).SetText(UI("SkipChoiceTitle"));
+    LocalizedText::Attach(RewardPopupLayout::Ribbon(group, {0.0f, layout.ribbonY}, 560.0f), "UI",
+                          "SkipChoiceTitle");
     engine::GameObject& time = engine::GameObject::CreateUI("ElementTime", &group);
     time.GetRectTransform()->SetAnchoredPosition({0.0f, layout.timeY});
     time.GetRectTransform()->SetSizeDelta({500.0f, 70.0f});
@@ -211,7 +213,7 @@ void PopupUI_SkipChoiceBase::BuildTemplate(engine::GameObject& root, PopupUI_Ski
         auto& button = PopupLayout::TextButton(group, name, {x, layout.buttonY}, {300.0f, 100.0f}, color, "");
         if (engine::GameObject* text = button.GetGameObject().FindChild("Text")) {
             auto* label = text->GetComponent<engine::ui::Text>();
-            label->SetText(UI(caption));
+            LocalizedText::Attach(*label, "UI", caption);
             label->SetFontSize(34);
             text->GetRectTransform()->SetAnchoredPosition({0.0f, 27.0f});
             text->GetRectTransform()->SetSizeDelta({300.0f, 46.0f});
@@ -221,8 +223,8 @@ void PopupUI_SkipChoiceBase::BuildTemplate(engine::GameObject& root, PopupUI_Ski
     popup.ButtonGemSkip = column("ButtonGemSkip", -390.0f, {0.62f, 0.30f, 0.78f, 1.0f}, "SkipGem");
     popup.ElementGem =
         &CellTemplates::Gem(popup.ButtonGemSkip->GetGameObject(), "ElementGem", {0.0f, -26.0f});
-    PopupLayout::Label(group, "TextGemInfo", {-390.0f, 40.0f}, {340.0f, 100.0f}, 30)
-        .SetText(UI("SkipGemInfo"));
+    LocalizedText::Attach(PopupLayout::Label(group, "TextGemInfo", {-390.0f, 40.0f}, {340.0f, 100.0f}, 30),
+                          "UI", "SkipGemInfo");
 
     popup.ButtonTicketSkip = column("ButtonTicketSkip", 0.0f, {0.20f, 0.52f, 0.80f, 1.0f}, "SkipTicket");
     popup.TextTicket =

@@ -10,6 +10,7 @@
 #include "player/character/CharacterManager.h"
 #include "player/effects/EffectMathData.h"
 #include "player/map/MapManager.h"
+#include "ui/layout/LocalizedText.h"
 #include "widgets/screen/ScreenLayout.h"
 
 ElementAttribute& ElementAttribute::Build(engine::GameObject& parent, const char* name,
@@ -54,7 +55,7 @@ void ElementAttribute::SetData(int charID, eCharacterAttributeType type, int sel
     type_ = type;
     const std::string key = TitleKey(type);
     if (!key.empty() && TextAttributeTitle)
-        TextAttributeTitle->SetText(LocalizationManager::GetTranslation(LocalizationTable::UI, key));
+        LocalizedText::Attach(*TextAttributeTitle, "UI", key);
     if (TextAttribute)
         TextAttribute->SetText(std::to_string(CharacterManager::GetAttribute_AllEffect(
             MapManager::NowMapID(), charID, selectPropsID, type, workType)));

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "story/StoryLayout.h"
 #include "story/dialogue/PopupUI_Dialogue.h"
+#include "ui/layout/LocalizedText.h"
 #include "ui/popups/PopupLayout.h"
 
 namespace {
@@ -117,8 +118,8 @@ void PopupUI_Dialogue::RegisterTemplate() {
                 plate.GetGameObject().SetActive(false);
             }
 
-            popup.ButtonSkip = &PopupLayout::TextButton(
-                layer, "ButtonSkip", {810.0f, 470.0f}, {240.0f, 84.0f}, {0.10f, 0.12f, 0.18f, 0.8f},
-                LocalizationManager::GetTranslation(LocalizationTable::UI, "Skip"));
+            popup.ButtonSkip =
+                &PopupLayout::CaptionButton(layer, "ButtonSkip", {810.0f, 470.0f}, {240.0f, 84.0f},
+                                            {0.10f, 0.12f, 0.18f, 0.8f}, "UI", "Skip");
         });
 }

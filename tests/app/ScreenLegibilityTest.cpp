@@ -36,9 +36,9 @@
 #include "engine/ui/Text.h"
 #include "songs/SongData.h"
 #include "songs/SongLib.h"
+#include "ui/layout/LocalizedText.h"
 #include "ui/station/UIStation.h"
 #include "ui/station/UiRoot.h"
-#include "widgets/screen/LocalizedText.h"
 
 namespace {
 
@@ -443,6 +443,51 @@ TEST_F(ScreenLegibilityTest, EveryKeyTheTemplatesNameIsInAllFourTables) {
     EXPECT_GT(keys.size(), 40u);
     EXPECT_EQ(StringTables::MissingKeys(), std::vector<std::string>{})
         << "keys named by the templates, or looked up while they were built";
+}
+
+// A template built in one language and shown while the player switches to another reads as the same
+// template built in the new language: no caption keeps the text of the language it was built in.
+TEST_F(ScreenLegibilityTest, EveryCaptionFollowsALanguageSwitch) {
+    engine::GameObject* layer = &station_->RectTransformMainUIShow()->GetGameObject();
+    auto shownTexts = [](engine::GameObject& root) {
+        std::map<std::string, std::string> texts;
+        std::set<std::string> twice;
+        for (engine::ui::Text* text : root.GetComponentsInChildren<engine::ui::Text>(true)) {
+            if (!text->GetGameObject().ActiveInHierarchy())
+                continue;
+            const std::string path = PathOf(text->GetGameObject(), root);
+            if (!texts.emplace(path, text->GetText()).second)
+                twice.insert(path);
+        }
+        for (const std::string& path : twice)
+            texts.erase(path);
+        return texts;
+    };
+    size_t compared = 0;
+    for (const engine::Templates::Entry& entry : engine::Templates::List(true)) {
+        LocalizationManager::ChangeLanguage(LocalizationManager::EnglishIndex);
+        engine::GameObject* before = engine::Templates::Instantiate(entry.group, entry.name, layer);
+        ASSERT_NE(before, nullptr) << entry.name;
+        StepFrame();
+        LocalizationManager::ChangeLanguage(3);
+        StepFrame();
+        engine::GameObject* after = engine::Templates::Instantiate(entry.group, entry.name, layer);
+        ASSERT_NE(after, nullptr) << entry.name;
+        StepFrame();
+        const std::map<std::string, std::string> switched = shownTexts(*before);
+        for (const auto& [path, text] : shownTexts(*after)) {
+            // A label the fresh build leaves empty is written later, by what it shows.
+            const auto found = switched.find(path);
+            if (found == switched.end() || text.empty())
+                continue;
+            ++compared;
+            EXPECT_EQ(found->second, text) << entry.name << ": " << path << " after a switch to Japanese";
+        }
+        engine::ObjectDestroyer::DestroyImmediate(*before);
+        engine::ObjectDestroyer::DestroyImmediate(*after);
+    }
+    LocalizationManager::ChangeLanguage(LocalizationManager::EnglishIndex);
+    EXPECT_GT(compared, 400u);
 }
 
 }  // namespace

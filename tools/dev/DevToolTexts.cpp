@@ -5,7 +5,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "widgets/screen/LocalizedText.h"
+#include "ui/layout/LocalizedText.h"
 
 std::string DevToolTexts::Get(std::string_view key) {
     return LocalizationManager::GetTranslation(std::string_view(Table), key);

@@ -11,6 +11,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "ui/layout/LocalizedText.h"
 
 void PopupLayout::Stretch(engine::GameObject& object) {
     engine::RectTransform* rect = object.GetRectTransform();
@@ -73,6 +74,15 @@ engine::ui::Button& PopupLayout::TextButton(engine::GameObject& parent, std::str
     button.SetTargetGraphic(&background);
     engine::ui::Text& text = Label(object, "Text", {0.0f, 0.0f}, size, 40, engine::Color::White());
     text.SetText(std::move(caption));
+    return button;
+}
+
+engine::ui::Button& PopupLayout::CaptionButton(engine::GameObject& parent, std::string name,
+                                               engine::Vector2 position, engine::Vector2 size,
+                                               engine::Color color, std::string table, std::string key) {
+    engine::ui::Button& button = TextButton(parent, std::move(name), position, size, color, "");
+    if (engine::GameObject* caption = button.GetGameObject().FindChild("Text"))
+        LocalizedText::Attach(*caption->GetComponent<engine::ui::Text>(), std::move(table), std::move(key));
     return button;
 }
 

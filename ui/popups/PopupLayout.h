@@ -46,6 +46,10 @@ public:
     static engine::ui::Button& TextButton(engine::GameObject& parent, std::string name,
                                           engine::Vector2 position, engine::Vector2 size, engine::Color color,
                                           std::string caption);
+    // The same with the string table's entry as its caption, kept in the current language.
+    static engine::ui::Button& CaptionButton(engine::GameObject& parent, std::string name,
+                                             engine::Vector2 position, engine::Vector2 size,
+                                             engine::Color color, std::string table, std::string key);
     // The round close button in the panel's top-right corner.
     static engine::ui::Button& CloseButton(engine::GameObject& panel, engine::Vector2 panelSize);
     // An empty content under a viewport: a grid from the top placing its cells `columns` to a line,

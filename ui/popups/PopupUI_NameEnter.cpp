@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Image.h"
+#include "ui/layout/LocalizedText.h"
 #include "ui/popups/PopupLayout.h"
 #include "ui/services/UiServices.h"
 
@@ -208,15 +209,12 @@ void PopupUI_NameEnter::RegisterTemplate() {
     engine::Templates::RegisterUI(
         std::string(BundleName(eBundle::PopupUI)), "PopupUI_NameEnter", [](engine::GameObject& root) {
             using L = PopupLayout;
-            auto ui = [](const char* key) {
-                return LocalizationManager::GetTranslation(LocalizationTable::UI, key);
-            };
             L::Stretch(root);
             L::Backdrop(root);
             const engine::Vector2 size{1000.0f, 620.0f};
             engine::GameObject& group = L::PopupGroup(root, size);
             auto& title = L::Label(group, "TextTitle", {0.0f, 230.0f}, {800.0f, 80.0f}, 50, L::TitleColor);
-            title.SetText(ui("NickNameTitle"));
+            LocalizedText::Attach(title, "UI", "NickNameTitle");
             engine::ui::Image& field =
                 L::Box(group, "InputNickname", {0.0f, 60.0f}, {720.0f, 110.0f}, {0.05f, 0.07f, 0.11f, 1.0f});
             auto& input = field.GetGameObject().AddComponent<engine::ui::InputField>();
@@ -225,15 +223,15 @@ void PopupUI_NameEnter::RegisterTemplate() {
                                    L::BodyColor, engine::TextAnchor::MiddleLeft);
             auto& placeholder = L::Label(field.GetGameObject(), "Placeholder", {0.0f, 0.0f}, {680.0f, 100.0f},
                                          46, {0.6f, 0.65f, 0.72f, 0.7f}, engine::TextAnchor::MiddleLeft);
-            placeholder.SetText(ui("NickNameHint"));
+            LocalizedText::Attach(placeholder, "UI", "NickNameHint");
             input.SetTextComponent(&shown);
             input.SetPlaceholder(&placeholder);
             auto& error =
                 L::Label(group, "ErrorText", {0.0f, -60.0f}, {880.0f, 100.0f}, 34, {1.0f, 0.45f, 0.4f, 1.0f});
-            auto& back = L::TextButton(group, "ButtonBack", {-200.0f, -210.0f}, {260.0f, 96.0f},
-                                       L::CancelColor, ui("Cancel"));
-            auto& confirm = L::TextButton(group, "ButtonConfirm", {200.0f, -210.0f}, {260.0f, 96.0f},
-                                          L::ConfirmColor, ui("Confirm"));
+            auto& back = L::CaptionButton(group, "ButtonBack", {-200.0f, -210.0f}, {260.0f, 96.0f},
+                                          L::CancelColor, "UI", "Cancel");
+            auto& confirm = L::CaptionButton(group, "ButtonConfirm", {200.0f, -210.0f}, {260.0f, 96.0f},
+                                             L::ConfirmColor, "UI", "Confirm");
             auto& popup = root.AddComponent<PopupUI_NameEnter>();
             popup.Nickname = input;
             popup.ErrorText = error;

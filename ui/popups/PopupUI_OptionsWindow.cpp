@@ -278,9 +278,6 @@ void PopupUI_OptionsWindow::RegisterTemplate() {
     engine::Templates::RegisterUI(
         std::string(BundleName(eBundle::PopupUI)), "PopupUI_OptionsWindow", [](engine::GameObject& root) {
             using L = PopupLayout;
-            auto ui = [](const char* key) {
-                return LocalizationManager::GetTranslation(LocalizationTable::UI, key);
-            };
             L::Stretch(root);
             L::Backdrop(root);
             engine::GameObject& group = L::PopupGroup(root, NarrowSize);
@@ -305,14 +302,14 @@ void PopupUI_OptionsWindow::RegisterTemplate() {
             gem.TextGem = gemText;
             price.SetActive(false);
             auto& close = L::CloseButton(group, NarrowSize);
-            auto& cancel = L::TextButton(group, "ButtonCancel", {-180.0f, -210.0f}, {240.0f, 90.0f},
-                                         L::CancelColor, ui("Cancel"));
+            auto& cancel = L::CaptionButton(group, "ButtonCancel", {-180.0f, -210.0f}, {240.0f, 90.0f},
+                                            L::CancelColor, "UI", "Cancel");
             auto& buy = L::TextButton(group, "ButtonBuy", {180.0f, -210.0f}, {240.0f, 90.0f}, L::ConfirmColor,
                                       LocalizationManager::GetTranslation(LocalizationTable::IAP, "Buy"));
             auto& ads = L::TextButton(group, "ButtonAds", {300.0f, -210.0f}, {240.0f, 90.0f}, L::AccentColor,
                                       LocalizationManager::GetTranslation(LocalizationTable::IAP, "WatchAd"));
-            auto& confirm = L::TextButton(group, "ButtonConfirm", {180.0f, -210.0f}, {240.0f, 90.0f},
-                                          L::ConfirmColor, ui("Confirm"));
+            auto& confirm = L::CaptionButton(group, "ButtonConfirm", {180.0f, -210.0f}, {240.0f, 90.0f},
+                                             L::ConfirmColor, "UI", "Confirm");
             buy.GetGameObject().SetActive(false);
             ads.GetGameObject().SetActive(false);
             auto& popup = root.AddComponent<PopupUI_OptionsWindow>();

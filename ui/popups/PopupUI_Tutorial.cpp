@@ -16,6 +16,7 @@
 #include "engine/tasks/Tasks.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/UiTweens.h"
+#include "ui/layout/LocalizedText.h"
 #include "ui/popups/PopupLayout.h"
 #include "ui/services/UiServices.h"
 
@@ -254,9 +255,9 @@ void PopupUI_Tutorial::BuildPages(engine::GameObject& panel, PopupUI_Tutorial& p
     auto& page = L::Label(panel, "TextPage", {0.0f, bottom}, {200.0f, 60.0f}, 36);
     auto& prev = L::TextButton(panel, "ButtonPrev", {-280.0f, bottom}, {200.0f, 80.0f}, L::CancelColor, "<");
     auto& next = L::TextButton(panel, "ButtonNext", {280.0f, bottom}, {200.0f, 80.0f}, L::ConfirmColor, ">");
-    auto& skip = L::TextButton(panel, "ButtonSkip", {panelSize.x / 2.0f - 130.0f, panelSize.y / 2.0f - 55.0f},
-                               {200.0f, 70.0f}, L::CancelColor,
-                               LocalizationManager::GetTranslation(LocalizationTable::UI, "Skip"));
+    auto& skip =
+        L::CaptionButton(panel, "ButtonSkip", {panelSize.x / 2.0f - 130.0f, panelSize.y / 2.0f - 55.0f},
+                         {200.0f, 70.0f}, L::CancelColor, "UI", "Skip");
     for (engine::ui::Text* text : {&title, &content, &page})
         text->SetRichText(true);
     popup.RectTransformImageTutorialGroup = strip.GetRectTransform();

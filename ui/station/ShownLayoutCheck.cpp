@@ -1,21 +1,26 @@
 #include "ui/station/ShownLayoutCheck.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
 
+#include "engine/base/Log.h"
 #include "engine/base/Platform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/Font.h"
+#include "engine/render/Image.h"
 #include "engine/render/RichText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasTraversal.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "ui/station/ShownLayoutExemptions.h"
 #include "ui/station/UIStation.h"
@@ -33,6 +38,18 @@ constexpr float kSlack = 1.0f;
 constexpr float kWholeScreen = 0.9f;
 // A picture within this many pixels around a button is its own decoration (a frame, a ring).
 constexpr float kDecoration = 8.0f;
+// How far, as a share of its font size, letters may reach out of their own box.
+constexpr float kOwnBoxSlack = 0.2f;
+// Below this contrast ratio against what lies under it a label is not read.
+constexpr float kLeastContrast = 3.0f;
+// A pixel this close to a letter's colour (on each channel, 0-255) is taken for the letter.
+constexpr int kLetterColour = 40;
+
+// The frame drawn for the next check, if any.
+engine::Image& SeenFrame() {
+    static engine::Image frame;
+    return frame;
+}
 
 struct Box {
     float left = 1e9f, bottom = 1e9f, right = -1e9f, top = -1e9f;
@@ -88,6 +105,11 @@ struct Element {
     const GameObject* overlay = nullptr;
     // A label that shows fewer letters than its text holds.
     bool cut = false;
+    // A label whose letters reach out of its own box, or that a mask cuts.
+    bool overflows = false;
+    bool masked = false;
+    // The letters' colours (a label's), and the font size in screen pixels.
+    std::vector<engine::Color> colours{};
     bool beneath = false;  // under a picture over the whole screen
 };
 
@@ -128,6 +150,81 @@ bool CutShort(engine::ui::Text& text) {
     return shown < letters;
 }
 
+// Whether the object lies in a list that scrolls under its mask (its rows come and go at the edges).
+bool InScrollList(const GameObject& object) {
+    for (const GameObject* at = object.Parent(); at != nullptr; at = at->Parent()) {
+        if (at->GetComponent<engine::ui::ScrollRect>() != nullptr)
+            return true;
+    }
+    return false;
+}
+
+// The relative luminance of a colour (0 black to 1 white).
+float Luminance(float r, float g, float b) {
+    auto linear = [](float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(r) + 0.7152f * linear(g) + 0.0722f * linear(b);
+}
+
+float Ratio(float a, float b) {
+    return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f);
+}
+
+// The contrast of the letters against what lies under them in the frame: the pixels of the ink's box
+// that are not the letters' own colour are what lies under them (a frame shows no other), their
+// luminance against the letters'. Nothing when the frame does not hold the box.
+std::optional<float> ContrastIn(const engine::Image& frame, const Box& ink, const Box& screen,
+                                const std::vector<engine::Color>& colours) {
+    if (frame.Empty() || colours.empty() || screen.Empty())
+        return std::nullopt;
+    const float sx = static_cast<float>(frame.Width()) / (screen.right - screen.left);
+    const float sy = static_cast<float>(frame.Height()) / (screen.top - screen.bottom);
+    const int left = std::max(0, static_cast<int>(std::floor((ink.left - screen.left) * sx)));
+    const int right = std::min(frame.Width(), static_cast<int>(std::ceil((ink.right - screen.left) * sx)));
+    const int top = std::max(0, static_cast<int>(std::floor((screen.top - ink.top) * sy)));
+    const int bottom = std::min(frame.Height(), static_cast<int>(std::ceil((screen.top - ink.bottom) * sy)));
+    if (right - left < 2 || bottom - top < 2)
+        return std::nullopt;
+    const int step = std::max(
+        1, static_cast<int>(std::sqrt(static_cast<float>((right - left) * (bottom - top)) / 4000.0f)));
+    std::vector<engine::Color32> letters;
+    for (const engine::Color& c : colours)
+        letters.push_back(
+            {engine::Color32::ToByte(c.r), engine::Color32::ToByte(c.g), engine::Color32::ToByte(c.b), 255});
+    auto isLetter = [&](engine::Color32 pixel) {
+        return std::any_of(letters.begin(), letters.end(), [&](engine::Color32 letter) {
+            return std::abs(pixel.r - letter.r) <= kLetterColour &&
+                   std::abs(pixel.g - letter.g) <= kLetterColour &&
+                   std::abs(pixel.b - letter.b) <= kLetterColour;
+        });
+    };
+    std::vector<float> under;
+    for (int y = top; y < bottom; y += step) {
+        for (int x = left; x < right; x += step) {
+            const engine::Color32 pixel = frame.At(x, y);
+            if (!isLetter(pixel))
+                under.push_back(Luminance(pixel.r / 255.0f, pixel.g / 255.0f, pixel.b / 255.0f));
+        }
+    }
+    float letter = 0.0f;
+    for (const engine::Color& c : colours)
+        letter += Luminance(c.r, c.g, c.b);
+    letter /= static_cast<float>(colours.size());
+    // Nothing but the letters' colour: they lie on their own colour.
+    if (under.empty())
+        return 1.0f;
+    // The letters' soft edges lie between them and their ground: the ground is read a quarter of the way
+    // in from the far side of the letters.
+    std::sort(under.begin(), under.end());
+    const float median = under[under.size() / 2];
+    const size_t quarter = under.size() / 4;
+    return Ratio(letter, median < letter ? under[quarter] : under[under.size() - 1 - quarter]);
+}
+
+std::string OneDecimal(float value) {
+    const int tenths = static_cast<int>(std::lround(value * 10.0f));
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
 bool Blank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\n' || c == '\t'; });
 }
@@ -154,8 +251,8 @@ const engine::ui::Graphic* PictureOf(const GameObject& object, float alpha) {
 
 class Checker {
 public:
-    Checker(const GameObject& root, std::string name, Rect screen)
-        : root_(root), name_(std::move(name)), screen_(FromRect(screen)) {}
+    Checker(const GameObject& root, std::string name, Rect screen, const engine::Image& frame)
+        : root_(root), name_(std::move(name)), screen_(FromRect(screen)), frame_(frame) {}
 
     void Visit(GameObject& object, const engine::ui::CanvasNodeState& state) {
         // The pictures above this object: drop those the walk has left.
@@ -173,10 +270,23 @@ public:
         if (auto* text = object.GetComponent<engine::ui::Text>();
             text != nullptr && text->Enabled() && !Blank(text->GetText()) &&
             text->DrawColor().a * state.alpha >= kSeen) {
-            const Box ink = Clipped(InkOf(*text, state.screenFromLocal), state.clip);
+            const Box whole = InkOf(*text, state.screenFromLocal);
+            const Box ink = Clipped(whole, state.clip);
             if (!ink.Empty()) {
                 Element label{Kind::Label, &object, ink, -1, open_, text->GetText()};
                 label.cut = CutShort(*text);
+                label.masked = Outside(whole, ink) > kSlack && !InScrollList(object);
+                const Box own =
+                    FromRect(engine::ui::CanvasTraversal::ScreenBounds(*rect, state.screenFromLocal));
+                const engine::Vector3 origin = state.screenFromLocal.MultiplyPoint({0.0f, 0.0f, 0.0f});
+                const engine::Vector3 across =
+                    state.screenFromLocal.MultiplyPoint({static_cast<float>(text->FontSize()), 0.0f, 0.0f});
+                const float fontPixels = std::hypot(across.x - origin.x, across.y - origin.y);
+                label.overflows = Outside(whole, own) > std::max(kSlack, kOwnBoxSlack * fontPixels);
+                for (const engine::LaidOutCharacter& c : text->Layout().characters) {
+                    if (std::find(label.colours.begin(), label.colours.end(), c.color) == label.colours.end())
+                        label.colours.push_back(c.color);
+                }
                 Add(std::move(label));
             }
         }
@@ -200,11 +310,17 @@ public:
         std::set<std::string> seen;
         auto report = [&](const Element& a, const std::string& how, const Element* b) {
             const std::string path = PathOf(*a.object, root_);
-            if (ShownLayoutExemptions::Meant(name_, path, b != nullptr ? PathOf(*b->object, root_) : how))
+            const std::string what = b != nullptr ? PathOf(*b->object, root_) : how;
+            if (ShownLayoutExemptions::Meant(name_, path, what))
                 return;
             std::string line = name_ + ": " + Describe(a) + " " + how;
             if (b != nullptr)
                 line += " " + Describe(*b);
+            if (ShownLayoutExemptions::Known(name_, path, what)) {
+                if (seen.insert(line).second)
+                    engine::Log::Warning("Layout: known, not mended yet: " + line);
+                return;
+            }
             if (seen.insert(line).second)
                 faults.push_back(std::move(line));
         };
@@ -214,6 +330,16 @@ public:
                 continue;
             if (a.kind == Kind::Label && a.cut)
                 report(a, "is cut short", nullptr);
+            if (a.kind == Kind::Label && a.masked)
+                report(a, "is clipped by its mask", nullptr);
+            if (a.kind == Kind::Label && a.overflows)
+                report(a, "runs out of its box", nullptr);
+            if (a.kind == Kind::Label) {
+                if (const std::optional<float> contrast = ContrastIn(frame_, a.box, screen_, a.colours);
+                    contrast && *contrast < kLeastContrast)
+                    report(a, "is hard to read on what lies under it (" + OneDecimal(*contrast) + ":1)",
+                           nullptr);
+            }
             if (a.kind != Kind::Picture) {
                 if (Outside(a.box, PanelOf(a)) > kSlack) {
                     const std::string where =
@@ -297,6 +423,7 @@ private:
     const GameObject& root_;
     std::string name_;
     Box screen_;
+    const engine::Image& frame_;
     std::vector<Element> elements_;
     std::vector<int> open_;
     const GameObject* overlay_ = nullptr;
@@ -317,31 +444,26 @@ engine::ui::Canvas* CanvasAbove(GameObject& object) {
     return outermost;
 }
 
-// Checks the roots under one layer (the screens' or the popups'), each on its own.
-void CheckLayer(engine::RectTransform* layer, std::vector<std::string>& faults) {
+// The shown roots under one layer (the screens' or the popups'), in their drawing order.
+std::vector<GameObject*> RootsOf(engine::RectTransform* layer) {
+    std::vector<GameObject*> roots;
     if (layer == nullptr || !layer->GetGameObject().ActiveInHierarchy())
-        return;
+        return roots;
     GameObject& show = layer->GetGameObject();
     for (int i = 0; i < show.ChildCount(); ++i) {
         GameObject* root = show.GetChild(i);
-        if (root == nullptr || !root->ActiveInHierarchy())
-            continue;
-        std::string name = root->Name();
-        if (const size_t clone = name.rfind("(Clone)"); clone != std::string::npos)
-            name.resize(clone);
-        for (std::string& fault : ShownLayoutCheck::FaultsUnder(*root, name, ScreenRect()))
-            faults.push_back(std::move(fault));
+        if (root != nullptr && root->ActiveInHierarchy())
+            roots.push_back(root);
     }
+    return roots;
 }
 
-}  // namespace
-
-std::vector<std::string> ShownLayoutCheck::FaultsUnder(GameObject& root, const std::string& name,
-                                                       Rect screen) {
+std::vector<std::string> FaultsIn(GameObject& root, const std::string& name, Rect screen,
+                                  const engine::Image& frame) {
     engine::ui::Canvas* canvas = CanvasAbove(root);
     if (canvas == nullptr || !root.ActiveInHierarchy())
         return {};
-    Checker checker(root, name, screen);
+    Checker checker(root, name, screen, frame);
     engine::ui::CanvasTraversal::Walk(
         *canvas, [&](GameObject& object, const engine::ui::CanvasNodeState& state) {
             for (const GameObject* at = &object; at != nullptr; at = at->Parent()) {
@@ -354,12 +476,46 @@ std::vector<std::string> ShownLayoutCheck::FaultsUnder(GameObject& root, const s
     return checker.Faults();
 }
 
+std::vector<std::string> FaultsOf(GameObject& root, const engine::Image& frame) {
+    std::string name = root.Name();
+    if (const size_t clone = name.rfind("(Clone)"); clone != std::string::npos)
+        name.resize(clone);
+    return FaultsIn(root, name, ScreenRect(), frame);
+}
+
+}  // namespace
+
+std::vector<std::string> ShownLayoutCheck::FaultsUnder(GameObject& root, const std::string& name,
+                                                       Rect screen) {
+    return FaultsIn(root, name, screen, SeenFrame());
+}
+
 std::vector<std::string> ShownLayoutCheck::Faults() {
     std::vector<std::string> faults;
     UIStation* station = UIStation::ExistingInstance();
+    const engine::Image frame = std::move(SeenFrame());
+    SeenFrame() = engine::Image();
     if (station == nullptr)
         return faults;
-    CheckLayer(station->RectTransformMainUIShow(), faults);
-    CheckLayer(station->RectTransformPopupShow(), faults);
+    std::vector<GameObject*> roots = RootsOf(station->RectTransformMainUIShow());
+    for (GameObject* root : RootsOf(station->RectTransformPopupShow()))
+        roots.push_back(root);
+    // The frame shows what lies under the letters of the topmost screen or popup only: those beneath
+    // it may lie under its veil.
+    const engine::Image none;
+    // An open list covers what lies under it.
+    bool listOpen = false;
+    for (GameObject* root : roots) {
+        for (engine::ui::Dropdown* dropdown : root->GetComponentsInChildren<engine::ui::Dropdown>())
+            listOpen = listOpen || dropdown->IsExpanded();
+    }
+    for (GameObject* root : roots) {
+        for (std::string& fault : FaultsOf(*root, root == roots.back() && !listOpen ? frame : none))
+            faults.push_back(std::move(fault));
+    }
     return faults;
+}
+
+void ShownLayoutCheck::SeeFrame(engine::Image frame) {
+    SeenFrame() = std::move(frame);
 }

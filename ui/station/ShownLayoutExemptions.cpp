@@ -29,6 +29,33 @@ constexpr std::array kMeant = {
     Meant{"*", "*", "*/ImageRays"},
 };
 
+// Faults seen on the game's screens that are not mended yet, each with what shows.
+constexpr std::array kKnown = {
+    // White difficulty names and levels on the light green, blue, orange and red pills.
+    Meant{"MainUI_ChooseMusic", "Content/UIDiffGroup/Diffculty*/ImageBg/TextDiffculty*", "is hard to read*"},
+    // White captions on the orange buttons: the audio buffer's, a building's upgrade.
+    Meant{"MainUI_Setting", "*/ButtonDspBuffer/Text", "is hard to read*"},
+    Meant{"*", "*/ElementButtonUpgrade/Text", "is hard to read*"},
+    Meant{"*", "*/ElementIAP_ButtonBuy/TextPrice", "is hard to read*"},
+    Meant{"MainUI_Setting", "*/ButtonCorrection/Text", "is hard to read*"},
+    Meant{"MainUI_PlayerData", "*/ButtonLogout/Text", "is hard to read*"},
+    Meant{"PopupUI_AccountLogin", "PopupGroup/ButtonRegister_Email/Text", "is hard to read*"},
+    Meant{"PopupUI_MissionProgress", "PopupGroup/buttonAcquiredItems/Text", "is hard to read*"},
+    // White difficulty names and levels on the light pills of the song screens and the shop.
+    Meant{"MainUI_SongInfo", "ImageFrame/ImageDifficulty/TextDifficulty", "is hard to read*"},
+    Meant{"MainUI_Total", "ImageDifficulty/TextDifficulty", "is hard to read*"},
+    Meant{"MainUI_IAP", "*/Diff*/TextDiff*", "is hard to read*"},
+    Meant{"MainUI_IAP", "*/ImageDiff/TextDiffName", "is hard to read*"},
+    // The gem shop's store note on its light strip.
+    Meant{"MainUI_IAP", "*/ObjectRealMoney/TextMark", "is hard to read*"},
+    // The lobby's island card title on the card's light colour.
+    Meant{"MainUI_MainLobby", "Content/GroupMainButton/ButtonIsland/TextTitle", "is hard to read*"},
+    // The work's time taken off, white on the white fog of the mini-map.
+    Meant{"PopupUI_MissionProgress", "*/elementTimeGroup/TextTimerAdd", "is hard to read*"},
+    // The gallery's undiscovered entries, white "? ? ?" on their beige cards.
+    Meant{"MainUI_PlayerData", "*/PagePlayerGallery/*/TextName", "is hard to read*"},
+};
+
 struct Overlay {
     std::string_view screen;
     std::string_view name;
@@ -77,6 +104,15 @@ bool ShownLayoutExemptions::Meant(std::string_view screen, std::string_view path
             continue;
         if ((Matches(meant.path, path) && Matches(meant.what, what)) ||
             (Matches(meant.path, what) && Matches(meant.what, path)))
+            return true;
+    }
+    return false;
+}
+
+bool ShownLayoutExemptions::Known(std::string_view screen, std::string_view path, std::string_view what) {
+    for (const ::Meant& known : kKnown) {
+        if ((known.screen == "*" || known.screen == screen) && Matches(known.path, path) &&
+            Matches(known.what, what))
             return true;
     }
     return false;

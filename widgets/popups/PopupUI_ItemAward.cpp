@@ -15,6 +15,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
+#include "ui/layout/LocalizedText.h"
 #include "ui/popups/PopupLayout.h"
 #include "widgets/popups/PopupCells.h"
 #include "widgets/popups/RewardPopupLayout.h"
@@ -96,8 +97,8 @@ void PopupUI_ItemAward::RegisterTemplate() {
         std::string(BundleName(eBundle::PopupUI)), "PopupUI_ItemAward", [](engine::GameObject& root) {
             const engine::Vector2 size{1120.0f, 640.0f};
             engine::GameObject& group = RewardPopupLayout::Panel(root, size);
-            RewardPopupLayout::Ribbon(group, {0.0f, 290.0f}, 760.0f)
-                .SetText(LocalizationManager::GetTranslation(LocalizationTable::UI, "ItemAwardTitle"));
+            LocalizedText::Attach(RewardPopupLayout::Ribbon(group, {0.0f, 290.0f}, 760.0f), "UI",
+                                  "ItemAwardTitle");
             engine::GameObject& view = engine::GameObject::CreateUI("ScrollRectAward", &group);
             // Grows downwards from under the ribbon.
             view.GetRectTransform()->SetPivot({0.5f, 1.0f});

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tasks/RunOwned.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "ui/layout/LocalizedText.h"
 #include "ui/popups/PopupLayout.h"
 #include "widgets/popups/PopupCells.h"
 #include "widgets/popups/RewardPopupLayout.h"
@@ -73,9 +74,9 @@ void PopupUI_ItemNotEnoughBase::BuildTemplate(engine::GameObject& root, PopupUI_
     const engine::Vector2 size{1240.0f, 760.0f};
     engine::GameObject& group = RewardPopupLayout::Panel(root, size);
     engine::ui::Text& title = RewardPopupLayout::Ribbon(group, {0.0f, 360.0f}, 760.0f);
-    title.SetText(LocalizationManager::GetTranslation(LocalizationTable::UI, "ItemNotEnoughTitle"));
-    PopupLayout::Label(group, "TextInfo", {0.0f, 220.0f}, {1100.0f, 60.0f}, 34)
-        .SetText(LocalizationManager::GetTranslation(LocalizationTable::UI, "ItemNotEnoughInfo"));
+    LocalizedText::Attach(title, "UI", "ItemNotEnoughTitle");
+    LocalizedText::Attach(PopupLayout::Label(group, "TextInfo", {0.0f, 220.0f}, {1100.0f, 60.0f}, 34), "UI",
+                          "ItemNotEnoughInfo");
     engine::GameObject& rows = engine::GameObject::CreateUI("RectTransformElementNotEnoughGroup", &group);
     rows.GetRectTransform()->SetAnchoredPosition({0.0f, 30.0f});
     rows.GetRectTransform()->SetSizeDelta({1100.0f, 220.0f});
@@ -93,8 +94,7 @@ void PopupUI_ItemNotEnoughBase::BuildTemplate(engine::GameObject& root, PopupUI_
     for (engine::ui::Button* button : {&buyGem, &buyWhite}) {
         if (engine::GameObject* caption = button->GetGameObject().FindChild("Text")) {
             caption->GetRectTransform()->SetAnchoredPosition({0.0f, 35.0f});
-            caption->GetComponent<engine::ui::Text>()->SetText(
-                LocalizationManager::GetTranslation(LocalizationTable::UI, "FullNow"));
+            LocalizedText::Attach(*caption->GetComponent<engine::ui::Text>(), "UI", "FullNow");
         }
     }
     popup.ElementGem = &CellTemplates::Gem(buyGem.GetGameObject(), "ElementGem", {0.0f, -32.0f});

@@ -14,6 +14,7 @@
 #include "engine/tween/TransformTween.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/UiTweens.h"
+#include "ui/layout/LocalizedText.h"
 #include "ui/popups/PopupLayout.h"
 #include "widgets/popups/PopupCells.h"
 #include "widgets/popups/RewardPopupLayout.h"
@@ -129,7 +130,7 @@ void PopupUI_Reward::RegisterTemplate() {
             // The rays first, so the ribbon's title lies over them.
             RewardPopupLayout::Rays(group, {0.0f, 40.0f}, 620.0f);
             engine::ui::Text& title = RewardPopupLayout::Ribbon(group, {0.0f, 330.0f}, 760.0f);
-            title.SetText(LocalizationManager::GetTranslation(LocalizationTable::UI, "RewardTitle"));
+            LocalizedText::Attach(title, "UI", "RewardTitle");
             engine::GameObject& rows = engine::GameObject::CreateUI("RectTransformRewardGroup", &group);
             rows.GetRectTransform()->SetAnchoredPosition({0.0f, 40.0f});
             rows.GetRectTransform()->SetSizeDelta({1100.0f, 440.0f});

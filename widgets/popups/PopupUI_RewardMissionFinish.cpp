@@ -23,6 +23,7 @@
 #include "engine/text/TimeSpan.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "ui/buttons/EventTriggerListener.h"
+#include "ui/layout/LocalizedText.h"
 #include "ui/station/UIStation.h"
 #include "widgets/popups/PopupCells.h"
 #include "widgets/popups/PopupServices.h"
@@ -96,7 +97,7 @@ void PopupUI_RewardMissionFinish::Begin(const MissionValueStateData& mission, bo
     data = mission;
     isShowReward = showReward;
     if (TextRewardTitle)
-        TextRewardTitle->SetText(LocalizationManager::GetTranslation(LocalizationTable::UI, titleKey));
+        LocalizedText::Attach(*TextRewardTitle, "UI", titleKey);
     for (engine::GameObject* each :
          {ObjAreaGroup.Get(), ObjBuildingGroup.Get(), ObjMissionGroup.Get(), ObjFestivalGroup.Get()}) {
         if (each != nullptr)

@@ -7,6 +7,7 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "ui/layout/LocalizedText.h"
 #include "ui/popups/PopupLayout.h"
 #include "widgets/popups/PopupArt.h"
 #include "widgets/popups/PopupUI_RewardMissionFinish.h"
@@ -74,9 +75,9 @@ void PopupUI_RewardMissionFinish::RegisterTemplate() {
                                         engine::Color::White(), engine::TextAnchor::MiddleLeft);
             popup.TextName = &L::Label(character, "TextName", {160.0f, 100.0f}, {360.0f, 60.0f}, 44,
                                        RewardPopupLayout::Gold, engine::TextAnchor::MiddleLeft);
-            L::Label(character, "TextStaminaTitle", {-110.0f, 30.0f}, {200.0f, 50.0f}, 32, L::BodyColor,
-                     engine::TextAnchor::MiddleLeft)
-                .SetText(LocalizationManager::GetTranslation(LocalizationTable::UI, "Attribute_Stamina"));
+            LocalizedText::Attach(L::Label(character, "TextStaminaTitle", {-110.0f, 30.0f}, {200.0f, 50.0f},
+                                           32, L::BodyColor, engine::TextAnchor::MiddleLeft),
+                                  "UI", "Attribute_Stamina");
             popup.TextStamina = &L::Label(character, "TextStamina", {60.0f, 30.0f}, {200.0f, 50.0f}, 32,
                                           L::BodyColor, engine::TextAnchor::MiddleLeft);
             popup.ElementExpBar = &ExpBar(character, {90.0f, -50.0f});
@@ -84,8 +85,7 @@ void PopupUI_RewardMissionFinish::RegisterTemplate() {
                                          {0.55f, 0.95f, 0.60f, 1.0f});
             popup.TextLevelUp = &L::Label(character, "TextLevelUp", {470.0f, 40.0f}, {300.0f, 90.0f}, 56,
                                           PopupUI_RewardMissionFinish::LevelUpColor);
-            popup.TextLevelUp->SetText(
-                LocalizationManager::GetTranslation(LocalizationTable::UI, "LevelUpText"));
+            LocalizedText::Attach(*popup.TextLevelUp, "UI", "LevelUpText");
             popup.RectTransformCharacterGroup = character.GetRectTransform();
             popup.CanvasGroupCharacterGroup = character.GetComponent<engine::ui::CanvasGroup>();
 

@@ -9,6 +9,7 @@
 #include "engine/core/Templates.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/ui/UiTweens.h"
+#include "ui/layout/LocalizedText.h"
 #include "ui/popups/PopupLayout.h"
 
 engine::Task<void> PopupUI_TutorialGame::ShowAction() {
@@ -66,8 +67,7 @@ void PopupUI_TutorialGame::RegisterTemplate() {
             auto& titleText = PopupLayout::Label(title, "TextStartTitle", {0.0f, 0.0f}, {1400.0f, 200.0f},
                                                  110, PopupLayout::TitleColor);
             titleText.SetRichText(true);
-            titleText.SetText(
-                LocalizationManager::GetTranslation(LocalizationTable::UI, "TutorialGameTitle"));
+            LocalizedText::Attach(titleText, "UI", "TutorialGameTitle");
             popup.TutorialGroup = pagesGroup;
             popup.CanvasStartTitle = titleGroup;
             popup.TextStartTitle = titleText;

@@ -15,7 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "ui/buttons/ButtonYux.h"
-#include "widgets/screen/LocalizedText.h"
+#include "ui/layout/LocalizedText.h"
 
 void ScreenLayout::Stretch(engine::GameObject& object) {
     engine::RectTransform* rect = object.GetRectTransform();

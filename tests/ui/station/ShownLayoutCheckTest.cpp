@@ -11,8 +11,10 @@
 #include "engine/core/ObjectDestroyer.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/Image.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "tests/ui/station/StationFixture.h"
 
@@ -123,6 +125,20 @@ TEST_F(ShownLayoutCheckTest, EachFaultIsNamedWithItsScreenAndPaths) {
              Button(panel, "ButtonEdge", {0.0f, -50.0f}, {300.0f, 90.0f});
          },
          "MainUI_Sample: button Panel/ButtonEdge crosses the border of picture Panel/Inner"},
+        {"a label that a mask cuts",
+         [](engine::GameObject& panel) {
+             engine::GameObject& window = Picture(panel, "Window", {0.0f, 0.0f}, {400.0f, 20.0f});
+             window.AddComponent<engine::ui::Mask>();
+             Label(window, "Plaque", {0.0f, 0.0f}, {400.0f, 60.0f}, "Meeting place");
+         },
+         "MainUI_Sample: label Panel/Window/Plaque \"Meeting place\" is clipped by its mask"},
+        {"a label whose letters run out of its box",
+         [](engine::GameObject& panel) {
+             engine::GameObject& pill = Label(panel, "Pill", {0.0f, 0.0f}, {60.0f, 40.0f}, "Master class");
+             pill.GetComponent<engine::ui::Text>()->SetHorizontalOverflow(
+                 engine::ui::Text::HorizontalOverflow::Overflow);
+         },
+         "MainUI_Sample: label Panel/Pill \"Master class\" runs out of its box"},
     };
     for (const Case& c : cases) {
         engine::GameObject& panel = Picture(*screen, "Panel", {0.0f, 0.0f}, {800.0f, 600.0f});
@@ -132,6 +148,22 @@ TEST_F(ShownLayoutCheckTest, EachFaultIsNamedWithItsScreenAndPaths) {
             << c.name << ": " << ::testing::PrintToString(faults);
         engine::ObjectDestroyer::DestroyImmediate(panel);
     }
+}
+
+// The contrast is read from the frame drawn: white letters on a white frame are not read, on a dark one
+// they are; a frame serves one check only.
+TEST_F(ShownLayoutCheckTest, ALabelTooCloseInColourToWhatLiesUnderItIsHardToRead) {
+    Label(*screen, "Timer", {0.0f, 0.0f}, {400.0f, 60.0f}, "12:34")
+        .GetComponent<engine::ui::Text>()
+        ->SetColor(engine::Color::White());
+    const std::string fault =
+        "MainUI_Sample: label Timer \"12:34\" is hard to read on what lies under it (1.0:1)";
+    StepFrame();
+    ShownLayoutCheck::SeeFrame(engine::Image(1920, 1080, {245, 245, 240, 255}));
+    EXPECT_EQ(ShownLayoutCheck::Faults(), std::vector<std::string>{fault});
+    EXPECT_EQ(ShownLayoutCheck::Faults(), std::vector<std::string>{});
+    ShownLayoutCheck::SeeFrame(engine::Image(1920, 1080, {30, 40, 60, 255}));
+    EXPECT_EQ(ShownLayoutCheck::Faults(), std::vector<std::string>{});
 }
 
 // What lies under a picture over the whole screen is not seen: a popup's veil covers the screen beneath.

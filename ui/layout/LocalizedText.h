@@ -17,7 +17,8 @@ public:
     std::string Key;
     std::vector<std::string> Arguments;
 
-    // Adds the component to the text's object and writes the entry.
+    // Adds the component to the text's object (or takes the one it has, for a text whose entry changes
+    // with what it shows) and writes the entry.
     static LocalizedText& Attach(engine::ui::Text& text, std::string table, std::string key,
                                  std::vector<std::string> arguments = {});
     // Writes the entry in the current language.

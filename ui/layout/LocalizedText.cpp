@@ -1,4 +1,4 @@
-#include "widgets/screen/LocalizedText.h"
+#include "ui/layout/LocalizedText.h"
 
 #include <utility>
 
@@ -7,7 +7,8 @@
 
 LocalizedText& LocalizedText::Attach(engine::ui::Text& text, std::string table, std::string key,
                                      std::vector<std::string> arguments) {
-    auto& localized = text.GetGameObject().AddComponent<LocalizedText>();
+    auto* existing = text.GetGameObject().GetComponent<LocalizedText>();
+    auto& localized = existing != nullptr ? *existing : text.GetGameObject().AddComponent<LocalizedText>();
     localized.text_ = &text;
     localized.Table = std::move(table);
     localized.Key = std::move(key);
