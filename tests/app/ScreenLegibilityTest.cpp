@@ -110,6 +110,8 @@ const std::vector<std::pair<std::string, std::string>> kAlternatives = {
     {"TextContent", "PriceBlock"},  // the prompt's question, or the price of what it sells
     // a challenge's certain success, or its warning
     {"ObjectFastPass", "ObjectHardTip"},
+    // a campfire order shows, or waits for its next one
+    {"ObjectActiveGroup", "ObjectInactiveGroup"},
     // the building popups' list or the detail of one entry, the make or the reinforcement page, an
     // order or the empty board, the research button or the highest-level mark
     {"ObjectListGroup", "ObjectResearchGroup"},

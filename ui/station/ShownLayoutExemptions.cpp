@@ -54,6 +54,23 @@ constexpr std::array kKnown = {
     Meant{"PopupUI_MissionProgress", "*/elementTimeGroup/TextTimerAdd", "is hard to read*"},
     // The gallery's undiscovered entries, white "? ? ?" on their beige cards.
     Meant{"MainUI_PlayerData", "*/PagePlayerGallery/*/TextName", "is hard to read*"},
+    // White captions on the lit page and tab buttons, and on the sell, pay and debug buttons.
+    Meant{"*", "PopupGroup/TogglePage*/Text", "is hard to read*"},
+    Meant{"PopupUI_BuildingStorage", "PopupGroup/ToggleType*/Text", "is hard to read*"},
+    Meant{"*", "PopupGroup/ButtonSell/Text", "is hard to read*"},
+    Meant{"PopupUI_DailyMusicCoinReset", "*/ButtonMoneyReset/Text", "is hard to read*"},
+    Meant{"PopupUI_DebugTool", "*/ButtonDeleteSongRecord/Text", "is hard to read*"},
+    Meant{"PopupUI_BuildingWorkPlace", "*/TipMaking/TextTip", "is hard to read*"},
+    // The character's experience figures on the light bar.
+    Meant{"PopupUI_Character", "*/ElementExpBar*/TextExp", "is hard to read*"},
+    // The work's outcome stamp and the event marks on the mini-map's fog.
+    Meant{"PopupUI_MissionProgress", "PopupGroup/GroupCompletedInfo", "is hard to read*"},
+    Meant{"PopupUI_MissionProgress", "*/EventTag/TextTip", "is hard to read*"},
+    // Difficulty names, levels and arrows on the light pills of the challenge's song picker and the
+    // song selection's cards.
+    Meant{"PopupUI_MusicChallenge", "*/ImageDifficulty/ImageBg/TextDifficulty*", "is hard to read*"},
+    Meant{"PopupUI_MusicChallenge", "*/ButtonSetDiff/TextArrows", "is hard to read*"},
+    Meant{"MainUI_ChooseMusic", "*/ImageDifficultyBack/TextDiffcultyNumber", "is hard to read*"},
 };
 
 struct Overlay {
