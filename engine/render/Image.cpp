@@ -20,6 +20,18 @@ Image::Image(int width, int height, Color32 fill)
         Fill(fill);
 }
 
+Image Image::Adopt(int width, int height, std::vector<uint8_t>&& pixels) {
+    Image image;
+    const size_t size = width > 0 && height > 0 ? static_cast<size_t>(width) * height * 4 : 0;
+    if (size == 0 || pixels.size() < size)
+        return image;
+    image.width_ = width;
+    image.height_ = height;
+    image.pixels_ = std::move(pixels);
+    image.pixels_.resize(size);
+    return image;
+}
+
 namespace {
 
 std::optional<Image> FromSurface(SDL_Surface* loaded) {

@@ -15,6 +15,9 @@ class Image {
 public:
     Image() = default;
     Image(int width, int height, Color32 fill = {0, 0, 0, 0});
+    // Takes over `pixels`, which holds at least width * height * 4 bytes (the rest is dropped; the
+    // buffer is not copied). An image of no pixels when it holds fewer.
+    static Image Adopt(int width, int height, std::vector<uint8_t>&& pixels);
 
     // Decodes PNG (or any format SDL_image reads, e.g. JPEG). Empty on failure, with a log line.
     static std::optional<Image> Decode(std::span<const uint8_t> bytes);

@@ -3,6 +3,7 @@
 #include <libdeflate.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -219,31 +220,47 @@ std::optional<Image> PngCodec::Decode(std::span<const uint8_t> bytes) {
     const size_t pixelBytes = colour == ColourRgba ? 4 : 3;
     const size_t rowBytes = size_t{width} * pixelBytes;
     const size_t stride = 1 + rowBytes;
-    // Every row with its filter byte before it, inflated in one go, then unfiltered in place.
+    const size_t pitch = size_t{width} * 4;
+    // Every row with its filter byte before it is inflated in one go into the buffer the picture then
+    // keeps: the rows are unfiltered and moved into place there, so no second copy is ever held.
     const size_t streamBytes = size_t{height} * stride;
-    std::unique_ptr<uint8_t[]> rows = std::make_unique_for_overwrite<uint8_t[]>(streamBytes);
-    if (!Inflate(stream, rows.get(), streamBytes))
+    std::vector<uint8_t> buffer(std::max(streamBytes, size_t{height} * pitch));
+    uint8_t* data = buffer.data();
+    if (!Inflate(stream, data, streamBytes))
         return std::nullopt;
-    Image image(static_cast<int>(width), static_cast<int>(height));
-    uint8_t* pixels = image.MutableBytes().data();
-    const size_t pitch = static_cast<size_t>(image.Pitch());
-    for (size_t row = 0; row < height; ++row) {
-        uint8_t* source = rows.get() + row * stride + 1;
-        if (!Unfilter(source[-1], source, row > 0 ? source - stride : nullptr, rowBytes, pixelBytes))
-            return std::nullopt;
-        uint8_t* out = pixels + row * pitch;
-        if (colour == ColourRgba) {
-            std::memcpy(out, source, rowBytes);
-            continue;
+    if (colour == ColourRgba) {
+        // A row moves down by its row number plus one: the row above it, already in place, lies wholly
+        // before it, so it is still there to unfilter against.
+        for (size_t row = 0; row < height; ++row) {
+            uint8_t* source = data + row * stride + 1;
+            const uint8_t* previous = row > 0 ? data + (row - 1) * pitch : nullptr;
+            if (!Unfilter(source[-1], source, previous, rowBytes, pixelBytes))
+                return std::nullopt;
+            std::memmove(data + row * pitch, source, rowBytes);
         }
-        for (size_t x = 0; x < width; ++x) {
-            out[4 * x] = source[3 * x];
-            out[4 * x + 1] = source[3 * x + 1];
-            out[4 * x + 2] = source[3 * x + 2];
-            out[4 * x + 3] = 255;
+    } else {
+        for (size_t row = 0; row < height; ++row) {
+            uint8_t* source = data + row * stride + 1;
+            if (!Unfilter(source[-1], source, row > 0 ? source - stride : nullptr, rowBytes, pixelBytes))
+                return std::nullopt;
+        }
+        // Widened to four bytes a pixel from the last pixel back: each lands at or after where it was
+        // read from, past every pixel still to be read.
+        for (size_t row = height; row-- > 0;) {
+            const uint8_t* source = data + row * stride + 1;
+            uint8_t* out = data + row * pitch;
+            for (size_t x = width; x-- > 0;) {
+                const uint8_t red = source[3 * x];
+                const uint8_t green = source[3 * x + 1];
+                const uint8_t blue = source[3 * x + 2];
+                out[4 * x] = red;
+                out[4 * x + 1] = green;
+                out[4 * x + 2] = blue;
+                out[4 * x + 3] = 255;
+            }
         }
     }
-    return image;
+    return Image::Adopt(static_cast<int>(width), static_cast<int>(height), std::move(buffer));
 }
 
 }  // namespace engine
