@@ -18,6 +18,9 @@ constexpr uint8_t ColourRgb = 2;
 constexpr uint8_t ColourRgba = 6;
 // No picture of more than this many pixels a side is taken (the general decoder decides then).
 constexpr uint32_t MaxSide = 16384;
+// Deflate makes at most 1032 bytes of one byte it reads (a run of 258 per 2 bits), so no picture is
+// allocated for that its stream could not hold.
+constexpr size_t MaxInflateRatio = 1032;
 
 uint32_t ReadBigEndian(const uint8_t* at) {
     return (uint32_t{at[0]} << 24) | (uint32_t{at[1]} << 16) | (uint32_t{at[2]} << 8) | uint32_t{at[3]};
@@ -224,6 +227,8 @@ std::optional<Image> PngCodec::Decode(std::span<const uint8_t> bytes) {
     // Every row with its filter byte before it is inflated in one go into the buffer the picture then
     // keeps: the rows are unfiltered and moved into place there, so no second copy is ever held.
     const size_t streamBytes = size_t{height} * stride;
+    if (streamBytes / MaxInflateRatio > stream.size())
+        return std::nullopt;
     std::vector<uint8_t> buffer(std::max(streamBytes, size_t{height} * pitch));
     uint8_t* data = buffer.data();
     if (!Inflate(stream, data, streamBytes))
