@@ -1,5 +1,5 @@
-// libFuzzer target for the game's own picture reader: any bytes either read as a whole picture of the
-// size its header gives or as nothing, and the header's size guess never reads past the bytes.
+// libFuzzer target for the game's own picture readers (PNG, JPEG): any bytes either read as a whole picture
+// of the size its header gives or as nothing, and the header's size guess never reads past the bytes.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +11,7 @@
 
 #include <zlib.h>
 
+#include "engine/render/JpegCodec.h"
 #include "engine/render/PictureDecoder.h"
 #include "engine/render/PngCodec.h"
 
@@ -37,6 +38,10 @@ std::vector<uint8_t> WithRightCrcs(std::span<const uint8_t> bytes) {
 }
 
 void ReadOne(std::span<const uint8_t> bytes) {
+    if (const std::optional<engine::Image> jpeg = engine::JpegCodec::Decode(bytes)) {
+        if (jpeg->Empty() || jpeg->Bytes().size() != static_cast<size_t>(jpeg->Width()) * jpeg->Height() * 4)
+            std::abort();
+    }
     const size_t guessed = engine::PictureDecoder::PixelBytes(bytes);
     const std::optional<engine::Image> image = engine::PngCodec::Decode(bytes);
     if (!image)

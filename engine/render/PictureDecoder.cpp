@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "engine/base/MainThread.h"
+#include "engine/render/JpegCodec.h"
 #include "engine/render/PngCodec.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ PictureDecoder::Result PictureDecoder::Decode(std::span<const uint8_t> bytes) {
         result.error = "no bytes";
         return result;
     }
-    if ((result.image = PngCodec::Decode(bytes)))
+    if ((result.image = PngCodec::Decode(bytes)) || (result.image = JpegCodec::Decode(bytes)))
         return result;
     // The loaders' set-up is shared by every thread, so it runs once, here.
     static std::once_flag loaders;
