@@ -44,9 +44,6 @@ constexpr float kOwnBoxSlack = 0.2f;
 constexpr float kLeastContrast = 3.0f;
 // A pixel this close to a letter's colour (on each channel, 0-255) is taken for the letter.
 constexpr int kLetterColour = 40;
-// How far around the letters' ink, as a share of the font size, their ground is read (a thin "!" or
-// "1" fills its own ink box).
-constexpr float kGroundMargin = 0.15f;
 
 // The frame drawn for the next check, if any.
 engine::Image& SeenFrame() {
@@ -113,7 +110,6 @@ struct Element {
     bool masked = false;
     // The letters' colours (a label's), and the font size in screen pixels.
     std::vector<engine::Color> colours{};
-    float fontPixels = 0.0f;
     bool beneath = false;  // under a picture over the whole screen
 };
 
@@ -287,7 +283,6 @@ public:
                     state.screenFromLocal.MultiplyPoint({static_cast<float>(text->FontSize()), 0.0f, 0.0f});
                 const float fontPixels = std::hypot(across.x - origin.x, across.y - origin.y);
                 label.overflows = Outside(whole, own) > std::max(kSlack, kOwnBoxSlack * fontPixels);
-                label.fontPixels = fontPixels;
                 for (const engine::LaidOutCharacter& c : text->Layout().characters) {
                     if (std::find(label.colours.begin(), label.colours.end(), c.color) == label.colours.end())
                         label.colours.push_back(c.color);
@@ -340,10 +335,7 @@ public:
             if (a.kind == Kind::Label && a.overflows)
                 report(a, "runs out of its box", nullptr);
             if (a.kind == Kind::Label && !UnderAnOverlay(i)) {
-                const float margin = std::max(kSlack, kGroundMargin * a.fontPixels);
-                const Box ground{a.box.left - margin, a.box.bottom - margin, a.box.right + margin,
-                                 a.box.top + margin};
-                if (const std::optional<float> contrast = ContrastIn(frame_, ground, screen_, a.colours);
+                if (const std::optional<float> contrast = ContrastIn(frame_, a.box, screen_, a.colours);
                     contrast && *contrast < kLeastContrast)
                     report(a, "is hard to read on what lies under it (" + OneDecimal(*contrast) + ":1)",
                            nullptr);

@@ -166,31 +166,6 @@ TEST_F(ShownLayoutCheckTest, ALabelTooCloseInColourToWhatLiesUnderItIsHardToRead
     EXPECT_EQ(ShownLayoutCheck::Faults(), std::vector<std::string>{});
 }
 
-// A thin letter fills its own ink box: its ground is read around it. Dark "!" on a yellow tag reads; on a
-// dark band as wide as the tag it does not.
-TEST_F(ShownLayoutCheckTest, AThinLetterIsReadOnTheGroundAroundIt) {
-    auto& text = *Label(*screen, "Tag", {0.0f, 0.0f}, {200.0f, 240.0f}, "!").GetComponent<engine::ui::Text>();
-    text.SetFontSize(200);
-    text.SetColor({0.08f, 0.10f, 0.16f, 1.0f});
-    const engine::Color32 ink{20, 26, 41, 255};
-    const engine::Color32 yellow{255, 199, 51, 255};
-    // The letter's colour down a band in the middle of the frame, the tag's yellow beside it.
-    auto frame = [&](int band) {
-        engine::Image image(1920, 1080, yellow);
-        for (int y = 0; y < image.Height(); ++y)
-            for (int x = 960 - band / 2; x < 960 + band / 2; ++x)
-                image.Set(x, y, ink);
-        return image;
-    };
-    StepFrame();
-    ShownLayoutCheck::SeeFrame(frame(60));
-    EXPECT_EQ(ShownLayoutCheck::Faults(), std::vector<std::string>{});
-    ShownLayoutCheck::SeeFrame(frame(400));
-    EXPECT_EQ(ShownLayoutCheck::Faults(),
-              std::vector<std::string>{
-                  "MainUI_Sample: label Tag \"!\" is hard to read on what lies under it (1.0:1)"});
-}
-
 // A panel opened over the screen hides the labels under it: the frame shows the panel there, so their
 // contrast is not read; a label beside the panel still is.
 TEST_F(ShownLayoutCheckTest, TheContrastOfALabelUnderAPanelOpenedOverTheScreenIsNotRead) {
