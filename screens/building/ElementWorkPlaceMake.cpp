@@ -195,7 +195,7 @@ void ElementWorkPlaceMake::RegisterTemplate() {
         CellLayout::Box(cover, "ImageCover", {0.0f, 0.0f}, {170.0f, 90.0f}, {0.0f, 0.0f, 0.0f, 0.55f});
         row.ObjectBlockMake = &cover;
         engine::GameObject& tip = CellLayout::Node(root, "TipMaking", {390.0f, 0.0f}, {170.0f, 90.0f});
-        CellLayout::Box(tip, "ImageTip", {0.0f, 0.0f}, {170.0f, 90.0f}, {0.85f, 0.55f, 0.15f, 0.95f});
+        CellLayout::Box(tip, "ImageTip", {0.0f, 0.0f}, {170.0f, 90.0f}, {0.76f, 0.44f, 0.10f, 0.95f});
         LocalizedText::Attach(CellLayout::Label(tip, "TextTip", {0.0f, 0.0f}, {170.0f, 90.0f}, 26), "UI",
                               "Making");
         row.TipMaking = &tip;

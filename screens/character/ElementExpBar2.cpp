@@ -21,8 +21,9 @@ ElementExpBar2& ElementExpBar2::Build(engine::GameObject& parent, const char* na
         image.GetGameObject().GetRectTransform()->SetPivot({0.0f, 0.5f});
         return image.GetGameObject().GetRectTransform();
     };
-    bar.RectTransformBack = layer("BarAdd", {0.45f, 0.90f, 0.55f, 0.75f});
-    bar.RectTransformFront = layer("BarNow", {0.26f, 0.70f, 0.98f, 1.0f});
+    // Deep enough for the white figures over them.
+    bar.RectTransformBack = layer("BarAdd", {0.18f, 0.55f, 0.30f, 1.0f});
+    bar.RectTransformFront = layer("BarNow", {0.14f, 0.46f, 0.80f, 1.0f});
     bar.TextExp = &L::Label(track.GetGameObject(), "TextExp", {0.0f, 0.0f}, {width, height},
                             static_cast<int>(height * 0.8f), engine::Color::White());
     return bar;

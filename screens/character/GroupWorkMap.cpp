@@ -66,8 +66,11 @@ GroupWorkMap& GroupWorkMap::Build(engine::GameObject& parent, const char* name, 
     engine::ui::Text& time = L::Label(timer, "TextTime", {25.0f, 0.0f}, {170.0f, 56.0f}, 36, L::Title);
     map.elementTime = &time.GetGameObject().AddComponent<::ElementTime>();
     map.elementTime->TextTime = &time;
-    map.TextTimerAdd = &L::Label(timer, "TextTimerAdd", TimerAddPosition, {220.0f, 44.0f}, 32,
-                                 {1.0f, 0.5f, 0.4f, 1.0f}, engine::TextAnchor::MiddleRight);
+    engine::GameObject& added = L::Node(timer, "ObjectTimerAdd", TimerAddPosition, {200.0f, 56.0f});
+    L::Box(added, "ImageBack", {0.0f, 0.0f}, {200.0f, 56.0f}, {0.05f, 0.07f, 0.11f, 0.85f});
+    map.TextTimerAdd =
+        &L::Label(added, "TextTimerAdd", {0.0f, 0.0f}, {190.0f, 44.0f}, 32, {1.0f, 0.5f, 0.4f, 1.0f});
+    map.ObjectTimerAdd = &added;
     engine::GameObject& badge = L::Node(node, "ElementChallenging", {-400.0f, 190.0f}, {260.0f, 60.0f});
     map.ElementChallenging = &badge.AddComponent<engine::ui::CanvasGroup>();
     L::Box(badge, "ImageBack", {0.0f, 0.0f}, {260.0f, 56.0f}, {0.62f, 0.20f, 0.26f, 0.95f});
@@ -316,9 +319,9 @@ void GroupWorkMap::MissionUISet() {
             TimeGroupSet(true, false);
             if (elementTime)
                 elementTime->SetData(data_.WorkNeedTime);
-            if (TextTimerAdd) {
-                TextTimerAdd->GetGameObject().SetActive(false);
-                if (engine::RectTransform* rect = TextTimerAdd->GetGameObject().GetRectTransform())
+            if (ObjectTimerAdd) {
+                ObjectTimerAdd->SetActive(false);
+                if (engine::RectTransform* rect = ObjectTimerAdd->GetRectTransform())
                     rect->SetAnchoredPosition(TimerAddPosition);
             }
             break;
@@ -358,11 +361,11 @@ engine::Task<void> GroupWorkMap::TimerAction() {
         MiniMapLayout::TimerSeconds(data_.WorkRate, data_.PreWorkRate, PointCount(), data_.WorkMaxValue);
     if (gameTasks) {
         TimeGroupSet(false, false);
-        if (TextTimerAdd)
-            TextTimerAdd->GetGameObject().SetActive(false);
-    } else if (TextTimerAdd) {
+        if (ObjectTimerAdd)
+            ObjectTimerAdd->SetActive(false);
+    } else if (TextTimerAdd && ObjectTimerAdd) {
         TextTimerAdd->SetText("-" + LocalizationGameManager::GetTimeFormat(std::max(0, data_.SubSec)));
-        engine::GameObject& added = TextTimerAdd->GetGameObject();
+        engine::GameObject& added = *ObjectTimerAdd;
         added.GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
         added.SetActive(true);
         engine::TransformTween::Scale(added, engine::Vector3{1.0f, 1.0f, 1.0f}, 0.5f)

@@ -50,6 +50,8 @@ public:
     engine::ObjRef<engine::ui::Image> ImageMapCharacter;
     engine::ObjRef<engine::ui::CanvasGroup> elementTimeGroup;
     engine::ObjRef<::ElementTime> elementTime;
+    // The time taken off, on a dark plate of its own (the fog under it is light).
+    engine::ObjRef<engine::GameObject> ObjectTimerAdd;
     engine::ObjRef<engine::ui::Text> TextTimerAdd;
     engine::ObjRef<engine::ui::CanvasGroup> ElementChallenging;
     engine::Vector2 MapSize = MiniMapLayout::DefaultSize;

@@ -29,10 +29,13 @@ void PopupUI_MissionProgress::RegisterTemplate() {
             popup.ButtonPlay = &play;
             popup.ButtonFinish = &L::Button(group, "ButtonFinish", {-220.0f, -350.0f}, {380.0f, 100.0f},
                                             L::Confirm, "UI", "MissionProgress_Finish");
-            engine::ui::Text& done = L::Caption(group, "GroupCompletedInfo", {0.0f, 80.0f}, {700.0f, 120.0f},
-                                                80, "UI", "MissionProgress_Completed", L::Title);
-            popup.GroupCompletedInfo = &done.GetGameObject();
-            popup.CompletedFade = &done.GetGameObject().AddComponent<engine::ui::CanvasGroup>();
+            // The outcome stamp, on a dark plate of its own over the light fog of the map.
+            engine::GameObject& stamp = L::Node(group, "GroupCompletedInfo", {0.0f, 80.0f}, {720.0f, 140.0f});
+            L::Framed(stamp, "ImagePlate", {0.0f, 0.0f}, {720.0f, 140.0f}, {0.08f, 0.10f, 0.16f, 0.9f});
+            engine::ui::Text& done = L::Caption(stamp, "TextCompleted", {0.0f, 0.0f}, {700.0f, 120.0f}, 80,
+                                                "UI", "MissionProgress_Completed", L::Title);
+            popup.GroupCompletedInfo = &stamp;
+            popup.CompletedFade = &stamp.AddComponent<engine::ui::CanvasGroup>();
             popup.TextCompleted = &done;
             popup.buttonTargetContent = &L::Button(group, "buttonTargetContent", {-500.0f, 390.0f},
                                                    {220.0f, 70.0f}, L::Step, "UI", "MissionArea_Target", 28);

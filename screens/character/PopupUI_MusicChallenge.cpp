@@ -24,6 +24,7 @@
 #include "screens/character/GroupChallengeEvent.h"
 #include "songs/SongData.h"
 #include "songs/SongLib.h"
+#include "songs/screens/DifficultyLook.h"
 
 namespace {
 
@@ -152,14 +153,8 @@ void PopupUI_MusicChallenge::SetDiff() {
         TextDifficultyNumber->SetText(song && inRange ? song->DifficultyString(d - 1) : std::string());
     if (ObjectPlus)
         ObjectPlus->SetActive(song && song->IsPlus(d));
-    // One badge colour per difficulty.
-    static constexpr engine::Color Badges[5] = {{0.30f, 0.70f, 0.40f, 1.0f},
-                                                {0.26f, 0.52f, 0.86f, 1.0f},
-                                                {0.90f, 0.62f, 0.20f, 1.0f},
-                                                {0.86f, 0.30f, 0.30f, 1.0f},
-                                                {0.60f, 0.30f, 0.80f, 1.0f}};
     if (ImageDifficulty && inRange)
-        ImageDifficulty->SetColor(Badges[d - 1]);
+        ImageDifficulty->SetColor(DifficultyLook::Color(d));
 }
 
 void PopupUI_MusicChallenge::SetRewardItems(const MissionProgressLocalData& data) {

@@ -31,7 +31,7 @@ public:
     static constexpr const char* MapSceneName = "MainGame";
     static constexpr const char* SongSelectScreen = "MainUI_ChooseMusic";
     static constexpr float SelectorFadeSeconds = 0.5f;
-    static constexpr engine::Color LockedColor{0.5f, 0.5f, 0.5f, 1.0f};
+    static constexpr engine::Color LockedColor{0.76f, 0.78f, 0.82f, 1.0f};
 
     engine::ObjRef<GroupAccountTop> groupAccountTop;
     engine::ObjRef<engine::ui::Button> ButtonSettings;

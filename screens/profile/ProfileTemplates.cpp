@@ -228,6 +228,11 @@ void RegisterItemCell() {
             const engine::Vector2 size{190.0f, 230.0f};
             root.GetRectTransform()->SetSizeDelta(size);
             engine::ui::Button& button = L::Button(root, "ButtonThis", {0.0f, 0.0f}, size, Parchment, "", "");
+            // An undiscovered entry (a button that takes no tap) dims but stays opaque, so that its name
+            // still reads on the card.
+            engine::ui::ColorBlock colours = button.Colors();
+            colours.disabled = {0.80f, 0.80f, 0.80f, 1.0f};
+            button.SetColors(colours);
             engine::GameObject& cell = button.GetGameObject();
             L::Box(cell, "ImageIconBack", {0.0f, 30.0f}, {150.0f, 150.0f}, ParchmentDark);
             engine::ui::Image& icon =

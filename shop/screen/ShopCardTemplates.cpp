@@ -21,6 +21,7 @@
 #include "shop/cards/ElementIAP_Song.h"
 #include "shop/cards/ElementIAP_SongAudition.h"
 #include "shop/screen/ShopLook.h"
+#include "songs/screens/DifficultyLook.h"
 #include "widgets/screen/ScreenLayout.h"
 #include "widgets/screen/WidgetTemplates.h"
 
@@ -32,9 +33,6 @@ using engine::TextAnchor;
 constexpr const char* Table = "IAP";
 constexpr engine::Color Clear{1.0f, 1.0f, 1.0f, 0.0f};
 constexpr engine::Color Shade{1.0f, 1.0f, 1.0f, 0.12f};
-// The level chips of difficulties 1 to 3.
-constexpr engine::Color DiffColors[] = {
-    {0.30f, 0.72f, 0.42f, 1.0f}, {0.30f, 0.56f, 0.90f, 1.0f}, {0.94f, 0.56f, 0.20f, 1.0f}};
 
 void Card(const char* name, engine::Templates::Builder build) {
     engine::Templates::RegisterUI(std::string(BundleName(eBundle::ElementUI)), name, build);
@@ -98,7 +96,8 @@ void BuildSongCard(engine::GameObject& root, ElementIAP_Song& card) {
         const float x = -70.0f + 112.0f * static_cast<float>(n);
         engine::GameObject& chip =
             L::Node(root, "Diff" + std::to_string(n + 1), {x, -30.0f}, {100.0f, 52.0f});
-        L::Box(chip, "ImageDiff", {0.0f, 0.0f}, {100.0f, 52.0f}, DiffColors[n]);
+        L::Box(chip, "ImageDiff", {0.0f, 0.0f}, {100.0f, 52.0f},
+               DifficultyLook::Color(static_cast<int>(n) + 1));
         card.TextDiff[n] = Line(chip, "TextDiff", {-6.0f, 0.0f}, {70.0f, 50.0f}, 34, engine::Color::White());
         card.TextDiffPlus[n] =
             Line(chip, "TextDiffPlus", {30.0f, 8.0f}, {30.0f, 38.0f}, 26, engine::Color::White());
@@ -208,9 +207,8 @@ void BuildChartCard(engine::GameObject& root) {
     card.TextDiff = Line(root, "TextDiff", {112.0f, -98.0f}, {60.0f, 62.0f}, 40, L::Title);
     card.TextDiffPlus = Line(root, "TextDiffPlus", {140.0f, -84.0f}, {24.0f, 38.0f}, 26, L::Title);
     card.TextDiffPlus->SetText("+");
-    card.DiffColors = {engine::Color{0.30f, 0.72f, 0.42f, 1.0f}, engine::Color{0.30f, 0.56f, 0.90f, 1.0f},
-                       engine::Color{0.94f, 0.56f, 0.20f, 1.0f}, engine::Color::White(),
-                       engine::Color::White()};
+    card.DiffColors = {DifficultyLook::Color(1), DifficultyLook::Color(2), DifficultyLook::Color(3),
+                       engine::Color::White(), engine::Color::White()};
     OnTop(card);
 }
 

@@ -17,5 +17,5 @@ struct ShopLook {
     static constexpr engine::Color Slot{0.04f, 0.05f, 0.09f, 0.75f};
     static constexpr engine::Color Ribbon{0.95f, 0.36f, 0.42f, 1.0f};
     static constexpr engine::Color Gold{1.0f, 0.80f, 0.28f, 1.0f};
-    static constexpr engine::Color RealMoney{0.30f, 0.68f, 0.42f, 1.0f};
+    static constexpr engine::Color RealMoney{0.20f, 0.52f, 0.30f, 1.0f};
 };

@@ -153,21 +153,21 @@ engine::Image SongPanel() {
     return c.Picture();
 }
 
-const Rgb kDifficulty[5] = {Hex(0x3fbf6a), Hex(0x3a8ee8), Hex(0xf0a030), Hex(0xe0414e), Hex(0x9a4fe0)};
+const Rgb kDifficulty[5] = {Hex(0x2b8c4c), Hex(0x337ad1), Hex(0xbd6b14), Hex(0xe0414e), Hex(0x9a4fe0)};
 
-// A difficulty tab: a slanted plate in the difficulty's colour with a light rim.
+// A difficulty tab: a slanted plate in the difficulty's colour, deepening downwards, with a light rim.
+// White letters read on all of it.
 engine::Image Tab(int difficulty) {
     Canvas c(190, 96);
     const Rgb base = kDifficulty[difficulty - 1];
-    const Rgb light = Mix(base, Hex(0xffffff), 0.35f);
     const Rgb dark = Mix(base, Hex(0x000000), 0.35f);
     auto slanted = [](float x, float y) {
         const float skew = (48.0f - y) * 0.18f;
         return RoundBox(x - skew, y, 95, 48, 82, 40, 14);
     };
-    c.Layer(Inside(slanted), Vertical(c, light, dark));
+    c.Layer(Inside(slanted), Vertical(c, base, dark));
     c.Layer(Inside([slanted](float x, float y) { return y < 40 ? slanted(x, y) + 6.0f : 1.0f; }),
-            Hex(0xffffff, 0.18f));
+            Hex(0xffffff, 0.08f));
     c.Layer(Band(slanted, 3.0f), Mix(base, Hex(0xffffff), 0.6f));
     return c.Picture();
 }

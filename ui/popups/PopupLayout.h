@@ -28,7 +28,7 @@ public:
     static constexpr engine::Color BodyColor{0.93f, 0.95f, 1.0f, 1.0f};
     static constexpr engine::Color ConfirmColor{0.22f, 0.58f, 0.38f, 1.0f};
     static constexpr engine::Color CancelColor{0.45f, 0.48f, 0.55f, 1.0f};
-    static constexpr engine::Color AccentColor{0.85f, 0.52f, 0.18f, 1.0f};
+    static constexpr engine::Color AccentColor{0.78f, 0.44f, 0.14f, 1.0f};
 
     // Stretches the object over its whole parent.
     static void Stretch(engine::GameObject& object);

@@ -334,7 +334,7 @@ public:
                 report(a, "is clipped by its mask", nullptr);
             if (a.kind == Kind::Label && a.overflows)
                 report(a, "runs out of its box", nullptr);
-            if (a.kind == Kind::Label) {
+            if (a.kind == Kind::Label && !UnderAnOverlay(i)) {
                 if (const std::optional<float> contrast = ContrastIn(frame_, a.box, screen_, a.colours);
                     contrast && *contrast < kLeastContrast)
                     report(a, "is hard to read on what lies under it (" + OneDecimal(*contrast) + ":1)",
@@ -381,6 +381,19 @@ public:
     }
 
 private:
+    // Whether a later picture of a panel opened over the screen covers the element: the frame shows the
+    // panel there, not the element.
+    bool UnderAnOverlay(size_t index) const {
+        const Element& a = elements_[index];
+        for (size_t j = index + 1; j < elements_.size(); ++j) {
+            const Element& b = elements_[j];
+            if (b.kind == Kind::Picture && b.overlay != nullptr && b.overlay != a.overlay &&
+                Overlap(a.box, b.box) > kSlack)
+                return true;
+        }
+        return false;
+    }
+
     void Add(Element element) {
         element.overlay = overlay_;
         if (!element.pictures.empty()) {

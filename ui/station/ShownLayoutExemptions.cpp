@@ -29,49 +29,8 @@ constexpr std::array kMeant = {
     Meant{"*", "*", "*/ImageRays"},
 };
 
-// Faults seen on the game's screens that are not mended yet, each with what shows.
-constexpr std::array kKnown = {
-    // White difficulty names and levels on the light green, blue, orange and red pills.
-    Meant{"MainUI_ChooseMusic", "Content/UIDiffGroup/Diffculty*/ImageBg/TextDiffculty*", "is hard to read*"},
-    // White captions on the orange buttons: the audio buffer's, a building's upgrade.
-    Meant{"MainUI_Setting", "*/ButtonDspBuffer/Text", "is hard to read*"},
-    Meant{"*", "*/ElementButtonUpgrade/Text", "is hard to read*"},
-    Meant{"*", "*/ElementIAP_ButtonBuy/TextPrice", "is hard to read*"},
-    Meant{"MainUI_Setting", "*/ButtonCorrection/Text", "is hard to read*"},
-    Meant{"MainUI_PlayerData", "*/ButtonLogout/Text", "is hard to read*"},
-    Meant{"PopupUI_AccountLogin", "PopupGroup/ButtonRegister_Email/Text", "is hard to read*"},
-    Meant{"PopupUI_MissionProgress", "PopupGroup/buttonAcquiredItems/Text", "is hard to read*"},
-    // White difficulty names and levels on the light pills of the song screens and the shop.
-    Meant{"MainUI_SongInfo", "ImageFrame/ImageDifficulty/TextDifficulty", "is hard to read*"},
-    Meant{"MainUI_Total", "ImageDifficulty/TextDifficulty", "is hard to read*"},
-    Meant{"MainUI_IAP", "*/Diff*/TextDiff*", "is hard to read*"},
-    Meant{"MainUI_IAP", "*/ImageDiff/TextDiffName", "is hard to read*"},
-    // The gem shop's store note on its light strip.
-    Meant{"MainUI_IAP", "*/ObjectRealMoney/TextMark", "is hard to read*"},
-    // The lobby's island card title on the card's light colour.
-    Meant{"MainUI_MainLobby", "Content/GroupMainButton/ButtonIsland/TextTitle", "is hard to read*"},
-    // The work's time taken off, white on the white fog of the mini-map.
-    Meant{"PopupUI_MissionProgress", "*/elementTimeGroup/TextTimerAdd", "is hard to read*"},
-    // The gallery's undiscovered entries, white "? ? ?" on their beige cards.
-    Meant{"MainUI_PlayerData", "*/PagePlayerGallery/*/TextName", "is hard to read*"},
-    // White captions on the lit page and tab buttons, and on the sell, pay and debug buttons.
-    Meant{"*", "PopupGroup/TogglePage*/Text", "is hard to read*"},
-    Meant{"PopupUI_BuildingStorage", "PopupGroup/ToggleType*/Text", "is hard to read*"},
-    Meant{"*", "PopupGroup/ButtonSell/Text", "is hard to read*"},
-    Meant{"PopupUI_DailyMusicCoinReset", "*/ButtonMoneyReset/Text", "is hard to read*"},
-    Meant{"PopupUI_DebugTool", "*/ButtonDeleteSongRecord/Text", "is hard to read*"},
-    Meant{"PopupUI_BuildingWorkPlace", "*/TipMaking/TextTip", "is hard to read*"},
-    // The character's experience figures on the light bar.
-    Meant{"PopupUI_Character", "*/ElementExpBar*/TextExp", "is hard to read*"},
-    // The work's outcome stamp and the event marks on the mini-map's fog.
-    Meant{"PopupUI_MissionProgress", "PopupGroup/GroupCompletedInfo", "is hard to read*"},
-    Meant{"PopupUI_MissionProgress", "*/EventTag/TextTip", "is hard to read*"},
-    // Difficulty names, levels and arrows on the light pills of the challenge's song picker and the
-    // song selection's cards.
-    Meant{"PopupUI_MusicChallenge", "*/ImageDifficulty/ImageBg/TextDifficulty*", "is hard to read*"},
-    Meant{"PopupUI_MusicChallenge", "*/ButtonSetDiff/TextArrows", "is hard to read*"},
-    Meant{"MainUI_ChooseMusic", "*/ImageDifficultyBack/TextDiffcultyNumber", "is hard to read*"},
-};
+// Faults seen on the game's screens that are not mended yet, each with what shows (none now).
+constexpr std::array<Meant, 0> kKnown{};
 
 struct Overlay {
     std::string_view screen;

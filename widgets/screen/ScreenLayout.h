@@ -33,7 +33,7 @@ public:
     static constexpr engine::Color Dim{0.62f, 0.66f, 0.74f, 1.0f};
     static constexpr engine::Color Island{0.16f, 0.58f, 0.52f, 1.0f};
     static constexpr engine::Color Music{0.54f, 0.32f, 0.80f, 1.0f};
-    static constexpr engine::Color Shop{0.86f, 0.50f, 0.18f, 1.0f};
+    static constexpr engine::Color Shop{0.78f, 0.44f, 0.14f, 1.0f};
     static constexpr engine::Color Confirm{0.22f, 0.58f, 0.38f, 1.0f};
     static constexpr engine::Color Cancel{0.45f, 0.48f, 0.55f, 1.0f};
     static constexpr engine::Color Step{0.26f, 0.40f, 0.66f, 1.0f};

@@ -121,7 +121,7 @@ TEST_F(MainUI_MainLobbyTest, TheIslandAndShopButtonsFollowTheirGates) {
         EXPECT_EQ(lobby->ButtonIsland->Interactable(), c.islandOpen) << c.mainProgress;
         EXPECT_EQ(lobby->ObjectIslandTip->ActiveSelf(), !c.islandOpen);
         const engine::Color title = lobby->TextIslandTitle->GetColor();
-        EXPECT_FLOAT_EQ(title.r, c.islandOpen ? 1.0f : 0.5f);
+        EXPECT_FLOAT_EQ(title.r, c.islandOpen ? 1.0f : MainUI_MainLobby::LockedColor.r);
         EXPECT_FLOAT_EQ(title.a, 1.0f);
         EXPECT_TRUE(lobby->ButtonIAP->Interactable()) << "the shop switch is always on";
         EXPECT_FALSE(lobby->ObjectIAPTip->ActiveSelf());

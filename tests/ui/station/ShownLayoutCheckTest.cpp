@@ -166,6 +166,22 @@ TEST_F(ShownLayoutCheckTest, ALabelTooCloseInColourToWhatLiesUnderItIsHardToRead
     EXPECT_EQ(ShownLayoutCheck::Faults(), std::vector<std::string>{});
 }
 
+// A panel opened over the screen hides the labels under it: the frame shows the panel there, so their
+// contrast is not read; a label beside the panel still is.
+TEST_F(ShownLayoutCheckTest, TheContrastOfALabelUnderAPanelOpenedOverTheScreenIsNotRead) {
+    for (const char* name : {"Covered", "Beside"}) {
+        Label(*screen, name, {name[0] == 'C' ? 0.0f : 600.0f, 0.0f}, {300.0f, 60.0f}, "12:34")
+            .GetComponent<engine::ui::Text>()
+            ->SetColor(engine::Color::White());
+    }
+    Picture(*screen, "ObjectBlock", {0.0f, 0.0f}, {400.0f, 200.0f});
+    StepFrame();
+    ShownLayoutCheck::SeeFrame(engine::Image(1920, 1080, {245, 245, 240, 255}));
+    EXPECT_EQ(ShownLayoutCheck::Faults(),
+              std::vector<std::string>{
+                  "MainUI_Sample: label Beside \"12:34\" is hard to read on what lies under it (1.0:1)"});
+}
+
 // What lies under a picture over the whole screen is not seen: a popup's veil covers the screen beneath.
 TEST_F(ShownLayoutCheckTest, WhatAVeilOverTheWholeScreenCoversIsNotChecked) {
     Label(*screen, "First", {0.0f, 0.0f}, {400.0f, 60.0f}, "Under");
