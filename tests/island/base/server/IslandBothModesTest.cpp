@@ -68,6 +68,8 @@ protected:
     std::vector<Case> BaseCases();
     std::vector<Case> AreaAndBuildingCases();
     std::vector<Case> WorkshopCases();
+    std::vector<Case> CollectCases();
+    void ExpectCollectsMet(const std::vector<Case>& cases);
 
     // The case's start in the server's form (now: the server program's clock is the real one).
     wire::ApiSaveData StartOf(const Case& c) {
@@ -413,7 +415,7 @@ TEST_F(IslandBothModesTest, ProductionCampfireAndWorkplaceOperationsLeaveTheSame
 
 // What a collect hands over (materials, dishes, a crafted piece) is met in the gallery in both modes:
 // every item whose count rose, and every new piece's item, has its entry in the profile's record.
-TEST_F(IslandBothModesTest, WhatACollectHandsOverIsMetInTheGalleryInBothModes) {
+std::vector<Case> IslandBothModesTest::CollectCases() {
     const auto later = [this](std::function<void()> arrange, double seconds) {
         return [this, arrange, seconds] {
             Advance(-seconds);
@@ -435,7 +437,7 @@ TEST_F(IslandBothModesTest, WhatACollectHandsOverIsMetInTheGalleryInBothModes) {
             Advance(3600);
         };
     };
-    const std::vector<Case> cases = {
+    return {
         {"an exploration collected", later(Explored, 3600),
          [](Managers& m) { return m.areas->FinishExplore(Map, ReadyArea, nullptr, false); }, 0},
         {"finished products collected",
@@ -452,6 +454,9 @@ TEST_F(IslandBothModesTest, WhatACollectHandsOverIsMetInTheGalleryInBothModes) {
         {"a piece collected", job(WorkPlace, 30701, true),
          [](Managers& m) { return m.workplaces->RewardMakeEquipage(Map, WorkPlace, false); }, 0},
     };
+}
+
+void IslandBothModesTest::ExpectCollectsMet(const std::vector<Case>& cases) {
     const auto islandOf = [](const SaveData& save) {
         const MapValueStateData* island = save.MapValueStateDatas.Find(Map);
         return island != nullptr ? *island : MapValueStateData(Map);
@@ -487,6 +492,15 @@ TEST_F(IslandBothModesTest, WhatACollectHandsOverIsMetInTheGalleryInBothModes) {
             }
         }
     }
+}
+
+TEST_F(IslandBothModesTest, WhatACollectHandsOverIsMetInTheGalleryInBothModes) {
+    ExpectCollectsMet(CollectCases());
+}
+
+TEST_F(IslandBothModesTest, WhatACollectHandsOverIsMetInTheGalleryAgainstTheServerProgram) {
+    UseServerProcess();
+    ExpectCollectsMet(CollectCases());
 }
 
 // The player-mission counters the island rules raise, read from the save each mode leaves.
