@@ -8,6 +8,7 @@
 #include "net/wire/merge/ApiResponseDataHelper.h"
 #include "net/wire/merge/ApiSaveTranformer.h"
 #include "player/items/ItemManager.h"
+#include "player/profile/PlayerMissionCounters.h"
 
 engine::Task<ServerOperation::Identity> ServerOperation::SignedIn() {
     ::GameAPI api = APIManager::GameAPI();
@@ -38,6 +39,10 @@ bool ServerOperation::MergeItems(const wire::ResponseResult& reply, int mapID) {
     if (!reply.ResultData)
         return false;
     const wire::ApiSaveData& state = *reply.ResultData;
+    // The items the server recorded as met come with the items; the gallery's counts follow them as
+    // they did on the server.
+    if (ApiSaveTranformer::Transform_ItemInfo(reply.ResultData))
+        PlayerMissionCounters::CountGallery();
     const bool holdsIsland = state.MapValueStateDatas &&
                              state.MapValueStateDatas->Find(std::to_string(mapID)) != nullptr &&
                              *state.MapValueStateDatas->Find(std::to_string(mapID));

@@ -66,7 +66,8 @@ public:
     }
 
     // The items of the reply: the island's and the account's, each raising its change event (the
-    // account's alone when the reply holds no such island). False when the reply holds no state.
+    // account's alone when the reply holds no such island), and the profile's record of items met when
+    // the reply carries it (a reply without it keeps the device's). False when the reply holds no state.
     static bool MergeItems(const wire::ResponseResult& reply, int mapID);
 
 private:

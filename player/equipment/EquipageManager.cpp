@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "player/equipment/EquipageReinforce.h"
+#include "player/profile/PlayerInfoManager.h"
 
 namespace {
 
@@ -101,7 +102,9 @@ std::string EquipageManager::AddEquipage(int mapID, EquipageValueStateData piece
                              piece.ID);
     }
     const std::string id = piece.ID;
+    const int itemID = piece.ItemID;
     SaveDataSystem::Instance().Set_EquipageValueStateData(mapID, id, std::move(piece));
+    PlayerInfoManager::AddItemInfoStateValue(itemID, 1);
     return id;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "player/equipment/EquipageManager.h"
 #include "player/items/EtcItemManager.h"
+#include "player/profile/PlayerInfoManager.h"
 
 namespace {
 
@@ -140,6 +141,9 @@ void ItemManager::AddItem(int mapID, int itemID, int addCount, int charID) {
     } else {
         save.Add_Map_ItemValueStateData(mapID, itemID, addCount);
     }
+    // A received item is met in the gallery (a new piece of equipment is recorded where it is stored).
+    if (addCount > 0 && row->Typeid != ItemTable::Type_Equipage)
+        PlayerInfoManager::AddItemInfoStateValue(itemID, addCount);
     OnItemCountChange_Invoke(mapID, itemID);
 }
 

@@ -100,6 +100,32 @@ bool ApiSaveTranformer::Transform_PlayerInfo(const std::optional<wire::ApiSaveDa
     return true;
 }
 
+bool ApiSaveTranformer::Transform_ItemInfo(const std::optional<wire::ApiSaveData>& apiSaveData) {
+    const wire::ApiSaveData* state = SafeState(apiSaveData, "Transform_ItemInfo");
+    if (state == nullptr || !wire::Sent<&wire::ApiSaveData::PlayerInfoData>(*state) ||
+        !state->PlayerInfoData ||
+        !wire::Sent<&wire::PlayerInfoData::ItemInfoStateDatas>(*state->PlayerInfoData) ||
+        !state->PlayerInfoData->ItemInfoStateDatas)
+        return false;
+    std::shared_ptr<PlayerInfoData> profile = LiveSave().Get_PlayerInfoDataShared();
+    if (!profile)
+        return false;
+    bool changed = false;
+    for (const auto& [key, info] : *state->PlayerInfoData->ItemInfoStateDatas) {
+        if (!info)
+            continue;
+        const ItemInfoStateData server{info->ID, info->RewardTimes};
+        const ItemInfoStateData* local = profile->ItemInfoStateDatas.Find(key);
+        if (local != nullptr && *local == server)
+            continue;
+        profile->ItemInfoStateDatas.Set(key, server);
+        changed = true;
+    }
+    if (changed)
+        LiveSave().Set_PlayerInfoData(std::move(profile));
+    return changed;
+}
+
 bool ApiSaveTranformer::Transform_Character(const std::optional<wire::ApiSaveData>& apiSaveData, int CharID) {
     constexpr const char* operation = "Transform_Character";
     const wire::ApiSaveData* state = SafeState(apiSaveData, operation);

@@ -20,8 +20,8 @@
 // A partial transform asked for a character, work, island, area, building or mission that the
 // server's state does not hold changes nothing and logs a warning; so does a transform of a record or
 // dictionary whose key the reply left out (the profile, the characters, the islands, the player
-// missions). A member an island or the profile left out keeps the device's copy. Each call answers true when it
-// applied the server's records. Stateless; main thread, after the reply was awaited.
+// missions). A member an island or the profile left out keeps the device's copy. Each call answers true when
+// it applied the server's records. Stateless; main thread, after the reply was awaited.
 class ApiSaveTranformer {
 public:
     ApiSaveTranformer() = delete;
@@ -37,6 +37,10 @@ public:
     // the save's profile.
     static bool Transform_PlayerInfo(const std::optional<wire::ApiSaveData>& apiSaveData,
                                      std::shared_ptr<PlayerInfoData> oldPlayerInfoData);
+    // Merges only the server profile's ItemInfoStateDatas into the live profile, by key (local-only
+    // entries stay). A state without the profile, or a profile without that member, changes nothing,
+    // quietly. True when an entry was added or changed.
+    static bool Transform_ItemInfo(const std::optional<wire::ApiSaveData>& apiSaveData);
 
     static bool Transform_Character(const std::optional<wire::ApiSaveData>& apiSaveData, int CharID);
     static bool Transform_Character_All(const std::optional<wire::ApiSaveData>& apiSaveData);

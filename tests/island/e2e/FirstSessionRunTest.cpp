@@ -41,6 +41,8 @@ constexpr int kFreeGem = 100001;
 constexpr int kGems = 30;
 // The water the farm's first product takes.
 constexpr int kWater = 200004;
+// What it makes.
+constexpr int kWheat = 200007;
 constexpr int kCampfire = 2;
 // Orders 1 (three 200007, the farm's first product), 2, 3 and 4 of the first island's first level.
 const std::vector<int> kBoard = {1, 2, 3, 4};
@@ -264,6 +266,8 @@ TEST_F(FirstSessionRunTest, ANewAccountAgainstTheServerPlaysTheFirstIslandAsANew
     EXPECT_GT(WithMissionPointsCounted(local)["MapValueStateDatas"]["0"]["MissionPointCount"], 0)
         << "the point refresh made mission points";
     for (const nlohmann::json* save : {&local, &device, &kept}) {
+        EXPECT_TRUE((*save)["PlayerInfoData"]["ItemInfoStateDatas"].contains(std::to_string(kWheat)))
+            << "the wheat produced is met in the gallery";
         EXPECT_EQ((*save)["PlayerMissionRewardDatas"][kDaily]["RewardState"], 0) << "the daily mission reset";
         EXPECT_EQ((*save)["PlayerMissionProgressDatas"][kDailyCounter]["Progress"], 0);
     }

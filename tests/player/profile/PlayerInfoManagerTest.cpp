@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "player/api/PlayerGameAPI.h"
+#include "player/equipment/EquipageManager.h"
 #include "player/items/ItemManager.h"
 #include "player/profile/DailyMusicCoinRules.h"
 #include "player/profile/PlayerInfoManager.h"
@@ -85,6 +87,54 @@ TEST_F(PlayerInfoManagerTest, FinishAndRewardCounts) {
     PlayerInfoManager::AddItemInfoStateValue(ItemManager::MoneyID, 3);
     PlayerInfoManager::AddItemInfoStateValue(987654, 3);
     EXPECT_EQ(Snapshot(), before) << "wallet items and unknown ids are not counted";
+}
+
+// What is received is met in the gallery: island items by the count received, a new piece of
+// equipment once; wallet items, unknown ids, spends and empty grants are not.
+TEST_F(PlayerInfoManagerTest, ReceivedItemsAreMetInTheGallery) {
+    struct Case {
+        std::string what;
+        std::function<void()> receive;
+        int itemID;
+        int rewardTimes;  // 0: no entry
+    };
+    const std::vector<Case> cases = {
+        {"a material", [] { ItemManager::AddItem(0, 200001, 4); }, 200001, 4},
+        {"a material twice",
+         [] {
+             ItemManager::AddItem(0, 200002, 1);
+             ItemManager::AddItem(0, 200002, 2);
+         },
+         200002, 3},
+        {"a piece of equipment", [] { ItemManager::AddItem(0, 400001, 1); }, 400001, 1},
+        {"a crafted piece",
+         [] {
+             EquipageManager::AddEquipage(0, EquipageManager::CreateNewEquipage_SpecifyQuality(
+                                                 400002, EquipageValueStateData::Quality_Common));
+         },
+         400002, 1},
+        {"coins", [] { ItemManager::AddItem(0, ItemManager::MoneyID, 50); }, ItemManager::MoneyID, 0},
+        {"an unknown id", [] { ItemManager::AddItem(0, 987654, 5); }, 987654, 0},
+        {"nothing", [] { ItemManager::AddItem(0, 200003, 0); }, 200003, 0},
+        {"a spend",
+         [] {
+             Hold(0, 200004, 5);
+             ItemManager::AddItem(0, 200004, -2);
+         },
+         200004, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.receive();
+        const ItemInfoStateData* met = Profile().ItemInfoStateDatas.Find(std::to_string(c.itemID));
+        if (c.rewardTimes == 0) {
+            EXPECT_EQ(met, nullptr);
+            continue;
+        }
+        ASSERT_NE(met, nullptr);
+        EXPECT_EQ(met->ID, c.itemID);
+        EXPECT_EQ(met->RewardTimes, c.rewardTimes);
+    }
 }
 
 TEST_F(PlayerInfoManagerTest, NameAndAvatarChangeWithTheirEvent) {

@@ -13,6 +13,7 @@
 #include "data/tables/manager/TableManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "player/items/ItemManager.h"
 #include "player/profile/PlayerInfoManager.h"
 #include "screens/profile/PagePlayerGallery.h"
 #include "screens/profile/PagePlayerStory.h"
@@ -105,6 +106,26 @@ TEST_F(GalleryAndStoryTest, AnItemShowsItsNameOnceReceivedAndOnlyThenOpensItsInf
     const int before = gallery.DiscoveredCount(1);
     info.ItemInfoStateDatas["200002"] = ItemInfoStateData{};
     EXPECT_EQ(gallery.DiscoveredCount(1), before + 1);
+}
+
+// Shell, leather, wheat, fiber and fish collected on the island: their cells are named, not "? ? ?".
+TEST_F(GalleryAndStoryTest, MaterialsCollectedOnTheIslandAreNamedInTheGallery) {
+    const std::vector<int> collected = {200006, 200013, 200007, 200003, 200014};
+    PlayerInfoData& info = SaveDataSystem::Instance().Get_PlayerInfoData();
+    for (int id : collected)
+        info.ItemInfoStateDatas.Remove(std::to_string(id));
+    for (int id : collected)
+        ItemManager::AddItem(0, id, 2);
+    MainUI_PlayerData* screen = OpenProfile(MainUI_PlayerData::Page_Gallery);
+    for (const auto& cell : screen->PagePlayerGallery->ElementGallery_Items) {
+        if (std::find(collected.begin(), collected.end(), cell->ItemID) == collected.end())
+            continue;
+        SCOPED_TRACE(cell->ItemID);
+        EXPECT_EQ(cell->TextName->GetText(),
+                  LocalizationManager::GetTranslation(
+                      LocalizationTable::Item, TableManager::ItemTable.GetData(cell->ItemID)->Localname));
+        EXPECT_FALSE(cell->ObjectUnknown->ActiveSelf());
+    }
 }
 
 TEST_F(GalleryAndStoryTest, AHuntingPointShowsItsRewardsOnceFoundAndItsFinishCount) {

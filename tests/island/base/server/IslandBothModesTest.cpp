@@ -68,6 +68,8 @@ protected:
     std::vector<Case> BaseCases();
     std::vector<Case> AreaAndBuildingCases();
     std::vector<Case> WorkshopCases();
+    std::vector<Case> CollectCases();
+    void ExpectCollectsMet(const std::vector<Case>& cases);
 
     // The case's start in the server's form (now: the server program's clock is the real one).
     wire::ApiSaveData StartOf(const Case& c) {
@@ -409,6 +411,96 @@ TEST_F(IslandBothModesTest, ProductionCampfireAndWorkplaceOperationsLeaveTheSame
 TEST_F(IslandBothModesTest, ProductionCampfireAndWorkplaceOperationsLeaveTheSameSaveAgainstTheServerProgram) {
     UseServerProcess();
     ExpectBothModesAgree(WorkshopCases());
+}
+
+// What a collect hands over (materials, dishes, a crafted piece) is met in the gallery in both modes:
+// every item whose count rose, and every new piece's item, has its entry in the profile's record.
+std::vector<Case> IslandBothModesTest::CollectCases() {
+    const auto later = [this](std::function<void()> arrange, double seconds) {
+        return [this, arrange, seconds] {
+            Advance(-seconds);
+            arrange();
+            Advance(seconds);
+        };
+    };
+    const auto job = [this](int building, int product, bool equipment) {
+        return [=, this] {
+            Advance(-3600);
+            Workshops();
+            Hold(Map, 200001, 3);
+            Hold(Map, 200007, 2);
+            Hold(Map, 200008, 1);
+            if (equipment)
+                WorkPlaceRules::MakeEquipage(Map, building, product);
+            else
+                WorkPlaceRules::MakeItem(Map, building, product);
+            Advance(3600);
+        };
+    };
+    return {
+        {"an exploration collected", later(Explored, 3600),
+         [](Managers& m) { return m.areas->FinishExplore(Map, ReadyArea, nullptr, false); }, 0},
+        {"finished products collected",
+         [this] {
+             Advance(-3600);
+             Workshops();
+             BuildingMakeManagerBase::MakeProduct(
+                 BuildingMakeEvent{eBuildingMakeEventName::MakeProduct, Map, Farm, 30400, Now(), {}});
+             Advance(3600);
+         },
+         [](Managers& m) { return m.production->GetAllFinishProduct(Map, Farm, false); }, 0},
+        {"a dish collected", job(Kitchen, 30901, false),
+         [](Managers& m) { return m.workplaces->RewardMakeItem(Map, Kitchen, false); }, 0},
+        {"a piece collected", job(WorkPlace, 30701, true),
+         [](Managers& m) { return m.workplaces->RewardMakeEquipage(Map, WorkPlace, false); }, 0},
+    };
+}
+
+void IslandBothModesTest::ExpectCollectsMet(const std::vector<Case>& cases) {
+    const auto islandOf = [](const SaveData& save) {
+        const MapValueStateData* island = save.MapValueStateDatas.Find(Map);
+        return island != nullptr ? *island : MapValueStateData(Map);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MapValueStateData start =
+            islandOf(ApiResponseDataHelper::MergeApiSaveData(std::optional<wire::ApiSaveData>(StartOf(c))));
+        for (const bool server : {false, true}) {
+            SCOPED_TRACE(server ? "server mode" : "local mode");
+            ServerAPIResult result;
+            const SaveData left = RunIn(server ? Server() : Local(), c, result);
+            ASSERT_TRUE(result.IsSuccess) << result.FailMessage;
+            const MapValueStateData island = islandOf(left);
+            std::vector<std::pair<int, int>> received;  // item, count
+            for (const auto& [id, item] : island.ItemStateDatas) {
+                const ItemValueStateData* before = start.ItemStateDatas.Find(id);
+                const int rise = item.Cnt - (before != nullptr ? before->Cnt : 0);
+                if (rise > 0)
+                    received.emplace_back(id, rise);
+            }
+            for (const auto& [id, piece] : island.EquipageStateDatas) {
+                if (start.EquipageStateDatas.Find(id) == nullptr)
+                    received.emplace_back(piece.ItemID, 1);
+            }
+            ASSERT_FALSE(received.empty()) << "the collect hands something over";
+            for (const auto& [id, count] : received) {
+                const ItemInfoStateData* met =
+                    left.PlayerInfoData->ItemInfoStateDatas.Find(std::to_string(id));
+                ASSERT_NE(met, nullptr) << id;
+                EXPECT_EQ(met->ID, id);
+                EXPECT_GE(met->RewardTimes, count) << id;
+            }
+        }
+    }
+}
+
+TEST_F(IslandBothModesTest, WhatACollectHandsOverIsMetInTheGalleryInBothModes) {
+    ExpectCollectsMet(CollectCases());
+}
+
+TEST_F(IslandBothModesTest, WhatACollectHandsOverIsMetInTheGalleryAgainstTheServerProgram) {
+    UseServerProcess();
+    ExpectCollectsMet(CollectCases());
 }
 
 // The player-mission counters the island rules raise, read from the save each mode leaves.

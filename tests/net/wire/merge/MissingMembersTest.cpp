@@ -266,6 +266,35 @@ TEST_F(MissingMembersTest, ATransformOfARecordTheReplyLeftOutChangesNothing) {
     }
 }
 
+// The record of items met follows the items by key: the server's entries replace or add, the device's
+// own stay, and a reply without the profile or without the record keeps the device's copy as it is.
+TEST_F(MissingMembersTest, TheItemsMetMergeByKeyAndAReplyWithoutThemKeepsTheDevicesCopy) {
+    const auto met = [] { return Text(SaveDataSystem::Instance().Get_PlayerInfoData().ItemInfoStateDatas); };
+    PlayerInfoData& profile = SaveDataSystem::Instance().Get_PlayerInfoData();
+    profile.ItemInfoStateDatas.Clear();
+    profile.ItemInfoStateDatas.Set("100", ItemInfoStateData{100, 1});
+    profile.ItemInfoStateDatas.Set("777", ItemInfoStateData{777, 4});
+    wire::ApiSaveData reply = ServerState();
+    reply.PlayerInfoData->ItemInfoStateDatas->TryAdd("205", wire::ItemInfoStateData{205, 2});
+    const std::string before = met();
+
+    for (const std::vector<std::string>& left :
+         {std::vector<std::string>{"PlayerInfoData"},
+          std::vector<std::string>{"PlayerInfoData", "ItemInfoStateDatas"}}) {
+        SCOPED_TRACE(left.back());
+        EXPECT_FALSE(ApiSaveTranformer::Transform_ItemInfo(Without(reply, left)));
+        EXPECT_EQ(met(), before);
+    }
+
+    EXPECT_TRUE(ApiSaveTranformer::Transform_ItemInfo(reply));
+    const PlayerInfoData& merged = SaveDataSystem::Instance().Get_PlayerInfoData();
+    EXPECT_EQ(merged.ItemInfoStateDatas.Keys(), (std::vector<std::string>{"100", "777", "205"}));
+    EXPECT_EQ(merged.ItemInfoStateDatas.Find("100")->RewardTimes, 9) << "the server's count";
+    EXPECT_EQ(merged.ItemInfoStateDatas.Find("777")->RewardTimes, 4) << "the device's own entry";
+    EXPECT_EQ(merged.ItemInfoStateDatas.Find("205")->ID, 205);
+    EXPECT_FALSE(ApiSaveTranformer::Transform_ItemInfo(reply)) << "nothing new the second time";
+}
+
 // The whole-save fetch must carry the profile: a state without it is refused before anything is merged.
 TEST(WholeSaveCheckTest, AStateWithoutItsProfileIsRefused) {
     const std::optional<wire::ResponseResult> refused =
