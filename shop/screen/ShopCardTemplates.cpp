@@ -205,12 +205,18 @@ void BuildChartCard(engine::GameObject& root) {
     card.ImageDiff = L::Box(root, "ImageDiff", {-10.0f, -98.0f}, {200.0f, 62.0f}, L::TabOn);
     card.TextDiffName = Line(card.ImageDiff->GetGameObject(), "TextDiffName", {0.0f, 0.0f}, {190.0f, 56.0f},
                              30, engine::Color::White());
+    // A hard chart's sparkles, left of the name (shown once their sprite is set).
+    engine::ui::Image& sparkle = L::Box(card.ImageDiff->GetGameObject(), "ImageSparkle", {-72.0f, 0.0f},
+                                        {44.0f, 44.0f}, engine::Color::White());
+    sparkle.SetPreserveAspect(true);
+    sparkle.GetGameObject().SetActive(false);
+    card.ImageSparkle = sparkle;
     card.TextDiff = Line(root, "TextDiff", {112.0f, -98.0f}, {60.0f, 62.0f}, 40, L::Title);
     card.TextDiffPlus = Line(root, "TextDiffPlus", {140.0f, -84.0f}, {24.0f, 38.0f}, 26, L::Title);
     card.TextDiffPlus->SetText("+");
     card.DiffColors = {engine::Color{0.30f, 0.72f, 0.42f, 1.0f}, engine::Color{0.30f, 0.56f, 0.90f, 1.0f},
-                       engine::Color{0.94f, 0.56f, 0.20f, 1.0f}, engine::Color::White(),
-                       engine::Color::White()};
+                       engine::Color{0.94f, 0.56f, 0.20f, 1.0f}, engine::Color{0.59f, 0.27f, 0.82f, 1.0f},
+                       engine::Color{0.84f, 0.17f, 0.27f, 1.0f}};
     OnTop(card);
 }
 
