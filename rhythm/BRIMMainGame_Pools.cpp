@@ -83,8 +83,8 @@ float DragAngleOf(engine::Vector3 from, engine::Vector3 to) {
 }
 
 // How far from the screen's top and bottom edges a background word's letters stay, in pixels of the
-// 1080-high screen.
-constexpr float WordEdgeMargin = 12.0f;
+// 1080-high screen: clear of the time bar and its marker, and room for the word's growth as it goes.
+constexpr float WordEdgeMargin = 32.0f;
 
 // Moves a background word along the field so that its letters, as the camera shows them, lie between
 // the screen's top and bottom edges (a word the chart places at the field's edge would be cut).

@@ -267,7 +267,7 @@ TEST_F(StageScreenshotTest, ABackgroundWordAtTheFieldsEdgeShowsWhole) {
             if (!letter(shot.At(x, y)))
                 continue;
             ++drawn;
-            if (y < 3)
+            if (y < 6)
                 ++atTheEdge;
         }
     }

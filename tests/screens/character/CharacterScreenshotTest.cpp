@@ -9,6 +9,7 @@
 #include "screens/character/PopupUI_CharacterChoose.h"
 #include "screens/character/PopupUI_CharacterWorkState.h"
 #include "screens/character/PopupUI_ItemInfo.h"
+#include "screens/character/PopupUI_MissionAward.h"
 #include "screens/character/PopupUI_MissionProgress.h"
 #include "tests/screens/character/CharacterScreensFixture.h"
 #include "ui/app/AppStateManager.h"
@@ -52,6 +53,15 @@ TEST_F(CharacterScreenshotTest, TheAssignmentPopupShowsTheRosterAndTheCharacterP
     // The dialogue bubble is a pale card above the figure.
     const engine::Color32 bubble = At(page, -560.0f - 220.0f, 290.0f + 60.0f);
     EXPECT_GT(bubble.r, 200) << Rgb(bubble);
+}
+
+TEST_F(CharacterScreenshotTest, TheRewardsGainedSoFarShowTheirFirstLineWhole) {
+    auto* award = Popup<PopupUI_MissionAward>();
+    award->Show({{100005, 3}, {200001, 1}, {200002, 2}, {200003, 1}, {200004, 1}, {200005, 12}});
+    ASSERT_TRUE(Until([award] { return award->Ready() && award->IsShow(); }));
+    Settle();
+    const engine::Image list = Capture("mission_awards");
+    EXPECT_GT(Colours(list), 12u);
 }
 
 TEST_F(CharacterScreenshotTest, TheCharacterSheetShowsTheListValuesAndFigure) {
