@@ -284,10 +284,18 @@ TEST_F(ItemManagerTest, MaterialEffectsAndTheMultiplierTemplateReadInEveryLangua
 // The work an effect holds for comes before it as a condition, and never reads as the attribute the
 // effect raises ("Gathering: Gathering +5").
 TEST_F(ItemManagerTest, TheWorkBeforeAnEffectNeverReadsAsTheAttributeItRaises) {
+    // The text without the colons and blanks it ends in.
     auto bare = [](std::string text) {
-        for (const std::string end : {std::string("\xef\xbc\x9a"), std::string(":"), std::string(" ")}) {
-            while (text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0)
-                text.resize(text.size() - end.size());
+        static const std::string ends[] = {"\xef\xbc\x9a", ":", " "};
+        for (bool cut = true; cut;) {
+            cut = false;
+            for (const std::string& end : ends) {
+                if (text.size() >= end.size() &&
+                    text.compare(text.size() - end.size(), end.size(), end) == 0) {
+                    text.resize(text.size() - end.size());
+                    cut = true;
+                }
+            }
         }
         return text;
     };
