@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "island/base/api/IslandGameAPI.h"
 #include "screens/character/GroupChallengeEvent.h"
 #include "screens/character/PopupUI_AssignCharacter.h"
@@ -170,6 +172,16 @@ TEST_F(CharacterScreenshotTest, TheWorkOverviewListsEveryCharacterWithItsWorkAnd
     const engine::Image list = Capture("work_state");
     EXPECT_GT(Colours(list), 12u);
     ASSERT_EQ(overview->ElementCharacterWorkStates.size(), 4u);
+    // Each row's work text starts clear of its experience and stamina bars.
+    for (const auto& row : overview->ElementCharacterWorkStates) {
+        const auto rowCorners = row->GetGameObject().GetRectTransform()->WorldCorners();
+        const float unit =
+            (rowCorners[2].x - rowCorners[0].x) / row->GetGameObject().GetRectTransform()->Size().x;
+        const float state = row->TextWorkState->GetGameObject().GetRectTransform()->WorldCorners()[0].x;
+        for (const engine::GameObject* bar :
+             {&row->ExpBar->GetGameObject(), &row->StaminaBar->GetGameObject()})
+            EXPECT_GE(state, bar->GetRectTransform()->WorldCorners()[2].x + 16.0f * unit) << bar->Name();
+    }
 }
 
 TEST_F(CharacterScreenshotTest, TheMiniMapOfAHuntShowsItsPointsRewardsAndTheHeadBetweenThem) {
