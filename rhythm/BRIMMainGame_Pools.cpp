@@ -1,9 +1,15 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/settings/MGSetting.h"
 #include "engine/base/Log.h"
+#include "engine/base/Platform.h"
 #include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/render/WorldText.h"
 #include "rhythm/BRIMMainGame.h"
 #include "rhythm/DoubleLine.h"
 #include "rhythm/FallNote.h"
@@ -74,6 +80,50 @@ float DragAngleOf(engine::Vector3 from, engine::Vector3 to) {
     if (length < 1e-15f)
         return 0.0f;
     return std::acos(std::clamp(d.z / length, -1.0f, 1.0f)) * 57.29578f;
+}
+
+// How far from the screen's top and bottom edges a background word's letters stay, in pixels of the
+// 1080-high screen: clear of the time bar and its marker, and room for the word's growth as it goes.
+constexpr float WordEdgeMargin = 32.0f;
+
+// Moves a background word along the field so that its letters, as the camera shows them, lie between
+// the screen's top and bottom edges (a word the chart places at the field's edge would be cut).
+void KeepLettersOnScreen(engine::Transform& word, engine::WorldText& text, const engine::Camera& camera) {
+    engine::Font& font = text.GetFont();
+    const engine::Transform& at = text.GetTransform();
+    const float units = text.UnitsPerPixel();
+    float low = 1e9f, high = -1e9f;
+    for (const engine::LaidOutCharacter& c : text.Layout().characters) {
+        const std::optional<engine::GlyphBitmap> glyph = font.Render(c.codepoint, c.fontSize, c.bold);
+        if (!glyph || glyph->image.Empty())
+            continue;
+        const float top = c.pen.y + static_cast<float>(glyph->top);
+        const float bottom = top - static_cast<float>(glyph->image.Height());
+        for (const float y : {top, bottom}) {
+            const engine::Vector3 screen =
+                camera.WorldToScreenPoint(at.TransformPoint({c.pen.x * units, y * units, 0.0f}));
+            low = std::min(low, screen.y);
+            high = std::max(high, screen.y);
+        }
+    }
+    if (high < low)
+        return;
+    const float height = static_cast<float>(engine::Platform::ScreenHeight());
+    const float margin = WordEdgeMargin * height / 1080.0f;
+    float shift = 0.0f;
+    if (high > height - margin)
+        shift = height - margin - high;
+    else if (low < margin)
+        shift = margin - low;
+    if (shift == 0.0f)
+        return;
+    const engine::Vector3 here = camera.WorldToScreenPoint(word.Position());
+    const engine::Vector3 along =
+        camera.WorldToScreenPoint(word.Position() + engine::Vector3{0.0f, 0.0f, 1.0f});
+    const float perUnit = along.y - here.y;
+    if (std::abs(perUnit) < 1e-4f)
+        return;
+    word.SetPosition(word.Position() + engine::Vector3{0.0f, 0.0f, shift / perUnit});
 }
 
 }  // namespace
@@ -236,6 +286,14 @@ void BRIMMainGame::AddBgNote(GameNoteData& row) {
     word->GetTransform().SetPosition(OriginPosition + row.Pos);
     word->SetField(&Field);
     word->ShowWord(row.word, hold);
+    if (MainCamera && word->WordText != nullptr) {
+        // Measured at the size the word grows to, not the size its entrance starts from.
+        engine::Transform& text = word->WordText->GetTransform();
+        const engine::Vector3 entrance = text.LocalScale();
+        text.SetLocalScale(word->WordOrgScale);
+        KeepLettersOnScreen(word->GetTransform(), *word->WordText, *MainCamera);
+        text.SetLocalScale(entrance);
+    }
     BgNotePoolID = (BgNotePoolID + 1) % static_cast<int>(BgNotePool.size());
     Field.ActiveBgNoteList.push_back(word);
 }

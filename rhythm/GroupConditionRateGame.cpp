@@ -247,7 +247,8 @@ void GroupConditionRateGame::PopIn(engine::ui::Image& mark) {
 }
 
 GroupConditionRateGame& GroupConditionRateGame::Build(engine::GameObject& parent) {
-    engine::GameObject& root = FlowLayout::Node("groupConditionRate", parent, {-620, 400}, {640, 170});
+    // Below the song's title and difficulty in the top left corner.
+    engine::GameObject& root = FlowLayout::Node("groupConditionRate", parent, {-620, 300}, {640, 170});
     root.AddComponent<engine::ui::CanvasGroup>();
     NoteArt::Dress(FlowLayout::Panel("Back", root, {0, 0}, {640, 170}, PanelColor), "StageConditionFrame",
                    {48, 48, 48, 48});

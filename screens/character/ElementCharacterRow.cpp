@@ -98,6 +98,13 @@ void ElementCharacterRow::ShowTimer(bool shown) {
         Time4->GetGameObject().SetActive(shown);
 }
 
+namespace {
+
+// Where a row's work text starts, clear of the experience and stamina bars.
+constexpr float StateLeft = 0.0f;
+
+}  // namespace
+
 void ElementCharacterRow::Build(engine::GameObject& root, float stateWidth, int stateFontSize) {
     using L = ScreenLayout;
     root.GetRectTransform()->SetSizeDelta({1000.0f, 150.0f});
@@ -111,7 +118,8 @@ void ElementCharacterRow::Build(engine::GameObject& root, float stateWidth, int 
                          engine::TextAnchor::MiddleLeft);
     ExpBar = &ElementExpBar2::Build(root, "ElementExpBar2", {-160.0f, -5.0f}, 260.0f, 24.0f);
     StaminaBar = &ElementStaminaBar::Build(root, "ElementStaminaBar", {-160.0f, -45.0f}, 260.0f, 16.0f);
-    TextWorkState = &L::Label(root, "TextWorkState", {170.0f, 30.0f}, {stateWidth, 50.0f}, stateFontSize,
-                              L::Body, engine::TextAnchor::MiddleLeft);
+    // The work text starts a little right of the bars' end (-30), whatever its width.
+    TextWorkState = &L::Label(root, "TextWorkState", {StateLeft + stateWidth / 2.0f, 30.0f},
+                              {stateWidth, 50.0f}, stateFontSize, L::Body, engine::TextAnchor::MiddleLeft);
     Time4 = &ElementTime4::Build(root, "ElementTime4", {240.0f, -30.0f});
 }

@@ -77,8 +77,10 @@ void PopupUI_MissionAward::RegisterTemplate() {
             auto& popup = root.AddComponent<PopupUI_MissionAward>();
             ScreenLayout::Caption(group, "TextTitle", {0.0f, 300.0f}, {800.0f, 64.0f}, 44, "UI",
                                   "MissionAward_Title", ScreenLayout::Title);
-            popup.ScrollRectAward = &CharacterLayout::ScrollGrid(
-                group, "ScrollRectAward", {0.0f, -40.0f}, {900.0f, 540.0f}, LineCount, {150.0f, 150.0f});
+            // A cell as large as the found item's cell (its frame and its count below), five to a line.
+            popup.ScrollRectAward =
+                &PopupLayout::ScrollGrid(group, "ScrollRectAward", {0.0f, -40.0f}, {900.0f, 540.0f},
+                                         LineCount, {170.0f, 210.0f}, {12.0f, 14.0f});
             popup.TextEmpty = &ScreenLayout::Caption(group, "TextEmpty", {0.0f, -40.0f}, {800.0f, 60.0f}, 34,
                                                      "UI", "MissionAward_Empty", ScreenLayout::Dim);
             popup.TextEmpty->GetGameObject().SetActive(false);

@@ -5,6 +5,8 @@
 #include "core/localization/LocalizationManager.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/tasks/RunOwned.h"
 #include "player/profile/PlayerInfoManager.h"
 #include "shop/pages/PageIAP_Charts.h"
@@ -15,6 +17,17 @@
 #include "ui/station/UIStation.h"
 
 namespace {
+
+// The name's box on its pill, alone or beside the sparkles, and its largest and smallest font size.
+constexpr engine::Vector2 NameAlone{190.0f, 56.0f};
+constexpr engine::Vector2 NameBesideSparkles{146.0f, 56.0f};
+constexpr float NameBesideSparklesX = 24.0f;
+constexpr int NameFontSize = 30;
+constexpr int NameMinFontSize = 20;
+
+bool HasSparkles(int diff) {
+    return diff == 4 || diff == 5;
+}
 
 void ShowLocked(const char* key) {
     UIStation* station = UIStation::ExistingInstance();
@@ -47,6 +60,24 @@ void ElementIAP_Chart::SetTexts() {
     if (TextDiffName)
         TextDiffName->SetText(LocalizationManager::GetTranslation(LocalizationTable::MainGame,
                                                                   "Diff" + std::to_string(Row.Diff)));
+    PlaceName();
+}
+
+void ElementIAP_Chart::PlaceName() {
+    if (!TextDiffName)
+        return;
+    const bool sparkles = HasSparkles(Row.Diff);
+    const engine::Vector2 box = sparkles ? NameBesideSparkles : NameAlone;
+    engine::RectTransform* rect = TextDiffName->GetGameObject().GetRectTransform();
+    rect->SetAnchoredPosition({sparkles ? NameBesideSparklesX : 0.0f, 0.0f});
+    rect->SetSizeDelta(box);
+    // A long name gets a smaller size rather than a second line out of its pill.
+    int size = NameFontSize;
+    TextDiffName->SetFontSize(size);
+    while (TextDiffName->PreferredWidth() > box.x && size > NameMinFontSize) {
+        size -= 2;
+        TextDiffName->SetFontSize(size);
+    }
 }
 
 void ElementIAP_Chart::SetupSongInfo() {
@@ -75,8 +106,12 @@ engine::Task<void> ElementIAP_Chart::ShowSong() {
                 engine::Log::Warning(std::string("ElementIAP_Chart: ") + error.what());
             }
         }
-        if (badge >= 0 && SpritesDiff[static_cast<size_t>(badge)])
-            ImageDiff->SetSprite(SpritesDiff[static_cast<size_t>(badge)]);
+        if (ImageSparkle) {
+            const bool shown = badge >= 0 && SpritesDiff[static_cast<size_t>(badge)] != nullptr;
+            if (shown)
+                ImageSparkle->SetSprite(SpritesDiff[static_cast<size_t>(badge)]);
+            ImageSparkle->GetGameObject().SetActive(shown);
+        }
         if (Row.Diff >= 1 && Row.Diff <= static_cast<int>(DiffColors.size()))
             ImageDiff->SetColor(DiffColors[static_cast<size_t>(Row.Diff - 1)]);
     }

@@ -12,7 +12,7 @@
 class PageIAP_Charts;
 
 // One chart of a song sold on its own: the product name, the song's album picture, name and artist,
-// the chart's difficulty badge (own sprites for difficulties 4 and 5) and level. Sold only while the
+// the chart's difficulty pill (with its sparkles for difficulties 4 and 5) and level. Sold only while the
 // chart is open and the song unlocked; bought when its product was bought or the chart is unlocked.
 class ElementIAP_Chart : public ElementIAP {
 public:
@@ -21,9 +21,11 @@ public:
     engine::ObjRef<engine::ui::Text> TextSong;
     engine::ObjRef<engine::ui::Text> TextComposer;
     engine::ObjRef<engine::ui::Image> ImageDiff;
-    // Element 0 for difficulty 4, element 1 for difficulty 5.
+    // The sparkles on the pill of difficulties 4 and 5, left of the name.
+    engine::ObjRef<engine::ui::Image> ImageSparkle;
+    // The sparkles' sprites: element 0 for difficulty 4, element 1 for difficulty 5.
     std::array<std::shared_ptr<const engine::Sprite>, 2> SpritesDiff;
-    // The badge colour by difficulty 1 to 5 (used where no sprite is set).
+    // The pill's colour by difficulty 1 to 5.
     std::array<engine::Color, 5> DiffColors{};
     engine::ObjRef<engine::ui::Text> TextDiffName;
     engine::ObjRef<engine::ui::Text> TextDiff;
@@ -43,5 +45,7 @@ public:
 private:
     engine::Task<void> ShowSong();
     void SetTexts();
+    // The name's place on its pill (beside the sparkles of a hard chart) and a size that fits it.
+    void PlaceName();
     int index_ = 0;
 };

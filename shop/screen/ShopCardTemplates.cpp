@@ -202,13 +202,19 @@ void BuildChartCard(engine::GameObject& root) {
     card.TextComposer =
         Line(root, "TextComposer", {130.0f, 6.0f}, {460.0f, 36.0f}, 26, L::Dim, TextAnchor::MiddleLeft);
     card.ImageDiff = L::Box(root, "ImageDiff", {-10.0f, -98.0f}, {200.0f, 62.0f}, L::TabOn);
+    // A hard chart's sparkles at the pill's left end, beside the name (shown once their sprite is set).
+    engine::ui::Image& sparkle = L::Box(card.ImageDiff->GetGameObject(), "ImageSparkle", {-72.0f, 0.0f},
+                                        {44.0f, 44.0f}, engine::Color::White());
+    sparkle.SetPreserveAspect(true);
+    sparkle.GetGameObject().SetActive(false);
+    card.ImageSparkle = sparkle;
     card.TextDiffName = Line(card.ImageDiff->GetGameObject(), "TextDiffName", {0.0f, 0.0f}, {190.0f, 56.0f},
                              30, engine::Color::White());
     card.TextDiff = Line(root, "TextDiff", {112.0f, -98.0f}, {60.0f, 62.0f}, 40, L::Title);
     card.TextDiffPlus = Line(root, "TextDiffPlus", {140.0f, -84.0f}, {24.0f, 38.0f}, 26, L::Title);
     card.TextDiffPlus->SetText("+");
     card.DiffColors = {DifficultyLook::Color(1), DifficultyLook::Color(2), DifficultyLook::Color(3),
-                       engine::Color::White(), engine::Color::White()};
+                       DifficultyLook::Color(4), DifficultyLook::Color(5)};
     OnTop(card);
 }
 

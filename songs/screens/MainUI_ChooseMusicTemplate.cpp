@@ -152,13 +152,14 @@ void MainUI_ChooseMusic::RegisterTemplate() {
                 L::Box(mainObject, "ImageAPMark", {180.0f, 120.0f}, {80.0f, 80.0f}, engine::Color::White());
             mainMark.GetGameObject().SetActive(false);
 
-            // The best result and the rank, read from the record of the chart.
+            // The best result and the rank, read from the record of the chart; the Perfect+ count ends
+            // clear of the panel's frame.
             L::Caption(mainObject, "TextBestTitle", {160.0f, 56.0f}, {360.0f, 36.0f}, 26, "MainGame",
                        "BestScore", L::Dim, TextAnchor::MiddleLeft);
-            engine::ui::Text& best = L::Label(mainObject, "TextHighestScore", {104.0f, 8.0f}, {320.0f, 70.0f},
+            engine::ui::Text& best = L::Label(mainObject, "TextHighestScore", {60.0f, 8.0f}, {320.0f, 70.0f},
                                               58, L::Body, TextAnchor::MiddleRight);
-            engine::ui::Text& bestPerfect = L::Label(mainObject, "TextHighestPerfect", {346.0f, 0.0f},
-                                                     {140.0f, 50.0f}, 36, L::Title, TextAnchor::MiddleLeft);
+            engine::ui::Text& bestPerfect = L::Label(mainObject, "TextHighestPerfect", {293.0f, 0.0f},
+                                                     {126.0f, 50.0f}, 36, L::Title, TextAnchor::MiddleLeft);
             engine::ui::Image& rank =
                 L::Box(mainObject, "ImageRank", {290.0f, 135.0f}, {110.0f, 110.0f}, engine::Color::White());
 

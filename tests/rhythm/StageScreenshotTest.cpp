@@ -6,10 +6,15 @@
 #include <string>
 
 #include "core/presentation/SceneBgObj.h"
+#include "engine/base/Rect.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/render/FixedWidthFont.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SdlRenderDevice.h"
+#include "engine/render/WorldText.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
 #include "rhythm/DoubleLine.h"
 #include "rhythm/FullComboObj.h"
@@ -17,6 +22,7 @@
 #include "rhythm/GroupConditionRateGame.h"
 #include "rhythm/MainTipPiontObj.h"
 #include "rhythm/MusicScore.h"
+#include "rhythm/Note_WordBg.h"
 #include "rhythm/UICombo.h"
 #include "rhythm/UIPauseOptionObj.h"
 #include "tests/rhythm/StageFixture.h"
@@ -29,6 +35,8 @@ namespace {
 constexpr int ShotWidth = 960;
 constexpr int ShotHeight = 540;
 const engine::Color BackgroundRed{1.0f, 0.0f, 0.0f, 1.0f};
+// Where on the field the top edge of the screen lies, near enough for a word placed there to be cut.
+constexpr float EdgeZ = 74.0f;
 
 // The game scene's stage drawn off-screen (960 x 540): the scene background (plain red here) on the
 // UI camera, the play field through the play camera over it, the stage's overlays on top.
@@ -199,15 +207,84 @@ TEST_F(StageScreenshotTest, TheChallengePanel) {
     StepSeconds(0.5);
     const engine::Image shot = Capture("stage_challenge_panel");
     ASSERT_TRUE(panel.ImageClear->GetGameObject().ActiveSelf());
-    const engine::Color32 body = CanvasPixel(shot, {-620, 400 + 66});
+    constexpr int Y = 300;
+    const engine::Color32 body = CanvasPixel(shot, {-620, Y + 66});
     EXPECT_LT(body.r, 60);
     EXPECT_GT(body.b, body.r) << "the panel's glass";
-    const engine::Color32 full = CanvasPixel(shot, {-620 - 40 - 200, 400 - 20});
+    const engine::Color32 full = CanvasPixel(shot, {-620 - 40 - 200, Y - 20});
     EXPECT_GT(full.g, 150) << "the gauge's fill, half left";
-    const engine::Color32 empty = CanvasPixel(shot, {-620 - 40 + 200, 400 - 20});
+    const engine::Color32 empty = CanvasPixel(shot, {-620 - 40 + 200, Y - 20});
     EXPECT_LT(empty.g, 60) << "the gauge's empty track";
-    const engine::Color32 mark = CanvasPixel(shot, {-620 + 270 - 20, 400 - 20});
+    const engine::Color32 mark = CanvasPixel(shot, {-620 + 270 - 20, Y - 20});
     EXPECT_GT(mark.g, mark.r + 40) << "the green clear badge";
+}
+
+// The stage's own challenge panel, shown during a challenge, leaves the song's title and difficulty in
+// the top left corner in sight.
+TEST_F(StageScreenshotTest, TheChallengePanelLeavesTheSongsTitleAndDifficultyInSight) {
+    LoadRows({Row(NoTipLane, 3.0f)}, 1, 6.0);
+    engine::GameObject* panels = engine::GameObject::Find("StagePanels");
+    ASSERT_NE(panels, nullptr);
+    auto* panel = panels->GetComponentInChildren<GroupConditionRateGame>(true);
+    ASSERT_NE(panel, nullptr);
+    engine::GameObject* root = &panel->GetGameObject();
+    panel->Show(MusicConditionData{4, 4, 1});
+    stage->SongText->SetText("Tide Lantern");
+    stage->LvText->SetText("Easy");
+    StepSeconds(0.5);
+    const engine::Image shot = Capture("stage_challenge_with_title");
+    auto box = [](const engine::RectTransform& rect) {
+        const auto corners = rect.WorldCorners();
+        return engine::Rect{corners[0].x, corners[0].y, corners[2].x - corners[0].x,
+                            corners[2].y - corners[0].y};
+    };
+    const engine::Rect challenge = box(*root->GetRectTransform());
+    for (engine::ui::Text* label : {stage->SongText.Get(), stage->LvText.Get()}) {
+        const engine::Rect text = box(*label->GetGameObject().GetRectTransform());
+        const bool apart = text.XMax() <= challenge.XMin() || challenge.XMax() <= text.XMin() ||
+                           text.YMax() <= challenge.YMin() || challenge.YMax() <= text.YMin();
+        EXPECT_TRUE(apart) << label->GetGameObject().Name() << " lies under the challenge panel";
+    }
+}
+
+// A background word the chart places at the field's top edge is moved in until its letters show whole;
+// one that fits stays where the chart puts it.
+TEST_F(StageScreenshotTest, ABackgroundWordAtTheFieldsEdgeShowsWhole) {
+    GameNoteData edge = Row(BgWordLane, 1.0f, 1, {0.0f, 0.0f, EdgeZ});
+    edge.word = "Tide";
+    GameNoteData middle = Row(BgWordLane, 2.0f, 1, {0.0f, 0.0f, 0.0f});
+    middle.word = "Sea";
+    LoadRows({edge, middle, Row(NoTipLane, 5.0f)}, 1, 8.0);
+    stage->StartGame();
+    ASSERT_TRUE(StepUntil([this] { return Field().ActiveBgNoteList.size() == 1; }, 1200));
+    StepSeconds(0.4);
+    const engine::Image shot = Capture("stage_background_word_at_the_edge");
+    // The word's letters: light lilac on the dimmed red background (the time bar's marker is white).
+    auto letter = [](engine::Color32 c) { return c.g > 120 && c.b > 120 && c.g < 220; };
+    int drawn = 0, atTheEdge = 0;
+    for (int y = 0; y < ShotHeight; ++y) {
+        for (int x = ShotWidth / 2 - 150; x < ShotWidth / 2 + 150; ++x) {
+            if (!letter(shot.At(x, y)))
+                continue;
+            ++drawn;
+            if (y < 6)
+                ++atTheEdge;
+        }
+    }
+    EXPECT_GT(drawn, 50) << "the word shows";
+    EXPECT_EQ(atTheEdge, 0) << "the word's letters reach the screen's edge";
+    const Note_WordBg* word = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            for (BackgroundWord* shown : Field().ActiveBgNoteList) {
+                const auto* bg = dynamic_cast<Note_WordBg*>(shown);
+                if (bg != nullptr && bg->WordText != nullptr && bg->WordText->Text() == "Sea")
+                    word = bg;
+            }
+            return word != nullptr;
+        },
+        600));
+    EXPECT_NEAR(word->GetTransform().Position().z, stage->OriginPosition.z, 1e-3f);
 }
 
 TEST_F(StageScreenshotTest, ADenseMomentOfASampleChart) {

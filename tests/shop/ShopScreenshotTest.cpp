@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/localization/LocalizationManager.h"
+#include "engine/base/Platform.h"
+#include "engine/base/Rect.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Image.h"
@@ -15,8 +17,11 @@
 #include "engine/ui/Text.h"
 #include "player/profile/PlayerInfoManager.h"
 #include "shop/cards/ElementIAP.h"
+#include "shop/cards/ElementIAP_Chart.h"
+#include "shop/pages/PageIAP_Charts.h"
 #include "shop/screen/ShopLook.h"
 #include "tests/shop/ShopScreenFixture.h"
+#include "ui/station/ShownLayoutCheck.h"
 
 namespace shop_test {
 namespace {
@@ -140,6 +145,46 @@ TEST_F(ShopScreenshotTest, TheCharacterPage) {
 }
 TEST_F(ShopScreenshotTest, TheChartPage) {
     Page(MainUI_IAP::TabCharts, "charts", ShopLook::ChartCard);
+}
+
+// A hard chart's pill is as tall as its name, and the name stands clear of the pill's sparkles.
+TEST_F(ShopScreenshotTest, AHardChartsPillHoldsItsNameClearOfItsSparkles) {
+    MainUI_IAP* shop = OpenOn(MainUI_IAP::TabCharts);
+    StepSeconds(1.5);
+    const engine::Image pixels = screen.Capture(BRIM_TEST_OUTPUT_DIR, "screens", "shop_chart_pills");
+    auto byte = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
+    int hard = 0;
+    for (const auto& card : shop->PageIAP_Charts->ElementIAP_Charts) {
+        if (!card || card->Row.Diff < 4)
+            continue;
+        ++hard;
+        const auto pill = card->ImageDiff->GetGameObject().GetRectTransform()->WorldCorners();
+        const auto name = card->TextDiffName->GetGameObject().GetRectTransform()->WorldCorners();
+        const float x = (name[0].x + name[2].x) / 2.0f;
+        const float y = (pill[0].y + pill[2].y) / 2.0f;
+        const float reach = 0.36f * (pill[2].y - pill[0].y);
+        // Above and below the letters lies the pill, not the card's plate.
+        for (const float dy : {-reach, reach}) {
+            const engine::Color32 c = At(pixels, x, y + dy);
+            EXPECT_GT(std::abs(c.r - byte(ShopLook::ChartCard.r)) +
+                          std::abs(c.g - byte(ShopLook::ChartCard.g)) +
+                          std::abs(c.b - byte(ShopLook::ChartCard.b)),
+                      60)
+                << card->ProductID() << " at " << dy << ": " << Rgb(c);
+        }
+    }
+    EXPECT_GE(hard, 2);
+    for (int language = 0; language < 4; ++language) {
+        LocalizationManager::ChangeLanguage(language);
+        StepFrame();
+        const engine::Rect area{0.0f, 0.0f, static_cast<float>(engine::Platform::ScreenWidth()),
+                                static_cast<float>(engine::Platform::ScreenHeight())};
+        for (const std::string& fault :
+             ShownLayoutCheck::FaultsUnder(shop->GetGameObject(), "MainUI_IAP", area))
+            EXPECT_EQ(fault.find("TextDiffName"), std::string::npos)
+                << "language " << language << ": " << fault;
+    }
+    LocalizationManager::ChangeLanguage(LocalizationManager::EnglishIndex);
 }
 
 // A song pack short of music coins: the item-shortage popup alone, with no message over it.

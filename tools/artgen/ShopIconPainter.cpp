@@ -253,17 +253,22 @@ void Pause(engine::Image& image, int x, int y, int size) {
         canvas.Fill(C::Polygon(Box(left, -0.42f, left + 0.24f, 0.42f)), Color{255, 226, 120, 255});
 }
 
-// A banner badge of a hard chart: its colour, a gloss band and one or two stars.
+// The sparkles of a hard chart's pill: one or two stars with an outline of the pill's colour, drawn
+// beside the difficulty's name.
 void Badge(engine::Image& image, int x, int y, int size, Color color, int stars) {
     IconCanvas canvas(image, x, y, size);
-    const std::vector<P> banner{{-0.94f, -0.36f}, {0.94f, -0.36f}, {0.94f, 0.36f}, {-0.94f, 0.36f}};
-    canvas.Fill(C::Grown(banner, 0.08f), Darker(color, 50));
-    canvas.Fill(C::Polygon(banner),
-                C::Linear({0.0f, 0.36f}, Lighter(color, 30), {0.0f, -0.36f}, Darker(color, 25)));
-    canvas.Fill(C::Polygon(Box(-0.9f, 0.12f, 0.9f, 0.32f)), Color{255, 255, 255, 60});
-    for (int i = 0; i < stars; ++i) {
-        const float sx = stars == 1 ? -0.74f : -0.8f + 0.26f * static_cast<float>(i);
-        canvas.Fill(C::Polygon(C::Star({sx, 0.0f}, 0.2f, 0.09f)), Color{255, 236, 150, 255});
+    struct Spark {
+        P centre;
+        float radius;
+    };
+    const std::vector<Spark> sparks =
+        stars == 1 ? std::vector<Spark>{{{0.0f, 0.0f}, 0.86f}}
+                   : std::vector<Spark>{{{-0.3f, 0.32f}, 0.6f}, {{0.42f, -0.36f}, 0.5f}};
+    for (const Spark& spark : sparks) {
+        canvas.Fill(C::Grown(C::Star(spark.centre, spark.radius, spark.radius * 0.38f), 0.08f),
+                    Darker(color, 40));
+        canvas.Fill(C::Polygon(C::Star(spark.centre, spark.radius, spark.radius * 0.38f)),
+                    Color{255, 236, 150, 255});
     }
 }
 

@@ -281,5 +281,46 @@ TEST_F(ItemManagerTest, MaterialEffectsAndTheMultiplierTemplateReadInEveryLangua
     LocalizationManager::ChangeLanguage(LocalizationManager::EnglishIndex);
 }
 
+// The work an effect holds for comes before it as a condition, and never reads as the attribute the
+// effect raises ("Gathering: Gathering +5").
+TEST_F(ItemManagerTest, TheWorkBeforeAnEffectNeverReadsAsTheAttributeItRaises) {
+    // The text without the colons and blanks it ends in.
+    auto bare = [](std::string text) {
+        static const std::string ends[] = {"\xef\xbc\x9a", ":", " "};
+        for (bool cut = true; cut;) {
+            cut = false;
+            for (const std::string& end : ends) {
+                if (text.size() >= end.size() &&
+                    text.compare(text.size() - end.size(), end.size(), end) == 0) {
+                    text.resize(text.size() - end.size());
+                    cut = true;
+                }
+            }
+        }
+        return text;
+    };
+    const auto& locales = LocalizationManager::AvailableLocales();
+    for (int index = 0; index < static_cast<int>(locales.size()); ++index) {
+        LocalizationManager::ChangeLanguage(index);
+        const std::string code = locales[static_cast<size_t>(index)].code;
+        for (int work = 1; work <= 5; ++work) {
+            // With no effect at all the text is the work's condition and the blank between the two effects.
+            std::string condition =
+                LocalizationGameManager::GetEffectLocalString(work, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, 0);
+            ASSERT_FALSE(condition.empty()) << code << " work " << work;
+            condition.pop_back();
+            ASSERT_FALSE(bare(condition).empty()) << code << " work " << work;
+            for (int attribute = 0; attribute <= 5; ++attribute) {
+                const std::string name = LocalizationGameManager::GetAttributeLocalString(attribute);
+                EXPECT_NE(bare(condition), name) << code << " work " << work << " attribute " << attribute;
+                const std::string text = LocalizationGameManager::GetEffectLocalString(
+                    work, 0, 0, 5, attribute, -1, 0, 0, -1, 0, 0, 0);
+                EXPECT_EQ(text, condition + name + " +5 ") << code;
+            }
+        }
+    }
+    LocalizationManager::ChangeLanguage(LocalizationManager::EnglishIndex);
+}
+
 }  // namespace
 }  // namespace player_test

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "island/base/api/IslandGameAPI.h"
 #include "screens/character/GroupChallengeEvent.h"
 #include "screens/character/PopupUI_AssignCharacter.h"
@@ -9,6 +11,7 @@
 #include "screens/character/PopupUI_CharacterChoose.h"
 #include "screens/character/PopupUI_CharacterWorkState.h"
 #include "screens/character/PopupUI_ItemInfo.h"
+#include "screens/character/PopupUI_MissionAward.h"
 #include "screens/character/PopupUI_MissionProgress.h"
 #include "tests/screens/character/CharacterScreensFixture.h"
 #include "ui/app/AppStateManager.h"
@@ -52,6 +55,15 @@ TEST_F(CharacterScreenshotTest, TheAssignmentPopupShowsTheRosterAndTheCharacterP
     // The dialogue bubble is a pale card above the figure.
     const engine::Color32 bubble = At(page, -560.0f - 220.0f, 290.0f + 60.0f);
     EXPECT_GT(bubble.r, 200) << Rgb(bubble);
+}
+
+TEST_F(CharacterScreenshotTest, TheRewardsGainedSoFarShowTheirFirstLineWhole) {
+    auto* award = Popup<PopupUI_MissionAward>();
+    award->Show({{100005, 3}, {200001, 1}, {200002, 2}, {200003, 1}, {200004, 1}, {200005, 12}});
+    ASSERT_TRUE(Until([award] { return award->Ready() && award->IsShow(); }));
+    Settle();
+    const engine::Image list = Capture("mission_awards");
+    EXPECT_GT(Colours(list), 12u);
 }
 
 TEST_F(CharacterScreenshotTest, TheCharacterSheetShowsTheListValuesAndFigure) {
@@ -160,6 +172,16 @@ TEST_F(CharacterScreenshotTest, TheWorkOverviewListsEveryCharacterWithItsWorkAnd
     const engine::Image list = Capture("work_state");
     EXPECT_GT(Colours(list), 12u);
     ASSERT_EQ(overview->ElementCharacterWorkStates.size(), 4u);
+    // Each row's work text starts clear of its experience and stamina bars.
+    for (const auto& row : overview->ElementCharacterWorkStates) {
+        const auto rowCorners = row->GetGameObject().GetRectTransform()->WorldCorners();
+        const float unit =
+            (rowCorners[2].x - rowCorners[0].x) / row->GetGameObject().GetRectTransform()->Size().x;
+        const float state = row->TextWorkState->GetGameObject().GetRectTransform()->WorldCorners()[0].x;
+        for (const engine::GameObject* bar :
+             {&row->ExpBar->GetGameObject(), &row->StaminaBar->GetGameObject()})
+            EXPECT_GE(state, bar->GetRectTransform()->WorldCorners()[2].x + 16.0f * unit) << bar->Name();
+    }
 }
 
 TEST_F(CharacterScreenshotTest, TheMiniMapOfAHuntShowsItsPointsRewardsAndTheHeadBetweenThem) {

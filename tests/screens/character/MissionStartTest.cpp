@@ -4,6 +4,8 @@
 #include "core/localization/LocalizationManager.h"
 #include "data/map/MapDataSystem.h"
 #include "engine/base/Platform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/text/DateTime.h"
 #include "island/base/work/IslandRecords.h"
 #include "missions/points/MissionPointSystem.h"
@@ -20,6 +22,7 @@
 #include "tests/screens/character/MissionScreensFixture.h"
 #include "ui/popups/PopupUI_Message.h"
 #include "ui/station/ShownLayoutCheck.h"
+#include "widgets/cells/ElementMissionAward2.h"
 
 namespace character_test {
 namespace {
@@ -210,6 +213,39 @@ TEST_F(MissionStartTest, TheAwardListFillsWholeLinesAndAShorterListReplacesTheCe
     ASSERT_TRUE(Until([award] { return award->Ready(); }));
     EXPECT_EQ(award->ElementMissionAwards.size(), 5u);
     EXPECT_EQ(award->ElementMissionAwards[3]->ItemID(), -1);
+}
+
+// Each found item's frame and count lie within the cell the list gives it, so the first line is whole
+// under the list's top edge and no count runs into the line below.
+TEST_F(MissionStartTest, TheAwardListsCellsHoldTheirFramesAndCountsWhole) {
+    auto* award = Popup<PopupUI_MissionAward>();
+    award->Show({{100005, 3}, {200001, 1}, {200002, 2}, {200003, 1}, {200004, 1}, {200005, 12}});
+    ASSERT_TRUE(Until([award] { return award->Ready(); }));
+    StepFrames(3);
+    struct Box {
+        float left, bottom, right, top;
+    };
+    auto boxOf = [](const engine::GameObject& object) {
+        const auto corners = object.GetRectTransform()->WorldCorners();
+        return Box{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    };
+    auto inside = [](const Box& inner, const Box& outer) {
+        constexpr float Slack = 0.5f;
+        return inner.left >= outer.left - Slack && inner.right <= outer.right + Slack &&
+               inner.bottom >= outer.bottom - Slack && inner.top <= outer.top + Slack;
+    };
+    const Box list = boxOf(award->ScrollRectAward->GetGameObject());
+    ASSERT_EQ(award->ElementMissionAwards.size(), 10u);
+    for (size_t i = 0; i < award->ElementMissionAwards.size(); ++i) {
+        const ElementMissionAward2& cell = *award->ElementMissionAwards[i];
+        const Box box = boxOf(cell.GetGameObject());
+        const Box frame = boxOf(cell.ElementItemFrame->GetGameObject());
+        EXPECT_TRUE(inside(frame, box)) << "the frame of cell " << i;
+        const Box count = boxOf(cell.TextCount->GetGameObject());
+        EXPECT_GE(count.bottom, box.bottom - 0.5f) << "the count of cell " << i;
+        if (i < static_cast<size_t>(PopupUI_MissionAward::LineCount))
+            EXPECT_TRUE(inside(frame, list)) << "the first line's frame " << i << " under the list's edge";
+    }
 }
 
 // The same item found at several points shows as one cell with the sum, where it was first found.

@@ -11,8 +11,11 @@
 #include "core/settings/PreferenceSystem.h"
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/songs/SongSheet.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/RecyclingScroller.h"
+#include "engine/ui/Text.h"
 #include "screens/settings/MainUI_Setting.h"
 #include "songs/SongData.h"
 #include "songs/SongLib.h"
@@ -289,6 +292,31 @@ TEST_F(MainUI_ChooseMusicTest, TheHeaderStaysClearOfTheTopBar) {
     for (const auto& [what, object] : header) {
         for (const engine::GameObject* part : bars)
             EXPECT_TRUE(apart(areaOf(*object), areaOf(*part))) << what << " and " << part->Name();
+    }
+}
+
+// The best score and its Perfect+ count lie within the selected song's panel, clear of its frame
+// however long the figures grow.
+TEST_F(MainUI_ChooseMusicTest, TheBestScoreStaysClearOfThePanelsFrame) {
+    MainUI_ChooseMusic* screen = Open(2, 2);
+    ASSERT_NE(screen, nullptr);
+    screen->TextHighestScore->SetText("1000000");
+    screen->TextHighestPerfect->SetText("P+1000");
+    StepFrames(2);
+    const engine::GameObject* element = screen->TextHighestPerfect->GetGameObject().Parent();
+    ASSERT_NE(element, nullptr);
+    const engine::GameObject* panel = element->FindChild("ImagePanel");
+    ASSERT_NE(panel, nullptr);
+    const auto outer = panel->GetRectTransform()->WorldCorners();
+    // The panel's picture draws its frame this far in from its edge (in layout units).
+    const float Frame = 20.0f * (outer[2].x - outer[0].x) / panel->GetRectTransform()->Size().x;
+    for (const engine::ui::Text* label : {screen->TextHighestScore.Get(), screen->TextHighestPerfect.Get()}) {
+        const auto corners = label->GetGameObject().GetRectTransform()->WorldCorners();
+        const std::string name = label->GetGameObject().Name();
+        EXPECT_GE(corners[0].x, outer[0].x + Frame) << name;
+        EXPECT_LE(corners[2].x, outer[2].x - Frame) << name;
+        EXPECT_GE(corners[0].y, outer[0].y + Frame) << name;
+        EXPECT_LE(corners[2].y, outer[2].y - Frame) << name;
     }
 }
 
