@@ -600,6 +600,54 @@ TEST_F(DevRequestHandlerWithTablesTest, ASongsCloseOfAMissionPointPaysTheClearIt
     MapDataSystem::Instance().MapDatas.Clear();
 }
 
+// An account made before the server made the task missions, holding a mission whose counter reached its
+// target while nothing marked it: when the server starts, it makes the island's task missions and marks
+// the mission claimable; a second start and a fetch change nothing.
+TEST_F(DevRequestHandlerWithTablesTest,
+       AStateFromBeforeTheServerMadeItsRecordsIsBroughtUpToDateWhenItStarts) {
+    const AchievementData* reached = nullptr;
+    for (const std::string& id : TableManager::AchievementTable.ListID()) {
+        const AchievementData& row = *TableManager::AchievementTable.GetData(id);
+        if (row.Missiontype != PlayerMissionManager::MissionType_Daily && row.Prerequisites.empty()) {
+            reached = &row;
+            break;
+        }
+    }
+    ASSERT_NE(reached, nullptr);
+    SaveData legacy = SaveDataSystem::Instance().NewPlayerSave(kUser);
+    const std::string counter = std::to_string(reached->Condition) + "_" + reached->Conditionsub;
+    PlayerMissionProgressData progress(reached->Condition, reached->Conditionsub);
+    progress.Progress = reached->Targetvalue;
+    legacy.PlayerMissionProgressDatas.Set(counter, progress);
+    legacy.PlayerMissionRewardDatas.Set(reached->Id, PlayerMissionRewardData(reached->Id));
+    wire::ApiSaveData base;
+    base.SID = kUser;
+    DevUserState state;
+    state.Save = ServerStateForm::ToWire(legacy, base);
+    ASSERT_TRUE(UserStore::Write(settings.dataFolder, kUser, state));
+
+    Restart();
+    EXPECT_EQ(handler->MendStoredStates(), std::vector<std::string>{kUser});
+    const SaveData mended = ServerStateForm::ToLocal(StoredSave());
+    const MapValueStateData* island = mended.MapValueStateDatas.Find(0);
+    ASSERT_NE(island, nullptr);
+    for (const char* task : {"GT_0_1", "AT_0_1", "AT_0_2"}) {
+        const MissionValueStateData* made = island->MissionStateDatas.Find(task);
+        ASSERT_NE(made, nullptr) << task << " is made by the server";
+        EXPECT_FALSE(made->PointDatas.empty()) << task;
+    }
+    const PlayerMissionRewardData* row = mended.PlayerMissionRewardDatas.Find(reached->Id);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->RewardState, PlayerMissionRewardData::RewardState_Finish) << reached->Id;
+    EXPECT_NE(row->FinishTime, PlayerMissionRewardData().FinishTime) << "dated when it was marked";
+
+    Restart();
+    const std::string before = StoredBytes();
+    EXPECT_EQ(handler->MendStoredStates(), std::vector<std::string>{}) << "nothing is left to mend";
+    EXPECT_TRUE(Fetched() == StoredSave()) << "the fetch serves the mended state";
+    EXPECT_EQ(StoredBytes(), before) << "neither a second start nor a fetch changes the state";
+}
+
 TEST_F(DevRequestHandlerWithTablesTest, AStoredStateThatNamesAnotherUserIsServedToNoCall) {
     Seed([](wire::ApiSaveData& s) { s.PlayerInfoData->NickName = "Wren"; });
     for (const wire::NullableString& damaged :

@@ -26,6 +26,7 @@
 #include "player/api/PlayerFailCodes.h"
 #include "tools/devserver/DevUserState.h"
 #include "tools/devserver/ServerStateForm.h"
+#include "tools/devserver/StoredStateMending.h"
 
 namespace devserver_test {
 
@@ -66,6 +67,8 @@ inline wire::ApiSaveData StateOf(const std::string& user,
     arrange(save);
     wire::ApiSaveData state = ServerStateForm::ToWire(save.SaveData, wire::ApiSaveData{});
     std::swap(save.SaveData, held);
+    // As the server holds it: the task missions made, nothing left for a start of the server to mend.
+    StoredStateMending::Mend(state, std::nullopt);
     return state;
 }
 
@@ -107,6 +110,21 @@ inline void Hunting(SaveDataSystem&) {
 inline void HuntEnded(SaveDataSystem& save) {
     Hunting(save);
     HuntAreaRules::SkipHuntArea(Hero, -100000);
+}
+
+// A hunt whose special challenge is not decided yet.
+inline void HuntingWithAChallenge(SaveDataSystem& save) {
+    Hunting(save);
+    const WorkValueStateData* work = IslandRecords::FindWork(Hero);
+    MissionValueStateData* hunt =
+        work != nullptr ? IslandRecords::FindMission(Island, work->MissionID) : nullptr;
+    if (hunt == nullptr || hunt->PointDatas.empty())
+        return;
+    SearchPointWorkingData point(hunt->PointDatas.front().ID);
+    point.RewardItems = {ItemValueStateData(100005, 5)};
+    hunt->SPPointData = point;
+    hunt->SPEventData.reset();
+    hunt->SPClear = 0;
 }
 
 // The island's first mission point, started by the hero.
@@ -188,6 +206,26 @@ inline std::vector<RefusedRequest> RefusedRequests(const std::string& user) {
                         state.Save = StateOf(user, HuntEnded);
                         PlayedNow(state);
                     }});
+    rows.push_back({"a hunt collected from its marker before its end", Stored(StateOf(user, Hunting)),
+                    "IHuntAreaServiceApi/FinishHuntArea",
+                    net::EncodeRequest(int32_t{Island}, int32_t{HuntArea}), PlayerFailCodes::NotAllowed,
+                    net::EncodeRequest(int32_t{Island}, int32_t{HuntArea}),
+                    [user](DevUserState& state) { state.Save = StateOf(user, HuntEnded); }});
+    rows.push_back({"a hunt's special challenge cleared with no song played",
+                    Stored(StateOf(user, HuntingWithAChallenge)), "IWorkServiceApi/DoSPChallengeResult",
+                    song(true), PlayerFailCodes::NotAllowed, song(true), PlayedNow});
+    DevUserState challengePlayedBefore = Stored(StateOf(user, HuntingWithAChallenge));
+    challengePlayedBefore.SetIslandTime(DevUserState::PlayKey, ServerStateForm::Time(now.AddMinutes(-5)));
+    rows.push_back({"a hunt's special challenge cleared after a play made before the hunt began",
+                    challengePlayedBefore, "IWorkServiceApi/DoSPChallengeResult", song(true),
+                    PlayerFailCodes::NotAllowed, song(true), PlayedNow});
+    DevUserState challengePushed = Stored(StateOf(user, HuntingWithAChallenge));
+    PlayedNow(challengePushed);
+    challengePushed.SetIslandTime(DevUserState::PushedKey,
+                                  *challengePushed.IslandTime(DevUserState::PlayKey));
+    rows.push_back({"a hunt's special challenge cleared on the play a push took", challengePushed,
+                    "IWorkServiceApi/DoSPChallengeResult", song(true), PlayerFailCodes::NotAllowed,
+                    song(true), PlayedNow});
     rows.push_back({"a mission point's challenge cleared with no song played",
                     Stored(StateOf(user, AtMissionPoint)), "IMissionPointServiceApi/WorkProgressPush",
                     song(true), PlayerFailCodes::NotAllowed, song(true), PlayedNow});
