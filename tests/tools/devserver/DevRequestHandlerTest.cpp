@@ -600,9 +600,9 @@ TEST_F(DevRequestHandlerWithTablesTest, ASongsCloseOfAMissionPointPaysTheClearIt
     MapDataSystem::Instance().MapDatas.Clear();
 }
 
-// An account made before the server made the task missions, holding a mission whose counter reached its
-// target while nothing marked it: when the server starts, it makes the island's task missions and marks
-// the mission claimable; a second start and a fetch change nothing.
+// An account that lacks an activity task added after it was made, holding a mission whose counter reached
+// its target while nothing marked it: when the server starts, it makes the missing task's record (the
+// others kept as they were) and marks the mission claimable; a second start and a fetch change nothing.
 TEST_F(DevRequestHandlerWithTablesTest,
        AStateFromBeforeTheServerMadeItsRecordsIsBroughtUpToDateWhenItStarts) {
     const AchievementData* reached = nullptr;
@@ -614,14 +614,18 @@ TEST_F(DevRequestHandlerWithTablesTest,
         }
     }
     ASSERT_NE(reached, nullptr);
-    SaveData legacy = SaveDataSystem::Instance().NewPlayerSave(kUser);
+    wire::ApiSaveData base;
+    base.SID = kUser;
+    wire::ApiSaveData seeded = ServerStateForm::ToWire(SaveDataSystem::Instance().NewPlayerSave(kUser), base);
+    ASSERT_TRUE(TaskMissionSeeding::Make(seeded));
+    SaveData legacy = ServerStateForm::ToLocal(seeded);
+    ASSERT_TRUE(legacy.MapValueStateDatas.Find(0)->MissionStateDatas.Remove("AT_0_2"));
+    const MissionValueStateData kept = *legacy.MapValueStateDatas.Find(0)->MissionStateDatas.Find("GT_0_1");
     const std::string counter = std::to_string(reached->Condition) + "_" + reached->Conditionsub;
     PlayerMissionProgressData progress(reached->Condition, reached->Conditionsub);
     progress.Progress = reached->Targetvalue;
     legacy.PlayerMissionProgressDatas.Set(counter, progress);
     legacy.PlayerMissionRewardDatas.Set(reached->Id, PlayerMissionRewardData(reached->Id));
-    wire::ApiSaveData base;
-    base.SID = kUser;
     DevUserState state;
     state.Save = ServerStateForm::ToWire(legacy, base);
     ASSERT_TRUE(UserStore::Write(settings.dataFolder, kUser, state));
@@ -636,6 +640,7 @@ TEST_F(DevRequestHandlerWithTablesTest,
         ASSERT_NE(made, nullptr) << task << " is made by the server";
         EXPECT_FALSE(made->PointDatas.empty()) << task;
     }
+    EXPECT_EQ(*island->MissionStateDatas.Find("GT_0_1"), kept) << "a task record the state held is kept";
     const PlayerMissionRewardData* row = mended.PlayerMissionRewardDatas.Find(reached->Id);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->RewardState, PlayerMissionRewardData::RewardState_Finish) << reached->Id;
