@@ -12,6 +12,7 @@
 #include "data/tables/manager/TableManager.h"
 #include "engine/text/Gzip.h"
 #include "missions/achievements/PlayerMissionManager.h"
+#include "missions/challenges/ChallengeOdds.h"
 #include "net/rpc/RequestBody.h"
 #include "net/wire/ReplyValidation.h"
 #include "net/wire/WireCodec.h"
@@ -432,13 +433,19 @@ DevAnswer DevRequestHandler::PlayerFamily(const DevCall& call, const Caller& cal
         readable = ReadList(call.body, arguments);
         const auto [CharID, isClear] = arguments;
         // A clear that decides the challenge is tied to a play told of since the work began, which it
-        // takes; a failure pays nothing more and needs none.
-        const bool tied = readable && isClear && PlayerFamilyRules::DecidesSPChallenge(changed, CharID);
+        // takes, unless the character's success is certain (the fast pass, no song); a failure pays
+        // nothing more and needs neither.
+        bool tied = readable && isClear && PlayerFamilyRules::DecidesSPChallenge(changed, CharID);
         if (tied) {
             DevUserState& user = store_.State(caller.userId);
             ServerAPIResult played = ServerAPIResult::Success();
-            IslandFamilyRules::Read(changed, [&] { played = WorkPlayTie::CheckPush(user, CharID); });
-            if (!played.IsSuccess)
+            bool certain = false;
+            IslandFamilyRules::Read(changed, [&] {
+                played = WorkPlayTie::CheckPush(user, CharID);
+                certain = !played.IsSuccess && ChallengeOdds::SPFastPass(CharID);
+            });
+            tied = played.IsSuccess;
+            if (!played.IsSuccess && !certain)
                 refusal = PlayerFamilyRules::Refusal{played.FailCode, played.FailMessage};
         }
         if (readable && !refusal)

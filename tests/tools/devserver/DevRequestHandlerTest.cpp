@@ -23,6 +23,7 @@
 #include "engine/text/Gzip.h"
 #include "missions/achievements/AchievementRules.h"
 #include "missions/achievements/PlayerMissionManager.h"
+#include "missions/challenges/ChallengeOdds.h"
 #include "net/rpc/RequestBody.h"
 #include "net/wire/ReplyValidation.h"
 #include "net/wire/WireCodec.h"
@@ -570,6 +571,47 @@ TEST_F(DevRequestHandlerWithTablesTest, TheMainStoryWalkedByRepeatedCallsGrantsN
 
 // A mission point whose last challenge failed pays the same when its song close claims a clear: the
 // clear is the one the pushes the server took decided.
+// A hunt's special challenge cleared with no song told of: taken only as the fast pass, where the hunter's
+// success is certain (the progress popup offers it then), refused where the hunter may fail.
+TEST_F(DevRequestHandlerWithTablesTest, ASpecialChallengeIsClearedWithNoSongOnlyWhenItsSuccessIsCertain) {
+    ASSERT_TRUE(IslandLayouts::Load(BRIM_CONTENT_DIR));
+    using namespace devserver_test::refused_detail;
+    // The hunt point with no conditions, and the hardest.
+    int easiest = 0;
+    for (const int id : TableManager::SearchPointTable.ListID()) {
+        const SearchPointData& row = *TableManager::SearchPointTable.GetData(id);
+        if (row.Type == SearchPointTable::TypeHunt && row.Attribute1_Value == 0 && row.Attribute2_Value == 0)
+            easiest = id;
+    }
+    ASSERT_NE(easiest, 0);
+    int token = 0;
+    for (const bool easy : {false, true}) {
+        SCOPED_TRACE(easy ? "a point with no conditions" : "the hardest point");
+        bool certain = false;
+        store->State(kUser) = Stored(StateOf(kUser, [&](SaveDataSystem& save) {
+            HuntingWithAChallengeAt(save, easy ? easiest : HardestHuntPoint());
+            certain = ChallengeOdds::SPFastPass(Hero);
+        }));
+        ASSERT_EQ(certain, easy) << "the new hunter's odds of clearing the special point";
+        ASSERT_TRUE(store->Store(kUser));
+        const wire::ApiSaveData before = StoredSave();
+        const auto reply =
+            Read<wire::ResponseResult>(Call("IWorkServiceApi/DoSPChallengeResult",
+                                            Headers("f" + std::to_string(++token)), int32_t{Hero}, true));
+        EXPECT_EQ(reply.IsSuccess, certain) << reply.FailMessage.value_or("");
+        const SaveData after = ServerStateForm::ToLocal(StoredSave());
+        const WorkValueStateData* work = after.WorkValueStateDatas.Find(Hero);
+        ASSERT_NE(work, nullptr);
+        const MissionValueStateData* hunt =
+            after.MapValueStateDatas.Find(Island)->MissionStateDatas.Find(work->MissionID);
+        ASSERT_NE(hunt, nullptr);
+        EXPECT_EQ(hunt->SPClear, certain ? 1 : 0);
+        if (!certain)
+            EXPECT_TRUE(StoredSave() == before) << "a refused clear changes nothing";
+    }
+    MapDataSystem::Instance().MapDatas.Clear();
+}
+
 TEST_F(DevRequestHandlerWithTablesTest, ASongsCloseOfAMissionPointPaysTheClearItsPushesDecided) {
     ASSERT_TRUE(IslandLayouts::Load(BRIM_CONTENT_DIR));
     using namespace devserver_test::refused_detail;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/save/SaveDataSystem.h"
+#include "data/tables/manager/TableManager.h"
 #include "island/base/area/AreaExploreRules.h"
 #include "island/base/building/BuildingUpgradeRules.h"
 #include "island/base/campfire/CampfireEvent.h"
@@ -112,19 +113,39 @@ inline void HuntEnded(SaveDataSystem& save) {
     HuntAreaRules::SkipHuntArea(Hero, -100000);
 }
 
-// A hunt whose special challenge is not decided yet.
-inline void HuntingWithAChallenge(SaveDataSystem& save) {
+// The hunt search point of the highest first condition: a new hunter may fail its challenge.
+inline int HardestHuntPoint() {
+    int hardest = 0;
+    int condition = -1;
+    for (const int id : TableManager::SearchPointTable.ListID()) {
+        const SearchPointData& row = *TableManager::SearchPointTable.GetData(id);
+        if (row.Type == SearchPointTable::TypeHunt && row.Attribute1_Value > condition) {
+            hardest = id;
+            condition = row.Attribute1_Value;
+        }
+    }
+    return hardest;
+}
+
+// A hunt whose special challenge, at `pointID`, is not decided yet.
+inline void HuntingWithAChallengeAt(SaveDataSystem& save, int pointID) {
     Hunting(save);
     const WorkValueStateData* work = IslandRecords::FindWork(Hero);
     MissionValueStateData* hunt =
         work != nullptr ? IslandRecords::FindMission(Island, work->MissionID) : nullptr;
-    if (hunt == nullptr || hunt->PointDatas.empty())
+    if (hunt == nullptr)
         return;
-    SearchPointWorkingData point(hunt->PointDatas.front().ID);
+    SearchPointWorkingData point(pointID);
     point.RewardItems = {ItemValueStateData(100005, 5)};
     hunt->SPPointData = point;
     hunt->SPEventData.reset();
     hunt->SPClear = 0;
+}
+
+// A hunt whose special challenge, at the hardest hunt point, is not decided yet: a new hunter's success
+// is not certain, so there is no fast pass.
+inline void HuntingWithAChallenge(SaveDataSystem& save) {
+    HuntingWithAChallengeAt(save, HardestHuntPoint());
 }
 
 // The island's first mission point, started by the hero.
