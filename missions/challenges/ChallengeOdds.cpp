@@ -60,6 +60,24 @@ bool ChallengeOdds::SPFastPass(int charID) {
     return FastPass(CheckAbilityRate(c.CondA, c.CondB, c.ValueA, c.ValueB, c.Rare));
 }
 
+bool ChallengeOdds::ProgressFastPass(int charID) {
+    const WorkValueStateData* work = IslandRecords::FindWork(charID);
+    const MissionValueStateData* mission =
+        work != nullptr ? IslandRecords::FindMission(work->MapID, work->MissionID) : nullptr;
+    if (mission == nullptr ||
+        (work->WorkType != eWorkType::MissionPoint && work->WorkType != eWorkType::Festival) ||
+        mission->Progress < 0 || mission->Progress >= static_cast<int>(mission->PointDatas.size()))
+        return false;
+    const SearchPointData* row = TableManager::SearchPointTable.GetData(
+        mission->PointDatas[static_cast<size_t>(mission->Progress)].ID);
+    if (row == nullptr)
+        return false;
+    const bool last = mission->Progress + 1 == static_cast<int>(mission->PointDatas.size());
+    const int adjust = last && mission->Attribute > 10 ? mission->Attribute : 0;
+    const Conditions c = Math(*row, charID, adjust);
+    return FastPass(CheckAbilityRate(c.CondA, c.CondB, c.ValueA, c.ValueB, c.Rare));
+}
+
 int ChallengeOdds::Tick(int index, int cond, int rare) {
     const float c = static_cast<float>(cond);
     return static_cast<int>(

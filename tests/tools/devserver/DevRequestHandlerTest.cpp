@@ -612,6 +612,42 @@ TEST_F(DevRequestHandlerWithTablesTest, ASpecialChallengeIsClearedWithNoSongOnly
     MapDataSystem::Instance().MapDatas.Clear();
 }
 
+// A mission point's challenge cleared with no song told of: taken only as the fast pass, where the
+// character's success at the point it stands at is certain, refused where it may fail.
+TEST_F(DevRequestHandlerWithTablesTest, AProgressChallengeIsClearedWithNoSongOnlyWhenItsSuccessIsCertain) {
+    ASSERT_TRUE(IslandLayouts::Load(BRIM_CONTENT_DIR));
+    using namespace devserver_test::refused_detail;
+    int token = 0;
+    for (const bool easy : {false, true}) {
+        SCOPED_TRACE(easy ? "a point with no conditions" : "the hardest point");
+        bool certain = false;
+        store->State(kUser) = Stored(StateOf(kUser, [&](SaveDataSystem& save) {
+            AtMissionPoint(save);
+            MissionValueStateData* mission =
+                IslandRecords::FindMission(Island, IslandRecords::FindWork(Hero)->MissionID);
+            ASSERT_FALSE(mission->PointDatas.empty());
+            mission->PointDatas.front().ID = easy ? 100000 : HardestHuntPoint();
+            mission->Attribute = -1;
+            certain = ChallengeOdds::ProgressFastPass(Hero);
+        }));
+        ASSERT_EQ(certain, easy) << "the new character's odds at the point";
+        ASSERT_TRUE(store->Store(kUser));
+        const wire::ApiSaveData before = StoredSave();
+        const auto reply =
+            Read<wire::ResponseResult>(Call("IMissionPointServiceApi/WorkProgressPush",
+                                            Headers("p" + std::to_string(++token)), int32_t{Hero}, true));
+        EXPECT_EQ(reply.IsSuccess, certain) << reply.FailMessage.value_or("");
+        const SaveData after = ServerStateForm::ToLocal(StoredSave());
+        const MissionValueStateData* mission = after.MapValueStateDatas.Find(Island)->MissionStateDatas.Find(
+            after.WorkValueStateDatas.Find(Hero)->MissionID);
+        ASSERT_NE(mission, nullptr);
+        EXPECT_EQ(mission->Progress, certain ? 1 : 0);
+        if (!certain)
+            EXPECT_TRUE(StoredSave() == before) << "a refused clear changes nothing";
+    }
+    MapDataSystem::Instance().MapDatas.Clear();
+}
+
 TEST_F(DevRequestHandlerWithTablesTest, ASongsCloseOfAMissionPointPaysTheClearItsPushesDecided) {
     ASSERT_TRUE(IslandLayouts::Load(BRIM_CONTENT_DIR));
     using namespace devserver_test::refused_detail;

@@ -156,6 +156,17 @@ inline void AtMissionPoint(SaveDataSystem&) {
         MissionPointRules::DoMissionPoint(Island, points.front()->ID, Hero, -1, 3);
 }
 
+// The started mission point's first point made the hardest hunt point: a new character's success there
+// is not certain, so there is no fast pass.
+inline void AtAHardMissionPoint(SaveDataSystem& save) {
+    AtMissionPoint(save);
+    const WorkValueStateData* work = IslandRecords::FindWork(Hero);
+    MissionValueStateData* mission =
+        work != nullptr ? IslandRecords::FindMission(Island, work->MissionID) : nullptr;
+    if (mission != nullptr && !mission->PointDatas.empty())
+        mission->PointDatas.front().ID = HardestHuntPoint();
+}
+
 // Every point of the started mission point cleared.
 inline void MissionPointCleared(SaveDataSystem& save) {
     AtMissionPoint(save);
@@ -248,7 +259,7 @@ inline std::vector<RefusedRequest> RefusedRequests(const std::string& user) {
                     "IWorkServiceApi/DoSPChallengeResult", song(true), PlayerFailCodes::NotAllowed,
                     song(true), PlayedNow});
     rows.push_back({"a mission point's challenge cleared with no song played",
-                    Stored(StateOf(user, AtMissionPoint)), "IMissionPointServiceApi/WorkProgressPush",
+                    Stored(StateOf(user, AtAHardMissionPoint)), "IMissionPointServiceApi/WorkProgressPush",
                     song(true), PlayerFailCodes::NotAllowed, song(true), PlayedNow});
     rows.push_back({"a mission point's push of 900 s with no song played",
                     Stored(StateOf(user, AtMissionPoint)), "IMissionPointServiceApi/SkipMissionPoint",
