@@ -144,6 +144,8 @@ ServerAPIResult HuntAreaRules::CheckFinishHuntArea(int mapID, int huntAreaID) {
     if (work == nullptr || work->WorkType != eWorkType::HuntArea || work->MissionID != record->ID ||
         work->MapID != mapID)
         return IslandRecords::NotFound("the hunter's work of hunting area " + std::to_string(huntAreaID));
+    if (record->State == eMissionPointState::Working && !IslandRecords::IsOver(record->EndTime))
+        return IslandRecords::NotAllowed("the hunt of hunting area " + std::to_string(huntAreaID) + " runs");
     return ServerAPIResult::Success();
 }
 

@@ -19,7 +19,7 @@ public:
     // A Working hunt whose end has come becomes Finish; true when it changed.
     static bool CheckHuntAreaFInish(int mapID, int huntAreaID);
 
-    // The hunt record has a character whose work is this hunt.
+    // The hunt record has a character whose work is this hunt, and the hunt's end has come.
     static ServerAPIResult CheckFinishHuntArea(int mapID, int huntAreaID);
     // Pays every point (and a cleared special point with its white stones) and the experience, counts
     // the search points, removes the work and resets the record to Idle.

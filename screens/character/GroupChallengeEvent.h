@@ -13,8 +13,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "missions/challenges/ChallengeOdds.h"
 #include "player/work/MissionProgressLocalData.h"
-#include "screens/character/ChallengeOdds.h"
 #include "ui/station/eUIStatus.h"
 
 // The challenge panel of the mission progress popup: one search point (the one now challenged, the

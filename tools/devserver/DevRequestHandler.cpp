@@ -12,6 +12,7 @@
 #include "data/tables/manager/TableManager.h"
 #include "engine/text/Gzip.h"
 #include "missions/achievements/PlayerMissionManager.h"
+#include "missions/challenges/ChallengeOdds.h"
 #include "net/rpc/RequestBody.h"
 #include "net/wire/ReplyValidation.h"
 #include "net/wire/WireCodec.h"
@@ -24,7 +25,9 @@
 #include "tools/devserver/ServerStateForm.h"
 #include "tools/devserver/ShopRules.h"
 #include "tools/devserver/SongRecordRules.h"
+#include "tools/devserver/StoredStateMending.h"
 #include "tools/devserver/TaskMissionSeeding.h"
+#include "tools/devserver/WorkPlayTie.h"
 
 using dev_call::Answer;
 using dev_call::IsNil;
@@ -159,6 +162,26 @@ int DevRequestHandler::CallCount(std::string_view path) const {
 void DevRequestHandler::SetCallLog(std::function<void(const std::string&)> log) {
     std::lock_guard lock(mutex_);
     callLog_ = std::move(log);
+}
+
+std::vector<std::string> DevRequestHandler::MendStoredStates() {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> mended;
+    for (const std::string& userId : store_.StoredUsers()) {
+        if (!DevServerSettings::IsValidUserId(userId))
+            continue;
+        DevUserState& state = store_.State(userId);
+        // A state that is not the user's is served to no call, and left as it is.
+        if (!state.Save || wire::RejectStateOfAnotherUser(*state.Save, userId))
+            continue;
+        wire::ApiSaveData changed = *state.Save;
+        if (!StoredStateMending::Mend(changed, state.SongLibRecord))
+            continue;
+        state.Save = std::move(changed);
+        if (store_.Store(userId))
+            mended.push_back(userId);
+    }
+    return mended;
 }
 
 DevAnswer DevRequestHandler::Handle(const DevCall& call) {
@@ -408,9 +431,27 @@ DevAnswer DevRequestHandler::PlayerFamily(const DevCall& call, const Caller& cal
     } else if (path == "IWorkServiceApi/DoSPChallengeResult") {
         std::tuple<int32_t, bool> arguments{};
         readable = ReadList(call.body, arguments);
-        if (readable)
-            refusal = PlayerFamilyRules::DoSPChallengeResult(changed, std::get<0>(arguments),
-                                                             std::get<1>(arguments));
+        const auto [CharID, isClear] = arguments;
+        // A clear that decides the challenge is tied to a play told of since the work began, which it
+        // takes, unless the character's success is certain (the fast pass, no song); a failure pays
+        // nothing more and needs neither.
+        bool tied = readable && isClear && PlayerFamilyRules::DecidesSPChallenge(changed, CharID);
+        if (tied) {
+            DevUserState& user = store_.State(caller.userId);
+            ServerAPIResult played = ServerAPIResult::Success();
+            bool certain = false;
+            IslandFamilyRules::Read(changed, [&] {
+                played = WorkPlayTie::CheckPush(user, CharID);
+                certain = !played.IsSuccess && ChallengeOdds::SPFastPass(CharID);
+            });
+            tied = played.IsSuccess;
+            if (!played.IsSuccess && !certain)
+                refusal = PlayerFamilyRules::Refusal{played.FailCode, played.FailMessage};
+        }
+        if (readable && !refusal)
+            refusal = PlayerFamilyRules::DoSPChallengeResult(changed, CharID, isClear);
+        if (tied && !refusal)
+            WorkPlayTie::Take(store_.State(caller.userId));
     } else if (path == "IWorkServiceApi/DoSPEventResult") {
         std::tuple<int32_t, int32_t> arguments{};
         readable = ReadList(call.body, arguments);

@@ -67,6 +67,9 @@ public:
     void SetCallLog(std::function<void(const std::string&)> log);
     // How many calls of the path were handled, whatever their outcome.
     int CallCount(std::string_view path) const;
+    // Mends every stored state to the rules this server runs (StoredStateMending) and writes the ones
+    // that changed; run before the first call is served. The users mended.
+    std::vector<std::string> MendStoredStates();
 
 private:
     struct Caller {

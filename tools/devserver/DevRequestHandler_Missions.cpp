@@ -11,6 +11,7 @@
 #include "island/base/work/IslandRecords.h"
 #include "missions/achievements/AchievementRules.h"
 #include "missions/achievements/PlayerMissionManager.h"
+#include "missions/challenges/ChallengeOdds.h"
 #include "missions/festivals/FestivalRules.h"
 #include "missions/hunts/HuntAreaRules.h"
 #include "missions/points/MissionPointRules.h"
@@ -119,19 +120,26 @@ DevAnswer DevRequestHandler::MissionFamily(const DevCall& call, const Caller& ca
             std::tuple<int32_t, bool> arguments{};
             readable = ReadList(call.body, arguments);
             const auto [CharID, flag] = arguments;
-            // A cleared point is tied to a play told of since the work began, which it takes; a point
-            // not cleared pays nothing and needs none. The close's clear is the one the pushes decided.
+            // A cleared point is tied to a play told of since the work began, which it takes, unless the
+            // character's success there is certain (the fast pass, no song); a point not cleared pays
+            // nothing and needs neither. The close's clear is the one the pushes decided.
             if (readable && method == "WorkProgressPush") {
+                bool played = false;
                 outcome = run(
-                    [=, &user] {
+                    [=, &user, &played] {
                         return FirstRefusal({[=] { return MissionPointRules::CheckWorkProgressPush(CharID); },
                                              [&] {
-                                                 return flag ? WorkPlayTie::CheckPush(user, CharID)
-                                                             : ServerAPIResult::Success();
+                                                 if (!flag)
+                                                     return ServerAPIResult::Success();
+                                                 ServerAPIResult tied = WorkPlayTie::CheckPush(user, CharID);
+                                                 played = tied.IsSuccess;
+                                                 return played || ChallengeOdds::ProgressFastPass(CharID)
+                                                            ? ServerAPIResult::Success()
+                                                            : tied;
                                              }});
                     },
                     [=] { MissionPointRules::WorkProgressPush(CharID, flag); });
-                if (flag && !outcome->refusal)
+                if (played && !outcome->refusal)
                     WorkPlayTie::Take(user);
             } else if (readable) {
                 outcome = finish(

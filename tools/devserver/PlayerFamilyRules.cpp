@@ -187,6 +187,16 @@ std::optional<Refusal> PlayerFamilyRules::SetupEquipage(wire::ApiSaveData& state
     return std::nullopt;
 }
 
+bool PlayerFamilyRules::DecidesSPChallenge(const wire::ApiSaveData& state, int32_t CharID) {
+    const wire::WorkValueStateData* work = Entry(state.WorkValueStateDatas, std::to_string(CharID));
+    const wire::MapValueStateData* island = work != nullptr && work->MissionID
+                                                ? Entry(state.MapValueStateDatas, std::to_string(work->MapID))
+                                                : nullptr;
+    const wire::MissionValueStateData* mission =
+        island != nullptr ? Entry(island->MissionStateDatas, *work->MissionID) : nullptr;
+    return mission != nullptr && mission->SPPointData && mission->SPClear == 0;
+}
+
 std::optional<Refusal> PlayerFamilyRules::DoSPChallengeResult(wire::ApiSaveData& state, int32_t CharID,
                                                               bool isClear) {
     wire::MissionValueStateData* mission = WorkMission(state, CharID);

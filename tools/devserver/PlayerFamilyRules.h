@@ -24,6 +24,8 @@ public:
                                                int32_t sCount, int32_t mCount, int32_t lCount);
     static std::optional<Refusal> SetupEquipage(wire::ApiSaveData& state, int32_t mapID, int32_t CharID,
                                                 const std::string& equipItemID);
+    // The character's work has a special challenge not yet decided (a result would decide it).
+    static bool DecidesSPChallenge(const wire::ApiSaveData& state, int32_t CharID);
     static std::optional<Refusal> DoSPChallengeResult(wire::ApiSaveData& state, int32_t CharID, bool isClear);
     static std::optional<Refusal> DoSPEventResult(wire::ApiSaveData& state, int32_t CharID, int32_t isResult);
 

@@ -37,6 +37,19 @@ std::filesystem::path UserStore::StateFile(const std::string& userId) const {
     return FileOf(dataFolder_, userId);
 }
 
+std::vector<std::string> UserStore::StoredUsers() const {
+    std::vector<std::string> users;
+    std::error_code code;
+    for (std::filesystem::directory_iterator it(dataFolder_ / "users", code), end; !code && it != end;
+         it.increment(code)) {
+        std::error_code kind;
+        if (it->is_directory(kind) && std::filesystem::is_regular_file(it->path() / StateFileName, kind))
+            users.push_back(it->path().filename().string());
+    }
+    std::sort(users.begin(), users.end());
+    return users;
+}
+
 std::optional<DevUserState> UserStore::Read(const std::filesystem::path& dataFolder,
                                             const std::string& userId) {
     const std::filesystem::path file = FileOf(dataFolder, userId);

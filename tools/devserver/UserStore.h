@@ -33,6 +33,8 @@ public:
     bool Remove(const std::string& userId);
 
     std::filesystem::path StateFile(const std::string& userId) const;
+    // The users with a state file in the data folder, in name order.
+    std::vector<std::string> StoredUsers() const;
     // Writes a state for a user directly (seeding a user before the server starts).
     static bool Write(const std::filesystem::path& dataFolder, const std::string& userId,
                       const DevUserState& state);

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/tables/manager/TableManager.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/TextFile.h"
 #include "engine/text/DateTime.h"
@@ -126,6 +127,11 @@ int main(int argc, char** argv) {
     const int wanted = settings->port;
     DevRequestHandler handler(std::move(*settings), store);
     handler.SetCallLog([](const std::string& line) { std::cerr << "brim_devserver: " << line << std::endl; });
+    // The stored states are brought up to these rules before anything is served.
+    if (TableManager::IsInit())
+        for (const std::string& user : handler.MendStoredStates())
+            std::cerr << "brim_devserver: the stored state of user " << user
+                      << " was brought up to date (task missions, player missions)\n";
     DevGameServer server(handler);
     const int listening = server.Start(host, wanted, &error);
     if (listening == 0)

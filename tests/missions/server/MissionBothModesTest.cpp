@@ -258,8 +258,11 @@ std::vector<Case> MissionBothModesTest::HuntTaskFestivalAndRewardCases() {
          [](Managers& m) { return m.hunts->DoHuntArea(Map, 1, Other, -1, 0, false); },
          PlayerFailCodes::NotAllowed},
         {"a hunt's skip", hunting, [](Managers& m) { return m.hunts->SkipHuntArea(Hero, -600, false); }, 0},
-        {"a hunt's collect", hunting,
+        {"a hunt's collect", huntEnded,
          [](Managers& m) { return m.hunts->FinishHuntArea(Map, 1, nullptr, false); }, 0},
+        {"a hunt's collect while it runs", hunting,
+         [](Managers& m) { return m.hunts->FinishHuntArea(Map, 1, nullptr, false); },
+         PlayerFailCodes::NotAllowed},
         {"a hunt's collect from the song result", huntEnded,
          [](Managers& m) { return m.hunts->FinishHuntArea_Song(Hero, true, nullptr, false); }, 0},
         {"a hunt's collect from the song result while it runs", hunting,
@@ -334,12 +337,15 @@ TEST_F(MissionBothModesTest, TheMissionRulesRaiseThePlayerMissionCountersWhereTh
         Hold(Map, 200006, 3);
         FestivalRules::DoFestival(Map, 3, 400000, Hero, -1, 3);
     };
-    const auto hunting = [] { HuntAreaRules::DoHuntArea(Map, 1, Hero, -1); };
+    const auto huntEnded = [] {
+        HuntAreaRules::DoHuntArea(Map, 1, Hero, -1);
+        HuntAreaRules::SkipHuntArea(Hero, -100000);
+    };
     const std::vector<Counted> cases = {
         {{"the Shell festival's start", prepared,
           [](Managers& m) { return m.festivals->StartFestival(Hero, true, nullptr, false); }, 0},
          {{C::Condition_Festival, "0", 1}, {C::Condition_Work, C::Work_Festival, 1}}},
-        {{"a hunt's collect", hunting,
+        {{"a hunt's collect", huntEnded,
           [](Managers& m) { return m.hunts->FinishHuntArea(Map, 1, nullptr, false); }, 0},
          {{C::Condition_Work, C::Work_HuntArea, 1}}},
     };
@@ -428,6 +434,7 @@ void MissionBothModesTest::ExpectTheSingerClaimAgrees() {
                    : *engine::DateTime::FromParts(2026, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc));
         engine::Random::InitState(11);
         HuntAreaRules::DoHuntArea(Map, 1, Hero, -1);
+        HuntAreaRules::SkipHuntArea(Hero, -100000);
         BuyTheFourthChart();
         // The rows a new account's seed holds: the counter at 0, the mission not reached.
         Save().Set_PlayerMissionProgress(row.Condition, row.Conditionsub, 0);

@@ -16,6 +16,7 @@
 #include "account/page/DesktopAccountPageServices.h"
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
+#include "island/base/work/IslandRecords.h"
 #include "missions/MissionsSetup.h"
 #include "missions/achievements/PlayerMissionManager.h"
 #include "missions/points/MissionPointSystem.h"
@@ -167,6 +168,24 @@ protected:
 
     SaveData ServerState() { return ServerStateForm::ToLocal(*ProcessState().Save); }
 
+    // The character's hunt brought to its end by songs: a play of `song`'s first chart, then a push of
+    // 900 s, until the hunt's end has come.
+    void PushTheHuntToItsEnd(int character, int song, int score) {
+        for (int pushes = 0; pushes < 12; ++pushes) {
+            const WorkValueStateData* work = IslandRecords::FindWork(character);
+            ASSERT_NE(work, nullptr);
+            const MissionValueStateData* hunt = IslandRecords::FindMission(work->MapID, work->MissionID);
+            ASSERT_NE(hunt, nullptr);
+            if (IslandRecords::IsOver(hunt->EndTime))
+                return;
+            Play(song, 0, score, 0);
+            const ServerAPIResult pushed =
+                Finish(Api().HuntAreaManager->SkipHuntArea(character, -900, false));
+            ASSERT_TRUE(pushed.IsSuccess) << pushed.FailMessage;
+        }
+        FAIL() << "the hunt never came to its end";
+    }
+
     // A task taken on with one song per point, each point cleared after a song, then collected from
     // its marker; the rewards the marker showed before the start are the ones paid.
     void PlayATask(const std::string& id, int character) {
@@ -213,6 +232,7 @@ TEST_F(SessionRecordsTest, ANewAccountsSessionLeavesTheSameRecordsOnBothSidesAga
     // A hunt, its chart played and the hunt collected: the daily hunt mission is reached.
     ASSERT_TRUE(Finish(Api().HuntAreaManager->DoHuntArea(Map, 1, Hero, -1, 0, false)).IsSuccess);
     Play(1, 0, 962000, 0);
+    PushTheHuntToItsEnd(Hero, 1, 962000);
     ASSERT_TRUE(Finish(Api().HuntAreaManager->FinishHuntArea(Map, 1, nullptr, false)).IsSuccess);
 
     // A mission point, its song cleared, then collected.
@@ -231,8 +251,9 @@ TEST_F(SessionRecordsTest, ANewAccountsSessionLeavesTheSameRecordsOnBothSidesAga
     PlayATask("AT_0_1", Other);
     // A third chart ranked S.
     Play(6, 0, 962000, 0);
-    // The last collect of the session, after the last song.
+    // The last collect of the session, after the last song (played again for the hunt's pushes).
     ASSERT_TRUE(Finish(Api().HuntAreaManager->DoHuntArea(Map, 1, Hero, -1, 0, false)).IsSuccess);
+    PushTheHuntToItsEnd(Hero, 6, 962000);
     ASSERT_TRUE(Finish(Api().HuntAreaManager->FinishHuntArea(Map, 1, nullptr, false)).IsSuccess);
 
     const SessionRecords onDevice = RecordsOf(Save().SaveData);
@@ -272,6 +293,73 @@ TEST_F(SessionRecordsTest, ANewAccountsSessionLeavesTheSameRecordsOnBothSidesAga
     EXPECT_EQ(PlayerMissionManager::GetPlayerMissionRewardData("S_001").FinishTime,
               onServer.states.at("S_001").FinishTime)
         << "the claim keeps the day the mission was reached";
+}
+
+// An account the server kept from before it made the task missions, with a mission whose counter
+// reached its target while nothing marked it. The device shows task records of its own; once the
+// server has started again, the fetch brings the server's task records and the mission claimable, the
+// device and the server hold the same records, and the claim is taken.
+TEST_F(SessionRecordsTest, AnAccountFromBeforeTheServerMadeItsRecordsGetsTheServersRecordsOnBothSides) {
+    UseServerProcess();
+    // A mission of its own counter, which the day's refresh leaves as it is.
+    const auto daily = [](const AchievementData& mission) {
+        for (const std::string& id : TableManager::AchievementTable.ListID()) {
+            const AchievementData& row = *TableManager::AchievementTable.GetData(id);
+            if (row.Missiontype == PlayerMissionManager::MissionType_Daily &&
+                row.Condition == mission.Condition && row.Conditionsub == mission.Conditionsub)
+                return true;
+        }
+        return false;
+    };
+    const AchievementData* reached = nullptr;
+    for (const std::string& id : TableManager::AchievementTable.ListID()) {
+        const AchievementData& row = *TableManager::AchievementTable.GetData(id);
+        if (row.Prerequisites.empty() && !daily(row)) {
+            reached = &row;
+            break;
+        }
+    }
+    ASSERT_NE(reached, nullptr);
+    SaveData legacy = Save().NewPlayerSave("legacy");
+    PlayerMissionProgressData progress(reached->Condition, reached->Conditionsub);
+    progress.Progress = reached->Targetvalue;
+    legacy.PlayerMissionProgressDatas.Set(std::to_string(reached->Condition) + "_" + reached->Conditionsub,
+                                          progress);
+    legacy.PlayerMissionRewardDatas.Set(reached->Id, PlayerMissionRewardData(reached->Id));
+    StartOnServer(ServerStateForm::ToWire(legacy, wire::ApiSaveData{}));
+    const std::string user = *ProcessState().Save->SID;
+    StartTheGame(user);
+    // The markers make the device's own records of the tasks the server does not hold.
+    for (const std::string& id : TaskIDs()) {
+        const MissionValueStateData* own =
+            id.starts_with("AT_")
+                ? Api()
+                      .ActivityTaskManager->ActivityTaskManager_Getter()
+                      .Get_MissionValueStateData_ActivityTask(Map, id)
+                : Api().GameTaskManager->GameTaskManager_Getter().Get_MissionValueStateData_GameTask(Map, id);
+        ASSERT_NE(own, nullptr) << id;
+    }
+    ASSERT_FALSE(RecordsOf(ServerState()).tasks.contains("GT_0_1")) << "the server kept no task records";
+
+    // The server starts again; the device fetches into the save it holds.
+    RestartServerProcess();
+    const ServerAPIResult fetched = Finish(Api().BaseManager->FetchAllData(user, false, false));
+    ASSERT_TRUE(fetched.IsSuccess) << fetched.FailMessage;
+    PlayerMissionManager::Init();
+    const SessionRecords onDevice = RecordsOf(Save().SaveData);
+    const SessionRecords onServer = RecordsOf(ServerState());
+    for (const std::string& id : TaskIDs())
+        EXPECT_TRUE(onServer.tasks.contains(id)) << id << " is made by the server";
+    EXPECT_TRUE(onDevice == onServer) << "device:\n"
+                                      << Describe(onDevice) << "server:\n"
+                                      << Describe(onServer);
+    EXPECT_EQ(onServer.states.at(reached->Id).RewardState, PlayerMissionRewardData::RewardState_Finish)
+        << reached->Id << " reached before the start is claimable after it";
+
+    const ServerAPIResult claimed = Finish(Api().AchievementManager->GetReward(reached->Id, false));
+    EXPECT_TRUE(claimed.IsSuccess) << claimed.FailMessage;
+    EXPECT_EQ(RecordsOf(ServerState()).states.at(reached->Id).RewardState,
+              PlayerMissionRewardData::RewardState_GetReward);
 }
 
 }  // namespace

@@ -129,14 +129,19 @@ protected:
         Operation operation;
         int code;  // 0 for success
         bool testRows = false;
+        // The server is told of a play first, as the result screen tells it before a song's result.
+        bool played = false;
     };
     static std::vector<Case> Cases();
     void ExpectBothModesAgree();
 
     // Runs the operation from the starting save in one mode; the save it leaves.
-    SaveData RunIn(Managers managers, const Operation& operation, ServerAPIResult& result) {
+    SaveData RunIn(Managers managers, const Operation& operation, ServerAPIResult& result,
+                   bool played = false) {
         Save().Replace(ApiResponseDataHelper::MergeApiSaveData(std::optional<wire::ApiSaveData>(Start())));
         StartOnServer(Start());
+        if (played)
+            TellServerOfPlay();
         result = Finish(operation(managers));
         // The version is stamped when the save file is written, which two of the device's rules do.
         SaveData left = Save().SaveData;
@@ -176,8 +181,8 @@ std::vector<BothModesTest::Case> BothModesTest::Cases() {
          PlayerFailCodes::EquipageWorn, true},
         {"take a piece off",
          plain([](Managers& m) { return m.characters->SetupEquipage(Map, Other, "", false); }), 0, true},
-        {"special challenge cleared",
-         plain([](Managers& m) { return m.work->DoSPChallengeResult(Hero, true, false); }), 0, true},
+        {"special challenge cleared by its song",
+         plain([](Managers& m) { return m.work->DoSPChallengeResult(Hero, true, false); }), 0, true, true},
         {"special event chosen", plain([](Managers& m) { return m.work->DoSPEventResult(Hero, 2, false); }),
          0, true},
         {"nickname", plain([](Managers& m) { return m.profile->SetNickName("Wren", false); }), 0},
@@ -199,8 +204,8 @@ void BothModesTest::ExpectBothModesAgree() {
         SCOPED_TRACE(c.what);
         ServerAPIResult local;
         ServerAPIResult server;
-        const SaveData onDevice = RunIn(Local(), c.operation, local);
-        const SaveData withServer = RunIn(Server(), c.operation, server);
+        const SaveData onDevice = RunIn(Local(), c.operation, local, c.played);
+        const SaveData withServer = RunIn(Server(), c.operation, server, c.played);
         EXPECT_EQ(local.IsSuccess, c.code == 0) << local.FailMessage;
         EXPECT_EQ(local.FailCode, c.code);
         EXPECT_EQ(server.IsSuccess, local.IsSuccess) << server.FailMessage;

@@ -3,9 +3,9 @@
 #include <set>
 
 #include "data/tables/manager/TableManager.h"
+#include "missions/challenges/ChallengeOdds.h"
 #include "player/character/CharacterManager.h"
 #include "screens/character/ChallengeDifficulty.h"
-#include "screens/character/ChallengeOdds.h"
 #include "screens/character/ProgressControls.h"
 #include "tests/screens/character/CharacterScreensFixture.h"
 

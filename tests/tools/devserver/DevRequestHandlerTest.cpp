@@ -23,6 +23,7 @@
 #include "engine/text/Gzip.h"
 #include "missions/achievements/AchievementRules.h"
 #include "missions/achievements/PlayerMissionManager.h"
+#include "missions/challenges/ChallengeOdds.h"
 #include "net/rpc/RequestBody.h"
 #include "net/wire/ReplyValidation.h"
 #include "net/wire/WireCodec.h"
@@ -570,6 +571,83 @@ TEST_F(DevRequestHandlerWithTablesTest, TheMainStoryWalkedByRepeatedCallsGrantsN
 
 // A mission point whose last challenge failed pays the same when its song close claims a clear: the
 // clear is the one the pushes the server took decided.
+// A hunt's special challenge cleared with no song told of: taken only as the fast pass, where the hunter's
+// success is certain (the progress popup offers it then), refused where the hunter may fail.
+TEST_F(DevRequestHandlerWithTablesTest, ASpecialChallengeIsClearedWithNoSongOnlyWhenItsSuccessIsCertain) {
+    ASSERT_TRUE(IslandLayouts::Load(BRIM_CONTENT_DIR));
+    using namespace devserver_test::refused_detail;
+    // The hunt point with no conditions, and the hardest.
+    int easiest = 0;
+    for (const int id : TableManager::SearchPointTable.ListID()) {
+        const SearchPointData& row = *TableManager::SearchPointTable.GetData(id);
+        if (row.Type == SearchPointTable::TypeHunt && row.Attribute1_Value == 0 && row.Attribute2_Value == 0)
+            easiest = id;
+    }
+    ASSERT_NE(easiest, 0);
+    int token = 0;
+    for (const bool easy : {false, true}) {
+        SCOPED_TRACE(easy ? "a point with no conditions" : "the hardest point");
+        bool certain = false;
+        store->State(kUser) = Stored(StateOf(kUser, [&](SaveDataSystem& save) {
+            HuntingWithAChallengeAt(save, easy ? easiest : HardestHuntPoint());
+            certain = ChallengeOdds::SPFastPass(Hero);
+        }));
+        ASSERT_EQ(certain, easy) << "the new hunter's odds of clearing the special point";
+        ASSERT_TRUE(store->Store(kUser));
+        const wire::ApiSaveData before = StoredSave();
+        const auto reply =
+            Read<wire::ResponseResult>(Call("IWorkServiceApi/DoSPChallengeResult",
+                                            Headers("f" + std::to_string(++token)), int32_t{Hero}, true));
+        EXPECT_EQ(reply.IsSuccess, certain) << reply.FailMessage.value_or("");
+        const SaveData after = ServerStateForm::ToLocal(StoredSave());
+        const WorkValueStateData* work = after.WorkValueStateDatas.Find(Hero);
+        ASSERT_NE(work, nullptr);
+        const MissionValueStateData* hunt =
+            after.MapValueStateDatas.Find(Island)->MissionStateDatas.Find(work->MissionID);
+        ASSERT_NE(hunt, nullptr);
+        EXPECT_EQ(hunt->SPClear, certain ? 1 : 0);
+        if (!certain)
+            EXPECT_TRUE(StoredSave() == before) << "a refused clear changes nothing";
+    }
+    MapDataSystem::Instance().MapDatas.Clear();
+}
+
+// A mission point's challenge cleared with no song told of: taken only as the fast pass, where the
+// character's success at the point it stands at is certain, refused where it may fail.
+TEST_F(DevRequestHandlerWithTablesTest, AProgressChallengeIsClearedWithNoSongOnlyWhenItsSuccessIsCertain) {
+    ASSERT_TRUE(IslandLayouts::Load(BRIM_CONTENT_DIR));
+    using namespace devserver_test::refused_detail;
+    int token = 0;
+    for (const bool easy : {false, true}) {
+        SCOPED_TRACE(easy ? "a point with no conditions" : "the hardest point");
+        bool certain = false;
+        store->State(kUser) = Stored(StateOf(kUser, [&](SaveDataSystem& save) {
+            AtMissionPoint(save);
+            MissionValueStateData* mission =
+                IslandRecords::FindMission(Island, IslandRecords::FindWork(Hero)->MissionID);
+            ASSERT_FALSE(mission->PointDatas.empty());
+            mission->PointDatas.front().ID = easy ? 100000 : HardestHuntPoint();
+            mission->Attribute = -1;
+            certain = ChallengeOdds::ProgressFastPass(Hero);
+        }));
+        ASSERT_EQ(certain, easy) << "the new character's odds at the point";
+        ASSERT_TRUE(store->Store(kUser));
+        const wire::ApiSaveData before = StoredSave();
+        const auto reply =
+            Read<wire::ResponseResult>(Call("IMissionPointServiceApi/WorkProgressPush",
+                                            Headers("p" + std::to_string(++token)), int32_t{Hero}, true));
+        EXPECT_EQ(reply.IsSuccess, certain) << reply.FailMessage.value_or("");
+        const SaveData after = ServerStateForm::ToLocal(StoredSave());
+        const MissionValueStateData* mission = after.MapValueStateDatas.Find(Island)->MissionStateDatas.Find(
+            after.WorkValueStateDatas.Find(Hero)->MissionID);
+        ASSERT_NE(mission, nullptr);
+        EXPECT_EQ(mission->Progress, certain ? 1 : 0);
+        if (!certain)
+            EXPECT_TRUE(StoredSave() == before) << "a refused clear changes nothing";
+    }
+    MapDataSystem::Instance().MapDatas.Clear();
+}
+
 TEST_F(DevRequestHandlerWithTablesTest, ASongsCloseOfAMissionPointPaysTheClearItsPushesDecided) {
     ASSERT_TRUE(IslandLayouts::Load(BRIM_CONTENT_DIR));
     using namespace devserver_test::refused_detail;
@@ -598,6 +676,59 @@ TEST_F(DevRequestHandlerWithTablesTest, ASongsCloseOfAMissionPointPaysTheClearIt
     }
     EXPECT_TRUE(paid[0] == paid[1]) << "a claimed clear pays nothing more";
     MapDataSystem::Instance().MapDatas.Clear();
+}
+
+// An account that lacks an activity task added after it was made, holding a mission whose counter reached
+// its target while nothing marked it: when the server starts, it makes the missing task's record (the
+// others kept as they were) and marks the mission claimable; a second start and a fetch change nothing.
+TEST_F(DevRequestHandlerWithTablesTest,
+       AStateFromBeforeTheServerMadeItsRecordsIsBroughtUpToDateWhenItStarts) {
+    const AchievementData* reached = nullptr;
+    for (const std::string& id : TableManager::AchievementTable.ListID()) {
+        const AchievementData& row = *TableManager::AchievementTable.GetData(id);
+        if (row.Missiontype != PlayerMissionManager::MissionType_Daily && row.Prerequisites.empty()) {
+            reached = &row;
+            break;
+        }
+    }
+    ASSERT_NE(reached, nullptr);
+    wire::ApiSaveData base;
+    base.SID = kUser;
+    wire::ApiSaveData seeded = ServerStateForm::ToWire(SaveDataSystem::Instance().NewPlayerSave(kUser), base);
+    ASSERT_TRUE(TaskMissionSeeding::Make(seeded));
+    SaveData legacy = ServerStateForm::ToLocal(seeded);
+    ASSERT_TRUE(legacy.MapValueStateDatas.Find(0)->MissionStateDatas.Remove("AT_0_2"));
+    const MissionValueStateData kept = *legacy.MapValueStateDatas.Find(0)->MissionStateDatas.Find("GT_0_1");
+    const std::string counter = std::to_string(reached->Condition) + "_" + reached->Conditionsub;
+    PlayerMissionProgressData progress(reached->Condition, reached->Conditionsub);
+    progress.Progress = reached->Targetvalue;
+    legacy.PlayerMissionProgressDatas.Set(counter, progress);
+    legacy.PlayerMissionRewardDatas.Set(reached->Id, PlayerMissionRewardData(reached->Id));
+    DevUserState state;
+    state.Save = ServerStateForm::ToWire(legacy, base);
+    ASSERT_TRUE(UserStore::Write(settings.dataFolder, kUser, state));
+
+    Restart();
+    EXPECT_EQ(handler->MendStoredStates(), std::vector<std::string>{kUser});
+    const SaveData mended = ServerStateForm::ToLocal(StoredSave());
+    const MapValueStateData* island = mended.MapValueStateDatas.Find(0);
+    ASSERT_NE(island, nullptr);
+    for (const char* task : {"GT_0_1", "AT_0_1", "AT_0_2"}) {
+        const MissionValueStateData* made = island->MissionStateDatas.Find(task);
+        ASSERT_NE(made, nullptr) << task << " is made by the server";
+        EXPECT_FALSE(made->PointDatas.empty()) << task;
+    }
+    EXPECT_EQ(*island->MissionStateDatas.Find("GT_0_1"), kept) << "a task record the state held is kept";
+    const PlayerMissionRewardData* row = mended.PlayerMissionRewardDatas.Find(reached->Id);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->RewardState, PlayerMissionRewardData::RewardState_Finish) << reached->Id;
+    EXPECT_NE(row->FinishTime, PlayerMissionRewardData().FinishTime) << "dated when it was marked";
+
+    Restart();
+    const std::string before = StoredBytes();
+    EXPECT_EQ(handler->MendStoredStates(), std::vector<std::string>{}) << "nothing is left to mend";
+    EXPECT_TRUE(Fetched() == StoredSave()) << "the fetch serves the mended state";
+    EXPECT_EQ(StoredBytes(), before) << "neither a second start nor a fetch changes the state";
 }
 
 TEST_F(DevRequestHandlerWithTablesTest, AStoredStateThatNamesAnotherUserIsServedToNoCall) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/save/SaveDataSystem.h"
+#include "data/tables/manager/TableManager.h"
 #include "island/base/area/AreaExploreRules.h"
 #include "island/base/building/BuildingUpgradeRules.h"
 #include "island/base/campfire/CampfireEvent.h"
@@ -26,6 +27,7 @@
 #include "player/api/PlayerFailCodes.h"
 #include "tools/devserver/DevUserState.h"
 #include "tools/devserver/ServerStateForm.h"
+#include "tools/devserver/StoredStateMending.h"
 
 namespace devserver_test {
 
@@ -66,6 +68,8 @@ inline wire::ApiSaveData StateOf(const std::string& user,
     arrange(save);
     wire::ApiSaveData state = ServerStateForm::ToWire(save.SaveData, wire::ApiSaveData{});
     std::swap(save.SaveData, held);
+    // As the server holds it: the task missions made, nothing left for a start of the server to mend.
+    StoredStateMending::Mend(state, std::nullopt);
     return state;
 }
 
@@ -109,12 +113,58 @@ inline void HuntEnded(SaveDataSystem& save) {
     HuntAreaRules::SkipHuntArea(Hero, -100000);
 }
 
+// The hunt search point of the highest first condition: a new hunter may fail its challenge.
+inline int HardestHuntPoint() {
+    int hardest = 0;
+    int condition = -1;
+    for (const int id : TableManager::SearchPointTable.ListID()) {
+        const SearchPointData& row = *TableManager::SearchPointTable.GetData(id);
+        if (row.Type == SearchPointTable::TypeHunt && row.Attribute1_Value > condition) {
+            hardest = id;
+            condition = row.Attribute1_Value;
+        }
+    }
+    return hardest;
+}
+
+// A hunt whose special challenge, at `pointID`, is not decided yet.
+inline void HuntingWithAChallengeAt(SaveDataSystem& save, int pointID) {
+    Hunting(save);
+    const WorkValueStateData* work = IslandRecords::FindWork(Hero);
+    MissionValueStateData* hunt =
+        work != nullptr ? IslandRecords::FindMission(Island, work->MissionID) : nullptr;
+    if (hunt == nullptr)
+        return;
+    SearchPointWorkingData point(pointID);
+    point.RewardItems = {ItemValueStateData(100005, 5)};
+    hunt->SPPointData = point;
+    hunt->SPEventData.reset();
+    hunt->SPClear = 0;
+}
+
+// A hunt whose special challenge, at the hardest hunt point, is not decided yet: a new hunter's success
+// is not certain, so there is no fast pass.
+inline void HuntingWithAChallenge(SaveDataSystem& save) {
+    HuntingWithAChallengeAt(save, HardestHuntPoint());
+}
+
 // The island's first mission point, started by the hero.
 inline void AtMissionPoint(SaveDataSystem&) {
     MissionPointSystem::RefreshMissionPoint(Island);
     const std::vector<const MissionValueStateData*> points = MissionPointSystem::SavedMissionPoints(Island);
     if (!points.empty())
         MissionPointRules::DoMissionPoint(Island, points.front()->ID, Hero, -1, 3);
+}
+
+// The started mission point's first point made the hardest hunt point: a new character's success there
+// is not certain, so there is no fast pass.
+inline void AtAHardMissionPoint(SaveDataSystem& save) {
+    AtMissionPoint(save);
+    const WorkValueStateData* work = IslandRecords::FindWork(Hero);
+    MissionValueStateData* mission =
+        work != nullptr ? IslandRecords::FindMission(Island, work->MissionID) : nullptr;
+    if (mission != nullptr && !mission->PointDatas.empty())
+        mission->PointDatas.front().ID = HardestHuntPoint();
 }
 
 // Every point of the started mission point cleared.
@@ -188,8 +238,28 @@ inline std::vector<RefusedRequest> RefusedRequests(const std::string& user) {
                         state.Save = StateOf(user, HuntEnded);
                         PlayedNow(state);
                     }});
+    rows.push_back({"a hunt collected from its marker before its end", Stored(StateOf(user, Hunting)),
+                    "IHuntAreaServiceApi/FinishHuntArea",
+                    net::EncodeRequest(int32_t{Island}, int32_t{HuntArea}), PlayerFailCodes::NotAllowed,
+                    net::EncodeRequest(int32_t{Island}, int32_t{HuntArea}),
+                    [user](DevUserState& state) { state.Save = StateOf(user, HuntEnded); }});
+    rows.push_back({"a hunt's special challenge cleared with no song played",
+                    Stored(StateOf(user, HuntingWithAChallenge)), "IWorkServiceApi/DoSPChallengeResult",
+                    song(true), PlayerFailCodes::NotAllowed, song(true), PlayedNow});
+    DevUserState challengePlayedBefore = Stored(StateOf(user, HuntingWithAChallenge));
+    challengePlayedBefore.SetIslandTime(DevUserState::PlayKey, ServerStateForm::Time(now.AddMinutes(-5)));
+    rows.push_back({"a hunt's special challenge cleared after a play made before the hunt began",
+                    challengePlayedBefore, "IWorkServiceApi/DoSPChallengeResult", song(true),
+                    PlayerFailCodes::NotAllowed, song(true), PlayedNow});
+    DevUserState challengePushed = Stored(StateOf(user, HuntingWithAChallenge));
+    PlayedNow(challengePushed);
+    challengePushed.SetIslandTime(DevUserState::PushedKey,
+                                  *challengePushed.IslandTime(DevUserState::PlayKey));
+    rows.push_back({"a hunt's special challenge cleared on the play a push took", challengePushed,
+                    "IWorkServiceApi/DoSPChallengeResult", song(true), PlayerFailCodes::NotAllowed,
+                    song(true), PlayedNow});
     rows.push_back({"a mission point's challenge cleared with no song played",
-                    Stored(StateOf(user, AtMissionPoint)), "IMissionPointServiceApi/WorkProgressPush",
+                    Stored(StateOf(user, AtAHardMissionPoint)), "IMissionPointServiceApi/WorkProgressPush",
                     song(true), PlayerFailCodes::NotAllowed, song(true), PlayedNow});
     rows.push_back({"a mission point's push of 900 s with no song played",
                     Stored(StateOf(user, AtMissionPoint)), "IMissionPointServiceApi/SkipMissionPoint",

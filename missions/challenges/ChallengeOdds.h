@@ -30,5 +30,11 @@ public:
     // The head's x on a gauge of that half width.
     static float HeadX(float rate, float halfWidth = 200.0f);
     static bool FastPass(float rate) { return rate >= 1.0f; }
+    // The special challenge of the character's work offers its fast pass (its success is certain); the
+    // server takes such a clear without a song. Reads the live save.
+    static bool SPFastPass(int charID);
+    // The same for the point a progress work (mission point, task, festival) stands at, its last point
+    // raised by the mission's attribute as the challenge panel raises it.
+    static bool ProgressFastPass(int charID);
     static bool HardTip(float rate) { return rate < 0.25f; }
 };

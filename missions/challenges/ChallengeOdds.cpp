@@ -1,12 +1,14 @@
-#include "screens/character/ChallengeOdds.h"
+#include "missions/challenges/ChallengeOdds.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "data/save/SaveDataSystem.h"
+#include "data/tables/manager/TableManager.h"
 #include "data/tables/tasks/SearchPointData.h"
 #include "engine/base/Log.h"
+#include "island/base/work/IslandRecords.h"
 #include "missions/challenges/MusicChallengeDataLocalManager.h"
 #include "player/character/CharacterManager.h"
 #include "player/effects/EffectMathCondition.h"
@@ -43,6 +45,37 @@ ChallengeOdds::Conditions ChallengeOdds::Math(const SearchPointData& point, int 
 
 float ChallengeOdds::CheckAbilityRate(int condA, int condB, int valueA, int valueB, int rare) {
     return MusicChallengeDataLocalManager::CheckAbilityRate(condA, condB, valueA, valueB, rare);
+}
+
+bool ChallengeOdds::SPFastPass(int charID) {
+    const WorkValueStateData* work = IslandRecords::FindWork(charID);
+    const MissionValueStateData* mission =
+        work != nullptr ? IslandRecords::FindMission(work->MapID, work->MissionID) : nullptr;
+    if (mission == nullptr || !mission->SPPointData)
+        return false;
+    const SearchPointData* row = TableManager::SearchPointTable.GetData(mission->SPPointData->ID);
+    if (row == nullptr)
+        return false;
+    const Conditions c = Math(*row, charID, 0);
+    return FastPass(CheckAbilityRate(c.CondA, c.CondB, c.ValueA, c.ValueB, c.Rare));
+}
+
+bool ChallengeOdds::ProgressFastPass(int charID) {
+    const WorkValueStateData* work = IslandRecords::FindWork(charID);
+    const MissionValueStateData* mission =
+        work != nullptr ? IslandRecords::FindMission(work->MapID, work->MissionID) : nullptr;
+    if (mission == nullptr ||
+        (work->WorkType != eWorkType::MissionPoint && work->WorkType != eWorkType::Festival) ||
+        mission->Progress < 0 || mission->Progress >= static_cast<int>(mission->PointDatas.size()))
+        return false;
+    const SearchPointData* row = TableManager::SearchPointTable.GetData(
+        mission->PointDatas[static_cast<size_t>(mission->Progress)].ID);
+    if (row == nullptr)
+        return false;
+    const bool last = mission->Progress + 1 == static_cast<int>(mission->PointDatas.size());
+    const int adjust = last && mission->Attribute > 10 ? mission->Attribute : 0;
+    const Conditions c = Math(*row, charID, adjust);
+    return FastPass(CheckAbilityRate(c.CondA, c.CondB, c.ValueA, c.ValueB, c.Rare));
 }
 
 int ChallengeOdds::Tick(int index, int cond, int rare) {
