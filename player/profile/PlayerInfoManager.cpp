@@ -1,6 +1,8 @@
 #include "player/profile/PlayerInfoManager.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "core/services/ServiceSlots.h"
@@ -180,4 +182,39 @@ void PlayerInfoManager::AddItemInfoStateValue(int itemID, int rewardTimes) {
     }
     StoreBack();
     PlayerMissionCounters::CountGallery();
+}
+
+bool PlayerInfoManager::MeetHeldItems() {
+    const SaveData& save = SaveDataSystem::Instance().SaveData;
+    std::map<int, int> held;
+    for (const auto& [itemID, item] : save.ItemValueStateDatas) {
+        if (item.Cnt > 0)
+            held[itemID] += item.Cnt;
+    }
+    for (const auto& [mapID, map] : save.MapValueStateDatas) {
+        for (const auto& [itemID, item] : map.ItemStateDatas) {
+            if (item.Cnt > 0)
+                held[itemID] += item.Cnt;
+        }
+        for (const auto& [pieceID, piece] : map.EquipageStateDatas)
+            held[piece.ItemID] += 1;
+    }
+    auto& infos = Profile().ItemInfoStateDatas;
+    bool added = false;
+    for (const auto& [itemID, count] : held) {
+        const ItemData* row = TableManager::ItemTable.GetData(itemID);
+        const std::string key = std::to_string(itemID);
+        if (row == nullptr || row->Typeid == ItemTable::Type_Special || infos.Find(key) != nullptr)
+            continue;
+        ItemInfoStateData info;
+        info.ID = itemID;
+        info.RewardTimes = count;
+        infos.Set(key, info);
+        added = true;
+    }
+    if (added) {
+        StoreBack();
+        PlayerMissionCounters::CountGallery();
+    }
+    return added;
 }

@@ -51,4 +51,8 @@ public:
     static void AddSearchPointFinishTimes(int searchPointID);
     // Only for an item of the item table whose kind is not 0.
     static void AddItemInfoStateValue(int itemID, int rewardTimes);
+    // What is held (items on every island and account-wide, pieces of equipment) and not yet met in
+    // the gallery is met, with the count held as its times received; what is met stays as it is. For a
+    // save from before received items were recorded. True when one was added.
+    static bool MeetHeldItems();
 };

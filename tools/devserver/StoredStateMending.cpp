@@ -7,6 +7,7 @@
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
 #include "missions/achievements/PlayerMissionManager.h"
+#include "player/profile/PlayerInfoManager.h"
 #include "tools/devserver/IslandFamilyRules.h"
 #include "tools/devserver/SongRecordRules.h"
 #include "tools/devserver/TaskMissionSeeding.h"
@@ -64,8 +65,9 @@ bool StoredStateMending::Mend(wire::ApiSaveData& state, const wire::NullableByte
         const bool counted = CountSongs(songRecords);
         const bool added = counted || save.PlayerMissionProgressDatas.size() != counters;
         const bool marked = MarkReachedMissions();
-        return added || marked ? ServerAPIResult::Success()
-                               : ServerAPIResult::Fail(0, "no player mission to mend");
+        const bool met = PlayerInfoManager::MeetHeldItems();
+        return added || marked || met ? ServerAPIResult::Success()
+                                      : ServerAPIResult::Fail(0, "no player mission to mend");
     });
     return !missions.refusal || mended;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/save/SaveDataSystem.h"
 #include "player/api/PlayerGameAPI.h"
 #include "player/equipment/EquipageManager.h"
 #include "player/items/ItemManager.h"
@@ -135,6 +136,35 @@ TEST_F(PlayerInfoManagerTest, ReceivedItemsAreMetInTheGallery) {
         EXPECT_EQ(met->ID, c.itemID);
         EXPECT_EQ(met->RewardTimes, c.rewardTimes);
     }
+}
+
+// A save from before received items were recorded: what it holds is met, by the count held; what it
+// had met keeps its times; wallet items and what is held at 0 are not met.
+TEST_F(PlayerInfoManagerTest, AnOlderSaveMeetsWhatItHoldsAndKeepsWhatItHadMet) {
+    SaveDataSystem& save = SaveDataSystem::Instance();
+    Hold(0, 200001, 4);
+    Hold(1, 200001, 2);
+    Hold(0, 200003, 0);
+    Hold(0, 200002, 6);
+    Hold(0, ItemManager::MoneyID, 50);
+    EquipageValueStateData piece =
+        EquipageManager::CreateNewEquipage_SpecifyQuality(400001, EquipageValueStateData::Quality_Common);
+    save.Set_EquipageValueStateData(0, piece.ID, piece);
+    ItemInfoStateData had;
+    had.ID = 200002;
+    had.RewardTimes = 9;
+    Profile().ItemInfoStateDatas.Set("200002", had);
+
+    EXPECT_TRUE(PlayerInfoManager::MeetHeldItems());
+    const auto& met = Profile().ItemInfoStateDatas;
+    ASSERT_NE(met.Find("200001"), nullptr);
+    EXPECT_EQ(met.Find("200001")->RewardTimes, 6) << "held on two islands";
+    ASSERT_NE(met.Find("400001"), nullptr);
+    EXPECT_EQ(met.Find("400001")->RewardTimes, 1);
+    EXPECT_EQ(met.Find("200002")->RewardTimes, 9) << "what was met stays";
+    EXPECT_EQ(met.Find("200003"), nullptr);
+    EXPECT_EQ(met.Find(std::to_string(ItemManager::MoneyID)), nullptr);
+    EXPECT_FALSE(PlayerInfoManager::MeetHeldItems()) << "a second pass adds nothing";
 }
 
 TEST_F(PlayerInfoManagerTest, NameAndAvatarChangeWithTheirEvent) {

@@ -704,6 +704,9 @@ TEST_F(DevRequestHandlerWithTablesTest,
     progress.Progress = reached->Targetvalue;
     legacy.PlayerMissionProgressDatas.Set(counter, progress);
     legacy.PlayerMissionRewardDatas.Set(reached->Id, PlayerMissionRewardData(reached->Id));
+    // Shells collected before received items were met in the gallery.
+    legacy.MapValueStateDatas.Find(0)->ItemStateDatas.Set(200001, ItemValueStateData(200001, 7));
+    legacy.PlayerInfoData->ItemInfoStateDatas.Remove("200001");
     DevUserState state;
     state.Save = ServerStateForm::ToWire(legacy, base);
     ASSERT_TRUE(UserStore::Write(settings.dataFolder, kUser, state));
@@ -723,6 +726,9 @@ TEST_F(DevRequestHandlerWithTablesTest,
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->RewardState, PlayerMissionRewardData::RewardState_Finish) << reached->Id;
     EXPECT_NE(row->FinishTime, PlayerMissionRewardData().FinishTime) << "dated when it was marked";
+    const ItemInfoStateData* met = mended.PlayerInfoData->ItemInfoStateDatas.Find("200001");
+    ASSERT_NE(met, nullptr) << "what the state holds is met in the gallery";
+    EXPECT_EQ(met->RewardTimes, 7);
 
     Restart();
     const std::string before = StoredBytes();
