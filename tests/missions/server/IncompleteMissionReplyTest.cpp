@@ -20,6 +20,7 @@ namespace incomplete_mission_reply {
 
 struct Case {
     const char* what;
+    std::function<void()> arrange;
     std::function<engine::Task<ServerAPIResult>(const GameAPI&)> operation;
     // The record taken out of the server's reply, from the reply's top.
     std::function<std::vector<std::string>()> left;
@@ -45,20 +46,31 @@ protected:
         return points.empty() ? std::string() : points.front()->ID;
     }
 
-    void Start() {
+    void Start(const Case& c) {
         Reset();
         SetNow(*engine::DateTime::FromParts(2026, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc));
         engine::Random::InitState(11);
         MissionPointSystem::RefreshMissionPoint(Map);
+        c.arrange();
         ServerSave() = ServerForm();
         FinishPlay();
         TellServerOfPlay();
     }
 
     static std::vector<Case> Cases() {
+        const auto nothing = [] {};
+        const auto meetingPlace = [] {
+            Open(Map, 2);
+            Save().Get_BuildingValueStateData(Map, 3).Level = 1;
+            Hold(Map, 200012, 2);
+            Hold(Map, 200006, 3);
+        };
+        const auto noCharacters = [] {
+            return std::vector<std::string>{"ResultData", "CharacterValueStateDatas"};
+        };
         return {
             // The work and the character come before the mission.
-            Case{"a mission point's start whose reply lacks the mission",
+            Case{"a mission point's start whose reply lacks the mission", nothing,
                  [](const GameAPI& api) {
                      return api.MissionPointManager->DoMissionPoint(Map, PointID(), Hero, -1, 3, false);
                  },
@@ -66,14 +78,28 @@ protected:
                      return std::vector<std::string>{"ResultData", "MapValueStateDatas", std::to_string(Map),
                                                      "MissionStateDatas", PointID()};
                  }},
-            // The work comes before the hunter.
-            Case{"a hunt's start whose reply lacks the hunter",
+            // In each start below the work comes before the character.
+            Case{"a hunt's start whose reply lacks the hunter", nothing,
                  [](const GameAPI& api) {
                      return api.HuntAreaManager->DoHuntArea(Map, 1, Hero, -1, 0, false);
                  },
-                 [] {
-                     return std::vector<std::string>{"ResultData", "CharacterValueStateDatas"};
-                 }},
+                 noCharacters},
+            Case{"a game task's start whose reply lacks the character", nothing,
+                 [](const GameAPI& api) {
+                     return api.GameTaskManager->DoGameTask(Map, "GT_0_1", Hero, -1, {4, 5}, false);
+                 },
+                 noCharacters},
+            Case{"an activity task's start whose reply lacks the character", nothing,
+                 [](const GameAPI& api) {
+                     return api.ActivityTaskManager->DoActivityTask(Map, "AT_0_1", Hero, -1, {4}, false);
+                 },
+                 noCharacters},
+            // The meeting place comes first too.
+            Case{"a festival's preparation whose reply lacks the character", meetingPlace,
+                 [](const GameAPI& api) {
+                     return api.FestivalManager->DoFestival(Map, 3, 400000, Hero, -1, 3, false);
+                 },
+                 noCharacters},
         };
     }
 };
@@ -81,7 +107,7 @@ protected:
 TEST_F(IncompleteMissionReplyTest, AReplyLackingARecordItsCallNeedsFailsAndMergesNothing) {
     for (const Case& c : Cases()) {
         SCOPED_TRACE(c.what);
-        Start();
+        Start(c);
         const std::string before = Snapshot();
         bool cut = false;
         answer = [this, &cut,
@@ -100,7 +126,7 @@ TEST_F(IncompleteMissionReplyTest, AReplyLackingARecordItsCallNeedsFailsAndMerge
         EXPECT_EQ(Snapshot(), before) << "nothing of the reply is merged";
 
         // The whole reply merges.
-        Start();
+        Start(c);
         const std::string start = Snapshot();
         const ServerAPIResult whole = Finish(c.operation(APIManager::GameAPI()));
         EXPECT_TRUE(whole.IsSuccess) << whole.FailMessage;
