@@ -1,14 +1,18 @@
 // libFuzzer target for the reader of the server records: any input must decode to a value or to a
 // failure message, a decoded value must write (in the size it was measured at) and read back to the
-// same bytes, and the merge checks must run on whatever was decoded, members left out included.
+// same bytes, and the merge checks must run on whatever was decoded, members left out included. A state
+// read with members left out (at any depth), merged into the save made from its whole form, changes
+// nothing: what it left out keeps the device's copy, and what it carried is what the save holds.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <span>
 
 #include "net/wire/EnvelopeRecords.h"
 #include "net/wire/ReplyValidation.h"
 #include "net/wire/WireCodec.h"
+#include "net/wire/merge/ApiResponseDataHelper.h"
 
 namespace {
 
@@ -52,6 +56,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const auto whole = wire::Decode<wire::ApiSaveData>(wire::Encode(**state.value));
         if (!whole.Ok() || !wire::Sent<&wire::ApiSaveData::PlayerInfoData>(*whole.value)) {
             std::abort();
+        }
+        if (!wire::RejectStateForMerge(**state.value) && !wire::RejectStateForMerge(*whole.value)) {
+            const SaveData device = ApiResponseDataHelper::MergeApiSaveData(std::optional(*whole.value));
+            SaveData merged = device;
+            merged.PlayerInfoData = std::make_shared<PlayerInfoData>(*device.PlayerInfoData);
+            ApiResponseDataHelper::MergeApiSaveData(merged, *state.value);
+            if (!(merged == device)) {
+                std::abort();
+            }
         }
     }
     DecodeAndCheck<wire::ResponseResult>(bytes);

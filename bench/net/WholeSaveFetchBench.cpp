@@ -82,7 +82,7 @@ MapValueStateData Island(int map) {
         building.BuildingMakeStateData->FinishProductList = std::vector<int32_t>{1001, 1002, 1003};
         for (int slot = 0; slot < 4; ++slot)
             building.BuildingCampfireStateData->CampfireQuestDatas->push_back(
-                CampfireQuestData{300 + slot, At(slot)});
+                CampfireQuestData{300 + slot, At(slot), {}});
         (*island.BuildingStateDatas)[std::to_string(id)] = building;
     }
     for (int index = 0; index < 40; ++index) {
@@ -93,7 +93,7 @@ MapValueStateData Island(int map) {
             SearchPointWorkingData point;
             point.ID = p + 10;
             point.RewardItems = Items(200000 + p, 3);
-            point.MusicChallengeData = MusicChallengeData{101 + p, 2, 3, 12};
+            point.MusicChallengeData = MusicChallengeData{101 + p, 2, 3, 12, {}};
             mission.PointDatas->push_back(point);
         }
         mission.Reward = Items(100100, 6);

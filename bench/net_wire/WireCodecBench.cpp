@@ -39,7 +39,7 @@ MissionValueStateData Mission(int map, int index) {
         SearchPointWorkingData point;
         point.ID = p + 10;
         point.RewardItems = Items(200000 + p, 3);
-        point.MusicChallengeData = MusicChallengeData{101 + p, 2, 3, 12};
+        point.MusicChallengeData = MusicChallengeData{101 + p, 2, 3, 12, {}};
         mission.PointDatas->push_back(point);
     }
     mission.ExtraReward = Items(100000, 2);
@@ -58,7 +58,7 @@ BuildingValueStateData Building(int id) {
     building.BuildingMakeStateData->BuildingProductProgress->ProductID = 1006;
     for (int slot = 0; slot < 4; ++slot) {
         building.BuildingCampfireStateData->CampfireQuestDatas->push_back(
-            CampfireQuestData{300 + slot, At(slot)});
+            CampfireQuestData{300 + slot, At(slot), {}});
     }
     building.BuildingWorkPlaceStateDate->Reward = ItemValueStateData{5000, 2};
     return building;
@@ -80,7 +80,7 @@ ApiSaveData LargeState(int scale) {
         character.Level = id % 50 + 1;
         for (int map = 1; map <= 3; ++map) {
             (*character.CharacterEquValueDatas)[std::to_string(map)] =
-                CharacterEquValueData{map, "E_" + std::to_string(id), At(map)};
+                CharacterEquValueData{map, "E_" + std::to_string(id), At(map), {}};
         }
         (*state.CharacterValueStateDatas)[std::to_string(id)] = character;
         WorkValueStateData work;

@@ -4,6 +4,7 @@
 
 #include "net/wire/CharacterRecords.h"
 #include "net/wire/ItemValueStateData.h"
+#include "net/wire/KeysRead.h"
 
 namespace wire {
 
@@ -11,6 +12,8 @@ struct BuildingProductProgress {
     int32_t ProductID = 0;
     UtcTime StartTime = EarliestTime::Get();
     UtcTime EndTime = EarliestTime::Get();
+    // The members the reply carried (all of them for a record made in code).
+    KeysRead keysRead;
 
     static constexpr RecordKind kKind = RecordKind::Class;
     static constexpr auto Members() {
@@ -26,6 +29,8 @@ struct BuildingMakeValueValueStateData {
     NullableList<int32_t> FinishProductList = EmptyList<int32_t>();
     std::optional<wire::BuildingProductProgress> BuildingProductProgress = wire::BuildingProductProgress{};
     NullableList<int32_t> WaitProductList = EmptyList<int32_t>();
+    // The members the reply carried (all of them for a record made in code).
+    KeysRead keysRead;
 
     static constexpr RecordKind kKind = RecordKind::Class;
     static constexpr auto Members() {
@@ -42,6 +47,8 @@ struct BuildingMakeValueValueStateData {
 struct CampfireQuestData {
     int32_t OrderID = -1;
     UtcTime RefreshEndTIme = EarliestTime::Get();
+    // The members the reply carried (all of them for a record made in code).
+    KeysRead keysRead;
 
     static constexpr RecordKind kKind = RecordKind::BoundToConstructor;
     static constexpr auto Members() {
@@ -54,6 +61,8 @@ struct CampfireQuestData {
 struct BuildingCampfireValueStateData {
     NullableList<std::optional<CampfireQuestData>> CampfireQuestDatas =
         EmptyList<std::optional<CampfireQuestData>>();
+    // The members the reply carried (all of them for a record made in code).
+    KeysRead keysRead;
 
     static constexpr RecordKind kKind = RecordKind::Class;
     static constexpr auto Members() {
@@ -79,6 +88,8 @@ struct BuildingWorkPlaceValueStateDate {
 
     eCDState CDState() const { return static_cast<eCDState>(SerialCDState); }
     void SetCDState(eCDState value) { SerialCDState = static_cast<int32_t>(value); }
+    // The members the reply carried (all of them for a record made in code).
+    KeysRead keysRead;
 
     static constexpr RecordKind kKind = RecordKind::Class;
     static constexpr auto Members() {
@@ -114,6 +125,8 @@ struct BuildingValueStateData {
     void SetState(eBuildingState value) { SerialState = static_cast<int32_t>(value); }
     eBuilding_SubState SubState() const { return static_cast<eBuilding_SubState>(SerialSubState); }
     void SetSubState(eBuilding_SubState value) { SerialSubState = static_cast<int32_t>(value); }
+    // The members the reply carried (all of them for a record made in code).
+    KeysRead keysRead;
 
     static constexpr RecordKind kKind = RecordKind::BoundToConstructor;
     static constexpr auto Members() {

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "net/wire/KeysRead.h"
 #include "net/wire/WireEnums.h"
 #include "net/wire/WireTypes.h"
 
@@ -11,6 +12,8 @@ struct CharacterEquValueData {
     int32_t MapID = 0;
     NullableString EquID = EmptyText();
     UtcTime EquTimeE = EarliestTime::Get();
+    // The members the reply carried (all of them for a record made in code).
+    KeysRead keysRead;
 
     static constexpr RecordKind kKind = RecordKind::Class;
     static constexpr auto Members() {
@@ -34,6 +37,8 @@ struct CharacterValueStateData {
     int32_t EquMapID = 0;
     UtcTime EquTimeE = EarliestTime::Get();
     NullableString EquID = EmptyText();
+    // The members the reply carried (all of them for a record made in code).
+    KeysRead keysRead;
 
     static constexpr RecordKind kKind = RecordKind::BoundToConstructor;
     static constexpr auto Members() {
@@ -64,6 +69,8 @@ struct EquipageValueStateData {
     int32_t ItemID = 0;
     int32_t Quality = 0;
     int32_t Level = 0;
+    // The members the reply carried (all of them for a record made in code).
+    KeysRead keysRead;
 
     static constexpr RecordKind kKind = RecordKind::BoundToConstructor;
     static constexpr auto Members() {
@@ -86,6 +93,8 @@ struct WorkValueStateData {
 
     eWorkType WorkType() const { return static_cast<eWorkType>(SerialWorkType); }
     void SetWorkType(eWorkType value) { SerialWorkType = static_cast<int32_t>(value); }
+    // The members the reply carried (all of them for a record made in code).
+    KeysRead keysRead;
 
     static constexpr RecordKind kKind = RecordKind::Class;
     static constexpr auto Members() {

@@ -20,6 +20,8 @@ struct AreaValueStateData {
     eAreaState State() const { return static_cast<eAreaState>(SerialState); }
     void SetState(eAreaState value) { SerialState = static_cast<int32_t>(value); }
     bool IsUnlock() const { return SerialState == static_cast<int32_t>(eAreaState::Unlock); }
+    // The members the reply carried (all of them for a record made in code).
+    KeysRead keysRead;
 
     static constexpr RecordKind kKind = RecordKind::BoundToConstructor;
     static constexpr auto Members() {
@@ -39,6 +41,8 @@ struct AreaValueStateData {
 struct ResearchValueStateData {
     int32_t ID = 0;
     int32_t Level = 0;
+    // The members the reply carried (all of them for a record made in code).
+    KeysRead keysRead;
 
     static constexpr RecordKind kKind = RecordKind::BoundToConstructor;
     static constexpr auto Members() {
@@ -51,6 +55,8 @@ struct ResearchValueStateData {
 struct DramaRandomValueStateData {
     NullableString ID = EmptyText();
     int32_t AreaPointID = -1;
+    // The members the reply carried (all of them for a record made in code).
+    KeysRead keysRead;
 
     static constexpr RecordKind kKind = RecordKind::BoundToConstructor;
     static constexpr auto Members() {
@@ -66,6 +72,8 @@ struct FestivalValueStateData {
     UtcTime StartTime = EarliestTime::Get();
     UtcTime EndTime = EarliestTime::Get();
     int32_t TotalSec = 0;
+    // The members the reply carried (all of them for a record made in code).
+    KeysRead keysRead;
 
     static constexpr RecordKind kKind = RecordKind::Class;
     static constexpr auto Members() {

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "net/wire/ItemValueStateData.h"
+#include "net/wire/KeysRead.h"
 #include "net/wire/WireEnums.h"
 #include "net/wire/WireTypes.h"
 
@@ -13,6 +14,8 @@ struct MusicChallengeData {
     int32_t Rare = 1;
     int32_t CondMode = 1;
     int32_t DiffMode = 1;
+    // The members the reply carried (all of them for a record made in code).
+    KeysRead keysRead;
 
     static constexpr RecordKind kKind = RecordKind::Class;
     static constexpr auto Members() {
@@ -28,6 +31,8 @@ struct SearchPointWorkingData {
     NullableList<std::optional<ItemValueStateData>> RewardItems =
         EmptyList<std::optional<ItemValueStateData>>();
     std::optional<wire::MusicChallengeData> MusicChallengeData;
+    // The members the reply carried (all of them for a record made in code).
+    KeysRead keysRead;
 
     static constexpr RecordKind kKind = RecordKind::BoundToConstructor;
     static constexpr auto Members() {
@@ -41,6 +46,8 @@ struct SearchPointWorkingData {
 struct SPEventPointData {
     NullableString ChoosetEventID = EmptyText();
     int32_t ChooseResult = 0;
+    // The members the reply carried (all of them for a record made in code).
+    KeysRead keysRead;
 
     static constexpr RecordKind kKind = RecordKind::Class;
     static constexpr auto Members() {
@@ -96,6 +103,8 @@ struct MissionValueStateData {
     bool HaveSPPoint() const { return SPPointData.has_value() || SPEventData.has_value(); }
     bool HaveSPChallenge() const { return SPPointData.has_value(); }
     bool HaveSPEventPoint() const { return SPEventData.has_value(); }
+    // The members the reply carried (all of them for a record made in code).
+    KeysRead keysRead;
 
     static constexpr RecordKind kKind = RecordKind::BoundToConstructor;
     static constexpr auto Members() {

@@ -10,6 +10,8 @@ namespace wire {
 struct ItemInfoStateData {
     int32_t ID = 0;
     int32_t RewardTimes = 0;
+    // The members the reply carried (all of them for a record made in code).
+    KeysRead keysRead;
 
     static constexpr RecordKind kKind = RecordKind::Class;
     static constexpr auto Members() {
@@ -23,6 +25,8 @@ struct PlayerMissionProgressData {
     int32_t ConditionID = 0;
     NullableString ConditionSubID = EmptyText();
     int32_t Progress = 0;
+    // The members the reply carried (all of them for a record made in code).
+    KeysRead keysRead;
 
     static constexpr RecordKind kKind = RecordKind::BoundToConstructor;
     static constexpr auto Members() {
@@ -41,6 +45,8 @@ struct PlayerMissionRewardData {
     NullableString AchievementID = EmptyText();
     int32_t RewardState = 0;
     UtcTime FinishTime = EarliestTime::Get();
+    // The members the reply carried (all of them for a record made in code).
+    KeysRead keysRead;
 
     static constexpr RecordKind kKind = RecordKind::BoundToConstructor;
     static constexpr auto Members() {

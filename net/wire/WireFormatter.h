@@ -334,6 +334,10 @@ bool ReadMember(MessagePackReader& reader, Record& record, const EnumViewField<R
     } else {
         record.*field.serial = static_cast<int32_t>(value);
     }
+    // A view read counts as its integer member read.
+    if constexpr (RecordWithKeysRead<Record>) {
+        record.keysRead.Mark(PlaceOf<Record, std::get<Index>(kMembersOf<Record>).serial>());
+    }
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/tasks/TaskCancelled.h"
 #include "net/api/APIManager.h"
 #include "net/wire/EnvelopeRecords.h"
+#include "net/wire/merge/MergeOrNothing.h"
 
 // The server path that the player families' server managers share: the network-wait popup, the
 // signed-in user and a fresh identity token, one call of the service client through the call
@@ -38,8 +39,8 @@ public:
     };
 
     // call(client, userId, idToken, requestToken) -> Task<wire::ResponseResult>;
-    // merge(reply) -> bool, false when the reply's records could not be merged. Merges and change
-    // events run before the popup is hidden.
+    // merge(reply) -> bool, false when the reply's records could not be merged (then nothing of the
+    // reply stays merged). Merges and change events run before the popup is hidden.
     template <class Client, class Call, class Merge>
     static engine::Task<ServerAPIResult> Run(Client& client, std::string requestToken, Call call,
                                              Merge merge) {
@@ -53,7 +54,7 @@ public:
             const wire::ResponseResult reply = co_await std::move(handled);
             if (!reply.IsSuccess)
                 co_return ServerAPIResult::Fail(reply.FailCode, reply.FailMessage.value_or(std::string()));
-            if (!merge(reply))
+            if (!MergeWhole(reply, merge))
                 co_return ServerAPIResult::Fail(0, "the server's records could not be merged");
             co_return ServerAPIResult::Success();
         } catch (const engine::TaskCancelled&) {
@@ -69,6 +70,17 @@ public:
     // account's alone when the reply holds no such island), and the profile's record of items met when
     // the reply carries it (a reply without it keeps the device's). False when the reply holds no state.
     static bool MergeItems(const wire::ResponseResult& reply, int mapID);
+
+    // merge(reply), all or nothing: when it answers false (a record the call needs is missing) or
+    // throws, the live save is put back as it was before it.
+    template <class Merge>
+    static bool MergeWhole(const wire::ResponseResult& reply, Merge& merge) {
+        MergeOrNothing guard;
+        if (!merge(reply))
+            return false;
+        guard.Keep();
+        return true;
+    }
 
 private:
     static void LogFailure(const ServerAPIResult& failure);

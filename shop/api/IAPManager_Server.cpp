@@ -19,6 +19,7 @@
 #include "net/errors/IAPIErrorStrategy_IAP.h"
 #include "net/wire/ReplyValidation.h"
 #include "net/wire/merge/ApiSaveTranformer.h"
+#include "net/wire/merge/MergeOrNothing.h"
 #include "player/api/ServerOperation.h"
 #include "player/items/EtcItemManager.h"
 #include "player/items/ItemManager.h"
@@ -231,6 +232,8 @@ bool IAPManager_Server::Merge(ShopProductKind kind, const std::string& productID
                               const wire::ResponseResult& reply, int mapID) {
     if (!reply.ResultData || wire::FindNilMemberForMerge(reply))
         return false;
+    // All or nothing: a record missing after others merged puts them back.
+    MergeOrNothing guard;
     bool merged = true;
     switch (kind) {
         case ShopProductKind::GiftPack:
@@ -256,9 +259,11 @@ bool IAPManager_Server::Merge(ShopProductKind kind, const std::string& productID
             merged = MergeProfile(reply) && ServerOperation::MergeItems(reply, mapID);
             break;
     }
-    if (merged)
-        PlayerInfoManager::OnPlayerInfoChange().Invoke(getter_->GetPlayerInfoData());
-    return merged;
+    if (!merged)
+        return false;
+    guard.Keep();
+    PlayerInfoManager::OnPlayerInfoChange().Invoke(getter_->GetPlayerInfoData());
+    return true;
 }
 
 engine::Task<ServerAPIResult> IAPManager_Server::Confirm(ShopProductKind kind, std::string productID,
@@ -397,10 +402,17 @@ engine::Task<ServerAPIResult> IAPManager_Server::CheckLocalIAPData() {
     const wire::ResponseResult reply = co_await std::move(sent);
     if (!reply.IsSuccess)
         co_return ServerAPIResult::Fail(reply.FailCode, reply.FailMessage.value_or(std::string()));
-    bool merged = reply.ResultData && !wire::FindNilMemberForMerge(reply) && MergeProfile(reply);
-    for (const IAP_Result& record : records) {
+    bool merged = false;
+    {
+        MergeOrNothing guard;
+        merged = reply.ResultData && !wire::FindNilMemberForMerge(reply) && MergeProfile(reply);
+        for (const IAP_Result& record : records) {
+            if (merged)
+                merged =
+                    ServerOperation::MergeItems(reply, record.MapID) && MergeEquipage(reply, record.MapID);
+        }
         if (merged)
-            merged = ServerOperation::MergeItems(reply, record.MapID) && MergeEquipage(reply, record.MapID);
+            guard.Keep();
     }
     // Every pending record was sent (no purchase can add one while the lock is held): one save.
     LocalSaveDataSystem::Clear_LocalIapData();

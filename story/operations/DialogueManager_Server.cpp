@@ -110,11 +110,15 @@ bool DialogueManager_Server::MergeStoryGrant(const wire::ResponseResult& reply, 
     const int stepBefore = getter_->GetMapValueStateData(mapID).MainStoryProgress;
     const std::vector<ItemValueStateData> rewards = DialogueManager::StepRewards(mapID, progress);
     const std::vector<int64_t> held = RewardHoldings::Of(mapID, rewards);
-    if (!ApiSaveTranformer::Transform_PlayerInfo(reply.ResultData,
-                                                 SaveDataSystem::Instance().Get_PlayerInfoDataShared()) ||
-        !ApiSaveTranformer::Transform_Character_All(reply.ResultData) ||
-        !ServerOperation::MergeItems(reply, mapID) ||
-        !ApiSaveTranformer::Transform_Map(reply.ResultData, mapID) || !MergeMissions(reply))
+    // All or nothing: a record missing after others merged puts them back.
+    auto merge = [mapID](const wire::ResponseResult& granted) {
+        return ApiSaveTranformer::Transform_PlayerInfo(
+                   granted.ResultData, SaveDataSystem::Instance().Get_PlayerInfoDataShared()) &&
+               ApiSaveTranformer::Transform_Character_All(granted.ResultData) &&
+               ServerOperation::MergeItems(granted, mapID) &&
+               ApiSaveTranformer::Transform_Map(granted.ResultData, mapID) && MergeMissions(granted);
+    };
+    if (!ServerOperation::MergeWhole(reply, merge))
         return false;
     const int merged = getter_->GetMapValueStateData(mapID).MainStoryProgress;
     if (merged != stepBefore)

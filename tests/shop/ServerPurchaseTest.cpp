@@ -12,6 +12,7 @@
 #include "core/settings/PreferenceSystem.h"
 #include "engine/tasks/TaskCompletionSource.h"
 #include "net/wire/merge/ApiResponseDataHelper.h"
+#include "tests/net/wire/merge/ReplyWithout.h"
 #include "tests/shop/ShopFixture.h"
 #include "tests/tools/support/DevServerChannel.h"
 #include "tools/devserver/PlayerFamilyRules.h"
@@ -220,6 +221,21 @@ TEST_F(ServerPurchaseTest, AConfirmationWithoutItsRecordsHidesThePopupAndDropsTh
         EXPECT_TRUE(Finish(Server()->CheckLocalIAPData()).IsSuccess);
         EXPECT_EQ(calls.size(), sent);
     }
+}
+
+// A confirmation whose profile is missing merges none of its records, not the character that came
+// before the profile in the merge; the next fetch brings the server's state.
+TEST_F(ServerPurchaseTest, AConfirmationLackingTheProfileMergesNoneOfItsRecords) {
+    LocalSaveDataSystem::IsNeedReFetchData = false;
+    ASSERT_EQ(Save().SaveData.CharacterValueStateDatas.Find(3), nullptr);
+    answer = [this](const net::RpcCall& call) -> engine::Task<std::vector<std::byte>> {
+        co_return reply_without::BytesWithout(Serve(call), {"ResultData", "PlayerInfoData"});
+    };
+    const ServerAPIResult result = BuyNow(*Server(), ShopProductKind::Character, "char_3");
+    EXPECT_TRUE(result.IsSuccess) << result.FailMessage;
+    EXPECT_EQ(calls.size(), 1u);
+    EXPECT_EQ(Save().SaveData.CharacterValueStateDatas.Find(3), nullptr) << "the character is not merged";
+    EXPECT_TRUE(LocalSaveDataSystem::IsNeedReFetchData);
 }
 
 TEST_F(ServerPurchaseTest, AShortBalanceOpensTheShortagePopupForMusicCoinsAndMoneyOnly) {

@@ -89,7 +89,7 @@ wire::PlayerInfoData ServerStateForm::Profile(const PlayerInfoData& profile) {
         finishTimes.Set(key, times);
     server.SearchPointFinishTimes = std::move(finishTimes);
     server.ItemInfoStateDatas = Dictionary(profile.ItemInfoStateDatas, [](const ItemInfoStateData& info) {
-        return wire::ItemInfoStateData{info.ID, info.RewardTimes};
+        return wire::ItemInfoStateData{info.ID, info.RewardTimes, {}};
     });
     server.MainProgress = profile.MainProgress;
     server.DailyMusicCoin = profile.DailyMusicCoin;

@@ -7,28 +7,40 @@
 #include "net/wire/merge/WireReading.h"
 
 using wire_reading::ForEachConverted;
+using wire_reading::ForEachPresent;
 using wire_reading::Text;
 using wire_reading::Texts;
 using wire_reading::Values;
 
 namespace {
 
+// A character or work the device holds keeps the members its server record left out.
 void ReplaceCharacters(SaveData& save, const wire::ApiSaveData& server) {
-    save.CharacterValueStateDatas.Clear();
-    ForEachConverted(server.CharacterValueStateDatas, ApiResponseDataHelper::TransformCharacterValueStateData,
-                     [&](const std::string&, CharacterValueStateData character) {
-                         const int id = character.ID;
-                         save.CharacterValueStateDatas.Set(id, std::move(character));
-                     });
+    const auto held = std::exchange(save.CharacterValueStateDatas, {});
+    if (!server.CharacterValueStateDatas)
+        return;
+    for (const auto& [key, record] : *server.CharacterValueStateDatas) {
+        if (!record)
+            continue;
+        std::optional<CharacterValueStateData> character = ApiResponseDataHelper::Merged(
+            record, held.Find(record->ID), ApiResponseDataHelper::TransformCharacterValueStateData);
+        const int id = character->ID;
+        save.CharacterValueStateDatas.Set(id, std::move(*character));
+    }
 }
 
 void ReplaceWorks(SaveData& save, const wire::ApiSaveData& server) {
-    save.WorkValueStateDatas.Clear();
-    ForEachConverted(server.WorkValueStateDatas, ApiResponseDataHelper::TransformApiWorkValueStateData,
-                     [&](const std::string&, WorkValueStateData work) {
-                         const int charID = work.CharID;
-                         save.WorkValueStateDatas.Set(charID, std::move(work));
-                     });
+    const auto held = std::exchange(save.WorkValueStateDatas, {});
+    if (!server.WorkValueStateDatas)
+        return;
+    for (const auto& [key, record] : *server.WorkValueStateDatas) {
+        if (!record)
+            continue;
+        std::optional<WorkValueStateData> work = ApiResponseDataHelper::Merged(
+            record, held.Find(record->CharID), ApiResponseDataHelper::TransformApiWorkValueStateData);
+        const int charID = work->CharID;
+        save.WorkValueStateDatas.Set(charID, std::move(*work));
+    }
 }
 
 // The entry time of an island is the device's own (no request carries it): the later one stays.
@@ -85,17 +97,18 @@ T Same(const T& value) {
 // device's rows the server does not send (all of them when the reply left a dictionary out) stay.
 void MergeAchievements(SaveData& save, const wire::ApiSaveData& server) {
     const auto progress = std::exchange(save.PlayerMissionProgressDatas, {});
-    ForEachConverted(server.PlayerMissionProgressDatas,
-                     ApiResponseDataHelper::TransformPlayerMissionProgressData,
-                     [&](const std::string& key, PlayerMissionProgressData record) {
-                         save.PlayerMissionProgressDatas.Set(key, std::move(record));
-                     });
+    ForEachPresent(server.PlayerMissionProgressDatas, [&](const std::string& key, const auto& record) {
+        save.PlayerMissionProgressDatas.Set(
+            key, *ApiResponseDataHelper::Merged(record, progress.Find(key),
+                                                ApiResponseDataHelper::TransformPlayerMissionProgressData));
+    });
     KeepDeviceOnlyRows(save.PlayerMissionProgressDatas, progress);
     const auto rewards = std::exchange(save.PlayerMissionRewardDatas, {});
-    ForEachConverted(server.PlayerMissionRewardDatas, ApiResponseDataHelper::TransformPlayerMissionRewardData,
-                     [&](const std::string& key, PlayerMissionRewardData record) {
-                         save.PlayerMissionRewardDatas.Set(key, std::move(record));
-                     });
+    ForEachPresent(server.PlayerMissionRewardDatas, [&](const std::string& key, const auto& record) {
+        save.PlayerMissionRewardDatas.Set(
+            key, *ApiResponseDataHelper::Merged(record, rewards.Find(key),
+                                                ApiResponseDataHelper::TransformPlayerMissionRewardData));
+    });
     KeepDeviceOnlyRows(save.PlayerMissionRewardDatas, rewards);
 }
 
@@ -171,8 +184,12 @@ PlayerInfoData& ApiResponseDataHelper::MergeApiPlayerInfoData(
     // Merged by key: local entries the server lacks stay.
     if (server.ItemInfoStateDatas) {
         for (const auto& [key, info] : *server.ItemInfoStateDatas) {
-            if (info)
-                origin.ItemInfoStateDatas.Set(key, ItemInfoStateData{info->ID, info->RewardTimes});
+            if (!info)
+                continue;
+            ItemInfoStateData merged{info->ID, info->RewardTimes};
+            if (const ItemInfoStateData* held = origin.ItemInfoStateDatas.Find(key))
+                KeepMembersNotSent(merged, *held, *info);
+            origin.ItemInfoStateDatas.Set(key, merged);
         }
     }
 

@@ -37,10 +37,60 @@ public:
     // and equipment, each under its own ID.
     static std::optional<MapValueStateData> TransformMapValueStateData(
         const std::optional<wire::MapValueStateData>& data);
-    // An island converted with TransformMapValueStateData keeps the device's copy of each member the
-    // server's island record left out (all of them but the ID).
+    // A record converted from the server's keeps the device's copy of each member the server's record
+    // left out (its key missing). Into the sub-records, and the entries of the dictionaries and lists
+    // that did come, the same rule goes on: an entry the device holds under the same ID (a list's entry
+    // at the same place) keeps the members its own record left out.
     static void KeepMembersNotSent(MapValueStateData& converted, const MapValueStateData& device,
                                    const wire::MapValueStateData& server);
+    static void KeepMembersNotSent(CharacterValueStateData& converted, const CharacterValueStateData& device,
+                                   const wire::CharacterValueStateData& server);
+    static void KeepMembersNotSent(CharacterEquValueData& converted, const CharacterEquValueData& device,
+                                   const wire::CharacterEquValueData& server);
+    static void KeepMembersNotSent(WorkValueStateData& converted, const WorkValueStateData& device,
+                                   const wire::WorkValueStateData& server);
+    static void KeepMembersNotSent(AreaValueStateData& converted, const AreaValueStateData& device,
+                                   const wire::AreaValueStateData& server);
+    static void KeepMembersNotSent(BuildingValueStateData& converted, const BuildingValueStateData& device,
+                                   const wire::BuildingValueStateData& server);
+    static void KeepMembersNotSent(BuildingMakeValueValueStateData& converted,
+                                   const BuildingMakeValueValueStateData& device,
+                                   const wire::BuildingMakeValueValueStateData& server);
+    static void KeepMembersNotSent(BuildingCampfireValueStateData& converted,
+                                   const BuildingCampfireValueStateData& device,
+                                   const wire::BuildingCampfireValueStateData& server);
+    static void KeepMembersNotSent(BuildingWorkPlaceValueStateDate& converted,
+                                   const BuildingWorkPlaceValueStateDate& device,
+                                   const wire::BuildingWorkPlaceValueStateDate& server);
+    static void KeepMembersNotSent(MissionValueStateData& converted, const MissionValueStateData& device,
+                                   const wire::MissionValueStateData& server);
+    static void KeepMembersNotSent(ResearchValueStateData& converted, const ResearchValueStateData& device,
+                                   const wire::ResearchValueStateData& server);
+    static void KeepMembersNotSent(DramaRandomValueStateData& converted,
+                                   const DramaRandomValueStateData& device,
+                                   const wire::DramaRandomValueStateData& server);
+    static void KeepMembersNotSent(FestivalValueStateData& converted, const FestivalValueStateData& device,
+                                   const wire::FestivalValueStateData& server);
+    static void KeepMembersNotSent(EquipageValueStateData& converted, const EquipageValueStateData& device,
+                                   const wire::EquipageValueStateData& server);
+    static void KeepMembersNotSent(PlayerMissionProgressData& converted,
+                                   const PlayerMissionProgressData& device,
+                                   const wire::PlayerMissionProgressData& server);
+    static void KeepMembersNotSent(PlayerMissionRewardData& converted, const PlayerMissionRewardData& device,
+                                   const wire::PlayerMissionRewardData& server);
+    static void KeepMembersNotSent(ItemInfoStateData& converted, const ItemInfoStateData& device,
+                                   const wire::ItemInfoStateData& server);
+
+    // The server's record converted with convert, keeping the device's copy (when there is one) of each
+    // member it left out; nothing when the server's record is absent.
+    template <class Local, class Server, class Convert>
+    static std::optional<Local> Merged(const std::optional<Server>& server, const Local* device,
+                                       Convert convert) {
+        std::optional<Local> merged = convert(server);
+        if (merged && device != nullptr)
+            KeepMembersNotSent(*merged, *device, *server);
+        return merged;
+    }
     static std::optional<AreaValueStateData> TransformAreaValueStateData(
         const std::optional<wire::AreaValueStateData>& data);
     static std::optional<BuildingValueStateData> TransformBuildingValueStateData(

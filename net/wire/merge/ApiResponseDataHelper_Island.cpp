@@ -124,27 +124,6 @@ std::optional<MapValueStateData> ApiResponseDataHelper::TransformMapValueStateDa
     return map;
 }
 
-void ApiResponseDataHelper::KeepMembersNotSent(MapValueStateData& converted, const MapValueStateData& device,
-                                               const wire::MapValueStateData& server) {
-    using Server = wire::MapValueStateData;
-    const auto keep = [&](bool sent, auto member) {
-        if (!sent)
-            converted.*member = device.*member;
-    };
-    keep(wire::Sent<&Server::Level>(server), &MapValueStateData::Level);
-    keep(wire::Sent<&Server::Exp>(server), &MapValueStateData::Exp);
-    keep(wire::Sent<&Server::EnterMapTime>(server), &MapValueStateData::EnterMapTime);
-    keep(wire::Sent<&Server::AreaStateDatas>(server), &MapValueStateData::AreaStateDatas);
-    keep(wire::Sent<&Server::BuildingStateDatas>(server), &MapValueStateData::BuildingStateDatas);
-    keep(wire::Sent<&Server::MissionStateDatas>(server), &MapValueStateData::MissionStateDatas);
-    keep(wire::Sent<&Server::ResearchStateData>(server), &MapValueStateData::ResearchStateData);
-    keep(wire::Sent<&Server::DramaRandomStateDatas>(server), &MapValueStateData::DramaRandomStateDatas);
-    keep(wire::Sent<&Server::FestivalStateData>(server), &MapValueStateData::FestivalStateData);
-    keep(wire::Sent<&Server::ItemStateDatas>(server), &MapValueStateData::ItemStateDatas);
-    keep(wire::Sent<&Server::EquipageStateDatas>(server), &MapValueStateData::EquipageStateDatas);
-    keep(wire::Sent<&Server::MainStoryProgress>(server), &MapValueStateData::MainStoryProgress);
-}
-
 std::optional<AreaValueStateData> ApiResponseDataHelper::TransformAreaValueStateData(
     const std::optional<wire::AreaValueStateData>& data) {
     if (!data)

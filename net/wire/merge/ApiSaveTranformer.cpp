@@ -12,6 +12,7 @@
 
 using wire_reading::FindPresent;
 using wire_reading::ForEachConverted;
+using wire_reading::ForEachPresent;
 
 namespace {
 
@@ -72,6 +73,27 @@ SaveDataSystem& LiveSave() {
     return SaveDataSystem::Instance();
 }
 
+// The device's island mapID, or null.
+const MapValueStateData* DeviceIsland(int mapID) {
+    return LiveSave().SaveData.MapValueStateDatas.Find(mapID);
+}
+
+// The device's record under id in a dictionary of its island mapID, or null.
+template <class Local, class Key, class Id>
+const Local* DeviceEntry(int mapID, engine::OrderedDictionary<Key, Local> MapValueStateData::*dictionary,
+                         const Id& id) {
+    const MapValueStateData* island = DeviceIsland(mapID);
+    return island == nullptr ? nullptr : (island->*dictionary).Find(id);
+}
+
+// A progress row that carries its progress; a row without it leaves the device's count as it is.
+std::optional<PlayerMissionProgressData> TransformSentProgress(
+    const std::optional<wire::PlayerMissionProgressData>& record) {
+    if (!record || !wire::Sent<&wire::PlayerMissionProgressData::Progress>(*record))
+        return std::nullopt;
+    return Helper::TransformPlayerMissionProgressData(record);
+}
+
 }  // namespace
 
 bool ApiSaveTranformer::Transform_All(const std::optional<wire::ApiSaveData>& apiSaveData,
@@ -114,8 +136,11 @@ bool ApiSaveTranformer::Transform_ItemInfo(const std::optional<wire::ApiSaveData
     for (const auto& [key, info] : *state->PlayerInfoData->ItemInfoStateDatas) {
         if (!info)
             continue;
-        const ItemInfoStateData server{info->ID, info->RewardTimes};
+        ItemInfoStateData server{info->ID, info->RewardTimes};
         const ItemInfoStateData* local = profile->ItemInfoStateDatas.Find(key);
+        // An entry without its count keeps the device's.
+        if (local != nullptr)
+            ApiResponseDataHelper::KeepMembersNotSent(server, *local, *info);
         if (local != nullptr && *local == server)
             continue;
         profile->ItemInfoStateDatas.Set(key, server);
@@ -135,7 +160,9 @@ bool ApiSaveTranformer::Transform_Character(const std::optional<wire::ApiSaveDat
         ServerEntry(state->CharacterValueStateDatas, std::to_string(CharID), "character", operation);
     if (character == nullptr)
         return false;
-    LiveSave().Set_CharacterValueStateData(*Helper::TransformCharacterValueStateData(*character));
+    LiveSave().Set_CharacterValueStateData(
+        *Helper::Merged(*character, LiveSave().SaveData.CharacterValueStateDatas.Find(CharID),
+                        Helper::TransformCharacterValueStateData));
     return true;
 }
 
@@ -146,10 +173,11 @@ bool ApiSaveTranformer::Transform_Character_All(const std::optional<wire::ApiSav
     if (!Carried(wire::Sent<&wire::ApiSaveData::CharacterValueStateDatas>(*state), "CharacterValueStateDatas",
                  "Transform_Character_All"))
         return false;
-    ForEachConverted(state->CharacterValueStateDatas, Helper::TransformCharacterValueStateData,
-                     [](const std::string&, CharacterValueStateData character) {
-                         LiveSave().Set_CharacterValueStateData(std::move(character));
-                     });
+    ForEachPresent(state->CharacterValueStateDatas, [](const std::string&, const auto& character) {
+        LiveSave().Set_CharacterValueStateData(
+            *Helper::Merged(character, LiveSave().SaveData.CharacterValueStateDatas.Find(character->ID),
+                            Helper::TransformCharacterValueStateData));
+    });
     return true;
 }
 
@@ -161,7 +189,9 @@ bool ApiSaveTranformer::Transform_Work(const std::optional<wire::ApiSaveData>& a
     const auto* work = ServerEntry(state->WorkValueStateDatas, std::to_string(CharID), "work", operation);
     if (work == nullptr)
         return false;
-    LiveSave().Set_WorkValueStateData(CharID, *Helper::TransformApiWorkValueStateData(*work));
+    LiveSave().Set_WorkValueStateData(
+        CharID, *Helper::Merged(*work, LiveSave().SaveData.WorkValueStateDatas.Find(CharID),
+                                Helper::TransformApiWorkValueStateData));
     return true;
 }
 
@@ -195,7 +225,9 @@ bool ApiSaveTranformer::Transform_Area(const std::optional<wire::ApiSaveData>& a
     const auto* area = ServerEntry((*island)->AreaStateDatas, std::to_string(areaID), "area", operation);
     if (area == nullptr)
         return false;
-    LiveSave().Set_AreaValueStateData(mapID, *Helper::TransformAreaValueStateData(*area));
+    LiveSave().Set_AreaValueStateData(
+        mapID, *Helper::Merged(*area, DeviceEntry(mapID, &MapValueStateData::AreaStateDatas, areaID),
+                               Helper::TransformAreaValueStateData));
     return true;
 }
 
@@ -204,10 +236,11 @@ bool ApiSaveTranformer::Transform_Area_All(const std::optional<wire::ApiSaveData
     const auto* island = ServerIsland(apiSaveData, mapID, operation);
     if (island == nullptr)
         return false;
-    ForEachConverted((*island)->AreaStateDatas, Helper::TransformAreaValueStateData,
-                     [&](const std::string&, AreaValueStateData area) {
-                         LiveSave().Set_AreaValueStateData(mapID, std::move(area));
-                     });
+    ForEachPresent((*island)->AreaStateDatas, [&](const std::string&, const auto& area) {
+        LiveSave().Set_AreaValueStateData(
+            mapID, *Helper::Merged(area, DeviceEntry(mapID, &MapValueStateData::AreaStateDatas, area->ID),
+                                   Helper::TransformAreaValueStateData));
+    });
     return true;
 }
 
@@ -221,7 +254,10 @@ bool ApiSaveTranformer::Transform_Building(const std::optional<wire::ApiSaveData
         ServerEntry((*island)->BuildingStateDatas, std::to_string(buildingID), "building", operation);
     if (building == nullptr)
         return false;
-    LiveSave().Set_BuildingValueStateData(mapID, *Helper::TransformBuildingValueStateData(*building));
+    LiveSave().Set_BuildingValueStateData(
+        mapID,
+        *Helper::Merged(*building, DeviceEntry(mapID, &MapValueStateData::BuildingStateDatas, buildingID),
+                        Helper::TransformBuildingValueStateData));
     return true;
 }
 
@@ -234,7 +270,10 @@ bool ApiSaveTranformer::Transform_Mission(const std::optional<wire::ApiSaveData>
     const auto* mission = ServerEntry((*island)->MissionStateDatas, missionID, "mission", operation);
     if (mission == nullptr)
         return false;
-    LiveSave().Set_MissionValueStateData(mapID, missionID, *Helper::TransformMissionValueStateData(*mission));
+    LiveSave().Set_MissionValueStateData(
+        mapID, missionID,
+        *Helper::Merged(*mission, DeviceEntry(mapID, &MapValueStateData::MissionStateDatas, missionID),
+                        Helper::TransformMissionValueStateData));
     return true;
 }
 
@@ -244,11 +283,13 @@ bool ApiSaveTranformer::Transform_Mission_All(const std::optional<wire::ApiSaveD
     const auto* island = ServerIsland(apiSaveData, mapID, operation);
     if (island == nullptr)
         return false;
-    ForEachConverted((*island)->MissionStateDatas, Helper::TransformMissionValueStateData,
-                     [&](const std::string&, MissionValueStateData mission) {
-                         const std::string id = mission.ID;
-                         LiveSave().Set_MissionValueStateData(mapID, id, std::move(mission));
-                     });
+    ForEachPresent((*island)->MissionStateDatas, [&](const std::string&, const auto& record) {
+        const std::string id = wire_reading::Text(record->ID);
+        LiveSave().Set_MissionValueStateData(
+            mapID, id,
+            *Helper::Merged(record, DeviceEntry(mapID, &MapValueStateData::MissionStateDatas, id),
+                            Helper::TransformMissionValueStateData));
+    });
     return true;
 }
 
@@ -257,11 +298,13 @@ bool ApiSaveTranformer::Transform_Research(const std::optional<wire::ApiSaveData
     const auto* island = ServerIsland(apiSaveData, mapID, operation);
     if (island == nullptr)
         return false;
-    ForEachConverted((*island)->ResearchStateData, Helper::TransformResearchValueStateData,
-                     [&](const std::string&, ResearchValueStateData research) {
-                         const int id = research.ID;
-                         LiveSave().Set_ResearchValueStateData(mapID, id, research);
-                     });
+    ForEachPresent((*island)->ResearchStateData, [&](const std::string&, const auto& record) {
+        const int id = record->ID;
+        LiveSave().Set_ResearchValueStateData(
+            mapID, id,
+            *Helper::Merged(record, DeviceEntry(mapID, &MapValueStateData::ResearchStateData, id),
+                            Helper::TransformResearchValueStateData));
+    });
     return true;
 }
 
@@ -271,11 +314,13 @@ bool ApiSaveTranformer::Transform_RandomDrama(const std::optional<wire::ApiSaveD
     const auto* island = ServerIsland(apiSaveData, mapID, operation);
     if (island == nullptr)
         return false;
-    ForEachConverted((*island)->DramaRandomStateDatas, Helper::TransformDramaRandomValueStateData,
-                     [&](const std::string&, DramaRandomValueStateData drama) {
-                         const std::string id = drama.ID;
-                         LiveSave().Set_DramaRandomValueStateData(mapID, id, std::move(drama));
-                     });
+    ForEachPresent((*island)->DramaRandomStateDatas, [&](const std::string&, const auto& record) {
+        const std::string id = wire_reading::Text(record->ID);
+        LiveSave().Set_DramaRandomValueStateData(
+            mapID, id,
+            *Helper::Merged(record, DeviceEntry(mapID, &MapValueStateData::DramaRandomStateDatas, id),
+                            Helper::TransformDramaRandomValueStateData));
+    });
     return true;
 }
 
@@ -284,11 +329,13 @@ bool ApiSaveTranformer::Transform_Equipage(const std::optional<wire::ApiSaveData
     const auto* island = ServerIsland(apiSaveData, mapID, operation);
     if (island == nullptr)
         return false;
-    ForEachConverted((*island)->EquipageStateDatas, Helper::TransformEquipageValueStateData,
-                     [&](const std::string&, EquipageValueStateData equipage) {
-                         const std::string id = equipage.ID;
-                         LiveSave().Set_EquipageValueStateData(mapID, id, std::move(equipage));
-                     });
+    ForEachPresent((*island)->EquipageStateDatas, [&](const std::string&, const auto& record) {
+        const std::string id = wire_reading::Text(record->ID);
+        LiveSave().Set_EquipageValueStateData(
+            mapID, id,
+            *Helper::Merged(record, DeviceEntry(mapID, &MapValueStateData::EquipageStateDatas, id),
+                            Helper::TransformEquipageValueStateData));
+    });
     return true;
 }
 
@@ -297,8 +344,10 @@ bool ApiSaveTranformer::Transform_Festival(const std::optional<wire::ApiSaveData
     const auto* island = ServerIsland(apiSaveData, mapID, operation);
     if (island == nullptr)
         return false;
+    const MapValueStateData* held = DeviceIsland(mapID);
     const std::optional<FestivalValueStateData> festival =
-        Helper::TransformFestivalValueStateData((*island)->FestivalStateData);
+        Helper::Merged((*island)->FestivalStateData, held == nullptr ? nullptr : &held->FestivalStateData,
+                       Helper::TransformFestivalValueStateData);
     if (!festival) {
         WarnNothingChanged(operation, "island " + std::to_string(mapID) + " has no festival record");
         return false;
@@ -333,7 +382,7 @@ bool ApiSaveTranformer::Transform_PlayerMissionProgress(const std::optional<wire
     if (!Carried(wire::Sent<&wire::ApiSaveData::PlayerMissionProgressDatas>(*state),
                  "PlayerMissionProgressDatas", "Transform_PlayerMissionProgress"))
         return false;
-    ForEachConverted(state->PlayerMissionProgressDatas, Helper::TransformPlayerMissionProgressData,
+    ForEachConverted(state->PlayerMissionProgressDatas, TransformSentProgress,
                      [](const std::string&, const PlayerMissionProgressData& progress) {
                          LiveSave().Set_PlayerMissionProgress(progress.ConditionID, progress.ConditionSubID,
                                                               progress.Progress);
@@ -350,10 +399,11 @@ bool ApiSaveTranformer::Transform_PlayerMissionReward(const std::optional<wire::
     if (!Carried(wire::Sent<&wire::ApiSaveData::PlayerMissionRewardDatas>(*state), "PlayerMissionRewardDatas",
                  "Transform_PlayerMissionReward"))
         return false;
-    ForEachConverted(state->PlayerMissionRewardDatas, Helper::TransformPlayerMissionRewardData,
-                     [](const std::string& key, PlayerMissionRewardData reward) {
-                         LiveSave().Set_PlayerMissionRewardData(key, std::move(reward));
-                         PlayerMissionEvents::OnPlayerMissionRewardStateChange().Invoke(key);
-                     });
+    ForEachPresent(state->PlayerMissionRewardDatas, [](const std::string& key, const auto& record) {
+        LiveSave().Set_PlayerMissionRewardData(
+            key, *Helper::Merged(record, LiveSave().SaveData.PlayerMissionRewardDatas.Find(key),
+                                 Helper::TransformPlayerMissionRewardData));
+        PlayerMissionEvents::OnPlayerMissionRewardStateChange().Invoke(key);
+    });
     return true;
 }

@@ -20,8 +20,12 @@
 // A partial transform asked for a character, work, island, area, building or mission that the
 // server's state does not hold changes nothing and logs a warning; so does a transform of a record or
 // dictionary whose key the reply left out (the profile, the characters, the islands, the player
-// missions). A member an island or the profile left out keeps the device's copy. Each call answers true when
-// it applied the server's records. Stateless; main thread, after the reply was awaited.
+// missions). A member any record left out (the profile, an island, a character, a work, an area, a
+// building and its sub-records, a mission and its points, a player-mission row, at any depth) keeps
+// the device's copy of that member (ApiResponseDataHelper::KeepMembersNotSent). Each call answers true
+// when it applied the server's records. The server calls run their merges under MergeOrNothing, so a
+// reply that lacks a record its call needs leaves nothing merged. Stateless; main thread, after the
+// reply was awaited.
 class ApiSaveTranformer {
 public:
     ApiSaveTranformer() = delete;

@@ -27,6 +27,18 @@ void ForEachConverted(const wire::NullableDictionary<std::optional<T>>& dictiona
     }
 }
 
+// Each present entry of a nullable dictionary, in the server's order: visit(text key, entry), the
+// entry an optional that holds a record.
+template <class T, class Visit>
+void ForEachPresent(const wire::NullableDictionary<std::optional<T>>& dictionary, Visit visit) {
+    if (!dictionary)
+        return;
+    for (const auto& [key, element] : *dictionary) {
+        if (element)
+            visit(key, element);
+    }
+}
+
 // The same for a nullable list, in order: store(local record).
 template <class T, class Convert, class Store>
 void ForEachConverted(const wire::NullableList<std::optional<T>>& list, Convert convert, Store store) {

@@ -24,6 +24,7 @@
 #include "story/operations/DialogueManager.h"
 #include "story/operations/DialogueManager_Client.h"
 #include "story/operations/DialogueManager_Server.h"
+#include "tests/net/wire/merge/ReplyWithout.h"
 #include "tests/player/TestRows.h"
 #include "tests/player/server/ServerModeFixture.h"
 #include "tests/tools/support/DevServerChannel.h"
@@ -382,6 +383,32 @@ TEST_F(StoryBothModesTest, AServerGrantNeverLowersTheStepAndShowsTheRewardsOnceG
                popup->RewardList[0].ID == ItemManager::FreeGem;
     })) << "the granted rewards are shown";
     EXPECT_TRUE(server->Rewards().IsShowing());
+}
+
+// A grant whose reply lacks the island merges nothing, not the profile, characters and items that came
+// before it in the reply, and shows no reward.
+TEST_F(StoryBothModesTest, AGrantWhoseReplyLacksTheIslandMergesNothing) {
+    Save().Replace(ApiResponseDataHelper::MergeApiSaveData(std::optional<wire::ApiSaveData>(Start())));
+    ServerSave() = Start();
+    const std::string before = Snapshot();
+    bool cut = false;
+    answer = [this, &cut](const net::RpcCall& call) -> engine::Task<std::vector<std::byte>> {
+        const DevAnswer served = handler->Handle(devserver_test::DevCallOf(call));
+        std::vector<std::byte> body =
+            reply_without::BytesWithout(served.body, {"ResultData", "MapValueStateDatas"});
+        cut = true;
+        co_return body;
+    };
+    Finish([&]() -> engine::Task<ServerAPIResult> {
+        engine::Task<void> fired = Server().FinishMainStory(Map, 2, false);
+        co_await std::move(fired);
+        co_return ServerAPIResult::Success();
+    }());
+    ASSERT_TRUE(cut);
+    StepFrames(5);
+    EXPECT_EQ(Snapshot(), before);
+    auto* popup = station->FindPopup<PopupUI_Reward>();
+    EXPECT_FALSE(popup != nullptr && popup->IsShow()) << "no reward is shown";
 }
 
 // The rewards shown are what the merged records add, whatever the server marks: a reply without the

@@ -52,8 +52,8 @@ protected:
         wire::ApiSaveData state = FullState();
         EntryOf(EntryOf(state.MapValueStateDatas, "0")->BuildingStateDatas, "10")
             ->BuildingCampfireStateData->CampfireQuestDatas =
-            std::vector<std::optional<wire::CampfireQuestData>>{wire::CampfireQuestData{30, At(2026, 2, 1)},
-                                                                std::nullopt};
+            std::vector<std::optional<wire::CampfireQuestData>>{
+                wire::CampfireQuestData{30, At(2026, 2, 1), {}}, std::nullopt};
         return state;
     }
 };

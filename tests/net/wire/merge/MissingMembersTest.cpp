@@ -13,7 +13,7 @@
 #include "tests/net/wire/merge/ReplyWithout.h"
 #include "tests/net/wire/merge/ServerStates.h"
 
-namespace {
+namespace missing_members {
 
 using namespace server_states;
 using reply_without::Without;
@@ -21,6 +21,53 @@ using reply_without::Without;
 template <class T>
 std::string Text(const T& value) {
     return engine::JsonText::Write(value, engine::JsonStyle::Compact);
+}
+
+const char* const kMission = "Mission_0_3_AreaExplore";
+
+wire::SearchPointWorkingData Point(int id, int item) {
+    wire::SearchPointWorkingData point;
+    point.ID = id;
+    point.RewardItems = wire::NullableList<std::optional<wire::ItemValueStateData>>{{Item(item, 1)}};
+    return point;
+}
+
+// The nested records the device holds, each different from the server's: a character's equipment, a
+// building's production, orders and workshop, an area's worker, a mission's points and rewards, a
+// festival, a piece of equipment, a work, and player-mission rows.
+void AddDeviceDetails(wire::ApiSaveData& state) {
+    wire::CharacterValueStateData& hero = *EntryOf(state.CharacterValueStateDatas, "1");
+    hero.CharacterEquValueDatas->TryAdd("0", wire::CharacterEquValueData{0, "E7", At(2026, 4, 2), {}});
+    hero.EquID = "E7";
+    wire::WorkValueStateData work;
+    work.CharID = 2;
+    work.SetWorkType(wire::eWorkType::BuildingUpgrade);
+    work.MissionID = "device-mission";
+    state.WorkValueStateDatas->TryAdd("2", work);
+    wire::MapValueStateData& island = *EntryOf(state.MapValueStateDatas, "0");
+    wire::BuildingValueStateData& building = *EntryOf(island.BuildingStateDatas, "10");
+    building.BuildingMakeStateData->FinishProductList = std::vector<int32_t>{30400, 30401};
+    building.BuildingMakeStateData->WaitProductList = std::vector<int32_t>{30402};
+    building.BuildingMakeStateData->BuildingProductProgress->ProductID = 30403;
+    building.BuildingCampfireStateData->CampfireQuestDatas =
+        std::vector<std::optional<wire::CampfireQuestData>>{wire::CampfireQuestData{31, At(2026, 4, 3), {}}};
+    building.BuildingWorkPlaceStateDate->ProductID = 40001;
+    building.BuildingWorkPlaceStateDate->EquStateData = wire::EquipageValueStateData{"E8", 301, 3, 2, {}};
+    wire::AreaValueStateData& area = *EntryOf(island.AreaStateDatas, "3");
+    area.SetState(wire::eAreaState::Lock);
+    area.CharID = 2;
+    wire::MissionValueStateData& mission = *EntryOf(island.MissionStateDatas, kMission);
+    mission.Reward = wire::NullableList<std::optional<wire::ItemValueStateData>>{{Item(9, 9)}};
+    mission.PointDatas = wire::NullableList<std::optional<wire::SearchPointWorkingData>>{{Point(1, 5)}};
+    mission.SPEventData = wire::SPEventPointData{"EV_device", 1, {}};
+    mission.Progress = 40;
+    island.FestivalStateData->EndTime = At(2026, 6, 9);
+    island.FestivalStateData->TotalSec = 90;
+    wire::EquipageValueStateData& piece = *EntryOf(island.EquipageStateDatas, "E1");
+    piece.Quality = 3;
+    piece.Level = 5;
+    EntryOf(state.PlayerMissionProgressDatas, "5_1")->Progress = 1;
+    EntryOf(state.PlayerInfoData->ItemInfoStateDatas, "100")->RewardTimes = 1;
 }
 
 // What the device holds before the reply: its own avatars, characters, works, islands, items and
@@ -52,8 +99,11 @@ wire::ApiSaveData DeviceState() {
     state.ItemValueStateDatas =
         wire::Dictionary<std::optional<wire::ItemValueStateData>>{{"100000", Item(100000, 9)}};
     state.PlayerMissionProgressDatas->TryAdd("6_1", Progress(6, "1", 2));
+    wire::PlayerMissionRewardData reward = Reward("A1", 2);
+    reward.FinishTime = At(2026, 4, 1);
     state.PlayerMissionRewardDatas =
-        wire::Dictionary<std::optional<wire::PlayerMissionRewardData>>{{"A1", Reward("A1", 2)}};
+        wire::Dictionary<std::optional<wire::PlayerMissionRewardData>>{{"A1", reward}};
+    AddDeviceDetails(state);
     return state;
 }
 
@@ -61,6 +111,16 @@ wire::ApiSaveData DeviceState() {
 wire::ApiSaveData ServerState() {
     wire::ApiSaveData state = FullState();
     state.PlayerInfoData->PlayerHeadList = std::vector<int32_t>{0, 1, 2, 7};
+    wire::MapValueStateData& island = *EntryOf(state.MapValueStateDatas, "0");
+    wire::MissionValueStateData& mission = *EntryOf(island.MissionStateDatas, kMission);
+    wire::SearchPointWorkingData point = Point(1, 6);
+    point.MusicChallengeData = wire::MusicChallengeData{42, 3, 2, 4, {}};
+    mission.PointDatas = wire::NullableList<std::optional<wire::SearchPointWorkingData>>{{point}};
+    mission.SPEventData = wire::SPEventPointData{"EV_server", 2, {}};
+    wire::BuildingValueStateData& building = *EntryOf(island.BuildingStateDatas, "10");
+    building.BuildingWorkPlaceStateDate->MakeEndTime = At(2026, 6, 4);
+    building.BuildingCampfireStateData->CampfireQuestDatas =
+        std::vector<std::optional<wire::CampfireQuestData>>{wire::CampfireQuestData{31, At(2026, 6, 5), {}}};
     return state;
 }
 
@@ -103,10 +163,107 @@ bool Islands(const wire::ApiSaveData& reply, SaveData&) {
     return ApiSaveTranformer::Transform_Map(reply, 0);
 }
 
+const CharacterValueStateData& Hero(const SaveData& save) {
+    static const CharacterValueStateData none;
+    const CharacterValueStateData* hero = save.CharacterValueStateDatas.Find(1);
+    return hero != nullptr ? *hero : none;
+}
+const BuildingValueStateData& Kitchen(const SaveData& save) {
+    static const BuildingValueStateData none;
+    const BuildingValueStateData* building = Island0(save).BuildingStateDatas.Find(10);
+    return building != nullptr ? *building : none;
+}
+const MissionValueStateData& Explore(const SaveData& save) {
+    static const MissionValueStateData none;
+    const MissionValueStateData* mission = Island0(save).MissionStateDatas.Find(kMission);
+    return mission != nullptr ? *mission : none;
+}
+
+bool Character1(const wire::ApiSaveData& reply, SaveData&) {
+    return ApiSaveTranformer::Transform_Character(reply, 1);
+}
+bool Characters_(const wire::ApiSaveData& reply, SaveData&) {
+    return ApiSaveTranformer::Transform_Character_All(reply);
+}
+bool Work2(const wire::ApiSaveData& reply, SaveData&) {
+    return ApiSaveTranformer::Transform_Work(reply, 2);
+}
+bool Building10(const wire::ApiSaveData& reply, SaveData&) {
+    return ApiSaveTranformer::Transform_Building(reply, 0, 10);
+}
+bool Area3(const wire::ApiSaveData& reply, SaveData&) {
+    return ApiSaveTranformer::Transform_Area(reply, 0, 3);
+}
+bool Areas(const wire::ApiSaveData& reply, SaveData&) {
+    return ApiSaveTranformer::Transform_Area_All(reply, 0);
+}
+bool Mission(const wire::ApiSaveData& reply, SaveData&) {
+    return ApiSaveTranformer::Transform_Mission(reply, 0, kMission);
+}
+bool Missions(const wire::ApiSaveData& reply, SaveData&) {
+    return ApiSaveTranformer::Transform_Mission_All(reply, 0);
+}
+bool Festival(const wire::ApiSaveData& reply, SaveData&) {
+    return ApiSaveTranformer::Transform_Festival(reply, 0);
+}
+bool Equipage(const wire::ApiSaveData& reply, SaveData&) {
+    return ApiSaveTranformer::Transform_Equipage(reply, 0);
+}
+bool MissionRewards(const wire::ApiSaveData& reply, SaveData&) {
+    return ApiSaveTranformer::Transform_PlayerMissionReward(reply);
+}
+
 const Part Name = [](const SaveData& save) { return save.PlayerInfoData->NickName; };
 const Part Avatars = [](const SaveData& save) { return Text(save.PlayerInfoData->PlayerHeadList); };
 const Part Characters = [](const SaveData& save) { return Text(save.CharacterValueStateDatas); };
 const Part IslandLevel = [](const SaveData& save) { return std::to_string(Island0(save).Level); };
+const Part HeroLevel = [](const SaveData& save) { return std::to_string(Hero(save).Level); };
+const Part HeroEquipment = [](const SaveData& save) { return Text(Hero(save).CharacterEquValueDatas); };
+const Part KitchenLevel = [](const SaveData& save) { return std::to_string(Kitchen(save).Level); };
+const Part KitchenProducts = [](const SaveData& save) { return Text(Kitchen(save).BuildingMakeStateData); };
+const Part KitchenOrders = [](const SaveData& save) { return Text(Kitchen(save).BuildingCampfireStateData); };
+const Part KitchenWorkshop = [](const SaveData& save) {
+    return Text(Kitchen(save).BuildingWorkPlaceStateDate);
+};
+const Part ExploreReward = [](const SaveData& save) { return Text(Explore(save).Reward); };
+const Part ExplorePoints = [](const SaveData& save) { return Text(Explore(save).PointDatas); };
+const Part ExploreEvent = [](const SaveData& save) { return Text(Explore(save).SPEventData); };
+const Part Area3Worker = [](const SaveData& save) {
+    const AreaValueStateData* area = Island0(save).AreaStateDatas.Find(3);
+    return area != nullptr ? std::to_string(area->CharID) : std::string("none");
+};
+const Part Area3State = [](const SaveData& save) {
+    const AreaValueStateData* area = Island0(save).AreaStateDatas.Find(3);
+    return area != nullptr ? std::to_string(static_cast<int>(area->State)) : std::string("none");
+};
+const Part Work2Mission = [](const SaveData& save) {
+    const WorkValueStateData* work = save.WorkValueStateDatas.Find(2);
+    return work != nullptr ? work->MissionID : std::string("none");
+};
+const Part Work2Type = [](const SaveData& save) {
+    const WorkValueStateData* work = save.WorkValueStateDatas.Find(2);
+    return work != nullptr ? std::to_string(static_cast<int>(work->WorkType)) : std::string("none");
+};
+const Part FestivalEnd = [](const SaveData& save) { return Text(Island0(save).FestivalStateData.EndTime); };
+const Part FestivalSeconds = [](const SaveData& save) {
+    return std::to_string(Island0(save).FestivalStateData.TotalSec);
+};
+const Part PieceQuality = [](const SaveData& save) {
+    const EquipageValueStateData* piece = Island0(save).EquipageStateDatas.Find("E1");
+    return piece != nullptr ? std::to_string(piece->Quality) : std::string("none");
+};
+const Part PieceLevel = [](const SaveData& save) {
+    const EquipageValueStateData* piece = Island0(save).EquipageStateDatas.Find("E1");
+    return piece != nullptr ? std::to_string(piece->Level) : std::string("none");
+};
+const Part RewardFinish = [](const SaveData& save) {
+    const PlayerMissionRewardData* row = save.PlayerMissionRewardDatas.Find("A1");
+    return row != nullptr ? Text(row->FinishTime) : std::string("none");
+};
+const Part RewardState = [](const SaveData& save) {
+    const PlayerMissionRewardData* row = save.PlayerMissionRewardDatas.Find("A1");
+    return row != nullptr ? std::to_string(row->RewardState) : std::string("none");
+};
 
 // The merges of the whole save, of the profile and of the islands, each with a reply that leaves out a
 // record, a dictionary, or a list or member inside a record.
@@ -201,6 +358,170 @@ const std::vector<Case>& Cases() {
          Islands,
          [](const SaveData& save) { return std::to_string(Island0(save).MainStoryProgress); },
          IslandLevel},
+        // Inside the records of a dictionary that came.
+        {"whole save without a character's equipment",
+         {"CharacterValueStateDatas", "1", "CharacterEquValueDatas"},
+         All,
+         HeroEquipment,
+         HeroLevel},
+        {"whole save without a character's worn piece",
+         {"CharacterValueStateDatas", "1", "EquID"},
+         All,
+         [](const SaveData& save) { return Hero(save).EquID; },
+         HeroLevel},
+        {"character without its equipment",
+         {"CharacterValueStateDatas", "1", "CharacterEquValueDatas"},
+         Character1,
+         HeroEquipment,
+         HeroLevel},
+        {"characters without a character's equipment",
+         {"CharacterValueStateDatas", "1", "CharacterEquValueDatas"},
+         Characters_,
+         HeroEquipment,
+         HeroLevel},
+        {"whole save without a work's mission",
+         {"WorkValueStateDatas", "2", "MissionID"},
+         All,
+         Work2Mission,
+         Work2Type},
+        {"work without its mission",
+         {"WorkValueStateDatas", "2", "MissionID"},
+         Work2,
+         Work2Mission,
+         Work2Type},
+        {"whole save without a building's production",
+         {"MapValueStateDatas", "0", "BuildingStateDatas", "10", "BuildingMakeStateData"},
+         All,
+         KitchenProducts,
+         KitchenLevel},
+        {"whole save without a building's finished products",
+         {"MapValueStateDatas", "0", "BuildingStateDatas", "10", "BuildingMakeStateData",
+          "FinishProductList"},
+         All,
+         [](const SaveData& save) { return Text(Kitchen(save).BuildingMakeStateData.FinishProductList); },
+         KitchenLevel},
+        {"building without its waiting products",
+         {"MapValueStateDatas", "0", "BuildingStateDatas", "10", "BuildingMakeStateData", "WaitProductList"},
+         Building10,
+         [](const SaveData& save) { return Text(Kitchen(save).BuildingMakeStateData.WaitProductList); },
+         KitchenLevel},
+        {"building without its product in the making",
+         {"MapValueStateDatas", "0", "BuildingStateDatas", "10", "BuildingMakeStateData",
+          "BuildingProductProgress"},
+         Building10,
+         [](const SaveData& save) {
+             return Text(Kitchen(save).BuildingMakeStateData.BuildingProductProgress);
+         },
+         KitchenLevel},
+        {"building without its orders",
+         {"MapValueStateDatas", "0", "BuildingStateDatas", "10", "BuildingCampfireStateData",
+          "CampfireQuestDatas"},
+         Building10,
+         KitchenOrders,
+         KitchenLevel},
+        {"building without an order's refresh time",
+         {"MapValueStateDatas", "0", "BuildingStateDatas", "10", "BuildingCampfireStateData",
+          "CampfireQuestDatas", "0", "RefreshEndTIme"},
+         Building10,
+         KitchenOrders,
+         KitchenLevel},
+        {"building without its workshop's piece",
+         {"MapValueStateDatas", "0", "BuildingStateDatas", "10", "BuildingWorkPlaceStateDate",
+          "EquStateData"},
+         Building10,
+         [](const SaveData& save) { return Text(Kitchen(save).BuildingWorkPlaceStateDate.EquStateData); },
+         KitchenWorkshop},
+        {"islands without a building's level",
+         {"MapValueStateDatas", "0", "BuildingStateDatas", "10", "Level"},
+         Islands,
+         KitchenLevel,
+         KitchenWorkshop},
+        {"area without its worker",
+         {"MapValueStateDatas", "0", "AreaStateDatas", "3", "CharID"},
+         Area3,
+         Area3Worker,
+         Area3State},
+        {"areas without an area's worker",
+         {"MapValueStateDatas", "0", "AreaStateDatas", "3", "CharID"},
+         Areas,
+         Area3Worker,
+         Area3State},
+        {"whole save without a mission's search points",
+         {"MapValueStateDatas", "0", "MissionStateDatas", kMission, "PointDatas"},
+         All,
+         ExplorePoints,
+         ExploreReward},
+        {"mission without its rewards",
+         {"MapValueStateDatas", "0", "MissionStateDatas", kMission, "Reward"},
+         Mission,
+         ExploreReward,
+         ExplorePoints},
+        {"mission without a search point's rewards",
+         {"MapValueStateDatas", "0", "MissionStateDatas", kMission, "PointDatas", "0", "RewardItems"},
+         Mission,
+         [](const SaveData& save) {
+             return Explore(save).PointDatas.empty() ? std::string("none")
+                                                     : Text(Explore(save).PointDatas.front().RewardItems);
+         },
+         [](const SaveData& save) {
+             return Explore(save).PointDatas.empty()
+                        ? std::string("none")
+                        : Text(Explore(save).PointDatas.front().MusicChallengeData);
+         }},
+        {"missions without a mission's event point",
+         {"MapValueStateDatas", "0", "MissionStateDatas", kMission, "SPEventData"},
+         Missions,
+         ExploreEvent,
+         ExplorePoints},
+        {"missions without an event point's choice",
+         {"MapValueStateDatas", "0", "MissionStateDatas", kMission, "SPEventData", "ChoosetEventID"},
+         Missions,
+         [](const SaveData& save) {
+             return Explore(save).SPEventData ? Explore(save).SPEventData->ChoosetEventID
+                                              : std::string("none");
+         },
+         [](const SaveData& save) {
+             return Explore(save).SPEventData ? std::to_string(Explore(save).SPEventData->ChooseResult)
+                                              : std::string("none");
+         }},
+        {"islands without a mission's progress",
+         {"MapValueStateDatas", "0", "MissionStateDatas", kMission, "Progress"},
+         Islands,
+         [](const SaveData& save) { return std::to_string(Explore(save).Progress); },
+         ExplorePoints},
+        {"festival without its end",
+         {"MapValueStateDatas", "0", "FestivalStateData", "EndTime"},
+         Festival,
+         FestivalEnd,
+         FestivalSeconds},
+        {"equipment without a piece's quality",
+         {"MapValueStateDatas", "0", "EquipageStateDatas", "E1", "Quality"},
+         Equipage,
+         PieceQuality,
+         PieceLevel},
+        {"whole save without a mission row's progress",
+         {"PlayerMissionProgressDatas", "5_1", "Progress"},
+         All,
+         [](const SaveData& save) {
+             const PlayerMissionProgressData* row = save.PlayerMissionProgressDatas.Find("5_1");
+             return row != nullptr ? std::to_string(row->Progress) : std::string("none");
+         },
+         Characters},
+        {"mission rewards without a row's finish time",
+         {"PlayerMissionRewardDatas", "A1", "FinishTime"},
+         MissionRewards,
+         RewardFinish,
+         RewardState},
+        {"whole save without a reward row's finish time",
+         {"PlayerMissionRewardDatas", "A1", "FinishTime"},
+         All,
+         RewardFinish,
+         RewardState},
+        {"profile without an item's reward count",
+         {"PlayerInfoData", "ItemInfoStateDatas", "100", "RewardTimes"},
+         Profile,
+         [](const SaveData& save) { return Text(save.PlayerInfoData->ItemInfoStateDatas); },
+         Name},
     };
     return cases;
 }
@@ -275,7 +596,7 @@ TEST_F(MissingMembersTest, TheItemsMetMergeByKeyAndAReplyWithoutThemKeepsTheDevi
     profile.ItemInfoStateDatas.Set("100", ItemInfoStateData{100, 1});
     profile.ItemInfoStateDatas.Set("777", ItemInfoStateData{777, 4});
     wire::ApiSaveData reply = ServerState();
-    reply.PlayerInfoData->ItemInfoStateDatas->TryAdd("205", wire::ItemInfoStateData{205, 2});
+    reply.PlayerInfoData->ItemInfoStateDatas->TryAdd("205", wire::ItemInfoStateData{205, 2, {}});
     const std::string before = met();
 
     for (const std::vector<std::string>& left :
@@ -286,6 +607,11 @@ TEST_F(MissingMembersTest, TheItemsMetMergeByKeyAndAReplyWithoutThemKeepsTheDevi
         EXPECT_EQ(met(), before);
     }
 
+    // An entry without its count keeps the device's count.
+    EXPECT_TRUE(ApiSaveTranformer::Transform_ItemInfo(
+        Without(reply, {"PlayerInfoData", "ItemInfoStateDatas", "100", "RewardTimes"})));
+    EXPECT_EQ(SaveDataSystem::Instance().Get_PlayerInfoData().ItemInfoStateDatas.Find("100")->RewardTimes, 1);
+
     EXPECT_TRUE(ApiSaveTranformer::Transform_ItemInfo(reply));
     const PlayerInfoData& merged = SaveDataSystem::Instance().Get_PlayerInfoData();
     EXPECT_EQ(merged.ItemInfoStateDatas.Keys(), (std::vector<std::string>{"100", "777", "205"}));
@@ -293,6 +619,20 @@ TEST_F(MissingMembersTest, TheItemsMetMergeByKeyAndAReplyWithoutThemKeepsTheDevi
     EXPECT_EQ(merged.ItemInfoStateDatas.Find("777")->RewardTimes, 4) << "the device's own entry";
     EXPECT_EQ(merged.ItemInfoStateDatas.Find("205")->ID, 205);
     EXPECT_FALSE(ApiSaveTranformer::Transform_ItemInfo(reply)) << "nothing new the second time";
+}
+
+// A state is read from either of its keys: the number or its named view.
+TEST(KeysReadTest, AStateCameWhenEitherItsNumberOrItsViewCame) {
+    const wire::AreaValueStateData area = Area(3, wire::eAreaState::Exploring);
+    EXPECT_TRUE(wire::Sent<&wire::AreaValueStateData::SerialState>(Without(area, {"SerialState"})));
+    EXPECT_TRUE(wire::Sent<&wire::AreaValueStateData::SerialState>(Without(area, {"State"})));
+    using reply_without::BytesWithout;
+    const auto read = wire::Decode<wire::AreaValueStateData>(
+        BytesWithout(BytesWithout(wire::Encode(area), {"State"}), {"SerialState"}));
+    ASSERT_TRUE(read.Ok()) << read.error;
+    const wire::AreaValueStateData& neither = *read.value;
+    EXPECT_FALSE(wire::Sent<&wire::AreaValueStateData::SerialState>(neither));
+    EXPECT_TRUE(wire::Sent<&wire::AreaValueStateData::CharID>(neither));
 }
 
 // The whole-save fetch must carry the profile: a state without it is refused before anything is merged.
@@ -308,4 +648,4 @@ TEST(WholeSaveCheckTest, AStateWithoutItsProfileIsRefused) {
         << "a profile without a list is merged, keeping the device's list";
 }
 
-}  // namespace
+}  // namespace missing_members

@@ -55,10 +55,10 @@ wire::ApiSaveData RichState() {
     building.BuildingMakeStateData->ProductSpace = 3;
     building.BuildingMakeStateData->FinishProductList = std::vector<int32_t>{7};
     building.BuildingMakeStateData->BuildingProductProgress =
-        wire::BuildingProductProgress{6, At(2026, 1, 1), At(2026, 1, 2)};
+        wire::BuildingProductProgress{6, At(2026, 1, 1), At(2026, 1, 2), {}};
     building.BuildingCampfireStateData->CampfireQuestDatas =
-        std::vector<std::optional<wire::CampfireQuestData>>{wire::CampfireQuestData{30, At(2026, 2, 1)},
-                                                            wire::CampfireQuestData{31, At(2026, 2, 2)}};
+        std::vector<std::optional<wire::CampfireQuestData>>{wire::CampfireQuestData{30, At(2026, 2, 1), {}},
+                                                            wire::CampfireQuestData{31, At(2026, 2, 2), {}}};
     building.BuildingWorkPlaceStateDate->Reward = Item(55, 2);
     wire::MissionValueStateData& mission = ServerMission(state);
     mission.ExtraReward = wire::NullableList<std::optional<wire::ItemValueStateData>>{{Item(9, 9)}};

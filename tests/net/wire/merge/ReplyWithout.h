@@ -12,13 +12,14 @@
 // missing, not nil).
 namespace reply_without {
 
-// The member at the path ("PlayerInfoData", "PlayerHeadList") taken out of the bytes.
+// The member at the path ("PlayerInfoData", "PlayerHeadList") taken out of the bytes; a step into a
+// list names the entry's place ("PointDatas", "0", "RewardItems").
 inline wire::Bytes BytesWithout(const wire::Bytes& bytes, const std::vector<std::string>& path) {
     const auto* begin = reinterpret_cast<const uint8_t*>(bytes.data());
     nlohmann::json document = nlohmann::json::from_msgpack(begin, begin + bytes.size());
     nlohmann::json* node = &document;
     for (size_t i = 0; i + 1 < path.size(); ++i)
-        node = &node->at(path[i]);
+        node = node->is_array() ? &node->at(std::stoul(path[i])) : &node->at(path[i]);
     if (path.empty() || node->erase(path.back()) != 1)
         throw std::invalid_argument("the record has no such member");
     const std::vector<uint8_t> written = nlohmann::json::to_msgpack(document);

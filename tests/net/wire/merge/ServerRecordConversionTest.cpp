@@ -44,13 +44,13 @@ TEST(ServerRecordConversionTest, BuildingSubRecordsAreCopiedInSlotOrder) {
     server.BuildingMakeStateData->FinishProductList = std::vector<int32_t>{7, 8};
     server.BuildingMakeStateData->WaitProductList = std::vector<int32_t>{9};
     server.BuildingMakeStateData->BuildingProductProgress =
-        wire::BuildingProductProgress{6, At(2026, 1, 1), At(2026, 1, 2)};
+        wire::BuildingProductProgress{6, At(2026, 1, 1), At(2026, 1, 2), {}};
     server.BuildingCampfireStateData->CampfireQuestDatas =
-        std::vector<std::optional<wire::CampfireQuestData>>{wire::CampfireQuestData{30, At(2026, 2, 1)},
-                                                            wire::CampfireQuestData{-1, At(2026, 2, 2)},
-                                                            wire::CampfireQuestData{10, At(2026, 2, 3)}};
+        std::vector<std::optional<wire::CampfireQuestData>>{wire::CampfireQuestData{30, At(2026, 2, 1), {}},
+                                                            wire::CampfireQuestData{-1, At(2026, 2, 2), {}},
+                                                            wire::CampfireQuestData{10, At(2026, 2, 3), {}}};
     server.BuildingWorkPlaceStateDate->Reward = Item(55, 2);
-    server.BuildingWorkPlaceStateDate->EquStateData = wire::EquipageValueStateData{"E9", 301, 3, 2};
+    server.BuildingWorkPlaceStateDate->EquStateData = wire::EquipageValueStateData{"E9", 301, 3, 2, {}};
 
     const BuildingValueStateData building = *Helper::TransformBuildingValueStateData(server);
 
@@ -74,12 +74,12 @@ TEST(ServerRecordConversionTest, MissionKeepsPointChallengesButNotOnTheSpecialPo
     wire::SearchPointWorkingData point;
     point.ID = 11;
     point.RewardItems = std::vector<std::optional<wire::ItemValueStateData>>{Item(5, 1)};
-    point.MusicChallengeData = wire::MusicChallengeData{42, 3, 2, 4};
+    point.MusicChallengeData = wire::MusicChallengeData{42, 3, 2, 4, {}};
     server.PointDatas = std::vector<std::optional<wire::SearchPointWorkingData>>{point, std::nullopt};
     wire::SearchPointWorkingData special = point;
     special.ID = 12;
     server.SPPointData = special;
-    server.SPEventData = wire::SPEventPointData{"EV_1", 2};
+    server.SPEventData = wire::SPEventPointData{"EV_1", 2, {}};
     server.ExtraReward = std::vector<std::optional<wire::ItemValueStateData>>{Item(9, 9)};
 
     const MissionValueStateData mission = *Helper::TransformMissionValueStateData(server);
@@ -104,7 +104,7 @@ TEST(ServerRecordConversionTest, MissionKeepsPointChallengesButNotOnTheSpecialPo
 TEST(ServerRecordConversionTest, CharacterEquipmentStaysUnderTheServersKeyAndTimesAreUtc) {
     wire::CharacterValueStateData server = Character(3, 5);
     server.RecoverTimeE = At(2026, 3, 4, 5);
-    server.CharacterEquValueDatas->TryAdd("1", wire::CharacterEquValueData{1, "E2", At(2026, 3, 5)});
+    server.CharacterEquValueDatas->TryAdd("1", wire::CharacterEquValueData{1, "E2", At(2026, 3, 5), {}});
     server.CharacterEquValueDatas->TryAdd("2", std::nullopt);
 
     const CharacterValueStateData character = *Helper::TransformCharacterValueStateData(server);

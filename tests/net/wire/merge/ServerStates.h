@@ -95,7 +95,7 @@ inline wire::ApiSaveData FullState() {
     profile.SongUnlockList = std::vector<int32_t>{5, 6};
     profile.PurchasedIDList = std::vector<wire::NullableString>{"pack.a"};
     profile.SearchPointFinishTimes = wire::Dictionary<int32_t>{{"300001", 2}};
-    profile.ItemInfoStateDatas->TryAdd("100", wire::ItemInfoStateData{100, 9});
+    profile.ItemInfoStateDatas->TryAdd("100", wire::ItemInfoStateData{100, 9, {}});
     profile.MainProgress = 12;
     profile.DailyMusicCoin = 40;
     profile.M_DMCReset = 1;
@@ -118,10 +118,10 @@ inline wire::ApiSaveData FullState() {
     island0.MissionStateDatas->TryAdd("Mission_0_3_AreaExplore", Mission("Mission_0_3_AreaExplore"));
     island0.ItemStateDatas->TryAdd("200", Item(200, 5));
     island0.ItemStateDatas->TryAdd("201", Item(201, 6));
-    island0.ResearchStateData->TryAdd("4", wire::ResearchValueStateData{4, 2});
-    island0.DramaRandomStateDatas->TryAdd("D1", wire::DramaRandomValueStateData{"D1", 7});
-    island0.EquipageStateDatas->TryAdd("E1", wire::EquipageValueStateData{"E1", 300, 2, 1});
-    island0.FestivalStateData = wire::FestivalValueStateData{8, 0, At(2026, 6, 2), At(2026, 6, 3), 60};
+    island0.ResearchStateData->TryAdd("4", wire::ResearchValueStateData{4, 2, {}});
+    island0.DramaRandomStateDatas->TryAdd("D1", wire::DramaRandomValueStateData{"D1", 7, {}});
+    island0.EquipageStateDatas->TryAdd("E1", wire::EquipageValueStateData{"E1", 300, 2, 1, {}});
+    island0.FestivalStateData = wire::FestivalValueStateData{8, 0, At(2026, 6, 2), At(2026, 6, 3), 60, {}};
     state.MapValueStateDatas->TryAdd("0", island0);
     state.MapValueStateDatas->TryAdd("1", Island(1, 1));
 
