@@ -40,8 +40,8 @@ std::vector<ByteExample> Examples() {
     std::vector<ByteExample> examples;
 
     examples.push_back(
-        Example("research", ResearchValueStateData{3, 2}, "82 a2 49 44 03 a5 4c 65 76 65 6c 02"));
-    examples.push_back(Example("campfire slot", CampfireQuestData{5, Time(2024, 1, 1)},
+        Example("research", ResearchValueStateData{3, 2, {}}, "82 a2 49 44 03 a5 4c 65 76 65 6c 02"));
+    examples.push_back(Example("campfire slot", CampfireQuestData{5, Time(2024, 1, 1), {}},
                                "82 'OrderID' 05 'RefreshEndTIme' d6 ff 65 92 00 80"));
     examples.push_back(Example("vector", Vector2{1.5f, -2.0f}, "82 'x' ca 3f c0 00 00 'y' ca c0 00 00 00"));
     examples.push_back(Example("lookout", BuildingLookoutValueStateData{}, "80"));
