@@ -30,7 +30,7 @@ TEST(ReadRulesTest, KeysMustMatchEveryByte) {
     const auto building = Read<BuildingValueStateData>(
         "85 'BuildingMakeStateDatX' c0 'BuildingWorkPlaceStateDateMore' c0 d9 25 "
         "\"BuildingWorkPlaceStateDateAndMoreText\" c0 'Building' c0 'CharI' 05");
-    EXPECT_EQ(building, BuildingValueStateData{.ID = 0, .keysRead = {}});
+    EXPECT_EQ(building, (BuildingValueStateData{.ID = 0, .keysRead = {}}));
     EXPECT_EQ(Read<BuildingValueStateData>("81 'BuildingMakeStateData' c0").BuildingMakeStateData,
               std::nullopt);
 }
