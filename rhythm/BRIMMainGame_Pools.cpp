@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "core/settings/MGSetting.h"
 #include "engine/base/Log.h"
@@ -89,22 +88,18 @@ constexpr float WordEdgeMargin = 32.0f;
 // Moves a background word along the field so that its letters, as the camera shows them, lie between
 // the screen's top and bottom edges (a word the chart places at the field's edge would be cut).
 void KeepLettersOnScreen(engine::Transform& word, engine::WorldText& text, const engine::Camera& camera) {
-    engine::Font& font = text.GetFont();
     const engine::Transform& at = text.GetTransform();
     const float units = text.UnitsPerPixel();
+    // The word is one line in the middle of its box: its letters lie within the line's ascent and
+    // descent around the box's middle. Read from the font's line metrics (kept per size since the pool
+    // was made), not from a layout, so a word shown during a play allocates nothing.
+    const engine::LineMetrics line = text.GetFont().Line(text.Settings().fontSize);
+    const float half = (line.ascent + line.descent) * 0.5f;
     float low = 1e9f, high = -1e9f;
-    for (const engine::LaidOutCharacter& c : text.Layout().characters) {
-        const std::optional<engine::GlyphBitmap> glyph = font.Render(c.codepoint, c.fontSize, c.bold);
-        if (!glyph || glyph->image.Empty())
-            continue;
-        const float top = c.pen.y + static_cast<float>(glyph->top);
-        const float bottom = top - static_cast<float>(glyph->image.Height());
-        for (const float y : {top, bottom}) {
-            const engine::Vector3 screen =
-                camera.WorldToScreenPoint(at.TransformPoint({c.pen.x * units, y * units, 0.0f}));
-            low = std::min(low, screen.y);
-            high = std::max(high, screen.y);
-        }
+    for (const float y : {half, -half}) {
+        const engine::Vector3 screen = camera.WorldToScreenPoint(at.TransformPoint({0.0f, y * units, 0.0f}));
+        low = std::min(low, screen.y);
+        high = std::max(high, screen.y);
     }
     if (high < low)
         return;
@@ -192,6 +187,12 @@ void BRIMMainGame::NotePoolInitial() {
             if (bg == nullptr)
                 break;
             bg->StartPos = OriginPosition;
+            // The font keeps its line metrics per size from their first reading: read those of every
+            // size a background word takes now, not in a play frame.
+            if (bg->WordText != nullptr) {
+                for (const char* sample : {"ab", "abc", "\u3042\u3044\u3046", "abcd", "abcde"})
+                    bg->WordText->GetFont().Line(Note_Word2::FontSizeOf(sample, true));
+            }
             BgNotePool.push_back(bg);
         }
     }
