@@ -53,6 +53,12 @@ void CountUpTo(int& counter, int cap) {
     }
 }
 
+// Whether the gallery has an entry for the item: an item of the table that is not a wallet item.
+bool MeetsInGallery(int itemID) {
+    const ItemData* row = TableManager::ItemTable.GetData(itemID);
+    return row != nullptr && row->Typeid != ItemTable::Type_Special;
+}
+
 }  // namespace
 
 engine::Event<PlayerInfoData&>& PlayerInfoManager::OnPlayerInfoChange() {
@@ -167,8 +173,7 @@ void PlayerInfoManager::AddSearchPointFinishTimes(int searchPointID) {
 }
 
 void PlayerInfoManager::AddItemInfoStateValue(int itemID, int rewardTimes) {
-    const ItemData* row = TableManager::ItemTable.GetData(itemID);
-    if (row == nullptr || row->Typeid == ItemTable::Type_Special)
+    if (!MeetsInGallery(itemID))
         return;
     const std::string key = std::to_string(itemID);
     auto& infos = Profile().ItemInfoStateDatas;
@@ -202,9 +207,8 @@ bool PlayerInfoManager::MeetHeldItems() {
     auto& infos = Profile().ItemInfoStateDatas;
     bool added = false;
     for (const auto& [itemID, count] : held) {
-        const ItemData* row = TableManager::ItemTable.GetData(itemID);
         const std::string key = std::to_string(itemID);
-        if (row == nullptr || row->Typeid == ItemTable::Type_Special || infos.Find(key) != nullptr)
+        if (!MeetsInGallery(itemID) || infos.Find(key) != nullptr)
             continue;
         ItemInfoStateData info;
         info.ID = itemID;

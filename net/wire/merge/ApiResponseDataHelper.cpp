@@ -14,33 +14,39 @@ using wire_reading::Values;
 
 namespace {
 
-// A character or work the device holds keeps the members its server record left out.
-void ReplaceCharacters(SaveData& save, const wire::ApiSaveData& server) {
-    const auto held = std::exchange(save.CharacterValueStateDatas, {});
-    if (!server.CharacterValueStateDatas)
+// The server's records replace the device's, keyed by keyOf; a record the device holds keeps the
+// members its server record left out.
+template <class Key, class Local, class Server, class KeyOf, class Convert>
+void ReplaceKeeping(engine::OrderedDictionary<Key, Local>& records,
+                    const wire::NullableDictionary<std::optional<Server>>& server, KeyOf keyOf,
+                    Convert convert) {
+    const auto held = std::exchange(records, {});
+    if (!server)
         return;
-    for (const auto& [key, record] : *server.CharacterValueStateDatas) {
+    for (const auto& [key, record] : *server) {
         if (!record)
             continue;
-        std::optional<CharacterValueStateData> character = ApiResponseDataHelper::Merged(
-            record, held.Find(record->ID), ApiResponseDataHelper::TransformCharacterValueStateData);
-        const int id = character->ID;
-        save.CharacterValueStateDatas.Set(id, std::move(*character));
+        std::optional<Local> merged =
+            ApiResponseDataHelper::Merged(record, held.Find(keyOf(*record)), convert);
+        if (!merged)
+            continue;
+        const Key id = keyOf(*merged);
+        records.Set(id, std::move(*merged));
     }
 }
 
+void ReplaceCharacters(SaveData& save, const wire::ApiSaveData& server) {
+    ReplaceKeeping(
+        save.CharacterValueStateDatas, server.CharacterValueStateDatas,
+        [](const auto& record) { return static_cast<int>(record.ID); },
+        ApiResponseDataHelper::TransformCharacterValueStateData);
+}
+
 void ReplaceWorks(SaveData& save, const wire::ApiSaveData& server) {
-    const auto held = std::exchange(save.WorkValueStateDatas, {});
-    if (!server.WorkValueStateDatas)
-        return;
-    for (const auto& [key, record] : *server.WorkValueStateDatas) {
-        if (!record)
-            continue;
-        std::optional<WorkValueStateData> work = ApiResponseDataHelper::Merged(
-            record, held.Find(record->CharID), ApiResponseDataHelper::TransformApiWorkValueStateData);
-        const int charID = work->CharID;
-        save.WorkValueStateDatas.Set(charID, std::move(*work));
-    }
+    ReplaceKeeping(
+        save.WorkValueStateDatas, server.WorkValueStateDatas,
+        [](const auto& record) { return static_cast<int>(record.CharID); },
+        ApiResponseDataHelper::TransformApiWorkValueStateData);
 }
 
 // The entry time of an island is the device's own (no request carries it): the later one stays.
