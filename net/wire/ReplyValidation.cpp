@@ -26,54 +26,87 @@ std::string Indexed(std::string_view index) {
     return text;
 }
 
-// Records whose nil members all have a reading (empty, skipped, local default).
+// Records with no record, list or dictionary inside.
 template <class Record>
 Violation Check(const Record&) {
     return std::nullopt;
 }
+Violation Check(const PlayerInfoData& profile);
+Violation Check(const CharacterValueStateData& character);
 Violation Check(const DramaRandomValueStateData& drama);
 Violation Check(const SearchPointWorkingData& point);
 Violation Check(const MissionValueStateData& mission);
+Violation Check(const BuildingMakeValueValueStateData& make);
 Violation Check(const BuildingCampfireValueStateData& campfire);
+Violation Check(const BuildingWorkPlaceValueStateDate& workPlace);
 Violation Check(const BuildingValueStateData& building);
 Violation Check(const MapValueStateData& map);
 Violation Check(const ApiSaveData& state);
 Violation Check(const RewardCodeData& code);
 
-// A record that may be absent: checked when present.
+// A record the server always sends: nil is a violation, otherwise its own members are checked.
+template <class T>
+Violation Required(const std::optional<T>& value) {
+    return value ? Check(*value) : Violation{""};
+}
+
+// A record that may be absent (nil means "none"): checked when present.
 template <class T>
 Violation CheckIfPresent(const std::optional<T>& value) {
     return value ? Check(*value) : Violation{};
 }
 
-// A list whose elements are rebuilt one by one, in place: a nil list is empty, a nil element has
-// no reading.
+// A list of records: the list and each of its elements are always sent.
 template <class T>
-Violation CheckElements(const NullableList<std::optional<T>>& list) {
+Violation Required(const NullableList<std::optional<T>>& list) {
     if (!list) {
-        return std::nullopt;
+        return Violation{""};
     }
     for (size_t i = 0; i < list->size(); ++i) {
-        const std::optional<T>& element = (*list)[i];
-        if (auto violation = Under(Indexed(std::to_string(i)), element ? Check(*element) : Violation{""})) {
+        if (auto violation = Under(Indexed(std::to_string(i)), Required((*list)[i]))) {
             return violation;
         }
     }
     return std::nullopt;
 }
 
-// A dictionary: a nil dictionary is empty and a nil entry is skipped.
+// A list of numbers: the list is always sent.
 template <class T>
-Violation CheckEntries(const NullableDictionary<std::optional<T>>& dictionary) {
+Violation Required(const NullableList<T>& list) {
+    return list ? Violation{} : Violation{""};
+}
+
+// A list of texts: the list is always sent; a nil text inside is skipped.
+Violation Required(const NullableList<NullableString>& list) {
+    return list ? Violation{} : Violation{""};
+}
+
+// A dictionary of records: the dictionary and each of its entries are always sent.
+template <class T>
+Violation Required(const NullableDictionary<std::optional<T>>& dictionary) {
     if (!dictionary) {
-        return std::nullopt;
+        return Violation{""};
     }
     for (const auto& [key, element] : *dictionary) {
-        if (auto violation = Under(Indexed(key), CheckIfPresent(element))) {
+        if (auto violation = Under(Indexed(key), Required(element))) {
             return violation;
         }
     }
     return std::nullopt;
+}
+
+Violation Required(const NullableDictionary<int32_t>& dictionary) {
+    return dictionary ? Violation{} : Violation{""};
+}
+
+template <class Member>
+Violation RequiredMember(std::string_view name, const Member& member) {
+    return Under(name, Required(member));
+}
+
+template <class T>
+Violation MemberIfPresent(std::string_view name, const std::optional<T>& member) {
+    return Under(name, CheckIfPresent(member));
 }
 
 // Runs the checks in order and stops at the first violation.
@@ -84,48 +117,92 @@ Violation FirstViolation(const Members&... checks) {
     return found;
 }
 
+Violation Check(const PlayerInfoData& profile) {
+    return FirstViolation(
+        [&] { return RequiredMember("PurchasedIDList", profile.PurchasedIDList); },
+        [&] { return RequiredMember("PlayerHeadList", profile.PlayerHeadList); },
+        [&] { return RequiredMember("SongUnlockList", profile.SongUnlockList); },
+        [&] { return RequiredMember("ChartNUnlockList", profile.ChartNUnlockList); },
+        [&] { return RequiredMember("ChartHUnlockList", profile.ChartHUnlockList); },
+        [&] { return RequiredMember("ChartMUnlockList", profile.ChartMUnlockList); },
+        [&] { return RequiredMember("ChartSPUnlockList", profile.ChartSPUnlockList); },
+        [&] { return RequiredMember("SearchPointUnlockList", profile.SearchPointUnlockList); },
+        [&] { return RequiredMember("DialogueUnlcokList", profile.DialogueUnlcokList); },
+        [&] { return RequiredMember("FinishGameTaskList", profile.FinishGameTaskList); },
+        [&] { return RequiredMember("SearchPointFinishTimes", profile.SearchPointFinishTimes); },
+        [&] { return RequiredMember("ItemInfoStateDatas", profile.ItemInfoStateDatas); });
+}
+
+Violation Check(const CharacterValueStateData& character) {
+    return RequiredMember("CharacterEquValueDatas", character.CharacterEquValueDatas);
+}
+
 // Filed under its own ID, which has no stand-in.
 Violation Check(const DramaRandomValueStateData& drama) {
     return drama.ID ? Violation{} : Violation{"ID"};
 }
 
 Violation Check(const SearchPointWorkingData& point) {
-    return Under("RewardItems", CheckElements(point.RewardItems));
+    return RequiredMember("RewardItems", point.RewardItems);
 }
 
 Violation Check(const MissionValueStateData& mission) {
-    return FirstViolation([&] { return Under("PointDatas", CheckElements(mission.PointDatas)); },
-                          [&] { return Under("SPPointData", CheckIfPresent(mission.SPPointData)); },
-                          [&] { return Under("ExtraReward", CheckElements(mission.ExtraReward)); },
-                          [&] { return Under("Reward", CheckElements(mission.Reward)); });
+    return FirstViolation([&] { return RequiredMember("PointDatas", mission.PointDatas); },
+                          [&] { return MemberIfPresent("SPPointData", mission.SPPointData); },
+                          [&] { return RequiredMember("ExtraReward", mission.ExtraReward); },
+                          [&] { return RequiredMember("Reward", mission.Reward); });
+}
+
+Violation Check(const BuildingMakeValueValueStateData& make) {
+    return FirstViolation(
+        [&] { return RequiredMember("FinishProductList", make.FinishProductList); },
+        [&] { return RequiredMember("BuildingProductProgress", make.BuildingProductProgress); },
+        [&] { return RequiredMember("WaitProductList", make.WaitProductList); });
 }
 
 // A slot's place in the list is its index for the server.
 Violation Check(const BuildingCampfireValueStateData& campfire) {
-    return Under("CampfireQuestDatas", CheckElements(campfire.CampfireQuestDatas));
+    return RequiredMember("CampfireQuestDatas", campfire.CampfireQuestDatas);
+}
+
+// EquStateData is nil for every crafting but an equipment's: not checked.
+Violation Check(const BuildingWorkPlaceValueStateDate& workPlace) {
+    return RequiredMember("Reward", workPlace.Reward);
 }
 
 Violation Check(const BuildingValueStateData& building) {
-    return Under("BuildingCampfireStateData", CheckIfPresent(building.BuildingCampfireStateData));
+    return FirstViolation(
+        [&] { return RequiredMember("BuildingMakeStateData", building.BuildingMakeStateData); },
+        [&] { return RequiredMember("BuildingCampfireStateData", building.BuildingCampfireStateData); },
+        [&] { return RequiredMember("BuildingLookoutStateData", building.BuildingLookoutStateData); },
+        [&] { return RequiredMember("BuildingWorkPlaceStateDate", building.BuildingWorkPlaceStateDate); });
 }
 
+// The festival is nil while the island holds none.
 Violation Check(const MapValueStateData& map) {
-    return FirstViolation(
-        [&] { return Under("BuildingStateDatas", CheckEntries(map.BuildingStateDatas)); },
-        [&] { return Under("MissionStateDatas", CheckEntries(map.MissionStateDatas)); },
-        [&] { return Under("DramaRandomStateDatas", CheckEntries(map.DramaRandomStateDatas)); });
+    return FirstViolation([&] { return RequiredMember("AreaStateDatas", map.AreaStateDatas); },
+                          [&] { return RequiredMember("BuildingStateDatas", map.BuildingStateDatas); },
+                          [&] { return RequiredMember("MissionStateDatas", map.MissionStateDatas); },
+                          [&] { return RequiredMember("ResearchStateData", map.ResearchStateData); },
+                          [&] { return RequiredMember("DramaRandomStateDatas", map.DramaRandomStateDatas); },
+                          [&] { return RequiredMember("ItemStateDatas", map.ItemStateDatas); },
+                          [&] { return RequiredMember("EquipageStateDatas", map.EquipageStateDatas); });
 }
 
 Violation Check(const ApiSaveData& state) {
-    return Under("MapValueStateDatas", CheckEntries(state.MapValueStateDatas));
+    return FirstViolation(
+        [&] { return RequiredMember("PlayerInfoData", state.PlayerInfoData); },
+        [&] { return RequiredMember("CharacterValueStateDatas", state.CharacterValueStateDatas); },
+        [&] { return RequiredMember("WorkValueStateDatas", state.WorkValueStateDatas); },
+        [&] { return RequiredMember("MapValueStateDatas", state.MapValueStateDatas); },
+        [&] { return RequiredMember("ItemValueStateDatas", state.ItemValueStateDatas); },
+        [&] { return RequiredMember("PlayerMissionProgressDatas", state.PlayerMissionProgressDatas); },
+        [&] { return RequiredMember("PlayerMissionRewardDatas", state.PlayerMissionRewardDatas); });
 }
 
 // The rewards are shown one by one.
 Violation Check(const RewardCodeData& code) {
-    if (!code.Rewards) {
-        return "Rewards";
-    }
-    return Under("Rewards", CheckElements(code.Rewards));
+    return RequiredMember("Rewards", code.Rewards);
 }
 
 ResponseResult FailedForMerge(const std::string& path) {
@@ -144,12 +221,10 @@ std::optional<std::string> FindNilMemberForMerge(const ApiSaveData& state) {
 
 std::optional<std::string> FindNilMemberForMerge(const ResponseResult& reply) {
     return FirstViolation(
-        [&] {
-            return reply.ResultData ? Under("ResultData", Check(*reply.ResultData)) : Violation{"ResultData"};
-        },
-        [&] { return Under("OldBuildingValueStateData", CheckIfPresent(reply.OldBuildingValueStateData)); },
-        [&] { return Under("TempMissionValueStateData", CheckIfPresent(reply.TempMissionValueStateData)); },
-        [&] { return Under("RewardCodeData", CheckIfPresent(reply.RewardCodeData)); });
+        [&] { return RequiredMember("ResultData", reply.ResultData); },
+        [&] { return MemberIfPresent("OldBuildingValueStateData", reply.OldBuildingValueStateData); },
+        [&] { return MemberIfPresent("TempMissionValueStateData", reply.TempMissionValueStateData); },
+        [&] { return MemberIfPresent("RewardCodeData", reply.RewardCodeData); });
 }
 
 ResponseResult ValidateReplyForMerge(ResponseResult reply) {

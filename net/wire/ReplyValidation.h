@@ -8,12 +8,17 @@
 
 namespace wire {
 
-// Decoding accepts nil almost everywhere; the save conversion reads most of it as something: a nil
-// dictionary or list as empty, a nil dictionary entry as skipped, a nil profile as "keep the local
-// one", a nil building sub-record as the local default. What it has no reading for is refused here,
-// before anything is merged: a nil element of a list that is rebuilt in place (campfire slots,
-// mission rewards, search points and their rewards), a random story event without an ID, and in a
-// reply a successful call without ResultData or a redeemed code without its reward list.
+// Decoding accepts nil almost everywhere, but the server always sends its records, lists and
+// dictionaries (empty rather than nil) and the save conversion reads them without a presence test:
+// a nil one is a broken reply, refused here before anything is merged. That covers the profile and
+// its lists, the six dictionaries of a state and every entry in them, a character's equipment slots,
+// an island's seven dictionaries, a building's four sub-records with their lists, product in progress
+// and reward, a mission's lists and search points, a random story event's ID, and in a reply a
+// successful call without ResultData or a redeemed code without its reward list. Only the members
+// that may be absent keep nil as "none": an island's festival, a mission's special point and choice
+// event, a search point's song challenge, a workplace's piece of equipment, a nil text in a list of
+// texts, and the partial records of a reply. A member whose key is left out is not nil: the merge
+// keeps the device's copy of it.
 
 // The path of the first nil member that has no reading
 // ("MapValueStateDatas[2].BuildingStateDatas[7].BuildingCampfireStateData.CampfireQuestDatas[1]"), or

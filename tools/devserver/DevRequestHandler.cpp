@@ -171,8 +171,10 @@ std::vector<std::string> DevRequestHandler::MendStoredStates() {
         if (!DevServerSettings::IsValidUserId(userId))
             continue;
         DevUserState& state = store_.State(userId);
-        // A state that is not the user's is served to no call, and left as it is.
-        if (!state.Save || wire::RejectStateOfAnotherUser(*state.Save, userId))
+        // A state that is not the user's, or holds a nil the game refuses, is served to no call, and
+        // left as it is.
+        if (!state.Save || wire::RejectStateOfAnotherUser(*state.Save, userId) ||
+            wire::FindNilMemberForMerge(*state.Save))
             continue;
         wire::ApiSaveData changed = *state.Save;
         if (!StoredStateMending::Mend(changed, state.SongLibRecord))
@@ -240,16 +242,20 @@ std::optional<DevAnswer> DevRequestHandler::Identify(const DevCall& call, const 
     return std::nullopt;
 }
 
-// A stored state that is not the caller's (its user id damaged or written over) is served to no call.
+// A stored state that is not the caller's (its user id damaged or written over), or one with a nil
+// the game refuses (a record, list or dictionary the server always sends), is served to no call and
+// left as it is.
 std::optional<DevAnswer> DevRequestHandler::CheckStoredState(const Caller& caller) {
     const DevUserState& state = store_.State(caller.userId);
     if (!state.Save)
         return std::nullopt;
-    const std::optional<wire::ResponseResult> refused =
-        wire::RejectStateOfAnotherUser(*state.Save, caller.userId);
-    if (!refused)
+    std::string reason;
+    if (const auto refused = wire::RejectStateOfAnotherUser(*state.Save, caller.userId))
+        reason = refused->FailMessage.value_or(std::string());
+    else if (const auto nilMember = wire::FindNilMemberForMerge(*state.Save))
+        reason = *nilMember + " is nil";
+    else
         return std::nullopt;
-    const std::string reason = refused->FailMessage.value_or(std::string());
     std::cerr << "brim_devserver: the stored state of user " << caller.userId << " is not served: " << reason
               << "\n";
     return Refuse(DevAnswer::Internal, "the user's stored state is not served: " + reason);

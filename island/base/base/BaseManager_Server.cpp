@@ -1,5 +1,6 @@
 #include "island/base/base/BaseManager_Server.h"
 
+#include "engine/base/Log.h"
 #include "island/base/base/BaseManagerBase.h"
 #include "island/base/base/BaseRefreshRules.h"
 #include "island/base/campfire/CampfireQuestCreatorBase.h"
@@ -24,6 +25,17 @@ bool PlayerMissions(const wire::ResponseResult& reply) {
 bool Profile(const wire::ResponseResult& reply) {
     return ApiSaveTranformer::Transform_PlayerInfo(reply.ResultData,
                                                    SaveDataSystem::Instance().Get_PlayerInfoDataShared());
+}
+
+// Whether the reply's state carries the stamp a refresh stores; a reply without it (which would
+// read as year 1 and find every refresh due) merges nothing.
+template <auto Member>
+bool Carries(const wire::ResponseResult& reply, const char* name) {
+    if (reply.ResultData && wire::Sent<Member>(*reply.ResultData))
+        return true;
+    engine::Log::Warning(std::string("BaseManager_Server: the refresh's reply carries no ") + name +
+                         "; nothing merged");
+    return false;
 }
 
 // The exchange's analytics event, by the currency and what was sent.
@@ -95,7 +107,7 @@ engine::Task<ServerAPIResult> BaseManager_Server::DailyRefresh(bool isTest, bool
             return c.DailyRefresh(user, id, false, request);
         },
         [this](const wire::ResponseResult& reply) {
-            if (!Profile(reply))
+            if (!Carries<&wire::ApiSaveData::LoginTime>(reply, "LoginTime") || !Profile(reply))
                 return false;
             getter_->SetLoginTime(ApiResponseDataHelper::TransformTime(reply.ResultData->LoginTime));
             return PlayerMissions(reply);
@@ -120,7 +132,8 @@ engine::Task<ServerAPIResult> BaseManager_Server::PointRefresh(bool isTest, bool
         },
         [this](const wire::ResponseResult& reply) {
             // One merge takes every island of the reply.
-            if (!ApiSaveTranformer::Transform_Map(reply.ResultData, 0))
+            if (!Carries<&wire::ApiSaveData::RefreshPointTime>(reply, "RefreshPointTime") ||
+                !ApiSaveTranformer::Transform_Map(reply.ResultData, 0))
                 return false;
             getter_->SetRefreshPointTime(
                 ApiResponseDataHelper::TransformTime(reply.ResultData->RefreshPointTime));

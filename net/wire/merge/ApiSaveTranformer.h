@@ -11,11 +11,12 @@
 // accessors of SaveDataSystem. Nothing is written to a store: the next SaveDataSystem::Save does.
 //
 // Every call first checks the server's state with wire::FindNilMemberForMerge: a state with a nil
-// the conversion has no reading for (a nil campfire slot, mission reward or search point, a random
-// story event without an ID) is refused with a warning and merges nothing. Other nils are read as
-// ApiResponseDataHelper says: empty, skipped, or the local default. Callers still run
-// wire::ValidateReplyForMerge on the reply (or wire::RejectStateForMerge on a bare state) so that
-// such a reply reads as a failed call.
+// record, list or dictionary the server always sends (the profile, the islands, a building's
+// production, a character's equipment, a mission's search points ...) is refused with a warning and
+// merges nothing. The nils that mean "none" (an island's festival, a mission's special point or
+// choice event, a search point's song challenge, a workplace's piece) are read as
+// ApiResponseDataHelper says. Callers still run wire::ValidateReplyForMerge on the reply (or
+// wire::RejectStateForMerge on a bare state) so that such a reply reads as a failed call.
 //
 // A partial transform asked for a character, work, island, area, building or mission that the
 // server's state does not hold changes nothing and logs a warning; so does a transform of a record or

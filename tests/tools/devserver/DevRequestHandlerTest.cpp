@@ -737,16 +737,25 @@ TEST_F(DevRequestHandlerWithTablesTest,
     EXPECT_EQ(StoredBytes(), before) << "neither a second start nor a fetch changes the state";
 }
 
-TEST_F(DevRequestHandlerWithTablesTest, AStoredStateThatNamesAnotherUserIsServedToNoCall) {
+// Also one that holds a nil the game would refuse: the server never sends such a state.
+TEST_F(DevRequestHandlerWithTablesTest, AStoredStateThatNamesAnotherUserOrHoldsANilIsServedToNoCall) {
     Seed([](wire::ApiSaveData& s) { s.PlayerInfoData->NickName = "Wren"; });
-    for (const wire::NullableString& damaged :
-         {wire::NullableString(kOtherUser), wire::NullableString(), wire::NullableString("")}) {
-        SCOPED_TRACE(damaged.value_or("(nil)"));
-        DevUserState state = *UserStore::Read(settings.dataFolder, kUser);
-        state.Save->SID = damaged;
+    const std::vector<std::pair<std::string, std::function<void(wire::ApiSaveData&)>>> damages = {
+        {"another user's id", [](wire::ApiSaveData& s) { s.SID = kOtherUser; }},
+        {"no user id", [](wire::ApiSaveData& s) { s.SID.reset(); }},
+        {"an empty user id", [](wire::ApiSaveData& s) { s.SID = ""; }},
+        {"nil islands", [](wire::ApiSaveData& s) { s.MapValueStateDatas.reset(); }},
+        {"a nil avatar list", [](wire::ApiSaveData& s) { s.PlayerInfoData->PlayerHeadList.reset(); }},
+    };
+    const DevUserState seeded = *UserStore::Read(settings.dataFolder, kUser);
+    for (const auto& [what, damage] : damages) {
+        SCOPED_TRACE(what);
+        DevUserState state = seeded;
+        damage(*state.Save);
         ASSERT_TRUE(UserStore::Write(settings.dataFolder, kUser, state));
         Restart();
         const std::string before = StoredBytes();
+        EXPECT_EQ(handler->MendStoredStates(), std::vector<std::string>{}) << "a damaged state is not mended";
         const DevAnswer fetch = Call("ITavrinGenealServiceApi/FetchAllSaveDataAsync",
                                      {{"user-id", kUser}, {"authorization", std::string("Bearer ") + kToken}},
                                      std::string(kUser));

@@ -55,7 +55,23 @@ protected:
         using Without = std::vector<std::string>;
         const Without noCharacters = {"ResultData", "CharacterValueStateDatas"};
         const Without noProfile = {"ResultData", "PlayerInfoData"};
+        const auto lastRefreshedTwoDaysAgo = [] {
+            Save().Set_LoginTime(
+                *engine::DateTime::FromParts(2026, 2, 27, 12, 0, 0, 0, engine::DateTimeKind::Utc));
+            Save().Set_RefreshPointTime(Save().Get_LoginTime());
+        };
         return {
+            // The stamp a refresh stores would read as year 1, and every refresh be due again.
+            Case{"a daily refresh whose reply lacks the login time",
+                 lastRefreshedTwoDaysAgo,
+                 [](const GameAPI& api) { return api.BaseManager->DailyRefresh(false, false); },
+                 {"ResultData", "LoginTime"},
+                 nullptr},
+            Case{"a point refresh whose reply lacks the refresh time",
+                 lastRefreshedTwoDaysAgo,
+                 [](const GameAPI& api) { return api.BaseManager->PointRefresh(false, false); },
+                 {"ResultData", "RefreshPointTime"},
+                 nullptr},
             // The area and the work come before the explorer.
             Case{"an exploration whose reply lacks the explorer", [] {},
                  [](const GameAPI& api) {

@@ -63,7 +63,13 @@ wire::ApiSaveData RichState() {
     wire::MissionValueStateData& mission = ServerMission(state);
     mission.ExtraReward = wire::NullableList<std::optional<wire::ItemValueStateData>>{{Item(9, 9)}};
     mission.PointDatas = std::vector<std::optional<wire::SearchPointWorkingData>>{Point(11, 5), Point(13, 6)};
+    for (auto& point : *mission.PointDatas)
+        point->MusicChallengeData = wire::MusicChallengeData{42, 2, 1, 3, {}};
     mission.SPPointData = Point(12, 7);
+    mission.SPEventData = wire::SPEventPointData{"EV1", 1, {}};
+    building.BuildingWorkPlaceStateDate->EquStateData = wire::EquipageValueStateData{"E9", 301, 1, 1, {}};
+    EntryOf(state.CharacterValueStateDatas, "2")
+        ->CharacterEquValueDatas->TryAdd("0", wire::CharacterEquValueData{0, "E1", At(2026, 3, 1), {}});
     return state;
 }
 
@@ -105,19 +111,8 @@ struct ReadCase {
     std::function<void(const SaveData&)> expect;
 };
 
-TEST_F(NilReadingTest, NilsWithAReadingMergeAsEmptySkippedOrTheLocalDefault) {
+TEST_F(NilReadingTest, NilsThatMeanNoneMergeAsNone) {
     const std::vector<ReadCase> cases = {
-        // An absent profile leaves the local one.
-        {"profile", [](auto& s) { s.PlayerInfoData.reset(); },
-         [](const SaveData& t) {
-             EXPECT_EQ(LocalProfile(t).NickName, "LocalName");
-             EXPECT_EQ(LocalProfile(t).SongUnlockList, (std::vector<int>{1, 2, 3}));
-         }},
-        {"profile list", [](auto& s) { s.PlayerInfoData->SongUnlockList.reset(); },
-         [](const SaveData& t) {
-             EXPECT_TRUE(LocalProfile(t).SongUnlockList.empty());
-             EXPECT_EQ(LocalProfile(t).NickName, "ServerName");
-         }},
         {"nil purchase id",
          [](auto& s) {
              s.PlayerInfoData->PurchasedIDList = std::vector<wire::NullableString>{std::nullopt, "b"};
@@ -125,116 +120,23 @@ TEST_F(NilReadingTest, NilsWithAReadingMergeAsEmptySkippedOrTheLocalDefault) {
          [](const SaveData& t) {
              EXPECT_EQ(LocalProfile(t).PurchasedIDList, (std::vector<std::string>{"b"}));
          }},
-        {"item infos", [](auto& s) { s.PlayerInfoData->ItemInfoStateDatas.reset(); },
-         [](const SaveData& t) {
-             EXPECT_EQ(LocalProfile(t).ItemInfoStateDatas.Keys(), (std::vector<std::string>{"100", "777"}));
-         }},
-        {"nil item info",
-         [](auto& s) {
-             Found(Found(s.PlayerInfoData, "the server's profile").ItemInfoStateDatas->Find("100"),
-                   "the server's item info 100") = std::nullopt;
-         },
-         [](const SaveData& t) {
-             EXPECT_EQ(Found(LocalProfile(t).ItemInfoStateDatas.Find("100"), "item info 100").RewardTimes, 1);
-         }},
-        {"finish times", [](auto& s) { s.PlayerInfoData->SearchPointFinishTimes.reset(); },
-         [](const SaveData& t) { EXPECT_TRUE(LocalProfile(t).SearchPointFinishTimes.empty()); }},
-        {"characters", [](auto& s) { s.CharacterValueStateDatas.reset(); },
-         [](const SaveData& t) { EXPECT_TRUE(t.CharacterValueStateDatas.empty()); }},
-        {"nil character", [](auto& s) { EntryOf(s.CharacterValueStateDatas, "1").reset(); },
-         [](const SaveData& t) { EXPECT_EQ(t.CharacterValueStateDatas.Keys(), (std::vector<int>{2})); }},
-        {"equipment slots",
-         [](auto& s) {
-             Found(EntryOf(s.CharacterValueStateDatas, "2"), "the server's character 2")
-                 .CharacterEquValueDatas.reset();
-         },
-         [](const SaveData& t) {
-             EXPECT_TRUE(
-                 Found(t.CharacterValueStateDatas.Find(2), "character 2").CharacterEquValueDatas.empty());
-         }},
-        {"works", [](auto& s) { s.WorkValueStateDatas.reset(); },
-         [](const SaveData& t) { EXPECT_TRUE(t.WorkValueStateDatas.empty()); }},
-        {"islands", [](auto& s) { s.MapValueStateDatas.reset(); },
-         [](const SaveData& t) { EXPECT_TRUE(t.MapValueStateDatas.empty()); }},
-        {"nil island", [](auto& s) { EntryOf(s.MapValueStateDatas, "1").reset(); },
-         [](const SaveData& t) { EXPECT_EQ(t.MapValueStateDatas.Keys(), (std::vector<int>{0})); }},
-        {"account items", [](auto& s) { s.ItemValueStateDatas.reset(); },
-         [](const SaveData& t) { EXPECT_TRUE(t.ItemValueStateDatas.empty()); }},
-        {"progress", [](auto& s) { s.PlayerMissionProgressDatas.reset(); },
-         [](const SaveData& t) { EXPECT_TRUE(t.PlayerMissionProgressDatas.empty()); }},
-        {"rewards", [](auto& s) { s.PlayerMissionRewardDatas.reset(); },
-         [](const SaveData& t) { EXPECT_TRUE(t.PlayerMissionRewardDatas.empty()); }},
-        {"areas", [](auto& s) { Island0(s).AreaStateDatas.reset(); },
-         [](const SaveData& t) { EXPECT_TRUE(LocalIsland0(t).AreaStateDatas.empty()); }},
-        {"nil area", [](auto& s) { EntryOf(Island0(s).AreaStateDatas, "1").reset(); },
-         [](const SaveData& t) { EXPECT_EQ(LocalIsland0(t).AreaStateDatas.Keys(), (std::vector<int>{3})); }},
-        {"island dictionaries",
-         [](auto& s) {
-             Island0(s).ResearchStateData.reset();
-             Island0(s).DramaRandomStateDatas.reset();
-             Island0(s).ItemStateDatas.reset();
-             Island0(s).EquipageStateDatas.reset();
-         },
-         [](const SaveData& t) {
-             EXPECT_TRUE(LocalIsland0(t).ResearchStateData.empty());
-             EXPECT_TRUE(LocalIsland0(t).DramaRandomStateDatas.empty());
-             EXPECT_TRUE(LocalIsland0(t).ItemStateDatas.empty());
-             EXPECT_TRUE(LocalIsland0(t).EquipageStateDatas.empty());
-             EXPECT_EQ(LocalIsland0(t).Level, 3);
-         }},
-        {"nil drama", [](auto& s) { EntryOf(Island0(s).DramaRandomStateDatas, "D1").reset(); },
-         [](const SaveData& t) { EXPECT_TRUE(LocalIsland0(t).DramaRandomStateDatas.empty()); }},
         {"festival", [](auto& s) { Island0(s).FestivalStateData.reset(); },
          [](const SaveData& t) { EXPECT_EQ(LocalIsland0(t).FestivalStateData, FestivalValueStateData{}); }},
-        {"make record", [](auto& s) { Building10(s).BuildingMakeStateData.reset(); },
+        {"workplace piece", [](auto& s) { Building10(s).BuildingWorkPlaceStateDate->EquStateData.reset(); },
          [](const SaveData& t) {
-             EXPECT_EQ(LocalBuilding10(t).BuildingMakeStateData, BuildingMakeValueValueStateData{});
-             EXPECT_EQ(LocalBuilding10(t).BuildingCampfireStateData.CampfireQuestDatas.size(), 2u);
-         }},
-        {"product progress",
-         [](auto& s) { Building10(s).BuildingMakeStateData->BuildingProductProgress.reset(); },
-         [](const SaveData& t) {
-             EXPECT_EQ(LocalBuilding10(t).BuildingMakeStateData.BuildingProductProgress,
-                       BuildingProductProgress{});
-             EXPECT_EQ(LocalBuilding10(t).BuildingMakeStateData.ProductSpace, 3);
-         }},
-        {"finished products", [](auto& s) { Building10(s).BuildingMakeStateData->FinishProductList.reset(); },
-         [](const SaveData& t) {
-             EXPECT_TRUE(LocalBuilding10(t).BuildingMakeStateData.FinishProductList.empty());
-         }},
-        {"campfire", [](auto& s) { Building10(s).BuildingCampfireStateData.reset(); },
-         [](const SaveData& t) {
-             EXPECT_EQ(LocalBuilding10(t).BuildingCampfireStateData, BuildingCampfireValueStateData{});
-         }},
-        {"campfire slots",
-         [](auto& s) { Building10(s).BuildingCampfireStateData->CampfireQuestDatas.reset(); },
-         [](const SaveData& t) {
-             EXPECT_TRUE(LocalBuilding10(t).BuildingCampfireStateData.CampfireQuestDatas.empty());
-         }},
-        {"lookout", [](auto& s) { Building10(s).BuildingLookoutStateData.reset(); },
-         [](const SaveData& t) { EXPECT_EQ(LocalBuilding10(t).BuildingMakeStateData.ProductSpace, 3); }},
-        {"workplace", [](auto& s) { Building10(s).BuildingWorkPlaceStateDate.reset(); },
-         [](const SaveData& t) {
-             EXPECT_EQ(LocalBuilding10(t).BuildingWorkPlaceStateDate, BuildingWorkPlaceValueStateDate{});
-         }},
-        {"workplace reward", [](auto& s) { Building10(s).BuildingWorkPlaceStateDate->Reward.reset(); },
-         [](const SaveData& t) {
-             EXPECT_EQ(LocalBuilding10(t).BuildingWorkPlaceStateDate.Reward, ItemValueStateData{});
-         }},
-        {"mission rewards", [](auto& s) { ServerMission(s).Reward.reset(); },
-         [](const SaveData& t) {
-             EXPECT_TRUE(LocalMission(t).Reward.empty());
-             EXPECT_EQ(LocalMission(t).ExtraReward, (std::vector<ItemValueStateData>{{9, 9}}));
-         }},
-        {"search points", [](auto& s) { ServerMission(s).PointDatas.reset(); },
-         [](const SaveData& t) { EXPECT_TRUE(LocalMission(t).PointDatas.empty()); }},
-        {"point rewards", [](auto& s) { ServerMission(s).PointDatas->at(0)->RewardItems.reset(); },
-         [](const SaveData& t) {
-             ASSERT_EQ(LocalMission(t).PointDatas.size(), 2u);
-             EXPECT_TRUE(LocalMission(t).PointDatas[0].RewardItems.empty());
+             EXPECT_FALSE(LocalBuilding10(t).BuildingWorkPlaceStateDate.EquStateData.has_value());
+             EXPECT_EQ(LocalBuilding10(t).BuildingWorkPlaceStateDate.Reward, (ItemValueStateData{55, 2}));
          }},
         {"special point", [](auto& s) { ServerMission(s).SPPointData.reset(); },
          [](const SaveData& t) { EXPECT_FALSE(LocalMission(t).SPPointData.has_value()); }},
+        {"choice event", [](auto& s) { ServerMission(s).SPEventData.reset(); },
+         [](const SaveData& t) { EXPECT_FALSE(LocalMission(t).SPEventData.has_value()); }},
+        {"song challenge", [](auto& s) { ServerMission(s).PointDatas->at(0)->MusicChallengeData.reset(); },
+         [](const SaveData& t) {
+             ASSERT_EQ(LocalMission(t).PointDatas.size(), 2u);
+             EXPECT_FALSE(LocalMission(t).PointDatas[0].MusicChallengeData.has_value());
+             EXPECT_TRUE(LocalMission(t).PointDatas[1].MusicChallengeData.has_value());
+         }},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -261,20 +163,90 @@ struct RefusedCase {
 
 TEST_F(NilReadingTest, NilsWithoutAReadingRefuseTheWholeStateAndMergeNothing) {
     const std::string island = "MapValueStateDatas[0]";
+    const std::string building = island + ".BuildingStateDatas[10]";
     const std::string mission = island + ".MissionStateDatas[" + kMission + "]";
     const std::vector<RefusedCase> cases = {
+        {"profile", [](auto& s) { s.PlayerInfoData.reset(); }, "PlayerInfoData"},
+        {"profile list", [](auto& s) { s.PlayerInfoData->SongUnlockList.reset(); },
+         "PlayerInfoData.SongUnlockList"},
+        {"avatars", [](auto& s) { s.PlayerInfoData->PlayerHeadList.reset(); },
+         "PlayerInfoData.PlayerHeadList"},
+        {"finish times", [](auto& s) { s.PlayerInfoData->SearchPointFinishTimes.reset(); },
+         "PlayerInfoData.SearchPointFinishTimes"},
+        {"item infos", [](auto& s) { s.PlayerInfoData->ItemInfoStateDatas.reset(); },
+         "PlayerInfoData.ItemInfoStateDatas"},
+        {"nil item info",
+         [](auto& s) {
+             Found(Found(s.PlayerInfoData, "the server's profile").ItemInfoStateDatas->Find("100"),
+                   "the server's item info 100") = std::nullopt;
+         },
+         "PlayerInfoData.ItemInfoStateDatas[100]"},
+        {"characters", [](auto& s) { s.CharacterValueStateDatas.reset(); }, "CharacterValueStateDatas"},
+        {"nil character", [](auto& s) { EntryOf(s.CharacterValueStateDatas, "1").reset(); },
+         "CharacterValueStateDatas[1]"},
+        {"equipment slots",
+         [](auto& s) {
+             Found(EntryOf(s.CharacterValueStateDatas, "2"), "the server's character 2")
+                 .CharacterEquValueDatas.reset();
+         },
+         "CharacterValueStateDatas[2].CharacterEquValueDatas"},
+        {"nil equipment slot",
+         [](auto& s) {
+             Found(EntryOf(s.CharacterValueStateDatas, "2"), "the server's character 2")
+                 .CharacterEquValueDatas =
+                 wire::Dictionary<std::optional<wire::CharacterEquValueData>>{{"0", std::nullopt}};
+         },
+         "CharacterValueStateDatas[2].CharacterEquValueDatas[0]"},
+        {"works", [](auto& s) { s.WorkValueStateDatas.reset(); }, "WorkValueStateDatas"},
+        {"islands", [](auto& s) { s.MapValueStateDatas.reset(); }, "MapValueStateDatas"},
+        {"nil island", [](auto& s) { EntryOf(s.MapValueStateDatas, "1").reset(); }, "MapValueStateDatas[1]"},
+        {"account items", [](auto& s) { s.ItemValueStateDatas.reset(); }, "ItemValueStateDatas"},
+        {"progress", [](auto& s) { s.PlayerMissionProgressDatas.reset(); }, "PlayerMissionProgressDatas"},
+        {"rewards", [](auto& s) { s.PlayerMissionRewardDatas.reset(); }, "PlayerMissionRewardDatas"},
+        {"areas", [](auto& s) { Island0(s).AreaStateDatas.reset(); }, island + ".AreaStateDatas"},
+        {"nil area", [](auto& s) { EntryOf(Island0(s).AreaStateDatas, "1").reset(); },
+         island + ".AreaStateDatas[1]"},
+        {"research", [](auto& s) { Island0(s).ResearchStateData.reset(); }, island + ".ResearchStateData"},
+        {"dramas", [](auto& s) { Island0(s).DramaRandomStateDatas.reset(); },
+         island + ".DramaRandomStateDatas"},
+        {"nil drama", [](auto& s) { EntryOf(Island0(s).DramaRandomStateDatas, "D1").reset(); },
+         island + ".DramaRandomStateDatas[D1]"},
+        {"drama id", [](auto& s) { EntryOf(Island0(s).DramaRandomStateDatas, "D1")->ID.reset(); },
+         island + ".DramaRandomStateDatas[D1].ID"},
+        {"island items", [](auto& s) { Island0(s).ItemStateDatas.reset(); }, island + ".ItemStateDatas"},
+        {"equipment", [](auto& s) { Island0(s).EquipageStateDatas.reset(); }, island + ".EquipageStateDatas"},
+        {"make record", [](auto& s) { Building10(s).BuildingMakeStateData.reset(); },
+         building + ".BuildingMakeStateData"},
+        {"product progress",
+         [](auto& s) { Building10(s).BuildingMakeStateData->BuildingProductProgress.reset(); },
+         building + ".BuildingMakeStateData.BuildingProductProgress"},
+        {"finished products", [](auto& s) { Building10(s).BuildingMakeStateData->FinishProductList.reset(); },
+         building + ".BuildingMakeStateData.FinishProductList"},
+        {"campfire", [](auto& s) { Building10(s).BuildingCampfireStateData.reset(); },
+         building + ".BuildingCampfireStateData"},
+        {"campfire slots",
+         [](auto& s) { Building10(s).BuildingCampfireStateData->CampfireQuestDatas.reset(); },
+         building + ".BuildingCampfireStateData.CampfireQuestDatas"},
         {"campfire slot",
          [](auto& s) { Building10(s).BuildingCampfireStateData->CampfireQuestDatas->at(0).reset(); },
-         island + ".BuildingStateDatas[10].BuildingCampfireStateData.CampfireQuestDatas[0]"},
+         building + ".BuildingCampfireStateData.CampfireQuestDatas[0]"},
+        {"lookout", [](auto& s) { Building10(s).BuildingLookoutStateData.reset(); },
+         building + ".BuildingLookoutStateData"},
+        {"workplace", [](auto& s) { Building10(s).BuildingWorkPlaceStateDate.reset(); },
+         building + ".BuildingWorkPlaceStateDate"},
+        {"workplace reward", [](auto& s) { Building10(s).BuildingWorkPlaceStateDate->Reward.reset(); },
+         building + ".BuildingWorkPlaceStateDate.Reward"},
+        {"mission rewards", [](auto& s) { ServerMission(s).Reward.reset(); }, mission + ".Reward"},
         {"mission reward", [](auto& s) { ServerMission(s).Reward->at(1).reset(); }, mission + ".Reward[1]"},
+        {"search points", [](auto& s) { ServerMission(s).PointDatas.reset(); }, mission + ".PointDatas"},
         {"search point", [](auto& s) { ServerMission(s).PointDatas->at(1).reset(); },
          mission + ".PointDatas[1]"},
+        {"point rewards", [](auto& s) { ServerMission(s).PointDatas->at(0)->RewardItems.reset(); },
+         mission + ".PointDatas[0].RewardItems"},
         {"point reward", [](auto& s) { ServerMission(s).PointDatas->at(0)->RewardItems->at(0).reset(); },
          mission + ".PointDatas[0].RewardItems[0]"},
         {"special point reward", [](auto& s) { ServerMission(s).SPPointData->RewardItems->at(0).reset(); },
          mission + ".SPPointData.RewardItems[0]"},
-        {"drama id", [](auto& s) { EntryOf(Island0(s).DramaRandomStateDatas, "D1")->ID.reset(); },
-         island + ".DramaRandomStateDatas[D1].ID"},
     };
     for (const RefusedCase& c : cases) {
         SCOPED_TRACE(c.name);
