@@ -58,17 +58,16 @@ bool HasAWord(const std::string& text) {
     return std::regex_search(std::regex_replace(text, numbered, ""), word);
 }
 
-// Entries that stay in English in every language: brand and character names, the word a player types
-// to confirm a deletion, the judgement and rank names the charts use, and short marks players read
-// in English in every one of these languages.
+// Entries that stay in English in every language: brand names, the word a player types to confirm a
+// deletion, the judgement and rank names the charts use, and short marks players read in English in
+// every one of these languages.
 bool SameOnPurpose(const std::string& table, const std::string& key, const std::string& text) {
     static const std::set<std::string> words = {"Twitter",  "Facebook", "Google", "Apple", "Delete",
                                                 "Perfect+", "Perfect",  "Great",  "Good",  "OK",
                                                 "NEW",      "Lv.{0}",   "SS",     "SSS"};
     if (words.contains(text))
         return true;
-    return (table == "Character" && key.starts_with("CharName_")) ||
-           (table == "MainGame" && key.starts_with("Rank"));
+    return table == "MainGame" && key.starts_with("Rank");
 }
 
 class StringTablesContentTest : public engine::HeadlessFixture {
@@ -143,6 +142,21 @@ TEST_F(StringTablesContentTest, NoTranslatedEntryIsLeftInEnglish) {
             }
         }
     }
+}
+
+// The characters' names, full names, islands and callings are written in the script of each Chinese and
+// Japanese table, as the rows show them beside one another.
+TEST_F(StringTablesContentTest, NoCharacterIsNamedInLatinLettersInTheChineseAndJapaneseTables) {
+    static const std::regex latin("[A-Za-z]");
+    size_t names = 0;
+    for (const char* code : {"ja", "zh-TW", "zh-CN"}) {
+        for (const auto& [key, text] : ReadTable(kTables / code / "Character.json")) {
+            names += key.find("Name_") != std::string::npos ? 1 : 0;
+            EXPECT_FALSE(std::regex_search(text, latin))
+                << code << " Character " << key << ": \"" << text << "\"";
+        }
+    }
+    EXPECT_GE(names, 3u * 18u);
 }
 
 }  // namespace
