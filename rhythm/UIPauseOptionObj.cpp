@@ -1,7 +1,6 @@
 #include "rhythm/UIPauseOptionObj.h"
 
 #include "core/assets/AtlasStation.h"
-#include "core/localization/LocalizationManager.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/Routines.h"
 #include "engine/tasks/RunOwned.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "rhythm/NoteArt.h"
 #include "ui/flow/FlowLayout.h"
+#include "ui/layout/LocalizedText.h"
 
 namespace {
 
@@ -122,9 +122,9 @@ UIPauseOptionObj& UIPauseOptionObj::Build(engine::GameObject& parent) {
     engine::ui::Image& trim =
         FlowLayout::Panel("TitleTrim", frame.GetGameObject(), {0, 250}, {700, 90}, engine::Color{0, 0, 0, 0});
     NoteArt::Dress(trim, "StagePauseTitle");
-    FlowLayout::Label("Title", frame.GetGameObject(), {0, 250}, {700, 90},
-                      LocalizationManager::GetTranslation(LocalizationTable::MainGame, "Pause"), 64,
-                      TitleColor);
+    LocalizedText::Attach(
+        FlowLayout::Label("Title", frame.GetGameObject(), {0, 250}, {700, 90}, "", 64, TitleColor),
+        "MainGame", "Pause");
 
     engine::GameObject& character = FlowLayout::Node("Character", panel, {-560, -40}, {560, 900});
     UIShowAnimation& characterAnimation = Animated(character, 0.05f);
@@ -150,9 +150,8 @@ UIPauseOptionObj& UIPauseOptionObj::Build(engine::GameObject& parent) {
         engine::ui::Image& mark =
             FlowLayout::Panel("Icon", holder, {-196, 0}, {84, 84}, engine::Color{0, 0, 0, 0});
         NoteArt::Dress(mark, icon);
-        engine::ui::Text& label = FlowLayout::Label(
-            "Text", holder, {30, 0}, {440, 110},
-            LocalizationManager::GetTranslation(LocalizationTable::MainGame, key), 54, ButtonText);
+        engine::ui::Text& label = FlowLayout::Label("Text", holder, {30, 0}, {440, 110}, "", 54, ButtonText);
+        LocalizedText::Attach(label, "MainGame", key);
         struct Parts {
             UIShowAnimation* animation;
             engine::ui::Image* background;

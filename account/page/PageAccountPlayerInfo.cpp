@@ -5,6 +5,7 @@
 #include "core/assets/AtlasStation.h"
 #include "data/profile/LocalSaveDataSystem.h"
 #include "engine/text/FloatText.h"
+#include "widgets/screen/PlayerCard.h"
 #include "widgets/screen/RatingText.h"
 #include "widgets/screen/services/ScreenWidgetServices.h"
 
@@ -38,8 +39,7 @@ void PageAccountPlayerInfo::PIayerInfoInit() {
 }
 
 void PageAccountPlayerInfo::SetNickName(const std::string& name) {
-    if (TextAccountNickName2)
-        TextAccountNickName2->SetText(name);
+    PlayerCard::ShowName(TextAccountNickName2.Get(), name);
 }
 
 void PageAccountPlayerInfo::SetRatingText(float rating) {

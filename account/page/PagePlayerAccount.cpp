@@ -25,6 +25,7 @@
 #include "ui/popups/PopupUI_OptionsWindow.h"
 #include "ui/station/UIStation.h"
 #include "widgets/MessageManager.h"
+#include "widgets/screen/PlayerCard.h"
 
 bool PagePlayerAccount::NetworkReachable() {
     return ProfileServices::Network().IsReachable();
@@ -67,10 +68,7 @@ engine::Task<void> PagePlayerAccount::OnPlayerInfoChange(PlayerInfoData info) {
     });
     if (ButtonChooseHead)
         ButtonChooseHead->SetInteractable(true);
-    if (TextPlayerName)
-        TextPlayerName->SetText(info.NickName.empty() ? LocalizationManager::GetTranslation(
-                                                            LocalizationTable::GameSettings, "DefaultName")
-                                                      : info.NickName);
+    PlayerCard::ShowName(TextPlayerName.Get(), info.NickName);
 }
 
 bool PagePlayerAccount::IsEmailBind() {

@@ -12,7 +12,6 @@
 #include "account/ui/PopupUI_AccountLogin.h"
 #include "account/ui/PopupUI_AccountRePassword.h"
 #include "core/assets/eBundle.h"
-#include "core/localization/LocalizationManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "ui/layout/LocalizedDropdown.h"
 #include "ui/layout/LocalizedText.h"
 #include "ui/popups/PopupLayout.h"
 #include "widgets/screen/ScreenLayout.h"
@@ -318,16 +318,15 @@ PageAccountPlayerInfo& BuildPlayerInfo(engine::GameObject& parent) {
     page.TextRating = S::Label(object, "TextRating", {-190.0f, 220.0f}, {520.0f, 90.0f}, 64, S::Title,
                                TextAnchor::MiddleLeft);
     engine::ui::Dropdown& difficulty = Choice(object, "DropdownDifficulty", {480.0f, 320.0f});
-    difficulty.AddOptions({LocalizationManager::GetTranslation(LocalizationTable::MainGame, "AllChart"),
-                           LocalizationManager::GetTranslation(LocalizationTable::MainGame, "Diff1"),
-                           LocalizationManager::GetTranslation(LocalizationTable::MainGame, "Diff2"),
-                           LocalizationManager::GetTranslation(LocalizationTable::MainGame, "Diff3"),
-                           LocalizationManager::GetTranslation(LocalizationTable::MainGame, "Diff4"),
-                           LocalizationManager::GetTranslation(LocalizationTable::MainGame, "Diff5")});
+    LocalizedDropdown::Attach(difficulty, {{"MainGame", "AllChart"},
+                                           {"MainGame", "Diff1"},
+                                           {"MainGame", "Diff2"},
+                                           {"MainGame", "Diff3"},
+                                           {"MainGame", "Diff4"},
+                                           {"MainGame", "Diff5"}});
     page.DropdownDifficulty = difficulty;
     engine::ui::Dropdown& chart = Choice(object, "DropdownChart", {480.0f, 220.0f});
-    chart.AddOptions({LocalizationManager::GetTranslation(LocalizationTable::UI, "Profile_ViewCleared"),
-                      LocalizationManager::GetTranslation(LocalizationTable::UI, "Profile_ViewRanks")});
+    LocalizedDropdown::Attach(chart, {{"UI", "Profile_ViewCleared"}, {"UI", "Profile_ViewRanks"}});
     page.DropdownChart = chart;
     page.TextScore = StatRow(object, "Score", "Profile_Score", 100.0f);
     page.TextTPRate = StatRow(object, "TPRate", "Profile_TPRate", 20.0f);

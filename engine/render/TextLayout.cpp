@@ -1,6 +1,7 @@
 #include "engine/render/TextLayout.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/render/Font.h"
 
@@ -16,6 +17,44 @@ bool IsBreakableAround(char32_t c) {
 
 bool IsSpace(char32_t c) {
     return c == U' ' || c == U'\t' || c == 0x3000;
+}
+
+// The letters of a katakana word, its long vowel mark included (the middle dot between two words is
+// not one of them).
+bool IsKatakanaLetter(char32_t c) {
+    return (c >= 0x30A1 && c <= 0x30FA) || c == 0x30FC || (c >= 0x31F0 && c <= 0x31FF) ||
+           (c >= 0xFF66 && c <= 0xFF9F);
+}
+
+// What never starts a line: closing brackets and punctuation, small kana, the long vowel and
+// iteration marks, the middle dot.
+bool NeverStartsALine(char32_t c) {
+    static constexpr std::u32string_view kMarks =
+        U"、。，．,.!?！？：；:;）)]｝}」』】〕〉》〙〗’”ー々ゝゞヽヾ・…‥〜"
+        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ";
+    return kMarks.find(c) != std::u32string_view::npos || (c >= 0x31F0 && c <= 0x31FF);
+}
+
+// What never ends a line: opening brackets.
+bool NeverEndsALine(char32_t c) {
+    static constexpr std::u32string_view kMarks = U"（([｛{「『【〔〈《〘〖‘“";
+    return kMarks.find(c) != std::u32string_view::npos;
+}
+
+// Whether a wrapped line may end after `before` and the next start with `after`: at a space, and
+// between CJK characters where a reader breaks (not inside a katakana word, not between a number and
+// its counter, not before a closing mark or after an opening one).
+bool MayBreakBetween(char32_t before, char32_t after) {
+    if (IsSpace(before))
+        return true;
+    if (NeverStartsALine(after) || NeverEndsALine(before))
+        return false;
+    if (IsKatakanaLetter(before) && IsKatakanaLetter(after))
+        return false;
+    // A number keeps its counter or unit ("2件", "50枚").
+    if (before >= U'0' && before <= U'9' && IsBreakableAround(after))
+        return false;
+    return IsBreakableAround(before) || IsBreakableAround(after);
 }
 
 struct LineSpan {
@@ -101,9 +140,7 @@ void TextLayout::Layout(Font& font, std::string_view utf8, const TextSettings& s
         float advance = font.Metrics(s.codepoint, s.fontSize, s.bold).advance;
         size_t index = chars.size();
         if (wrap && index > lineStart && !IsSpace(s.codepoint) && x + advance > box.width) {
-            bool breakHere = IsBreakableAround(s.codepoint) ||
-                             IsBreakableAround(chars[index - 1].codepoint) ||
-                             IsSpace(chars[index - 1].codepoint);
+            bool breakHere = MayBreakBetween(chars[index - 1].codepoint, s.codepoint);
             size_t breakAt = breakHere ? index : (lastBreak > lineStart ? lastBreak : index);
             closeLine(breakAt);
             // Characters moved to the new line start at its left edge.
@@ -114,10 +151,8 @@ void TextLayout::Layout(Font& font, std::string_view utf8, const TextSettings& s
             }
             x -= shift;
         }
-        if (index > lineStart && (IsSpace(chars[index - 1].codepoint) || IsBreakableAround(s.codepoint) ||
-                                  IsBreakableAround(chars[index - 1].codepoint))) {
+        if (index > lineStart && MayBreakBetween(chars[index - 1].codepoint, s.codepoint))
             lastBreak = index;
-        }
         chars.push_back(LaidOutCharacter{s.codepoint,
                                          {x, 0.0f},
                                          advance,

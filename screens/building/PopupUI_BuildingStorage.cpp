@@ -103,7 +103,7 @@ std::string PopupUI_BuildingStorage::SortLabel(int sort) {
 
 void PopupUI_BuildingStorage::RefreshScreen() {
     if (TextButtonSort)
-        TextButtonSort->SetText(SortLabel(StorageSortNow));
+        LocalizedText::Attach(*TextButtonSort, "UI", SortLabels[static_cast<size_t>(StorageSortNow)]);
 }
 
 void PopupUI_BuildingStorage::ClickSort() {
@@ -157,6 +157,7 @@ void PopupUI_BuildingStorage::RegisterTemplate() {
             if (engine::GameObject* caption = popup.ButtonSort->GetGameObject().FindChild("Text")) {
                 popup.TextButtonSort = caption->GetComponent<engine::ui::Text>();
                 popup.TextButtonSort->SetFontSize(28);
+                LocalizedText::Attach(*popup.TextButtonSort, "UI", SortLabels[0]);
             }
             PopupLayout::Box(group, "GridBack", {0.0f, -90.0f}, {1420.0f, 700.0f},
                              {0.07f, 0.09f, 0.15f, 0.92f});

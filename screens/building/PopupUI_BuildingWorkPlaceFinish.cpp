@@ -88,8 +88,7 @@ void PopupUI_BuildingWorkPlaceFinish::RegisterTemplate() {
             tag.TextType = PopupLayout::Label(type, "TextType", {0.0f, 0.0f}, {180.0f, 50.0f}, 28);
             type.SetActive(true);
             popup.ElementItemType = &tag;
-            popup.ButtonOK = PopupLayout::TextButton(
-                group, "ButtonOK", {0.0f, -280.0f}, {300.0f, 100.0f}, PopupLayout::ConfirmColor,
-                LocalizationManager::GetTranslation(LocalizationTable::UI, "OK"));
+            popup.ButtonOK = PopupLayout::CaptionButton(group, "ButtonOK", {0.0f, -280.0f}, {300.0f, 100.0f},
+                                                        PopupLayout::ConfirmColor, "UI", "OK");
         });
 }

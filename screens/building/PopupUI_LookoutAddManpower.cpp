@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "core/assets/eBundle.h"
-#include "core/localization/LocalizationManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -50,9 +49,9 @@ void PopupUI_LookoutAddManpower::RegisterTemplate() {
             engine::GameObject& group = RewardPopupLayout::Panel(root, size);
             LocalizedText::Attach(PopupLayout::Label(group, "TextInfo", {0.0f, 60.0f}, {700.0f, 120.0f}, 36),
                                   "UI", "LookoutAddManpower");
-            popup.ButtonAddManPower = PopupLayout::TextButton(
-                group, "ButtonAddManPower", {0.0f, -110.0f}, {320.0f, 100.0f}, PopupLayout::ConfirmColor,
-                LocalizationManager::GetTranslation(LocalizationTable::UI, "OK"));
+            popup.ButtonAddManPower =
+                PopupLayout::CaptionButton(group, "ButtonAddManPower", {0.0f, -110.0f}, {320.0f, 100.0f},
+                                           PopupLayout::ConfirmColor, "UI", "OK");
             popup.ButtonX = PopupLayout::CloseButton(group, size);
         });
 }

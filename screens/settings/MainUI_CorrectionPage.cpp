@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/assets/eBundle.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/settings/MGSetting.h"
 #include "core/sound/ComBGMPlayer.h"
 #include "core/sound/SoundManager.h"
@@ -35,9 +36,10 @@ void MainUI_CorrectionPage::OnHitNote() {
 
 std::string MainUI_CorrectionPage::OffsetText(float seconds) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.2f sec", static_cast<double>(seconds));
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(seconds));
     // No "-0.00".
-    return std::string(text) == "-0.00 sec" ? "0.00 sec" : text;
+    const std::string number = std::string(text) == "-0.00" ? "0.00" : text;
+    return LocalizationManager::GetTranslation(LocalizationTable::GameSettings, "OffsetSeconds", {number});
 }
 
 void MainUI_CorrectionPage::Awake() {

@@ -57,7 +57,7 @@ public:
     static engine::Event<>& HitEvent();
     static void OnHitNote();
 
-    // "0.05 sec", "-0.30 sec".
+    // "0.05 sec", "-0.30 sec" in English, the seconds' word of the current language in the others.
     static std::string OffsetText(float seconds);
 
     void InitSet() override;

@@ -202,8 +202,12 @@ void MainUI_Setting::InitSet() {
     if (DropdownFPS)
         connections_.emplace_back(
             DropdownFPS->OnValueChanged().Connect([this](int entry) { OnFPSSet(entry); }, Lifetime()));
-    connections_.emplace_back(
-        LocalizationManager::LanguageChangeEvent().Connect([this] { SETypeTextSet(); }, Lifetime()));
+    connections_.emplace_back(LocalizationManager::LanguageChangeEvent().Connect(
+        [this] {
+            SETypeTextSet();
+            CorrectionTextSet();
+        },
+        Lifetime()));
 }
 
 void MainUI_Setting::LoadStaff() {
@@ -238,8 +242,7 @@ void MainUI_Setting::GameOptionInit() {
         TextNoteSpeedValue->SetText(Fixed(rhythm->WordSpeedLv(), 1));
     if (TextFallNoteSpeedValue)
         TextFallNoteSpeedValue->SetText(Fixed(rhythm->FallSpeedLv(), 1));
-    if (TextCorrectionValue)
-        TextCorrectionValue->SetText(MainUI_CorrectionPage::OffsetText(MGSetting::BgDelay()));
+    CorrectionTextSet();
     MoveKnob(SwitchPoint, MGSetting::UseTipBall(), false);
     MoveKnob(SwitchTouchEffects, PlayerSetting::TouchEffects(), false);
 }
@@ -294,6 +297,11 @@ void MainUI_Setting::SETypeTextSet() {
         TextSETypeValue->SetText(LocalizationManager::GetTranslation(
             LocalizationTable::GameSettings,
             "SE" + std::to_string(SettingsScreenServices::RhythmSettings()->SEClip1_ID())));
+}
+
+void MainUI_Setting::CorrectionTextSet() {
+    if (TextCorrectionValue)
+        TextCorrectionValue->SetText(MainUI_CorrectionPage::OffsetText(MGSetting::BgDelay()));
 }
 
 void MainUI_Setting::SEPreview() {
@@ -593,8 +601,7 @@ engine::Task<void> MainUI_Setting::OpenCorrection() {
     co_await std::move(aside);
     MainUI_CorrectionPage* page = co_await UIStation::Instance().CallMainUI<MainUI_CorrectionPage>();
     page->Show([this] {
-        if (TextCorrectionValue)
-            TextCorrectionValue->SetText(MainUI_CorrectionPage::OffsetText(MGSetting::BgDelay()));
+        CorrectionTextSet();
         engine::RunOwned(Lifetime(), [this] { return StepBackIn(); }).Forget();
     });
 }

@@ -112,6 +112,8 @@ public:
 
     void SETypeSet(bool add);
     void SETypeTextSet();
+    // The timing offset in seconds, in the current language.
+    void CorrectionTextSet();
     void SEPreview();
     void SpeedSet(bool add);
     void FallSpeedSet(bool add);

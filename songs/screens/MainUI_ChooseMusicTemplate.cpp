@@ -107,8 +107,9 @@ void MainUI_ChooseMusic::RegisterTemplate() {
                 toggle.SetGroup(&toggleGroup);
                 engine::GameObject& tab = back.GetGameObject();
                 engine::ui::Image& marker = L::Box(tab, "ImageOn", {0.0f, -54.0f}, {120.0f, 8.0f}, L::Title);
+                // The name within the tab's slanted sides, clear of its top edge and the level below.
                 engine::ui::Text& title =
-                    L::Caption(tab, "TextDiffcultyTitle", {0.0f, 22.0f}, {170.0f, 36.0f}, 24, "MainGame",
+                    L::Caption(tab, "TextDiffcultyTitle", {0.0f, 24.0f}, {150.0f, 32.0f}, 22, "MainGame",
                                "Diff" + std::to_string(i + 1), engine::Color::White());
                 engine::ui::Text& number = L::Label(tab, "TextDiffcultyNumber", {-6.0f, -14.0f},
                                                     {80.0f, 48.0f}, 42, engine::Color::White());

@@ -32,6 +32,7 @@
 #include "engine/storage/Resources.h"
 #include "engine/testing/HeadlessFixture.h"
 #include "engine/testing/TestFolder.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "songs/SongData.h"
@@ -447,49 +448,93 @@ TEST_F(ScreenLegibilityTest, EveryKeyTheTemplatesNameIsInAllFourTables) {
         << "keys named by the templates, or looked up while they were built";
 }
 
-// A template built in one language and shown while the player switches to another reads as the same
-// template built in the new language: no caption keeps the text of the language it was built in.
+// What every label of a template shows and every option its dropdowns offer, by path, read as the
+// player sees them: the hidden parts of the tree are shown for the reading (a hidden label writes its
+// caption as it shows) and hidden again.
+std::map<std::string, std::string> CaptionsOf(engine::GameObject& root) {
+    auto everyObject = [&root] {
+        std::vector<engine::GameObject*> objects;
+        std::vector<engine::GameObject*> open{&root};
+        while (!open.empty()) {
+            engine::GameObject* object = open.back();
+            open.pop_back();
+            objects.push_back(object);
+            for (int i = 0; i < object->ChildCount(); ++i)
+                open.push_back(object->GetChild(i));
+        }
+        return objects;
+    };
+    std::vector<engine::GameObject*> hidden;
+    for (engine::GameObject* object : everyObject())
+        if (!object->ActiveSelf())
+            hidden.push_back(object);
+    // What shows may hide its alternatives as it shows: shown again until the whole tree shows.
+    for (int pass = 0; pass < 8; ++pass) {
+        bool shown = false;
+        for (engine::GameObject* object : everyObject()) {
+            if (!object->ActiveSelf()) {
+                object->SetActive(true);
+                shown = true;
+            }
+        }
+        if (!shown)
+            break;
+    }
+    std::map<std::string, std::string> texts;
+    std::set<std::string> twice;
+    auto keep = [&](const std::string& path, const std::string& text) {
+        if (!texts.emplace(path, text).second)
+            twice.insert(path);
+    };
+    for (engine::ui::Text* text : root.GetComponentsInChildren<engine::ui::Text>(true))
+        keep(PathOf(text->GetGameObject(), root), text->GetText());
+    for (engine::ui::Dropdown* dropdown : root.GetComponentsInChildren<engine::ui::Dropdown>(true)) {
+        const std::string path = PathOf(dropdown->GetGameObject(), root);
+        for (size_t i = 0; i < dropdown->Options().size(); ++i)
+            keep(path + " option " + std::to_string(i), dropdown->Options()[i]);
+    }
+    for (const std::string& path : twice)
+        texts.erase(path);
+    for (auto it = hidden.rbegin(); it != hidden.rend(); ++it)
+        (*it)->SetActive(false);
+    return texts;
+}
+
+// A template built in English and kept while the player switches through every language reads, after
+// each switch, as the same template built in the new language: no caption, shown or hidden, keeps the
+// text of a language it was built or shown in.
 TEST_F(ScreenLegibilityTest, EveryCaptionFollowsALanguageSwitch) {
     engine::GameObject* layer = &station_->RectTransformMainUIShow()->GetGameObject();
-    auto shownTexts = [](engine::GameObject& root) {
-        std::map<std::string, std::string> texts;
-        std::set<std::string> twice;
-        for (engine::ui::Text* text : root.GetComponentsInChildren<engine::ui::Text>(true)) {
-            if (!text->GetGameObject().ActiveInHierarchy())
-                continue;
-            const std::string path = PathOf(text->GetGameObject(), root);
-            if (!texts.emplace(path, text->GetText()).second)
-                twice.insert(path);
-        }
-        for (const std::string& path : twice)
-            texts.erase(path);
-        return texts;
-    };
-    size_t compared = 0;
+    const std::array<std::pair<int, const char*>, 4> switches{
+        {{3, "Japanese"}, {0, "Traditional Chinese"}, {1, "Simplified Chinese"}, {2, "English"}}};
+    std::map<int, size_t> compared;
     for (const engine::Templates::Entry& entry : engine::Templates::List(true)) {
         LocalizationManager::ChangeLanguage(LocalizationManager::EnglishIndex);
-        engine::GameObject* before = engine::Templates::Instantiate(entry.group, entry.name, layer);
-        ASSERT_NE(before, nullptr) << entry.name;
+        engine::GameObject* kept = engine::Templates::Instantiate(entry.group, entry.name, layer);
+        ASSERT_NE(kept, nullptr) << entry.name;
         StepFrame();
-        LocalizationManager::ChangeLanguage(3);
-        StepFrame();
-        engine::GameObject* after = engine::Templates::Instantiate(entry.group, entry.name, layer);
-        ASSERT_NE(after, nullptr) << entry.name;
-        StepFrame();
-        const std::map<std::string, std::string> switched = shownTexts(*before);
-        for (const auto& [path, text] : shownTexts(*after)) {
-            // A label the fresh build leaves empty is written later, by what it shows.
-            const auto found = switched.find(path);
-            if (found == switched.end() || text.empty())
-                continue;
-            ++compared;
-            EXPECT_EQ(found->second, text) << entry.name << ": " << path << " after a switch to Japanese";
+        for (const auto& [language, name] : switches) {
+            LocalizationManager::ChangeLanguage(language);
+            StepFrame();
+            engine::GameObject* fresh = engine::Templates::Instantiate(entry.group, entry.name, layer);
+            ASSERT_NE(fresh, nullptr) << entry.name;
+            StepFrame();
+            const std::map<std::string, std::string> switched = CaptionsOf(*kept);
+            for (const auto& [path, text] : CaptionsOf(*fresh)) {
+                // A label the fresh build leaves empty is written later, by what it shows.
+                const auto found = switched.find(path);
+                if (found == switched.end() || text.empty())
+                    continue;
+                ++compared[language];
+                EXPECT_EQ(found->second, text) << entry.name << ": " << path << " after a switch to " << name;
+            }
+            engine::ObjectDestroyer::DestroyImmediate(*fresh);
         }
-        engine::ObjectDestroyer::DestroyImmediate(*before);
-        engine::ObjectDestroyer::DestroyImmediate(*after);
+        engine::ObjectDestroyer::DestroyImmediate(*kept);
     }
     LocalizationManager::ChangeLanguage(LocalizationManager::EnglishIndex);
-    EXPECT_GT(compared, 400u);
+    for (const auto& [language, name] : switches)
+        EXPECT_GT(compared[language], 600u) << name;
 }
 
 }  // namespace

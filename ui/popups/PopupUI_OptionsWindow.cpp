@@ -304,10 +304,10 @@ void PopupUI_OptionsWindow::RegisterTemplate() {
             auto& close = L::CloseButton(group, NarrowSize);
             auto& cancel = L::CaptionButton(group, "ButtonCancel", {-180.0f, -210.0f}, {240.0f, 90.0f},
                                             L::CancelColor, "UI", "Cancel");
-            auto& buy = L::TextButton(group, "ButtonBuy", {180.0f, -210.0f}, {240.0f, 90.0f}, L::ConfirmColor,
-                                      LocalizationManager::GetTranslation(LocalizationTable::IAP, "Buy"));
-            auto& ads = L::TextButton(group, "ButtonAds", {300.0f, -210.0f}, {240.0f, 90.0f}, L::AccentColor,
-                                      LocalizationManager::GetTranslation(LocalizationTable::IAP, "WatchAd"));
+            auto& buy = L::CaptionButton(group, "ButtonBuy", {180.0f, -210.0f}, {240.0f, 90.0f},
+                                         L::ConfirmColor, "IAP", "Buy");
+            auto& ads = L::CaptionButton(group, "ButtonAds", {300.0f, -210.0f}, {240.0f, 90.0f},
+                                         L::AccentColor, "IAP", "WatchAd");
             auto& confirm = L::CaptionButton(group, "ButtonConfirm", {180.0f, -210.0f}, {240.0f, 90.0f},
                                              L::ConfirmColor, "UI", "Confirm");
             buy.GetGameObject().SetActive(false);

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "core/assets/eBundle.h"
-#include "core/localization/LocalizationManager.h"
 #include "core/pool/RoutineManager.h"
 #include "core/sound/SoundManager.h"
 #include "data/save/model/MergedStacks.h"
@@ -140,9 +139,9 @@ void PopupUI_Reward::RegisterTemplate() {
             grid.SetConstraint(engine::ui::GridLayoutGroup::Constraint::FixedColumnCount);
             grid.SetConstraintCount(5);
             grid.SetChildAlignment(engine::TextAnchor::MiddleCenter);
-            auto& confirm = PopupLayout::TextButton(
-                group, "ButtonConfirm", {0.0f, -280.0f}, {320.0f, 96.0f}, PopupLayout::ConfirmColor,
-                LocalizationManager::GetTranslation(LocalizationTable::UI, "Confirm"));
+            auto& confirm =
+                PopupLayout::CaptionButton(group, "ButtonConfirm", {0.0f, -280.0f}, {320.0f, 96.0f},
+                                           PopupLayout::ConfirmColor, "UI", "Confirm");
             auto& close = PopupLayout::CloseButton(group, size);
             auto& popup = root.AddComponent<PopupUI_Reward>();
             popup.ButtonX = close;

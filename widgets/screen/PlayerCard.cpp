@@ -1,13 +1,20 @@
 #include "widgets/screen/PlayerCard.h"
 
 #include "core/assets/AtlasStation.h"
-#include "core/localization/LocalizationManager.h"
+#include "engine/core/GameObject.h"
+#include "ui/layout/LocalizedText.h"
 
 void PlayerCard::ShowName(engine::ui::Text* text, const std::string& nickName) {
-    if (text != nullptr)
-        text->SetText(nickName.empty() ? LocalizationManager::GetTranslation(LocalizationTable::GameSettings,
-                                                                             "DefaultName")
-                                       : nickName);
+    if (text == nullptr)
+        return;
+    if (nickName.empty()) {
+        LocalizedText::Attach(*text, "GameSettings", "DefaultName");
+        return;
+    }
+    // A name the player chose reads the same in every language.
+    if (auto* localized = text->GetGameObject().GetComponent<LocalizedText>())
+        localized->Key.clear();
+    text->SetText(nickName);
 }
 
 void PlayerCard::ShowHead(const engine::ObjRef<engine::ui::Image>& image, int headId) {

@@ -244,6 +244,41 @@ TEST_F(PagePlayerAccountTest, ThePageShowsTheDefaultNameTheVersionAndThePrivacyP
     LocalizationManager::LanguageSet(SystemLanguage::English);
 }
 
+// While the player has chosen no name, both pages show the default name in the language of the moment,
+// through every switch; a chosen name reads as typed in every language.
+TEST_F(PagePlayerAccountTest, TheDefaultNameFollowsTheLanguageAndAChosenNameStaysAsTyped) {
+    // Subscribed to the string tables, so a language change is announced as in the game.
+    LocalizationManager::Initialize();
+    LocalSaveDataSystem::SetNickName("");
+    MainUI_Account* screen = OpenScreen();
+    struct Case {
+        int language;
+        const char* name;
+    };
+    const Case cases[] = {{3, "島の住人"}, {0, "島民"}, {1, "岛民"}, {2, "Islander"}};
+    auto shownNames = [&] {
+        return std::vector<std::string>{Page(screen).TextPlayerName->GetText(),
+                                        screen->PlayerInfo->TextAccountNickName2->GetText()};
+    };
+    for (int page : {0, 1}) {
+        screen->OnPageTag(page);
+        for (const Case c : cases) {
+            LocalizationManager::ChangeLanguage(c.language);
+            EXPECT_EQ(shownNames()[static_cast<size_t>(page)], c.name)
+                << "page " << page << ", " << c.language;
+        }
+    }
+    LocalSaveDataSystem::SetNickName("Wren");
+    engine::Task<void> renamed = Page(screen).OnPlayerInfoChange(LocalSaveDataSystem::PlayerInfoData());
+    ASSERT_TRUE(StepUntil([&] { return renamed.IsCompleted(); }));
+    screen->PlayerInfo->SetNickName(LocalSaveDataSystem::NickName());
+    for (const Case c : cases) {
+        LocalizationManager::ChangeLanguage(c.language);
+        EXPECT_EQ(shownNames(), (std::vector<std::string>{"Wren", "Wren"})) << c.language;
+    }
+    LocalizationManager::ChangeLanguage(LocalizationManager::EnglishIndex);
+}
+
 // "Copy" copies the player id shown beside it (the save's, or before the save has one the signed-in
 // account's) and says so; without an id the line shows dashes and the copy tells how to get one.
 TEST_F(PagePlayerAccountTest, CopyTellsWhatItCopiedOrThatThereIsNoIdYet) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -58,17 +59,16 @@ bool HasAWord(const std::string& text) {
     return std::regex_search(std::regex_replace(text, numbered, ""), word);
 }
 
-// Entries that stay in English in every language: brand and character names, the word a player types
-// to confirm a deletion, the judgement and rank names the charts use, and short marks players read
-// in English in every one of these languages.
+// Entries that stay in English in every language: brand names, the word a player types to confirm a
+// deletion, the judgement and rank names the charts use, and short marks players read in English in
+// every one of these languages.
 bool SameOnPurpose(const std::string& table, const std::string& key, const std::string& text) {
     static const std::set<std::string> words = {"Twitter",  "Facebook", "Google", "Apple", "Delete",
                                                 "Perfect+", "Perfect",  "Great",  "Good",  "OK",
                                                 "NEW",      "Lv.{0}",   "SS",     "SSS"};
     if (words.contains(text))
         return true;
-    return (table == "Character" && key.starts_with("CharName_")) ||
-           (table == "MainGame" && key.starts_with("Rank"));
+    return table == "MainGame" && key.starts_with("Rank");
 }
 
 class StringTablesContentTest : public engine::HeadlessFixture {
@@ -143,6 +143,75 @@ TEST_F(StringTablesContentTest, NoTranslatedEntryIsLeftInEnglish) {
             }
         }
     }
+}
+
+// The characters' names, full names, islands and callings are written in the script of each Chinese and
+// Japanese table, as the rows show them beside one another.
+TEST_F(StringTablesContentTest, NoCharacterIsNamedInLatinLettersInTheChineseAndJapaneseTables) {
+    static const std::regex latin("[A-Za-z]");
+    size_t names = 0;
+    for (const char* code : {"ja", "zh-TW", "zh-CN"}) {
+        for (const auto& [key, text] : ReadTable(kTables / code / "Character.json")) {
+            names += key.find("Name_") != std::string::npos ? 1 : 0;
+            EXPECT_FALSE(std::regex_search(text, latin))
+                << code << " Character " << key << ": \"" << text << "\"";
+        }
+    }
+    EXPECT_GE(names, 3u * 18u);
+}
+
+// One thing goes by one name in a language: where an English text of a screen names a building or one
+// of the currencies and tickets, its text in each language holds that thing's own name in the language.
+TEST_F(StringTablesContentTest, EveryBuildingAndCurrencyGoesByItsOwnNameOnTheScreens) {
+    const std::vector<std::string> screens = {"UI",       "Building",      "Achievement", "Tutorial",
+                                              "MainGame", "PlayerMission", "IAP",         "Item"};
+    auto tablesOf = [&screens](const char* code) {
+        std::map<std::string, std::map<std::string, std::string>> tables;
+        for (const std::string& table : screens)
+            tables[table] = ReadTable(kTables / code / (table + ".json"));
+        return tables;
+    };
+    const auto english = tablesOf("en");
+    struct Name {
+        std::string table;
+        std::string key;
+    };
+    std::vector<Name> names;
+    static const std::regex building(R"(Building_\d+)");
+    static const std::regex currency(R"(ItemName_1000\d\d)");
+    for (const auto& [key, text] : english.at("Building"))
+        if (std::regex_match(key, building))
+            names.push_back({"Building", key});
+    for (const auto& [key, text] : english.at("Item"))
+        if (std::regex_match(key, currency))
+            names.push_back({"Item", key});
+    ASSERT_GE(names.size(), 20u);
+    size_t mentions = 0;
+    for (const char* code : {"ja", "zh-TW", "zh-CN"}) {
+        const auto translated = tablesOf(code);
+        for (const Name& name : names) {
+            const std::string& word = english.at(name.table).at(name.key);
+            const std::string& own = translated.at(name.table).at(name.key);
+            const std::regex mention("\\b" + word + "s?\\b", std::regex::icase);
+            for (const std::string& table : screens) {
+                for (const auto& [key, text] : english.at(table)) {
+                    // (the names themselves: "Star gem" is no gem)
+                    if (std::any_of(names.begin(), names.end(), [&](const Name& other) {
+                            return other.table == table && other.key == key;
+                        }))
+                        continue;
+                    if (!std::regex_search(text, mention))
+                        continue;
+                    ++mentions;
+                    const std::string& shown = translated.at(table).at(key);
+                    EXPECT_NE(shown.find(own), std::string::npos)
+                        << code << " " << table << " " << key << " names " << word << " otherwise than \""
+                        << own << "\": \"" << shown << "\"";
+                }
+            }
+        }
+    }
+    EXPECT_GT(mentions, 60u);
 }
 
 }  // namespace

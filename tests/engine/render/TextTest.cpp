@@ -120,6 +120,46 @@ TEST_F(FixedLayoutTest, WrapsAtSpacesAndBetweenCjkCharacters) {
     EXPECT_EQ(layout.characters[5].line, 1);
 }
 
+// The lines a text wraps into, "|" between them.
+std::u32string WrappedLines(const TextLayoutResult& layout) {
+    std::u32string lines;
+    for (size_t i = 0; i < layout.characters.size(); ++i) {
+        if (i > 0 && layout.characters[i].line != layout.characters[i - 1].line)
+            lines += U'|';
+        lines += layout.characters[i].codepoint;
+    }
+    return lines;
+}
+
+// Chinese and Japanese lines break where a reader breaks them: between characters, but not inside a
+// katakana word, not between a number and its counter, never before a closing mark or a small kana and
+// never after an opening bracket; what cannot break otherwise still breaks at the box's edge.
+TEST_F(FixedLayoutTest, CjkLinesBreakWhereAReaderBreaksThem) {
+    settings.wrap = true;
+    struct Case {
+        const char* text;
+        int fits;  // characters to a line
+        std::u32string lines;
+    };
+    const Case cases[] = {
+        {"スマホのアプリストア", 7, U"スマホの|アプリストア"},
+        {"ジュノ・サンドウェル", 6, U"ジュノ・|サンドウェル"},
+        {"注文を2件納品", 4, U"注文を|2件納品"},
+        {"一二三四五。六", 5, U"一二三四|五。六"},
+        {"一二三四「五六」", 5, U"一二三四|「五六」"},
+        {"你好，世界", 2, U"你|好，|世界"},
+        {"一ちょっと", 2, U"一|ちょ|っと"},
+        {"一二三四五六七", 5, U"一二三四五|六七"},
+        {"アプリストア", 4, U"アプリス|トア"},
+        {"Tide Lantern エキスパート", 14, U"Tide Lantern |エキスパート"},
+    };
+    for (const Case& c : cases) {
+        TextLayout::Layout(font, c.text, settings, Rect{0, 0, 12.0f * static_cast<float>(c.fits), 400},
+                           layout);
+        EXPECT_EQ(WrappedLines(layout), c.lines) << c.text;
+    }
+}
+
 TEST_F(FixedLayoutTest, LineBreaksAndSizesStackLines) {
     TextLayout::Layout(font, "a\n<size=40>b</size>\nc", settings, Rect{0, 0, 200, 200}, layout);
     ASSERT_EQ(layout.characters.size(), 3u);

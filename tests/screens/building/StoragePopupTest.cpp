@@ -106,6 +106,31 @@ TEST_F(StoragePopupTest, TheSortButtonCyclesItsLabelsInThePlayersLanguage) {
     LocalizationManager::ChangeLanguage(LocalizationManager::EnglishIndex);
 }
 
+// The order's name shows from the first opening, and a switch of the language, made while the popup
+// shows or while it is away, renames it in the new language.
+TEST_F(StoragePopupTest, TheSortButtonNamesItsOrderFromTheFirstOpeningInTheLanguageOfTheMoment) {
+    auto* popup = Open<PopupUI_BuildingStorage>(Storage);
+    EXPECT_EQ(popup->TextButtonSort->GetText(), "Quantity");
+    popup->ClickSort();
+    struct Case {
+        int language;
+        const char* rarity;
+    };
+    const Case cases[] = {{3, "レア度"}, {0, "稀有度"}, {1, "稀有度"}, {2, "Rarity"}};
+    for (const Case c : cases) {
+        LocalizationManager::ChangeLanguage(c.language);
+        EXPECT_EQ(popup->TextButtonSort->GetText(), c.rarity) << "shown, language " << c.language;
+    }
+    for (const Case c : cases) {
+        popup->ClickX();
+        Settle();
+        LocalizationManager::ChangeLanguage(c.language);
+        popup = Open<PopupUI_BuildingStorage>(Storage);
+        EXPECT_EQ(popup->TextButtonSort->GetText(), c.rarity) << "opened again, language " << c.language;
+    }
+    LocalizationManager::ChangeLanguage(LocalizationManager::EnglishIndex);
+}
+
 TEST_F(StoragePopupTest, TheSortButtonOrdersTheCellsByItsKeyAndTheOrderStaysForLaterRebuilds) {
     FillStorage();
     auto* popup = Open<PopupUI_BuildingStorage>(Storage);

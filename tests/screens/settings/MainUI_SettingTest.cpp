@@ -160,6 +160,26 @@ TEST_F(MainUI_SettingTest, ReopeningShowsTheStoredValuesAndStoresNothing) {
     EXPECT_EQ(*engine::TextFile::ReadText(store.FilePath()), before) << "the refresh stores nothing";
 }
 
+// The language chosen on the screen rewrites its values written in words at once: the hit sound's name and
+// the seconds of the timing offset.
+TEST_F(MainUI_SettingTest, TheValuesInWordsFollowTheLanguageChosenOnTheScreen) {
+    PreferenceSystem::Store().SetFloat("BgDelay", -0.25f);
+    MGSetting::LoadSetting();
+    MGSESystem::Instance().SetClipId(0);
+    MainUI_Setting* settings = Opened();
+    struct Case {
+        int language;
+        const char* offset;
+        const char* hitSound;
+    };
+    for (const Case c : {Case{3, "-0.25秒", "タップ"}, Case{0, "-0.25秒", "輕點"}, Case{1, "-0.25秒", "轻点"},
+                         Case{2, "-0.25 sec", "Tap"}}) {
+        settings->DropdownLanguage->SetValue(c.language);
+        EXPECT_EQ(settings->TextCorrectionValue->GetText(), c.offset) << c.language;
+        EXPECT_EQ(settings->TextSETypeValue->GetText(), c.hitSound) << c.language;
+    }
+}
+
 TEST_F(MainUI_SettingTest, NothingChangesWhileTheScreenOpensOrCloses) {
     MainUI_Setting* settings = Screen<MainUI_Setting>();
     settings->Show([this] { ++closedAfter; }, 0);
