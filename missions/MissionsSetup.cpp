@@ -9,6 +9,7 @@
 #include "missions/achievements/SocialManager.h"
 #include "missions/achievements/SocialPlatform_Desktop.h"
 #include "missions/api/MissionsGameAPI.h"
+#include "missions/challenges/MusicChallengeDataLocalManager.h"
 #include "missions/services/MissionAccountPageServices.h"
 #include "missions/services/MissionIslandBaseHooks.h"
 #include "missions/services/MissionLobbyServices.h"
@@ -18,6 +19,7 @@
 #include "missions/services/TaskMissionBuilder.h"
 #include "missions/services/WidgetRewardPresenter.h"
 #include "player/services/PlayerServices.h"
+#include "rhythm/ChallengeConditionSource.h"
 #include "songs/SongServices.h"
 #include "ui/services/UiServices.h"
 
@@ -39,4 +41,13 @@ void MissionsSetup::Register() {
     UiServices::SetLobbyServices(std::make_shared<MissionLobbyServices>(UiServices::LobbyServices(), social));
     AccountPageServices::Set(
         std::make_shared<MissionAccountPageServices>(AccountPageServices::Held(), social));
+    // The play screen's condition panel shows the condition the challenge popup set up and showed.
+    ChallengeConditionSource::Set([]() -> std::optional<ChallengeConditionSource::Condition> {
+        const std::optional<MusicChallengeLocalData>& challenge =
+            MusicChallengeDataLocalManager::ChallengeData();
+        if (!challenge)
+            return std::nullopt;
+        return ChallengeConditionSource::Condition{challenge->Cond.CondType, challenge->Cond.CondValue1,
+                                                   challenge->Cond.CondValue2};
+    });
 }

@@ -25,6 +25,7 @@
 #include "rhythm/UIReadyObj.h"
 #include "rhythm/UIShowAnimation.h"
 #include "ui/flow/FlowLayout.h"
+#include "ui/layout/LocalizedText.h"
 #include "ui/station/UIStation.h"
 #include "ui/station/UiRoot.h"
 
@@ -40,6 +41,7 @@ const Color BarFill{0.40f, 0.85f, 1.0f, 1.0f};
 const Color TextColor{0.95f, 0.96f, 1.0f, 1.0f};
 const Color CheckLineColor{1.0f, 0.85f, 0.30f, 0.9f};
 const Color PauseButtonColor{1.0f, 1.0f, 1.0f, 0.85f};
+const Color AutoPlayMarkColor{1.0f, 0.85f, 0.3f, 0.9f};
 const std::array<Color, 5> LevelColors{{{0.45f, 0.85f, 0.45f, 1.0f},
                                         {0.40f, 0.75f, 1.00f, 1.0f},
                                         {1.00f, 0.80f, 0.30f, 1.0f},
@@ -180,6 +182,13 @@ GameScene::Built GameScene::Build(bool withScreen) {
     FlowLayout::Label("Text", readyPauseIcon.GetGameObject(), {0, 0}, {110, 60}, "II ?", 34,
                       Color{0.1f, 0.1f, 0.2f, 1.0f});
     readyPauseIcon.GetGameObject().SetActive(false);
+    // Under the score while automatic play is on (the play screen shows and hides it).
+    engine::ui::Image& autoPlayMark =
+        FlowLayout::Panel("AutoPlayMark", top, {600, 396}, {480, 52}, AutoPlayMarkColor);
+    LocalizedText::Attach(FlowLayout::Label("Text", autoPlayMark.GetGameObject(), {0, 0}, {460, 48}, "", 28,
+                                            Color{0.1f, 0.1f, 0.2f, 1.0f}),
+                          "MainGame", MainUI_BrimGame::AutoPlayMarkKey);
+    autoPlayMark.GetGameObject().SetActive(false);
 
     GameObject& panels = FlowLayout::Canvas("StagePanels", PanelSortOrder);
     UICombo* combo = CloneUI<UICombo>(StageTemplates::ComboCounter, panels);
@@ -231,6 +240,7 @@ GameScene::Built GameScene::Build(bool withScreen) {
     MainUI_BrimGame& screen = screenObject.AddComponent<MainUI_BrimGame>();
     screen.MainGame = stage;
     screen.groupConditionRate = condition;
+    screen.AutoPlayMark = autoPlayMark.GetGameObject();
     GameObject& debug = FlowLayout::Node("DebugCanvas", panels, {0, 0}, {10, 10});
     screen.DebugCanvas = debug;
     screenObject.SetActive(true);

@@ -39,6 +39,12 @@ float CheckedSpeedLv(float level, const char* key) {
     return PreferenceKeys::DefaultSpeedLv;
 }
 
+// Automatic play left on from an earlier play, or touches left unchecked (the developer tool's switch),
+// make a play no play of the player's from its start.
+bool StartsAutomatic() {
+    return MGSetting::AutoPlay || MGSetting::skipCheckTouch;
+}
+
 }  // namespace
 
 void MGSysteam::ResetState() {
@@ -146,8 +152,7 @@ void MGSysteam::BaseScoreReset(int NoteCount) {
     play.combo = 0;
     play.score = 0.0f;
     play.allNote = 0;
-    // Touches left unchecked (the developer tool's switch) make the play no play of the player's.
-    play.autoPlayUsed = MGSetting::skipCheckTouch;
+    play.autoPlayUsed = StartsAutomatic();
 }
 
 void MGSysteam::SetBPMRate(float rate) {
@@ -163,7 +168,7 @@ void MGSysteam::Retry() {
     play.combo = 0;
     play.score = 0.0f;
     play.allNote = 0;
-    play.autoPlayUsed = MGSetting::skipCheckTouch;
+    play.autoPlayUsed = StartsAutomatic();
     ++play.playGeneration;
     MGControlSystem::ResetPlaySpeed();
     SetBPMRate(1.0f);

@@ -128,7 +128,8 @@ public:
     static bool isChallengeMode() {
         return TasksMode == GameTasksMode::GameTasks || TasksMode == GameTasksMode::SPChallenge;
     }
-    // Some hit of this play was judged by automatic play; such a play is not recorded or rated.
+    // Automatic play was on at some time of this play (from its start, switched on during it, or a hit
+    // judged by it); such a play is not recorded, rated, paid or handed to a work.
     static bool AutoPlayUsed() { return PlaySession::Current().autoPlayUsed; }
     static void MarkAutoPlayed() { PlaySession::Current().autoPlayUsed = true; }
     // Grows at every Retry and Reset, so work started for an earlier play can tell it is stale.

@@ -26,6 +26,7 @@
 #include "engine/tasks/Routines.h"
 #include "engine/text/FloatText.h"
 #include "rhythm/BRIMMainGame.h"
+#include "rhythm/ChallengeConditionSource.h"
 #include "rhythm/FullComboObj.h"
 #include "rhythm/GroupConditionRateGame.h"
 #include "rhythm/ISongCatalogue.h"
@@ -38,18 +39,10 @@ namespace {
 
 using Status = MGSysteam::GameStatus;
 
-MainUI_BrimGame::ConditionSource& ConditionSourceSlot() {
-    static MainUI_BrimGame::ConditionSource source;
-    static const bool resetRegistered = [] {
-        engine::FrameHooks::AddResetHook([] {
-            ConditionSourceSlot() = nullptr;
-            MainUI_BrimGame::ResultScreenReady = false;
-        });
-        return true;
-    }();
-    (void)resetRegistered;
-    return source;
-}
+const bool resetRegistered = [] {
+    engine::FrameHooks::AddResetHook([] { MainUI_BrimGame::ResultScreenReady = false; });
+    return true;
+}();
 
 bool IsRun() {
     return MGSysteam::NowGameStatus == Status::Run;
@@ -72,10 +65,6 @@ float MusicRemaining() {
 engine::Event<const MainUI_BrimGame::PlayReport&>& MainUI_BrimGame::PlayEnded() {
     static engine::Event<const PlayReport&> event;
     return event;
-}
-
-void MainUI_BrimGame::SetChallengeCondition(ConditionSource source) {
-    ConditionSourceSlot() = std::move(source);
 }
 
 MainUI_BrimGame::PlayReport MainUI_BrimGame::ReportOf(int results) {
@@ -130,6 +119,7 @@ void MainUI_BrimGame::OnDisable() {
 }
 
 void MainUI_BrimGame::Start() {
+    ShowAutoPlayMark();
     SystemSetting::SetScreenAutoRotate(false);
     MGSysteam::NoteDelayTimeReset();
     if (groupConditionRate)
@@ -144,10 +134,16 @@ void MainUI_BrimGame::StartRoutine(engine::Task<> (MainUI_BrimGame::*routine)())
 void MainUI_BrimGame::Update() {
     if constexpr (engine::DevelopmentBuild)
         DebugKeys();
+    ShowAutoPlayMark();
     if (engine::Input::GetKeyUp(engine::KeyCode::Escape) &&
         engine::Platform::Kind() != engine::PlatformKind::IPhone)
         OnBackBtn();
     CheckMusicEnd();
+}
+
+void MainUI_BrimGame::ShowAutoPlayMark() {
+    if (AutoPlayMark && AutoPlayMark->ActiveSelf() != MGSetting::AutoPlay)
+        AutoPlayMark->SetActive(MGSetting::AutoPlay);
 }
 
 // A play also ends when its music has finished and nothing is left to judge.
@@ -168,6 +164,8 @@ void MainUI_BrimGame::DebugKeys() {
     using engine::KeyCode;
     if (Input::GetKeyDown(KeyCode::A)) {
         MGSetting::AutoPlay = !MGSetting::AutoPlay;
+        if (MGSetting::AutoPlay)
+            MGSysteam::MarkAutoPlayed();
         engine::Log::Message(std::string("AutoPlay ") + (MGSetting::AutoPlay ? "on" : "off"));
     }
     if (Input::GetKeyDown(KeyCode::E))
@@ -257,9 +255,14 @@ void MainUI_BrimGame::groupConditionRateInit() {
         groupConditionRate->Hide();
         return;
     }
-    const ConditionSource& source = ConditionSourceSlot();
-    const std::optional<MusicConditionData> condition = source ? source() : std::nullopt;
-    groupConditionRate->SetData(condition.value_or(MusicConditionData{}));
+    MusicConditionData data;
+    if (const std::optional<ChallengeConditionSource::Condition> condition =
+            ChallengeConditionSource::Current())
+        data = MusicConditionData{condition->CondType, condition->CondValue1, condition->CondValue2};
+    else
+        engine::Log::Warning(
+            "MainUI_BrimGame: a challenge play without a challenge set up; its panel shows none");
+    groupConditionRate->SetData(data);
     GroupConditionRateShowSet(isShowChallengeInfo);
 }
 

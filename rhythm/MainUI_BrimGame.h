@@ -44,6 +44,7 @@ public:
     static constexpr const char* NoResultScreenLog =
         "The result screen is is not registered; the play returns to the lobby";
     static constexpr const char* NotRecordedLog = "The play used automatic play and is not recorded";
+    static constexpr const char* AutoPlayMarkKey = "AutoPlayNotRecorded";
 
     engine::ObjRef<engine::GameObject> DebugCanvas;
     engine::ObjRef<BRIMMainGame> MainGame;
@@ -51,13 +52,11 @@ public:
     bool ReadyPause = false;
     bool isShowChallengeInfo = true;
     engine::ObjRef<GroupConditionRateGame> groupConditionRate;
+    // Says "Automatic play: not recorded" while automatic play is on.
+    engine::ObjRef<engine::GameObject> AutoPlayMark;
 
     // Raised when a play has ended (or could not start), just before the screen leaves the scene.
     static engine::Event<const PlayReport&>& PlayEnded();
-    // The condition of the music challenge being played (the missions module installs it); none
-    // outside a challenge.
-    using ConditionSource = std::function<std::optional<MusicConditionData>()>;
-    static void SetChallengeCondition(ConditionSource source);
     // Whether the Result scene has its screen; until then a finished play goes to the lobby.
     static inline bool ResultScreenReady = false;
 
@@ -101,6 +100,7 @@ private:
     void DebugKeys();
     void ForcedEnd(int results);
     void CheckMusicEnd();
+    void ShowAutoPlayMark();
 
     MGSESystem::HitEventConnections hitSounds_;
     engine::ScopedConnection gameEnd_;

@@ -19,10 +19,13 @@ void LogState(int state) {
     engine::Log::Warning("PushUploadDone:" + std::to_string(state));
 }
 
-// What the play hands to the work: decided by the work's mode and the reason the song was played.
+// What the play hands to the work: decided by the work's mode and the reason the song was played. A play
+// that automatic play judged is nobody's: it hands nothing to any work.
 enum class HandOverKind { None, TimePush, SPChallenge, GameTask };
 
 HandOverKind KindOf(int mode, MGSysteam::GameTasksMode reason) {
+    if (MGSysteam::AutoPlayUsed())
+        return HandOverKind::None;
     if (mode == 0 && reason == MGSysteam::GameTasksMode::TimePush)
         return HandOverKind::TimePush;
     if (mode == 0 && reason == MGSysteam::GameTasksMode::SPChallenge)
@@ -42,6 +45,8 @@ engine::Task<SongHandOver::Outcome> SongHandOver::CheckMissionProgressStart(
     bool challengeClear, Preparation prepare, std::shared_ptr<IResultWorkRules> rules) {
     Outcome outcome;
     const HandOverKind kind = KindOf(rules->MissionMode(), MGSysteam::TasksMode);
+    if (MGSysteam::AutoPlayUsed() && MGSysteam::TasksMode != MGSysteam::GameTasksMode::None)
+        engine::Log::Message(NotHandedOverLog);
     // The work rules answer through their handler, once.
     engine::TaskCompletionSource<bool> answered;
     auto handler = [answered](bool success) mutable { answered.SetResult(success); };

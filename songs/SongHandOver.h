@@ -16,6 +16,8 @@ public:
     static constexpr int Progress = 1;
     static constexpr int Nothing = -1;
     static constexpr int Failed = -2;
+    static constexpr const char* NotHandedOverLog =
+        "The play used automatic play: nothing is handed to the work it was played for";
 
     struct Outcome {
         int PushUploadDone = Nothing;
@@ -33,6 +35,7 @@ public:
 
     // Whether CheckMissionProgressStart hands the play to the work of `rules` (a time push, a
     // special-point challenge or a game task's progress): the server must have been told of the play.
+    // A play that automatic play judged is handed to no work.
     static bool HandsOverToWork(const std::shared_ptr<IResultWorkRules>& rules);
 
     // Hands the play of MGSysteam's chart (its score in MGSysteam::musicScore, its reason in

@@ -1,6 +1,7 @@
 #include "missions/hunts/HuntAreaManager_Client.h"
 
 #include "core/services/RewardRefusal.h"
+#include "island/base/work/SongPushTicket.h"
 #include "missions/hunts/HuntAreaRules.h"
 #include "missions/services/MissionRewardPopup.h"
 
@@ -40,6 +41,8 @@ engine::Task<ServerAPIResult> HuntAreaManager_Client::SkipHuntArea(int CharID, i
     const ServerAPIResult check = HuntAreaRules::CheckWorkHunt(CharID);
     if (!check.IsSuccess)
         co_return check;
+    if (const ServerAPIResult played = SongPushTicket::TakeForPush(); !played.IsSuccess)
+        co_return played;
     HuntAreaRules::SkipHuntArea(CharID, SkipSec);
     co_return ServerAPIResult::Success();
 }

@@ -1,6 +1,8 @@
 #include "missions/points/MissionPointManager_Client.h"
 
 #include "core/services/RewardRefusal.h"
+#include "island/base/work/SongPushTicket.h"
+#include "missions/challenges/ChallengeOdds.h"
 #include "missions/points/MissionPointRules.h"
 #include "missions/services/MissionRewardPopup.h"
 
@@ -45,6 +47,8 @@ engine::Task<ServerAPIResult> MissionPointManager_Client::SkipMissionPoint(int C
     const ServerAPIResult check = MissionPointRules::CheckSkipMissionPoint(CharID);
     if (!check.IsSuccess)
         co_return check;
+    if (const ServerAPIResult played = SongPushTicket::TakeForPush(); !played.IsSuccess)
+        co_return played;
     MissionPointRules::SkipMissionPoint(CharID, SkipSec);
     co_return ServerAPIResult::Success();
 }
@@ -65,6 +69,12 @@ engine::Task<ServerAPIResult> MissionPointManager_Client::WorkProgressPush(int C
     const ServerAPIResult check = MissionPointRules::CheckWorkProgressPush(CharID);
     if (!check.IsSuccess)
         co_return check;
+    // A cleared point takes a play, unless the character's success there is certain (the fast pass,
+    // no song); a point not cleared pays nothing and needs none.
+    if (isClear && !ChallengeOdds::ProgressFastPass(CharID)) {
+        if (const ServerAPIResult played = SongPushTicket::TakeForPush(); !played.IsSuccess)
+            co_return played;
+    }
     MissionPointRules::WorkProgressPush(CharID, isClear);
     co_return ServerAPIResult::Success();
 }

@@ -1,5 +1,6 @@
 #include "shop/api/PurchaseSteps.h"
 
+#include "data/tables/manager/TableManager.h"
 #include "engine/base/Log.h"
 #include "net/errors/IAPIErrorStrategy_IAP.h"
 #include "player/items/ItemManager.h"
@@ -7,6 +8,7 @@
 #include "shop/api/ShopProductNames.h"
 #include "shop/rules/ShopGrants.h"
 #include "shop/rules/ShopLedger_Save.h"
+#include "widgets/MessageManager.h"
 #include "widgets/screen/services/ScreenWidgetServices.h"
 
 ServerAPIResult PurchaseSteps::Busy(const std::string& productID) {
@@ -19,14 +21,35 @@ ServerAPIResult PurchaseSteps::NotSold(const std::string& productID, const std::
     return ServerAPIResult::Fail(ShopGrants::RefusedCode, reason);
 }
 
-void PurchaseSteps::ShowShortage(int failCode, int price) {
+void PurchaseSteps::ShowShortage(int failCode, int price, bool givesGems) {
     int item = 0;
     if (failCode == 102)
         item = ItemManager::MusicCoin;
     else if (failCode == 103)
         item = ItemManager::MoneyID;
-    if (item != 0)
+    if (item == 0)
+        return;
+    if (!givesGems) {
         ScreenWidgetServices::ItemShortage()->Show({ItemValueStateData{item, price}}, false, nullptr);
+        return;
+    }
+    if (item == ItemManager::MusicCoin)
+        MessageManager::Error_MusicCoinNotEnough().Forget();
+    else
+        MessageManager::Error_MoneyNotEnough().Forget();
+}
+
+bool PurchaseSteps::GivesGems(ShopProductKind kind, const std::string& productID) {
+    const auto gem = [](int item) { return item == ItemManager::FreeGem || item == ItemManager::CostGem; };
+    if (kind == ShopProductKind::Gem) {
+        const IAP_GemData* row = TableManager::IAP_GemTable.GetData(productID);
+        return row != nullptr && gem(row->Itemid);
+    }
+    if (kind == ShopProductKind::GiftPack) {
+        const IAP_GiftPackData* row = TableManager::IAP_GiftPackTable.GetData(productID);
+        return row != nullptr && (gem(row->Item1_Id) || gem(row->Item2_Id) || gem(row->Item3_Id));
+    }
+    return false;
 }
 
 engine::Task<int> PurchaseSteps::Consent(ShopProductKind kind, std::string productID, int pay, int price) {
@@ -55,7 +78,7 @@ engine::Task<int> PurchaseSteps::TestPayment(ShopProductKind kind, std::string p
                                              int price) {
     ShopLedger_Save ledger;
     if (const int code = ShopGrants::PayCheck(ledger, pay, price); code != 0) {
-        ShowShortage(code, price);
+        ShowShortage(code, price, GivesGems(kind, productID));
         co_return code;
     }
     engine::Task<int> consent = Consent(kind, std::move(productID), pay, price);

@@ -33,8 +33,12 @@ public:
 
     // A payment check refused for a short balance: music coins (102) and money (103) open the
     // item-shortage popup with the whole price as the need (the popup works out the shortfall); the
-    // failure handlers show nothing more for them. Gems and moonstones are left to their handlers.
-    static void ShowShortage(int failCode, int price);
+    // failure handlers show nothing more for them. Gems and moonstones are left to their handlers. The
+    // popup fills with gems, so a product that gives gems is never offered it: its short balance shows
+    // the currency's own message instead.
+    static void ShowShortage(int failCode, int price, bool givesGems = false);
+    // The product gives gems (a gem product of gems, a gift pack with gems in a slot).
+    static bool GivesGems(ShopProductKind kind, const std::string& productID);
 
     // The store's consent to the payment: 0 confirmed, 105 declined, 106 held pending, 100 refused.
     static engine::Task<int> Consent(ShopProductKind kind, std::string productID, int pay, int price);

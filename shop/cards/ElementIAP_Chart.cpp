@@ -123,11 +123,27 @@ engine::Task<void> ElementIAP_Chart::ShowSong() {
                                                 song->DifficultyPlus[static_cast<size_t>(Row.Diff - 1)]);
 }
 
+const char* ElementIAP_Chart::LockKey() const {
+    if (!SongLib::CheckIsChartOpen(Row.Song, Row.Diff))
+        return "ChartNotOpen";
+    const SongLib::SongPtr song = SongLib::Find(Row.Song);
+    if (!song || !song->isUnlocked())
+        return "SongNotUnlocked";
+    return nullptr;
+}
+
 void ElementIAP_Chart::CheckIsBuy() {
     const bool bought = PlayerInfoManager::Have_PurchasedID(ProductID()) ||
                         PlayerInfoManager::HaveChartUnlock(Row.Song, Row.Diff);
     if (ElementIAP_ButtonBuy)
         ElementIAP_ButtonBuy->SetIsBuy(bought);
+    // A chart not bought and not for sale yet says why on the card.
+    const char* locked = bought ? nullptr : LockKey();
+    if (TextLocked) {
+        if (locked != nullptr)
+            TextLocked->SetText(LocalizationManager::GetTranslation(LocalizationTable::MainGame, locked));
+        TextLocked->GetGameObject().SetActive(locked != nullptr);
+    }
 }
 
 void ElementIAP_Chart::LanguageChangeEvent() {
@@ -137,13 +153,8 @@ void ElementIAP_Chart::LanguageChangeEvent() {
 
 void ElementIAP_Chart::ClickBuy() {
     ElementIAP::ClickBuy();
-    if (!SongLib::CheckIsChartOpen(Row.Song, Row.Diff)) {
-        ShowLocked("ChartNotOpen");
-        return;
-    }
-    const SongLib::SongPtr song = SongLib::Find(Row.Song);
-    if (!song || !song->isUnlocked()) {
-        ShowLocked("SongNotUnlocked");
+    if (const char* locked = LockKey()) {
+        ShowLocked(locked);
         return;
     }
     StartPurchase(

@@ -13,7 +13,8 @@ class PageIAP_Charts;
 
 // One chart of a song sold on its own: the product name, the song's album picture, name and artist,
 // the chart's difficulty pill (with its sparkles for difficulties 4 and 5) and level. Sold only while the
-// chart is open and the song unlocked; bought when its product was bought or the chart is unlocked.
+// chart is open and the song unlocked (a card that is neither says why on itself, and again at a tap);
+// bought when its product was bought or the chart is unlocked.
 class ElementIAP_Chart : public ElementIAP {
 public:
     engine::ObjRef<engine::ui::Text> TextTitle;
@@ -30,6 +31,7 @@ public:
     engine::ObjRef<engine::ui::Text> TextDiffName;
     engine::ObjRef<engine::ui::Text> TextDiff;
     engine::ObjRef<engine::ui::Text> TextDiffPlus;
+    engine::ObjRef<engine::ui::Text> TextLocked;
     IAP_SongChartData Row;
     engine::ObjRef<PageIAP_Charts> Page;
 
@@ -41,6 +43,9 @@ public:
     void ClickBuy() override;
     void CheckIsBuy();
     void SetupSongInfo();
+    // Why the chart cannot be bought now: the "MainGame" key "ChartNotOpen" (the catalogue does not open
+    // it) or "SongNotUnlocked" (its song is locked); none when it can.
+    const char* LockKey() const;
 
 private:
     engine::Task<void> ShowSong();

@@ -201,6 +201,10 @@ void BuildChartCard(engine::GameObject& root) {
         Line(root, "TextSong", {130.0f, 46.0f}, {460.0f, 46.0f}, 32, L::Body, TextAnchor::MiddleLeft);
     card.TextComposer =
         Line(root, "TextComposer", {130.0f, 6.0f}, {460.0f, 36.0f}, 26, L::Dim, TextAnchor::MiddleLeft);
+    // Why the chart cannot be bought yet (shown only then).
+    card.TextLocked = Line(root, "TextLocked", {130.0f, -40.0f}, {460.0f, 40.0f}, 26, ShopLook::Locked,
+                           TextAnchor::MiddleLeft);
+    card.TextLocked->GetGameObject().SetActive(false);
     card.ImageDiff = L::Box(root, "ImageDiff", {-10.0f, -98.0f}, {200.0f, 62.0f}, L::TabOn);
     // A hard chart's sparkles at the pill's left end, beside the name (shown once their sprite is set).
     engine::ui::Image& sparkle = L::Box(card.ImageDiff->GetGameObject(), "ImageSparkle", {-72.0f, 0.0f},

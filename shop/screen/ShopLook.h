@@ -18,4 +18,6 @@ struct ShopLook {
     static constexpr engine::Color Ribbon{0.95f, 0.36f, 0.42f, 1.0f};
     static constexpr engine::Color Gold{1.0f, 0.80f, 0.28f, 1.0f};
     static constexpr engine::Color RealMoney{0.20f, 0.52f, 0.30f, 1.0f};
+    // The line that tells why a card cannot be bought yet.
+    static constexpr engine::Color Locked{1.0f, 0.66f, 0.50f, 1.0f};
 };

@@ -127,6 +127,10 @@ void MainUI_Total::InfoReset() {
     WorkPushValue = 0;
     isMissionFinish = false;
     GrantedMusicCoin = 0;
+    AutomaticPlay = MGSysteam::AutoPlayUsed();
+    // The top bar shows this play's rating change only: none until the record says what it is.
+    if (groupAccountTop)
+        groupAccountTop->SetRatingAdd(0.0f);
     TempHighScore = 0;
     TempHighPerfect = 0;
     const int d = MGSysteam::Difficulty;
@@ -162,6 +166,10 @@ void MainUI_Total::InfoReset() {
     hide(TextScorePus ? &TextScorePus->GetGameObject() : nullptr);
     hide(TextPerfectPus ? &TextPerfectPus->GetGameObject() : nullptr);
     hide(ScoreEffect.Get());
+    hide(TextNotRecorded ? &TextNotRecorded->GetGameObject() : nullptr);
+    for (engine::ui::Text* plain : {TextScore.Get(), TextPerfect.Get()})
+        if (plain != nullptr)
+            plain->GetGameObject().SetActive(true);
 }
 
 void MainUI_Total::CountUp(engine::ui::Text* text, int to, float seconds, bool perfectFormat) {
@@ -215,22 +223,26 @@ engine::Task<void> MainUI_Total::RunPresentation() {
     co_await engine::Delay(static_cast<int>(Timer * 200.0f));
     co_await engine::Delay(static_cast<int>(Timer * 100.0f));
 
+    // A play that automatic play judged shows no mark of a record (new record, play mark, rank): it says
+    // it is not recorded instead.
     const int played = static_cast<int>(total);
     const bool newRecord =
         played > TempHighScore || (played == TempHighScore && score.Perfect_P > TempHighPerfect);
     if (ImageNewRecord)
-        ImageNewRecord->SetActive(newRecord);
+        ImageNewRecord->SetActive(newRecord && !AutomaticPlay);
     const int grade = score.IsFullCombo();
     const int rank = score.Rank();
-    if (ImageAPMark) {
+    if (ImageAPMark && !AutomaticPlay) {
         SongScreenArt::Put(*ImageAPMark, SongScreenArt::Mark(PlayMark::ForPlay(grade, rank)));
         ImageAPMark->GetGameObject().SetActive(true);
     }
     co_await engine::Delay(200);
-    if (ImageRank) {
+    if (ImageRank && !AutomaticPlay) {
         SongScreenArt::Put(*ImageRank, SongScreenArt::Rank(std::clamp(rank, 1, 8)));
         ImageRank->GetGameObject().SetActive(true);
     }
+    if (TextNotRecorded && AutomaticPlay)
+        TextNotRecorded->GetGameObject().SetActive(true);
     if (groupAccountTop)
         groupAccountTop->ShowRatingAddAction();
     co_await engine::Delay(500);
@@ -276,15 +288,20 @@ engine::Task<void> MainUI_Total::ShowSet() {
 
 void MainUI_Total::ShowAPPus() {
     MusicScore& score = *playScore_;
-    if (score.IsFullCombo() != 3)
+    if (score.IsFullCombo() != 3 || AutomaticPlay)
         return;
+    // The gold figures take the plain ones' places.
     if (TextScorePus) {
         TextScorePus->SetText(ScoreLabels::Score(static_cast<int>(score.TotolScore())));
         TextScorePus->GetGameObject().SetActive(true);
+        if (TextScore)
+            TextScore->GetGameObject().SetActive(false);
     }
     if (TextPerfectPus) {
         TextPerfectPus->SetText(PerfectText(score.Perfect_P));
         TextPerfectPus->GetGameObject().SetActive(true);
+        if (TextPerfect)
+            TextPerfect->GetGameObject().SetActive(false);
     }
     if (ScoreEffect)
         ScoreEffect->SetActive(true);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/Color.h"
 #include "engine/core/ObjRef.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskCompletionSource.h"
@@ -31,6 +32,9 @@ public:
     static constexpr const char* MusicChallengePopup = "PopupUI_MusicChallenge";
     static constexpr const char* ResultLog = "MainUI_Total: result of song ";
     static constexpr float Timer = 0.3f;
+    static constexpr engine::Color AllPerfectColor{1.0f, 0.84f, 0.30f, 1.0f};
+    // "Automatic play: not recorded", in table MainGame.
+    static constexpr const char* NotRecordedKey = "AutoPlayNotRecorded";
 
     enum HitCount { Perfect = 0, Great, Good, Miss, MaxCombo };
 
@@ -51,6 +55,8 @@ public:
     std::array<engine::ObjRef<engine::ui::Text>, 5> TextHitTimes;
     engine::ObjRef<engine::ui::Image> ImageAPMark;
     engine::ObjRef<engine::GameObject> ImageNewRecord;
+    // Shown in place of the rank and the play mark when automatic play judged the play.
+    engine::ObjRef<engine::ui::Text> TextNotRecorded;
     engine::ObjRef<GroupAccountTop> groupAccountTop;
     engine::ObjRef<engine::ui::Button> ButtonWorkInfo;
     engine::ObjRef<engine::ui::Button> ButtonNext;
@@ -68,6 +74,8 @@ public:
     int WorkPushValue = 0;
     bool isMissionFinish = false;
     bool ChallengeClear = false;
+    // Automatic play judged the play: nothing of it is recorded, rated, paid or handed to a work.
+    bool AutomaticPlay = false;
     // What the music-coin grant added this showing (0 when nothing was granted).
     int GrantedMusicCoin = 0;
 

@@ -32,7 +32,10 @@ void MainUI_Total::RegisterTemplate() {
                 L::Label(root, "TextSongName", {-700.0f, -120.0f}, {460.0f, 70.0f}, 48, L::Title);
             const SongDifficultyBadge::Parts badge = SongDifficultyBadge::Build(root, {-700.0f, -220.0f});
 
-            // The score.
+            // The score. After an all-Perfect+ play a gold halo shows round the panel (it lies behind it) and
+            // the score and its count turn gold in their own places (the plain figures hide meanwhile).
+            engine::ui::Image& effect = L::Box(root, "ObjectScoreEffect", {-20.0f, 160.0f}, {904.0f, 324.0f},
+                                               engine::Color{1.0f, 0.80f, 0.28f, 0.55f});
             engine::ui::Image& panel =
                 L::Box(root, "ImageScorePanel", {-20.0f, 160.0f}, {880.0f, 300.0f}, L::Panel);
             SongScreenArt::Put(panel, SongScreenArt::ScorePanel);
@@ -52,17 +55,21 @@ void MainUI_Total::RegisterTemplate() {
             engine::ui::Image& record = L::Box(scoreObject, "ImageNewRecord", {300.0f, -160.0f},
                                                {220.0f, 77.0f}, engine::Color{0.9f, 0.3f, 0.3f, 1.0f});
             SongScreenArt::Put(record, SongScreenArt::NewRecord);
-            engine::ui::Text& scorePus = L::Label(root, "TextScorePus", {-40.0f, 360.0f}, {500.0f, 60.0f}, 48,
-                                                  L::Title, TextAnchor::MiddleRight);
-            engine::ui::Text& perfectPus = L::Label(root, "TextPerfectPus", {320.0f, 356.0f}, {200.0f, 50.0f},
-                                                    38, L::Title, TextAnchor::MiddleLeft);
-            engine::ui::Image& effect = L::Box(root, "ObjectScoreEffect", {-20.0f, 160.0f}, {900.0f, 320.0f},
-                                               engine::Color{1.0f, 0.9f, 0.5f, 0.12f});
+            engine::ui::Text& scorePus =
+                L::Label(scoreObject, "TextScorePus", {-40.0f, 20.0f}, {560.0f, 140.0f}, 110,
+                         MainUI_Total::AllPerfectColor, TextAnchor::MiddleRight);
+            engine::ui::Text& perfectPus =
+                L::Label(scoreObject, "TextPerfectPus", {350.0f, 4.0f}, {200.0f, 70.0f}, 56,
+                         MainUI_Total::AllPerfectColor, TextAnchor::MiddleLeft);
 
             engine::ui::Image& rank =
                 L::Box(root, "ImageRank", {-210.0f, -170.0f}, {240.0f, 240.0f}, engine::Color::White());
             engine::ui::Image& mark =
                 L::Box(root, "ImageAPMark", {60.0f, -170.0f}, {140.0f, 140.0f}, engine::Color::White());
+            // In their place after a play that automatic play judged.
+            engine::ui::Text& notRecorded =
+                L::Caption(root, "TextNotRecorded", {-80.0f, -170.0f}, {620.0f, 120.0f}, 44, "MainGame",
+                           MainUI_Total::NotRecordedKey, L::Title);
 
             // The hit counts.
             engine::ui::Image& counts =
@@ -113,6 +120,7 @@ void MainUI_Total::RegisterTemplate() {
             screen.TextHitTimes = hits;
             screen.ImageAPMark = mark;
             screen.ImageNewRecord = &record.GetGameObject();
+            screen.TextNotRecorded = notRecorded;
             screen.groupAccountTop = top;
             screen.ButtonWorkInfo = work;
             screen.ButtonNext = next;

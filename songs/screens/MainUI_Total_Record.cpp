@@ -75,7 +75,7 @@ engine::Task<void> MainUI_Total::ResultSave() {
     const std::string line = std::string(ResultLog) + std::to_string(MGSysteam::SongID) + " difficulty " +
                              std::to_string(d) + ": score " + std::to_string(played) + ", rank " +
                              std::to_string(score.Rank());
-    if (MGSysteam::AutoPlayUsed()) {
+    if (AutomaticPlay) {
         engine::Log::Message(line + ", automatic play, not recorded");
         CheckMissionProgressStart();
         co_return;

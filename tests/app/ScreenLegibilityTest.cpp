@@ -132,6 +132,10 @@ const std::vector<std::pair<std::string, std::string>> kAlternatives = {
     {"ButtonPlay", "ButtonFinish"},
     // an effect line shows an item frame (equipment, prop) or a picture (skill, festival)
     {"ElementItemFrame6", "ImageSkill"},
+    // the result's score and Perfect+ count, or their gold copies in their places after an all-Perfect+
+    // play
+    {"TextScore", "TextScorePus"},
+    {"TextPerfect", "TextPerfectPus"},
 };
 
 bool IsAlternative(const engine::GameObject& object) {

@@ -23,9 +23,11 @@
 #include "engine/testing/TestFolder.h"
 #include "engine/ui/Button.h"
 #include "rhythm/BRIMMainGame.h"
+#include "rhythm/ChallengeConditionSource.h"
 #include "rhythm/FullComboObj.h"
 #include "rhythm/FullComboObjA.h"
 #include "rhythm/FullComboObjB.h"
+#include "rhythm/GroupConditionRateGame.h"
 #include "rhythm/MGControlSystem.h"
 #include "rhythm/MGSysteam.h"
 #include "rhythm/MainUI_BrimGame.h"
@@ -214,6 +216,55 @@ TEST_F(PlayScreenTest, RetryIsRefusedInChallengePlaysAndItsButtonIsDimmed) {
     StepSeconds(1.0);
     EXPECT_TRUE(MGSysteam::Pause);
     EXPECT_EQ(MGSysteam::NowGameStatus, MGSysteam::GameStatus::Run);
+}
+
+// A game-task play shows the condition of the challenge being played (the one its popup showed), not
+// ticked while nothing is scored yet.
+TEST_F(PlayScreenTest, AGameTaskPlayShowsItsChallengesConditionUntickedAtTheStart) {
+    ChallengeConditionSource::Set([] { return ChallengeConditionSource::Condition{2, 600000, 0}; });
+    MGSysteam::TasksMode = MGSysteam::GameTasksMode::GameTasks;
+    Play(1, 1);
+    GroupConditionRateGame& panel = *Screen()->groupConditionRate;
+    EXPECT_TRUE(panel.GetGameObject().ActiveSelf());
+    EXPECT_EQ(panel.TextCondition->GetText(), "Score at least 600000");
+    EXPECT_FALSE(panel.ImageClear->GetGameObject().ActiveSelf()) << "score 0 meets no condition yet";
+    EXPECT_FALSE(panel.IsFailed());
+    ChallengeConditionSource::Set(nullptr);
+    MGSysteam::TasksMode = MGSysteam::GameTasksMode::None;
+}
+
+// While automatic play is on the play screen says so, from the start of a play when it was left on and
+// from the moment the A key switches it on; any such play is automatic, switched off again or not.
+TEST_F(PlayScreenTest, WhileAutomaticPlayIsOnThePlayScreenSaysSo) {
+    MGSetting::AutoPlay = true;
+    Play(1, 1);
+    engine::GameObject& mark = *Screen()->AutoPlayMark;
+    EXPECT_TRUE(mark.ActiveInHierarchy()) << "left on from an earlier play";
+    const engine::ui::Text* text = mark.GetComponentInChildren<engine::ui::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetText(), "Automatic play: not recorded");
+    EXPECT_TRUE(MGSysteam::AutoPlayUsed());
+    MGSetting::AutoPlay = false;
+    StepFrames(2);
+    EXPECT_FALSE(mark.ActiveInHierarchy());
+    EXPECT_TRUE(MGSysteam::AutoPlayUsed()) << "switched off, still no play of the player's";
+}
+
+TEST_F(PlayScreenTest, TheAKeySwitchesAutomaticPlayAndTheMarkThatSaysSo) {
+    if (!engine::DevelopmentBuild)
+        GTEST_SKIP() << "a shipping build has no debug keys";
+    Play(1, 1);
+    engine::GameObject& mark = *Screen()->AutoPlayMark;
+    EXPECT_FALSE(MGSysteam::AutoPlayUsed());
+    EXPECT_FALSE(mark.ActiveInHierarchy());
+    PressKey(engine::KeyCode::A);
+    StepFrames(2);
+    EXPECT_TRUE(mark.ActiveInHierarchy());
+    EXPECT_TRUE(MGSysteam::AutoPlayUsed()) << "switched on during the play";
+    PressKey(engine::KeyCode::A);
+    StepFrames(2);
+    EXPECT_FALSE(mark.ActiveInHierarchy());
+    EXPECT_TRUE(MGSysteam::AutoPlayUsed()) << "switched off again, still no play of the player's";
 }
 
 TEST_F(PlayScreenTest, AFullComboEndShowsTheFullComboBanner) {

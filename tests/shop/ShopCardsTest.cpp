@@ -238,6 +238,50 @@ TEST_F(ShopCardsTest, ShortMusicCoinsOrMoneyShowOnlyTheShortagePopup) {
     }
 }
 
+// The shortage popup fills with gems: a gem product short of music coins is never offered that (gems
+// paid for gems), but the currency's own message; a product of another currency keeps the popup. In
+// either mode.
+TEST_F(ShopCardsTest, AFillNeverOffersTheCurrencyBeingBought) {
+    struct Case {
+        std::string product;
+        int currency;
+        int held;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"gem_50", ItemManager::MusicCoin, 10, "Not enough music coins."},
+        {"moonstone_5", ItemManager::MoneyID, 100, nullptr},
+    };
+    for (const bool server : {false, true}) {
+        if (server) {
+            APIManager::Factories().IAPManager.local = []() -> std::shared_ptr<IIAPManager> {
+                return std::make_shared<IAPManager_Server>(std::make_shared<::IAPManager_Getter_Client>(),
+                                                           "http://127.0.0.1", 1);
+            };
+            APIManager::ChooseAPI(false);
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.product + (server ? " in server mode" : " in local mode"));
+            SaveDataSystem::Instance().Get_ItemValueStateData(c.currency).Cnt = c.held;
+            Gems(500);
+            OpenOn(MainUI_IAP::TabGem);
+            ElementIAP_Gem* card = Find(shop->PageIAP_Gem->Cards, c.product);
+            ASSERT_NE(card, nullptr);
+            card->ElementIAP_ButtonBuy->ButtonThis->Press();
+            StepSeconds(0.5);
+            auto* shortage = Station().FindPopup<PopupUI_ItemNotEnough>();
+            const bool offered = shortage != nullptr && shortage->IsShowOrWait();
+            EXPECT_EQ(offered, c.message == nullptr);
+            EXPECT_EQ(MessageText(), c.message != nullptr ? c.message : "");
+            EXPECT_EQ(SaveDataSystem::Instance().Get_ItemValueStateData(100001).Cnt, 500) << "nothing paid";
+            Station().HideAllPopup_NoCallBack();
+            StepSeconds(0.5);
+            shop->ClickBack();
+            StepSeconds(0.7);
+        }
+    }
+}
+
 TEST_F(ShopCardsTest, TheGemCardAnnouncesItsFirstBonusUntilTheFirstPurchase) {
     SaveDataSystem::Instance().Get_ItemValueStateData(100004).Cnt = 1000;
     OpenOn(MainUI_IAP::TabGem);
@@ -355,6 +399,32 @@ TEST_F(ShopCardsTest, AChartIsSoldOnlyWhileItIsOpenAndItsSongUnlocked) {
     StepSeconds(0.5);
     EXPECT_TRUE(open->ElementIAP_ButtonBuy->IsBuy());
     EXPECT_TRUE(PlayerInfoManager::HaveChartUnlock(1, 4));
+}
+
+// A chart card the player cannot buy yet says why on itself, before any tap, in the language shown; the
+// line goes once the lock does (its song unlocked) and never shows on a card that can be bought or is.
+TEST_F(ShopCardsTest, AChartCardThatCannotBeBoughtSaysWhyBeforeTheTap) {
+    OpenOn(MainUI_IAP::TabCharts);
+    const auto line = [this](const char* product) -> std::string {
+        ElementIAP_Chart* chart = Find(shop->PageIAP_Charts->ElementIAP_Charts, product);
+        EXPECT_NE(chart, nullptr);
+        if (chart == nullptr || !chart->TextLocked->GetGameObject().ActiveInHierarchy())
+            return "";
+        return chart->TextLocked->GetText();
+    };
+    EXPECT_EQ(line("chart_2_5"), "This chart cannot be unlocked yet.");
+    EXPECT_EQ(line("chart_4_3"), "Unlock this song first.");
+    EXPECT_EQ(line("chart_1_4"), "") << "an open chart of an unlocked song";
+    LocalizationManager::ChangeLanguage(1);
+    EXPECT_EQ(line("chart_4_3"),
+              LocalizationManager::GetTranslation(LocalizationTable::MainGame, "SongNotUnlocked"));
+    LocalizationManager::ChangeLanguage(LocalizationManager::EnglishIndex);
+    PlayerInfoManager::AddSongUnlock(4);
+    shop->PageCheckIsBuy();
+    EXPECT_EQ(line("chart_4_3"), "") << "its song unlocked";
+    PlayerInfoManager::AddChartUnlock(2, 5);
+    shop->PageCheckIsBuy();
+    EXPECT_EQ(line("chart_2_5"), "") << "owned: the bought mark says it all";
 }
 
 TEST_F(ShopCardsTest, ThePriceButtonShowsTheCurrencyOrTheBoughtMark) {

@@ -147,6 +147,26 @@ TEST_F(ShopScreenshotTest, TheChartPage) {
     Page(MainUI_IAP::TabCharts, "charts", ShopLook::ChartCard);
 }
 
+// The cards of charts not for sale yet say why in Japanese too, on one line of their own clear of the
+// other lines and the pill.
+TEST_F(ShopScreenshotTest, TheChartPageInJapaneseSaysWhyALockedChartIsNotSold) {
+    LocalizationManager::ChangeLanguage(3);
+    MainUI_IAP* shop = OpenOn(MainUI_IAP::TabCharts);
+    StepSeconds(1.5);
+    screen.Capture(BRIM_TEST_OUTPUT_DIR, "screens", "shop_charts_ja");
+    int locked = 0;
+    for (const auto& card : shop->PageIAP_Charts->ElementIAP_Charts) {
+        if (card && card->TextLocked->GetGameObject().ActiveInHierarchy())
+            ++locked;
+    }
+    EXPECT_EQ(locked, 2);
+    const engine::Rect area{0.0f, 0.0f, static_cast<float>(engine::Platform::ScreenWidth()),
+                            static_cast<float>(engine::Platform::ScreenHeight())};
+    for (const std::string& fault : ShownLayoutCheck::FaultsUnder(shop->GetGameObject(), "MainUI_IAP", area))
+        EXPECT_EQ(fault.find("TextLocked"), std::string::npos) << fault;
+    LocalizationManager::ChangeLanguage(LocalizationManager::EnglishIndex);
+}
+
 // A hard chart's pill is as tall as its name, and the name stands clear of the pill's sparkles.
 TEST_F(ShopScreenshotTest, AHardChartsPillHoldsItsNameClearOfItsSparkles) {
     MainUI_IAP* shop = OpenOn(MainUI_IAP::TabCharts);

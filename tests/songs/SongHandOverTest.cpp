@@ -153,5 +153,43 @@ TEST_F(SongHandOverTest, EveryPlayHandedToAWorkIsOneTheServerIsToldOf) {
     }
 }
 
+// A play that automatic play judged is nobody's: it hands nothing to the work it was played for, whatever
+// the work (a time push, a special-point challenge, a game task's or a festival's progress), and the
+// result is told so before the upload.
+TEST_F(SongHandOverTest, AnAutomaticPlayHandsNothingToAnyWork) {
+    struct Case {
+        const char* name;
+        eWorkType work;
+        MGSysteam::GameTasksMode reason;
+    };
+    const std::vector<Case> cases = {
+        {"an exploration's push", eWorkType::AreaExplore, MGSysteam::GameTasksMode::TimePush},
+        {"a hunt's push", eWorkType::HuntArea, MGSysteam::GameTasksMode::TimePush},
+        {"a hunt's special challenge", eWorkType::HuntArea, MGSysteam::GameTasksMode::SPChallenge},
+        {"a mission point's challenge", eWorkType::MissionPoint, MGSysteam::GameTasksMode::GameTasks},
+        {"a festival's challenge", eWorkType::Festival, MGSysteam::GameTasksMode::GameTasks},
+    };
+    for (const bool automatic : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (automatic ? ", automatic" : ", the player's"));
+            Working(c.work);
+            families->calls.clear();
+            Played(2, 100, 0, c.reason);
+            if (automatic)
+                MGSysteam::MarkAutoPlayed();
+            EXPECT_EQ(SongHandOver::HandsOverToWork(std::make_shared<CharacterResultWorkRules>()),
+                      !automatic);
+            const SongHandOver::Outcome outcome = HandOver(true);
+            EXPECT_EQ(outcome.PushUploadDone == SongHandOver::Nothing, automatic);
+            if (automatic) {
+                EXPECT_TRUE(families->calls.empty());
+                EXPECT_FALSE(outcome.HaveWork);
+                EXPECT_EQ(outcome.WorkPushValue, 0);
+            }
+        }
+    }
+    EXPECT_TRUE(Log().Contains(SongHandOver::NotHandedOverLog));
+}
+
 }  // namespace
 }  // namespace songs_test

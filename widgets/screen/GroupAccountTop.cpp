@@ -175,7 +175,9 @@ void GroupAccountTop::SetAddRatingText(float change) {
 void GroupAccountTop::ShowRatingAddAction() {
     if (RatingAdd == 0.0f)
         return;
-    SetAddRatingText(RatingAdd);
+    // The change the figure shows as it counts from the rating shown to the new one.
+    const float after = ScreenWidgetServices::SongRecords()->NowRating();
+    SetAddRatingText(RatingText::ShownChange(RatingValue, after));
     if (TextAddRating) {
         TextAddRating->GetGameObject().SetActive(true);
         engine::Color color = RatingAdd > 0.0f ? RiseColor : FallColor;
@@ -183,7 +185,7 @@ void GroupAccountTop::ShowRatingAddAction() {
         TextAddRating->SetColor(color);
         engine::ui::UiTweens::FadeTo(*TextAddRating, 1.0f, 0.5f);
     }
-    SetRatingTextAction(ScreenWidgetServices::SongRecords()->NowRating(), RatingSeconds);
+    SetRatingTextAction(after, RatingSeconds);
 }
 
 void GroupAccountTop::SetRatingTextAction(float SetValue, float Timer) {

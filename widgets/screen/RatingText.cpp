@@ -12,6 +12,16 @@ std::string RatingText::FractionText(float rating) {
     return std::string(text).substr(1);
 }
 
+long long RatingText::ShownHundredths(float rating) {
+    const float whole = std::floor(rating);
+    const float hundredths = std::floor((rating - whole) * 100.0f);
+    return static_cast<long long>(whole) * 100 + static_cast<long long>(hundredths);
+}
+
+float RatingText::ShownChange(float before, float after) {
+    return static_cast<float>(ShownHundredths(after) - ShownHundredths(before)) / 100.0f;
+}
+
 std::string RatingText::Format(float rating, int smallSize) {
     const int whole = static_cast<int>(std::floor(rating));
     return std::to_string(whole) + "<size=" + std::to_string(smallSize) + ">" + FractionText(rating) +

@@ -13,6 +13,11 @@ public:
     static std::string Format(float rating, int smallSize);
     // The point and two digits of the truncated fraction (".34").
     static std::string FractionText(float rating);
+    // The figure Format shows, in hundredths (12.348 → 1234).
+    static long long ShownHundredths(float rating);
+    // The change between the figures Format shows for two ratings (0.00 → 0.31 for 0 → 0.318), so a
+    // change written beside the figure always agrees with it.
+    static float ShownChange(float before, float after);
     // The badge of a rating band: below 4 → 0, below 7 → 1, below 10 → 2, else 3.
     static int BadgeIndex(float rating);
 };

@@ -90,9 +90,10 @@ GroupAccountTop& WidgetTemplates::AccountTop(engine::GameObject& parent) {
         L::Button(coins, "ButtonMusicPointTip", {250.0f, 0.0f}, {56.0f, 56.0f}, L::Step, "", "");
     L::Label(tipButton.GetGameObject(), "Text", {0.0f, 0.0f}, {56.0f, 56.0f}, 36, engine::Color::White())
         .SetText("?");
-    // The "?"'s own mark, on its corner beside the letter.
-    engine::ui::Image& tip = L::Box(tipButton.GetGameObject(), "ObjectMusicPointTip", {40.0f, 40.0f},
-                                    {28.0f, 28.0f}, engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
+    // The "?"'s own mark, on its lower corner beside the letter: inside the coin area, clear of the
+    // reset button beside it.
+    engine::ui::Image& tip = L::Box(tipButton.GetGameObject(), "ObjectMusicPointTip", {18.0f, -20.0f},
+                                    {22.0f, 22.0f}, engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
     L::AtlasSprite(tip, ScreenArt::Atlas, ScreenArt::IconCoinTip);
     coins.SetActive(false);
 

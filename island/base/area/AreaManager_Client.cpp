@@ -5,7 +5,6 @@
 #include "island/base/area/AreaExploreRules.h"
 #include "island/base/area/AreaManager.h"
 #include "island/base/services/IslandBaseServices.h"
-#include "island/base/work/IslandRecords.h"
 #include "island/base/work/SongPushTicket.h"
 
 namespace {
@@ -57,9 +56,8 @@ engine::Task<ServerAPIResult> AreaManager_Client::SkipExplore(int CharID, int Sk
     const ServerAPIResult check = AreaExploreRules::CheckSkipExplore(CharID, SkipSec);
     if (!check.IsSuccess)
         co_return check;
-    if (!SongPushTicket::Available())
-        co_return IslandRecords::NotAllowed("a push needs a song played since the last one");
-    SongPushTicket::Take();
+    if (const ServerAPIResult played = SongPushTicket::TakeForPush(); !played.IsSuccess)
+        co_return played;
     AreaExploreRules::SkipExplore(CharID, SkipSec);
     co_return ServerAPIResult::Success();
 }

@@ -49,9 +49,8 @@ engine::Task<ServerAPIResult> BuildingManager_Client::SkipUpgrade(int CharID, in
     const ServerAPIResult check = BuildingUpgradeRules::CheckSkipUpgrade(CharID, SkipSec);
     if (!check.IsSuccess)
         co_return check;
-    if (!SongPushTicket::Available())
-        co_return IslandRecords::NotAllowed("a push needs a song played since the last one");
-    SongPushTicket::Take();
+    if (const ServerAPIResult played = SongPushTicket::TakeForPush(); !played.IsSuccess)
+        co_return played;
     BuildingUpgradeRules::SkipUpgrade(CharID, SkipSec);
     co_return ServerAPIResult::Success();
 }

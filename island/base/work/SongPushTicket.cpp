@@ -1,6 +1,7 @@
 #include "island/base/work/SongPushTicket.h"
 
 #include "core/services/ServiceSlots.h"
+#include "island/base/work/IslandRecords.h"
 #include "rhythm/MGSysteam.h"
 
 namespace {
@@ -30,4 +31,11 @@ bool SongPushTicket::Available() {
 
 void SongPushTicket::Take() {
     TheState().usedPlay = static_cast<int64_t>(MGSysteam::PlayGeneration());
+}
+
+ServerAPIResult SongPushTicket::TakeForPush() {
+    if (!Available())
+        return IslandRecords::NotAllowed("a push needs a song played since the last one");
+    Take();
+    return ServerAPIResult::Success();
 }

@@ -62,6 +62,7 @@ TEST_F(HuntAreaRulesTest, AHuntRunsFromItsStartToItsCollection) {
 
     ASSERT_TRUE(Finish(hunts->CheckHuntAreaFInish(Map, StartHunt, false)).IsSuccess);
     EXPECT_EQ(Record().State, eMissionPointState::Working) << "not due";
+    NextPlay();
     ASSERT_TRUE(Finish(hunts->SkipHuntArea(Hero, -600, false)).IsSuccess);
     EXPECT_EQ(Record().EndTime.Ticks(), started.EndTime.AddSeconds(-600).Ticks());
     SetNow(Now().AddSeconds(started.TotalSec - 600 - 1));

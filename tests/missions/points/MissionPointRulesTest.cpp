@@ -23,7 +23,12 @@ protected:
     ServerAPIResult Start(const std::string& id, int CharID = Hero, int props = -1) {
         return Finish(points->DoMissionPoint(Map, id, CharID, props, 7, false));
     }
-    void Push(bool clear) { ASSERT_TRUE(Finish(points->WorkProgressPush(Hero, clear, false)).IsSuccess); }
+    // The point decided by a song: a cleared one takes the song just played.
+    void Push(bool clear) {
+        if (clear)
+            NextPlay();
+        ASSERT_TRUE(Finish(points->WorkProgressPush(Hero, clear, false)).IsSuccess);
+    }
     static int Count(int item) { return ItemManager::GetItemCount(Map, item); }
 
     std::shared_ptr<IMissionPointManager> points;
@@ -164,6 +169,7 @@ TEST_F(MissionPointRulesTest, TheFinishCheckAndTheSkipMoveOnlyWhatTheyMay) {
     ASSERT_TRUE(Finish(points->CheckMissionPointFInish(Map, "M", false)).IsSuccess);
     EXPECT_EQ(IslandRecords::FindMission(Map, "M")->State, eMissionPointState::Finish);
     const engine::DateTime end = IslandRecords::FindMission(Map, "M")->EndTime;
+    NextPlay();
     ASSERT_TRUE(Finish(points->SkipMissionPoint(Hero, 90, false)).IsSuccess);
     EXPECT_EQ(IslandRecords::FindMission(Map, "M")->EndTime.Ticks(), end.AddSeconds(90).Ticks());
     EXPECT_EQ(Finish(points->SkipMissionPoint(Other, 90, false)).FailCode, PlayerFailCodes::NotFound);

@@ -36,6 +36,7 @@
 #include "player/character/CharacterStaminaSystem.h"
 #include "player/profile/PlayerMissionCounters.h"
 #include "player/work/CharacterWorkManager.h"
+#include "rhythm/MGSysteam.h"
 #include "songs/SongLibRecord.h"
 #include "songs/SongRecordManager.h"
 #include "songs/SongServices.h"
@@ -71,6 +72,9 @@ struct Case {
     // The outcome depends on what the rules draw at random (compared in this process only, where the
     // device and the handler draw from one seeded generator).
     bool drawn = false;
+    // The play before the operation was judged by automatic play: the device knows it, and the server
+    // is never told of it (such a result uploads nothing).
+    bool automatic = false;
 };
 
 class MissionBothModesTest : public island_test::IslandServerFixture {
@@ -123,7 +127,10 @@ protected:
         Save().Replace(ApiResponseDataHelper::MergeApiSaveData(std::optional<wire::ApiSaveData>(start)));
         StartOnServer(start);
         FinishPlay();
-        TellServerOfPlay();
+        if (c.automatic)
+            MGSysteam::MarkAutoPlayed();
+        else
+            TellServerOfPlay();
         calls.clear();
         engine::Random::InitState(7);
         result = Finish(c.operation(manager));
@@ -198,6 +205,12 @@ std::vector<Case> MissionBothModesTest::MissionPointCases() {
          [](Managers& m) { return m.points->WorkProgressPush(Hero, true, false); },
          PlayerFailCodes::NotAllowed},
         {"a skip", Started, [](Managers& m) { return m.points->SkipMissionPoint(Hero, -60, false); }, 0},
+        {"a cleared push after an automatic play", Started,
+         [](Managers& m) { return m.points->WorkProgressPush(Hero, true, false); },
+         PlayerFailCodes::NotAllowed, 1, false, true},
+        {"a skip after an automatic play", Started,
+         [](Managers& m) { return m.points->SkipMissionPoint(Hero, -60, false); },
+         PlayerFailCodes::NotAllowed, 1, false, true},
         {"a collect of a cleared point", [] { Decided(true); },
          [](Managers& m) { return m.points->FinishMissionPoint(Map, PointID(), nullptr, false); }, 0},
         {"a collect of a failed point", [] { Decided(false); },
@@ -258,6 +271,9 @@ std::vector<Case> MissionBothModesTest::HuntTaskFestivalAndRewardCases() {
          [](Managers& m) { return m.hunts->DoHuntArea(Map, 1, Other, -1, 0, false); },
          PlayerFailCodes::NotAllowed},
         {"a hunt's skip", hunting, [](Managers& m) { return m.hunts->SkipHuntArea(Hero, -600, false); }, 0},
+        {"a hunt's skip after an automatic play", hunting,
+         [](Managers& m) { return m.hunts->SkipHuntArea(Hero, -600, false); }, PlayerFailCodes::NotAllowed, 1,
+         false, true},
         {"a hunt's collect", huntEnded,
          [](Managers& m) { return m.hunts->FinishHuntArea(Map, 1, nullptr, false); }, 0},
         {"a hunt's collect while it runs", hunting,
@@ -277,6 +293,10 @@ std::vector<Case> MissionBothModesTest::HuntTaskFestivalAndRewardCases() {
          0, 1, true},
         {"a completed game task", onTask(TaskRules::Kind::GameTask, "GT_0_1", {true, true, true}),
          [](Managers& m) { return m.gameTasks->FinishGameTask(Map, "GT_0_1", nullptr, false); }, 0},
+        {"a game task's cleared push after an automatic play",
+         onTask(TaskRules::Kind::GameTask, "GT_0_1", {}),
+         [](Managers& m) { return m.points->WorkProgressPush(Hero, true, false); },
+         PlayerFailCodes::NotAllowed, 1, false, true},
         {"a failed game task from the song result",
          onTask(TaskRules::Kind::GameTask, "GT_0_1", {true, false}),
          [](Managers& m) { return m.gameTasks->FinishGameTask_Song(Hero, false, nullptr, false); }, 0},

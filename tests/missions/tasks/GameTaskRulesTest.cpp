@@ -22,7 +22,12 @@ protected:
         tasks = MissionsGameAPI::MakeLocalGameTaskManager();
         points = MissionsGameAPI::MakeLocalMissionPointManager();
     }
-    void Push(bool clear) { ASSERT_TRUE(Finish(points->WorkProgressPush(Hero, clear, false)).IsSuccess); }
+    // The point decided by a song: a cleared one takes the song just played.
+    void Push(bool clear) {
+        if (clear)
+            NextPlay();
+        ASSERT_TRUE(Finish(points->WorkProgressPush(Hero, clear, false)).IsSuccess);
+    }
     static const MissionValueStateData* Record() { return IslandRecords::FindMission(Map, Task); }
 
     std::shared_ptr<IGameTaskManager> tasks;

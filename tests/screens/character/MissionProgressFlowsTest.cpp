@@ -8,6 +8,7 @@
 #include "data/profile/LocalSaveDataSystem.h"
 #include "engine/tween/Tweens.h"
 #include "island/base/work/IslandRecords.h"
+#include "missions/challenges/ChallengeOdds.h"
 #include "missions/challenges/MusicChallengeDataLocalManager.h"
 #include "missions/hunts/HuntAreaManagerBase.h"
 #include "missions/points/MissionPointSystem.h"
@@ -100,6 +101,10 @@ protected:
         while (mission->PointDatas.size() < points)
             mission->PointDatas.push_back(mission->PointDatas.front());
         MGSysteam::TasksMode = MGSysteam::GameTasksMode::GameTasks;
+        // The song just played, every note of it judged by the player.
+        MGSysteam::Retry();
+        MGSysteam::BaseScoreReset(10);
+        MGSysteam::musicScore->Perfect = 10;
         auto* popup = Popup<PopupUI_MissionProgress>();
         popup->SetTotalData_GameTasks(cleared, 0);
         bool pushed = false;
@@ -443,6 +448,12 @@ TEST_F(MissionProgressFlowsTest,
 TEST_F(MissionProgressFlowsTest, AFastPassThroughTheLastPointFinishesTheMissionThenRunsCloseAndClearInOrder) {
     const MissionValueStateData record = StartMissionPoint();
     ASSERT_EQ(record.PointDatas.size(), 1u) << "the sample's first mission point has one point";
+    // A point without conditions, whose success is certain: the fast pass needs no song.
+    MissionValueStateData* mission = IslandRecords::FindMission(0, record.ID);
+    ASSERT_NE(mission, nullptr);
+    mission->PointDatas.front().ID = 100000;
+    mission->Attribute = -1;
+    ASSERT_TRUE(ChallengeOdds::ProgressFastPass(0));
     std::vector<std::string> order;
     auto* popup = Popup<PopupUI_MissionProgress>();
     popup->ShowMainMapMode(

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "core/assets/eBundle.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/scenes/BRIMSceneManager.h"
 #include "core/scenes/SceneChangeData.h"
 #include "core/settings/PreferenceSystem.h"
 #include "data/profile/LocalSaveDataSystem.h"
 #include "data/save/SaveDataSystem.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
 #include "player/services/PlayerServices.h"
 #include "player/setup/PlayerPopupBindings.h"
@@ -269,6 +271,75 @@ TEST_F(MainUI_TotalTest, AnAutomaticPlayIsNeitherRecordedRatedNorPaid) {
         total->Hide();
         StepSeconds(1.0);
     }
+}
+
+// The result of an automatic play says it is not recorded, shows no mark of a record (new record, play
+// mark, rank, the all-Perfect+ score) and no rating change, not even the one the player's play before it
+// left in the top bar.
+TEST_F(MainUI_TotalTest, AnAutomaticPlaysResultSaysItIsNotRecordedAndShowsNoRecordMark) {
+    for (const bool automatic : {false, true}) {
+        SCOPED_TRACE(automatic ? "automatic" : "the player's, first");
+        {
+            PlaySession play;
+            Played(automatic ? 4 : 3, 1, 100);
+            if (automatic)
+                MGSysteam::MarkAutoPlayed();
+        }
+        MainUI_Total* total = Open();
+        ASSERT_NE(total, nullptr);
+        ASSERT_TRUE(StepUntil([&] { return total->IsShow(); }, 600));
+        GroupAccountTop& top = *total->groupAccountTop;
+        EXPECT_EQ(Shown(total->TextNotRecorded), automatic);
+        if (automatic)
+            EXPECT_EQ(
+                total->TextNotRecorded->GetText(),
+                LocalizationManager::GetTranslation(LocalizationTable::MainGame, "AutoPlayNotRecorded"));
+        EXPECT_EQ(Shown(total->ImageNewRecord.Get()), !automatic);
+        EXPECT_EQ(Shown(total->ImageAPMark), !automatic);
+        EXPECT_EQ(Shown(total->ImageRank), !automatic);
+        EXPECT_EQ(Shown(total->TextScorePus), !automatic) << "every note Perfect+";
+        EXPECT_EQ(Shown(top.TextAddRating), !automatic) << "the rating change of this play only";
+        EXPECT_EQ(top.RatingAdd == 0.0f, automatic);
+        total->Hide();
+        StepSeconds(1.0);
+    }
+}
+
+// An all-Perfect+ play turns the score and its count gold in their own places on the score panel: the
+// gold figures stand where the plain ones stood, which hide, so no second copy floats over the panel.
+TEST_F(MainUI_TotalTest, AnAllPerfectScoreTurnsGoldInItsOwnPlace) {
+    Played(2, 1, 100);
+    MainUI_Total* total = Open();
+    ASSERT_NE(total, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return total->IsShow(); }, 600));
+    const std::pair<engine::ui::Text*, engine::ui::Text*> pairs[] = {
+        {total->TextScore.Get(), total->TextScorePus.Get()},
+        {total->TextPerfect.Get(), total->TextPerfectPus.Get()}};
+    for (const auto& [plain, gold] : pairs) {
+        SCOPED_TRACE(gold->GetGameObject().Name());
+        EXPECT_TRUE(gold->GetGameObject().ActiveSelf());
+        EXPECT_FALSE(plain->GetGameObject().ActiveSelf()) << "the plain figure gives its place up";
+        EXPECT_EQ(gold->GetGameObject().Parent(), plain->GetGameObject().Parent());
+        const engine::RectTransform& from = *plain->GetGameObject().GetRectTransform();
+        const engine::RectTransform& to = *gold->GetGameObject().GetRectTransform();
+        EXPECT_EQ(to.AnchoredPosition(), from.AnchoredPosition());
+        EXPECT_EQ(to.SizeDelta(), from.SizeDelta());
+    }
+    EXPECT_EQ(total->TextScorePus->GetText(), "1000000");
+    EXPECT_EQ(total->TextPerfectPus->GetText(), "P+100");
+    // The effect is a halo behind the panel, not a box over it.
+    const engine::GameObject& panel = *total->TextScore->GetGameObject().Parent();
+    ASSERT_TRUE(total->ScoreEffect->ActiveSelf());
+    EXPECT_EQ(total->ScoreEffect->Parent(), panel.Parent());
+    EXPECT_LT(total->ScoreEffect->SiblingIndex(), panel.SiblingIndex());
+    // The next play, not all Perfect+, shows the plain figures again.
+    total->Hide();
+    StepSeconds(1.0);
+    Played(2, 1, 100, 0, 10);
+    total->ShowAction();
+    ASSERT_TRUE(StepUntil([&] { return total->IsShow(); }, 600));
+    EXPECT_TRUE(total->TextScore->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(total->TextScorePus->GetGameObject().ActiveSelf());
 }
 
 // The store-rating prompt opens on the third finished result and never again.

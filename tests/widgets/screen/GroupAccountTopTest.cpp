@@ -170,7 +170,7 @@ TEST_F(GroupAccountTopTest, TheRatingChangeShowsItsSignAndCountsTheFigureUp) {
     top->SetRatingAdd(-0.0625f);
     top->ShowRatingAddAction();
     EXPECT_TRUE(top->TextAddRating->GetGameObject().ActiveSelf());
-    EXPECT_EQ(top->TextAddRating->GetText(), "-0.06");
+    EXPECT_EQ(top->TextAddRating->GetText(), "-0.07") << "the figure goes from 7.50 to 7.43";
     EXPECT_FLOAT_EQ(top->TextAddRating->GetColor().g, 0.5f);
     StepSeconds(1.1);
     EXPECT_EQ(top->TextRating->GetText(), "7<size=25>.43</size>");
@@ -178,6 +178,34 @@ TEST_F(GroupAccountTopTest, TheRatingChangeShowsItsSignAndCountsTheFigureUp) {
 
     top->SetAddRatingText(0.5f);
     EXPECT_EQ(top->TextAddRating->GetText(), "+0.50");
+}
+
+// The change beside the figure is the change of the figure shown (both truncated to hundredths), never
+// a rounded one that disagrees with it.
+TEST_F(GroupAccountTopTest, TheRatingChangeAgreesWithTheFigureItCountsTo) {
+    struct Case {
+        float before;
+        float after;
+        const char* change;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {0.0f, 0.3175f, "+0.31", "0<size=25>.31</size>"},
+        {1.005f, 1.323f, "+0.32", "1<size=25>.32</size>"},
+        {7.5f, 7.4375f, "-0.07", "7<size=25>.43</size>"},
+        {9.999f, 10.0f, "+0.01", "10<size=25>.00</size>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.before) + " to " + std::to_string(c.after));
+        records->rating = c.before;
+        top->Show();
+        records->rating = c.after;
+        top->SetRatingAdd(c.after - c.before);
+        top->ShowRatingAddAction();
+        EXPECT_EQ(top->TextAddRating->GetText(), c.change);
+        StepSeconds(1.1);
+        EXPECT_EQ(top->TextRating->GetText(), c.shown);
+    }
 }
 
 TEST_F(GroupAccountTopTest, TheTipButtonRunsItsActionAndTogglesTheBreakdownOnlyWhenSettled) {
@@ -207,7 +235,7 @@ TEST_F(GroupAccountTopTest, TheTipButtonRunsItsActionAndTogglesTheBreakdownOnlyW
     EXPECT_FALSE(details.GetGameObject().ActiveSelf());
 }
 
-// The reset button beside the coin area stands clear of the area's "?".
+// The reset button beside the coin area stands clear of the area's "?" and of its mark.
 TEST_F(GroupAccountTopTest, TheResetButtonStandsBesideTheCoinAreasQuestionMark) {
     top->ShowTotal();
     SaveDataSystem::Instance().Get_PlayerInfoData().DailyMusicCoin = 20;
@@ -226,6 +254,11 @@ TEST_F(GroupAccountTopTest, TheResetButtonStandsBesideTheCoinAreasQuestionMark) 
     const auto tip = edges(*top->ButtonMusicPointTip->GetGameObject().GetRectTransform());
     const auto reset = edges(*top->ButtonCollectionReset->GetGameObject().GetRectTransform());
     EXPECT_GE(reset.first, tip.second) << "the reset starts right of the \"?\"";
+    // The "?"'s coin mark too lies inside the coin area, never over the reset.
+    const auto mark = edges(*top->ObjectMusicPointTip->GetRectTransform());
+    const auto area = edges(*top->MusicCoinArea->GetRectTransform());
+    EXPECT_GE(reset.first, mark.second) << "the reset starts right of the \"?\"'s mark";
+    EXPECT_LE(mark.second, area.second) << "the mark stays on the coin area";
 }
 
 // The coin area's "?" with its mark, shown after a play that collected coins: nothing covers it.

@@ -43,6 +43,9 @@ struct Case {
     // The outcome depends on what the rules draw at random (compared in this process only, where the
     // device and the handler draw from one seeded generator).
     bool drawn = false;
+    // The play before the operation was judged by automatic play: the device knows it, and the server
+    // is never told of it (such a result uploads nothing).
+    bool automatic = false;
 };
 
 class IslandBothModesTest : public IslandServerFixture {
@@ -87,7 +90,10 @@ protected:
         Save().Replace(ApiResponseDataHelper::MergeApiSaveData(std::optional<wire::ApiSaveData>(start)));
         StartOnServer(start);
         FinishPlay();
-        TellServerOfPlay();
+        if (c.automatic)
+            MGSysteam::MarkAutoPlayed();
+        else
+            TellServerOfPlay();
         calls.clear();
         engine::Random::InitState(7);
         result = Finish(c.operation(managers));
@@ -222,6 +228,9 @@ std::vector<Case> IslandBothModesTest::AreaAndBuildingCases() {
          [](Managers& m) { return m.areas->FinishExplore(Map, ReadyArea, nullptr, false); },
          PlayerFailCodes::NotAllowed},
         {"a song's push", Explored, [](Managers& m) { return m.areas->SkipExplore(Hero, -300, false); }, 0},
+        {"a song's push after an automatic play", Explored,
+         [](Managers& m) { return m.areas->SkipExplore(Hero, -300, false); }, PlayerFailCodes::NotAllowed, 1,
+         false, true},
         {"a push that adds time", Explored,
          [](Managers& m) { return m.areas->SkipExplore(Hero, 300, false); }, PlayerFailCodes::NotAllowed},
         {"a push above 900 seconds", Explored,
