@@ -42,7 +42,7 @@ engine::Task<ServerAPIResult> MissionPointManager_Client::FinishMissionPoint(int
 
 engine::Task<ServerAPIResult> MissionPointManager_Client::SkipMissionPoint(int CharID, int SkipSec,
                                                                            bool /*isRepeatApi*/) {
-    const ServerAPIResult check = MissionPointRules::CheckSkipMissionPoint(CharID);
+    const ServerAPIResult check = MissionPointRules::CheckSkipMissionPoint(CharID, SkipSec);
     if (!check.IsSuccess)
         co_return check;
     MissionPointRules::SkipMissionPoint(CharID, SkipSec);
