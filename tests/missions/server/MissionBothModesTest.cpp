@@ -24,6 +24,7 @@
 #include "missions/achievements/AchievementRules.h"
 #include "missions/achievements/PlayerMissionManager.h"
 #include "missions/api/MissionsGameAPI.h"
+#include "missions/challenges/ChallengeOdds.h"
 #include "missions/festivals/FestivalRules.h"
 #include "missions/hunts/HuntAreaRules.h"
 #include "missions/points/MissionPointRules.h"
@@ -89,6 +90,7 @@ protected:
     std::vector<Case> MissionPointCases();
     std::vector<Case> HuntTaskFestivalAndRewardCases();
     void ExpectTheSingerClaimAgrees();
+    void ExpectTheFastPassCloseAgrees();
 
     // The case's start in the server's form (now: the server program's clock is the real one).
     wire::ApiSaveData StartOf(const Case& c) {
@@ -166,6 +168,18 @@ protected:
     static void Decided(bool clear) {
         Started();
         MissionPointRules::WorkProgressPush(Hero, clear);
+    }
+    // Every point of the started point one without conditions (its fast pass certain), each cleared.
+    static void ClearedByFastPasses() {
+        Started();
+        MissionValueStateData* point = IslandRecords::FindMission(Map, PointID());
+        point->Attribute = -1;
+        for (SearchPointWorkingData& search : point->PointDatas)
+            search.ID = 100000;
+        for (size_t i = 0; i < point->PointDatas.size(); ++i) {
+            EXPECT_TRUE(ChallengeOdds::ProgressFastPass(Hero)) << "point " << i;
+            MissionPointRules::WorkProgressPush(Hero, true);
+        }
     }
     template <typename T>
     T FinishSlowly(engine::Task<T> task) {
@@ -312,6 +326,47 @@ TEST_F(MissionBothModesTest, MissionPointOperationsLeaveTheSameSaveInBothModes) 
 TEST_F(MissionBothModesTest, MissionPointOperationsLeaveTheSameSaveAgainstTheServerProgram) {
     UseServerProcess();
     ExpectBothModesAgree(MissionPointCases());
+}
+
+// A mission point cleared by fast passes alone, no song played: the progress popup's last fast pass
+// closes it through the song result's collect, which both modes take and pay alike.
+void MissionBothModesTest::ExpectTheFastPassCloseAgrees() {
+    const Case c{"a collect of a point cleared by fast passes alone", ClearedByFastPasses,
+                 [](Managers& m) { return m.points->FinishMissionPoint_Song(Hero, true, nullptr, false); },
+                 0};
+    std::vector<SaveData> left;
+    for (const bool server : {false, true}) {
+        SCOPED_TRACE(server ? "server mode" : "local mode");
+        const wire::ApiSaveData start = StartOf(c);
+        const std::string point = PointID();
+        Save().Replace(ApiResponseDataHelper::MergeApiSaveData(std::optional<wire::ApiSaveData>(start)));
+        StartOnServer(start);
+        calls.clear();
+        engine::Random::InitState(7);
+        Managers managers = server ? Server() : Local();
+        const ServerAPIResult closed = Finish(c.operation(managers));
+        EXPECT_TRUE(closed.IsSuccess) << closed.FailMessage;
+        EXPECT_EQ(calls.size(), server ? 1u : 0u);
+        EXPECT_EQ(IslandRecords::FindMission(Map, point), nullptr) << "the cleared point leaves the map";
+        EXPECT_EQ(IslandRecords::FindWork(Hero), nullptr);
+        left.push_back(Save().SaveData);
+        left.back().AppVer.clear();
+    }
+    if (OnServerProcess())
+        EXPECT_EQ(SaveDifferences(left[0], left[1]), "");
+    else
+        EXPECT_TRUE(left[0] == left[1]) << "device:\n"
+                                        << SaveDocument::Write(left[0]) << "\nserver:\n"
+                                        << SaveDocument::Write(left[1]);
+}
+
+TEST_F(MissionBothModesTest, APointClearedByFastPassesAloneClosesInBothModes) {
+    ExpectTheFastPassCloseAgrees();
+}
+
+TEST_F(MissionBothModesTest, APointClearedByFastPassesAloneClosesAgainstTheServerProgram) {
+    UseServerProcess();
+    ExpectTheFastPassCloseAgrees();
 }
 
 TEST_F(MissionBothModesTest, HuntTaskFestivalAndRewardOperationsLeaveTheSameSaveInBothModes) {

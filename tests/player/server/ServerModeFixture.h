@@ -25,6 +25,7 @@
 #include "net/rpc/RpcError.h"
 #include "songs/SongLib.h"
 #include "songs/SongLibRecord.h"
+#include "songs/SongRecordData.h"
 #include "tests/net/e2e/DevServerProcess.h"
 #include "tests/net/e2e/RunLogs.h"
 #include "tests/net/e2e/SaveComparison.h"
@@ -217,12 +218,22 @@ protected:
         }
         return *state.Save;
     }
+    // The records of a new player after one play of song 1's first chart at 500,000 (no rating, no
+    // counter raised).
+    static SongLibRecord OnePlayRecords() {
+        SongLibRecord records;
+        auto played = std::make_shared<SongRecordData>();
+        played->Score[0] = 500000;
+        records.songRecordDatas.Set(1, played);
+        return records;
+    }
     // The device tells the server of a finished play, as the result screen does before a song push:
-    // its song records uploaded.
+    // its song records uploaded (they show the chart played; the server counts one play per the chart's
+    // length).
     void TellServerOfPlay() {
         SongLibRecordManager_Server records("http://127.0.0.1", 50051);
         const ServerAPIResult sent =
-            Finish(records.SendNewRecord(SongLibRecordJson::Write(SongLibRecord{}), false));
+            Finish(records.SendNewRecord(SongLibRecordJson::Write(OnePlayRecords()), false));
         ASSERT_TRUE(sent.IsSuccess) << sent.FailMessage;
     }
     // The request-token header of a recorded call.
