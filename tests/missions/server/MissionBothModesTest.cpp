@@ -92,11 +92,11 @@ protected:
     void ExpectTheSingerClaimAgrees();
     void ExpectTheFastPassCloseAgrees();
 
-    // The case's start in the server's form (now: the server program's clock is the real one).
+    // The case's start in the server's form (now: the server program's clock).
     wire::ApiSaveData StartOf(const Case& c) {
         Reset();
         SetNow(OnServerProcess()
-                   ? RealNow()
+                   ? ServerNow()
                    : *engine::DateTime::FromParts(2026, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc));
         engine::Random::InitState(11);
         MissionPointSystem::RefreshMissionPoint(Map);
@@ -485,7 +485,7 @@ void MissionBothModesTest::ExpectTheSingerClaimAgrees() {
         Managers managers = server ? Server() : Local();
         Reset();
         SetNow(OnServerProcess()
-                   ? RealNow()
+                   ? ServerNow()
                    : *engine::DateTime::FromParts(2026, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc));
         engine::Random::InitState(11);
         HuntAreaRules::DoHuntArea(Map, 1, Hero, -1);
@@ -719,7 +719,7 @@ TEST_F(MissionBothModesTest, TheServerProgramsRefreshesMakeMissionPointsAndReset
     const AchievementData& row = *TableManager::AchievementTable.GetData(daily);
     const auto refreshed = [&](std::shared_ptr<IBaseManager> base, bool fromServer) {
         Reset();
-        SetNow(RealNow());
+        SetNow(ServerNow());
         // Both refreshes are due; yesterday's daily mission was reached and claimed.
         Save().Set_LoginTime(Now().AddDays(-2));
         Save().Set_RefreshPointTime(Now().AddDays(-2));
