@@ -22,8 +22,10 @@
 #include "missions/points/MissionPointSystem.h"
 #include "missions/services/MissionRewardPopup.h"
 #include "net/managers/SongLibRecordManager_Server.h"
+#include "player/api/PlayerFailCodes.h"
 #include "player/profile/PlayerMissionCounters.h"
 #include "songs/SongLibRecord.h"
+#include "songs/SongRecordData.h"
 #include "songs/SongRecordManager.h"
 #include "songs/SongServices.h"
 #include "tests/island/base/server/IslandServerFixture.h"
@@ -136,6 +138,9 @@ SessionRecords AsADailyRefreshLeaves(SessionRecords records) {
 
 class SessionRecordsTest : public island_test::IslandServerFixture {
 protected:
+    // Longer than any sample chart.
+    static constexpr double PlaySeconds = 40;
+
     std::shared_ptr<PaidRewards> presenter = std::make_shared<PaidRewards>();
     SongLibRecord played;
 
@@ -174,8 +179,12 @@ protected:
     }
 
     // A song played to its result: the chart's record kept, the missions' song counters brought up to
-    // date, the records uploaded (the server is told of the play).
+    // date, the records uploaded (the server is told of the play). The play lasts its song: the server,
+    // which counts at most one play per the played chart's length, starts again that much later (the
+    // device's clock follows).
     void Play(int song, int chart, int score, int tag) {
+        RestartServerProcess(PlaySeconds);
+        SetNow(ServerNow());
         if (!played.songRecordDatas.Find(song))
             played.songRecordDatas.Set(song, std::make_shared<SongRecordData>());
         SongRecordData& record = *played.songRecordDatas.Find(song);
@@ -279,8 +288,16 @@ protected:
         ASSERT_TRUE(
             Finish(Api().MissionPointManager->FinishMissionPoint(Map, point, nullptr, false)).IsSuccess);
 
-        // Song 1's fourth chart, which a new player is not shown, with a full combo: it counts nowhere.
-        Play(1, 3, 990000, 2);
+        // Song 1's fourth chart, which a new player is not shown, with a full combo: no play gives it, and
+        // the server refuses such records (the kept ones stay).
+        SongLibRecord unplayable = played;
+        auto fourth = std::make_shared<SongRecordData>(*unplayable.songRecordDatas.Find(1));
+        fourth->Score[3] = 990000;
+        fourth->PlayTag[3] = 2;
+        unplayable.songRecordDatas.Set(1, fourth);
+        SongLibRecordManager_Server records("http://127.0.0.1", 50051);
+        EXPECT_EQ(Finish(records.SendNewRecord(SongLibRecordJson::Write(unplayable), false)).FailCode,
+                  PlayerFailCodes::NotAllowed);
         // The game task and the activity task: with the mission point, three missions collected.
         PlayATask("GT_0_1", Hero);
         PlayATask("AT_0_1", Other);
@@ -300,7 +317,7 @@ protected:
 
         const auto state = [&](const std::string& id) { return onServer.states.at(id).RewardState; };
         EXPECT_EQ(onServer.counters.at("10_1"), 3) << "three charts ranked S";
-        EXPECT_EQ(onServer.counters.at("10_2"), 0) << "the full combo of a chart not shown does not count";
+        EXPECT_EQ(onServer.counters.at("10_2"), 0) << "no full combo of a chart shown";
         EXPECT_EQ(onServer.counters.at("10_3"), 0);
         EXPECT_EQ(onServer.counters.at(std::string("0_") + C::Work_MissionPoint), 3);
         EXPECT_EQ(state("S_001"), PlayerMissionRewardData::RewardState_Finish) << "three charts ranked S";
