@@ -294,9 +294,17 @@ inline std::vector<RefusedRequest> RefusedRequests(const std::string& user) {
     rows.push_back({"a hunt's push of 900 s with no song played", Stored(StateOf(user, Hunting)),
                     "IHuntAreaServiceApi/SkipHuntArea", push(-900), PlayerFailCodes::NotAllowed, push(-900),
                     PlayedNow});
-    rows.push_back({"a hunt's push beyond what a song can push", Stored(StateOf(user, Hunting)),
+    // Pushes beyond what a song can push, after a play told of.
+    DevUserState huntPlayed = Stored(StateOf(user, Hunting));
+    PlayedNow(huntPlayed);
+    rows.push_back({"a hunt's push beyond what a song can push", huntPlayed,
                     "IHuntAreaServiceApi/SkipHuntArea", push(-100000), PlayerFailCodes::NotAllowed,
-                    push(-900), PlayedNow});
+                    push(-900), nullptr});
+    DevUserState pointPlayed = Stored(StateOf(user, AtMissionPoint));
+    PlayedNow(pointPlayed);
+    rows.push_back({"a mission point's push beyond what a song can push", pointPlayed,
+                    "IMissionPointServiceApi/SkipMissionPoint", push(-901), PlayerFailCodes::NotAllowed,
+                    push(-900), nullptr});
     rows.push_back({"a hunt closed by a song with no song played", Stored(StateOf(user, HuntEnded)),
                     "IHuntAreaServiceApi/FinishHuntArea_Song", song(true), PlayerFailCodes::NotAllowed,
                     song(true), PlayedNow});
@@ -387,7 +395,7 @@ inline std::vector<RefusedRequest> RefusedRequests(const std::string& user) {
             ChartRecords(1, 2, 990000));
     records("records of a song the catalogue does not hold", ChartRecords(99, 1, 990000),
             ChartRecords(1, 1, 990000));
-    records("a Perfect+ count beyond the chart's notes", ChartRecords(1, 1, 1000000, 4, 5000),
+    records("a Perfect+ count beyond the chart's notes", ChartRecords(1, 1, 1000000, 3, 5000),
             ChartRecords(1, 1, 1000000, 3, 10));
     records("a score below what its Perfect+ count gives", ChartRecords(1, 1, 0, 0, 1),
             ChartRecords(1, 1, 500000, 0, 1));
@@ -395,6 +403,9 @@ inline std::vector<RefusedRequest> RefusedRequests(const std::string& user) {
             ChartRecords(1, 1, 990000, 2));
     records("the full score without its mark", ChartRecords(1, 1, 1000000, 0),
             ChartRecords(1, 1, 1000000, 3));
+    records("a full combo scoring less than every note Good", ChartRecords(1, 1, 400000, 2),
+            ChartRecords(1, 1, 600000, 2));
+    records("a mark no play writes", ChartRecords(1, 1, 500000, 1), ChartRecords(1, 1, 500000, 0));
     // Song 1's second chart at 990,000 is rated 9: its first play gives a rating of 18 / 40.
     records("a stated highest rating the records cannot give",
             ChartRecords(1, 2, 990000, 0, 0, 15.0f, {9.0f}), ChartRecords(1, 2, 990000, 0, 0, 0.45f, {9.0f}));
