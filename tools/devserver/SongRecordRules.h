@@ -11,8 +11,9 @@
 // and read as a whole record document under the bounds the game reads a server copy with; and every
 // chart it raises over the kept copy must be one the player has open, with results a play of that chart
 // can give (the Perfect+ count within the chart's notes, the score and the mark those counts allow), and
-// a recent rating or highest rating it raises one the records can give. Anything else is refused and the
-// kept copy stays. The server cannot judge a score: what lies within these bounds is taken.
+// the recent ratings it changes and the highest rating it raises ones the records can give. Anything
+// else is refused and the kept copy stays. The server cannot judge a score: what lies within these
+// bounds is taken.
 class SongRecordRules {
 public:
     // Results the server's rating arithmetic and the document's float text may differ by.

@@ -73,8 +73,9 @@ ServerAPIResult WorkPlayTie::CheckPush(const DevUserState& user, int CharID) {
 ServerAPIResult WorkPlayTie::CheckClose(const DevUserState& user, int CharID) {
     if (!PlaySinceStart(user, CharID) && !ChallengeOdds::ClearedByLastFastPass(CharID))
         return IslandRecords::NotAllowed(
-            "a song's close needs a song played since the work began (character " + std::to_string(CharID) +
-            ")");
+            "a song's close needs a song played since the work began or a last point passed by the fast "
+            "pass (character " +
+            std::to_string(CharID) + ")");
     return ServerAPIResult::Success();
 }
 
