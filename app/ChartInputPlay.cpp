@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 
 #include "engine/base/FrameHooks.h"
 #include "engine/base/Log.h"
@@ -31,16 +32,31 @@ void ChartInputPlay::Install() {
         if (armed_)
             engine::Log::Message("Script: the play by input ended");
         armed_ = false;
+        paced_ = false;
+        pacedFrom_.reset();
         played_.clear();
     });
 }
 
 bool ChartInputPlay::Run(std::string_view command) {
-    if (command != Command)
+    if (command != Command && command != PacedCommand)
         return false;
     armed_ = true;
+    paced_ = command == PacedCommand;
+    pacedFrom_.reset();
     played_.clear();
     return true;
+}
+
+void ChartInputPlay::KeepPace(double now) {
+    if (!pacedFrom_) {
+        pacedFrom_ = now;
+        pacedWallFrom_ = std::chrono::steady_clock::now();
+        return;
+    }
+    const auto due = pacedWallFrom_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                          std::chrono::duration<double>(now - *pacedFrom_));
+    std::this_thread::sleep_until(due);
 }
 
 void ChartInputPlay::EndOfFrame() {
@@ -51,6 +67,8 @@ void ChartInputPlay::EndOfFrame() {
     BRIMMainGame* stage = engine::ObjectFinder::FindFirst<BRIMMainGame>();
     if (stage == nullptr || !(stage->LeadInRunning() || stage->MusicStarted()) || MGSysteam::Pause)
         return;
+    if (paced_)
+        KeepPace(now);
     // Notes that ended (or were spawned again) are forgotten.
     std::erase_if(played_, [](const Played& played) {
         return played.note->SpawnId() != played.spawnId || played.note->MyStatus == NoteStatus::Death;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -18,10 +19,13 @@ namespace brim {
 // time with the player's timing offset) on the point where the stage shows it is judged: a tap
 // touches and lifts, a hold stays down to its end, an arrow flicks in its direction. The touches go in
 // stamped with the moment the play clock reaches that time, so each is judged at it; automatic play
-// stays off.
+// stays off. "play by-input at-pace" also holds each frame of the play until the wall clock has caught
+// up with the play clock, so the play lasts as long as on a device (a headless run's frames otherwise
+// come faster than that).
 class ChartInputPlay {
 public:
     static constexpr std::string_view Command = "play by-input";
+    static constexpr std::string_view PacedCommand = "play by-input at-pace";
     // How far ahead of the play clock a note's touch is queued.
     static constexpr double LookAhead = 0.1;
     // How long after a hold's end its finger lifts.
@@ -57,11 +61,17 @@ private:
     static constexpr int Fingers = 10;
 
     void EndOfFrame();
+    // Waits until the wall clock has run as long as the play clock since the play began.
+    void KeepPace(double now);
     void StepFingers(double now);
     void Play(BRIMMainGame& stage, BasisNote& note, double now);
     std::optional<int> FreeFinger() const;
 
     bool armed_ = false;
+    bool paced_ = false;
+    // The play clock's and the wall clock's readings when the paced play began.
+    std::optional<double> pacedFrom_;
+    std::chrono::steady_clock::time_point pacedWallFrom_;
     int hookId_ = -1;
     std::vector<Played> played_;
     std::vector<Finger> fingers_;

@@ -34,6 +34,17 @@ SaveData& Save() {
     return SaveDataSystem::Instance().SaveData;
 }
 
+// The row's counter reached its target while its reward is still in progress (a row without a reward
+// record is).
+bool Reached(const std::string& achievementID) {
+    const AchievementData* row = TableManager::AchievementTable.GetData(achievementID);
+    if (row == nullptr ||
+        PlayerMissionManager::GetProgress(row->Condition, row->Conditionsub) < row->Targetvalue)
+        return false;
+    const PlayerMissionRewardData* kept = Save().PlayerMissionRewardDatas.Find(achievementID);
+    return kept == nullptr || kept->RewardState == PlayerMissionRewardData::RewardState_Progress;
+}
+
 }  // namespace
 
 void PlayerMissionManager::Init() {
@@ -87,15 +98,9 @@ size_t PlayerMissionManager::WorkerCount() {
 
 void PlayerMissionManager::WakeWorkers(int conditionID, const std::string& conditionSubID) {
     const auto [first, last] = TheWorkers().byCounter.equal_range(Key(conditionID, conditionSubID));
-    if (first == last)
-        return;
-    const int progress = GetProgress(conditionID, conditionSubID);
     std::vector<std::string> reached;
     for (auto it = first; it != last; ++it) {
-        const AchievementData* row = TableManager::AchievementTable.GetData(it->second);
-        if (row != nullptr && progress >= row->Targetvalue &&
-            GetPlayerMissionRewardData(it->second).RewardState ==
-                PlayerMissionRewardData::RewardState_Progress)
+        if (Reached(it->second))
             reached.push_back(it->second);
     }
     for (const std::string& id : reached)
@@ -103,11 +108,19 @@ void PlayerMissionManager::WakeWorkers(int conditionID, const std::string& condi
 }
 
 void PlayerMissionManager::WakeWorker(const std::string& achievementID) {
-    const AchievementData* row = TableManager::AchievementTable.GetData(achievementID);
-    if (row != nullptr && GetProgress(row->Condition, row->Conditionsub) >= row->Targetvalue &&
-        GetPlayerMissionRewardData(achievementID).RewardState ==
-            PlayerMissionRewardData::RewardState_Progress)
+    if (Reached(achievementID))
         SetRewardState(achievementID, PlayerMissionRewardData::RewardState_Finish);
+}
+
+bool PlayerMissionManager::MarkReached() {
+    std::vector<std::string> reached;
+    for (const std::string& id : TableManager::AchievementTable.ListID()) {
+        if (Reached(id))
+            reached.push_back(id);
+    }
+    for (const std::string& id : reached)
+        SetRewardState(id, PlayerMissionRewardData::RewardState_Finish);
+    return !reached.empty();
 }
 
 void PlayerMissionManager::SetProgress(int conditionID, const std::string& conditionSubID, int progress) {

@@ -50,4 +50,7 @@ public:
     // One worker's reaction to its reward record being stored (what the reward event calls): a row
     // left unclaimable whose counter reached the target is marked claimable.
     static void WakeWorker(const std::string& achievementID);
+    // Every row whose counter reached its target while nothing marked it, marked claimable (and dated),
+    // as the workers mark them; true when one was.
+    static bool MarkReached();
 };

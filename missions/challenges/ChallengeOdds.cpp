@@ -60,22 +60,45 @@ bool ChallengeOdds::SPFastPass(int charID) {
     return FastPass(CheckAbilityRate(c.CondA, c.CondB, c.ValueA, c.ValueB, c.Rare));
 }
 
-bool ChallengeOdds::ProgressFastPass(int charID) {
+namespace {
+
+// The progress work of the character and its mission, or nulls.
+const MissionValueStateData* ProgressMission(int charID) {
     const WorkValueStateData* work = IslandRecords::FindWork(charID);
-    const MissionValueStateData* mission =
-        work != nullptr ? IslandRecords::FindMission(work->MapID, work->MissionID) : nullptr;
-    if (mission == nullptr ||
-        (work->WorkType != eWorkType::MissionPoint && work->WorkType != eWorkType::Festival) ||
-        mission->Progress < 0 || mission->Progress >= static_cast<int>(mission->PointDatas.size()))
+    if (work == nullptr ||
+        (work->WorkType != eWorkType::MissionPoint && work->WorkType != eWorkType::Festival))
+        return nullptr;
+    return IslandRecords::FindMission(work->MapID, work->MissionID);
+}
+
+// The fast pass of the mission's point at `index`.
+bool PointFastPass(int charID, const MissionValueStateData& mission, int index) {
+    if (index < 0 || index >= static_cast<int>(mission.PointDatas.size()))
         return false;
-    const SearchPointData* row = TableManager::SearchPointTable.GetData(
-        mission->PointDatas[static_cast<size_t>(mission->Progress)].ID);
+    const SearchPointData* row =
+        TableManager::SearchPointTable.GetData(mission.PointDatas[static_cast<size_t>(index)].ID);
     if (row == nullptr)
         return false;
-    const bool last = mission->Progress + 1 == static_cast<int>(mission->PointDatas.size());
-    const int adjust = last && mission->Attribute > 10 ? mission->Attribute : 0;
-    const Conditions c = Math(*row, charID, adjust);
-    return FastPass(CheckAbilityRate(c.CondA, c.CondB, c.ValueA, c.ValueB, c.Rare));
+    const bool last = index + 1 == static_cast<int>(mission.PointDatas.size());
+    const int adjust = last && mission.Attribute > 10 ? mission.Attribute : 0;
+    const ChallengeOdds::Conditions c = ChallengeOdds::Math(*row, charID, adjust);
+    return ChallengeOdds::FastPass(
+        ChallengeOdds::CheckAbilityRate(c.CondA, c.CondB, c.ValueA, c.ValueB, c.Rare));
+}
+
+}  // namespace
+
+bool ChallengeOdds::ProgressFastPass(int charID) {
+    const MissionValueStateData* mission = ProgressMission(charID);
+    return mission != nullptr && PointFastPass(charID, *mission, mission->Progress);
+}
+
+bool ChallengeOdds::ClearedByLastFastPass(int charID) {
+    const MissionValueStateData* mission = ProgressMission(charID);
+    if (mission == nullptr || mission->TasksFinish != 1 || mission->PointDatas.empty() ||
+        mission->Progress != static_cast<int>(mission->PointDatas.size()))
+        return false;
+    return PointFastPass(charID, *mission, mission->Progress - 1);
 }
 
 int ChallengeOdds::Tick(int index, int cond, int rare) {

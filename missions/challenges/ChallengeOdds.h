@@ -36,5 +36,8 @@ public:
     // The same for the point a progress work (mission point, task, festival) stands at, its last point
     // raised by the mission's attribute as the challenge panel raises it.
     static bool ProgressFastPass(int charID);
+    // A progress work whose every point is cleared and whose last point offered the fast pass: the
+    // progress popup's last fast pass closes such a work with no song.
+    static bool ClearedByLastFastPass(int charID);
     static bool HardTip(float rate) { return rate < 0.25f; }
 };

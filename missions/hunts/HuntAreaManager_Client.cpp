@@ -38,7 +38,7 @@ engine::Task<ServerAPIResult> HuntAreaManager_Client::FinishHuntArea(int mapID, 
 
 engine::Task<ServerAPIResult> HuntAreaManager_Client::SkipHuntArea(int CharID, int SkipSec,
                                                                    bool /*isRepeatApi*/) {
-    const ServerAPIResult check = HuntAreaRules::CheckWorkHunt(CharID);
+    const ServerAPIResult check = HuntAreaRules::CheckSkipHuntArea(CharID, SkipSec);
     if (!check.IsSuccess)
         co_return check;
     if (const ServerAPIResult played = SongPushTicket::TakeForPush(); !played.IsSuccess)

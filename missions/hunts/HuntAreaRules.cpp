@@ -4,6 +4,7 @@
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/base/Random.h"
+#include "island/base/area/AreaExploreRules.h"
 #include "island/base/work/IslandRecords.h"
 #include "missions/hunts/HuntAreaManagerBase.h"
 #include "missions/points/MissionPointSystem.h"
@@ -162,6 +163,12 @@ ServerAPIResult HuntAreaRules::CheckWorkHunt(int CharID) {
     if (record == nullptr || record->CharID != CharID)
         return IslandRecords::NotFound("the hunt of character " + std::to_string(CharID));
     return ServerAPIResult::Success();
+}
+
+ServerAPIResult HuntAreaRules::CheckSkipHuntArea(int CharID, int SkipSec) {
+    if (ServerAPIResult push = AreaExploreRules::CheckPush(SkipSec); !push.IsSuccess)
+        return push;
+    return CheckWorkHunt(CharID);
 }
 
 ServerAPIResult HuntAreaRules::CheckFinishHuntArea_Song(int CharID) {

@@ -27,6 +27,8 @@ public:
 
     // The character's work is a hunt whose record is saved.
     static ServerAPIResult CheckWorkHunt(int CharID);
+    // A song's push (AreaExploreRules::CheckPush) on the character's hunt.
+    static ServerAPIResult CheckSkipHuntArea(int CharID, int SkipSec);
     static void SkipHuntArea(int CharID, int SkipSec);
     // A song result closes the character's hunt once its end has come (the song's pushes counted).
     static ServerAPIResult CheckFinishHuntArea_Song(int CharID);

@@ -44,7 +44,7 @@ engine::Task<ServerAPIResult> MissionPointManager_Client::FinishMissionPoint(int
 
 engine::Task<ServerAPIResult> MissionPointManager_Client::SkipMissionPoint(int CharID, int SkipSec,
                                                                            bool /*isRepeatApi*/) {
-    const ServerAPIResult check = MissionPointRules::CheckSkipMissionPoint(CharID);
+    const ServerAPIResult check = MissionPointRules::CheckSkipMissionPoint(CharID, SkipSec);
     if (!check.IsSuccess)
         co_return check;
     if (const ServerAPIResult played = SongPushTicket::TakeForPush(); !played.IsSuccess)

@@ -6,6 +6,7 @@
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/base/Log.h"
+#include "island/base/area/AreaExploreRules.h"
 #include "island/base/work/IslandRecords.h"
 #include "missions/challenges/MusicChallengeDataManager.h"
 #include "missions/points/MissionPointSystem.h"
@@ -178,7 +179,9 @@ void MissionPointRules::WorkProgressPush(int CharID, bool isClear) {
     }
 }
 
-ServerAPIResult MissionPointRules::CheckSkipMissionPoint(int CharID) {
+ServerAPIResult MissionPointRules::CheckSkipMissionPoint(int CharID, int SkipSec) {
+    if (ServerAPIResult push = AreaExploreRules::CheckPush(SkipSec); !push.IsSuccess)
+        return push;
     if (MissionOfWork(CharID) == nullptr)
         return IslandRecords::NotFound("the mission of character " + std::to_string(CharID));
     return ServerAPIResult::Success();
@@ -220,6 +223,7 @@ ServerAPIResult MissionPointRules::CheckFinishMissionPoint_Song(int CharID) {
 WorkFinishResult MissionPointRules::FinishMissionPoint_Song(int CharID, bool isEndClear) {
     const WorkValueStateData work = *IslandRecords::FindWork(CharID);
     MissionValueStateData mission = *IslandRecords::FindMission(work.MapID, work.MissionID);
-    mission.Reward = MissionPointSystem::GetTasksRewardItems(mission, isEndClear);
+    const bool cleared = isEndClear && mission.TasksFinish == 1;
+    mission.Reward = MissionPointSystem::GetTasksRewardItems(mission, cleared);
     return Collect(work.MapID, std::move(mission), work, true);
 }

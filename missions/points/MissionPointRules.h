@@ -26,8 +26,8 @@ public:
     static ServerAPIResult CheckWorkProgressPush(int CharID);
     static void WorkProgressPush(int CharID, bool isClear);
 
-    // The character's work names a mission.
-    static ServerAPIResult CheckSkipMissionPoint(int CharID);
+    // A song's push (AreaExploreRules::CheckPush) on a character whose work names a mission.
+    static ServerAPIResult CheckSkipMissionPoint(int CharID, int SkipSec);
     static void SkipMissionPoint(int CharID, int SkipSec);
 
     // A Working mission complete by progress, or decided, becomes Finish; true when it changed.
@@ -41,7 +41,8 @@ public:
 
     // The character's work is a finished mission point (neither a game task nor an activity task).
     static ServerAPIResult CheckFinishMissionPoint_Song(int CharID);
-    // As FinishMissionPoint; the extra reward also on a cleared last song, a cleared special point paid.
+    // As FinishMissionPoint, a cleared special point paid too. The extra reward is paid on a cleared
+    // last song only when the pushes decided the mission cleared: a claim never makes a clear.
     static WorkFinishResult FinishMissionPoint_Song(int CharID, bool isEndClear);
 
     // The experience of a collected mission before the finishing effects: the stamina cost twice,

@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "core/services/CoreServices.h"
 #include "core/settings/PreferenceSystem.h"
 #include "engine/text/Gzip.h"
+#include "rhythm/BRIMTrack.h"
+#include "rhythm/ChartPreparation.h"
 #include "rhythm/MGSysteam.h"
 #include "rhythm/MusicScore.h"
 #include "songs/SongData.h"
@@ -54,13 +57,18 @@ protected:
         SongRecordManager::SongDataLibStats();
     }
     void Pull() { Finish(SongRecordManager::PullSongLibRecord(nullptr)); }
-    // One finished play recorded as the result screen does.
+    // One finished play of the chart recorded as the result screen does: `great` notes Great, the rest
+    // Perfect+.
     SongResults::CoinGrant PlayAndRecord(int songId, int difficulty, int great) {
         MGSysteam::SongID = songId;
         MGSysteam::Difficulty = difficulty;
-        MusicScore play(100);
+        const std::optional<BRIMTrackData> chart =
+            BRIMTrack::LoadResourcesJSONTracks("", songId, 1, difficulty);
+        EXPECT_TRUE(chart.has_value());
+        const int notes = chart ? ChartPreparation::Prepare(*chart).noteTotal : 100;
+        MusicScore play(notes);
         play.Great = great;
-        play.Perfect_P = 100 - great;
+        play.Perfect_P = notes - great;
         const SongResults::CoinGrant grant = Finish(SongResults::CollectMusicCoinSet(play));
         const SongResults::RecordOutcome outcome = SongResults::ResultSave(play);
         Finish(SongResults::FinishResultSave(difficulty, play, outcome, nullptr));

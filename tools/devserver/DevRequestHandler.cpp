@@ -1,6 +1,5 @@
 #include "tools/devserver/DevRequestHandler.h"
 
-#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -11,7 +10,6 @@
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/text/Gzip.h"
-#include "missions/achievements/PlayerMissionManager.h"
 #include "missions/challenges/ChallengeOdds.h"
 #include "net/rpc/RequestBody.h"
 #include "net/wire/ReplyValidation.h"
@@ -604,18 +602,24 @@ DevAnswer DevRequestHandler::SongRecord(const DevCall& call, const Caller& calle
         reply.FailMessage = "the song records are no gzip stream of at most 4 MiB";
         return Answer(reply);
     }
-    if (std::optional<std::string> refused = SongRecordRules::CheckUpload(record)) {
-        reply.FailMessage = *refused;
+    // Judged with the user's state live: its profile decides which charts are open (without the tables
+    // no chart is, and an upload that raises one is refused).
+    SongRecordRules::Upload judged;
+    const auto judge = [&] { judged = SongRecordRules::CheckUpload(state.SongLibRecord, record); };
+    if (TableManager::IsInit())
+        IslandFamilyRules::Read(SaveOf(caller.userId), judge);
+    else
+        judge();
+    if (judged.refusal) {
+        reply.FailCode = judged.failCode;
+        reply.FailMessage = *judged.refusal;
         return Answer(reply);
     }
     state.SongLibRecord = std::move(record);
     CountSongs(caller.userId);
     // The device tells of each play it hands to a work by its upload: the play a song push takes.
-    const wire::UtcTime now = ServerStateForm::Time(engine::DateTime::UtcNow());
-    const std::optional<wire::UtcTime> last = state.IslandTime(DevUserState::PlayKey);
-    state.SetIslandTime(DevUserState::PlayKey, last && last->Ticks() >= now.Ticks()
-                                                   ? wire::UtcTime::FromTicks(last->Ticks() + 1).value_or(now)
-                                                   : now);
+    if (judged.playedSeconds)
+        WorkPlayTie::CountPlay(state, *judged.playedSeconds);
     reply.IsSuccess = true;
     return Answer(reply);
 }
@@ -626,17 +630,8 @@ void DevRequestHandler::CountSongs(const std::string& userId) {
     const wire::NullableBytes kept = store_.State(userId).SongLibRecord;
     // Only a counter the records raise is written (the state stays as it was otherwise).
     IslandFamilyRules::RunRefusable(SaveOf(userId), [&kept] {
-        const SongRecordRules::SongCounters songs = SongRecordRules::CountersOf(kept);
-        const int rating = static_cast<int>(std::floor(songs.HighestRating));
-        const auto raises = [](const char* sub, int value) {
-            return value > PlayerMissionManager::GetProgress(PlayerMissionManager::Condition_Song, sub);
-        };
-        if (!raises("0", rating) && !raises("1", songs.RankS) && !raises("2", songs.FullCombo) &&
-            !raises("3", songs.FullPerfect))
-            return ServerAPIResult::Fail(0, "the song counters stand");
-        PlayerMissionManager::SetProgressSinger(songs.HighestRating, songs.RankS, songs.FullCombo,
-                                                songs.FullPerfect);
-        return ServerAPIResult::Success();
+        return SongRecordRules::RaiseCounters(kept) ? ServerAPIResult::Success()
+                                                    : ServerAPIResult::Fail(0, "the song counters stand");
     });
 }
 

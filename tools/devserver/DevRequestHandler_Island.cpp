@@ -189,10 +189,9 @@ DevAnswer DevRequestHandler::IslandFamily(const DevCall& call, const Caller& cal
             if (readable) {
                 outcome = run(
                     [=, &user] {
-                        if (ServerAPIResult tie = WorkPlayTie::CheckPush(user, CharID); !tie.IsSuccess)
-                            return tie;
-                        return area ? AreaExploreRules::CheckSkipExplore(CharID, SkipSec)
-                                    : BuildingUpgradeRules::CheckSkipUpgrade(CharID, SkipSec);
+                        ServerAPIResult rule = area ? AreaExploreRules::CheckSkipExplore(CharID, SkipSec)
+                                                    : BuildingUpgradeRules::CheckSkipUpgrade(CharID, SkipSec);
+                        return rule.IsSuccess ? WorkPlayTie::CheckPush(user, CharID) : rule;
                     },
                     [=] {
                         if (area)

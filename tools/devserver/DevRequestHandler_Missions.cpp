@@ -7,10 +7,7 @@
 #include <vector>
 
 #include "data/tables/manager/TableManager.h"
-#include "island/base/area/AreaExploreRules.h"
-#include "island/base/work/IslandRecords.h"
 #include "missions/achievements/AchievementRules.h"
-#include "missions/achievements/PlayerMissionManager.h"
 #include "missions/challenges/ChallengeOdds.h"
 #include "missions/festivals/FestivalRules.h"
 #include "missions/hunts/HuntAreaRules.h"
@@ -42,14 +39,6 @@ ServerAPIResult FirstRefusal(std::initializer_list<std::function<ServerAPIResult
             return result;
     }
     return ServerAPIResult::Success();
-}
-
-// The mission of the character's work was decided cleared by the pushes the server took.
-bool DecidedCleared(int CharID) {
-    const WorkValueStateData* work = IslandRecords::FindWork(CharID);
-    const MissionValueStateData* mission =
-        work != nullptr ? IslandRecords::FindMission(work->MapID, work->MissionID) : nullptr;
-    return mission != nullptr && mission->TasksFinish == 1;
 }
 
 }  // namespace
@@ -105,13 +94,13 @@ DevAnswer DevRequestHandler::MissionFamily(const DevCall& call, const Caller& ca
             std::tuple<int32_t, int32_t> arguments{};
             readable = ReadList(call.body, arguments);
             const auto [CharID, SkipSec] = arguments;
-            // A push: bounded as the exploration's, tied to a play told of since the work began.
+            // A push, tied to a play told of since the work began.
             if (readable)
                 outcome = run(
                     [=, &user] {
-                        return FirstRefusal({[=] { return AreaExploreRules::CheckPush(SkipSec); },
-                                             [=] { return MissionPointRules::CheckSkipMissionPoint(CharID); },
-                                             [&] { return WorkPlayTie::CheckPush(user, CharID); }});
+                        return FirstRefusal(
+                            {[=] { return MissionPointRules::CheckSkipMissionPoint(CharID, SkipSec); },
+                             [&] { return WorkPlayTie::CheckPush(user, CharID); }});
                     },
                     [=] { MissionPointRules::SkipMissionPoint(CharID, SkipSec); });
             if (outcome && !outcome->refusal)
@@ -148,10 +137,7 @@ DevAnswer DevRequestHandler::MissionFamily(const DevCall& call, const Caller& ca
                             {[=] { return MissionPointRules::CheckFinishMissionPoint_Song(CharID); },
                              [&] { return WorkPlayTie::CheckClose(user, CharID); }});
                     },
-                    [=] {
-                        return MissionPointRules::FinishMissionPoint_Song(CharID,
-                                                                          flag && DecidedCleared(CharID));
-                    });
+                    [=] { return MissionPointRules::FinishMissionPoint_Song(CharID, flag); });
             }
         }
     }
@@ -177,13 +163,13 @@ DevAnswer DevRequestHandler::MissionFamily(const DevCall& call, const Caller& ca
             std::tuple<int32_t, int32_t> arguments{};
             readable = ReadList(call.body, arguments);
             const auto [CharID, SkipSec] = arguments;
-            // A push: bounded as the exploration's, tied to a play told of since the hunt began.
+            // A push, tied to a play told of since the hunt began.
             if (readable)
                 outcome = run(
                     [=, &user] {
-                        return FirstRefusal({[=] { return AreaExploreRules::CheckPush(SkipSec); },
-                                             [=] { return HuntAreaRules::CheckWorkHunt(CharID); },
-                                             [&] { return WorkPlayTie::CheckPush(user, CharID); }});
+                        return FirstRefusal(
+                            {[=] { return HuntAreaRules::CheckSkipHuntArea(CharID, SkipSec); },
+                             [&] { return WorkPlayTie::CheckPush(user, CharID); }});
                     },
                     [=] { HuntAreaRules::SkipHuntArea(CharID, SkipSec); });
             if (outcome && !outcome->refusal)
@@ -273,11 +259,8 @@ DevAnswer DevRequestHandler::MissionFamily(const DevCall& call, const Caller& ca
             outcome = run(
                 [=] {
                     // Counted with the user's state live: the charts the player is shown.
-                    if (songs) {
-                        const SongRecordRules::SongCounters counted = SongRecordRules::CountersOf(*songs);
-                        PlayerMissionManager::SetProgressSinger(counted.HighestRating, counted.RankS,
-                                                                counted.FullCombo, counted.FullPerfect);
-                    }
+                    if (songs)
+                        SongRecordRules::RaiseCounters(*songs);
                     return AchievementRules::CheckGetReward(achievement, true);
                 },
                 [=] { AchievementRules::GetReward(achievement); });

@@ -35,8 +35,8 @@ struct DevUserState {
     // The transaction ids of the purchases applied, oldest first: a purchase sent again under one of
     // them is applied no more.
     wire::NullableList<wire::NullableString> Transactions = wire::EmptyList<wire::NullableString>();
-    // The times later island calls are tied to: the latest play the server was told of (its accepted
-    // song-record upload, "Play"), the play the last song push took ("Pushed"), and the last applied
+    // The times later island calls are tied to: the latest play the server counted (from its accepted
+    // song-record uploads, "Play"), the play the last song push took ("Pushed"), and the last applied
     // production and campfire batches ("Flush_Make", "Flush_Campfire").
     wire::NullableDictionary<wire::UtcTime> IslandTimes = wire::EmptyDictionary<wire::UtcTime>();
 

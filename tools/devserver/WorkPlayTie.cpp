@@ -1,9 +1,11 @@
 #include "tools/devserver/WorkPlayTie.h"
 
+#include <algorithm>
 #include <string>
 
 #include "island/base/work/IslandRecords.h"
 #include "island/base/work/SongPushTicket.h"
+#include "missions/challenges/ChallengeOdds.h"
 #include "tools/devserver/ServerStateForm.h"
 
 namespace {
@@ -45,6 +47,19 @@ std::optional<engine::DateTime> WorkPlayTie::WorkStart(int CharID) {
     }
 }
 
+bool WorkPlayTie::CountPlay(DevUserState& user, double chartSeconds) {
+    const wire::UtcTime now = ServerStateForm::Time(engine::DateTime::UtcNow());
+    const std::optional<wire::UtcTime> last = user.IslandTime(DevUserState::PlayKey);
+    const double needed = std::max(0.0, chartSeconds - PlaySlackSeconds);
+    if (last && static_cast<double>(now.Ticks() - last->Ticks()) < needed * engine::TimeSpan::TicksPerSecond)
+        return false;
+    // Each counted play is later than the one before, also on a clock that stands still.
+    user.SetIslandTime(DevUserState::PlayKey, last && last->Ticks() >= now.Ticks()
+                                                  ? wire::UtcTime::FromTicks(last->Ticks() + 1).value_or(now)
+                                                  : now);
+    return true;
+}
+
 ServerAPIResult WorkPlayTie::CheckPush(const DevUserState& user, int CharID) {
     const std::optional<int64_t> play = PlaySinceStart(user, CharID);
     if (!SongPushTicket::Allows(play, Number(user.IslandTime(DevUserState::PushedKey))))
@@ -56,10 +71,11 @@ ServerAPIResult WorkPlayTie::CheckPush(const DevUserState& user, int CharID) {
 }
 
 ServerAPIResult WorkPlayTie::CheckClose(const DevUserState& user, int CharID) {
-    if (!PlaySinceStart(user, CharID))
+    if (!PlaySinceStart(user, CharID) && !ChallengeOdds::ClearedByLastFastPass(CharID))
         return IslandRecords::NotAllowed(
-            "a song's close needs a song played since the work began (character " + std::to_string(CharID) +
-            ")");
+            "a song's close needs a song played since the work began or a last point passed by the fast "
+            "pass (character " +
+            std::to_string(CharID) + ")");
     return ServerAPIResult::Success();
 }
 

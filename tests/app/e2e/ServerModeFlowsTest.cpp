@@ -165,6 +165,17 @@ const std::vector<FlowRun>& Runs() {
           "IMissionPointServiceApi/DoMissionPoint", "IPlayerInfoServiceApi/AddDailyMusicCoin",
           "ISongLibRecordServiceApi/SendNewRecord", "IMissionPointServiceApi/WorkProgressPush",
           "IMissionPointServiceApi/FinishMissionPoint_Song"}},
+        // The hero's success at the point is certain: the progress popup's fast passes clear it with no
+        // song, and the last one closes it.
+        {"MissionPointFastPassed",
+         "mission_point_fast_pass.script",
+         [](nlohmann::json& save) {
+             save["PlayerInfoData"]["MainProgress"] = 11;
+             save["CharacterValueStateDatas"]["0"]["Level"] = 45;
+         },
+         24 * 3600,
+         {"IMissionPointServiceApi/DoMissionPoint", "IMissionPointServiceApi/WorkProgressPush",
+          "IMissionPointServiceApi/FinishMissionPoint_Song"}},
         {"GameTask",
          "game_task.script",
          [](nlohmann::json& save) { save["PlayerInfoData"]["MainProgress"] = 11; },

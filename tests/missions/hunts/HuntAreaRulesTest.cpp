@@ -127,6 +127,14 @@ TEST_F(HuntAreaRulesTest, StartsAreRefusedWithoutChangingTheSave) {
         << "a repeated start on a Working hunt";
     EXPECT_EQ(Snapshot(), before);
     EXPECT_EQ(Finish(hunts->SkipHuntArea(Other, -60, false)).FailCode, PlayerFailCodes::NotAllowed);
+    // A song pushes a hunt by at most 900 s, and never back.
+    for (const int seconds : {60, 0, -901}) {
+        SCOPED_TRACE(seconds);
+        EXPECT_EQ(Finish(hunts->SkipHuntArea(Hero, seconds, false)).FailCode, PlayerFailCodes::NotAllowed);
+        EXPECT_EQ(Snapshot(), before);
+    }
+    NextPlay();
+    EXPECT_TRUE(Finish(hunts->SkipHuntArea(Hero, -900, false)).IsSuccess);
 }
 
 }  // namespace

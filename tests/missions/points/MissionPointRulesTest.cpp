@@ -138,24 +138,40 @@ TEST_F(MissionPointRulesTest, StartsAreRefusedWithoutChangingTheSave) {
         << "nothing to collect while it runs";
 }
 
+// The song result's collect pays the cleared special point; its extra reward follows the clear the
+// pushes decided, whatever the last song claims.
 TEST_F(MissionPointRulesTest, TheSongResultCollectsThroughTheCharacterAndPaysTheClearedSpecialPoint) {
-    MissionValueStateData& m = StorePoint("M", {100000, 100001});
-    m.SPPointData = SearchPointWorkingData(100003);
-    m.SPPointData->RewardItems.emplace_back(200014, 4);
-    m.SPClear = 1;
-    ASSERT_TRUE(Start("M").IsSuccess);
-    Push(true);
-    Push(false);
-    const int special = Count(200014);
-    const int stones = Count(MissionPointSystem::WhiteStoneID);
-    ASSERT_TRUE(Finish(points->FinishMissionPoint_Song(Hero, true, nullptr, false)).IsSuccess);
-    EXPECT_EQ(Count(200014), special + 4) << "the song result pays the cleared special point";
-    EXPECT_EQ(Count(MissionPointSystem::WhiteStoneID), stones + 5)
-        << "a cleared last song with one point left pays the extra reward";
-    EXPECT_EQ(IslandRecords::FindWork(Hero), nullptr);
-    EXPECT_EQ(Finish(points->FinishMissionPoint_Song(Hero, true, nullptr, false)).FailCode,
-              PlayerFailCodes::NotAllowed)
-        << "a second collect finds no work";
+    struct Case {
+        const char* what;
+        std::vector<bool> pushes;
+        bool isEndClear;
+        int extra;
+    };
+    const std::vector<Case> cases = {
+        {"every point cleared", {true, true}, true, 5},
+        {"the last point failed, its song claimed cleared", {true, false}, true, 0},
+        {"the last point failed", {true, false}, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MissionValueStateData& m = StorePoint("M", {100000, 100001});
+        m.SPPointData = SearchPointWorkingData(100003);
+        m.SPPointData->RewardItems.emplace_back(200014, 4);
+        m.SPClear = 1;
+        ASSERT_TRUE(Start("M").IsSuccess);
+        for (const bool clear : c.pushes)
+            Push(clear);
+        const int special = Count(200014);
+        const int stones = Count(MissionPointSystem::WhiteStoneID);
+        ASSERT_TRUE(Finish(points->FinishMissionPoint_Song(Hero, c.isEndClear, nullptr, false)).IsSuccess);
+        EXPECT_EQ(Count(200014), special + 4) << "the song result pays the cleared special point";
+        EXPECT_EQ(Count(MissionPointSystem::WhiteStoneID), stones + c.extra);
+        EXPECT_EQ(IslandRecords::FindWork(Hero), nullptr);
+        EXPECT_EQ(Finish(points->FinishMissionPoint_Song(Hero, true, nullptr, false)).FailCode,
+                  PlayerFailCodes::NotAllowed)
+            << "a second collect finds no work";
+        Save().Remove_MissionValueStateData(Map, "M");
+    }
 }
 
 TEST_F(MissionPointRulesTest, TheFinishCheckAndTheSkipMoveOnlyWhatTheyMay) {
@@ -170,9 +186,16 @@ TEST_F(MissionPointRulesTest, TheFinishCheckAndTheSkipMoveOnlyWhatTheyMay) {
     EXPECT_EQ(IslandRecords::FindMission(Map, "M")->State, eMissionPointState::Finish);
     const engine::DateTime end = IslandRecords::FindMission(Map, "M")->EndTime;
     NextPlay();
-    ASSERT_TRUE(Finish(points->SkipMissionPoint(Hero, 90, false)).IsSuccess);
-    EXPECT_EQ(IslandRecords::FindMission(Map, "M")->EndTime.Ticks(), end.AddSeconds(90).Ticks());
-    EXPECT_EQ(Finish(points->SkipMissionPoint(Other, 90, false)).FailCode, PlayerFailCodes::NotFound);
+    ASSERT_TRUE(Finish(points->SkipMissionPoint(Hero, -90, false)).IsSuccess);
+    EXPECT_EQ(IslandRecords::FindMission(Map, "M")->EndTime.Ticks(), end.AddSeconds(-90).Ticks());
+    EXPECT_EQ(Finish(points->SkipMissionPoint(Other, -90, false)).FailCode, PlayerFailCodes::NotFound);
+    // A song pushes a work by at most 900 s, and never back.
+    for (const int seconds : {90, 0, -901}) {
+        SCOPED_TRACE(seconds);
+        EXPECT_EQ(Finish(points->SkipMissionPoint(Hero, seconds, false)).FailCode,
+                  PlayerFailCodes::NotAllowed);
+        EXPECT_EQ(IslandRecords::FindMission(Map, "M")->EndTime.Ticks(), end.AddSeconds(-90).Ticks());
+    }
 }
 
 }  // namespace

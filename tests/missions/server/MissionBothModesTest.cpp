@@ -24,6 +24,7 @@
 #include "missions/achievements/AchievementRules.h"
 #include "missions/achievements/PlayerMissionManager.h"
 #include "missions/api/MissionsGameAPI.h"
+#include "missions/challenges/ChallengeOdds.h"
 #include "missions/festivals/FestivalRules.h"
 #include "missions/hunts/HuntAreaRules.h"
 #include "missions/points/MissionPointRules.h"
@@ -93,12 +94,13 @@ protected:
     std::vector<Case> MissionPointCases();
     std::vector<Case> HuntTaskFestivalAndRewardCases();
     void ExpectTheSingerClaimAgrees();
+    void ExpectTheFastPassCloseAgrees();
 
-    // The case's start in the server's form (now: the server program's clock is the real one).
+    // The case's start in the server's form (now: the server program's clock).
     wire::ApiSaveData StartOf(const Case& c) {
         Reset();
         SetNow(OnServerProcess()
-                   ? RealNow()
+                   ? ServerNow()
                    : *engine::DateTime::FromParts(2026, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc));
         engine::Random::InitState(11);
         MissionPointSystem::RefreshMissionPoint(Map);
@@ -173,6 +175,18 @@ protected:
     static void Decided(bool clear) {
         Started();
         MissionPointRules::WorkProgressPush(Hero, clear);
+    }
+    // Every point of the started point one without conditions (its fast pass certain), each cleared.
+    static void ClearedByFastPasses() {
+        Started();
+        MissionValueStateData* point = IslandRecords::FindMission(Map, PointID());
+        point->Attribute = -1;
+        for (SearchPointWorkingData& search : point->PointDatas)
+            search.ID = 100000;
+        for (size_t i = 0; i < point->PointDatas.size(); ++i) {
+            EXPECT_TRUE(ChallengeOdds::ProgressFastPass(Hero)) << "point " << i;
+            MissionPointRules::WorkProgressPush(Hero, true);
+        }
     }
     template <typename T>
     T FinishSlowly(engine::Task<T> task) {
@@ -334,6 +348,47 @@ TEST_F(MissionBothModesTest, MissionPointOperationsLeaveTheSameSaveAgainstTheSer
     ExpectBothModesAgree(MissionPointCases());
 }
 
+// A mission point cleared by fast passes alone, no song played: the progress popup's last fast pass
+// closes it through the song result's collect, which both modes take and pay alike.
+void MissionBothModesTest::ExpectTheFastPassCloseAgrees() {
+    const Case c{"a collect of a point cleared by fast passes alone", ClearedByFastPasses,
+                 [](Managers& m) { return m.points->FinishMissionPoint_Song(Hero, true, nullptr, false); },
+                 0};
+    std::vector<SaveData> left;
+    for (const bool server : {false, true}) {
+        SCOPED_TRACE(server ? "server mode" : "local mode");
+        const wire::ApiSaveData start = StartOf(c);
+        const std::string point = PointID();
+        Save().Replace(ApiResponseDataHelper::MergeApiSaveData(std::optional<wire::ApiSaveData>(start)));
+        StartOnServer(start);
+        calls.clear();
+        engine::Random::InitState(7);
+        Managers managers = server ? Server() : Local();
+        const ServerAPIResult closed = Finish(c.operation(managers));
+        EXPECT_TRUE(closed.IsSuccess) << closed.FailMessage;
+        EXPECT_EQ(calls.size(), server ? 1u : 0u);
+        EXPECT_EQ(IslandRecords::FindMission(Map, point), nullptr) << "the cleared point leaves the map";
+        EXPECT_EQ(IslandRecords::FindWork(Hero), nullptr);
+        left.push_back(Save().SaveData);
+        left.back().AppVer.clear();
+    }
+    if (OnServerProcess())
+        EXPECT_EQ(SaveDifferences(left[0], left[1]), "");
+    else
+        EXPECT_TRUE(left[0] == left[1]) << "device:\n"
+                                        << SaveDocument::Write(left[0]) << "\nserver:\n"
+                                        << SaveDocument::Write(left[1]);
+}
+
+TEST_F(MissionBothModesTest, APointClearedByFastPassesAloneClosesInBothModes) {
+    ExpectTheFastPassCloseAgrees();
+}
+
+TEST_F(MissionBothModesTest, APointClearedByFastPassesAloneClosesAgainstTheServerProgram) {
+    UseServerProcess();
+    ExpectTheFastPassCloseAgrees();
+}
+
 TEST_F(MissionBothModesTest, HuntTaskFestivalAndRewardOperationsLeaveTheSameSaveInBothModes) {
     ExpectBothModesAgree(HuntTaskFestivalAndRewardCases());
 }
@@ -450,7 +505,7 @@ void MissionBothModesTest::ExpectTheSingerClaimAgrees() {
         Managers managers = server ? Server() : Local();
         Reset();
         SetNow(OnServerProcess()
-                   ? RealNow()
+                   ? ServerNow()
                    : *engine::DateTime::FromParts(2026, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc));
         engine::Random::InitState(11);
         HuntAreaRules::DoHuntArea(Map, 1, Hero, -1);
@@ -684,7 +739,7 @@ TEST_F(MissionBothModesTest, TheServerProgramsRefreshesMakeMissionPointsAndReset
     const AchievementData& row = *TableManager::AchievementTable.GetData(daily);
     const auto refreshed = [&](std::shared_ptr<IBaseManager> base, bool fromServer) {
         Reset();
-        SetNow(RealNow());
+        SetNow(ServerNow());
         // Both refreshes are due; yesterday's daily mission was reached and claimed.
         Save().Set_LoginTime(Now().AddDays(-2));
         Save().Set_RefreshPointTime(Now().AddDays(-2));

@@ -517,24 +517,37 @@ TEST_F(DevRequestHandlerWithTablesTest, RequestsThatTrustTheDeviceAreRefusedAndC
 TEST_F(DevRequestHandlerWithTablesTest, RequestsJudgedFromTheServersOwnStateAreRefusedAndChangeNothing) {
     ASSERT_TRUE(IslandLayouts::Load(BRIM_CONTENT_DIR));
     int token = 0;
+    // The reply to a request, after the requests it comes after (each taken).
+    const auto answered = [&](const std::vector<std::pair<std::string, std::vector<std::byte>>>& before,
+                              const std::string& path, const std::vector<std::byte>& body) {
+        for (const auto& [first, firstBody] : before) {
+            const DevAnswer sent =
+                handler->Handle(DevCall{first, Headers("j" + std::to_string(++token)), firstBody});
+            const wire::ResponseResult taken = devserver_test::ReplyOf(first, sent.body);
+            EXPECT_TRUE(taken.IsSuccess) << first << ": " << taken.FailMessage.value_or("");
+        }
+        const DevAnswer answer = handler->Handle(DevCall{path, Headers("j" + std::to_string(++token)), body});
+        EXPECT_EQ(answer.status, DevAnswer::Ok) << answer.message;
+        return devserver_test::ReplyOf(path, answer.body);
+    };
     for (const devserver_test::RefusedRequest& row : devserver_test::RefusedRequests(kUser)) {
         SCOPED_TRACE(row.what);
         store->State(kUser) = row.state;
         ASSERT_TRUE(store->Store(kUser));
-        const auto refused = Read<wire::ResponseResult>(
-            handler->Handle(DevCall{row.path, Headers("j" + std::to_string(++token)), row.body}));
+        const wire::ResponseResult refused = answered(row.before, row.path, row.body);
         EXPECT_FALSE(refused.IsSuccess);
         EXPECT_EQ(refused.FailCode, row.failCode) << refused.FailMessage.value_or("");
         EXPECT_FALSE(refused.ResultData.has_value());
         Restart();
-        EXPECT_TRUE(StoredSave() == *row.state.Save) << "the stored state is unchanged";
+        const std::optional<DevUserState> stored = UserStore::Read(settings.dataFolder, kUser);
+        ASSERT_TRUE(stored.has_value());
+        EXPECT_TRUE(devserver_test::SameKept(*stored, row.state)) << "the stored state is unchanged";
 
         DevUserState honest = row.state;
         if (row.honestState)
             row.honestState(honest);
         store->State(kUser) = honest;
-        const auto taken = Read<wire::ResponseResult>(
-            handler->Handle(DevCall{row.path, Headers("j" + std::to_string(++token)), row.honestBody}));
+        const wire::ResponseResult taken = answered(row.honestBefore, row.path, row.honestBody);
         EXPECT_TRUE(taken.IsSuccess) << taken.FailMessage.value_or("");
     }
     MapDataSystem::Instance().MapDatas.Clear();
@@ -803,7 +816,7 @@ TEST_F(DevRequestHandlerTest, SongRecordsThatDoNotReadAsARecordDocumentAreRefuse
                            reinterpret_cast<const std::byte*>(zipped.data()) + zipped.size());
     };
     const wire::Bytes good =
-        zip(R"({"songRecordDatas": {"3": {"Score": [1, 2, 3, 4, 5]}}, "NewRatingIndex": 1})");
+        zip(R"({"songRecordDatas": {"3": {"Score": [0, 0, 0, 0, 0]}}, "NewRatingIndex": 1})");
     ASSERT_TRUE(Read<wire::ResponseResult_SongLibRecord>(
                     Call("ISongLibRecordServiceApi/SendNewRecord", Headers("g1"), good))
                     .IsSuccess);
@@ -926,34 +939,45 @@ wire::Bytes ZippedRecords(const std::string& text) {
 }
 
 // Counted with a new player's state live, over the catalogue: song 1's fourth chart and song 2's second
-// are sold, so a new player is not shown them.
+// are sold, so a new player is not shown them. The rating is the records' (the 30 best charts and the
+// 10 best recent plays, each at most the best chart's, over 40), never the document's stated one.
 TEST_F(DevRequestHandlerWithTablesTest, TheSongCountersAreCountedFromTheKeptRecordsOverTheChartsShown) {
     struct Case {
         const char* what;
         std::optional<std::string> records;
-        SongRecordRules::SongCounters counters;
+        float rating;
+        int rankS;
+        int fullCombo;
+        int fullPerfect;
     };
     const std::vector<Case> cases = {
-        {"none kept", std::nullopt, {}},
-        {"not a record document", "[1]", {}},
+        {"none kept", std::nullopt, 0.0f, 0, 0, 0},
+        {"not a record document", "[1]", 0.0f, 0, 0, 0},
+        // Song 1's best of its first three charts rates 9 (950,000 at 10), song 2's first 6.5; the
+        // recent 16 counts as the best chart's 9: (9 + 6.5 + 8 + 6.5 + 9) / 40.
         {"ranks, combos and full scores",
-         R"({"songRecordDatas": {"1": {"Score": [1000000, 950000, 949999, 0, 0], "PlayTag": [4, 2, 2, 0, 0]},
+         R"({"songRecordDatas": {"1": {"Score": [1000000, 949999, 950000, 0, 0], "PlayTag": [4, 2, 2, 0, 0]},
                                  "2": {"Score": [980000, 100, 0, 0, 0], "PlayTag": [3, 0, 0, 0, 0]}},
-             "HighestRating": 7.5})",
-         {7.5f, 3, 4, 1}},
+             "NewRatingTop": [8.0, 6.5, 16.0], "HighestRating": 7.5})",
+         0.975f, 3, 4, 1},
+        // Charts not shown still rate, as on the device: 12.6 and 10.6 over 40.
         {"charts the player is not shown",
          R"({"songRecordDatas": {"1": {"Score": [0, 0, 0, 990000, 0], "PlayTag": [0, 0, 0, 2, 0]},
                                  "2": {"Score": [0, 1000000, 0, 0, 0], "PlayTag": [0, 4, 0, 0, 0]}},
              "HighestRating": 2.0})",
-         {2.0f, 0, 0, 0}},
+         0.58f, 0, 0, 0},
     };
     wire::ApiSaveData state = Fetched();
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         const wire::NullableBytes kept =
             c.records ? wire::NullableBytes(ZippedRecords(*c.records)) : wire::NullableBytes(std::nullopt);
         SongRecordRules::SongCounters counted;
         IslandFamilyRules::Read(state, [&] { counted = SongRecordRules::CountersOf(kept); });
-        EXPECT_EQ(counted, c.counters) << c.what;
+        EXPECT_NEAR(counted.HighestRating, c.rating, 1e-5);
+        EXPECT_EQ(counted.RankS, c.rankS);
+        EXPECT_EQ(counted.FullCombo, c.fullCombo);
+        EXPECT_EQ(counted.FullPerfect, c.fullPerfect);
     }
 }
 
@@ -994,13 +1018,13 @@ TEST_F(DevRequestHandlerWithTablesTest, ASingerClaimIsJudgedByTheKeptSongRecords
 TEST_F(DevRequestHandlerWithTablesTest, AnUploadRaisesTheUsersSongCountersAndMarksTheMissionReached) {
     PlayerMissionManager::StartWorkers(false);
     Fetched();
+    // Rated 5.6, 5.6 and 10 with the same three recent: 42.4 / 40. The stated 3 is not taken.
     const wire::ResponseResult_SongLibRecord kept = Read<wire::ResponseResult_SongLibRecord>(
         Call("ISongLibRecordServiceApi/SendNewRecord", Headers("k1"),
-             ZippedRecords(R"({"songRecordDatas": {"1": {"Score": [962000, 0, 0, 990000, 0],
-                                                         "PlayTag": [0, 0, 0, 2, 0]},
+             ZippedRecords(R"({"songRecordDatas": {"1": {"Score": [962000, 0, 0, 0, 0]},
                                                    "3": {"Score": [962000, 0, 0, 0, 0]},
-                                                   "6": {"Score": [962000, 0, 0, 0, 0]}},
-                               "HighestRating": 3.5})")));
+                                                   "6": {"Score": [0, 0, 990000, 0, 0]}},
+                               "NewRatingTop": [10.0, 5.6, 5.6], "HighestRating": 3.0})")));
     PlayerMissionManager::StopWorkers();
     ASSERT_TRUE(kept.IsSuccess) << kept.FailMessage.value_or("");
     const SaveData stored = ServerStateForm::ToLocal(StoredSave());
@@ -1009,9 +1033,9 @@ TEST_F(DevRequestHandlerWithTablesTest, AnUploadRaisesTheUsersSongCountersAndMar
             stored.PlayerMissionProgressDatas.Find(std::string("10_") + sub);
         return found != nullptr ? found->Progress : -1;
     };
-    EXPECT_EQ(counter("0"), 3);
+    EXPECT_EQ(counter("0"), 1);
     EXPECT_EQ(counter("1"), 3);
-    EXPECT_EQ(counter("2"), 0) << "the full combo of a chart not shown";
+    EXPECT_EQ(counter("2"), 0);
     EXPECT_EQ(counter("3"), 0);
     const PlayerMissionRewardData* reached = stored.PlayerMissionRewardDatas.Find("S_001");
     ASSERT_NE(reached, nullptr);

@@ -13,6 +13,7 @@
 
 #include "data/save/SaveDataSystem.h"
 #include "data/tables/manager/TableManager.h"
+#include "engine/text/Gzip.h"
 #include "island/base/area/AreaExploreRules.h"
 #include "island/base/building/BuildingUpgradeRules.h"
 #include "island/base/campfire/CampfireEvent.h"
@@ -24,7 +25,11 @@
 #include "missions/points/MissionPointSystem.h"
 #include "net/errors/IAPIErrorStrategy.h"
 #include "net/rpc/RequestBody.h"
+#include "net/services/ServiceCatalogue.h"
+#include "net/wire/WireCodec.h"
 #include "player/api/PlayerFailCodes.h"
+#include "songs/SongLibRecord.h"
+#include "songs/SongRecordData.h"
 #include "tools/devserver/DevUserState.h"
 #include "tools/devserver/ServerStateForm.h"
 #include "tools/devserver/StoredStateMending.h"
@@ -43,7 +48,32 @@ struct RefusedRequest {
     // `honestState` when given.
     std::vector<std::byte> honestBody;
     std::function<void(DevUserState&)> honestState;
+    // Requests of the same method family sent first and taken, as (path, body): before the request
+    // and before its honest twin.
+    std::vector<std::pair<std::string, std::vector<std::byte>>> before = {};
+    std::vector<std::pair<std::string, std::vector<std::byte>>> honestBefore = {};
 };
+
+// A reply as the common envelope, whichever envelope the method answers with.
+inline wire::ResponseResult ReplyOf(const std::string& path, const std::vector<std::byte>& body) {
+    const ServiceMethod* method = ServiceCatalogue::Find(path);
+    if (method != nullptr && method->reply == ServiceMethod::Reply::SongLibRecord) {
+        const wire::ResponseResult_SongLibRecord songs =
+            wire::Decode<wire::ResponseResult_SongLibRecord>(body).value.value_or(
+                wire::ResponseResult_SongLibRecord{});
+        wire::ResponseResult reply;
+        reply.IsSuccess = songs.IsSuccess;
+        reply.FailCode = songs.FailCode;
+        reply.FailMessage = songs.FailMessage;
+        return reply;
+    }
+    return wire::Decode<wire::ResponseResult>(body).value.value_or(wire::ResponseResult{});
+}
+
+// What a refused request must leave as it was: the state, the song records kept and the plays counted.
+inline bool SameKept(const DevUserState& a, const DevUserState& b) {
+    return a.Save == b.Save && a.SongLibRecord == b.SongLibRecord && a.IslandTimes == b.IslandTimes;
+}
 
 namespace refused_detail {
 
@@ -167,17 +197,6 @@ inline void AtAHardMissionPoint(SaveDataSystem& save) {
         mission->PointDatas.front().ID = HardestHuntPoint();
 }
 
-// Every point of the started mission point cleared.
-inline void MissionPointCleared(SaveDataSystem& save) {
-    AtMissionPoint(save);
-    const WorkValueStateData* work = IslandRecords::FindWork(Hero);
-    const MissionValueStateData* mission =
-        work != nullptr ? IslandRecords::FindMission(Island, work->MissionID) : nullptr;
-    const size_t points = mission != nullptr ? mission->PointDatas.size() : 0;
-    for (size_t i = 0; i < points; ++i)
-        MissionPointRules::WorkProgressPush(Hero, true);
-}
-
 // Island 0 at main-story step `step` and island level `level`.
 inline std::function<void(SaveDataSystem&)> AtStory(int step, int level) {
     return [step, level](SaveDataSystem& save) {
@@ -185,6 +204,57 @@ inline std::function<void(SaveDataSystem&)> AtStory(int step, int level) {
         island.MainStoryProgress = step;
         island.Level = level;
     };
+}
+
+// The island's first mission point, started by the hero, every point cleared, its last point the
+// hardest hunt point (a new character's success there is not certain) or, with `certain`, one with no
+// conditions (its fast pass certain).
+inline std::function<void(SaveDataSystem&)> MissionPointClearedToALastPoint(bool certain) {
+    return [certain](SaveDataSystem& save) {
+        AtMissionPoint(save);
+        const WorkValueStateData* work = IslandRecords::FindWork(Hero);
+        MissionValueStateData* mission =
+            work != nullptr ? IslandRecords::FindMission(Island, work->MissionID) : nullptr;
+        if (mission == nullptr || mission->PointDatas.empty())
+            return;
+        mission->PointDatas.back().ID = certain ? 100000 : HardestHuntPoint();
+        mission->Attribute = -1;
+        const size_t points = mission->PointDatas.size();
+        for (size_t i = 0; i < points; ++i)
+            MissionPointRules::WorkProgressPush(Hero, true);
+    };
+}
+
+// A song-record document as the device uploads it: the gzip of its text.
+inline std::vector<std::byte> Zipped(const SongLibRecord& records) {
+    const std::vector<uint8_t> zipped = engine::Gzip::CompressText(SongLibRecordJson::Write(records));
+    return std::vector<std::byte>(reinterpret_cast<const std::byte*>(zipped.data()),
+                                  reinterpret_cast<const std::byte*>(zipped.data()) + zipped.size());
+}
+
+// Records holding one chart's results (score, mark, Perfect+ count), with a highest rating and recent
+// ratings as stated.
+inline SongLibRecord ChartRecords(int song, int difficulty, int score, int mark = 0, int perfectPlus = 0,
+                                  float highest = 0.0f, std::vector<float> recent = {}) {
+    SongLibRecord records;
+    auto chart = std::make_shared<SongRecordData>();
+    const size_t index = static_cast<size_t>(difficulty - 1);
+    chart->Score[index] = score;
+    chart->PlayTag[index] = mark;
+    chart->Perfect_P[index] = perfectPlus;
+    records.songRecordDatas.Set(song, chart);
+    records.HighestRating = highest;
+    records.NewRatingTop = std::move(recent);
+    return records;
+}
+
+// One play of song 3's first chart (its last note at 34 s), rated 0.
+inline SongLibRecord OnePlay() {
+    return ChartRecords(3, 1, 500000);
+}
+
+inline std::vector<std::byte> Upload(const SongLibRecord& records) {
+    return net::EncodeRequest(wire::NullableBytes(Zipped(records)));
 }
 
 inline void Workshop(SaveDataSystem& save) {
@@ -224,9 +294,17 @@ inline std::vector<RefusedRequest> RefusedRequests(const std::string& user) {
     rows.push_back({"a hunt's push of 900 s with no song played", Stored(StateOf(user, Hunting)),
                     "IHuntAreaServiceApi/SkipHuntArea", push(-900), PlayerFailCodes::NotAllowed, push(-900),
                     PlayedNow});
-    rows.push_back({"a hunt's push beyond what a song can push", Stored(StateOf(user, Hunting)),
+    // Pushes beyond what a song can push, after a play told of.
+    DevUserState huntPlayed = Stored(StateOf(user, Hunting));
+    PlayedNow(huntPlayed);
+    rows.push_back({"a hunt's push beyond what a song can push", huntPlayed,
                     "IHuntAreaServiceApi/SkipHuntArea", push(-100000), PlayerFailCodes::NotAllowed,
-                    push(-900), PlayedNow});
+                    push(-900), nullptr});
+    DevUserState pointPlayed = Stored(StateOf(user, AtMissionPoint));
+    PlayedNow(pointPlayed);
+    rows.push_back({"a mission point's push beyond what a song can push", pointPlayed,
+                    "IMissionPointServiceApi/SkipMissionPoint", push(-901), PlayerFailCodes::NotAllowed,
+                    push(-900), nullptr});
     rows.push_back({"a hunt closed by a song with no song played", Stored(StateOf(user, HuntEnded)),
                     "IHuntAreaServiceApi/FinishHuntArea_Song", song(true), PlayerFailCodes::NotAllowed,
                     song(true), PlayedNow});
@@ -264,10 +342,75 @@ inline std::vector<RefusedRequest> RefusedRequests(const std::string& user) {
     rows.push_back({"a mission point's push of 900 s with no song played",
                     Stored(StateOf(user, AtMissionPoint)), "IMissionPointServiceApi/SkipMissionPoint",
                     push(-900), PlayerFailCodes::NotAllowed, push(-900), PlayedNow});
-    rows.push_back({"a mission point closed by a song with no song played",
-                    Stored(StateOf(user, MissionPointCleared)),
+    // With no song played, only the progress popup's last fast pass closes a mission point.
+    rows.push_back({"a mission point closed by a song with no song played, its last point not certain",
+                    Stored(StateOf(user, MissionPointClearedToALastPoint(false))),
                     "IMissionPointServiceApi/FinishMissionPoint_Song", song(true),
-                    PlayerFailCodes::NotAllowed, song(true), PlayedNow});
+                    PlayerFailCodes::NotAllowed, song(true), [user](DevUserState& state) {
+                        state.Save = StateOf(user, MissionPointClearedToALastPoint(true));
+                    }});
+
+    // Uploads of song records that tell of no play: a push after them finds none.
+    const auto kept = [](const SongLibRecord& records) {
+        return [records](DevUserState& state) { state.SongLibRecord = Zipped(records); };
+    };
+    DevUserState nothingPlayed = Stored(StateOf(user, Exploring));
+    kept(SongLibRecord{})(nothingPlayed);
+    rows.push_back({"a push of 900 s after records that show no chart played",
+                    nothingPlayed,
+                    "IAreaServiceApi/SkipExplore",
+                    push(-900),
+                    PlayerFailCodes::NotAllowed,
+                    push(-900),
+                    kept(OnePlay()),
+                    {{"ISongLibRecordServiceApi/SendNewRecord", Upload(SongLibRecord{})}},
+                    {{"ISongLibRecordServiceApi/SendNewRecord", Upload(OnePlay())}}});
+    const auto countedAgo = [](int seconds) {
+        return [seconds](DevUserState& state) {
+            const wire::UtcTime at = ServerStateForm::Time(engine::DateTime::UtcNow().AddSeconds(-seconds));
+            state.SetIslandTime(DevUserState::PlayKey, at);
+            state.SetIslandTime(DevUserState::PushedKey, at);
+        };
+    };
+    DevUserState sentAgain = Stored(StateOf(user, Exploring));
+    kept(OnePlay())(sentAgain);
+    countedAgo(0)(sentAgain);
+    rows.push_back({"a push of 900 s after the same records sent again before the chart's length passed",
+                    sentAgain,
+                    "IAreaServiceApi/SkipExplore",
+                    push(-900),
+                    PlayerFailCodes::NotAllowed,
+                    push(-900),
+                    countedAgo(60),
+                    {{"ISongLibRecordServiceApi/SendNewRecord", Upload(OnePlay())}},
+                    {{"ISongLibRecordServiceApi/SendNewRecord", Upload(OnePlay())}}});
+
+    // Song records no play gives (a new player: song 1's fourth chart is sold, not held).
+    const DevUserState newPlayer = Stored(StateOf(user, [](SaveDataSystem&) {}));
+    const auto records = [&](const char* what, const SongLibRecord& forged, const SongLibRecord& honest) {
+        rows.push_back({what, newPlayer, "ISongLibRecordServiceApi/SendNewRecord", Upload(forged),
+                        PlayerFailCodes::NotAllowed, Upload(honest), nullptr});
+    };
+    records("records of a chart the player does not have open", ChartRecords(1, 4, 990000),
+            ChartRecords(1, 2, 990000));
+    records("records of a song the catalogue does not hold", ChartRecords(99, 1, 990000),
+            ChartRecords(1, 1, 990000));
+    records("a Perfect+ count beyond the chart's notes", ChartRecords(1, 1, 1000000, 3, 5000),
+            ChartRecords(1, 1, 1000000, 3, 10));
+    records("a score below what its Perfect+ count gives", ChartRecords(1, 1, 0, 0, 1),
+            ChartRecords(1, 1, 500000, 0, 1));
+    records("the full score's mark with a score below the full", ChartRecords(1, 1, 990000, 3),
+            ChartRecords(1, 1, 990000, 2));
+    records("the full score without its mark", ChartRecords(1, 1, 1000000, 0),
+            ChartRecords(1, 1, 1000000, 3));
+    records("a full combo scoring less than every note Good", ChartRecords(1, 1, 400000, 2),
+            ChartRecords(1, 1, 600000, 2));
+    records("a mark no play writes", ChartRecords(1, 1, 500000, 1), ChartRecords(1, 1, 500000, 0));
+    // Song 1's second chart at 990,000 is rated 9: its first play gives a rating of 18 / 40.
+    records("a stated highest rating the records cannot give",
+            ChartRecords(1, 2, 990000, 0, 0, 15.0f, {9.0f}), ChartRecords(1, 2, 990000, 0, 0, 0.45f, {9.0f}));
+    records("a recent rating above every chart's", ChartRecords(1, 2, 990000, 0, 0, 0.0f, {15.0f}),
+            ChartRecords(1, 2, 990000, 0, 0, 0.0f, {9.0f}));
 
     // Production events dated long before the popup can have opened.
     rows.push_back({"a product made 30 days back by a user who never sent a batch",

@@ -12,6 +12,7 @@
 #include "island/base/campfire/CampfireQuestCreatorBase.h"
 #include "island/base/make/BuildingMakeManagerBase.h"
 #include "island/base/services/IslandBaseServices.h"
+#include "missions/achievements/PlayerMissionManager.h"
 #include "net/api/APIManagerChooser.h"
 #include "rhythm/MGSysteam.h"
 #include "tests/player/server/ServerModeFixture.h"
@@ -120,6 +121,8 @@ protected:
         Save().SaveData.SID = User;
         Save().NewDataManage();
         Save().MathDefaultHuntArea();
+        // The song counters, as the lobby counts them for a player who played nothing.
+        PlayerMissionManager::SetProgressSinger(0.0f, 0, 0, 0);
     }
 
     static void Open(int mapID, int areaID) {

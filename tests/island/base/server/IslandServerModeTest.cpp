@@ -205,7 +205,8 @@ TEST_F(IslandServerModeTest, AReplyThatDoesNotMergeKeepsTheBatchForItsRepeat) {
 }
 
 // A push takes a play the server was told of (the song records' upload), once, as the device takes
-// its finished play once.
+// its finished play once; the server counts at most one play per the played chart's length (song 1's
+// first chart: its last note at 32 s).
 TEST_F(IslandServerModeTest, TheServerTakesAPushOnlyForAPlayItWasToldOf) {
     AreaExploreRules::DoAreaExplore(Map, ReadyArea, Hero, -1);
     Share();
@@ -221,6 +222,11 @@ TEST_F(IslandServerModeTest, TheServerTakesAPushOnlyForAPlayItWasToldOf) {
     FinishPlay();
     EXPECT_EQ(Finish(areas->SkipExplore(Hero, -300, false)).FailCode, PlayerFailCodes::NotAllowed)
         << "the play told of was taken";
+    SetNow(Now().AddSeconds(20));
+    TellServerOfPlay();
+    EXPECT_EQ(Finish(areas->SkipExplore(Hero, -300, false)).FailCode, PlayerFailCodes::NotAllowed)
+        << "the same records sent again before a play of the chart could end";
+    SetNow(Now().AddSeconds(20));
     TellServerOfPlay();
     EXPECT_TRUE(Finish(areas->SkipExplore(Hero, -300, false)).IsSuccess);
     EXPECT_EQ(IslandRecords::FindArea(Map, ReadyArea)->EndTime, end.AddSeconds(-600));

@@ -57,7 +57,17 @@ protected:
              {"request-token", RequestToken::New()}},
             body);
         EXPECT_TRUE(reply.status.ok()) << reply.status.error_message();
-        return wire::Decode<wire::ResponseResult>(reply.body).value.value_or(wire::ResponseResult{});
+        return devserver_test::ReplyOf(path, reply.body);
+    }
+    // The call after the calls it comes after, each taken.
+    wire::ResponseResult CallAfter(const std::string& user,
+                                   const std::vector<std::pair<std::string, std::vector<std::byte>>>& before,
+                                   const std::string& path, const std::vector<std::byte>& body) {
+        for (const auto& [first, firstBody] : before) {
+            const wire::ResponseResult taken = Call(user, first, firstBody);
+            EXPECT_TRUE(taken.IsSuccess) << first << ": " << taken.FailMessage.value_or("");
+        }
+        return Call(user, path, body);
     }
 };
 
@@ -85,7 +95,8 @@ TEST_F(DevServerProcessTest, RequestsJudgedFromTheServersOwnStateAreRefusedAndTh
     StartServer("devserver.log");
     for (const Row& row : rows) {
         SCOPED_TRACE(row.request.what);
-        const wire::ResponseResult reply = Call(row.user, row.request.path, row.request.body);
+        const wire::ResponseResult reply =
+            CallAfter(row.user, row.request.before, row.request.path, row.request.body);
         EXPECT_FALSE(reply.IsSuccess);
         EXPECT_EQ(reply.FailCode, row.request.failCode) << reply.FailMessage.value_or("");
     }
@@ -96,8 +107,9 @@ TEST_F(DevServerProcessTest, RequestsJudgedFromTheServersOwnStateAreRefusedAndTh
         SCOPED_TRACE(row.request.what);
         const std::optional<DevUserState> stored = UserStore::Read(folder / "server", row.user);
         ASSERT_TRUE(stored && stored->Save);
-        EXPECT_TRUE(*stored->Save == *row.request.state.Save) << "the stored state is unchanged";
-        const wire::ResponseResult honest = Call(row.honestUser, row.request.path, row.request.honestBody);
+        EXPECT_TRUE(devserver_test::SameKept(*stored, row.request.state)) << "the stored state is unchanged";
+        const wire::ResponseResult honest =
+            CallAfter(row.honestUser, row.request.honestBefore, row.request.path, row.request.honestBody);
         EXPECT_TRUE(honest.IsSuccess) << "the honest twin is taken: " << honest.FailMessage.value_or("");
     }
 }
