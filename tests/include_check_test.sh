@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# include_check_test.sh ROOT FOLDER: runs scripts/check-includes.sh of ROOT on small trees made in FOLDER
+# include_check_test.sh ROOT FOLDER: runs scripts/check-includes.sh of ROOT on small trees made below FOLDER
 # with the layer order of ROOT: each planted upward include fails the check with its line, and a tree
 # whose includes all run downwards (in every form) passes.
 set -uo pipefail
 root="$1"
-folder="$2"
+# The trees are made in a folder of their own below FOLDER, so that a FOLDER given by mistake (a
+# checkout, say) loses nothing.
+folder="$2/include-check-trees"
 check="$root/scripts/check-includes.sh"
 failures=0
 
