@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -68,21 +69,27 @@ TEST_F(WorkerPoolTest, AResultThatCannotBeCopiedIsMovedToTheAwaiter) {
 TEST_F(WorkerPoolTest, SeveralJobsRunAtOnce) {
     if (WorkerPool::WorkerCount() < 2)
         GTEST_SKIP() << "one worker thread on this machine";
-    // Each of two jobs waits for the other to have started: they finish only when run side by side
-    // (run one after the other, the first would never end).
+    // Each of two jobs waits for the other to have started: run side by side, both see it. Run one after
+    // the other, the first would wait for good; the test lets it go after a bound instead, and fails.
     auto started = std::make_shared<std::atomic<int>>(0);
-    auto job = [started] {
+    auto letGo = std::make_shared<std::atomic<bool>>(false);
+    auto job = [started, letGo] {
         started->fetch_add(1);
-        while (started->load() < 2)
+        while (started->load() < 2 && !letGo->load())
             std::this_thread::yield();
-        return true;
+        return started->load() >= 2;
     };
     std::vector<Task<bool>> tasks;
     tasks.push_back(WorkerPool::Run(job));
     tasks.push_back(WorkerPool::Run(job));
+    const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (started->load() < 2 && std::chrono::steady_clock::now() < bound)
+        std::this_thread::yield();
+    EXPECT_EQ(started->load(), 2) << "the second job did not start while the first ran";
+    letGo->store(true);
     for (Task<bool>& task : tasks) {
         ASSERT_TRUE(RunUntilDone(task));
-        EXPECT_TRUE(task.Result());
+        EXPECT_TRUE(task.Result()) << "a job ran while no other did";
     }
 }
 

@@ -90,11 +90,11 @@ protected:
     std::vector<Case> HuntTaskFestivalAndRewardCases();
     void ExpectTheSingerClaimAgrees();
 
-    // The case's start in the server's form (now: the server program's clock is the real one).
+    // The case's start in the server's form (now: the server program's clock).
     wire::ApiSaveData StartOf(const Case& c) {
         Reset();
         SetNow(OnServerProcess()
-                   ? RealNow()
+                   ? ServerNow()
                    : *engine::DateTime::FromParts(2026, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc));
         engine::Random::InitState(11);
         MissionPointSystem::RefreshMissionPoint(Map);
@@ -430,7 +430,7 @@ void MissionBothModesTest::ExpectTheSingerClaimAgrees() {
         Managers managers = server ? Server() : Local();
         Reset();
         SetNow(OnServerProcess()
-                   ? RealNow()
+                   ? ServerNow()
                    : *engine::DateTime::FromParts(2026, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc));
         engine::Random::InitState(11);
         HuntAreaRules::DoHuntArea(Map, 1, Hero, -1);
@@ -664,7 +664,7 @@ TEST_F(MissionBothModesTest, TheServerProgramsRefreshesMakeMissionPointsAndReset
     const AchievementData& row = *TableManager::AchievementTable.GetData(daily);
     const auto refreshed = [&](std::shared_ptr<IBaseManager> base, bool fromServer) {
         Reset();
-        SetNow(RealNow());
+        SetNow(ServerNow());
         // Both refreshes are due; yesterday's daily mission was reached and claimed.
         Save().Set_LoginTime(Now().AddDays(-2));
         Save().Set_RefreshPointTime(Now().AddDays(-2));

@@ -111,6 +111,29 @@ std::string Describe(const SessionRecords& records) {
     return text;
 }
 
+// Whether the day's refresh at 19:00 UTC came after `from` and by `to`.
+bool DailyRefreshBetween(engine::DateTime from, engine::DateTime to) {
+    engine::DateTime next = from.Date().AddHours(19);
+    if (from >= next)
+        next = next.AddDays(1);
+    return to >= next;
+}
+
+// The records as a daily refresh leaves them: every daily mission not reached, its counter at 0.
+SessionRecords AsADailyRefreshLeaves(SessionRecords records) {
+    for (const std::string& id : TableManager::AchievementTable.ListID()) {
+        const AchievementData& row = *TableManager::AchievementTable.GetData(id);
+        if (row.Missiontype != PlayerMissionManager::MissionType_Daily)
+            continue;
+        const std::string key = std::to_string(row.Condition) + "_" + row.Conditionsub;
+        if (records.counters.contains(key))
+            records.counters[key] = 0;
+        if (records.states.contains(id))
+            records.states[id].RewardState = PlayerMissionRewardData::RewardState_Progress;
+    }
+    return records;
+}
+
 class SessionRecordsTest : public island_test::IslandServerFixture {
 protected:
     std::shared_ptr<PaidRewards> presenter = std::make_shared<PaidRewards>();
@@ -136,7 +159,7 @@ protected:
     // fetched, the lobby's missions started and the day's refreshes run.
     void StartTheGame(const std::string& user) {
         Reset();
-        SetNow(RealNow());
+        SetNow(ServerNow());
         SongRecordManager::Reset();
         SongLibRecordManager_Server records("http://127.0.0.1", 50051);
         const ISongLibRecordManager::PullResult pulled = Finish(records.AsnycRecord(false));
@@ -221,78 +244,113 @@ protected:
         ASSERT_TRUE(presenter->paid.contains(id));
         EXPECT_EQ(presenter->paid.at(id), AllRewardsOf(marker)) << "the collect pays what the marker showed";
     }
+
+    // When the server's day last began for the player: its login time, stamped by the day's refresh.
+    engine::DateTime ServerLoginTime() { return ServerState().LoginTime.WithKind(engine::DateTimeKind::Utc); }
+
+    // A new account's session against the server program, then both started again a quarter of a
+    // minute later; whether a daily refresh came between the starts.
+    bool PlayTheSessionAndStartAgain() {
+        bool refreshed = false;
+        PlayTheSession(refreshed);
+        return refreshed;
+    }
+    void PlayTheSession(bool& refreshed) {
+        UseServerProcess();
+        const std::string user = StartNewAccountOnServer();
+        StartTheGame(user);
+        const engine::DateTime firstLogin = ServerLoginTime();
+        using C = PlayerMissionCounters;
+
+        // A hunt, its chart played and the hunt collected: the daily hunt mission is reached.
+        ASSERT_TRUE(Finish(Api().HuntAreaManager->DoHuntArea(Map, 1, Hero, -1, 0, false)).IsSuccess);
+        Play(1, 0, 962000, 0);
+        PushTheHuntToItsEnd(Hero, 1, 962000);
+        ASSERT_TRUE(Finish(Api().HuntAreaManager->FinishHuntArea(Map, 1, nullptr, false)).IsSuccess);
+
+        // A mission point, its song cleared, then collected.
+        const std::vector<const MissionValueStateData*> points = MissionPointSystem::SavedMissionPoints(Map);
+        ASSERT_FALSE(points.empty()) << "the point refresh made the island's mission points";
+        const std::string point = points.front()->ID;
+        ASSERT_TRUE(
+            Finish(Api().MissionPointManager->DoMissionPoint(Map, point, Other, -1, 3, false)).IsSuccess);
+        Play(3, 0, 962000, 0);
+        ASSERT_TRUE(Finish(Api().MissionPointManager->WorkProgressPush(Other, true, false)).IsSuccess);
+        ASSERT_TRUE(
+            Finish(Api().MissionPointManager->FinishMissionPoint(Map, point, nullptr, false)).IsSuccess);
+
+        // Song 1's fourth chart, which a new player is not shown, with a full combo: it counts nowhere.
+        Play(1, 3, 990000, 2);
+        // The game task and the activity task: with the mission point, three missions collected.
+        PlayATask("GT_0_1", Hero);
+        PlayATask("AT_0_1", Other);
+        // A third chart ranked S.
+        Play(6, 0, 962000, 0);
+        // The last collect of the session, after the last song (played again for the hunt's pushes).
+        ASSERT_TRUE(Finish(Api().HuntAreaManager->DoHuntArea(Map, 1, Hero, -1, 0, false)).IsSuccess);
+        PushTheHuntToItsEnd(Hero, 6, 962000);
+        ASSERT_TRUE(Finish(Api().HuntAreaManager->FinishHuntArea(Map, 1, nullptr, false)).IsSuccess);
+
+        const SessionRecords onDevice = RecordsOf(Save().SaveData);
+        const SessionRecords onServer = RecordsOf(ServerState());
+        EXPECT_TRUE(onDevice == onServer) << "device:\n"
+                                          << Describe(onDevice) << "server:\n"
+                                          << Describe(onServer);
+        EXPECT_EQ(SaveDifferences(Save().SaveData, ServerState()), "") << "the whole save, times aside";
+
+        const auto state = [&](const std::string& id) { return onServer.states.at(id).RewardState; };
+        EXPECT_EQ(onServer.counters.at("10_1"), 3) << "three charts ranked S";
+        EXPECT_EQ(onServer.counters.at("10_2"), 0) << "the full combo of a chart not shown does not count";
+        EXPECT_EQ(onServer.counters.at("10_3"), 0);
+        EXPECT_EQ(onServer.counters.at(std::string("0_") + C::Work_MissionPoint), 3);
+        EXPECT_EQ(state("S_001"), PlayerMissionRewardData::RewardState_Finish) << "three charts ranked S";
+        EXPECT_EQ(state("S_002"), PlayerMissionRewardData::RewardState_Progress);
+        EXPECT_EQ(state("D_001"), PlayerMissionRewardData::RewardState_Finish) << "a hunt collected";
+        EXPECT_EQ(state("H_002"), PlayerMissionRewardData::RewardState_Finish) << "three missions collected";
+        for (const char* reached : {"S_001", "D_001", "H_002"})
+            EXPECT_NE(onServer.states.at(reached).FinishTime, PlayerMissionRewardData().FinishTime)
+                << reached;
+        EXPECT_FALSE(onServer.tasks.contains("GT_0_1")) << "a cleared task is gone";
+        EXPECT_TRUE(onServer.tasks.contains("AT_0_2")) << "the task not taken on keeps its record";
+
+        // Both restart: nothing changes but what a daily refresh between the starts resets on both
+        // sides alike (the daily missions, not reached, their counters at 0), and the missions reached
+        // stay claimable.
+        RestartServerProcess(15);
+        StartTheGame(user);
+        refreshed = DailyRefreshBetween(firstLogin, ServerLoginTime());
+        SCOPED_TRACE(refreshed ? "a daily refresh came between the starts"
+                               : "no daily refresh between the starts");
+        const SessionRecords deviceAfter = RecordsOf(Save().SaveData);
+        const SessionRecords serverAfter = RecordsOf(ServerState());
+        EXPECT_TRUE(deviceAfter == serverAfter) << "device after:\n"
+                                                << Describe(deviceAfter) << "server after:\n"
+                                                << Describe(serverAfter);
+        const SessionRecords expected = refreshed ? AsADailyRefreshLeaves(onServer) : onServer;
+        EXPECT_TRUE(serverAfter == expected) << "server after:\n"
+                                             << Describe(serverAfter) << "expected:\n"
+                                             << Describe(expected);
+        EXPECT_EQ(PlayerMissionManager::GetPlayerMissionRewardData("S_001").RewardState,
+                  PlayerMissionRewardData::RewardState_Finish);
+        const int progress = PlayerMissionManager::GetProgress(C::Condition_Song, "1");
+        const ServerAPIResult claimed =
+            Finish(Api().AchievementManager->GetReward_Singer("S_001", progress, false));
+        EXPECT_TRUE(claimed.IsSuccess) << claimed.FailMessage;
+        EXPECT_EQ(PlayerMissionManager::GetPlayerMissionRewardData("S_001").FinishTime,
+                  onServer.states.at("S_001").FinishTime)
+            << "the claim keeps the day the mission was reached";
+    }
 };
 
 TEST_F(SessionRecordsTest, ANewAccountsSessionLeavesTheSameRecordsOnBothSidesAgainstTheServerProgram) {
-    UseServerProcess();
-    const std::string user = StartNewAccountOnServer();
-    StartTheGame(user);
-    using C = PlayerMissionCounters;
+    EXPECT_FALSE(PlayTheSessionAndStartAgain()) << "no daily refresh between the starts";
+}
 
-    // A hunt, its chart played and the hunt collected: the daily hunt mission is reached.
-    ASSERT_TRUE(Finish(Api().HuntAreaManager->DoHuntArea(Map, 1, Hero, -1, 0, false)).IsSuccess);
-    Play(1, 0, 962000, 0);
-    PushTheHuntToItsEnd(Hero, 1, 962000);
-    ASSERT_TRUE(Finish(Api().HuntAreaManager->FinishHuntArea(Map, 1, nullptr, false)).IsSuccess);
-
-    // A mission point, its song cleared, then collected.
-    const std::vector<const MissionValueStateData*> points = MissionPointSystem::SavedMissionPoints(Map);
-    ASSERT_FALSE(points.empty()) << "the point refresh made the island's mission points";
-    const std::string point = points.front()->ID;
-    ASSERT_TRUE(Finish(Api().MissionPointManager->DoMissionPoint(Map, point, Other, -1, 3, false)).IsSuccess);
-    Play(3, 0, 962000, 0);
-    ASSERT_TRUE(Finish(Api().MissionPointManager->WorkProgressPush(Other, true, false)).IsSuccess);
-    ASSERT_TRUE(Finish(Api().MissionPointManager->FinishMissionPoint(Map, point, nullptr, false)).IsSuccess);
-
-    // Song 1's fourth chart, which a new player is not shown, with a full combo: it counts nowhere.
-    Play(1, 3, 990000, 2);
-    // The game task and the activity task: with the mission point, three missions collected.
-    PlayATask("GT_0_1", Hero);
-    PlayATask("AT_0_1", Other);
-    // A third chart ranked S.
-    Play(6, 0, 962000, 0);
-    // The last collect of the session, after the last song (played again for the hunt's pushes).
-    ASSERT_TRUE(Finish(Api().HuntAreaManager->DoHuntArea(Map, 1, Hero, -1, 0, false)).IsSuccess);
-    PushTheHuntToItsEnd(Hero, 6, 962000);
-    ASSERT_TRUE(Finish(Api().HuntAreaManager->FinishHuntArea(Map, 1, nullptr, false)).IsSuccess);
-
-    const SessionRecords onDevice = RecordsOf(Save().SaveData);
-    const SessionRecords onServer = RecordsOf(ServerState());
-    EXPECT_TRUE(onDevice == onServer) << "device:\n"
-                                      << Describe(onDevice) << "server:\n"
-                                      << Describe(onServer);
-    EXPECT_EQ(SaveDifferences(Save().SaveData, ServerState()), "") << "the whole save, times aside";
-
-    const auto state = [&](const std::string& id) { return onServer.states.at(id).RewardState; };
-    EXPECT_EQ(onServer.counters.at("10_1"), 3) << "three charts ranked S";
-    EXPECT_EQ(onServer.counters.at("10_2"), 0) << "the full combo of a chart not shown does not count";
-    EXPECT_EQ(onServer.counters.at("10_3"), 0);
-    EXPECT_EQ(onServer.counters.at(std::string("0_") + C::Work_MissionPoint), 3);
-    EXPECT_EQ(state("S_001"), PlayerMissionRewardData::RewardState_Finish) << "three charts ranked S";
-    EXPECT_EQ(state("S_002"), PlayerMissionRewardData::RewardState_Progress);
-    EXPECT_EQ(state("D_001"), PlayerMissionRewardData::RewardState_Finish) << "a hunt collected";
-    EXPECT_EQ(state("H_002"), PlayerMissionRewardData::RewardState_Finish) << "three missions collected";
-    for (const char* reached : {"S_001", "D_001", "H_002"})
-        EXPECT_NE(onServer.states.at(reached).FinishTime, PlayerMissionRewardData().FinishTime) << reached;
-    EXPECT_FALSE(onServer.tasks.contains("GT_0_1")) << "a cleared task is gone";
-    EXPECT_TRUE(onServer.tasks.contains("AT_0_2")) << "the task not taken on keeps its record";
-
-    // Both restart: nothing changes, and the missions reached stay claimable.
-    RestartServerProcess();
-    StartTheGame(user);
-    const SessionRecords deviceAfter = RecordsOf(Save().SaveData);
-    const SessionRecords serverAfter = RecordsOf(ServerState());
-    EXPECT_TRUE(deviceAfter == onDevice) << "device after:\n" << Describe(deviceAfter);
-    EXPECT_TRUE(serverAfter == onServer) << "server after:\n" << Describe(serverAfter);
-    EXPECT_EQ(PlayerMissionManager::GetPlayerMissionRewardData("S_001").RewardState,
-              PlayerMissionRewardData::RewardState_Finish);
-    const int progress = PlayerMissionManager::GetProgress(C::Condition_Song, "1");
-    const ServerAPIResult claimed =
-        Finish(Api().AchievementManager->GetReward_Singer("S_001", progress, false));
-    EXPECT_TRUE(claimed.IsSuccess) << claimed.FailMessage;
-    EXPECT_EQ(PlayerMissionManager::GetPlayerMissionRewardData("S_001").FinishTime,
-              onServer.states.at("S_001").FinishTime)
-        << "the claim keeps the day the mission was reached";
+// The same session started ten seconds before the day's refresh at 19:00, which falls between the
+// two starts.
+TEST_F(SessionRecordsTest, ANewAccountsSessionAcrossTheDailyRefreshLeavesTheSameRecordsOnBothSides) {
+    serverClockStart = TodayAt(18, 59, 50);
+    EXPECT_TRUE(PlayTheSessionAndStartAgain()) << "the daily refresh between the starts";
 }
 
 // An account the server kept from before it made the task missions, with a mission whose counter

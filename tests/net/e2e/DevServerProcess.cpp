@@ -11,7 +11,8 @@
 
 namespace net_test {
 
-DevServerProcess::DevServerProcess(std::filesystem::path folder, const std::string& identityKey)
+DevServerProcess::DevServerProcess(std::filesystem::path folder, const std::string& identityKey,
+                                   engine::DateTime clock)
     : folder_(std::move(folder)) {
     std::filesystem::create_directories(folder_);
     const nlohmann::json settings = {
@@ -26,7 +27,7 @@ DevServerProcess::DevServerProcess(std::filesystem::path folder, const std::stri
     std::filesystem::remove(folder_ / "port");
     process_ = std::make_unique<ChildProcess>(
         std::vector<std::string>{BRIM_DEVSERVER_PATH, "--settings", (folder_ / "devserver.json").string(),
-                                 "--port-file", (folder_ / "port").string()},
+                                 "--port-file", (folder_ / "port").string(), "--clock", clock.ToIsoString()},
         std::vector<std::pair<std::string, std::string>>{}, folder_ / "devserver.log");
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (std::chrono::steady_clock::now() < end && process_->Running()) {

@@ -7,16 +7,18 @@
 #include <memory>
 #include <string>
 
+#include "engine/text/DateTime.h"
 #include "tests/net/e2e/ChildProcess.h"
 
 namespace net_test {
 
 // The server in a folder of the test's own: its settings (loopback, any free port, the users' states
-// in `folder`/data, the game's content folder, the identity key), owner-only, and its log. The
+// in `folder`/data, the game's content folder, the identity key), owner-only, and its log. It runs on
+// the test's clock: started with --clock at `clock`, from where its clock runs on at the real pace. The
 // constructor waits until the port file names the port it listens on; the destructor stops it.
 class DevServerProcess {
 public:
-    DevServerProcess(std::filesystem::path folder, const std::string& identityKey);
+    DevServerProcess(std::filesystem::path folder, const std::string& identityKey, engine::DateTime clock);
     ~DevServerProcess();
     DevServerProcess(const DevServerProcess&) = delete;
     DevServerProcess& operator=(const DevServerProcess&) = delete;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -47,6 +48,12 @@ namespace player_test {
 // server's development user. The server's rules are composed as brim_devserver composes them. After
 // UseServerProcess the calls go to brim_devserver started as its own program instead (loopback, the
 // port of its port file), each start under a new user of its own.
+//
+// The program runs on the test's clock, ServerNow: it reads serverClockStart (06:00 UTC of today's date
+// unless the test sets another before UseServerProcess) when the program first starts and runs on at
+// the real pace from there; it stands still while a program starts, so that the program's own clock,
+// started with --clock at the clock's time, is never behind it. The daily refresh at 19:00 and the point
+// refreshes fall where the test puts the clock, never where the hour it runs at puts them.
 class ServerModeFixture : public PlayerFixture {
 protected:
     static constexpr const char* User = "dev-player";
@@ -153,17 +160,18 @@ protected:
         // The device's player missions mark the rows reached, as brim_devserver's do (the song
         // counters as the server counts them; a test that starts the lobby's missions counts its own).
         PlayerMissionManager::StartWorkers(false);
-        process_ = std::make_unique<net_test::DevServerProcess>(serverFolder_ / "process", Key);
+        StartServerProgram();
         ASSERT_GT(process_->Port(), 0) << "brim_devserver did not start:\n" << process_->Log();
         processChannel_ = net::ChannelProvider::OpenGrpc(process_->Address(), {});
     }
     bool OnServerProcess() const { return process_ != nullptr; }
-    // brim_devserver stopped and started again on the same folder (the users' states kept).
-    void RestartServerProcess() {
+    // brim_devserver stopped and started again on the same folder (the users' states kept), the test's
+    // clock moved on by `secondsAway` while it was stopped.
+    void RestartServerProcess(double secondsAway = 0) {
         ASSERT_TRUE(process_);
         processChannel_.reset();
         EXPECT_EQ(process_->Stop(), 0) << "brim_devserver ends cleanly:\n" << process_->Log();
-        process_ = std::make_unique<net_test::DevServerProcess>(serverFolder_ / "process", Key);
+        StartServerProgram(secondsAway);
         ASSERT_GT(process_->Port(), 0) << "brim_devserver did not start again:\n" << process_->Log();
         processChannel_ = net::ChannelProvider::OpenGrpc(process_->Address(), {});
     }
@@ -190,12 +198,23 @@ protected:
         ASSERT_TRUE(UserStore::Write(process_->DataFolder(), processUser_, user));
         accounts->user = std::make_shared<net_test::FakeUser>(processUser_, Token(processUser_));
     }
-    // The real clock's time (the server program's clock), as UTC.
-    static engine::DateTime RealNow() {
+    // The test's clock, on which the server program runs (UTC).
+    engine::DateTime ServerNow() const {
+        if (!clockRunsSince_)
+            return serverClockStart;
+        const auto elapsed = std::chrono::steady_clock::now() - *clockRunsSince_;
+        return clockReading_.Add(engine::TimeSpan::FromTicks(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count() / 100));
+    }
+    // The time of day on today's date by the system's clock, as UTC.
+    static engine::DateTime TodayAt(int hour, int minute = 0, int second = 0) {
         const auto since = std::chrono::system_clock::now().time_since_epoch();
-        return engine::DateTime::FromUnixMilliseconds(
-                   std::chrono::duration_cast<std::chrono::milliseconds>(since).count())
-            .WithKind(engine::DateTimeKind::Utc);
+        const engine::DateTime today =
+            engine::DateTime::FromUnixMilliseconds(
+                std::chrono::duration_cast<std::chrono::milliseconds>(since).count())
+                .WithKind(engine::DateTimeKind::Utc)
+                .Date();
+        return today.Add(engine::TimeSpan::FromSeconds(hour * 3600.0 + minute * 60.0 + second));
     }
     // The members where two saves differ, times and what each run draws on its own set aside; empty when
     // they agree.
@@ -265,13 +284,28 @@ protected:
     std::vector<net::RpcCall> calls;
     // When set, answers every call instead of the handler.
     std::function<engine::Task<std::vector<std::byte>>(const net::RpcCall&)> answer;
+    // Where the test's clock starts when the server program first starts.
+    engine::DateTime serverClockStart = TodayAt(6);
 
 private:
+    // brim_devserver started on the test's clock (moved on by `secondsAway` first), which stands still
+    // until the program takes calls.
+    void StartServerProgram(double secondsAway = 0) {
+        clockReading_ = ServerNow().AddSeconds(secondsAway);
+        clockRunsSince_.reset();
+        process_ =
+            std::make_unique<net_test::DevServerProcess>(serverFolder_ / "process", Key, clockReading_);
+        clockRunsSince_ = std::chrono::steady_clock::now();
+    }
+
     std::filesystem::path serverFolder_;
     std::unique_ptr<net_test::DevServerProcess> process_;
     // The channel to brim_devserver the game's calls go through once it runs.
     std::shared_ptr<net::IRpcChannel> processChannel_;
     std::string handlerLog_;
+    // The test's clock read clockReading_ at clockRunsSince_ (nothing while it stands still).
+    engine::DateTime clockReading_;
+    std::optional<std::chrono::steady_clock::time_point> clockRunsSince_;
     std::string processUser_;
     int processUsers_ = 0;
 };

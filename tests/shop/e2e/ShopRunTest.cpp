@@ -34,8 +34,8 @@ protected:
     // One headless run of the game in local mode (the identity service still signs the account in).
     int RunLocal(const std::string& name, const std::string& script) {
         net_test::ChildProcess game(
-            {BRIM_GAME_PATH, "--headless", "--frames", "200000", "--content", BRIM_CONTENT_DIR, "--script",
-             script, "--connectivity", page->Url("/generate_204")},
+            OnTheClock({BRIM_GAME_PATH, "--headless", "--frames", "200000", "--content", BRIM_CONTENT_DIR,
+                        "--script", script, "--connectivity", page->Url("/generate_204")}),
             {{"XDG_DATA_HOME", (folder / "game-data").string()}}, folder / (name + ".log"));
         const std::optional<int> code = game.WaitFor(kRunLimit);
         return code ? *code : game.Stop();

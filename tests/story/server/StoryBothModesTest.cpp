@@ -241,8 +241,8 @@ TEST_F(StoryBothModesTest, EveryStoryOperationLeavesTheSameSaveAndCodeInBothMode
 
 TEST_F(StoryBothModesTest, EveryStoryOperationLeavesTheSameSaveAndCodeAgainstTheServerProgram) {
     UseServerProcess();
-    // The server program's clock is the real one: the stamina window starts there.
-    SetNow(RealNow());
+    // The stamina window starts at the server program's clock.
+    SetNow(ServerNow());
     recoverEnd = wire::UtcTime::FromTicks(Now().AddMinutes(60).Ticks()).value();
     ExpectBothModesAgree();
 }

@@ -10,7 +10,9 @@ rm -rf "$folder" && mkdir -p "$folder" || exit 1
 key="example-clients-signing-key-0123456789"
 umask 077
 printf '{"Host": "127.0.0.1", "Port": 0, "DataFolder": "data", "IdentityKey": "%s"}\n' "$key" > "$folder/server.json"
-"$devserver" --settings "$folder/server.json" --port 0 --port-file "$folder/port.txt" > "$folder/server.log" 2>&1 &
+# The server's clock starts at 06:00 UTC of today, clear of the day's refreshes.
+"$devserver" --settings "$folder/server.json" --port 0 --port-file "$folder/port.txt" \
+    --clock "$(date -u +%Y-%m-%dT06:00:00Z)" > "$folder/server.log" 2>&1 &
 server=$!
 trap 'kill $server 2>/dev/null; wait $server 2>/dev/null' EXIT
 tries=0

@@ -71,11 +71,11 @@ protected:
     std::vector<Case> CollectCases();
     void ExpectCollectsMet(const std::vector<Case>& cases);
 
-    // The case's start in the server's form (now: the server program's clock is the real one).
+    // The case's start in the server's form (now: the server program's clock).
     wire::ApiSaveData StartOf(const Case& c) {
         Reset();
         SetNow(OnServerProcess()
-                   ? RealNow()
+                   ? ServerNow()
                    : *engine::DateTime::FromParts(2026, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc));
         c.arrange();
         return ServerForm();
