@@ -27,6 +27,7 @@
 #include "engine/text/ProgramClock.h"
 #include "net/rpc/ChannelTarget.h"
 #include "ui/station/ShownLayoutCheck.h"
+#include "widgets/notices/SaveAtQuit.h"
 
 #ifndef BRIM_DEFAULT_CONTENT_DIR
 #define BRIM_DEFAULT_CONTENT_DIR "content"
@@ -120,10 +121,11 @@ int main(int argc, char** argv) {
                 return inputPlay->Run(command) || island(command);
             };
         }
-        // The play's own questions, beside the island's.
+        // The play's own questions and whether the save at quit asks the player, beside the island's.
         if (probes.developmentHolds)
             probes.developmentHolds = [island = probes.developmentHolds](std::string_view question) {
-                return brim::DevelopmentPlay::Holds(question) || island(question);
+                return brim::DevelopmentPlay::Holds(question) ||
+                       (question == "quit held" && SaveAtQuit::Asking()) || island(question);
             };
         script = std::make_unique<engine::ScriptRunner>(std::move(*loadedScript), std::move(probes));
     }
@@ -144,8 +146,10 @@ int main(int argc, char** argv) {
     } else {
         engine::Log::Message("No first scene registered; running an empty scene");
     }
-    // Closing the window, SIGINT and SIGTERM all end the loop; Shutdown then writes the save.
+    // Closing the window, SIGINT and SIGTERM all end the loop once the save at quit is written while the
+    // game still shows (or the player chose to quit without it); Shutdown then writes it when it is not.
     engine::QuitSignals quitSignals;
+    engine.SetQuitGuard(&SaveAtQuit::MayQuit);
     if (script) {
         // In a window the script's timed input comes through SDL's queue, with SDL's time stamps.
         engine::Input::SetThroughDevice(!options.headless);

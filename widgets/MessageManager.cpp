@@ -184,6 +184,18 @@ engine::Task<void> MessageManager::Error_SaveFailed(const std::string& folder, c
     return ShowComposedMessage({UI, "Notice"}, std::move(body), nullptr);
 }
 
+engine::Task<void> MessageManager::Error_SaveAtQuitFailed(std::string folder, std::string reason,
+                                                          ChoiceCallback callback) {
+    PopupUI_OptionsWindow* popup = co_await UIStation::Instance().CallPopup<PopupUI_OptionsWindow>();
+    std::function<void(int32_t)> onChoice;
+    if (callback)
+        onChoice = [callback = std::move(callback)](int32_t choice) { callback(choice); };
+    popup->Show(
+        Lookup(UI, "Notice"),
+        LocalizationManager::GetTranslation(std::string_view(UI), "Error_SaveAtQuitFailed", {folder, reason}),
+        std::move(onChoice), "SaveAtQuit_TryAgain", "SaveAtQuit_QuitAnyway");
+}
+
 void MessageManager::GameUpdateInfo(Callback callback) {
     ShowMessage({UI, "MessageTitle"}, {"Com", "UpdateReminder"}, std::move(callback)).Forget();
 }

@@ -69,6 +69,12 @@ public:
     // Progress cannot be saved: notice title, body "UI" entry "Error_SaveFailed" with the folder
     // and the system's reason.
     static engine::Task<void> Error_SaveFailed(const std::string& folder, const std::string& reason);
+    // The save at quit cannot be written: the options window titled "UI" "Notice", body "UI" entry
+    // "Error_SaveAtQuitFailed" with the folder and the reason, its buttons "SaveAtQuit_TryAgain" (1)
+    // and "SaveAtQuit_QuitAnyway" (0, as its close and the back key); `callback` gets the choice after
+    // the closing fade.
+    static engine::Task<void> Error_SaveAtQuitFailed(std::string folder, std::string reason,
+                                                     ChoiceCallback callback);
     // A purchase re-delivered after an interrupted payment ("UI" entry "IAP_ResendEnd").
     static engine::Task<void> Error_IAP_ResendEnd();
 

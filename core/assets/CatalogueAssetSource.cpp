@@ -118,7 +118,12 @@ engine::Task<std::shared_ptr<engine::Texture>> CatalogueAssetSource::DecodeTextu
         co_return nullptr;
     // Few decoded pixels wait at once: at most DecodingBudget bytes of them (one picture at least).
     const size_t pixelBytes = engine::PictureDecoder::PixelBytes(*bytes);
-    while (pictures->decodingBytes > 0 && pictures->decodingBytes + pixelBytes > DecodingBudget) {
+    // Compared without a sum, which a header's claim could wrap.
+    const auto roomFor = [&pictures, pixelBytes] {
+        return pictures->decodingBytes == 0 || (pictures->decodingBytes <= DecodingBudget &&
+                                                pixelBytes <= DecodingBudget - pictures->decodingBytes);
+    };
+    while (!roomFor()) {
         engine::TaskCompletionSource<> room;
         pictures->waitingForRoom.push_back(room);
         co_await room.Task();

@@ -4,8 +4,12 @@
 #include <utility>
 
 // The outcome of a game-API operation. Expected failures are values, never exceptions: a
-// time-out is code 408 with "Server Timeout", a transport error code 0 with the error's text.
+// time-out is code 408 with "Server Timeout", a reply that came but could not be read or merged
+// UnreadableReplyCode, any other transport error code 0 with the error's text.
 struct ServerAPIResult {
+    // Made by the device, never sent by a server: nothing of the reply was merged.
+    static constexpr int UnreadableReplyCode = 502;
+
     bool IsSuccess = false;
     int FailCode = 0;
     std::string FailMessage;

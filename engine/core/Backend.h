@@ -48,6 +48,8 @@ public:
     virtual void Present() = 0;
     // The user closed the window or the system asked the application to end.
     virtual bool QuitRequested() const = 0;
+    // The request was heard and the application runs on; a later one is a new request.
+    virtual void ClearQuitRequest() {}
     virtual ScreenSize Screen() const = 0;
 };
 

@@ -103,8 +103,12 @@ void Engine::RunFrame() {
 long long Engine::Run(long long maxFrames) {
     long long frames = 0;
     while (Running() && (maxFrames <= 0 || frames < maxFrames)) {
-        if (Platform::QuitRequested() || backend_->QuitRequested())
-            break;
+        if (Platform::QuitRequested() || backend_->QuitRequested()) {
+            if (!quitGuard_ || quitGuard_())
+                break;
+            Platform::ClearQuit();
+            backend_->ClearQuitRequest();
+        }
         RunFrame();
         ++frames;
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Backend.h"
@@ -24,9 +26,13 @@ public:
     // False (and an error in the log) when another engine runs or the backend does not start.
     bool Init(std::unique_ptr<Backend> backend);
     void RunFrame();
-    // Runs frames until Platform::Quit, the backend's quit request or `maxFrames` frames (0 = no
-    // limit). Returns the number of frames run.
+    // Runs frames until Platform::Quit or the backend's quit request (as the quit guard allows) or
+    // `maxFrames` frames (0 = no limit). Returns the number of frames run.
     long long Run(long long maxFrames = 0);
+    // Asked at each quit request while frames run: true lets the loop end; false keeps it running, the
+    // request heard (whoever holds the quit asks again with Platform::Quit once it may end). None: every
+    // request ends the loop.
+    void SetQuitGuard(std::function<bool()> guard) { quitGuard_ = std::move(guard); }
     // OnApplicationQuit to every behaviour, destroys every object (OnDisable, OnDestroy), runs the
     // frame reset hooks and stops the backend.
     void Shutdown();
@@ -48,6 +54,7 @@ private:
     void RunFixedSteps();
 
     std::unique_ptr<Backend> backend_;
+    std::function<bool()> quitGuard_;
     std::vector<ApplicationEvent> applicationEvents_;
     double maxDeltaTime_ = 0.1;
     double fixedClock_ = 0.0;

@@ -35,6 +35,7 @@ public:
     void Poll(InputState& input, std::vector<ApplicationEvent>& events) override;
     void Present() override;
     bool QuitRequested() const override { return quitRequested_; }
+    void ClearQuitRequest() override { quitRequested_ = false; }
     ScreenSize Screen() const override { return screen_; }
 
 private:

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <limits>
 #include <mutex>
 
 #include "engine/base/MainThread.h"
@@ -72,9 +73,16 @@ PictureDecoder::Result PictureDecoder::Decode(std::span<const uint8_t> bytes) {
 size_t PictureDecoder::PixelBytes(std::span<const uint8_t> bytes) {
     auto big16 = [&bytes](size_t at) { return size_t{bytes[at]} << 8 | bytes[at + 1]; };
     auto big32 = [&big16](size_t at) { return big16(at) << 16 | big16(at + 2); };
+    // Four bytes a pixel; a claim past what a size can hold is the most it can.
+    auto rgba = [](size_t width, size_t height) {
+        constexpr size_t Most = std::numeric_limits<size_t>::max();
+        if (height != 0 && width > Most / 4 / height)
+            return Most;
+        return width * height * 4;
+    };
     // PNG: the IHDR chunk comes first.
     if (bytes.size() >= 24 && bytes[0] == 0x89 && bytes[1] == 'P' && bytes[2] == 'N' && bytes[3] == 'G')
-        return big32(16) * big32(20) * 4;
+        return rgba(big32(16), big32(20));
     // JPEG: the first start-of-frame marker holds the height and the width.
     if (bytes.size() < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8)
         return 0;
@@ -86,7 +94,7 @@ size_t PictureDecoder::PixelBytes(std::span<const uint8_t> bytes) {
         }
         const uint8_t marker = bytes[at + 1];
         if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
-            return big16(at + 5) * big16(at + 7) * 4;
+            return rgba(big16(at + 5), big16(at + 7));
         if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0xFF) {
             at += marker == 0xFF ? 1 : 2;
             continue;

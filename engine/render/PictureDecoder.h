@@ -21,7 +21,8 @@ public:
     };
 
     static Result Decode(std::span<const uint8_t> bytes);
-    // The RGBA bytes a PNG or JPEG decodes to, read from its header; 0 when the header does not say.
+    // The RGBA bytes a PNG or JPEG decodes to, read from its header; 0 when the header does not say, the
+    // largest size_t when its sides multiply out past it.
     static size_t PixelBytes(std::span<const uint8_t> bytes);
 };
 

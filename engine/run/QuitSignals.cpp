@@ -10,6 +10,7 @@ namespace engine {
 
 QuitSignals::QuitSignals() {
     received_ = 0;
+    count_ = 0;
     previousInterrupt_ = std::signal(SIGINT, &QuitSignals::Handle);
     previousTerminate_ = std::signal(SIGTERM, &QuitSignals::Handle);
     hookId_ = engine::FrameHooks::Add(engine::FramePhase::EndOfFrame, [this] { EndOfFrame(); });
@@ -23,14 +24,15 @@ QuitSignals::~QuitSignals() {
 
 void QuitSignals::Handle(int signal) {
     received_ = signal;
+    count_ = count_ + 1;
 }
 
 void QuitSignals::EndOfFrame() {
-    const int signal = received_;
-    if (signal == 0 || reported_)
+    const std::sig_atomic_t count = count_;
+    if (count == reported_)
         return;
-    reported_ = true;
-    engine::Log::Message("Quit asked by signal " + std::to_string(signal));
+    reported_ = count;
+    engine::Log::Message("Quit asked by signal " + std::to_string(received_));
     engine::Platform::Quit();
 }
 

@@ -44,6 +44,7 @@ public:
     bool Deliver(const InputEvent& event) override;
     void Present() override;
     bool QuitRequested() const override { return translator_.QuitRequested(); }
+    void ClearQuitRequest() override { translator_.ClearQuitRequest(); }
     ScreenSize Screen() const override { return translator_.Screen(); }
 
     const SdlBackendOptions& Options() const { return options_; }

@@ -42,6 +42,7 @@ public:
     bool ToSdl(const InputEvent& event, SDL_Event& sdl) const;
 
     bool QuitRequested() const { return quitRequested_; }
+    void ClearQuitRequest() { quitRequested_ = false; }
     // True once after the window changed size; the owner then reads the drawable size again.
     bool TakeResized();
     // UTF-8 text typed since the last ClearText.

@@ -164,9 +164,15 @@ wire::ResponseResult APIManager::TimedOut() {
 wire::ResponseResult APIManager::FailureOf(const std::exception& error) {
     wire::ResponseResult reply;
     reply.IsSuccess = false;
-    reply.FailCode = 0;
+    reply.FailCode = FailCodeOf(error);
     reply.FailMessage = error.what();
     return reply;
+}
+
+int APIManager::FailCodeOf(const std::exception& error) {
+    return dynamic_cast<const net::UnreadableReplyError*>(&error) != nullptr
+               ? ServerAPIResult::UnreadableReplyCode
+               : 0;
 }
 
 wire::ResponseResult APIManager::Checked(wire::ResponseResult reply) {

@@ -63,8 +63,9 @@ public:
     // reply at most ServerTimeOutSeconds of real time, also while the game's time scale is 0. Always
     // answers a ResponseResult: the server's reply as it came; on time-out code 408 with
     // "Server Timeout" (the call is cancelled, a later reply is dropped, and the save is marked for a
-    // re-fetch); for any other error code 0 with its text; a successful reply that cannot be merged
-    // (wire::ValidateReplyForMerge) becomes a failure with code 0, so nothing of it is merged.
+    // re-fetch); for a reply that cannot be read ServerAPIResult::UnreadableReplyCode, for any other
+    // error code 0, with its text; a successful reply that cannot be merged (wire::ValidateReplyForMerge)
+    // becomes a failure with UnreadableReplyCode, so nothing of it is merged.
     template <class Client, class Function>
     static engine::Task<wire::ResponseResult> ApiHandler(Client& servericeClient, Function function) {
         engine::Task<wire::ResponseResult> handled =
@@ -119,8 +120,10 @@ public:
     static engine::Task<void> RealTimeDelay(double seconds);
     // The 408 reply.
     static wire::ResponseResult TimedOut();
-    // Code 0 with the error's text.
+    // The error's code (ServerAPIResult::UnreadableReplyCode for a reply that could not be read, 0 for
+    // any other) with its text.
     static wire::ResponseResult FailureOf(const std::exception& error);
+    static int FailCodeOf(const std::exception& error);
     static wire::ResponseResult Checked(wire::ResponseResult reply);
     // Logs the time-out and marks the save for a re-fetch.
     static void MarkTimedOut();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/services/ServerAPIResult.h"
 #include "engine/base/Log.h"
 #include "ui/services/UiServices.h"
 
@@ -21,7 +22,11 @@ std::unique_ptr<IAPIErrorStrategy> IAPIErrorStrategy::GetAPIErrorStrategy(int fa
             return std::make_unique<APIErrorStrategy_MusicCoinFull>();
         case DeviceClockCode:
             return std::make_unique<APIErrorStrategy_DeviceClock>();
+        case ServerAPIResult::UnreadableReplyCode:
+            return std::make_unique<APIErrorStrategy_UnreadableReply>();
         default:
+            if (failCode >= FirstRuleRefusalCode && failCode <= LastRuleRefusalCode)
+                return std::make_unique<APIErrorStrategy_Refused>();
             return std::make_unique<APIErrorStrategy_Default>();
     }
 }
@@ -76,6 +81,18 @@ void APIErrorStrategy_DeviceClock::DoError(int failCode, const std::string& fail
                                            Action callback) {
     LogFailure(failCode, failMessage);
     UiServices::Messages()->Notice("UI", "Error_DeviceClock", std::move(callback));
+}
+
+void APIErrorStrategy_Refused::DoError(int failCode, const std::string& failMessage, Action,
+                                       Action callback) {
+    LogFailure(failCode, failMessage);
+    UiServices::Messages()->Notice("UI", "Error_ServerRefused", std::move(callback));
+}
+
+void APIErrorStrategy_UnreadableReply::DoError(int failCode, const std::string& failMessage, Action,
+                                               Action callback) {
+    LogFailure(failCode, failMessage);
+    UiServices::Messages()->Notice("UI", "Error_UnreadableReply", std::move(callback));
 }
 
 void APIErrorStrategy_Default::DoError(int failCode, const std::string& failMessage, Action,

@@ -15,11 +15,16 @@ public:
     // A batch of island events refused for times the server does not take (the device's clock far
     // from the server's); the batch stays queued for the next flush.
     static constexpr int DeviceClockCode = 1205;
+    // The codes with which the game's rules refuse an operation they do not take, on the device and on
+    // the server alike (player/api/PlayerFailCodes.h), the first and the last: nothing was changed.
+    static constexpr int FirstRuleRefusalCode = 1201;
+    static constexpr int LastRuleRefusalCode = 1204;
 
     virtual ~IAPIErrorStrategy() = default;
     virtual void DoError(int failCode, const std::string& failMessage, Action api, Action callback) = 0;
 
-    // A new handler for the code: 408, 409, 1001, 1002, 1101, 1102, 1205, any other.
+    // A new handler for the code: 408, 409, 1001, 1002, 1101, 1102, a rule's refusal, 1205, a reply
+    // that could not be read (ServerAPIResult::UnreadableReplyCode), any other.
     static std::unique_ptr<IAPIErrorStrategy> GetAPIErrorStrategy(int failCode);
 
 protected:
@@ -69,7 +74,21 @@ public:
     void DoError(int failCode, const std::string& failMessage, Action api, Action callback) override;
 };
 
-// Any other code (0 included: a transport error, an unusable reply, a slot that is not available):
+// Notice "UI" "Error_ServerRefused" (the server did not take it; trying again cannot help);
+// `callback` on close.
+class APIErrorStrategy_Refused final : public IAPIErrorStrategy {
+public:
+    void DoError(int failCode, const std::string& failMessage, Action api, Action callback) override;
+};
+
+// Notice "UI" "Error_UnreadableReply" (the server's answer could not be read; nothing was merged);
+// `callback` on close.
+class APIErrorStrategy_UnreadableReply final : public IAPIErrorStrategy {
+public:
+    void DoError(int failCode, const std::string& failMessage, Action api, Action callback) override;
+};
+
+// Any other code (0 included: a transport error, a slot that is not available):
 // "Account" "PoorConnection"; `callback` on close.
 class APIErrorStrategy_Default final : public IAPIErrorStrategy {
 public:

@@ -40,7 +40,7 @@ engine::Task<ServerAPIResult> SaveFetchManager_Server::FetchAllData(std::string 
             NetWaitPopup::Hide();
         throw;
     } catch (const std::exception& error) {
-        result = ServerAPIResult::Fail(0, error.what());
+        result = ServerAPIResult::Fail(APIManager::FailCodeOf(error), error.what());
     }
     if (showLoading)
         NetWaitPopup::Hide();
@@ -70,7 +70,7 @@ engine::Task<ServerAPIResult> SaveFetchManager_Server::Fetch(std::string userID)
         co_return ServerAPIResult::Fail(APIManager::TimeoutCode, APIManager::TimeoutMessage);
     const std::optional<wire::ApiSaveData>& state = *reply;
     if (!state)
-        co_return ServerAPIResult::Fail(0, "the server sent no save");
+        co_return ServerAPIResult::Fail(ServerAPIResult::UnreadableReplyCode, "the server sent no save");
     std::optional<wire::ResponseResult> refused = wire::RejectStateOfAnotherUser(*state, signedIn);
     if (!refused)
         refused = wire::RejectStateForMerge(*state);
@@ -87,7 +87,8 @@ engine::Task<ServerAPIResult> SaveFetchManager_Server::Fetch(std::string userID)
     if (save.Get_SID().empty())
         save.GetSaveData().SID = signedIn;
     if (!ApiSaveTranformer::Transform_All(state, save.GetSaveData()))
-        co_return ServerAPIResult::Fail(0, "the server's save could not be merged");
+        co_return ServerAPIResult::Fail(ServerAPIResult::UnreadableReplyCode,
+                                        "the server's save could not be merged");
     LocalSaveDataSystem::IsNeedReFetchData = false;
     co_return ServerAPIResult::Success();
 }

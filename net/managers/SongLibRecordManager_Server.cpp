@@ -34,16 +34,19 @@ ISongLibRecordManager::PullResult SongLibRecordManager_Server::ReadPayload(
     // A server without a copy answers an empty document; a success without one is a bad reply, so the
     // run stays unsynchronised and never sends over a copy it did not read.
     if (!payload)
-        return PullResult::Fail(0, "the server's reply holds no song records");
+        return PullResult::Fail(ServerAPIResult::UnreadableReplyCode,
+                                "the server's reply holds no song records");
     engine::GzipTextResult text = engine::Gzip::DecompressText(AsBytes(*payload), MaxUnzippedBytes);
     if (!text.Ok())
-        return PullResult::Fail(0, "the server's song records do not unzip: " + text.error);
+        return PullResult::Fail(ServerAPIResult::UnreadableReplyCode,
+                                "the server's song records do not unzip: " + text.error);
     SongLibRecordJson::ReadResult read = SongLibRecordJson::Read(*text.text, SongLibRecordJson::Mode::Strict);
     switch (read.status) {
         case SongLibRecordJson::Status::Empty:
             return PullResult::Success(std::nullopt);
         case SongLibRecordJson::Status::Invalid:
-            return PullResult::Fail(0, "the server's song records are refused: " + read.error);
+            return PullResult::Fail(ServerAPIResult::UnreadableReplyCode,
+                                    "the server's song records are refused: " + read.error);
         case SongLibRecordJson::Status::Ok:
             break;
     }
@@ -84,7 +87,7 @@ engine::Task<ISongLibRecordManager::PullResult> SongLibRecordManager_Server::Asn
     } catch (const engine::TaskCancelled&) {
         throw;
     } catch (const std::exception& error) {
-        co_return PullResult::Fail(0, error.what());
+        co_return PullResult::Fail(APIManager::FailCodeOf(error), error.what());
     }
 }
 
@@ -118,6 +121,6 @@ engine::Task<ServerAPIResult> SongLibRecordManager_Server::SendNewRecord(std::st
     } catch (const engine::TaskCancelled&) {
         throw;
     } catch (const std::exception& error) {
-        co_return ServerAPIResult::Fail(0, error.what());
+        co_return ServerAPIResult::Fail(APIManager::FailCodeOf(error), error.what());
     }
 }

@@ -49,7 +49,7 @@ void ReadReply(CallState& state) {
     }
     std::vector<grpc::Slice> slices;
     if (!state.response.Dump(&slices).ok())
-        throw RpcError(RpcError::Internal, "the reply message could not be read");
+        throw UnreadableReplyError("the reply message could not be read");
     std::vector<std::byte> bytes;
     bytes.reserve(state.response.Length());
     for (const grpc::Slice& slice : slices) {

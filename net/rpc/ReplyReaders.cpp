@@ -13,7 +13,7 @@ RpcReplyReader ReplyReading<Reply>::Into(std::shared_ptr<std::optional<Reply>> h
     return [holder = std::move(holder)](std::span<const std::byte> bytes) {
         wire::DecodeResult<Reply> decoded = wire::Decode<Reply>(bytes);
         if (!decoded)
-            throw RpcError(RpcError::Internal, "the reply could not be read: " + decoded.error);
+            throw UnreadableReplyError("the reply could not be read: " + decoded.error);
         *holder = std::move(*decoded.value);
     };
 }

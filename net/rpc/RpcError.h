@@ -27,4 +27,10 @@ private:
     int status_;
 };
 
+// A reply that came but could not be read.
+class UnreadableReplyError : public RpcError {
+public:
+    explicit UnreadableReplyError(const std::string& message) : RpcError(Internal, message) {}
+};
+
 }  // namespace net

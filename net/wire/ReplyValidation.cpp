@@ -208,7 +208,7 @@ Violation Check(const RewardCodeData& code) {
 ResponseResult FailedForMerge(const std::string& path) {
     ResponseResult failed;
     failed.IsSuccess = false;
-    failed.FailCode = 0;
+    failed.FailCode = ServerAPIResult::UnreadableReplyCode;
     failed.FailMessage = "invalid server reply: " + path + " is nil";
     return failed;
 }
@@ -262,7 +262,7 @@ std::optional<ResponseResult> RejectStateOfAnotherUser(const ApiSaveData& state,
         return std::nullopt;
     ResponseResult failed;
     failed.IsSuccess = false;
-    failed.FailCode = 0;
+    failed.FailCode = ServerAPIResult::UnreadableReplyCode;
     failed.FailMessage = reason;
     return failed;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/services/ServerAPIResult.h"
 #include "net/wire/EnvelopeRecords.h"
 
 namespace wire {
@@ -28,14 +29,15 @@ std::optional<std::string> FindNilMemberForMerge(const ApiSaveData& state);
 std::optional<std::string> FindNilMemberForMerge(const ResponseResult& reply);
 
 // The reply itself when it is safe to merge (or is a failure anyway); otherwise a failed result
-// with FailCode 0, a message naming the nil member, and nothing to merge.
+// with FailCode ServerAPIResult::UnreadableReplyCode, a message naming the nil member, and nothing to
+// merge.
 ResponseResult ValidateReplyForMerge(ResponseResult reply);
 // For the whole-state fetch, which answers with a bare state: a failed result when the state is
 // not safe to convert or carries no PlayerInfoData member, nothing when it is.
 std::optional<ResponseResult> RejectStateForMerge(const ApiSaveData& state);
-// For the whole-state fetch of one user: a failed result with FailCode 0 and the reason when the
-// state is an empty record, names no user or names another user than `userId`; nothing when it is
-// that user's.
+// For the whole-state fetch of one user: a failed result with FailCode UnreadableReplyCode and the
+// reason when the state is an empty record, names no user or names another user than `userId`;
+// nothing when it is that user's.
 std::optional<ResponseResult> RejectStateOfAnotherUser(const ApiSaveData& state, std::string_view userId);
 
 }  // namespace wire

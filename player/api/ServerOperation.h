@@ -15,9 +15,9 @@
 // The server path that the player families' server managers share: the network-wait popup, the
 // signed-in user and a fresh identity token, one call of the service client through the call
 // wrapper, and the merge of the reply. Every way out hides the popup: a failed reply gives its code
-// and text, a time-out 408, and any error outside the call (nobody signed in, no identity token, a
-// reply that does not merge) code 0 with its text. The request token is drawn by the caller before
-// (APIManager::RequestTokenFor), so a repeat sends the token of its first attempt.
+// and text, a time-out 408, a reply that does not merge ServerAPIResult::UnreadableReplyCode, and any
+// error outside the call (nobody signed in, no identity token) code 0 with its text. The request token is
+// drawn by the caller before (APIManager::RequestTokenFor), so a repeat sends the token of its first attempt.
 class ServerOperation {
 public:
     struct Identity {
@@ -55,12 +55,13 @@ public:
             if (!reply.IsSuccess)
                 co_return ServerAPIResult::Fail(reply.FailCode, reply.FailMessage.value_or(std::string()));
             if (!MergeWhole(reply, merge))
-                co_return ServerAPIResult::Fail(0, "the server's records could not be merged");
+                co_return ServerAPIResult::Fail(ServerAPIResult::UnreadableReplyCode,
+                                                "the server's records could not be merged");
             co_return ServerAPIResult::Success();
         } catch (const engine::TaskCancelled&) {
             throw;
         } catch (const std::exception& error) {
-            failure = ServerAPIResult::Fail(0, error.what());
+            failure = ServerAPIResult::Fail(APIManager::FailCodeOf(error), error.what());
         }
         LogFailure(*failure);
         co_return std::move(*failure);

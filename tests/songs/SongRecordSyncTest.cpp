@@ -302,7 +302,8 @@ TEST_F(SongRecordSyncTest, ABadServerDocumentIsRefusedWithoutTouchingTheLocalRec
 // the server's copy; an empty document is the server's way to say it has none.
 TEST_F(SongRecordSyncTest, ASuccessWithoutADocumentFailsAndAnEmptyDocumentMeansNone) {
     EXPECT_FALSE(SongLibRecordManager_Server::ReadPayload(std::nullopt).IsSuccess);
-    EXPECT_EQ(SongLibRecordManager_Server::ReadPayload(std::nullopt).FailCode, 0);
+    EXPECT_EQ(SongLibRecordManager_Server::ReadPayload(std::nullopt).FailCode,
+              ServerAPIResult::UnreadableReplyCode);
     wire::ResponseResult_SongLibRecord bare;
     bare.IsSuccess = true;
     const std::vector<std::byte> reply = wire::Encode(bare);

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/pool/DontDestroyManager.h"
+#include "engine/storage/StoreHealth.h"
 #include "ui/services/UiServices.h"
 
 void AppStateManager::Init() {
@@ -42,6 +43,15 @@ void AppStateManager::OnApplicationFocus(bool focused) {
         MathOffline();
 }
 
+bool AppStateManager::SaveAtQuit() {
+    UiServices::Profile()->SaveLeave(engine::DateTime::UtcNow());
+    savedAtQuit_ = !engine::StoreHealth::AnyFailing();
+    return savedAtQuit_;
+}
+
 void AppStateManager::OnApplicationQuit() {
+    // Written on the way out, and the run ended right after.
+    if (savedAtQuit_)
+        return;
     UiServices::Profile()->SaveLeave(engine::DateTime::UtcNow());
 }

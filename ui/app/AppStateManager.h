@@ -21,9 +21,15 @@ public:
     void MathOffline();
     // Whole seconds from `from` to `to`: 0 when `from` was never set or lies ahead, at most the int range.
     static int ElapsedSeconds(engine::DateTime from, engine::DateTime to);
+    // The quit's save, written on the way out while the game still shows (the leave time, then the
+    // save); true when every store wrote. Once it did, the quit notification writes nothing more.
+    bool SaveAtQuit();
 
 protected:
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
+
+private:
+    bool savedAtQuit_ = false;
 };

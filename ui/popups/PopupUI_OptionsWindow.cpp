@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
+#include "ui/layout/LocalizedText.h"
 #include "ui/popups/PopupLayout.h"
 #include "ui/popups/PopupTitles.h"
 #include "ui/services/UiServices.h"
@@ -30,7 +31,14 @@ void SetShown(const engine::ObjRef<engine::ui::Button>& button, bool shown) {
 
 void PopupUI_OptionsWindow::Show(const std::string& title, const std::string& content,
                                  std::function<void(int32_t)> callback) {
+    Show(title, content, std::move(callback), "Confirm", "Cancel");
+}
+
+void PopupUI_OptionsWindow::Show(const std::string& title, const std::string& content,
+                                 std::function<void(int32_t)> callback, const std::string& confirmKey,
+                                 const std::string& cancelKey) {
     TakeOverClosing();
+    SetCaptions(confirmKey, cancelKey);
     PopupUIBase::Show();
     OptionResult = 0;
     if (TextTitle)
@@ -70,6 +78,7 @@ PopupUI_OptionsWindow::BuyTexts PopupUI_OptionsWindow::ChartQuestion(int diff) {
 void PopupUI_OptionsWindow::ShowBuy(BuyTexts texts, int coinType, int coinValue, int mode,
                                     std::function<void(int32_t)> callback) {
     TakeOverClosing();
+    SetCaptions("Confirm", "Cancel");
     PopupUIBase::Show();
     OptionResult = 0;
     FillPrice(std::move(texts.title), std::move(texts.question), coinType, coinValue);
@@ -175,6 +184,17 @@ void PopupUI_OptionsWindow::ShowModeUISet(int mode, int coinType) {
         }
     }
     ArrangeButtons();
+}
+
+void PopupUI_OptionsWindow::SetCaptions(const std::string& confirmKey, const std::string& cancelKey) {
+    for (const auto& [button, key] :
+         {std::pair{ButtonConfirm.Get(), &confirmKey}, std::pair{ButtonCancel.Get(), &cancelKey}}) {
+        if (button == nullptr)
+            continue;
+        if (engine::GameObject* caption = button->GetGameObject().FindChild("Text"))
+            if (auto* text = caption->GetComponent<engine::ui::Text>())
+                LocalizedText::Attach(*text, "UI", *key);
+    }
 }
 
 void PopupUI_OptionsWindow::OptionCountSet(int count) {

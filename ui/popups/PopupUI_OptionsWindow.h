@@ -52,6 +52,10 @@ public:
 
     // Confirm mode.
     void Show(const std::string& title, const std::string& content, std::function<void(int32_t)> callback);
+    // Confirm mode with the confirm and cancel buttons captioned by the "UI" entries given (otherwise
+    // "Confirm" and "Cancel").
+    void Show(const std::string& title, const std::string& content, std::function<void(int32_t)> callback,
+              const std::string& confirmKey, const std::string& cancelKey);
     using PopupUIBase::Show;
     // Buying one difficulty of a song (mode 1), with the ad choice (mode 2), or the whole song (mode 1).
     void ShowBuyChart(int diff, int coinType, int coinValue, std::function<void(int32_t)> callback);
@@ -94,6 +98,8 @@ private:
     void FillPrice(std::string title, std::string question, int coinType, int coinValue);
     void Choose(eSound sound, int32_t result);
     void ArrangeButtons();
+    // The confirm and cancel buttons' captions, "UI" entries.
+    void SetCaptions(const std::string& confirmKey, const std::string& cancelKey);
 
     std::vector<engine::ScopedConnection> clicks_;
 };

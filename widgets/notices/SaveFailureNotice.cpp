@@ -9,6 +9,7 @@
 #include "engine/tasks/Awaitables.h"
 #include "ui/station/UIStation.h"
 #include "widgets/MessageManager.h"
+#include "widgets/notices/SaveAtQuit.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ bool SaveFailureNotice::Told() {
 }
 
 void SaveFailureNotice::Tell(const engine::StoreHealth::Failure& failure) {
-    if (ToldSlot())
+    // The quit's own window tells of a failure of the save at quit.
+    if (ToldSlot() || SaveAtQuit::Writing())
         return;
     ToldSlot() = true;
     const std::string reason =

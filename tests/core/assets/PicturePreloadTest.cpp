@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -16,8 +17,10 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/storage/AssetCatalogue.h"
+#include "engine/tasks/WorkerPool.h"
 #include "engine/testing/HeadlessFixture.h"
 #include "engine/testing/TestFolder.h"
+#include "tests/engine/render/PngClaiming.h"
 
 namespace assets_test {
 namespace {
@@ -235,6 +238,69 @@ TEST_F(PicturePreloadTest, SpriteAtlasesPreloadWithTheirPicturesAndOneWithoutIsL
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Warning,
                                "Sprite atlas Art/SpriteAtlas/Bare.spriteatlas has no picture"));
     EXPECT_EQ(device_.madeElsewhere, 0);
+}
+
+// While every worker is held, what the loads handed over stays unfinished; the workers go on once the
+// hold ends.
+class HeldWorkers {
+public:
+    HeldWorkers() {
+        for (int i = 0; i < engine::WorkerPool::WorkerCount(); ++i)
+            engine::WorkerPool::Post([release = release_] {
+                while (!release->load())
+                    std::this_thread::yield();
+            });
+        held_ = engine::WorkerPool::Unfinished();
+    }
+    ~HeldWorkers() { Release(); }
+    void Release() { release_->store(true); }
+    // The decodings handed to the workers since the hold began (while it lasts).
+    size_t HandedOver() const { return engine::WorkerPool::Unfinished() - held_; }
+
+private:
+    std::shared_ptr<std::atomic<bool>> release_ = std::make_shared<std::atomic<bool>>(false);
+    size_t held_ = 0;
+};
+
+// The decoded pixels of the asynchronous loads stay within the decoding budget: of two pictures that
+// together claim more, the second is handed to a worker only once the first is done, however large the
+// claims of their headers; a picture alone may take more.
+TEST_F(PicturePreloadTest, APictureWaitsForTheDecodingBudgetWhateverItsHeaderClaims) {
+    // 9 MB of pixels each: one fits the budget, two do not.
+    constexpr int Side = 1500;
+    static_assert(size_t{Side} * Side * 4 <= CatalogueAssetSource::DecodingBudget &&
+                  2 * size_t{Side} * Side * 4 > CatalogueAssetSource::DecodingBudget);
+    AddPicture("Art/Tutorial/Big.png", Side, Side);
+    AddPicture("Art/Tutorial/Other.png", Side, Side);
+    AddPicture("Art/Tutorial/Small.png", 8, 8);
+    // Headers whose sides multiply out past any size (read as nothing by every decoder).
+    WriteBytes("Art/Tutorial/Claim.png", engine::testing::PngClaiming(0x80000000u, 0x80000000u));
+    WriteBytes("Art/Tutorial/Widest.png", engine::testing::PngClaiming(0xFFFFFFFFu, 0xFFFFFFFFu));
+    for (const char* file : {"Art/Tutorial/Claim.png", "Art/Tutorial/Widest.png"})
+        entries_.push_back({file, file, "texture", {"Tutorial"}});
+    const struct {
+        const char* what;
+        const char* first;
+        const char* second;
+        bool waits;
+    } cases[] = {
+        {"two that together exceed the budget", "Art/Tutorial/Big.png", "Art/Tutorial/Other.png", true},
+        {"two that fit it", "Art/Tutorial/Big.png", "Art/Tutorial/Small.png", false},
+        {"a claim past any size after a picture", "Art/Tutorial/Small.png", "Art/Tutorial/Claim.png", true},
+        {"a picture after a claim past any size", "Art/Tutorial/Widest.png", "Art/Tutorial/Small.png", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A source of its own: nothing decoded before is resident.
+        CatalogueAssetSource& fresh = UseCatalogue();
+        HeldWorkers held;
+        auto first = fresh.LoadTextureAsync(c.first);
+        auto second = fresh.LoadTextureAsync(c.second);
+        EXPECT_EQ(held.HandedOver(), c.waits ? 1u : 2u);
+        held.Release();
+        ASSERT_TRUE(StepUntilDone(first));
+        ASSERT_TRUE(StepUntilDone(second));
+    }
 }
 
 }  // namespace

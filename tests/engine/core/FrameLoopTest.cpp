@@ -109,6 +109,32 @@ TEST_F(FrameLoop, RunStopsOnQuitRequestsAndAfterTheFrameLimit) {
     EXPECT_EQ(GetEngine().Run(100), 0);
 }
 
+// A quit the guard holds is heard and the loop runs on, the window's request cleared; the loop ends at
+// the first request the guard lets through.
+TEST_F(FrameLoop, AQuitTheGuardHoldsRunsOnUntilItLetsOneThrough) {
+    int asked = 0;
+    bool letThrough = false;
+    GetEngine().SetQuitGuard([&] {
+        ++asked;
+        return letThrough;
+    });
+    Backend().RequestQuit();
+    EXPECT_EQ(GetEngine().Run(5), 5) << "held: the frames run on";
+    EXPECT_EQ(asked, 1) << "a request is asked about once";
+    EXPECT_FALSE(Backend().QuitRequested());
+    int frames = 0;
+    int id = FrameHooks::Add(FramePhase::Update, [&frames] {
+        if (++frames == 2)
+            Platform::Quit();
+    });
+    letThrough = true;
+    EXPECT_EQ(GetEngine().Run(100), 2);
+    EXPECT_EQ(asked, 2);
+    FrameHooks::Remove(id);
+    Platform::ClearQuit();
+    GetEngine().SetQuitGuard(nullptr);
+}
+
 TEST_F(FrameLoop, StepHelpersAdvanceByWholeFrames) {
     StepSeconds(0.5);
     EXPECT_EQ(Time::FrameCount(), 30);

@@ -54,6 +54,22 @@ TEST_P(QuitSignalsTest, TheSignalEndsTheRunThroughTheNormalQuit) {
     EXPECT_EQ(QuitRecorder::quits, 1) << "the behaviours hear of the quit, as when the window closes";
 }
 
+// A quit held (the save at quit asks the player) hears the next signal as a new request.
+TEST_P(QuitSignalsTest, EachSignalAsksToQuitAgain) {
+    const int signal = GetParam();
+    QuitSignals signals;
+    int asked = 0;
+    GetEngine().SetQuitGuard([&asked] { return ++asked == 2; });
+    ASSERT_EQ(std::raise(signal), 0);
+    EXPECT_EQ(GetEngine().Run(3), 3) << "the first request is held";
+    EXPECT_EQ(asked, 1);
+    ASSERT_EQ(std::raise(signal), 0);
+    EXPECT_EQ(GetEngine().Run(10), 1) << "the second ends the loop after the frame that heard it";
+    EXPECT_EQ(asked, 2);
+    GetEngine().SetQuitGuard(nullptr);
+    engine::Platform::ClearQuit();
+}
+
 INSTANTIATE_TEST_SUITE_P(Signals, QuitSignalsTest, ::testing::Values(SIGTERM, SIGINT),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return info.param == SIGTERM ? std::string("Terminate")

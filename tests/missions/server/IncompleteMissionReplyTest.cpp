@@ -122,7 +122,8 @@ TEST_F(IncompleteMissionReplyTest, AReplyLackingARecordItsCallNeedsFailsAndMerge
         answer = nullptr;
         ASSERT_TRUE(cut) << "the server answered, and the record was taken out of its reply";
         EXPECT_FALSE(lacking.IsSuccess);
-        EXPECT_EQ(lacking.FailCode, 0) << "shown as a reply that does not merge";
+        EXPECT_EQ(lacking.FailCode, ServerAPIResult::UnreadableReplyCode)
+            << "shown as a reply that does not merge";
         EXPECT_EQ(Snapshot(), before) << "nothing of the reply is merged";
 
         // The whole reply merges.

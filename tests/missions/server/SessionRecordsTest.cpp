@@ -257,18 +257,25 @@ protected:
     // When the server's day last began for the player: its login time, stamped by the day's refresh.
     engine::DateTime ServerLoginTime() { return ServerState().LoginTime.WithKind(engine::DateTimeKind::Utc); }
 
+    // The server's login times of the two starts.
+    struct Starts {
+        engine::DateTime first;
+        engine::DateTime second;
+    };
+
     // A new account's session against the server program, then both started again a quarter of a
-    // minute later; whether a daily refresh came between the starts.
-    bool PlayTheSessionAndStartAgain() {
-        bool refreshed = false;
-        PlayTheSession(refreshed);
-        return refreshed;
+    // minute later.
+    Starts PlayTheSessionAndStartAgain() {
+        Starts starts;
+        PlayTheSession(starts);
+        return starts;
     }
-    void PlayTheSession(bool& refreshed) {
+    void PlayTheSession(Starts& starts) {
         UseServerProcess();
         const std::string user = StartNewAccountOnServer();
         StartTheGame(user);
         const engine::DateTime firstLogin = ServerLoginTime();
+        starts.first = firstLogin;
         using C = PlayerMissionCounters;
 
         // A hunt, its chart played and the hunt collected: the daily hunt mission is reached.
@@ -335,7 +342,8 @@ protected:
         // stay claimable.
         RestartServerProcess(15);
         StartTheGame(user);
-        refreshed = DailyRefreshBetween(firstLogin, ServerLoginTime());
+        starts.second = ServerLoginTime();
+        const bool refreshed = DailyRefreshBetween(firstLogin, starts.second);
         SCOPED_TRACE(refreshed ? "a daily refresh came between the starts"
                                : "no daily refresh between the starts");
         const SessionRecords deviceAfter = RecordsOf(Save().SaveData);
@@ -360,14 +368,18 @@ protected:
 };
 
 TEST_F(SessionRecordsTest, ANewAccountsSessionLeavesTheSameRecordsOnBothSidesAgainstTheServerProgram) {
-    EXPECT_FALSE(PlayTheSessionAndStartAgain()) << "no daily refresh between the starts";
+    const Starts starts = PlayTheSessionAndStartAgain();
+    EXPECT_FALSE(DailyRefreshBetween(serverClockStart, starts.second)) << "no daily refresh in the run";
 }
 
-// The same session started ten seconds before the day's refresh at 19:00, which falls between the
-// two starts.
+// The same session started ten seconds before the day's refresh at 19:00, which falls inside it:
+// between the two starts (or, were the first start that slow, before it).
 TEST_F(SessionRecordsTest, ANewAccountsSessionAcrossTheDailyRefreshLeavesTheSameRecordsOnBothSides) {
     serverClockStart = TodayAt(18, 59, 50);
-    EXPECT_TRUE(PlayTheSessionAndStartAgain()) << "the daily refresh between the starts";
+    const Starts starts = PlayTheSessionAndStartAgain();
+    EXPECT_TRUE(DailyRefreshBetween(serverClockStart, starts.second))
+        << "the daily refresh in the run, by the server's clock: first start " << starts.first.ToIsoString()
+        << ", second " << starts.second.ToIsoString();
 }
 
 // An account the server kept from before it made the task missions, with a mission whose counter

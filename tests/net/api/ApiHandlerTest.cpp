@@ -165,14 +165,14 @@ TEST_F(ApiHandlerTest, AnErrorStatusOfTheServerGivesCodeZeroWithTheServersText) 
     EXPECT_EQ(reply.FailMessage, "the island is on fire");
 }
 
-TEST_F(ApiHandlerTest, AReplyThatDoesNotDecodeGivesCodeZero) {
+TEST_F(ApiHandlerTest, AReplyThatDoesNotDecodeGivesTheUnreadableReplysCode) {
     net_test::LoopbackServer server;
     server.SetScript([](const net_test::ReceivedCall&) {
         return ScriptedAnswer::Reply({std::byte{0x93}, std::byte{0x01}});
     });
     Service::AreaServiceClient client = ClientOf(server);
     const wire::ResponseResult reply = Explore(client);
-    EXPECT_EQ(reply.FailCode, 0);
+    EXPECT_EQ(reply.FailCode, ServerAPIResult::UnreadableReplyCode);
     EXPECT_NE(reply.FailMessage.value_or("").find("the reply could not be read"), std::string::npos);
 }
 
@@ -185,7 +185,7 @@ TEST_F(ApiHandlerTest, ASuccessfulReplyThatCannotBeMergedBecomesAFailureWithNoth
     Service::AreaServiceClient client = ClientOf(server);
     const wire::ResponseResult reply = Explore(client);
     EXPECT_FALSE(reply.IsSuccess);
-    EXPECT_EQ(reply.FailCode, 0);
+    EXPECT_EQ(reply.FailCode, ServerAPIResult::UnreadableReplyCode);
     EXPECT_FALSE(reply.ResultData.has_value());
     EXPECT_NE(reply.FailMessage.value_or("").find("ResultData"), std::string::npos);
 }

@@ -9,6 +9,7 @@
 #include "engine/tasks/TaskCombinators.h"
 #include "net/errors/IAPIErrorStrategy.h"
 #include "net/errors/IAPIErrorStrategy_IAP.h"
+#include "player/api/PlayerFailCodes.h"
 #include "tests/ui/popups/PopupsFixture.h"
 #include "ui/popups/PopupUI_Message.h"
 #include "ui/popups/PopupUI_OptionsWindow.h"
@@ -96,6 +97,12 @@ TEST_F(ErrorStrategyTest, EachGameFailureShowsItsMessageAndRunsItsActionOnceClos
          "callback"},
         {1102, "MusicCoinFull", false, "Notice", "UI", "Error_MusicCoinFull", Player::Close, "callback"},
         {1205, "DeviceClock", false, "Notice", "UI", "Error_DeviceClock", Player::BackKey, "callback"},
+        {1201, "Refused", false, "Notice", "UI", "Error_ServerRefused", Player::Close, "callback"},
+        {1202, "Refused", false, "Notice", "UI", "Error_ServerRefused", Player::BackKey, "callback"},
+        {1204, "Refused", false, "Notice", "UI", "Error_ServerRefused", Player::Close, "callback"},
+        {ServerAPIResult::UnreadableReplyCode, "UnreadableReply", false, "Notice", "UI",
+         "Error_UnreadableReply", Player::Close, "callback"},
+        {1200, "Default", false, "MessageTitle", "Account", "PoorConnection", Player::Close, "callback"},
         {0, "Default", false, "MessageTitle", "Account", "PoorConnection", Player::Close, "callback"},
         {500, "Default", false, "MessageTitle", "Account", "PoorConnection", Player::Close, "callback"},
     };
@@ -211,21 +218,31 @@ TEST_F(ErrorStrategyTest, TheHandlersShowTheirMessagesThroughTheMessagesSlot) {
     std::vector<std::string> ran;
     auto api = [&ran] { ran.push_back("api"); };
     auto callback = [&ran] { ran.push_back("callback"); };
-    for (const int code : {408, 409, 1001, 1205, 0})
+    for (const int code : {408, 409, 1001, 1205, 1202, ServerAPIResult::UnreadableReplyCode, 0})
         IAPIErrorStrategy::GetAPIErrorStrategy(code)->DoError(code, "why", api, callback);
     for (const int code : {408, 409})
         IAPIErrorStrategy_IAP::GetAPIErrorStrategy_IAP(code)->DoError(code, "why", api, callback);
     EXPECT_EQ(messages->shown,
               (std::vector<std::string>{"DataTransmissionFailed", "ConflictRequest", "GameSettings/CodeUsed",
-                                        "UI/Error_DeviceClock", "PoorConnection", "DataTransmissionFailed",
-                                        "ConflictRequest"}));
-    EXPECT_EQ(ran, (std::vector<std::string>{"api", "callback", "callback", "callback", "callback", "api",
-                                             "callback"}));
+                                        "UI/Error_DeviceClock", "UI/Error_ServerRefused",
+                                        "UI/Error_UnreadableReply", "PoorConnection",
+                                        "DataTransmissionFailed", "ConflictRequest"}));
+    EXPECT_EQ(ran, (std::vector<std::string>{"api", "callback", "callback", "callback", "callback",
+                                             "callback", "callback", "api", "callback"}));
     StepSeconds(0.3);
     auto* message = Station().FindPopup<PopupUI_Message>();
     EXPECT_FALSE(message != nullptr && message->IsShowOrWait());
     auto* window = Station().FindPopup<PopupUI_OptionsWindow>();
     EXPECT_FALSE(window != nullptr && window->IsShowOrWait());
+}
+
+// Every code with which the rules refuse is shown as the server's refusal.
+TEST(RuleRefusalCodesTest, TheRulesCodesLieInTheRefusalsRange) {
+    for (const int code : {PlayerFailCodes::NotEnough, PlayerFailCodes::NotAllowed,
+                           PlayerFailCodes::EquipageWorn, PlayerFailCodes::NotFound}) {
+        EXPECT_GE(code, IAPIErrorStrategy::FirstRuleRefusalCode);
+        EXPECT_LE(code, IAPIErrorStrategy::LastRuleRefusalCode);
+    }
 }
 
 TEST(IAPFailResultTest, APaymentRefusalGivesTheCodeAndItsText) {

@@ -92,7 +92,7 @@ TEST_F(SaveFetchTest, AStateThatFailsValidationMergesNothing) {
     const ServerAPIResult result = Fetch();
 
     EXPECT_FALSE(result.IsSuccess);
-    EXPECT_EQ(result.FailCode, 0);
+    EXPECT_EQ(result.FailCode, ServerAPIResult::UnreadableReplyCode);
     EXPECT_NE(result.FailMessage.find("CampfireQuestDatas[0] is nil"), std::string::npos)
         << result.FailMessage;
     EXPECT_EQ(LiveSave(), before);
@@ -110,7 +110,7 @@ TEST_F(SaveFetchTest, AStateWithoutItsProfileFailsAndMergesNothing) {
     const ServerAPIResult result = Fetch();
 
     EXPECT_FALSE(result.IsSuccess);
-    EXPECT_EQ(result.FailCode, 0);
+    EXPECT_EQ(result.FailCode, ServerAPIResult::UnreadableReplyCode);
     EXPECT_EQ(result.FailMessage, "invalid server reply: the save carries no PlayerInfoData");
     EXPECT_EQ(LiveSave(), before) << "nothing merged";
     EXPECT_EQ(LiveSave().PlayerInfoData->PlayerHeadList, (std::vector<int>{0, 1, 2}));
@@ -144,7 +144,7 @@ TEST_F(SaveFetchTest, AStateThatIsNotTheSignedInUsersMergesNothing) {
         answer = ScriptedAnswer::Reply(c.reply);
         const ServerAPIResult result = Fetch();
         EXPECT_FALSE(result.IsSuccess);
-        EXPECT_EQ(result.FailCode, 0);
+        EXPECT_EQ(result.FailCode, ServerAPIResult::UnreadableReplyCode);
         EXPECT_EQ(result.FailMessage, c.message);
         EXPECT_EQ(LiveSave(), before) << "nothing merged";
         EXPECT_TRUE(LocalSaveDataSystem::IsNeedReFetchData);
@@ -167,7 +167,7 @@ TEST_F(SaveFetchTest, NoStateAndAnUnreadableReplyMergeNothing) {
         answer = ScriptedAnswer::Reply(reply);
         const ServerAPIResult result = Fetch();
         EXPECT_FALSE(result.IsSuccess);
-        EXPECT_EQ(result.FailCode, 0);
+        EXPECT_EQ(result.FailCode, ServerAPIResult::UnreadableReplyCode);
         EXPECT_EQ(LiveSave(), before);
     }
 }

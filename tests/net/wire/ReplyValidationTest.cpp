@@ -261,7 +261,7 @@ TEST(ReplyValidationTest, NilsTheMergeHasNoReadingForBecomeAFailureWithCodeZero)
         EXPECT_EQ(FindNilMemberForMerge(reply), c.path);
         const ResponseResult checked = ValidateReplyForMerge(reply);
         EXPECT_FALSE(checked.IsSuccess);
-        EXPECT_EQ(checked.FailCode, 0);
+        EXPECT_EQ(checked.FailCode, ServerAPIResult::UnreadableReplyCode);
         EXPECT_EQ(checked.FailMessage, "invalid server reply: " + c.path + " is nil");
         EXPECT_FALSE(checked.ResultData.has_value()) << "nothing may be merged";
         EXPECT_FALSE(checked.TempMissionValueStateData.has_value());
@@ -306,7 +306,7 @@ TEST(ReplyValidationTest, BareStateOfTheWholeFetch) {
         "].BuildingStateDatas[" + FirstMap(reply).BuildingStateDatas->begin()->first + "]";
     const auto rejected = RejectStateForMerge(*reply.ResultData);
     ASSERT_TRUE(rejected.has_value());
-    EXPECT_EQ(rejected->FailCode, 0);
+    EXPECT_EQ(rejected->FailCode, ServerAPIResult::UnreadableReplyCode);
     EXPECT_EQ(rejected->FailMessage, "invalid server reply: " + building +
                                          ".BuildingCampfireStateData.CampfireQuestDatas[0] is nil");
 }

@@ -128,7 +128,7 @@ TEST_F(ServerFrameTest, EveryFailureKeepsItsCodeAndTextAndHidesThePopup) {
                  co_return std::vector<std::byte>{std::byte{0xC1}};
              };
          },
-         0, ""},
+         ServerAPIResult::UnreadableReplyCode, ""},
         {"a reply without the records",
          [this] {
              answer = [](const net::RpcCall&) -> engine::Task<std::vector<std::byte>> {
@@ -137,7 +137,7 @@ TEST_F(ServerFrameTest, EveryFailureKeepsItsCodeAndTextAndHidesThePopup) {
                  co_return wire::Encode(reply);
              };
          },
-         0, ""},
+         ServerAPIResult::UnreadableReplyCode, ""},
         {"a time-out",
          [this] {
              BaseSetting::Instance().serverTimerOutSec = 0.05f;

@@ -273,5 +273,59 @@ TEST_F(BuildingBothModesTest, ABatchRefusedForItsTimesShowsTheClocksMessageAndSt
     PlayerServices::SetPopups(nullptr);
 }
 
+// A reply the game cannot read, answering every call.
+class UnreadableChannel final : public net::IRpcChannel {
+public:
+    engine::Task<void> UnaryCall(net::RpcCall, net::RpcReplyReader read) override {
+        read(std::vector<std::byte>{std::byte{0x93}, std::byte{0x01}});
+        co_return;
+    }
+};
+
+// An upgrade the server's rules refuse (its state lacks the materials the device holds) and one whose
+// reply cannot be read: each notice says what happened, not that the connection is poor, and nothing
+// reached the save.
+TEST_F(BuildingBothModesTest, ARefusalByTheServersRulesAndAnUnreadableReplyEachSayWhatHappened) {
+    struct Case {
+        const char* what;
+        bool unreadable;
+        const char* key;
+    };
+    const std::vector<Case> cases = {
+        {"refused by the server's rules", false, "Error_ServerRefused"},
+        {"an answer that cannot be read", true, "Error_UnreadableReply"},
+    };
+    auto exits = std::make_shared<CountingExits>();
+    PlayerServices::SetPopups(exits);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Station().HideAllPopup_NoCallBack();
+        Settle();
+        BothHoldTheStart(engine::DateTime::UtcNow().AddMinutes(-10));
+        Hold(200001, 3);
+        if (c.unreadable)
+            net::ChannelProvider::Install(
+                [](const std::string&) { return std::make_shared<UnreadableChannel>(); });
+        APIManager::ChooseAPI(true);
+        auto* sheet = Popup<PopupUI_BuildingUpgrade>();
+        sheet->Show(Building(House), nullptr);
+        Settle();
+        const BuildingValueStateData house = Record(House);
+        sheet->ClickUpgrade();
+        Settle(1.0);
+        auto* message = Station().FindPopup<PopupUI_Message>();
+        ASSERT_TRUE(message != nullptr && message->IsShowOrWait());
+        EXPECT_EQ(message->TextContent->GetText(), LocalizationManager::GetTranslation("UI", c.key));
+        EXPECT_NE(message->TextContent->GetText(),
+                  LocalizationManager::GetTranslation("Account", "PoorConnection"));
+        EXPECT_EQ(Record(House), house) << "the house does not start its upgrade";
+        EXPECT_EQ(SaveDataSystem::Instance().Get_Map_ItemValueStateData(Map, 200001).Cnt, 3)
+            << "the materials are not taken";
+        message->ClickX();
+        Settle(1.0);
+    }
+    PlayerServices::SetPopups(nullptr);
+}
+
 }  // namespace
 }  // namespace building_test

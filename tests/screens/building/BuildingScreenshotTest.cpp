@@ -124,14 +124,21 @@ TEST_F(BuildingScreenshotTest, EveryBuildingPopup) {
     CloseAll();
 }
 
-// The notice of a batch the server refused for its times, in each language: its text fits the box.
-TEST_F(BuildingScreenshotTest, TheDeviceClocksNoticeInEveryLanguage) {
+// The notices of what the server did not take (a batch refused for its times, a change its rules
+// refuse, an answer that cannot be read), in each language: their texts fit the box.
+TEST_F(BuildingScreenshotTest, TheServersNoticesInEveryLanguage) {
     const std::pair<int, const char*> languages[] = {{0, "zh-TW"}, {1, "zh-CN"}, {2, "en"}, {3, "ja"}};
-    for (const auto& [index, code] : languages) {
-        LocalizationManager::ChangeLanguage(index);
-        MessageManager::NoticeMessage("UI", "Error_DeviceClock", nullptr);
-        Shoot(std::string("building_device_clock_") + code);
-        CloseAll();
+    const std::pair<const char*, const char*> notices[] = {
+        {"Error_DeviceClock", "building_device_clock_"},
+        {"Error_ServerRefused", "building_server_refused_"},
+        {"Error_UnreadableReply", "building_unreadable_reply_"}};
+    for (const auto& [key, shot] : notices) {
+        for (const auto& [index, code] : languages) {
+            LocalizationManager::ChangeLanguage(index);
+            MessageManager::NoticeMessage("UI", key, nullptr);
+            Shoot(std::string(shot) + code);
+            CloseAll();
+        }
     }
     LocalizationManager::ChangeLanguage(2);
 }

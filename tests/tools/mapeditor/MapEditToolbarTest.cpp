@@ -47,7 +47,9 @@ TEST_F(MapEditToolbarTest, SavingCleansTheDocumentGivesOwningAreasAndSaysSo) {
     Store::Set_BuildingSettings(1, building);
     Toolbar().InputFieldMapID->SetTextWithoutNotify("3");
     Toolbar().ClickSave();
-    EXPECT_EQ(LastTip(), "已儲存到 " + (folder / "layouts").string()) << "names the folder";
+    EXPECT_EQ(LastTip(),
+              "已儲存（重新建置遊戲也會保留）：\n" + (folder / "layouts" / "MapData_3.json").string())
+        << "names the file and that a rebuild keeps it";
     const auto saved = MapData::Parse(ReadFile(Store::FilePath(3)), -1, "");
     ASSERT_TRUE(saved.map.has_value());
     EXPECT_EQ(saved.map->ID, 3);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "engine/render/Image.h"
 #include "engine/render/SceneRenderer.h"
@@ -85,6 +86,16 @@ TEST_F(MapEditorScreenshotTest, TheToolbarSaysWhyASaveWaitsAndWhatALayoutLeftOut
     Capture("layout_read_in_part");
     EXPECT_EQ(Station().FindPopup<PopupUI_MapEditor_Tips>()->LastTips(),
               "已讀取；2 項資料無法讀取（見記錄）");
+}
+
+// The "Saved" tip names the file written and that a rebuild keeps it.
+TEST_F(MapEditorScreenshotTest, SavedTip) {
+    LoadLayout(0);
+    Toolbar().ClickSave();
+    StepFrames(5);
+    Capture("saved_tip");
+    const std::string tip = Station().FindPopup<PopupUI_MapEditor_Tips>()->LastTips();
+    EXPECT_NE(tip.find(MapDataEditorSystem::FilePath(0).string()), std::string::npos) << tip;
 }
 
 TEST_F(MapEditorScreenshotTest, TheUnlockItemsOfTheSelectedArea) {

@@ -101,7 +101,7 @@ void MainUI_MapEdit_MapBase::ClickSave() {
         Tip("Tip_SaveFailed");
         return;
     }
-    Tip("Tip_Saved", {MapDataEditorSystem::LayoutFolder().string()});
+    Tip("Tip_Saved", {MapDataEditorSystem::FilePath(*id).string()});
 }
 
 void MainUI_MapEdit_MapBase::OnToggleChange(eMapEditKind kind, bool isSelect) {

@@ -49,8 +49,8 @@ void PopupUI_MapEditor_Tips::RegisterTemplate() {
     engine::Templates::RegisterUI(
         std::string(BundleName(eBundle::PopupUI)), TemplateName, [](engine::GameObject& root) {
             ScreenLayout::Stretch(root);
-            // Wide enough for a save's folder.
-            const engine::Vector2 size{1400.0f, 70.0f};
+            // Wide enough for a saved file's path, on a line of its own under the tip.
+            const engine::Vector2 size{1400.0f, 100.0f};
             engine::GameObject& group = ScreenLayout::Node(root, "PopupGroup", {-200.0f, -470.0f}, size);
             ScreenLayout::Framed(group, "ImageBack", {0.0f, 0.0f}, size, {0.05f, 0.06f, 0.10f, 0.92f});
             auto& text = ScreenLayout::Label(group, "TextTips", {0.0f, 0.0f}, {size.x - 30.0f, size.y}, 24,

@@ -144,7 +144,8 @@ TEST_F(IncompleteReplyTest, AReplyLackingARecordItsCallNeedsFailsAndMergesNothin
         answer = nullptr;
         ASSERT_TRUE(cut) << "the server answered, and the record was taken out of its reply";
         EXPECT_FALSE(lacking.IsSuccess);
-        EXPECT_EQ(lacking.FailCode, 0) << "shown as a reply that does not merge";
+        EXPECT_EQ(lacking.FailCode, ServerAPIResult::UnreadableReplyCode)
+            << "shown as a reply that does not merge";
         EXPECT_EQ(Snapshot(), before) << "nothing of the reply is merged";
         BuildingMakeManagerBase::ClearEventList();
         CampfireQuestCreatorBase::ClearEventList();

@@ -165,7 +165,7 @@ TEST_F(NilRecordsTest, ANilRecordInAFetchOrAnOperationsReplyFailsAndMergesNothin
         NilIn(path);
         const ServerAPIResult fetched = Fetch();
         EXPECT_FALSE(fetched.IsSuccess);
-        EXPECT_EQ(fetched.FailCode, 0);
+        EXPECT_EQ(fetched.FailCode, ServerAPIResult::UnreadableReplyCode);
         EXPECT_EQ(fetched.FailMessage, "invalid server reply: " + path + " is nil");
         EXPECT_EQ(Snapshot(), before) << "nothing of the fetch is merged";
         EXPECT_FALSE(Waiting()) << "the network-wait popup is hidden";
@@ -174,7 +174,7 @@ TEST_F(NilRecordsTest, ANilRecordInAFetchOrAnOperationsReplyFailsAndMergesNothin
         const ServerAPIResult head = Finish(APIManager::GameAPI().PlayerInfoManager->SetPlayerHead(2, false));
         StepFrames(30);
         EXPECT_FALSE(head.IsSuccess);
-        EXPECT_EQ(head.FailCode, 0);
+        EXPECT_EQ(head.FailCode, ServerAPIResult::UnreadableReplyCode);
         EXPECT_EQ(head.FailMessage, "invalid server reply: ResultData." + path + " is nil");
         EXPECT_EQ(Snapshot(), before) << "nothing of the operation's reply is merged";
         EXPECT_FALSE(Waiting());

@@ -101,7 +101,7 @@ TEST_F(MergeSafetyTest, AReplyRejectedByValidationLeavesNothingToMerge) {
     const wire::ResponseResult checked = wire::ValidateReplyForMerge(reply);
 
     ASSERT_FALSE(checked.IsSuccess);
-    EXPECT_EQ(checked.FailCode, 0);
+    EXPECT_EQ(checked.FailCode, ServerAPIResult::UnreadableReplyCode);
     ASSERT_FALSE(checked.ResultData.has_value());
     std::vector<std::function<bool(const State&)>> partial = EveryTransform();
     partial.pop_back();

@@ -641,7 +641,7 @@ TEST(WholeSaveCheckTest, AStateWithoutItsProfileIsRefused) {
         wire::RejectStateForMerge(Without(ServerState(), {"PlayerInfoData"}));
     ASSERT_TRUE(refused.has_value());
     EXPECT_FALSE(refused->IsSuccess);
-    EXPECT_EQ(refused->FailCode, 0);
+    EXPECT_EQ(refused->FailCode, ServerAPIResult::UnreadableReplyCode);
     EXPECT_EQ(refused->FailMessage, "invalid server reply: the save carries no PlayerInfoData");
     EXPECT_FALSE(wire::RejectStateForMerge(ServerState()).has_value());
     EXPECT_FALSE(wire::RejectStateForMerge(Without(ServerState(), {"PlayerInfoData", "PlayerHeadList"})))
