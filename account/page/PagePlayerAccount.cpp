@@ -6,6 +6,7 @@
 
 #include "account/AccountSetting.h"
 #include "account/page/AccountPageServices.h"
+#include "account/ui/PasswordNotices.h"
 #include "account/ui/PopupUI_AccountDelete.h"
 #include "account/ui/PopupUI_AccountEmailBind.h"
 #include "core/assets/AtlasStation.h"
@@ -38,6 +39,8 @@ void PagePlayerAccount::SetScreenStatus(MainUIBase::status status) {
 engine::Task<void> PagePlayerAccount::Init(MainUIBase& mainUI) {
     MainUI = mainUI;
     SpritesBindState = co_await AccountArt::LoadPair(AccountArt::BindOff, AccountArt::BindOn);
+    // Whether the e-mail is bound needs the password, which protected storage gives off the main thread.
+    (void)co_await LocalSaveDataSystem::ReadEmailPassword();
     CheckEmailBind();
     ShowPlayerID();
     co_await OnPlayerInfoChange(LocalSaveDataSystem::PlayerInfoData());
@@ -243,9 +246,12 @@ engine::Task<void> PagePlayerAccount::Logout() {
     std::shared_ptr<IGameApiChooser> api = CoreServices::GameApiChooser();
     engine::Task<void> signOut = api->AccountManager().LogoutAccout(nullptr);
     co_await std::move(signOut);
-    MessageManager::NoticeMessage("GameLogout", [] {
-        engine::Log::Message("PagePlayerAccount: signed out; the game ends");
-        engine::Platform::Quit();
+    // A password the device could not let go of is told before the game ends.
+    co_await PasswordNotices::AfterRemoval([] {
+        MessageManager::NoticeMessage("GameLogout", [] {
+            engine::Log::Message("PagePlayerAccount: signed out; the game ends");
+            engine::Platform::Quit();
+        });
     });
     SetScreenStatus(MainUIBase::status::Show);
 }

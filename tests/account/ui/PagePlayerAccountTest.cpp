@@ -123,7 +123,7 @@ TEST_F(PagePlayerAccountTest, AGuestsRowOffersTheBindAndABindingShowsTheBoundEma
     EXPECT_EQ(LocalSaveDataSystem::LoginPlatform(), eLoginPlatform::Email);
 
     // An address without its password does not count as bound.
-    credentials->Remove(CredentialStore::EmailPasswordEntry);
+    LocalSaveDataSystem::SetEmailPassword("");
     EXPECT_FALSE(PagePlayerAccount::IsEmailBind());
 }
 
@@ -216,6 +216,8 @@ TEST_F(PagePlayerAccountTest, DecliningTheSignOutChangesNothingAndConfirmingEnds
     page.ButtonLogout->Press();
     StepSeconds(0.3);
     AnswerOptions(1);
+    // The password leaves protected storage off the main thread before the notice.
+    Settle();
     EXPECT_FALSE(SaveDataSystem::IsLogged());
     EXPECT_EQ(PreferenceSystem::SaveLocalGameFile(), "");
     EXPECT_EQ(MessageText(), Text("UI", "GameLogout"));

@@ -1,6 +1,7 @@
 #include "tests/data/credentials/PrivateKeyring.h"
 
 #include <gio/gio.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -166,8 +167,50 @@ PrivateKeyring::~PrivateKeyring() {
 }
 
 void PrivateKeyring::StopKeyring() {
+    if (!keyring_)
+        return;
+    ResumeKeyring();
+    keyring_->Stop();
+}
+
+void PrivateKeyring::StallKeyring() {
     if (keyring_)
-        keyring_->Stop();
+        keyring_->Signal(SIGSTOP);
+}
+
+void PrivateKeyring::ResumeKeyring() {
+    if (keyring_)
+        keyring_->Signal(SIGCONT);
+}
+
+void PrivateKeyring::StopBus() {
+    if (bus_)
+        bus_->Stop();
+}
+
+bool PrivateKeyring::LockDefaultCollection() {
+    Connection connection = Connect(address_);
+    if (!connection)
+        return false;
+    GVariant* alias = CallSecrets(connection.get(), "ReadAlias", g_variant_new("(s)", "default"), "(o)");
+    if (alias == nullptr)
+        return false;
+    const gchar* path = nullptr;
+    g_variant_get(alias, "(&o)", &path);
+    const std::string collection = path != nullptr ? path : "/";
+    g_variant_unref(alias);
+    if (collection == "/")
+        return false;
+    const gchar* objects[] = {collection.c_str()};
+    GVariant* reply = CallSecrets(connection.get(), "Lock",
+                                  g_variant_new("(@ao)", g_variant_new_objv(objects, 1)), "(aoo)");
+    if (reply == nullptr)
+        return false;
+    GVariant* locked = g_variant_get_child_value(reply, 0);
+    const bool done = g_variant_n_children(locked) == 1;
+    g_variant_unref(locked);
+    g_variant_unref(reply);
+    return done;
 }
 
 bool PrivateKeyring::WaitForBus() {

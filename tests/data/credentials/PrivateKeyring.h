@@ -44,6 +44,13 @@ public:
     int ItemsOf(const std::string& schema, const std::string& entry) const;
     // Stops the keyring daemon (the bus stays).
     void StopKeyring();
+    // Stops the keyring daemon in its tracks: the bus takes the calls, nobody answers them.
+    void StallKeyring();
+    void ResumeKeyring();
+    // Locks the default collection (unlocking it again takes a prompt that nobody answers here).
+    bool LockDefaultCollection();
+    // Stops the bus: its connections close.
+    void StopBus();
 
 private:
     bool WaitForBus();

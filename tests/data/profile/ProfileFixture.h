@@ -15,6 +15,7 @@
 #include "engine/storage/Resources.h"
 #include "engine/testing/HeadlessFixture.h"
 #include "tests/data/profile/FakeGameApi.h"
+#include "tests/data/support/CredentialSettle.h"
 #include "tests/data/support/QuietDataServices.h"
 
 namespace profile_test {
@@ -46,6 +47,11 @@ protected:
     engine::Preferences& Prefs() { return *preferences_; }
     const std::filesystem::path& Folder() const { return folder_; }
     std::string StoredProfile() { return preferences_->GetString("LocalSaveFile"); }
+    // Until the credential store answered every call asked of it.
+    void SettleCredentials() {
+        EXPECT_TRUE(data_test::SettleCredentials([this] { StepFrame(); }))
+            << "the credential store did not answer";
+    }
 
     std::filesystem::path folder_;
     std::unique_ptr<engine::Preferences> preferences_;
