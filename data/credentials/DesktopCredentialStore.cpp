@@ -159,7 +159,7 @@ bool DesktopCredentialStore::Set(std::string_view entry, std::string_view value)
         engine::Log::Warning("DesktopCredentialStore: the keyring did not keep the entry " + name +
                              "; it goes to " + kFileName + ", readable by its owner only");
     } else if (keyring_) {
-        engine::Log::Warning("DesktopCredentialStore: the keyring does not answer; the entry " + name +
+        engine::Log::Warning("DesktopCredentialStore: the keyring cannot be read; the entry " + name +
                              " goes to " + kFileName + ", readable by its owner only");
     }
     const StampedEntry back =
