@@ -21,6 +21,7 @@
 #include "engine/core/Clipboard.h"
 #include "engine/render/Sprite.h"
 #include "tests/account/support/AccountFixture.h"
+#include "tests/data/support/RefusingCredentialStore.h"
 #include "ui/popups/PopupUI_Message.h"
 #include "ui/popups/PopupUI_NameEnter.h"
 #include "ui/popups/PopupUI_OptionsWindow.h"
@@ -220,6 +221,32 @@ TEST_F(PagePlayerAccountTest, DecliningTheSignOutChangesNothingAndConfirmingEnds
     Settle();
     EXPECT_FALSE(SaveDataSystem::IsLogged());
     EXPECT_EQ(PreferenceSystem::SaveLocalGameFile(), "");
+    EXPECT_EQ(MessageText(), Text("UI", "GameLogout"));
+    EXPECT_FALSE(engine::Platform::QuitRequested());
+    Station().FindPopup<PopupUI_Message>()->EscapeDo();
+    StepSeconds(0.4);
+    EXPECT_TRUE(engine::Platform::QuitRequested());
+    engine::Platform::ClearQuit();
+}
+
+// A sign-out whose password stays on the device (the keyring gone mid-run) says so before the notice
+// that ends the game.
+TEST_F(PagePlayerAccountTest, ASignOutThatCannotRemoveThePasswordSaysSoBeforeTheGameEnds) {
+    SignInAsGuest();
+    CredentialStore::Install(std::make_shared<data_test::RefusingCredentialStore>("Tide-Pass-42"));
+    engine::Task<std::string> read = LocalSaveDataSystem::ReadEmailPassword();
+    Settle();
+    MainUI_Account* screen = OpenScreen();
+    PagePlayerAccount& page = Page(screen);
+    page.ShowSet();
+    page.ButtonLogout->Press();
+    StepSeconds(0.3);
+    AnswerOptions(1);
+    Settle();
+    EXPECT_FALSE(SaveDataSystem::IsLogged());
+    EXPECT_EQ(MessageText(), Text("Account", "PasswordNotRemoved"));
+    Station().FindPopup<PopupUI_Message>()->EscapeDo();
+    StepSeconds(0.4);
     EXPECT_EQ(MessageText(), Text("UI", "GameLogout"));
     EXPECT_FALSE(engine::Platform::QuitRequested());
     Station().FindPopup<PopupUI_Message>()->EscapeDo();
