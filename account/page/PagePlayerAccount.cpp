@@ -39,9 +39,13 @@ void PagePlayerAccount::SetScreenStatus(MainUIBase::status status) {
 engine::Task<void> PagePlayerAccount::Init(MainUIBase& mainUI) {
     MainUI = mainUI;
     SpritesBindState = co_await AccountArt::LoadPair(AccountArt::BindOff, AccountArt::BindOn);
-    // Whether the e-mail is bound needs the password, which protected storage gives off the main thread.
-    (void)co_await LocalSaveDataSystem::ReadEmailPassword();
     CheckEmailBind();
+    // Whether the e-mail is bound needs the password, which protected storage gives off the main
+    // thread: the row follows once it is read.
+    engine::RunOwned(Lifetime(), [this]() -> engine::Task<void> {
+        (void)co_await LocalSaveDataSystem::ReadEmailPassword();
+        CheckEmailBind();
+    }).Forget();
     ShowPlayerID();
     co_await OnPlayerInfoChange(LocalSaveDataSystem::PlayerInfoData());
 }
