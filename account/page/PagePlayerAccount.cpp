@@ -42,10 +42,11 @@ engine::Task<void> PagePlayerAccount::Init(MainUIBase& mainUI) {
     CheckEmailBind();
     // Whether the e-mail is bound needs the password, which protected storage gives off the main
     // thread: the row follows once it is read.
-    engine::RunOwned(Lifetime(), [this]() -> engine::Task<void> {
-        (void)co_await LocalSaveDataSystem::ReadEmailPassword();
-        CheckEmailBind();
-    }).Forget();
+    if (NetworkReachable() && SaveDataSystem::IsLogged())
+        engine::RunOwned(Lifetime(), [this]() -> engine::Task<void> {
+            (void)co_await LocalSaveDataSystem::ReadEmailPassword();
+            CheckEmailBind();
+        }).Forget();
     ShowPlayerID();
     co_await OnPlayerInfoChange(LocalSaveDataSystem::PlayerInfoData());
 }

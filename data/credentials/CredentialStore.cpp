@@ -28,6 +28,7 @@ Slot& TheSlot() {
 
 ICredentialStore& CredentialStore::Current() {
     Slot& slot = TheSlot();
+    // The file store looks the data folder up here, on the main thread, not on the keeper's.
     if (!slot.store)
         slot.store = std::make_shared<FileCredentialStore>();
     return *slot.store;

@@ -5,9 +5,9 @@
 #include "data/credentials/CredentialKeeper.h"
 #include "data/credentials/ICredentialStore.h"
 
-// Where the game finds its protected credential storage: the 0600 file in the data folder until
-// something else is installed (tests install a MemoryCredentialStore), reached from the main thread
-// through its keeper. Reset between engine runs.
+// Where the game finds its protected credential storage: the 0600 file in the data folder (as it is
+// when first asked for) until something else is installed (tests install a MemoryCredentialStore), reached
+// from the main thread through its keeper. Reset between engine runs.
 class CredentialStore {
 public:
     // Entry of the password for the automatic e-mail sign-in.

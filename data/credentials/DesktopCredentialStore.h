@@ -32,7 +32,7 @@ public:
     using KeyringOpener = std::function<std::unique_ptr<IStampedCredentialStore>(std::string& reason)>;
     using Clock = std::function<int64_t()>;
 
-    // Without a path, the file in the current data folder.
+    // Without a path, the file in the data folder as it is now.
     explicit DesktopCredentialStore(
         std::optional<std::filesystem::path> file = std::nullopt,
         std::chrono::milliseconds timeout = SecretServiceCredentialStore::DefaultTimeout);

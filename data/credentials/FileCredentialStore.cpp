@@ -39,12 +39,10 @@ void DropStamp(engine::OrderedJson& json, const std::string& entry) {
 }  // namespace
 
 FileCredentialStore::FileCredentialStore(std::optional<std::filesystem::path> file)
-    : file_(std::move(file)) {}
+    : file_(file ? std::move(*file) : engine::DataFolder::Path() / FileName) {}
 
 std::filesystem::path FileCredentialStore::FilePath() const {
-    if (file_)
-        return *file_;
-    return engine::DataFolder::Path() / FileName;
+    return file_;
 }
 
 FileCredentialStore::Entries FileCredentialStore::ReadEntries() const {

@@ -21,7 +21,8 @@ public:
     static constexpr const char* WrittenAtMember = "WrittenAt";
     static constexpr unsigned FileMode = 0600;
 
-    // Without a path, the file in the current data folder (looked up at every call).
+    // Without a path, the file in the data folder as it is now (looked up here, so that the calls may
+    // run on another thread).
     explicit FileCredentialStore(std::optional<std::filesystem::path> file = std::nullopt);
 
     std::string Get(std::string_view entry) const override;
@@ -50,5 +51,5 @@ private:
     Entries ReadEntries() const;
     bool WriteEntries(const Entries& entries);
 
-    std::optional<std::filesystem::path> file_;
+    std::filesystem::path file_;
 };

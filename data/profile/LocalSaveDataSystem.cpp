@@ -93,7 +93,6 @@ void LocalSaveDataSystem::Load() {
     if (!data->PlayerInfoData)
         data->PlayerInfoData = std::make_shared<::PlayerInfoData>();
     MigrateLegacyMembers(text);
-    CredentialStore::Keeper().StartRead(CredentialStore::EmailPasswordEntry);
 }
 
 std::filesystem::path LocalSaveDataSystem::AsideBase() {

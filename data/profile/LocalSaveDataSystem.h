@@ -48,10 +48,10 @@ public:
     static inline std::vector<int> EventChartSP;
 
     // ---- Storage
-    // Reads the profile (a new one when absent or unreadable), starts reading the password from
-    // protected storage and moves a legacy password there: the document keeps it until protected
-    // storage holds it. A text that does not read, wholly or in part, is logged and kept aside
-    // (engine::KeptAside, next to the preference file) before anything can overwrite it.
+    // Reads the profile (a new one when absent or unreadable) and moves a legacy password into
+    // protected storage: the document keeps it until protected storage holds it. A text that does not read,
+    // wholly or in part, is logged and kept aside (engine::KeptAside, next to the preference file) before
+    // anything can overwrite it.
     static void Load();
     // Writes the whole profile; nothing before it was loaded.
     static void Save();

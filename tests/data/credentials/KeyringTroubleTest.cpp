@@ -60,12 +60,6 @@ protected:
         CredentialStore::Install(std::make_shared<DesktopCredentialStore>(file_, kTimeout));
         LocalSaveDataSystem::initialization();
     }
-    std::string ReadPassword() {
-        engine::Task<std::string> read = LocalSaveDataSystem::ReadEmailPassword();
-        SettleCredentials();
-        EXPECT_TRUE(StepUntil([&] { return read.IsCompleted(); }));
-        return read.IsCompleted() ? read.Result() : std::string("<no answer>");
-    }
     // Sets the password as a sign-in does; whether protected storage kept it.
     std::optional<bool> SetPassword(const std::string& password) {
         auto kept = std::make_shared<std::optional<bool>>();
@@ -77,7 +71,8 @@ protected:
         return engine::TextFile::ReadText(file_).value_or("").find(text) != std::string::npos;
     }
     int KeyringItems() const {
-        return keyring_->ItemsOf(SecretServiceCredentialStore::SchemaName, CredentialStore::EmailPasswordEntry);
+        return keyring_->ItemsOf(SecretServiceCredentialStore::SchemaName,
+                                 CredentialStore::EmailPasswordEntry);
     }
 
     std::filesystem::path file_;
@@ -171,12 +166,13 @@ INSTANTIATE_TEST_SUITE_P(
                         static_cast<KeyringTroubleTest&>(test).Keyring().ResumeKeyring();
                     },
                     true},
-        TroubleCase{"ABusThatGoesAway",
-                    [](KeyringTroubleFixture& test) { static_cast<KeyringTroubleTest&>(test).Keyring().StopBus(); },
-                    [](KeyringTroubleFixture& test) {
-                        // A later session with a bus and the same keyring.
-                        static_cast<KeyringTroubleTest&>(test).RestartBusAndKeyring();
-                    }}),
+        TroubleCase{
+            "ABusThatGoesAway",
+            [](KeyringTroubleFixture& test) { static_cast<KeyringTroubleTest&>(test).Keyring().StopBus(); },
+            [](KeyringTroubleFixture& test) {
+                // A later session with a bus and the same keyring.
+                static_cast<KeyringTroubleTest&>(test).RestartBusAndKeyring();
+            }}),
     [](const ::testing::TestParamInfo<TroubleCase>& info) { return std::string(info.param.name); });
 
 // A Secret Service that takes the item and gives nothing back: the file keeps the password through

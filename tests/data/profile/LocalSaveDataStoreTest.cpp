@@ -213,8 +213,7 @@ TEST_F(LocalSaveDataStoreTest, ALegacyPasswordMovesToTheOwnerOnlyCredentialFileA
     LocalSaveDataSystem::Reset();
     CredentialStore::Install(std::make_shared<FileCredentialStore>());
     LocalSaveDataSystem::initialization();
-    SettleCredentials();
-    EXPECT_EQ(LocalSaveDataSystem::EmailPassword(), "hunter2-pass");
+    EXPECT_EQ(ReadPassword(), "hunter2-pass");
 }
 
 TEST_F(LocalSaveDataStoreTest, SettingAnEmptyPasswordRemovesItAndDeleteRemovesProfileAndPassword) {

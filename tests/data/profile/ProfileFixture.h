@@ -10,6 +10,7 @@
 #include "core/settings/PreferenceSystem.h"
 #include "data/credentials/CredentialStore.h"
 #include "data/credentials/MemoryCredentialStore.h"
+#include "data/profile/LocalSaveDataSystem.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
@@ -51,6 +52,13 @@ protected:
     void SettleCredentials() {
         EXPECT_TRUE(data_test::SettleCredentials([this] { StepFrame(); }))
             << "the credential store did not answer";
+    }
+    // The password as the automatic sign-in reads it.
+    std::string ReadPassword() {
+        engine::Task<std::string> read = LocalSaveDataSystem::ReadEmailPassword();
+        SettleCredentials();
+        EXPECT_TRUE(StepUntil([&] { return read.IsCompleted(); }));
+        return read.IsCompleted() ? read.Result() : std::string("<no answer>");
     }
 
     std::filesystem::path folder_;
