@@ -14,6 +14,7 @@
 #include "data/credentials/MemoryCredentialStore.h"
 #include "data/profile/LocalSaveData.h"
 #include "data/profile/LocalSaveDataSystem.h"
+#include "engine/base/MainThread.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/JsonText.h"
 #include "fuzz/FuzzScratch.h"
@@ -46,5 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();
     LocalSaveDataSystem::Save();
     PreferenceSystem::SetStore(nullptr);
+    // The credential calls end here; their results would wait for a frame that never comes.
+    CredentialStore::Install(nullptr);
+    engine::MainThread::Clear();
     return 0;
 }

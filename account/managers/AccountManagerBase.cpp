@@ -7,6 +7,7 @@
 #include "account/identity/IdentityError.h"
 #include "account/login/AppleSignInBase.h"
 #include "account/managers/AccountLocalWipe.h"
+#include "account/ui/PasswordNotices.h"
 #include "data/profile/LocalSaveDataSystem.h"
 #include "engine/base/Log.h"
 #include "engine/tasks/TaskCancelled.h"
@@ -18,7 +19,8 @@ namespace {
 
 void StoreEmailAccount(const std::string& email, const std::string& password) {
     LocalSaveDataSystem::SetEmail(email);
-    LocalSaveDataSystem::SetEmailPassword(password);
+    // Protected storage answers later; the player hears of a password it could not keep.
+    LocalSaveDataSystem::SetEmailPassword(password, &PasswordNotices::Stored);
 }
 
 }  // namespace

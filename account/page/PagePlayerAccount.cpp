@@ -6,6 +6,7 @@
 
 #include "account/AccountSetting.h"
 #include "account/page/AccountPageServices.h"
+#include "account/ui/PasswordNotices.h"
 #include "account/ui/PopupUI_AccountDelete.h"
 #include "account/ui/PopupUI_AccountEmailBind.h"
 #include "core/assets/AtlasStation.h"
@@ -40,6 +41,13 @@ engine::Task<void> PagePlayerAccount::Init(MainUIBase& mainUI) {
     MainUI = mainUI;
     SpritesBindState = co_await AccountArt::LoadPair(AccountArt::BindOff, AccountArt::BindOn);
     CheckEmailBind();
+    // Whether the e-mail is bound needs the password, which protected storage gives off the main
+    // thread: the row follows once it is read.
+    if (NetworkReachable() && SaveDataSystem::IsLogged())
+        engine::RunOwned(Lifetime(), [this]() -> engine::Task<void> {
+            (void)co_await LocalSaveDataSystem::ReadEmailPassword();
+            CheckEmailBind();
+        }).Forget();
     ShowPlayerID();
     co_await OnPlayerInfoChange(LocalSaveDataSystem::PlayerInfoData());
 }
@@ -241,9 +249,12 @@ engine::Task<void> PagePlayerAccount::Logout() {
     std::shared_ptr<IGameApiChooser> api = CoreServices::GameApiChooser();
     engine::Task<void> signOut = api->AccountManager().LogoutAccout(nullptr);
     co_await std::move(signOut);
-    MessageManager::NoticeMessage("GameLogout", [] {
-        engine::Log::Message("PagePlayerAccount: signed out; the game ends");
-        engine::Platform::Quit();
+    // A password the device could not let go of is told before the game ends.
+    co_await PasswordNotices::AfterRemoval([] {
+        MessageManager::NoticeMessage("GameLogout", [] {
+            engine::Log::Message("PagePlayerAccount: signed out; the game ends");
+            engine::Platform::Quit();
+        });
     });
     SetScreenStatus(MainUIBase::status::Show);
 }

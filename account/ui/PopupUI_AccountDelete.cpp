@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "account/ui/PasswordNotices.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/services/CoreServices.h"
 #include "core/sound/SoundManager.h"
@@ -58,12 +59,15 @@ engine::Task<void> PopupUI_AccountDelete::Delete() {
     engine::Task<ServerAPIResult> deletion = api->AccountManager().DeleteAccount(false);
     const ServerAPIResult result = co_await std::move(deletion);
     if (result.IsSuccess) {
-        MessageManager::NoticeMessage(LocalizationTable::Account, "AccountDeletedInfo", [] {
-            engine::Log::Message("PopupUI_AccountDelete: the account is deleted; the game ends");
-            engine::Platform::Quit();
-        });
         if (TextInfo)
             TextInfo->SetText("");
+        // A password the device could not let go of is told before the game ends.
+        co_await PasswordNotices::AfterRemoval([] {
+            MessageManager::NoticeMessage(LocalizationTable::Account, "AccountDeletedInfo", [] {
+                engine::Log::Message("PopupUI_AccountDelete: the account is deleted; the game ends");
+                engine::Platform::Quit();
+            });
+        });
         co_return;
     }
     SetStatus(eUIStatus::Show);

@@ -269,9 +269,10 @@ engine::Task<void> GameInitSystem::SignInAnonymously() {
 engine::Task<void> GameInitSystem::SignInByEmail() {
     std::shared_ptr<IGameApiChooser> api = CoreServices::GameApiChooser();
     std::shared_ptr<ILocalSaveDataSystem> profile = CoreServices::LocalSaveDataSystem();
+    // Protected storage answers off the main thread.
+    const std::string password = co_await profile->EmailPassword();
     co_await api->AccountManager().LoginAccount_Email(
-        profile->Email(), profile->EmailPassword(), false,
-        [](const AuthResult& authResult) { LoginCallBack(authResult); });
+        profile->Email(), password, false, [](const AuthResult& authResult) { LoginCallBack(authResult); });
 }
 
 void GameInitSystem::LoginCallBack(const AuthResult& /*authResult*/) {

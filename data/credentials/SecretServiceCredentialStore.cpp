@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/base/Log.h"
 
@@ -31,18 +33,19 @@ struct ValueUnref {
 };
 
 const SecretSchema& Schema() {
-    static const SecretSchema schema = {
-        SecretServiceCredentialStore::SchemaName,
-        SECRET_SCHEMA_NONE,
-        {{"entry", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
-        0,
-        nullptr,
-        nullptr,
-        nullptr,
-        nullptr,
-        nullptr,
-        nullptr,
-        nullptr};
+    static const SecretSchema schema = {SecretServiceCredentialStore::SchemaName,
+                                        SECRET_SCHEMA_NONE,
+                                        {{"entry", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                         {"written", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                         {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
+                                        0,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr};
     return schema;
 }
 
@@ -150,10 +153,31 @@ bool SessionBusNamed(std::string& reason) {
     return false;
 }
 
-std::unique_ptr<GHashTable, HashTableUnref> AttributesFor(const std::string& entry) {
+std::unique_ptr<GHashTable, HashTableUnref> AttributesFor(const std::string& entry,
+                                                          const std::string* written = nullptr) {
     std::unique_ptr<GHashTable, HashTableUnref> attributes(g_hash_table_new(g_str_hash, g_str_equal));
     g_hash_table_insert(attributes.get(), const_cast<char*>("entry"), const_cast<char*>(entry.c_str()));
+    if (written != nullptr)
+        g_hash_table_insert(attributes.get(), const_cast<char*>("written"),
+                            const_cast<char*>(written->c_str()));
     return attributes;
+}
+
+struct ItemListFree {
+    void operator()(GList* items) const { g_list_free_full(items, g_object_unref); }
+};
+using ItemList = std::unique_ptr<GList, ItemListFree>;
+
+// The time an item says it was written; 0 for an item without one (or with one that does not read).
+int64_t WrittenOf(SecretItem* item) {
+    std::unique_ptr<GHashTable, HashTableUnref> attributes(secret_item_get_attributes(item));
+    const auto* text =
+        attributes ? static_cast<const char*>(g_hash_table_lookup(attributes.get(), "written")) : nullptr;
+    if (text == nullptr)
+        return 0;
+    char* end = nullptr;
+    const long long value = std::strtoll(text, &end, 10);
+    return end != text && *end == '\0' && value > 0 ? static_cast<int64_t>(value) : 0;
 }
 
 }  // namespace
@@ -224,39 +248,106 @@ SecretServiceCredentialStore::SecretServiceCredentialStore(std::unique_ptr<Conne
 SecretServiceCredentialStore::~SecretServiceCredentialStore() = default;
 
 std::string SecretServiceCredentialStore::Get(std::string_view entry) const {
-    std::lock_guard lock(mutex_);
-    const std::string name(entry);
-    auto attributes = AttributesFor(name);
-    SecretService* service = connection_->service.get();
-    bool timedOut = false;
-    ObjectPtr<GAsyncResult> result = RunBounded(
-        connection_->context, timeout_, timedOut, [&](GCancellable* cancellable, auto done, Call* call) {
-            secret_service_lookup(service, &Schema(), attributes.get(), cancellable, done, call);
-        });
-    GError* error = nullptr;
-    std::unique_ptr<SecretValue, ValueUnref> value(
-        result ? secret_service_lookup_finish(service, result.get(), &error) : nullptr);
-    ErrorPtr lookupError(error);
-    if (!result || lookupError) {
-        // The reason names the entry, never its value.
-        engine::Log::Warning("SecretServiceCredentialStore: the keyring entry " + name +
-                             " could not be read: " + Reason(lookupError.get(), timedOut, timeout_));
-        return {};
-    }
-    if (!value)
-        return {};
-    gsize length = 0;
-    const gchar* bytes = secret_value_get(value.get(), &length);
-    return bytes != nullptr ? std::string(bytes, length) : std::string();
+    const StampedEntry read = Read(entry);
+    return read.state == StampedEntry::State::Held ? read.value : std::string();
 }
 
 bool SecretServiceCredentialStore::Set(std::string_view entry, std::string_view value) {
-    if (value.empty())
-        return Remove(entry);
+    return Write(entry, value, CredentialStampNow());
+}
+
+bool SecretServiceCredentialStore::Remove(std::string_view entry) {
+    return Erase(entry);
+}
+
+namespace {
+
+// The entry's items (their secrets loaded and their collections unlocked when asked); nothing when the
+// keyring did not answer.
+std::optional<std::vector<ObjectPtr<SecretItem>>> Items(
+    const SecretServiceCredentialStore::Connection& connection, std::chrono::milliseconds timeout,
+    const std::string& entry, bool withSecrets, std::string& reason) {
+    auto attributes = AttributesFor(entry);
+    SecretService* service = connection.service.get();
+    const auto flags = static_cast<SecretSearchFlags>(
+        SECRET_SEARCH_ALL | (withSecrets ? SECRET_SEARCH_UNLOCK | SECRET_SEARCH_LOAD_SECRETS : 0));
+    bool timedOut = false;
+    ObjectPtr<GAsyncResult> result = RunBounded(
+        connection.context, timeout, timedOut, [&](GCancellable* cancellable, auto done, Call* call) {
+            secret_service_search(service, &Schema(), attributes.get(), flags, cancellable, done, call);
+        });
+    GError* error = nullptr;
+    ItemList found(result ? secret_service_search_finish(service, result.get(), &error) : nullptr);
+    ErrorPtr searchError(error);
+    if (!result || searchError) {
+        reason = Reason(searchError.get(), timedOut, timeout);
+        return std::nullopt;
+    }
+    std::vector<ObjectPtr<SecretItem>> items;
+    for (GList* link = found.get(); link != nullptr; link = link->next)
+        items.emplace_back(SECRET_ITEM(g_object_ref(link->data)));
+    return items;
+}
+
+bool DeleteItem(const SecretServiceCredentialStore::Connection& connection, std::chrono::milliseconds timeout,
+                SecretItem* item, std::string& reason) {
+    bool timedOut = false;
+    ObjectPtr<GAsyncResult> result = RunBounded(connection.context, timeout, timedOut,
+                                                [&](GCancellable* cancellable, auto done, Call* call) {
+                                                    secret_item_delete(item, cancellable, done, call);
+                                                });
+    GError* error = nullptr;
+    const bool deleted = result && secret_item_delete_finish(item, result.get(), &error);
+    ErrorPtr deleteError(error);
+    if (!deleted)
+        reason = Reason(deleteError.get(), timedOut, timeout);
+    return deleted;
+}
+
+}  // namespace
+
+StampedEntry SecretServiceCredentialStore::Read(std::string_view entry) const {
     std::lock_guard lock(mutex_);
     const std::string name(entry);
+    std::string reason;
+    const auto items = Items(*connection_, timeout_, name, true, reason);
+    if (!items) {
+        // The reason names the entry, never its value.
+        engine::Log::Warning("SecretServiceCredentialStore: the keyring entry " + name +
+                             " could not be read: " + reason);
+        return StampedEntry::Unread();
+    }
+    SecretItem* newest = nullptr;
+    int64_t newestStamp = -1;
+    for (const auto& item : *items) {
+        const int64_t stamp = WrittenOf(item.get());
+        if (stamp > newestStamp) {
+            newest = item.get();
+            newestStamp = stamp;
+        }
+    }
+    if (newest == nullptr)
+        return {};
+    std::unique_ptr<SecretValue, ValueUnref> value(secret_item_get_secret(newest));
+    if (!value) {
+        engine::Log::Warning("SecretServiceCredentialStore: the keyring entry " + name +
+                             " could not be read: the keyring stays locked");
+        return StampedEntry::Unread();
+    }
+    gsize length = 0;
+    const gchar* bytes = secret_value_get(value.get(), &length);
+    return {StampedEntry::State::Held, bytes != nullptr ? std::string(bytes, length) : std::string(),
+            newestStamp};
+}
+
+bool SecretServiceCredentialStore::Write(std::string_view entry, std::string_view value, int64_t stamp) {
+    if (value.empty())
+        return Erase(entry);
+    std::lock_guard lock(mutex_);
+    const std::string name(entry);
+    const std::string written = std::to_string(stamp);
     const std::string label = "Brim: " + name;
-    auto attributes = AttributesFor(name);
+    auto attributes = AttributesFor(name, &written);
     std::unique_ptr<SecretValue, ValueUnref> secret(
         secret_value_new(value.data(), static_cast<gssize>(value.size()), "text/plain"));
     SecretService* service = connection_->service.get();
@@ -269,13 +360,30 @@ bool SecretServiceCredentialStore::Set(std::string_view entry, std::string_view 
     GError* error = nullptr;
     const bool stored = result && secret_service_store_finish(service, result.get(), &error);
     ErrorPtr storeError(error);
-    if (!stored)
+    if (!stored) {
         engine::Log::Warning("SecretServiceCredentialStore: the keyring entry " + name +
                              " could not be stored: " + Reason(storeError.get(), timedOut, timeout_));
-    return stored;
+        return false;
+    }
+    // The items of earlier writes go; one that stays is older and loses to this one.
+    std::string reason;
+    const auto items = Items(*connection_, timeout_, name, false, reason);
+    if (!items) {
+        engine::Log::Warning("SecretServiceCredentialStore: the older items of the keyring entry " + name +
+                             " could not be listed: " + reason);
+        return true;
+    }
+    for (const auto& item : *items) {
+        if (WrittenOf(item.get()) == stamp)
+            continue;
+        if (!DeleteItem(*connection_, timeout_, item.get(), reason))
+            engine::Log::Warning("SecretServiceCredentialStore: an older item of the keyring entry " + name +
+                                 " could not be deleted: " + reason);
+    }
+    return true;
 }
 
-bool SecretServiceCredentialStore::Remove(std::string_view entry) {
+bool SecretServiceCredentialStore::Erase(std::string_view entry) {
     std::lock_guard lock(mutex_);
     const std::string name(entry);
     auto attributes = AttributesFor(name);

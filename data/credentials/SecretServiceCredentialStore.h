@@ -7,14 +7,17 @@
 #include <string_view>
 
 #include "data/credentials/ICredentialStore.h"
+#include "data/credentials/IStampedCredentialStore.h"
 
 // The desktop keyring: entries kept by the Secret Service of the session bus (libsecret), each an
 // item of the game's own schema in the default collection. Every call to the bus is bounded by the
 // time-out, so a bus or a service that never answers costs at most that long and reads as a store
-// that cannot be read or written.
-class SecretServiceCredentialStore : public ICredentialStore {
+// that cannot be read or written. A locked collection is unlocked the way the desktop does it (its
+// prompt, within the same bound).
+class SecretServiceCredentialStore : public ICredentialStore, public IStampedCredentialStore {
 public:
-    // Name of the game's item schema; each item carries its entry name in the "entry" attribute.
+    // Name of the game's item schema; each item carries its entry name in the "entry" attribute and
+    // the time of its write in "written" (items of earlier versions carry none).
     static constexpr const char* SchemaName = "brim.Credential";
     static constexpr std::chrono::milliseconds DefaultTimeout{5000};
 
@@ -35,6 +38,13 @@ public:
     std::string Get(std::string_view entry) const override;
     bool Set(std::string_view entry, std::string_view value) override;
     bool Remove(std::string_view entry) override;
+
+    // The newest item of the entry; an item that stays locked reads as Unreadable.
+    StampedEntry Read(std::string_view entry) const override;
+    // Stores the item of this write, then drops the entry's other items. An empty value erases.
+    bool Write(std::string_view entry, std::string_view value, int64_t stamp) override;
+    // Drops every item of the entry.
+    bool Erase(std::string_view entry) override;
 
     // What Open hands over; opaque outside.
     struct Connection;

@@ -23,8 +23,8 @@ std::string LocalSaveDataService::AccountID() const {
 std::string LocalSaveDataService::Email() const {
     return LocalSaveDataSystem::Email();
 }
-std::string LocalSaveDataService::EmailPassword() const {
-    return LocalSaveDataSystem::EmailPassword();
+engine::Task<std::string> LocalSaveDataService::EmailPassword() const {
+    return LocalSaveDataSystem::ReadEmailPassword();
 }
 eLoginPlatform LocalSaveDataService::LoginPlatform() const {
     return LocalSaveDataSystem::LoginPlatform();

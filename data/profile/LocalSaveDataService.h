@@ -19,7 +19,7 @@ public:
     void initialization() override;
     std::string AccountID() const override;
     std::string Email() const override;
-    std::string EmailPassword() const override;
+    engine::Task<std::string> EmailPassword() const override;
     eLoginPlatform LoginPlatform() const override;
 
     void MergeLocalData() override;

@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/storage/KeptAside.h"
 #include "engine/storage/Preferences.h"
+#include "engine/tasks/TaskCompletionSource.h"
 #include "engine/text/JsonText.h"
 
 namespace {
@@ -30,6 +31,12 @@ std::string LegacyPassword(const engine::OrderedJson& object) {
     return found->get<std::string>();
 }
 
+// The result of the latest Delete's removal of the password.
+std::optional<engine::TaskCompletionSource<bool>>& PasswordRemoval() {
+    static std::optional<engine::TaskCompletionSource<bool>> removal;
+    return removal;
+}
+
 }  // namespace
 
 void LocalSaveDataSystem::EnsureResetHook() {
@@ -42,6 +49,8 @@ void LocalSaveDataSystem::EnsureResetHook() {
 
 void LocalSaveDataSystem::Reset() {
     data.reset();
+    legacyPassword_.reset();
+    PasswordRemoval().reset();
     Isinitialized = false;
     IsInitialMerge = true;
     IsNeedReFetchData = false;
@@ -126,21 +135,59 @@ void LocalSaveDataSystem::MigrateLegacyMembers(const std::string& text) {
     std::string password = LegacyPassword(*json);
     if (password.empty() && account != nullptr)
         password = LegacyPassword(*account);
-    if (!password.empty())
-        CredentialStore::Current().Set(CredentialStore::EmailPasswordEntry, password);
-    // The members are not part of the record: writing it now drops them from the stored text.
+    if (password.empty()) {
+        // The members are not part of the record: writing it now drops them from the stored text.
+        Save();
+        return;
+    }
+    // The document gives the password up once protected storage holds it (a newer one held there
+    // stays); until then every write of the profile keeps it.
+    legacyPassword_ = password;
     Save();
+    CredentialStore::Keeper().Adopt(CredentialStore::EmailPasswordEntry, password, [password](bool held) {
+        if (!held) {
+            engine::Log::Warning(
+                "The profile's older sign-in password could not be moved into protected storage; the "
+                "profile keeps it until a later start moves it");
+            return;
+        }
+        if (legacyPassword_ != password)
+            return;
+        legacyPassword_.reset();
+        Save();
+    });
 }
 
 void LocalSaveDataSystem::Save() {
     if (!data)
         return;
-    PreferenceSystem::SetSaveLocalGameFile(engine::JsonText::Write(*data));
+    if (!legacyPassword_) {
+        PreferenceSystem::SetSaveLocalGameFile(engine::JsonText::Write(*data));
+        return;
+    }
+    engine::OrderedJson json = engine::JsonText::ToJson(*data);
+    json["accountData"][LegacyPasswordMember] = *legacyPassword_;
+    PreferenceSystem::SetSaveLocalGameFile(engine::JsonText::Dump(json));
 }
 
 void LocalSaveDataSystem::Delete() {
     PreferenceSystem::DeleteLocalSaveFile();
-    CredentialStore::Current().Remove(CredentialStore::EmailPasswordEntry);
+    legacyPassword_.reset();
+    engine::TaskCompletionSource<bool> removal;
+    PasswordRemoval() = removal;
+    CredentialStore::Keeper().Write(CredentialStore::EmailPasswordEntry, {}, [removal](bool removed) mutable {
+        if (!removed)
+            engine::Log::Error(
+                "The sign-in password could not be removed from protected storage with the profile");
+        removal.SetResult(removed);
+    });
+}
+
+engine::Task<bool> LocalSaveDataSystem::PasswordRemoved() {
+    if (!PasswordRemoval())
+        co_return true;
+    engine::TaskCompletionSource<bool> removal = *PasswordRemoval();
+    co_return co_await removal.Task();
 }
 
 std::vector<uint8_t> LocalSaveDataSystem::GetTempActivityTaskTable() {
@@ -169,10 +216,25 @@ void LocalSaveDataSystem::SetEmail(std::string email) {
 }
 
 std::string LocalSaveDataSystem::EmailPassword() {
-    return CredentialStore::Current().Get(CredentialStore::EmailPasswordEntry);
+    return CredentialStore::Keeper().Known(CredentialStore::EmailPasswordEntry).value_or(std::string());
 }
-void LocalSaveDataSystem::SetEmailPassword(std::string password) {
-    CredentialStore::Current().Set(CredentialStore::EmailPasswordEntry, password);
+
+engine::Task<std::string> LocalSaveDataSystem::ReadEmailPassword() {
+    return CredentialStore::Keeper().Read(CredentialStore::EmailPasswordEntry);
+}
+
+void LocalSaveDataSystem::SetEmailPassword(std::string password, std::function<void(bool)> kept) {
+    const bool removal = password.empty();
+    CredentialStore::Keeper().Write(CredentialStore::EmailPasswordEntry, std::move(password),
+                                    [removal, kept = std::move(kept)](bool held) {
+                                        if (!held)
+                                            engine::Log::Error(removal ? "The sign-in password could not "
+                                                                         "be removed from protected storage"
+                                                                       : "The sign-in password could not be "
+                                                                         "stored in protected storage");
+                                        if (kept)
+                                            kept(held);
+                                    });
 }
 
 eLoginPlatform LocalSaveDataSystem::LoginPlatform() {

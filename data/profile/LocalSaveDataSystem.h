@@ -49,13 +49,17 @@ public:
 
     // ---- Storage
     // Reads the profile (a new one when absent or unreadable) and moves a legacy password into
-    // protected storage. A text that does not read, wholly or in part, is logged and kept aside
-    // (engine::KeptAside, next to the preference file) before anything can overwrite it.
+    // protected storage: the document keeps it until protected storage holds it. A text that does not read,
+    // wholly or in part, is logged and kept aside (engine::KeptAside, next to the preference file) before
+    // anything can overwrite it.
     static void Load();
     // Writes the whole profile; nothing before it was loaded.
     static void Save();
     // Deletes the stored profile and the protected password; the profile in memory stays.
     static void Delete();
+    // Whether the password went from protected storage with the latest Delete (true when there was
+    // none); the log says where it stayed.
+    static engine::Task<bool> PasswordRemoved();
     static std::vector<uint8_t> GetTempActivityTaskTable();
     static void SetTempActivityTaskTable(std::vector<uint8_t> bytes);
 
@@ -64,8 +68,13 @@ public:
     static void SetAccountID(std::string id);
     static std::string Email();
     static void SetEmail(std::string email);
+    // The password as protected storage gave it or the last set asked ("" before it was read).
     static std::string EmailPassword();
-    static void SetEmailPassword(std::string password);
+    // The password once protected storage has answered.
+    static engine::Task<std::string> ReadEmailPassword();
+    // Puts the password into protected storage (the keyring, else the owner-only file) off the main
+    // thread; `kept` gets, on the main thread, whether it is held there. An empty value removes it.
+    static void SetEmailPassword(std::string password, std::function<void(bool)> kept = {});
     static eLoginPlatform LoginPlatform();
     static void SetLoginPlatform(eLoginPlatform platform);
     // The stored list itself (callers add and then Save); an empty list while not loaded.
@@ -158,6 +167,8 @@ public:
 private:
     static void EnsureResetHook();
     static void MigrateLegacyMembers(const std::string& text);
+    // A legacy password protected storage does not hold yet: the document keeps it meanwhile.
+    static inline std::optional<std::string> legacyPassword_;
     // The path the profile's kept-aside copies are named after.
     static std::filesystem::path AsideBase();
     static engine::KeptAsideResult KeepAside(const std::string& text);

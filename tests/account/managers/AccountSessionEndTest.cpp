@@ -67,6 +67,7 @@ protected:
 
     void ExpectWiped(const char* what) {
         SCOPED_TRACE(what);
+        SettleCredentials();
         EXPECT_EQ(Accounts().AuthUser(), nullptr) << "the session ended";
         EXPECT_FALSE(SaveDataSystem::IsLogged());
         EXPECT_FALSE(std::filesystem::exists(SaveFile()));

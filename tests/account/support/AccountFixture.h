@@ -17,11 +17,12 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/testing/TestFolder.h"
 #include "tests/account/support/ScriptedIdentityClient.h"
+#include "tests/data/support/CredentialSettle.h"
 #include "tests/net/support/FakeAccounts.h"
+#include "tests/screens/support/QuietScreenServices.h"
 #include "tests/ui/popups/PopupsFixture.h"
 #include "ui/popups/PopupUI_Message.h"
 #include "ui/popups/PopupUI_NetLoading1.h"
-#include "tests/screens/support/QuietScreenServices.h"
 
 namespace account_test {
 
@@ -32,7 +33,8 @@ public:
     IAccountManager& AccountManager() override { return *accounts; }
     IBaseManager& BaseManager() override { return base; }
     // A failure is given up at once.
-    void DoError(int, const std::string&, std::function<void()>, std::function<void()> continuation) override {
+    void DoError(int, const std::string&, std::function<void()>,
+                 std::function<void()> continuation) override {
         if (continuation)
             continuation();
     }
@@ -67,6 +69,9 @@ protected:
         ProfileServices::SetNetwork(network);
         AccountSetup::RegisterTemplates();
         LocalSaveDataSystem::initialization();
+        // The password as protected storage holds it, read before the test begins.
+        engine::Task<std::string> password = LocalSaveDataSystem::ReadEmailPassword();
+        SettleCredentials();
     }
     void TearDown() override {
         PopupsFixture::TearDown();
@@ -76,18 +81,27 @@ protected:
     IAccountManager& Accounts() { return *chooser->accounts; }
     const std::filesystem::path& Folder() const { return folder_; }
 
-    // Steps frames (in real time) until every identity answer that is not held arrived, then lets the
-    // popups settle.
+    // Steps frames (in real time) until every identity answer that is not held arrived and the
+    // credential store answered every call asked of it, then lets the popups settle.
     void Settle(double seconds = 0.5) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (identity->InFlight() > static_cast<int>(identity->Held()) &&
-               std::chrono::steady_clock::now() < end) {
+        const auto waiting = [this] {
+            return identity->InFlight() > static_cast<int>(identity->Held()) ||
+                   CredentialStore::Keeper().Pending() > 0;
+        };
+        while (waiting() && std::chrono::steady_clock::now() < end) {
             StepFrame();
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         EXPECT_EQ(identity->InFlight(), static_cast<int>(identity->Held()))
             << "an identity answer did not arrive";
+        EXPECT_EQ(CredentialStore::Keeper().Pending(), 0u) << "the credential store did not answer";
         StepSeconds(seconds);
+    }
+    // Until the credential store answered every call asked of it.
+    void SettleCredentials() {
+        EXPECT_TRUE(data_test::SettleCredentials([this] { StepFrame(); }))
+            << "the credential store did not answer";
     }
     template <class T>
     bool Shown() {

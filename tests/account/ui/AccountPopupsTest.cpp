@@ -18,6 +18,7 @@
 #include "engine/base/Platform.h"
 #include "engine/render/Sprite.h"
 #include "tests/account/support/AccountFixture.h"
+#include "tests/data/support/RefusingCredentialStore.h"
 #include "ui/buttons/EventTriggerListener.h"
 #include "widgets/MessageManager.h"
 
@@ -364,6 +365,46 @@ TEST_F(AccountPopupsTest, DeletionStartsOnlyAfterTheExactWordAndWaitsWhileItRuns
     EXPECT_FALSE(engine::Platform::QuitRequested());
     CloseMessage();
     EXPECT_TRUE(engine::Platform::QuitRequested()) << "closing the notice ends the game";
+    engine::Platform::ClearQuit();
+}
+
+// Protected storage that keeps nothing (a locked keyring over a full disk): the registration still
+// signs the player in, and the player hears that the next start cannot sign in by itself.
+TEST_F(AccountPopupsTest, ARegistrationWhosePasswordNothingKeepsSignsInAndSaysSo) {
+    CredentialStore::Install(std::make_shared<data_test::RefusingCredentialStore>());
+    PopupUI_AccountEmailRegister* registration = Popup<PopupUI_AccountEmailRegister>();
+    std::vector<AuthResult> results;
+    registration->Show([&](const AuthResult& r) { results.push_back(r); }, nullptr);
+    StepSeconds(0.3);
+    registration->InputField_Email->SetText("wren@isle.example");
+    registration->InputField_Password->SetText("Tide-Pass-42");
+    registration->InputField_Password2->SetText("Tide-Pass-42");
+    registration->ButtonBind->Press();
+    Settle();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(results[0].IsSuccess);
+    EXPECT_EQ(LocalSaveDataSystem::Email(), "wren@isle.example");
+    EXPECT_EQ(MessageText(), Tip("PasswordNotStored"));
+    EXPECT_FALSE(Log().Contains("Tide-Pass-42")) << "secrets are never logged";
+}
+
+// A deletion whose password stays on the device says so before the notice that ends the game.
+TEST_F(AccountPopupsTest, ADeletionThatCannotRemoveThePasswordSaysSoBeforeTheGameEnds) {
+    Accounts().LoginAccount_Email("wren@isle.example", "Tide-Pass-42", false, nullptr).Forget();
+    Settle();
+    CredentialStore::Install(std::make_shared<data_test::RefusingCredentialStore>("Tide-Pass-42"));
+    PopupUI_AccountDelete* deletion = Popup<PopupUI_AccountDelete>();
+    deletion->Show(nullptr);
+    StepSeconds(0.3);
+    deletion->InputDelete->SetText("Delete");
+    deletion->ButtonDelete->Press();
+    Settle();
+    EXPECT_EQ(MessageText(), Tip("PasswordNotRemoved"));
+    CloseMessage();
+    EXPECT_EQ(MessageText(), Tip("AccountDeletedInfo"));
+    EXPECT_FALSE(engine::Platform::QuitRequested());
+    CloseMessage();
+    EXPECT_TRUE(engine::Platform::QuitRequested());
     engine::Platform::ClearQuit();
 }
 

@@ -2,12 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "account/AccountSetup.h"
 #include "account/page/MainUI_Account.h"
 #include "account/ui/PopupUI_AccountLogin.h"
 #include "data/credentials/CredentialStore.h"
 #include "data/credentials/MemoryCredentialStore.h"
+#include "core/localization/LocalizationManager.h"
+#include "ui/popups/PopupUI_Message.h"
+#include "ui/station/ShownLayoutCheck.h"
+#include "widgets/MessageManager.h"
 #include "tests/screens/ScreenshotFixture.h"
 #include "ui/popups/PopupLayout.h"
 #include "widgets/screen/ScreenLayout.h"
@@ -60,6 +67,35 @@ TEST_F(AccountScreenshotTest, TheAccountScreenShowsTheBoundEmailRowAndTheActions
     const engine::Color32 bound = At(pixels, -250.0f + 190.0f - 12.0f, -40.0f + 60.0f + 12.0f);
     EXPECT_GT(bound.g, 140) << Rgb(bound);
     EXPECT_LT(bound.r, 110) << Rgb(bound);
+}
+
+// The notices about the sign-in password kept on the device, in each language: photographed, and every
+// label fits its box and reads.
+TEST_F(AccountScreenshotTest, ThePasswordNoticesReadInEveryLanguage) {
+    engine::FontLibrary::Reset();  // the game's own font, as a player sees it
+    const std::pair<int, const char*> languages[] = {{0, "zh-TW"}, {1, "zh-CN"}, {2, "en"}, {3, "ja"}};
+    const engine::Rect area{0.0f, 0.0f, static_cast<float>(Width), static_cast<float>(Height)};
+    for (const auto& [index, code] : languages) {
+        LocalizationManager::ChangeLanguage(index);
+        for (const char* key : {"PasswordNotStored", "PasswordNotRemoved"}) {
+            SCOPED_TRACE(std::string(code) + " " + key);
+            MessageManager::NoticeMessage(LocalizationTable::Account, key, {});
+            PopupUI_Message* message = nullptr;
+            ASSERT_TRUE(StepUntil([&] {
+                message = Station().FindPopup<PopupUI_Message>();
+                return message != nullptr && message->IsShow();
+            }));
+            StepSeconds(0.4);
+            EXPECT_EQ(message->TextContent->GetText(),
+                      LocalizationManager::GetTranslation(LocalizationTable::Account, key));
+            Capture(std::string("account_") + key + "_" + code);
+            EXPECT_EQ(ShownLayoutCheck::FaultsUnder(message->GetGameObject(), "PopupUI_Message", area),
+                      std::vector<std::string>{});
+            message->EscapeDo();
+            ASSERT_TRUE(StepUntil([&] { return message->IsHide(); }));
+        }
+    }
+    LocalizationManager::ChangeLanguage(LocalizationManager::EnglishIndex);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "engine/core/Clipboard.h"
 #include "engine/render/Sprite.h"
 #include "tests/account/support/AccountFixture.h"
+#include "tests/data/support/RefusingCredentialStore.h"
 #include "ui/popups/PopupUI_Message.h"
 #include "ui/popups/PopupUI_NameEnter.h"
 #include "ui/popups/PopupUI_OptionsWindow.h"
@@ -123,7 +124,7 @@ TEST_F(PagePlayerAccountTest, AGuestsRowOffersTheBindAndABindingShowsTheBoundEma
     EXPECT_EQ(LocalSaveDataSystem::LoginPlatform(), eLoginPlatform::Email);
 
     // An address without its password does not count as bound.
-    credentials->Remove(CredentialStore::EmailPasswordEntry);
+    LocalSaveDataSystem::SetEmailPassword("");
     EXPECT_FALSE(PagePlayerAccount::IsEmailBind());
 }
 
@@ -216,8 +217,36 @@ TEST_F(PagePlayerAccountTest, DecliningTheSignOutChangesNothingAndConfirmingEnds
     page.ButtonLogout->Press();
     StepSeconds(0.3);
     AnswerOptions(1);
+    // The password leaves protected storage off the main thread before the notice.
+    Settle();
     EXPECT_FALSE(SaveDataSystem::IsLogged());
     EXPECT_EQ(PreferenceSystem::SaveLocalGameFile(), "");
+    EXPECT_EQ(MessageText(), Text("UI", "GameLogout"));
+    EXPECT_FALSE(engine::Platform::QuitRequested());
+    Station().FindPopup<PopupUI_Message>()->EscapeDo();
+    StepSeconds(0.4);
+    EXPECT_TRUE(engine::Platform::QuitRequested());
+    engine::Platform::ClearQuit();
+}
+
+// A sign-out whose password stays on the device (the keyring gone mid-run) says so before the notice
+// that ends the game.
+TEST_F(PagePlayerAccountTest, ASignOutThatCannotRemoveThePasswordSaysSoBeforeTheGameEnds) {
+    SignInAsGuest();
+    CredentialStore::Install(std::make_shared<data_test::RefusingCredentialStore>("Tide-Pass-42"));
+    engine::Task<std::string> read = LocalSaveDataSystem::ReadEmailPassword();
+    Settle();
+    MainUI_Account* screen = OpenScreen();
+    PagePlayerAccount& page = Page(screen);
+    page.ShowSet();
+    page.ButtonLogout->Press();
+    StepSeconds(0.3);
+    AnswerOptions(1);
+    Settle();
+    EXPECT_FALSE(SaveDataSystem::IsLogged());
+    EXPECT_EQ(MessageText(), Text("Account", "PasswordNotRemoved"));
+    Station().FindPopup<PopupUI_Message>()->EscapeDo();
+    StepSeconds(0.4);
     EXPECT_EQ(MessageText(), Text("UI", "GameLogout"));
     EXPECT_FALSE(engine::Platform::QuitRequested());
     Station().FindPopup<PopupUI_Message>()->EscapeDo();

@@ -168,7 +168,7 @@ public:
     void initialization() override { journal_->Add("profile"); }
     std::string AccountID() const override { return accountId; }
     std::string Email() const override { return email; }
-    std::string EmailPassword() const override { return password; }
+    engine::Task<std::string> EmailPassword() const override { co_return password; }
     eLoginPlatform LoginPlatform() const override { return platform; }
 
 private:

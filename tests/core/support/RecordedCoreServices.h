@@ -126,7 +126,7 @@ public:
     }
     std::string AccountID() const override { return {}; }
     std::string Email() const override { return {}; }
-    std::string EmailPassword() const override { return {}; }
+    engine::Task<std::string> EmailPassword() const override { co_return std::string(); }
     // A fresh profile reads Anonymously; before it is loaded, NONE.
     eLoginPlatform LoginPlatform() const override {
         return initialized_ ? eLoginPlatform::Anonymously : eLoginPlatform::NONE;
@@ -248,7 +248,8 @@ public:
         Record("DialogueManagerBase.CloneDramaPoint_Random " + std::to_string(mapID));
         return {};
     }
-    void PlayRandomDrama(int mapID, const std::string& optionEventID, std::function<void(bool)> done) override {
+    void PlayRandomDrama(int mapID, const std::string& optionEventID,
+                         std::function<void(bool)> done) override {
         Record("DramaPoint_Random " + std::to_string(mapID) + " " + optionEventID);
         if (done)
             done(false);

@@ -1,6 +1,7 @@
 #include "tests/data/credentials/PrivateKeyring.h"
 
 #include <gio/gio.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -124,24 +125,25 @@ PrivateKeyring::PrivateKeyring(const std::filesystem::path& folder, Service serv
                << "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
                   "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n";
     }
-    const std::vector<std::pair<std::string, std::string>> environment = {
-        {"HOME", (folder_ / "home").string()},
-        {"XDG_DATA_HOME", (folder_ / "data").string()},
-        {"XDG_CONFIG_HOME", (folder_ / "config").string()},
-        {"XDG_CACHE_HOME", (folder_ / "cache").string()},
-        {"XDG_RUNTIME_DIR", runtimeLink_.string()},
-        {"DBUS_SESSION_BUS_ADDRESS", address_},
-    };
     bus_ = std::make_unique<net_test::ChildProcess>(
         std::vector<std::string>{busProgram, "--config-file=" + (folder_ / "bus.conf").string(), "--nofork",
                                  "--nopidfile"},
-        environment, folder_ / "dbus-daemon.log");
+        DaemonEnvironment(), folder_ / "dbus-daemon.log");
     busAddress_ = std::make_unique<ScopedEnvironment>("DBUS_SESSION_BUS_ADDRESS", address_);
     if (!WaitForBus())
         return;
     if (service == Service::None)
         return;
+    StartKeyring();
+}
 
+bool PrivateKeyring::StartKeyring() {
+    const std::string keyringProgram = ProgramPath("gnome-keyring-daemon");
+    if (keyringProgram.empty()) {
+        failure_ = "gnome-keyring-daemon is not installed (scripts/packages.txt)";
+        return false;
+    }
+    StopKeyring();
     // The login keyring's password comes on standard input; the shell gives way to the daemon.
     {
         std::ofstream password(folder_ / "keyring-password");
@@ -151,8 +153,19 @@ PrivateKeyring::PrivateKeyring(const std::filesystem::path& folder, Service serv
         std::vector<std::string>{"/bin/sh", "-c",
                                  "exec \"$0\" --foreground --unlock --components=secrets < \"$1\"",
                                  keyringProgram, (folder_ / "keyring-password").string()},
-        environment, folder_ / "gnome-keyring-daemon.log");
-    WaitForDefaultCollection();
+        DaemonEnvironment(), folder_ / "gnome-keyring-daemon.log");
+    return WaitForDefaultCollection();
+}
+
+std::vector<std::pair<std::string, std::string>> PrivateKeyring::DaemonEnvironment() const {
+    return {
+        {"HOME", (folder_ / "home").string()},
+        {"XDG_DATA_HOME", (folder_ / "data").string()},
+        {"XDG_CONFIG_HOME", (folder_ / "config").string()},
+        {"XDG_CACHE_HOME", (folder_ / "cache").string()},
+        {"XDG_RUNTIME_DIR", runtimeLink_.string()},
+        {"DBUS_SESSION_BUS_ADDRESS", address_},
+    };
 }
 
 PrivateKeyring::~PrivateKeyring() {
@@ -166,8 +179,50 @@ PrivateKeyring::~PrivateKeyring() {
 }
 
 void PrivateKeyring::StopKeyring() {
+    if (!keyring_)
+        return;
+    ResumeKeyring();
+    keyring_->Stop();
+}
+
+void PrivateKeyring::StallKeyring() {
     if (keyring_)
-        keyring_->Stop();
+        keyring_->Signal(SIGSTOP);
+}
+
+void PrivateKeyring::ResumeKeyring() {
+    if (keyring_)
+        keyring_->Signal(SIGCONT);
+}
+
+void PrivateKeyring::StopBus() {
+    if (bus_)
+        bus_->Stop();
+}
+
+bool PrivateKeyring::LockDefaultCollection() {
+    Connection connection = Connect(address_);
+    if (!connection)
+        return false;
+    GVariant* alias = CallSecrets(connection.get(), "ReadAlias", g_variant_new("(s)", "default"), "(o)");
+    if (alias == nullptr)
+        return false;
+    const gchar* path = nullptr;
+    g_variant_get(alias, "(&o)", &path);
+    const std::string collection = path != nullptr ? path : "/";
+    g_variant_unref(alias);
+    if (collection == "/")
+        return false;
+    const gchar* objects[] = {collection.c_str()};
+    GVariant* reply = CallSecrets(connection.get(), "Lock",
+                                  g_variant_new("(@ao)", g_variant_new_objv(objects, 1)), "(aoo)");
+    if (reply == nullptr)
+        return false;
+    GVariant* locked = g_variant_get_child_value(reply, 0);
+    const bool done = g_variant_n_children(locked) == 1;
+    g_variant_unref(locked);
+    g_variant_unref(reply);
+    return done;
 }
 
 bool PrivateKeyring::WaitForBus() {

@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/net/e2e/ChildProcess.h"
 
@@ -42,11 +44,22 @@ public:
     std::filesystem::path KeyringFolder() const { return folder_ / "data" / "keyrings"; }
     // How many items of the given schema and entry the Secret Service holds (-1 when it cannot say).
     int ItemsOf(const std::string& schema, const std::string& entry) const;
+    // Starts the keyring daemon on the bus (again), its login keyring unlocked; false when its default
+    // collection does not answer.
+    bool StartKeyring();
     // Stops the keyring daemon (the bus stays).
     void StopKeyring();
+    // Stops the keyring daemon in its tracks: the bus takes the calls, nobody answers them.
+    void StallKeyring();
+    void ResumeKeyring();
+    // Locks the default collection (unlocking it again takes a prompt that nobody answers here).
+    bool LockDefaultCollection();
+    // Stops the bus: its connections close.
+    void StopBus();
 
 private:
     bool WaitForBus();
+    std::vector<std::pair<std::string, std::string>> DaemonEnvironment() const;
     bool WaitForDefaultCollection();
 
     std::filesystem::path folder_;

@@ -191,6 +191,7 @@ TEST_F(LocalSaveDataStoreTest, ALegacyPasswordMovesToTheOwnerOnlyCredentialFileA
         R"( "Token": "tok-123", "LoginPlatform": 1}})");
 
     LocalSaveDataSystem::initialization();
+    SettleCredentials();
 
     EXPECT_EQ(LocalSaveDataSystem::EmailPassword(), "hunter2-pass");
     EXPECT_EQ(LocalSaveDataSystem::AccountID(), "u1");
@@ -210,21 +211,25 @@ TEST_F(LocalSaveDataStoreTest, ALegacyPasswordMovesToTheOwnerOnlyCredentialFileA
 
     // A later run still finds the password for the automatic e-mail sign-in.
     LocalSaveDataSystem::Reset();
+    CredentialStore::Install(std::make_shared<FileCredentialStore>());
     LocalSaveDataSystem::initialization();
-    EXPECT_EQ(LocalSaveDataSystem::EmailPassword(), "hunter2-pass");
+    EXPECT_EQ(ReadPassword(), "hunter2-pass");
 }
 
 TEST_F(LocalSaveDataStoreTest, SettingAnEmptyPasswordRemovesItAndDeleteRemovesProfileAndPassword) {
     LocalSaveDataSystem::initialization();
     LocalSaveDataSystem::SetEmailPassword("pw-1");
+    SettleCredentials();
     EXPECT_EQ(credentials_->Get(CredentialStore::EmailPasswordEntry), "pw-1");
     LocalSaveDataSystem::SetEmailPassword("");
+    SettleCredentials();
     EXPECT_EQ(credentials_->Size(), 0u);
 
     LocalSaveDataSystem::SetEmailPassword("pw-2");
     LocalSaveDataSystem::SetAccountID("u2");
     LocalSaveDataSystem::Save();
     LocalSaveDataSystem::Delete();
+    SettleCredentials();
 
     EXPECT_FALSE(Prefs().HasKey("LocalSaveFile"));
     EXPECT_EQ(LocalSaveDataSystem::EmailPassword(), "");

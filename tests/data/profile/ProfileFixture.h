@@ -10,11 +10,13 @@
 #include "core/settings/PreferenceSystem.h"
 #include "data/credentials/CredentialStore.h"
 #include "data/credentials/MemoryCredentialStore.h"
+#include "data/profile/LocalSaveDataSystem.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
 #include "engine/testing/HeadlessFixture.h"
 #include "tests/data/profile/FakeGameApi.h"
+#include "tests/data/support/CredentialSettle.h"
 #include "tests/data/support/QuietDataServices.h"
 
 namespace profile_test {
@@ -46,6 +48,18 @@ protected:
     engine::Preferences& Prefs() { return *preferences_; }
     const std::filesystem::path& Folder() const { return folder_; }
     std::string StoredProfile() { return preferences_->GetString("LocalSaveFile"); }
+    // Until the credential store answered every call asked of it.
+    void SettleCredentials() {
+        EXPECT_TRUE(data_test::SettleCredentials([this] { StepFrame(); }))
+            << "the credential store did not answer";
+    }
+    // The password as the automatic sign-in reads it.
+    std::string ReadPassword() {
+        engine::Task<std::string> read = LocalSaveDataSystem::ReadEmailPassword();
+        SettleCredentials();
+        EXPECT_TRUE(StepUntil([&] { return read.IsCompleted(); }));
+        return read.IsCompleted() ? read.Result() : std::string("<no answer>");
+    }
 
     std::filesystem::path folder_;
     std::unique_ptr<engine::Preferences> preferences_;

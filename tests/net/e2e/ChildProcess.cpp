@@ -70,6 +70,11 @@ std::optional<int> ChildProcess::WaitFor(std::chrono::milliseconds timeout) {
     }
 }
 
+void ChildProcess::Signal(int signal) {
+    if (pid_ > 0 && !exitCode_)
+        ::kill(pid_, signal);
+}
+
 int ChildProcess::Stop(std::chrono::milliseconds grace) {
     if (exitCode_)
         return *exitCode_;

@@ -27,6 +27,8 @@ public:
     // The exit code once it ended within the time (-1 when a signal ended it); nothing when it still
     // runs after `timeout`.
     std::optional<int> WaitFor(std::chrono::milliseconds timeout);
+    // Sends the signal while it runs (SIGSTOP and SIGCONT stall and resume it).
+    void Signal(int signal);
     // SIGTERM, up to `grace` for it to end, then SIGKILL; the exit code.
     int Stop(std::chrono::milliseconds grace = std::chrono::seconds(5));
 

@@ -207,7 +207,7 @@ public:
     void initialization() override {}
     std::string AccountID() const override { return accountId; }
     std::string Email() const override { return {}; }
-    std::string EmailPassword() const override { return {}; }
+    engine::Task<std::string> EmailPassword() const override { co_return std::string(); }
     eLoginPlatform LoginPlatform() const override { return platform; }
 };
 
