@@ -81,12 +81,6 @@ std::optional<Outcome> TimedEvents(const DevUserState& user, std::vector<Event>&
 
 }  // namespace
 
-bool DevRequestHandler::IsIslandFamilyMethod(std::string_view path) {
-    return path.starts_with("IBaseServiceApi/") || path.starts_with("IAreaServiceApi/") ||
-           path.starts_with("IBuildingServiceApi/") || path.starts_with("IBuildingMakeServiceApi/") ||
-           path.starts_with("ICampfireQuestServiceApi/") || path.starts_with("IBuildingWorkPlaceServiceApi/");
-}
-
 DevAnswer DevRequestHandler::IslandFamily(const DevCall& call, const Caller& caller) {
     wire::ResponseResult reply;
     if (!TableManager::IsInit()) {

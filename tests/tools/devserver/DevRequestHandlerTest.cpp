@@ -100,6 +100,16 @@ public:
         return decoded.value.value_or(Reply{});
     }
 
+    // The server is told of one more play of the user, as by an accepted song-record upload.
+    void TellOfAPlay() {
+        DevUserState& state = store->State(kUser);
+        const std::optional<wire::UtcTime> last = state.IslandTime(DevUserState::PlayKey);
+        const int64_t now = ServerStateForm::Time(engine::DateTime::UtcNow()).Ticks();
+        state.SetIslandTime(DevUserState::PlayKey,
+                            *wire::UtcTime::FromTicks(last ? std::max(now, last->Ticks() + 1) : now));
+        ASSERT_TRUE(store->Store(kUser));
+    }
+
     wire::ApiSaveData Fetched(const std::string& user = kUser, const std::string& token = kToken) {
         const DevAnswer answer = Call("ITavrinGenealServiceApi/FetchAllSaveDataAsync",
                                       {{"user-id", user}, {"authorization", "Bearer " + token}}, user);
@@ -171,6 +181,7 @@ TEST_F(DevRequestHandlerTest, TheFetchAnswersTheUsersOwnStateAndKeepsItAcrossARe
 }
 
 TEST_F(DevRequestHandlerTest, ARepeatedTokenGetsTheFirstReplyAndChangesNothingTwice) {
+    TellOfAPlay();
     const DevAnswer first = Call("IPlayerInfoServiceApi/AddDailyMusicCoin", Headers("same"), int32_t{42});
     const DevAnswer repeat = Call("IPlayerInfoServiceApi/AddDailyMusicCoin", Headers("same"), int32_t{42});
     EXPECT_EQ(wire::test::HexOf(repeat.body), wire::test::HexOf(first.body));
@@ -187,6 +198,7 @@ TEST_F(DevRequestHandlerTest, ARepeatedTokenGetsTheFirstReplyAndChangesNothingTw
     EXPECT_FALSE(conflict.IsSuccess);
     EXPECT_EQ(conflict.FailCode, 409);
 
+    TellOfAPlay();
     Call("IPlayerInfoServiceApi/AddDailyMusicCoin", Headers("another"), int32_t{42});
     EXPECT_EQ(PlayerInfoRules::ItemCount(Fetched(), PlayerInfoRules::MusicCoinID), 84)
         << "a new token applies";
@@ -277,6 +289,7 @@ TEST_F(DevRequestHandlerWithTablesTest, ThePlayerInfoCallsApplyTheDevicesRules) 
     int token = 0;
     const auto next = [&token] { return "t" + std::to_string(++token); };
     const auto nothing = [](auto&) {};
+    const auto played = [](auto& t) { t.TellOfAPlay(); };
     // Song 4: its Hard chart costs 50 music coins (level 1), its Master chart 150 (level 4).
     const std::vector<RuleCase> cases = {
         {"chart unlock without coins", nothing,
@@ -285,13 +298,21 @@ TEST_F(DevRequestHandlerWithTablesTest, ThePlayerInfoCallsApplyTheDevicesRules) 
                            int32_t{1});
          },
          false, 102, [&](const auto& s) { EXPECT_TRUE(s.PlayerInfoData->ChartHUnlockList->empty()); }},
-        {"the coins of one play", nothing,
+        {"the coins of one play", played,
          [&](auto& t) {
              return t.Call("IPlayerInfoServiceApi/AddDailyMusicCoin", Headers(next()), int32_t{50});
          },
          true, 0, [&](const auto& s) { EXPECT_EQ(coins(s), 50); }},
+        {"coins again on the play a claim took", nothing,
+         [&](auto& t) {
+             return t.Call("IPlayerInfoServiceApi/AddDailyMusicCoin", Headers(next()), int32_t{50});
+         },
+         false, PlayerFailCodes::NotAllowed, [&](const auto& s) { EXPECT_EQ(coins(s), 50); }},
         {"coins cut to the allowance",
-         [](auto& t) { t.Seed([](wire::ApiSaveData& s) { s.PlayerInfoData->DailyMusicCoin = 480; }); },
+         [](auto& t) {
+             t.Seed([](wire::ApiSaveData& s) { s.PlayerInfoData->DailyMusicCoin = 480; });
+             t.TellOfAPlay();
+         },
          [&](auto& t) {
              return t.Call("IPlayerInfoServiceApi/AddDailyMusicCoin", Headers(next()), int32_t{50});
          },
@@ -334,6 +355,7 @@ TEST_F(DevRequestHandlerWithTablesTest, ThePlayerInfoCallsApplyTheDevicesRules) 
                  s.ItemValueStateDatas->Set(std::to_string(PlayerInfoRules::MusicCoinID),
                                             wire::ItemValueStateData{PlayerInfoRules::MusicCoinID, 9990});
              });
+             t.TellOfAPlay();
          },
          [&](auto& t) {
              return t.Call("IPlayerInfoServiceApi/AddDailyMusicCoin", Headers(next()), int32_t{50});
