@@ -534,8 +534,8 @@ TEST_F(DevRequestHandlerWithTablesTest, RequestsThatTrustTheDeviceAreRefusedAndC
     EXPECT_EQ(PlayerInfoRules::ItemCount(Fetched(), PlayerInfoRules::MusicCoinID), 850);
 }
 
-// Each request the server judges from its own state is refused with the state unchanged; the honest
-// request of the same kind is taken.
+// Each request the server judges from its own state is refused (or answered changing nothing) with the
+// stored state unchanged; the honest request of the same kind is taken and changes it.
 TEST_F(DevRequestHandlerWithTablesTest, RequestsJudgedFromTheServersOwnStateAreRefusedAndChangeNothing) {
     ASSERT_TRUE(IslandLayouts::Load(BRIM_CONTENT_DIR));
     int token = 0;
@@ -543,21 +543,35 @@ TEST_F(DevRequestHandlerWithTablesTest, RequestsJudgedFromTheServersOwnStateAreR
         SCOPED_TRACE(row.what);
         store->State(kUser) = row.state;
         ASSERT_TRUE(store->Store(kUser));
-        const auto refused = Read<wire::ResponseResult>(
-            handler->Handle(DevCall{row.path, Headers("j" + std::to_string(++token)), row.body}));
-        EXPECT_FALSE(refused.IsSuccess);
-        EXPECT_EQ(refused.FailCode, row.failCode) << refused.FailMessage.value_or("");
-        EXPECT_FALSE(refused.ResultData.has_value());
+        const DevAnswer forged =
+            handler->Handle(DevCall{row.path, Headers("j" + std::to_string(++token)), row.body});
+        ASSERT_EQ(forged.status, DevAnswer::Ok) << forged.message;
+        const devserver_test::Verdict refused = devserver_test::VerdictOf(row.path, forged.body);
+        ASSERT_TRUE(refused.readable);
+        if (row.answeredUnchanged) {
+            EXPECT_TRUE(refused.success) << refused.message;
+        } else {
+            EXPECT_FALSE(refused.success);
+            EXPECT_EQ(refused.failCode, row.failCode) << refused.message;
+            EXPECT_FALSE(refused.carriesData);
+        }
         Restart();
-        EXPECT_TRUE(StoredSave() == *row.state.Save) << "the stored state is unchanged";
+        const std::optional<DevUserState> kept = UserStore::Read(settings.dataFolder, kUser);
+        ASSERT_TRUE(kept.has_value());
+        EXPECT_TRUE(devserver_test::SameKept(*kept, row.state)) << "the stored state is unchanged";
 
-        DevUserState honest = row.state;
-        if (row.honestState)
-            row.honestState(honest);
+        const DevUserState honest = devserver_test::HonestStateOf(row);
         store->State(kUser) = honest;
-        const auto taken = Read<wire::ResponseResult>(
-            handler->Handle(DevCall{row.path, Headers("j" + std::to_string(++token)), row.honestBody}));
-        EXPECT_TRUE(taken.IsSuccess) << taken.FailMessage.value_or("");
+        ASSERT_TRUE(store->Store(kUser));
+        const DevAnswer answer = handler->Handle(DevCall{row.path, Headers("j" + std::to_string(++token)),
+                                                         devserver_test::HonestBodyOf(row, kUser)});
+        ASSERT_EQ(answer.status, DevAnswer::Ok) << answer.message;
+        const devserver_test::Verdict taken = devserver_test::VerdictOf(row.path, answer.body);
+        EXPECT_TRUE(taken.success) << taken.message;
+        const std::optional<DevUserState> changed = UserStore::Read(settings.dataFolder, kUser);
+        EXPECT_TRUE(!changed || !devserver_test::SameKept(*changed, honest))
+            << "the honest twin changes the state";
+        Restart();
     }
     MapDataSystem::Instance().MapDatas.Clear();
 }
