@@ -61,9 +61,9 @@ protected:
         MusicScore play(100);
         play.Great = great;
         play.Perfect_P = 100 - great;
-        const SongResults::CoinGrant grant = Finish(SongResults::CollectMusicCoinSet(play));
         const SongResults::RecordOutcome outcome = SongResults::ResultSave(play);
-        Finish(SongResults::FinishResultSave(difficulty, play, outcome, nullptr));
+        const SongResults::CoinGrant grant = Finish(SongResults::CollectMusicCoinSet(play));
+        Finish(SongResults::FinishResultSave(difficulty, play, outcome, nullptr, false, grant.RecordsSent));
         return grant;
     }
     // The server's copy as text ("" when it holds none).
