@@ -297,9 +297,11 @@ DevAnswer DevRequestHandler::Dispatch(const DevCall& call, const ServiceMethod& 
         case Answerer::Missions:
             answer = MissionFamily(call, caller);
             break;
-        default:
+        case Answerer::SongRecord:
             answer = SongRecord(call, caller);
             break;
+        default:
+            return Refuse(DevAnswer::Unimplemented, NotSupported);
     }
     if (answer.status == DevAnswer::Ok && row->Changes()) {
         // The change and its reply are written together: a repeat never applies it again.
