@@ -1,9 +1,10 @@
 #pragma once
 
-// Requests of a client of its own, with a valid token, that the development server must refuse by
-// judging from its own state, with the state unchanged; shared by the in-process handler's test and
-// the test against the brim_devserver program. Building the states needs the data tables and the
-// island layouts loaded.
+// Requests of a client of its own, with a valid token, that the development server must refuse (or
+// answer changing nothing) by judging from its own state, each beside its honest twin, which it takes;
+// at least one for every method of its judgement table that pays or changes the stored state. Shared by
+// the in-process handler's test and the test against the brim_devserver program. Building the states
+// needs the data tables and the island layouts loaded.
 
 #include <cstddef>
 #include <functional>
@@ -571,7 +572,6 @@ inline void AddStoryRows(std::vector<RefusedRequest>& rows, const std::string& u
 // The island base: refreshes, exchanges, explorations, upgrades, production and workplaces.
 inline void AddIslandRows(std::vector<RefusedRequest>& rows, const std::string& user) {
     using namespace refused_detail;
-    const engine::DateTime now = engine::DateTime::UtcNow();
     const DevUserState fresh = Stored(StateOf(user, [](SaveDataSystem&) {}));
     // A refresh noted a minute ahead is not due before its next hour; one two days back is due.
     const auto noted = [user](bool daily, int minutes) {
@@ -735,7 +735,6 @@ inline void AddIslandRows(std::vector<RefusedRequest>& rows, const std::string& 
                     "IBuildingWorkPlaceServiceApi/ReinforceEquipage",
                     net::EncodeRequest(int32_t{Island}, std::string("no-piece")), PlayerFailCodes::NotFound,
                     net::EncodeRequest(int32_t{Island}, std::string(Piece)), nullptr});
-    (void)now;
 }
 
 // Mission points, hunts, tasks, festivals and achievements.
