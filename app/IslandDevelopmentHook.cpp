@@ -39,6 +39,7 @@
 #include "screens/character/SavedMissionMarker.h"
 #include "screens/lobby/MainUI_MainLobby.h"
 #include "story/dialogue/PopupUI_Dialogue.h"
+#include "story/operations/DialogueManager_Server.h"
 #include "story/scheduler/DialogueManagerBase.h"
 #include "ui/app/AppStateManager.h"
 #include "ui/popup/PopupUIBase.h"
@@ -97,6 +98,25 @@ void Report(const std::string& command, const ServerAPIResult& result) {
 engine::Task<void> Reported(std::string command, engine::Task<ServerAPIResult> operation) {
     const ServerAPIResult result = co_await std::move(operation);
     Report(command, result);
+}
+
+// Main-progress walks still running.
+int& ProgressWalks() {
+    static int walks = 0;
+    return walks;
+}
+
+engine::Task<void> WalkMainProgress(std::string command, int target) {
+    ++ProgressWalks();
+    std::shared_ptr<IDialogueManager> manager = DialogueManagerBase::Manager();
+    for (int step = LocalSaveDataSystem::PlayerInfoData().MainProgress + 1; step <= target; ++step) {
+        engine::Task<void> raised = manager->SetMainProgress(step, false);
+        co_await std::move(raised);
+    }
+    --ProgressWalks();
+    const bool reached = LocalSaveDataSystem::PlayerInfoData().MainProgress == target;
+    Report(command, reached ? ServerAPIResult::Success()
+                            : ServerAPIResult::Fail(0, "the main progress stopped before its target"));
 }
 
 // The dialogue popup while it is on screen (nullptr otherwise).
@@ -160,8 +180,16 @@ bool IslandDevelopmentHook::Run(std::string_view line) {
         const auto numbers = Ints(words, 2, 1);
         if (!numbers)
             return false;
-        LocalSaveDataSystem::PlayerInfoData().MainProgress = (*numbers)[0];
-        Report(command, ServerAPIResult::Success());
+        // In server mode, up: one step at a time through the story operations, as the game's own steps
+        // go (the server takes one step a call); otherwise on the device only.
+        const bool server =
+            dynamic_cast<DialogueManager_Server*>(DialogueManagerBase::Manager().get()) != nullptr;
+        if (!server || (*numbers)[0] <= LocalSaveDataSystem::PlayerInfoData().MainProgress) {
+            LocalSaveDataSystem::PlayerInfoData().MainProgress = (*numbers)[0];
+            Report(command, ServerAPIResult::Success());
+            return true;
+        }
+        WalkMainProgress(command, (*numbers)[0]).Forget();
         return true;
     }
     if ((words[1] == "dialogue" || words[1] == "review") && words.size() == 3) {
@@ -356,6 +384,11 @@ bool IslandDevelopmentHook::Holds(std::string_view line) {
         MainGameSystem* scene = MainGameSystem::ExistingInstance();
         const CameraManager* camera = scene != nullptr ? scene->GetCameraManager() : nullptr;
         return camera != nullptr && camera->NowSize() < camera->ZoomBounds[1];
+    }
+    if (words.size() == 3 && words[0] == "island" && words[1] == "main-progress") {
+        const std::optional<int> progress = Int(words[2]);
+        return progress && ProgressWalks() == 0 &&
+               LocalSaveDataSystem::PlayerInfoData().MainProgress == *progress;
     }
     if (words.size() == 2 && words[0] == "island" && words[1] == "dialogue-closed")
         return ShownDialogue() == nullptr;

@@ -38,8 +38,9 @@ int SongResults::CappedMusicCoin(MusicScore& musicScore) {
     return amount;
 }
 
-engine::Task<SongResults::CoinGrant> SongResults::CollectMusicCoinSet(MusicScore musicScore,
-                                                                      std::function<void(int)> beforeGrant) {
+engine::Task<SongResults::CoinGrant> SongResults::CollectMusicCoinSet(
+    MusicScore musicScore, std::function<void(int)> beforeGrant,
+    std::function<void(const std::string&)> progress) {
     CoinGrant grant;
     // An automatic play is not the player's: it is not recorded and earns nothing.
     if (MGSysteam::AutoPlayUsed() || !IsOnlineAndSignedIn() || musicScore.Rank() < 2)
@@ -56,6 +57,7 @@ engine::Task<SongResults::CoinGrant> SongResults::CollectMusicCoinSet(MusicScore
         co_return grant;
     }
     try {
+        grant.RecordsSent = co_await UploadSongLibRecord(std::move(progress));
         ServerAPIResultOf<int> added = co_await profile->AddDailyMusicCoin(grant.Requested, false);
         if (added.IsSuccess)
             grant.Granted = std::max(0, added.ResultData);
@@ -116,8 +118,8 @@ engine::Task<bool> SongResults::UploadSongLibRecord(std::function<void(const std
 
 engine::Task<void> SongResults::FinishResultSave(int difficulty, MusicScore musicScore, RecordOutcome outcome,
                                                  std::function<void(const std::string&)> progress,
-                                                 bool pushesWork) {
-    if (outcome.Improved || pushesWork) {
+                                                 bool pushesWork, bool recordsSent) {
+    if ((outcome.Improved || pushesWork) && !recordsSent) {
         co_await UploadSongLibRecord(std::move(progress));
         co_await engine::Delay(UploadSettleMs);
     }

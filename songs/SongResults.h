@@ -25,6 +25,8 @@ public:
         int Requested = 0;
         // What the grant added; nothing when no grant was asked for or when it failed.
         std::optional<int> Granted;
+        // The records were uploaded before the grant was asked for.
+        bool RecordsSent = false;
     };
 
     // The outcome of recording one play.
@@ -47,9 +49,12 @@ public:
     static int CappedMusicCoin(MusicScore& musicScore);
     // Grants the play's coins through the profile manager of the game API and returns what was added.
     // A play with automatic play earns nothing. `beforeGrant`, when given, learns the amount the caps
-    // leave (0 when nothing is asked for) before the grant changes the wallet.
-    static engine::Task<CoinGrant> CollectMusicCoinSet(MusicScore musicScore,
-                                                       std::function<void(int)> beforeGrant = nullptr);
+    // leave (0 when nothing is asked for) before the grant changes the wallet. The server pays coins
+    // only for a play it was told of: the records, with the play recorded by ResultSave before, are
+    // uploaded first (progress gets the texts to show).
+    static engine::Task<CoinGrant> CollectMusicCoinSet(
+        MusicScore musicScore, std::function<void(int)> beforeGrant = nullptr,
+        std::function<void(const std::string&)> progress = nullptr);
 
     // The running challenge's verdict for a play of that score (false for plays not made for one).
     static bool CheckChallenge(double score);
@@ -61,11 +66,12 @@ public:
     static RecordOutcome ResultSave(int songId, int difficulty, MusicScore& musicScore);
     // After ResultSave: uploads the records of an improving play, or of any play handed to a work
     // (SongHandOver::HandsOverToWork: the server takes a push, a challenge or a game task's progress only
-    // for a play it was told of), online and signed in only (progress gets the texts to show); waits
-    // UploadSettleMs, then reports to the leaderboards and achievements.
+    // for a play it was told of), online and signed in only (progress gets the texts to show), unless the
+    // coins' grant sent them already; waits UploadSettleMs, then reports to the leaderboards and
+    // achievements.
     static engine::Task<void> FinishResultSave(int difficulty, MusicScore musicScore, RecordOutcome outcome,
                                                std::function<void(const std::string&)> progress,
-                                               bool pushesWork = false);
+                                               bool pushesWork = false, bool recordsSent = false);
     // The record upload alone: only online and signed in; false when nothing was sent.
     static engine::Task<bool> UploadSongLibRecord(std::function<void(const std::string&)> progress);
 

@@ -12,7 +12,7 @@ FestivalManager_Client::FestivalManager_Client(std::shared_ptr<FestivalManager_G
 engine::Task<ServerAPIResult> FestivalManager_Client::StartFestival(int CharID, bool isEndClear,
                                                                     RewardCallBack rewardCallBack,
                                                                     bool /*isRepeatApi*/) {
-    const ServerAPIResult check = FestivalRules::CheckStartFestival(CharID);
+    const ServerAPIResult check = FestivalRules::CheckStartFestival(CharID, isEndClear);
     if (!check.IsSuccess)
         co_return RewardRefusal::Refuse(check, rewardCallBack);
     FestivalValueStateData started;

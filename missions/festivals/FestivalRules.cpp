@@ -120,12 +120,17 @@ void FestivalRules::DoFestival(int mapID, int buildingID, int festivalID, int Ch
         ItemManager::ReduceItem(mapID, propsID, 1);
 }
 
-ServerAPIResult FestivalRules::CheckStartFestival(int CharID) {
+ServerAPIResult FestivalRules::CheckStartFestival(int CharID, bool isEndClear) {
     if (ServerAPIResult work = IslandRecords::CheckWorkOf(CharID, eWorkType::Festival); !work.IsSuccess)
         return work;
     const WorkValueStateData& festivalWork = *IslandRecords::FindWork(CharID);
     if (TableManager::FestivalTable.GetData(festivalWork.PlaceID) == nullptr)
         return IslandRecords::NotFound("festival " + std::to_string(festivalWork.PlaceID));
+    const MissionValueStateData& mission =
+        *IslandRecords::FindMission(festivalWork.MapID, festivalWork.MissionID);
+    if (isEndClear && mission.TasksFinish != 1)
+        return IslandRecords::NotAllowed("the challenge of festival " + std::to_string(festivalWork.PlaceID) +
+                                         " is not cleared");
     return ServerAPIResult::Success();
 }
 

@@ -33,8 +33,10 @@ public:
     // the stamina and one prop are spent.
     static void DoFestival(int mapID, int buildingID, int festivalID, int CharID, int propsID, int SongId);
 
-    // The character's work is a festival preparation with its mission.
-    static ServerAPIResult CheckStartFestival(int CharID);
+    // The character's work is a festival preparation with its mission; a cleared start needs the
+    // mission's challenge decided cleared (by the song's progress push or its fast pass). A start that
+    // is not cleared is the give-up, paid by what the mission holds.
+    static ServerAPIResult CheckStartFestival(int CharID, bool isEndClear);
     // Pays the mission's rewards and experience, runs the festival for its time on the island, the
     // meeting place shows it, the work and mission go. The new festival record is the result's.
     static WorkFinishResult StartFestival(int CharID, bool isEndClear, FestivalValueStateData& started);

@@ -41,8 +41,8 @@ engine::Task<ServerAPIResult> ActivityTaskManager_Client::FinishActivityTask(int
 }
 
 engine::Task<ServerAPIResult> ActivityTaskManager_Client::FinishActivityTask_Song(
-    int CharID, bool /*isEndClear*/, RewardCallBack rewardCallBack, bool /*isRepeatApi*/) {
-    const ServerAPIResult check = TaskRules::CheckFinishTask_Song(Kind, CharID);
+    int CharID, bool isEndClear, RewardCallBack rewardCallBack, bool /*isRepeatApi*/) {
+    const ServerAPIResult check = TaskRules::CheckFinishTask_Song(Kind, CharID, isEndClear);
     if (!check.IsSuccess)
         co_return RewardRefusal::Refuse(check, rewardCallBack);
     const WorkFinishResult result = TaskRules::FinishTask_Song(CharID);

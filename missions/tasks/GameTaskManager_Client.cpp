@@ -37,10 +37,10 @@ engine::Task<ServerAPIResult> GameTaskManager_Client::FinishGameTask(int mapID, 
     co_return ServerAPIResult::Success();
 }
 
-engine::Task<ServerAPIResult> GameTaskManager_Client::FinishGameTask_Song(int CharID, bool /*isEndClear*/,
+engine::Task<ServerAPIResult> GameTaskManager_Client::FinishGameTask_Song(int CharID, bool isEndClear,
                                                                           RewardCallBack rewardCallBack,
                                                                           bool /*isRepeatApi*/) {
-    const ServerAPIResult check = TaskRules::CheckFinishTask_Song(Kind, CharID);
+    const ServerAPIResult check = TaskRules::CheckFinishTask_Song(Kind, CharID, isEndClear);
     if (!check.IsSuccess)
         co_return RewardRefusal::Refuse(check, rewardCallBack);
     const WorkFinishResult result = TaskRules::FinishTask_Song(CharID);

@@ -191,13 +191,15 @@ WorkFinishResult TaskRules::FinishTask(int mapID, const std::string& taskID) {
     return Collect(mapID, record, *IslandRecords::FindWork(record.CharID));
 }
 
-ServerAPIResult TaskRules::CheckFinishTask_Song(Kind kind, int CharID) {
+ServerAPIResult TaskRules::CheckFinishTask_Song(Kind kind, int CharID, bool isEndClear) {
     const WorkValueStateData* work = IslandRecords::FindWork(CharID);
     if (work == nullptr || work->WorkType != eWorkType::MissionPoint || !IsTask(kind, work->MissionID))
         return IslandRecords::NotAllowed("character " + std::to_string(CharID) + " is not on such a task");
     const MissionValueStateData* record = IslandRecords::FindMission(work->MapID, work->MissionID);
     if (record == nullptr || record->CharID != CharID)
         return IslandRecords::NotFound("the task of character " + std::to_string(CharID));
+    if (isEndClear && record->TasksFinish != 1)
+        return IslandRecords::NotAllowed("task " + work->MissionID + " is not cleared");
     return ServerAPIResult::Success();
 }
 

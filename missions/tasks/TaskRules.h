@@ -38,7 +38,9 @@ public:
     // that the markers show the records its collects pay. True when one was made.
     static bool MakeTaskMissions(int mapID);
 
-    // The character's work is a task of that kind whose record is saved (an attempt may be given up).
-    static ServerAPIResult CheckFinishTask_Song(Kind kind, int CharID);
+    // The character's work is a task of that kind whose record is saved; a cleared close needs the task
+    // decided cleared by the pushes (each on a song or its fast pass). A close that is not cleared is
+    // the give-up, paid by what the record holds.
+    static ServerAPIResult CheckFinishTask_Song(Kind kind, int CharID, bool isEndClear);
     static WorkFinishResult FinishTask_Song(int CharID);
 };

@@ -279,6 +279,7 @@ engine::Task<void> MainUI_Total::ShowSet() {
         if (ImageMusicPicture)
             ImageMusicPicture->GetGameObject().SetActive(true);
     }
+    RecordPlay();
     co_await CollectMusicCoinSet();
     CheckChallenge();
     engine::RunOwned(Lifetime(), [this] { return ResultSave(); }).Forget();

@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "songs/SongResults.h"
 #include "ui/screens/MainUIBase.h"
 
 class GroupAccountTop;
@@ -88,6 +89,9 @@ public:
     void show_Action() override;
     void EscapeDo() override;
 
+    // Records the play into its chart record and the ratings (nothing for an automatic play): before
+    // the coins' grant, which tells the server of it.
+    void RecordPlay();
     engine::Task<void> CollectMusicCoinSet();
     int CalMusicCoinAdd() const;
     static int DailyMusicCoinMax();
@@ -139,4 +143,7 @@ private:
     engine::ObjRef<PopupUIBase> missionProgress_;
     engine::TaskCompletionSource<PopupUIBase*> missionProgressReady_;
     std::shared_ptr<MusicScore> playScore_;
+    SongResults::RecordOutcome recorded_;
+    // The coins' grant uploaded the records: the record step sends them no more.
+    bool recordsSent_ = false;
 };

@@ -41,10 +41,18 @@ engine::Task<void> MainUI_Total::CollectMusicCoinSet() {
     // The top bar takes the amount and the counters before the grant raises them, so its coin
     // animation counts from the wallet before the play.
     engine::ObjRef<GroupAccountTop> top = groupAccountTop;
-    const SongResults::CoinGrant grant = co_await SongResults::CollectMusicCoinSet(score, [top](int amount) {
-        if (top)
-            top->SetMusicPointData(amount);
-    });
+    engine::ObjRef<engine::ui::Text> text = TextUploadMessage;
+    const SongResults::CoinGrant grant = co_await SongResults::CollectMusicCoinSet(
+        score,
+        [top](int amount) {
+            if (top)
+                top->SetMusicPointData(amount);
+        },
+        [text](const std::string& progress) {
+            if (text)
+                text->SetText(progress);
+        });
+    recordsSent_ = grant.RecordsSent;
     HaveCollectMusicCoin = grant.HaveCollectMusicCoin;
     if (!grant.HaveCollectMusicCoin)
         co_return;
@@ -68,6 +76,19 @@ void MainUI_Total::CheckChallenge() {
 
 // ---- record and rating
 
+void MainUI_Total::RecordPlay() {
+    recorded_ = SongResults::RecordOutcome{};
+    recordsSent_ = false;
+    if (MGSysteam::AutoPlayUsed())
+        return;
+    MusicScore score = playScore_ ? *playScore_ : MGSysteam::musicScore;
+    recorded_ = SongResults::ResultSave(score);
+    if (groupAccountTop)
+        groupAccountTop->SetRatingAdd(recorded_.RatingAdd());
+    if (recorded_.Improved && SongResults::IsOnlineAndSignedIn() && UploadPanel)
+        UploadPanel->SetActive(true);
+}
+
 engine::Task<void> MainUI_Total::ResultSave() {
     const int d = MGSysteam::Difficulty;
     MusicScore score = playScore_ ? *playScore_ : MGSysteam::musicScore;
@@ -80,12 +101,8 @@ engine::Task<void> MainUI_Total::ResultSave() {
         CheckMissionProgressStart();
         co_return;
     }
-    const SongResults::RecordOutcome outcome = SongResults::ResultSave(score);
-    if (groupAccountTop)
-        groupAccountTop->SetRatingAdd(outcome.RatingAdd());
+    const SongResults::RecordOutcome outcome = recorded_;
     engine::Log::Message(line + (outcome.Improved ? ", recorded" : ", no better than the record"));
-    if (outcome.Improved && SongResults::IsOnlineAndSignedIn() && UploadPanel)
-        UploadPanel->SetActive(true);
     engine::ObjRef<engine::ui::Text> text = TextUploadMessage;
     co_await SongResults::FinishResultSave(
         d, score, outcome,
@@ -93,7 +110,7 @@ engine::Task<void> MainUI_Total::ResultSave() {
             if (text)
                 text->SetText(progress);
         },
-        SongHandOver::HandsOverToWork(ResultServices::WorkRules()));
+        SongHandOver::HandsOverToWork(ResultServices::WorkRules()), recordsSent_);
     CheckMissionProgressStart();
 }
 

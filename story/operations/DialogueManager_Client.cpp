@@ -11,11 +11,20 @@ DialogueManager_Client::DialogueManager_Client(std::shared_ptr<::DialogueManager
     : getter_(std::move(getter)) {}
 
 engine::Task<void> DialogueManager_Client::AddDialogueUnlock(std::string dialogueID, bool /*isRepeatApi*/) {
+    const ServerAPIResult check = StoryRules::CheckDialogueUnlock(dialogueID);
+    if (!check.IsSuccess) {
+        engine::Log::Warning("DialogueManager_Client: " + check.FailMessage);
+        co_return;
+    }
     PlayerInfoManager::AddDialogueUnlock(dialogueID);
-    co_return;
 }
 
 engine::Task<void> DialogueManager_Client::SetMainProgress(int ToProgress, bool /*isRepeatApi*/) {
+    const ServerAPIResult check = StoryRules::CheckMainProgress(ToProgress);
+    if (!check.IsSuccess) {
+        engine::Log::Warning("DialogueManager_Client: " + check.FailMessage);
+        co_return;
+    }
     engine::Task<void> stored = getter_->SetMainProgress(ToProgress);
     co_await std::move(stored);
 }
@@ -53,7 +62,7 @@ engine::Task<ServerAPIResult> DialogueManager_Client::FinishRandomDrama(int mapI
                                                                         std::string optionEventID,
                                                                         int chooseIndex,
                                                                         bool /*isRepeatApi*/) {
-    const ServerAPIResult check = StoryRules::CheckOption(mapID, CharID, optionEventID, chooseIndex);
+    const ServerAPIResult check = StoryRules::CheckRandomDrama(mapID, CharID, optionEventID, chooseIndex);
     if (check.IsSuccess)
         StoryRules::FinishRandomDrama(mapID, CharID, optionEventID, chooseIndex);
     co_return check;
@@ -62,10 +71,8 @@ engine::Task<ServerAPIResult> DialogueManager_Client::FinishRandomDrama(int mapI
 engine::Task<ServerAPIResult> DialogueManager_Client::FinishSPEvent(int mapID, int CharID,
                                                                     std::string optionEventID,
                                                                     int chooseIndex, bool /*isRepeatApi*/) {
-    // A character without a mission, or a mission without a special event: nothing to apply.
-    if (StoryRules::SPEventMission(mapID, CharID) == nullptr)
-        co_return ServerAPIResult::Success();
-    const ServerAPIResult check = StoryRules::CheckOption(mapID, CharID, optionEventID, chooseIndex);
+    // A character without a mission, or a mission without a special event, has nothing to apply.
+    const ServerAPIResult check = StoryRules::CheckSPEvent(mapID, CharID, optionEventID, chooseIndex);
     if (check.IsSuccess)
         StoryRules::FinishSPEvent(mapID, CharID, optionEventID, chooseIndex);
     co_return check;

@@ -16,6 +16,7 @@
 #include "player/map/MapManager.h"
 #include "player/profile/PlayerInfoManager.h"
 #include "story/operations/DialogueManager.h"
+#include "story/operations/StoryRules.h"
 #include "ui/services/UiServices.h"
 
 namespace {
@@ -70,6 +71,11 @@ void DialogueManager_Server::LogFailure(const char* operation, const wire::Respo
 }
 
 engine::Task<void> DialogueManager_Server::AddDialogueUnlock(std::string dialogueID, bool isRepeatApi) {
+    // The server runs the same rule: a read it would refuse is neither marked nor sent.
+    if (const ServerAPIResult check = StoryRules::CheckDialogueUnlock(dialogueID); !check.IsSuccess) {
+        engine::Log::Warning("DialogueManager_Server: " + check.FailMessage);
+        co_return;
+    }
     std::string token = APIManager::RequestTokenFor(
         isRepeatApi, APIManager::RequestKeyOf(Path("AddDialogueUnlock"), dialogueID));
     PlayerInfoManager::AddDialogueUnlock(dialogueID);
@@ -84,6 +90,10 @@ engine::Task<void> DialogueManager_Server::AddDialogueUnlock(std::string dialogu
 }
 
 engine::Task<void> DialogueManager_Server::SetMainProgress(int ToProgress, bool isRepeatApi) {
+    if (const ServerAPIResult check = StoryRules::CheckMainProgress(ToProgress); !check.IsSuccess) {
+        engine::Log::Warning("DialogueManager_Server: " + check.FailMessage);
+        co_return;
+    }
     std::string token = APIManager::RequestTokenFor(
         isRepeatApi, APIManager::RequestKeyOf(Path("SetMainProgress"), static_cast<int32_t>(ToProgress)));
     engine::Task<void> stored = getter_->SetMainProgress(ToProgress);

@@ -10,11 +10,13 @@
 #include "data/save/model/WorkValueStateData.h"
 #include "data/tables/manager/TableManager.h"
 #include "island/base/work/IslandRecords.h"
+#include "missions/challenges/MissionProgressRules.h"
 #include "player/api/PlayerFailCodes.h"
 #include "player/character/CharacterStaminaSystem.h"
 #include "player/items/ItemManager.h"
 #include "player/map/MapManager.h"
 #include "player/profile/PlayerInfoManager.h"
+#include "player/work/CharacterWorkManager.h"
 #include "story/StoryText.h"
 #include "story/operations/DialogueManager.h"
 #include "story/scheduler/DialogueManagerBase.h"
@@ -133,6 +135,32 @@ std::vector<ItemValueStateData> StoryRules::StoryGrant(int mapID, int progress) 
     return rewards;
 }
 
+ServerAPIResult StoryRules::CheckMainProgress(int ToProgress) {
+    const int progress = Save().Get_PlayerInfoData().MainProgress;
+    if (ToProgress > progress + 1)
+        return ServerAPIResult::Fail(PlayerFailCodes::NotAllowed,
+                                     "main progress " + std::to_string(ToProgress) +
+                                         " lies more than one step above " + std::to_string(progress));
+    return ServerAPIResult::Success();
+}
+
+ServerAPIResult StoryRules::CheckDialogueUnlock(const std::string& dialogueID) {
+    const std::vector<std::string> parts = StoryText::Split(dialogueID);
+    const std::optional<int> mapID = parts.size() == 3 && parts[0].size() > 1 && parts[0][0] == 'T'
+                                         ? StoryText::Integer(parts[0].substr(1))
+                                         : std::nullopt;
+    const std::optional<int> buildingID = mapID ? StoryText::Integer(parts[1]) : std::nullopt;
+    const std::optional<int> level = buildingID ? StoryText::Integer(parts[2]) : std::nullopt;
+    if (!level)
+        return NotDue(dialogueID, "no building's dialogue");
+    if (!TableManager::DialogueTable.Contain(dialogueID))
+        return NotDue(dialogueID, "not in the dialogue table");
+    const BuildingValueStateData* building = IslandRecords::FindBuilding(*mapID, *buildingID);
+    if ((building != nullptr ? building->Level : 0) < *level)
+        return NotDue(dialogueID, "the building has not reached level " + std::to_string(*level));
+    return ServerAPIResult::Success();
+}
+
 void StoryRules::RaiseMainProgress(int ToProgress) {
     PlayerInfoData& profile = Save().Get_PlayerInfoData();
     profile.MainProgress = std::max(profile.MainProgress, ToProgress);
@@ -187,6 +215,16 @@ ServerAPIResult StoryRules::CheckOption(int mapID, int CharID, const std::string
     return ServerAPIResult::Success();
 }
 
+ServerAPIResult StoryRules::CheckRandomDrama(int mapID, int CharID, const std::string& optionEventID,
+                                             int chooseIndex) {
+    const MapValueStateData* island = IslandRecords::FindMap(mapID);
+    if (island == nullptr || island->DramaRandomStateDatas.Find(optionEventID) == nullptr)
+        return ServerAPIResult::Fail(
+            PlayerFailCodes::NotAllowed,
+            "no drama " + optionEventID + " stands on island " + std::to_string(mapID));
+    return CheckOption(mapID, CharID, optionEventID, chooseIndex);
+}
+
 void StoryRules::ApplyOption(int mapID, int CharID, const std::string& optionEventID, int chooseIndex) {
     const OptionEventData& row = *DialogueManager::OptionEvent(optionEventID);
     const size_t k = static_cast<size_t>(chooseIndex);
@@ -203,9 +241,32 @@ void StoryRules::FinishRandomDrama(int mapID, int CharID, const std::string& opt
 const MissionValueStateData* StoryRules::SPEventMission(int mapID, int CharID) {
     const WorkValueStateData* work = Save().SaveData.WorkValueStateDatas.Find(CharID);
     const MapValueStateData* island = Save().SaveData.MapValueStateDatas.Find(mapID);
-    const MissionValueStateData* mission =
-        work != nullptr && island != nullptr ? island->MissionStateDatas.Find(work->MissionID) : nullptr;
+    const MissionValueStateData* mission = work != nullptr && work->MapID == mapID && island != nullptr
+                                               ? island->MissionStateDatas.Find(work->MissionID)
+                                               : nullptr;
     return mission != nullptr && mission->SPEventData ? mission : nullptr;
+}
+
+ServerAPIResult StoryRules::CheckSPEvent(int mapID, int CharID, const std::string& optionEventID,
+                                         int chooseIndex) {
+    const WorkValueStateData* work = Save().SaveData.WorkValueStateDatas.Find(CharID);
+    const std::string who = "character " + std::to_string(CharID);
+    if (work != nullptr && work->MapID != mapID)
+        return ServerAPIResult::Fail(PlayerFailCodes::NotAllowed,
+                                     "the work of " + who + " is not on island " + std::to_string(mapID));
+    const MissionValueStateData* mission = SPEventMission(mapID, CharID);
+    if (mission == nullptr)
+        return ServerAPIResult::Success();
+    if (mission->SPClear != 0)
+        return ServerAPIResult::Fail(PlayerFailCodes::NotAllowed,
+                                     "the special event of " + who + " is decided already");
+    if (mission->SPEventData->ChoosetEventID != optionEventID)
+        return ServerAPIResult::Fail(PlayerFailCodes::NotAllowed,
+                                     optionEventID + " is not the special event of " + who);
+    if (!(CharacterWorkManager::Get_WorkRate(CharID) > MissionProgressRules::SPPointFromRate))
+        return ServerAPIResult::Fail(PlayerFailCodes::NotAllowed,
+                                     "the work of " + who + " has not reached its special event");
+    return CheckOption(mapID, CharID, optionEventID, chooseIndex);
 }
 
 void StoryRules::FinishSPEvent(int mapID, int CharID, const std::string& optionEventID, int chooseIndex) {

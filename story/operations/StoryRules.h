@@ -31,18 +31,35 @@ public:
     // The step moved on when it is the next one; the step's rewards given the first time (the read
     // list keeps their mark). The rewards given, in table order (none the second time).
     static std::vector<ItemValueStateData> StoryGrant(int mapID, int progress);
+    // The main progress moves at most one step at a time: ToProgress is at most one above it (a lower
+    // one changes nothing).
+    static ServerAPIResult CheckMainProgress(int ToProgress);
     // The main progress raised to ToProgress when that is higher.
     static void RaiseMainProgress(int ToProgress);
+    // The only dialogues the game marks read on their own: a building's ("T<island>_<building>_<level>")
+    // of the dialogue table whose building's saved level (0 before it is built) has reached the
+    // dialogue's.
+    static ServerAPIResult CheckDialogueUnlock(const std::string& dialogueID);
 
     // The option event exists, the index is an option and its requirement is held on the island.
     static ServerAPIResult CheckOption(int mapID, int CharID, const std::string& optionEventID,
                                        int chooseIndex);
+    // A random drama's option: the drama stands on the island (its record, which the finish removes),
+    // and the option as CheckOption.
+    static ServerAPIResult CheckRandomDrama(int mapID, int CharID, const std::string& optionEventID,
+                                            int chooseIndex);
     // A random drama's option: the requirement taken, the award given, the event marked read and the
     // island's drama record of it removed.
     static void FinishRandomDrama(int mapID, int CharID, const std::string& optionEventID, int chooseIndex);
-    // The island's mission of the character's current work when it holds a special event; null when
-    // there is nothing to apply.
+    // The island's mission of the character's current work on that island when it holds a special
+    // event; null when there is nothing to apply.
     static const MissionValueStateData* SPEventMission(int mapID, int CharID);
+    // A special event's option: nothing to apply (success) without a special event; otherwise the
+    // character's work is on the island, the event is its mission's own, still open (paid once), the
+    // work has passed the event's point (the share where the progress popup first shows it), and the
+    // option as CheckOption.
+    static ServerAPIResult CheckSPEvent(int mapID, int CharID, const std::string& optionEventID,
+                                        int chooseIndex);
     // A special event's option as a drama's (no drama record), the choice recorded on the mission.
     static void FinishSPEvent(int mapID, int CharID, const std::string& optionEventID, int chooseIndex);
 

@@ -69,9 +69,9 @@ protected:
         MusicScore play(notes);
         play.Great = great;
         play.Perfect_P = notes - great;
-        const SongResults::CoinGrant grant = Finish(SongResults::CollectMusicCoinSet(play));
         const SongResults::RecordOutcome outcome = SongResults::ResultSave(play);
-        Finish(SongResults::FinishResultSave(difficulty, play, outcome, nullptr));
+        const SongResults::CoinGrant grant = Finish(SongResults::CollectMusicCoinSet(play));
+        Finish(SongResults::FinishResultSave(difficulty, play, outcome, nullptr, false, grant.RecordsSent));
         return grant;
     }
     // The server's copy as text ("" when it holds none).

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/gameapi/ISongLibRecordManager.h"
 #include "core/services/CoreServices.h"
 #include "core/settings/PreferenceSystem.h"
 #include "data/save/SaveDataSystem.h"
@@ -38,6 +39,36 @@ public:
         return engine::FromResult(ServerAPIResultOf<int>::Fail(408, "Server Timeout"));
     }
     int calls = 0;
+};
+
+// A song-record service that keeps every document sent.
+class KeptRecords final : public ISongLibRecordManager {
+public:
+    engine::Task<PullResult> AsnycRecord(bool) override {
+        return engine::FromResult(PullResult::Success(std::nullopt));
+    }
+    engine::Task<ServerAPIResult> SendNewRecord(std::string songLibRecord, bool) override {
+        sent.push_back(std::move(songLibRecord));
+        return engine::FromResult(ServerAPIResult::Success());
+    }
+    std::vector<std::string> sent;
+};
+
+// A profile manager that notes the documents sent before each coin grant.
+class GrantAfterRecords final : public IPlayerInfoManager {
+public:
+    explicit GrantAfterRecords(std::shared_ptr<KeptRecords> records) : records(std::move(records)) {}
+    IPlayerInfoManager_Getter& PlayerInfoManager_Getter() override { return getter; }
+    PlayerInfoManager_Getter_Client getter;
+    engine::Task<ServerAPIResult> SetNickName(std::string, bool) override {
+        return engine::FromResult(ServerAPIResult::Fail(0, "no"));
+    }
+    engine::Task<ServerAPIResultOf<int>> AddDailyMusicCoin(int add, bool) override {
+        sentBefore.push_back(records->sent);
+        return engine::FromResult(ServerAPIResultOf<int>::Success(add));
+    }
+    std::shared_ptr<KeptRecords> records;
+    std::vector<std::vector<std::string>> sentBefore;
 };
 
 class RecordingReports final : public IMissionReports {
@@ -166,6 +197,34 @@ TEST_F(SongResultsTest, AFailedCoinGrantGrantsNothing) {
     EXPECT_EQ(grant.Requested, 50);
     EXPECT_EQ(grant.Granted, std::nullopt);
     EXPECT_EQ(Save().Get_MusicCoin(), 0);
+}
+
+// The server pays coins only for a play it was told of: the records, holding the play, go first, and
+// the record step sends them no more.
+TEST_F(SongResultsTest, ThePlaysRecordsAreSentBeforeItsCoinsAreAskedFor) {
+    auto records = std::make_shared<KeptRecords>();
+    auto profile = std::make_shared<GrantAfterRecords>(records);
+    APIManager::Factories().SongLibRecordManager.local = [records] {
+        return std::static_pointer_cast<ISongLibRecordManager>(records);
+    };
+    APIManager::Factories().PlayerInfoManager.local = [profile] {
+        return std::static_pointer_cast<IPlayerInfoManager>(profile);
+    };
+    APIManager::ChooseAPI(false);
+    MusicScore play = Play(100, 10);
+    const SongResults::RecordOutcome outcome = SongResults::ResultSave(play);
+    ASSERT_TRUE(outcome.Improved);
+    const SongResults::CoinGrant grant = Collect(play);
+    EXPECT_TRUE(grant.RecordsSent);
+    ASSERT_EQ(profile->sentBefore.size(), 1u);
+    ASSERT_EQ(profile->sentBefore[0].size(), 1u) << "one upload before the grant";
+    EXPECT_NE(profile->sentBefore[0][0].find(std::to_string(static_cast<int>(play.TotolScore()))),
+              std::string::npos)
+        << "the upload holds the play";
+    engine::Task<void> finish =
+        SongResults::FinishResultSave(2, play, outcome, nullptr, true, grant.RecordsSent);
+    Await(finish);
+    EXPECT_EQ(records->sent.size(), 1u) << "the record step sends them no more";
 }
 
 // ---- record, rating and reports

@@ -16,8 +16,10 @@
 #include "net/wire/WireCodec.h"
 #include "player/profile/PlayerInfoManager.h"
 #include "story/operations/StoryRules.h"
+#include "tools/devserver/CoinPlayTie.h"
 #include "tools/devserver/DevCallReading.h"
 #include "tools/devserver/IslandFamilyRules.h"
+#include "tools/devserver/JudgementTable.h"
 #include "tools/devserver/PlayerFamilyRules.h"
 #include "tools/devserver/PlayerInfoRules.h"
 #include "tools/devserver/ServerStateForm.h"
@@ -77,14 +79,6 @@ std::optional<ShopProductKind> ShopKindOfMethod(std::string_view method) {
             return kind;
     }
     return std::nullopt;
-}
-
-// The storage, character and work methods the player families' rules answer.
-bool IsPlayerFamilyMethod(std::string_view path) {
-    return path == "IBuildingStorageServiceApi/SellItem" ||
-           path == "IBuildingStorageServiceApi/SellEquipage" || path == "ICharacterServiceApi/ExpGemAddExp" ||
-           path == "ICharacterServiceApi/SetupEquipage" || path == "IWorkServiceApi/DoSPChallengeResult" ||
-           path == "IWorkServiceApi/DoSPEventResult";
 }
 
 std::optional<std::vector<std::byte>> LoadActivityTasks(const std::filesystem::path& file,
@@ -261,41 +255,59 @@ std::optional<DevAnswer> DevRequestHandler::CheckStoredState(const Caller& calle
 
 DevAnswer DevRequestHandler::Dispatch(const DevCall& call, const ServiceMethod& method,
                                       const Caller& caller) {
-    const std::string_view path = method.path;
-    if (path == "ITavrinGenealServiceApi/FetchAllSaveDataAsync")
-        return FetchAllSaveData(call, caller);
-    if (path == "ITavrinGenealServiceApi/CreateUserAsync")
-        return IsNil(call.body) ? CreateUser(caller)
-                                : Refuse(DevAnswer::InvalidArgument, "the request does not read");
-    if (path == "ITableSyncServiceApi/SyncActivityTaskTable")
-        return TableSync();
-    if (path == "IAccountServiceApi/DeleteUser")
-        return DeleteUser(call, caller);
-    if (path.starts_with("IIAPServiceApi_v2_0/")) {
-        DevAnswer answer = Shop(call, caller);
-        if (answer.status == DevAnswer::Ok)
-            store_.Store(caller.userId);
-        return answer;
-    }
-    const bool playerInfo = path.starts_with("IPlayerInfoServiceApi/");
-    const bool playerFamily = IsPlayerFamilyMethod(path);
-    const bool songRecord = path.starts_with("ISongLibRecordServiceApi/");
-    const bool dialogue = path.starts_with("IDialogueServiceApi/");
-    const bool island = IsIslandFamilyMethod(path);
-    const bool missions = IsMissionFamilyMethod(path);
-    if (!playerInfo && !playerFamily && !songRecord && !dialogue && !island && !missions)
+    // Only a method of the judgement table is answered, by the part its row names.
+    const MethodJudgement* row = JudgementTable::Find(method.path);
+    if (row == nullptr)
         return Refuse(DevAnswer::Unimplemented, NotSupported);
-    if (path != "ISongLibRecordServiceApi/AsnycRecord") {
+    switch (row->answerer) {
+        case Answerer::Fetch:
+            return FetchAllSaveData(call, caller);
+        case Answerer::CreateUser:
+            return IsNil(call.body) ? CreateUser(caller)
+                                    : Refuse(DevAnswer::InvalidArgument, "the request does not read");
+        case Answerer::TableSync:
+            return TableSync();
+        case Answerer::DeleteUser:
+            return DeleteUser(call, caller);
+        case Answerer::Shop: {
+            // A purchase's repeat is told apart by its transaction id, not by its request token.
+            DevAnswer answer = Shop(call, caller);
+            if (answer.status == DevAnswer::Ok)
+                store_.Store(caller.userId);
+            return answer;
+        }
+        default:
+            break;
+    }
+    // A change is remembered under its request token: a repeat gets the first reply.
+    if (row->Changes()) {
         if (std::optional<DevAnswer> first = Remembered(call, method, caller))
             return std::move(*first);
     }
-    DevAnswer answer = playerInfo     ? PlayerInfo(call, caller)
-                       : playerFamily ? PlayerFamily(call, caller)
-                       : dialogue     ? Dialogue(call, caller)
-                       : island       ? IslandFamily(call, caller)
-                       : missions     ? MissionFamily(call, caller)
-                                      : SongRecord(call, caller);
-    if (answer.status == DevAnswer::Ok && path != "ISongLibRecordServiceApi/AsnycRecord") {
+    DevAnswer answer;
+    switch (row->answerer) {
+        case Answerer::PlayerInfo:
+            answer = PlayerInfo(call, caller);
+            break;
+        case Answerer::PlayerFamily:
+            answer = PlayerFamily(call, caller);
+            break;
+        case Answerer::Dialogue:
+            answer = Dialogue(call, caller);
+            break;
+        case Answerer::Island:
+            answer = IslandFamily(call, caller);
+            break;
+        case Answerer::Missions:
+            answer = MissionFamily(call, caller);
+            break;
+        case Answerer::SongRecord:
+            answer = SongRecord(call, caller);
+            break;
+        default:
+            return Refuse(DevAnswer::Unimplemented, NotSupported);
+    }
+    if (answer.status == DevAnswer::Ok && row->Changes()) {
         // The change and its reply are written together: a repeat never applies it again.
         Remember(call, caller, answer.body);
         store_.Store(caller.userId);
@@ -384,8 +396,13 @@ DevAnswer DevRequestHandler::PlayerInfo(const DevCall& call, const Caller& calle
     } else if (method == "AddDailyMusicCoin") {
         int32_t add = 0;
         readable = ReadOne(call.body, add);
+        DevUserState& user = store_.State(caller.userId);
         if (readable)
             refusal = PlayerInfoRules::AddDailyMusicCoin(changed, add);
+        if (readable && !refusal)
+            refusal = CoinPlayTie::Check(user);
+        if (readable && !refusal)
+            CoinPlayTie::Take(user);
     } else if (method == "ResetDailyMusicCoin_Ads" || method == "ResetDailyMusicCoin_Money") {
         readable = IsNil(call.body);
         if (readable)
@@ -480,19 +497,20 @@ DevAnswer DevRequestHandler::Dialogue(const DevCall& call, const Caller& caller)
                                 const std::function<void()>& apply) {
         return IslandFamilyRules::Run(changed, check, apply).refusal;
     };
-    const auto always = [] { return ServerAPIResult::Success(); };
     std::optional<IslandFamilyRules::Refusal> refusal;
     bool readable = true;
     if (method == "AddDialogueUnlock") {
         wire::NullableString dialogueID;
         readable = ReadOne(call.body, dialogueID) && dialogueID.has_value();
         if (readable)
-            refusal = run(always, [&] { PlayerInfoManager::AddDialogueUnlock(*dialogueID); });
+            refusal = run([&] { return StoryRules::CheckDialogueUnlock(*dialogueID); },
+                          [&] { PlayerInfoManager::AddDialogueUnlock(*dialogueID); });
     } else if (method == "SetMainProgress") {
         int32_t progress = 0;
         readable = ReadOne(call.body, progress);
         if (readable)
-            refusal = run(always, [&] { StoryRules::RaiseMainProgress(progress); });
+            refusal = run([=] { return StoryRules::CheckMainProgress(progress); },
+                          [=] { StoryRules::RaiseMainProgress(progress); });
     } else if (method == "FinishMainStory") {
         std::tuple<int32_t, int32_t> arguments{};
         readable = ReadList(call.body, arguments);
@@ -518,10 +536,8 @@ DevAnswer DevRequestHandler::Dialogue(const DevCall& call, const Caller& caller)
         if (readable)
             refusal = run(
                 [&] {
-                    // A special event's character without one has nothing to apply.
-                    if (!drama && StoryRules::SPEventMission(mapID, CharID) == nullptr)
-                        return ServerAPIResult::Success();
-                    return StoryRules::CheckOption(mapID, CharID, *eventID, chooseIndex);
+                    return drama ? StoryRules::CheckRandomDrama(mapID, CharID, *eventID, chooseIndex)
+                                 : StoryRules::CheckSPEvent(mapID, CharID, *eventID, chooseIndex);
                 },
                 [&] {
                     if (drama)

@@ -42,17 +42,13 @@ struct DevAnswer {
 // <token>", signed with the settings' IdentityKey, not expired and valid for at most a day), and the
 // "user-id" header names that user; a header sent twice is refused, and so is an empty
 // "request-token" on a method whose repeats it tells apart; a user whose stored state names another
-// user (or none) is served nothing. It answers the whole-save fetch and the caller's own user
-// creation, the player-info calls, the storage sales, the experience gems and equipment of
-// characters, the special-point results of works, the story (dialogue reads, main progress, story
-// steps with their rewards, option events), the shop's purchases and their re-send (each
-// transaction id applied once), the island base (refreshes, exchanges, areas, buildings, production and
-// campfire batches, workplaces), the song-record calls, the table sync and the deletion of the caller's
-// own account from the user's state; prices, amounts and ids are checked
-// against the game's own tables and the user's state. Every other method of the services fails with
-// status Unimplemented and "not supported by the development server". A request token of a
-// state-changing call is remembered per user: a repeat is answered with the first reply and changes
-// nothing again; the same token with another request is a conflict (409). Thread-safe.
+// user (or none) is served nothing. It answers the methods of its judgement table (JudgementTable),
+// each by the part of the handler its row names, and fails every other method of the services with
+// status Unimplemented and "not supported by the development server"; prices, amounts and ids are
+// checked against the game's own tables and the user's state. A request token of a state-changing call
+// is remembered per user: a repeat is answered with the first reply and changes nothing again; the same
+// token with another request is a conflict (409). A purchase is applied once per transaction id.
+// Thread-safe.
 class DevRequestHandler {
 public:
     static constexpr const char* NotSupported = "not supported by the development server";
@@ -92,10 +88,8 @@ private:
     DevAnswer Dialogue(const DevCall& call, const Caller& caller);
     DevAnswer Shop(const DevCall& call, const Caller& caller);
     // The island base families (DevRequestHandler_Island.cpp).
-    static bool IsIslandFamilyMethod(std::string_view path);
     DevAnswer IslandFamily(const DevCall& call, const Caller& caller);
     // The mission families (DevRequestHandler_Missions.cpp).
-    static bool IsMissionFamilyMethod(std::string_view path);
     DevAnswer MissionFamily(const DevCall& call, const Caller& caller);
     DevAnswer TableSync() const;
     // The first reply to a repeated token, or the conflict of a token used for another request.

@@ -81,12 +81,6 @@ std::optional<Outcome> TimedEvents(const DevUserState& user, std::vector<Event>&
 
 }  // namespace
 
-bool DevRequestHandler::IsIslandFamilyMethod(std::string_view path) {
-    return path.starts_with("IBaseServiceApi/") || path.starts_with("IAreaServiceApi/") ||
-           path.starts_with("IBuildingServiceApi/") || path.starts_with("IBuildingMakeServiceApi/") ||
-           path.starts_with("ICampfireQuestServiceApi/") || path.starts_with("IBuildingWorkPlaceServiceApi/");
-}
-
 DevAnswer DevRequestHandler::IslandFamily(const DevCall& call, const Caller& caller) {
     wire::ResponseResult reply;
     if (!TableManager::IsInit()) {
@@ -117,17 +111,18 @@ DevAnswer DevRequestHandler::IslandFamily(const DevCall& call, const Caller& cal
         if (method == "DailyRefresh" || method == "PointRefresh") {
             readable = ReadOne(call.body, flag);
             const bool daily = method == "DailyRefresh";
+            // A refresh runs when its hour has passed by the server's clock; one not due changes nothing
+            // (noting the time then would decide no later refresh otherwise).
             if (readable)
                 outcome = run(Always, [daily] {
                     SaveDataSystem& save = SaveDataSystem::Instance();
                     const engine::DateTime now = engine::DateTime::UtcNow();
-                    if (daily) {
-                        if (BaseManagerBase::IsDailyRefreshDue(save.Get_LoginTime(), now))
-                            BaseRefreshRules::DailyWork();
+                    if (daily && BaseManagerBase::IsDailyRefreshDue(save.Get_LoginTime(), now)) {
+                        BaseRefreshRules::DailyWork();
                         save.Set_LoginTime(now);
-                    } else {
-                        if (BaseManagerBase::IsPointRefreshDue(save.Get_RefreshPointTime(), now))
-                            BaseRefreshRules::PointWork();
+                    } else if (!daily &&
+                               BaseManagerBase::IsPointRefreshDue(save.Get_RefreshPointTime(), now)) {
+                        BaseRefreshRules::PointWork();
                         save.Set_RefreshPointTime(now);
                     }
                 });

@@ -43,13 +43,6 @@ ServerAPIResult FirstRefusal(std::initializer_list<std::function<ServerAPIResult
 
 }  // namespace
 
-bool DevRequestHandler::IsMissionFamilyMethod(std::string_view path) {
-    return path.starts_with("IMissionPointServiceApi/") || path.starts_with("IHuntAreaServiceApi/") ||
-           path.starts_with("IGameTaskServiceApi/") || path.starts_with("IActivityTaskServiceApi/") ||
-           path.starts_with("IFestivalServiceApi/") || path.starts_with("IRewardCodeServiceApi/") ||
-           path.starts_with("IAchievementServiceApi/");
-}
-
 DevAnswer DevRequestHandler::MissionFamily(const DevCall& call, const Caller& caller) {
     wire::ResponseResult reply;
     if (!TableManager::IsInit()) {
@@ -225,9 +218,9 @@ DevAnswer DevRequestHandler::MissionFamily(const DevCall& call, const Caller& ca
         } else if (method == "FinishGameTask_Song" || method == "FinishActivityTask_Song") {
             std::tuple<int32_t, bool> arguments{};
             readable = ReadList(call.body, arguments);
-            const int32_t CharID = std::get<0>(arguments);
+            const auto [CharID, clear] = arguments;
             if (readable)
-                outcome = finish([=] { return TaskRules::CheckFinishTask_Song(kind, CharID); },
+                outcome = finish([=] { return TaskRules::CheckFinishTask_Song(kind, CharID, clear); },
                                  [=] { return TaskRules::FinishTask_Song(CharID); });
         }
     }
@@ -281,7 +274,7 @@ DevAnswer DevRequestHandler::MissionFamily(const DevCall& call, const Caller& ca
             readable = ReadList(call.body, arguments);
             const auto [CharID, clear] = arguments;
             if (readable)
-                outcome = finish([=] { return FestivalRules::CheckStartFestival(CharID); },
+                outcome = finish([=] { return FestivalRules::CheckStartFestival(CharID, clear); },
                                  [=] {
                                      FestivalValueStateData started;
                                      return FestivalRules::StartFestival(CharID, clear, started);

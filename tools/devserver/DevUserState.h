@@ -36,12 +36,14 @@ struct DevUserState {
     // them is applied no more.
     wire::NullableList<wire::NullableString> Transactions = wire::EmptyList<wire::NullableString>();
     // The times later island calls are tied to: the latest play the server counted (from its accepted
-    // song-record uploads, "Play"), the play the last song push took ("Pushed"), and the last applied
-    // production and campfire batches ("Flush_Make", "Flush_Campfire").
+    // song-record uploads, "Play"), the play the last song push took ("Pushed"), the play the last
+    // music-coin claim took ("Coin"), and the last applied production and campfire batches
+    // ("Flush_Make", "Flush_Campfire").
     wire::NullableDictionary<wire::UtcTime> IslandTimes = wire::EmptyDictionary<wire::UtcTime>();
 
     static constexpr const char* PlayKey = "Play";
     static constexpr const char* PushedKey = "Pushed";
+    static constexpr const char* CoinKey = "Coin";
 
     std::optional<wire::UtcTime> IslandTime(const std::string& key) const {
         const wire::UtcTime* found = IslandTimes ? IslandTimes->Find(key) : nullptr;

@@ -7,6 +7,7 @@
 #include "missions/api/MissionsGameAPI.h"
 #include "missions/festivals/FestivalRules.h"
 #include "missions/hunts/HuntAreaRules.h"
+#include "missions/points/MissionPointRules.h"
 #include "player/api/PlayerFailCodes.h"
 #include "player/character/CharacterStaminaSystem.h"
 #include "player/effects/EffectMathData.h"
@@ -120,6 +121,23 @@ TEST_F(FestivalRulesTest, PreparationsAreRefusedWithoutChangingTheSave) {
         << "no festival work";
 }
 
+// A start claiming the challenge cleared needs the song's push to have decided it cleared; a start that
+// claims no clear is the give-up and starts the festival all the same.
+TEST_F(FestivalRulesTest, AClearedStartNeedsItsChallengeDecidedCleared) {
+    ASSERT_TRUE(Prepare().IsSuccess);
+    for (const bool pushed : {false, true}) {
+        SCOPED_TRACE(pushed ? "its song failed" : "no song played");
+        if (pushed)
+            MissionPointRules::WorkProgressPush(Hero, false);
+        const std::string before = Snapshot();
+        EXPECT_EQ(Finish(festivals->StartFestival(Hero, true, nullptr, false)).FailCode,
+                  PlayerFailCodes::NotAllowed);
+        EXPECT_EQ(Snapshot(), before);
+    }
+    ASSERT_TRUE(Finish(festivals->StartFestival(Hero, false, nullptr, false)).IsSuccess);
+    EXPECT_TRUE(PlayerServices::Missions()->IsFestivalWorking(Map));
+}
+
 TEST_F(FestivalRulesTest, AFestivalsBuffChangesAWorksNumbersAtItsStartAndFinish) {
     // The sample buffs: 400000 experience +10 % on any work; 400002 on hunts the time -15 % and the
     // stamina cost -5 %, both at the start only.
@@ -161,6 +179,7 @@ TEST_F(FestivalRulesTest, AFestivalsBuffChangesAWorksNumbersAtItsStartAndFinish)
 TEST_F(FestivalRulesTest, AWorkStartedWhileAFestivalRunsKeepsItsFinishBuffAfterTheEnd) {
     // Festival 400000: experience +10 % at the finish of any work.
     ASSERT_TRUE(Prepare().IsSuccess);
+    MissionPointRules::WorkProgressPush(Hero, true);
     ASSERT_TRUE(Finish(festivals->StartFestival(Hero, true, nullptr, false)).IsSuccess);
     ASSERT_TRUE(PlayerServices::Missions()->IsFestivalWorking(Map));
     struct Case {

@@ -271,6 +271,11 @@ std::vector<Case> MissionBothModesTest::HuntTaskFestivalAndRewardCases() {
         meetingPlace();
         FestivalRules::DoFestival(Map, 3, 400000, Hero, -1, 3);
     };
+    // The festival's song cleared, as its progress push decides it.
+    const auto festivalCleared = [prepared] {
+        prepared();
+        MissionPointRules::WorkProgressPush(Hero, true);
+    };
     const auto claimable = [] {
         for (const std::string& id : TableManager::AchievementTable.ListID()) {
             const AchievementData& row = *TableManager::AchievementTable.GetData(id);
@@ -314,6 +319,17 @@ std::vector<Case> MissionBothModesTest::HuntTaskFestivalAndRewardCases() {
         {"a failed game task from the song result",
          onTask(TaskRules::Kind::GameTask, "GT_0_1", {true, false}),
          [](Managers& m) { return m.gameTasks->FinishGameTask_Song(Hero, false, nullptr, false); }, 0},
+        {"a completed game task from the song result",
+         onTask(TaskRules::Kind::GameTask, "GT_0_1", {true, true, true}),
+         [](Managers& m) { return m.gameTasks->FinishGameTask_Song(Hero, true, nullptr, false); }, 0},
+        {"a game task's close claiming a clear its pushes did not decide",
+         onTask(TaskRules::Kind::GameTask, "GT_0_1", {true, false}),
+         [](Managers& m) { return m.gameTasks->FinishGameTask_Song(Hero, true, nullptr, false); },
+         PlayerFailCodes::NotAllowed},
+        {"an activity task's close claiming a clear with no song",
+         onTask(TaskRules::Kind::ActivityTask, "AT_0_1", {}),
+         [](Managers& m) { return m.activityTasks->FinishActivityTask_Song(Hero, true, nullptr, false); },
+         PlayerFailCodes::NotAllowed},
         {"an activity task's start", nothing,
          [](Managers& m) { return m.activityTasks->DoActivityTask(Map, "AT_0_1", Hero, -1, {4}, false); }, 0,
          1, true},
@@ -327,8 +343,13 @@ std::vector<Case> MissionBothModesTest::HuntTaskFestivalAndRewardCases() {
         {"a festival at a meeting place not built", nothing,
          [](Managers& m) { return m.festivals->DoFestival(Map, 3, 400000, Hero, -1, 3, false); },
          PlayerFailCodes::NotFound},
-        {"a festival's start", prepared,
+        {"a festival's start", festivalCleared,
          [](Managers& m) { return m.festivals->StartFestival(Hero, true, nullptr, false); }, 0},
+        {"a festival's start given up", prepared,
+         [](Managers& m) { return m.festivals->StartFestival(Hero, false, nullptr, false); }, 0},
+        {"a festival's cleared start straight after its preparation", prepared,
+         [](Managers& m) { return m.festivals->StartFestival(Hero, true, nullptr, false); },
+         PlayerFailCodes::NotAllowed},
         {"a reward not reached", nothing,
          [achievement](Managers& m) { return m.achievements->GetReward(achievement, false); },
          AchievementRules::AchievementError},
@@ -411,6 +432,7 @@ TEST_F(MissionBothModesTest, TheMissionRulesRaiseThePlayerMissionCountersWhereTh
         Hold(Map, 200012, 2);
         Hold(Map, 200006, 3);
         FestivalRules::DoFestival(Map, 3, 400000, Hero, -1, 3);
+        MissionPointRules::WorkProgressPush(Hero, true);
     };
     const auto huntEnded = [] {
         HuntAreaRules::DoHuntArea(Map, 1, Hero, -1);

@@ -73,8 +73,13 @@ TEST_F(GameTaskRulesTest, AFailedOrGivenUpAttemptPaysNoExtraRewardAndIsReset) {
     Push(true);
     EXPECT_EQ(MissionPointRules::CollectExp(*Record()), 30);
     const int money = ItemManager::MoneyCount();
-    // The song result gives up after a cleared song with one point left: no completion, no extra reward.
-    ASSERT_TRUE(Finish(tasks->FinishGameTask_Song(Hero, true, nullptr, false)).IsSuccess);
+    // A close claiming the clear with one point left is refused: the pushes decided no clear.
+    const std::string before = Snapshot();
+    EXPECT_EQ(Finish(tasks->FinishGameTask_Song(Hero, true, nullptr, false)).FailCode,
+              PlayerFailCodes::NotAllowed);
+    EXPECT_EQ(Snapshot(), before);
+    // The give-up after two cleared songs: no completion, no extra reward.
+    ASSERT_TRUE(Finish(tasks->FinishGameTask_Song(Hero, false, nullptr, false)).IsSuccess);
     EXPECT_LT(ItemManager::MoneyCount(), money + 500);
     ASSERT_NE(Record(), nullptr);
     EXPECT_EQ(Record()->State, eMissionPointState::Idle);

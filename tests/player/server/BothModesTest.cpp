@@ -190,7 +190,8 @@ std::vector<BothModesTest::Case> BothModesTest::Cases() {
         {"the last ad reset", plain([](Managers& m) { return m.profile->ResetDailyMusicCoin_Ads(false); }),
          0},
         {"a money reset", plain([](Managers& m) { return m.profile->ResetDailyMusicCoin_Money(false); }), 0},
-        {"music coins", outcome([](Managers& m) { return m.profile->AddDailyMusicCoin(45, false); }), 0},
+        {"music coins", outcome([](Managers& m) { return m.profile->AddDailyMusicCoin(45, false); }), 0,
+         false, true},
         // Song 4's Master chart: price level 4, 150 music coins.
         {"a chart", outcome([](Managers& m) { return m.profile->BuyChartUnlock(4, 4, 4, false); }), 0},
     };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/save/model/SPEventPointData.h"
+#include "data/save/model/eWorkType.h"
 #include "player/api/PlayerFailCodes.h"
 #include "player/character/CharacterStaminaSystem.h"
 #include "player/items/ItemManager.h"
@@ -114,11 +115,33 @@ TEST_F(StoryOperationsTest, TheCloseOfAMainStoryDialogueMarksItReadOnceAndMainPr
     EXPECT_EQ(Count("M6_0_2"), 1);
     EXPECT_EQ(Island(OperationsIsle).MainStoryProgress, 2);
     EXPECT_TRUE(PlayerInfoManager::Have_PlayerHead(2));
-    Run(manager.AddDialogueUnlock("T6_1_0", false));
-    EXPECT_TRUE(Read("T6_1_0"));
-    Run(manager.SetMainProgress(4, false));
+    Run(manager.SetMainProgress(1, false));
     Run(manager.SetMainProgress(2, false));
-    EXPECT_EQ(Save().Get_PlayerInfoData().MainProgress, 4);
+    Run(manager.SetMainProgress(1, false));
+    EXPECT_EQ(Save().Get_PlayerInfoData().MainProgress, 2);
+    Run(manager.SetMainProgress(4, false));
+    EXPECT_EQ(Save().Get_PlayerInfoData().MainProgress, 2) << "two steps at once are refused";
+}
+
+// Only a building's dialogue of a level the building has reached is marked read on its own: any other
+// id (a chart's unlock mark among them) is refused and marks nothing.
+TEST_F(StoryOperationsTest, AReadIsMarkedOnlyForABuildingsDialogueOfALevelItReached) {
+    for (const char* id : {"T6_1_0", "T6_2_1", "T6_2_2", "M6_0_2"})
+        Dialogue(id, 0);
+    Save().Get_BuildingValueStateData(OperationsIsle, 2).Level = 1;
+    struct Case {
+        const char* id;
+        bool read;
+    };
+    const std::vector<Case> cases = {
+        {"T6_1_0", true},  {"T6_2_1", true}, {"T6_2_2", false}, {"T6_1_9", false},
+        {"M6_0_2", false}, {"S4_D4", false}, {"T6_1", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Run(manager.AddDialogueUnlock(c.id, false));
+        EXPECT_EQ(Read(c.id), c.read);
+    }
 }
 
 TEST_F(StoryOperationsTest, TheRewardsShowOneAfterAnotherPassingOverEntriesWithoutAPopup) {
@@ -209,14 +232,35 @@ TEST_F(StoryOperationsTest, ARequirementNotHeldOnTheIslandOfTheCallIsRefusedAndC
     }
 }
 
+TEST_F(StoryOperationsTest, ADramaThatDoesNotStandOnTheIslandIsRefusedAndChangesNothing) {
+    Hold(Map, OperationsWood, 5);
+    Save().Set_DramaRandomValueStateData(Map, "OE_other", DramaRandomValueStateData("OE_other"));
+    const std::string before = Snapshot();
+    const ServerAPIResult drama = Run(manager.FinishRandomDrama(Map, OperationsHero, "OE_test", 1, false));
+    EXPECT_EQ(drama.FailCode, PlayerFailCodes::NotAllowed);
+    EXPECT_EQ(Snapshot(), before);
+    Save().Set_DramaRandomValueStateData(Map, "OE_test", DramaRandomValueStateData("OE_test"));
+    EXPECT_TRUE(Run(manager.FinishRandomDrama(Map, OperationsHero, "OE_test", 1, false)).IsSuccess);
+    EXPECT_EQ(ItemManager::GetItemCount(Map, OperationsWood), 2);
+    const ServerAPIResult again = Run(manager.FinishRandomDrama(Map, OperationsHero, "OE_test", 1, false));
+    EXPECT_EQ(again.FailCode, PlayerFailCodes::NotAllowed) << "its finish removed it";
+    EXPECT_EQ(ItemManager::GetItemCount(Map, OperationsWood), 2);
+}
+
 TEST_F(StoryOperationsTest, ASpecialEventAppliesItsOptionAndRecordsTheChoiceOnTheMission) {
     WorkValueStateData work;
     work.CharID = OperationsHero;
+    work.WorkType = eWorkType::HuntArea;
     work.MapID = Map;
     work.MissionID = "Mission_1_HuntArea";
     Save().Set_WorkValueStateData(OperationsHero, work);
+    // A hunt of 1000 seconds, 600 of them done: past the special event's point.
     MissionValueStateData mission("Mission_1_HuntArea");
     mission.MapID = Map;
+    mission.WorkType = eWorkType::HuntArea;
+    mission.TotalSec = 1000;
+    mission.StartTime = Now().AddSeconds(-600);
+    mission.EndTime = Now().AddSeconds(400);
     Save().Set_MissionValueStateData(Map, mission.ID, mission);
     // Without a special event: nothing to apply.
     std::string before = Snapshot();
@@ -241,6 +285,59 @@ TEST_F(StoryOperationsTest, ASpecialEventAppliesItsOptionAndRecordsTheChoiceOnTh
     EXPECT_EQ(ItemManager::GetItemCount(Map, OperationsWood), 1);
     EXPECT_EQ(Money(), 300);
     EXPECT_TRUE(Read("OE_test"));
+}
+
+// A special event pays once, for the mission's own open event on the work's island, once the work has
+// passed the event's point; any other call is refused and changes nothing.
+TEST_F(StoryOperationsTest, ASpecialEventPaysOnceForItsOwnMissionOnceItsPointIsReached) {
+    Hold(Map, OperationsWood, 9);
+    Hold(OperationsIsle, OperationsWood, 9);
+    struct Case {
+        const char* what;
+        int doneSeconds;  // of 1000
+        int SPClear;
+        const char* event;
+        int mapID;
+        bool taken;
+    };
+    const std::vector<Case> cases = {
+        {"past its point", 600, 0, "OE_test", Map, true},
+        {"before its point", 300, 0, "OE_test", Map, false},
+        {"chosen already", 600, 1, "OE_test", Map, false},
+        {"another event than the mission's", 600, 0, "OE_other", Map, false},
+        {"named on another island", 600, 0, "OE_test", OperationsIsle, false},
+    };
+    OptionEventData other = *TableManager::OptionEventTable.GetData("OE_test");
+    other.Id = "OE_other";
+    PutRow(TableManager::OptionEventTable, other.Id, other);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WorkValueStateData work;
+        work.CharID = OperationsHero;
+        work.WorkType = eWorkType::HuntArea;
+        work.MapID = Map;
+        work.MissionID = "Mission_1_HuntArea";
+        Save().Set_WorkValueStateData(OperationsHero, work);
+        for (const int island : {Map, OperationsIsle}) {
+            MissionValueStateData mission("Mission_1_HuntArea");
+            mission.MapID = island;
+            mission.WorkType = eWorkType::HuntArea;
+            mission.TotalSec = 1000;
+            mission.StartTime = Now().AddSeconds(-c.doneSeconds);
+            mission.EndTime = Now().AddSeconds(1000 - c.doneSeconds);
+            mission.SPClear = c.SPClear;
+            mission.SPEventData = SPEventPointData{};
+            mission.SPEventData->ChoosetEventID = "OE_test";
+            Save().Set_MissionValueStateData(island, mission.ID, mission);
+        }
+        const std::string before = Snapshot();
+        const ServerAPIResult result = Run(manager.FinishSPEvent(c.mapID, OperationsHero, c.event, 1, false));
+        EXPECT_EQ(result.IsSuccess, c.taken) << result.FailMessage;
+        if (!c.taken) {
+            EXPECT_EQ(result.FailCode, PlayerFailCodes::NotAllowed);
+            EXPECT_EQ(Snapshot(), before);
+        }
+    }
 }
 
 }  // namespace

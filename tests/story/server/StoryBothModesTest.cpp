@@ -90,6 +90,9 @@ protected:
         drama.ID = "OE_0_1";
         drama.AreaPointID = 2;
         island.DramaRandomStateDatas->Set("OE_0_1", drama);
+        drama.ID = "OE_test_piece";
+        drama.AreaPointID = 3;
+        island.DramaRandomStateDatas->Set("OE_test_piece", drama);
         wire::MissionValueStateData mission;
         mission.ID = "Mission_1_HuntArea";
         mission.MapID = Map;
@@ -157,7 +160,11 @@ protected:
 std::vector<StoryBothModesTest::Case> StoryBothModesTest::Cases() {
     return {
         {"a read", Fired([](IDialogueManager& m) { return m.AddDialogueUnlock("T0_1_0", false); }), 0},
-        {"main progress up", Fired([](IDialogueManager& m) { return m.SetMainProgress(3, false); }), 0},
+        {"a chart's mark as a read: nothing",
+         Fired([](IDialogueManager& m) { return m.AddDialogueUnlock("S4_D4", false); }), 0},
+        {"main progress up", Fired([](IDialogueManager& m) { return m.SetMainProgress(2, false); }), 0},
+        {"main progress two steps up: nothing",
+         Fired([](IDialogueManager& m) { return m.SetMainProgress(3, false); }), 0},
         {"main progress never down", Fired([](IDialogueManager& m) { return m.SetMainProgress(0, false); }),
          0},
         {"the next step with its rewards",
@@ -185,6 +192,9 @@ std::vector<StoryBothModesTest::Case> StoryBothModesTest::Cases() {
         {"a drama of no event",
          [](IDialogueManager& m) { return m.FinishRandomDrama(Map, 0, "OE_none", 0, false); },
          PlayerFailCodes::NotAllowed},
+        {"a drama that does not stand on the island",
+         [](IDialogueManager& m) { return m.FinishRandomDrama(Map, 0, "OE_0_2", 0, false); },
+         PlayerFailCodes::NotAllowed},
         {"a special event's stamina option",
          [](IDialogueManager& m) { return m.FinishSPEvent(Map, BothModesHero, "OE_0_3", 0, false); }, 0},
         {"a special event's wood option",
@@ -194,6 +204,9 @@ std::vector<StoryBothModesTest::Case> StoryBothModesTest::Cases() {
          PlayerFailCodes::NotEnough},
         {"a character without a special event",
          [](IDialogueManager& m) { return m.FinishSPEvent(Map, Other, "OE_0_3", 1, false); }, 0},
+        {"another event than the mission's",
+         [](IDialogueManager& m) { return m.FinishSPEvent(Map, BothModesHero, "OE_0_1", 0, false); },
+         PlayerFailCodes::NotAllowed},
     };
 }
 
@@ -230,8 +243,9 @@ void StoryBothModesTest::ExpectBothModesAgree() {
     }
     if (OnServerProcess())
         return;
-    // Main progress never down, a step ahead and a character without a special event change nothing.
-    EXPECT_EQ(changed[0], 3);
+    // A chart's mark, main progress never down or two steps up, a step ahead and a character without a
+    // special event change nothing.
+    EXPECT_EQ(changed[0], 5);
     EXPECT_EQ(changed[1], 11);
 }
 
@@ -338,7 +352,7 @@ TEST_F(StoryBothModesTest, EveryFireAndForgetCallEndsAtTheTimeOutAndAFailedGrant
     ASSERT_NE(server, nullptr);
     const std::string before = Snapshot();
     std::vector<engine::Task<void>> fired;
-    fired.push_back(Server().AddDialogueUnlock("M0_0_2", false));
+    fired.push_back(Server().AddDialogueUnlock("T0_1_0", false));
     fired.push_back(Server().FinishMainStory(Map, 2, false));
     fired.push_back(Server().SetMainStoryProgress(Map, 2, "M0_0_2", false));
     ASSERT_TRUE(StepUntil(
@@ -349,18 +363,18 @@ TEST_F(StoryBothModesTest, EveryFireAndForgetCallEndsAtTheTimeOutAndAFailedGrant
         },
         2000));
     // The read is marked on the device at once; the grants wait for the server and were not given.
-    EXPECT_TRUE(PlayerInfoManager::HaveDialogueUnlock("M0_0_2"));
+    EXPECT_TRUE(PlayerInfoManager::HaveDialogueUnlock("T0_1_0"));
     EXPECT_EQ(Save().Get_MapValueStateData(Map).MainStoryProgress, 1) << "no step set before the reply";
     EXPECT_EQ(ItemManager::FreeGemCount(), 0) << "no reward given";
     EXPECT_TRUE(server->Rewards().TempExtraRewardList.empty()) << "no reward shown";
-    engine::Task<void> progress = Server().SetMainProgress(5, false);
+    engine::Task<void> progress = Server().SetMainProgress(2, false);
     ASSERT_TRUE(StepUntil(
         [&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             return progress.IsCompleted();
         },
         2000));
-    EXPECT_EQ(Save().Get_PlayerInfoData().MainProgress, 5) << "raised on the device first";
+    EXPECT_EQ(Save().Get_PlayerInfoData().MainProgress, 2) << "raised on the device first";
     (void)before;
 }
 

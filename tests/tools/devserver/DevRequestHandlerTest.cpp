@@ -100,6 +100,16 @@ public:
         return decoded.value.value_or(Reply{});
     }
 
+    // The server is told of one more play of the user, as by an accepted song-record upload.
+    void TellOfAPlay() {
+        DevUserState& state = store->State(kUser);
+        const std::optional<wire::UtcTime> last = state.IslandTime(DevUserState::PlayKey);
+        const int64_t now = ServerStateForm::Time(engine::DateTime::UtcNow()).Ticks();
+        state.SetIslandTime(DevUserState::PlayKey,
+                            *wire::UtcTime::FromTicks(last ? std::max(now, last->Ticks() + 1) : now));
+        ASSERT_TRUE(store->Store(kUser));
+    }
+
     wire::ApiSaveData Fetched(const std::string& user = kUser, const std::string& token = kToken) {
         const DevAnswer answer = Call("ITavrinGenealServiceApi/FetchAllSaveDataAsync",
                                       {{"user-id", user}, {"authorization", "Bearer " + token}}, user);
@@ -171,6 +181,7 @@ TEST_F(DevRequestHandlerTest, TheFetchAnswersTheUsersOwnStateAndKeepsItAcrossARe
 }
 
 TEST_F(DevRequestHandlerTest, ARepeatedTokenGetsTheFirstReplyAndChangesNothingTwice) {
+    TellOfAPlay();
     const DevAnswer first = Call("IPlayerInfoServiceApi/AddDailyMusicCoin", Headers("same"), int32_t{42});
     const DevAnswer repeat = Call("IPlayerInfoServiceApi/AddDailyMusicCoin", Headers("same"), int32_t{42});
     EXPECT_EQ(wire::test::HexOf(repeat.body), wire::test::HexOf(first.body));
@@ -187,6 +198,7 @@ TEST_F(DevRequestHandlerTest, ARepeatedTokenGetsTheFirstReplyAndChangesNothingTw
     EXPECT_FALSE(conflict.IsSuccess);
     EXPECT_EQ(conflict.FailCode, 409);
 
+    TellOfAPlay();
     Call("IPlayerInfoServiceApi/AddDailyMusicCoin", Headers("another"), int32_t{42});
     EXPECT_EQ(PlayerInfoRules::ItemCount(Fetched(), PlayerInfoRules::MusicCoinID), 84)
         << "a new token applies";
@@ -277,6 +289,7 @@ TEST_F(DevRequestHandlerWithTablesTest, ThePlayerInfoCallsApplyTheDevicesRules) 
     int token = 0;
     const auto next = [&token] { return "t" + std::to_string(++token); };
     const auto nothing = [](auto&) {};
+    const auto played = [](auto& t) { t.TellOfAPlay(); };
     // Song 4: its Hard chart costs 50 music coins (level 1), its Master chart 150 (level 4).
     const std::vector<RuleCase> cases = {
         {"chart unlock without coins", nothing,
@@ -285,13 +298,21 @@ TEST_F(DevRequestHandlerWithTablesTest, ThePlayerInfoCallsApplyTheDevicesRules) 
                            int32_t{1});
          },
          false, 102, [&](const auto& s) { EXPECT_TRUE(s.PlayerInfoData->ChartHUnlockList->empty()); }},
-        {"the coins of one play", nothing,
+        {"the coins of one play", played,
          [&](auto& t) {
              return t.Call("IPlayerInfoServiceApi/AddDailyMusicCoin", Headers(next()), int32_t{50});
          },
          true, 0, [&](const auto& s) { EXPECT_EQ(coins(s), 50); }},
+        {"coins again on the play a claim took", nothing,
+         [&](auto& t) {
+             return t.Call("IPlayerInfoServiceApi/AddDailyMusicCoin", Headers(next()), int32_t{50});
+         },
+         false, PlayerFailCodes::NotAllowed, [&](const auto& s) { EXPECT_EQ(coins(s), 50); }},
         {"coins cut to the allowance",
-         [](auto& t) { t.Seed([](wire::ApiSaveData& s) { s.PlayerInfoData->DailyMusicCoin = 480; }); },
+         [](auto& t) {
+             t.Seed([](wire::ApiSaveData& s) { s.PlayerInfoData->DailyMusicCoin = 480; });
+             t.TellOfAPlay();
+         },
          [&](auto& t) {
              return t.Call("IPlayerInfoServiceApi/AddDailyMusicCoin", Headers(next()), int32_t{50});
          },
@@ -334,6 +355,7 @@ TEST_F(DevRequestHandlerWithTablesTest, ThePlayerInfoCallsApplyTheDevicesRules) 
                  s.ItemValueStateDatas->Set(std::to_string(PlayerInfoRules::MusicCoinID),
                                             wire::ItemValueStateData{PlayerInfoRules::MusicCoinID, 9990});
              });
+             t.TellOfAPlay();
          },
          [&](auto& t) {
              return t.Call("IPlayerInfoServiceApi/AddDailyMusicCoin", Headers(next()), int32_t{50});
@@ -512,43 +534,54 @@ TEST_F(DevRequestHandlerWithTablesTest, RequestsThatTrustTheDeviceAreRefusedAndC
     EXPECT_EQ(PlayerInfoRules::ItemCount(Fetched(), PlayerInfoRules::MusicCoinID), 850);
 }
 
-// Each request the server judges from its own state is refused with the state unchanged; the honest
-// request of the same kind is taken.
+// Each request the server judges from its own state is refused (or answered changing nothing) with the
+// stored state unchanged; the honest request of the same kind is taken and changes it.
 TEST_F(DevRequestHandlerWithTablesTest, RequestsJudgedFromTheServersOwnStateAreRefusedAndChangeNothing) {
     ASSERT_TRUE(IslandLayouts::Load(BRIM_CONTENT_DIR));
     int token = 0;
-    // The reply to a request, after the requests it comes after (each taken).
+    // The answer to a request, after the requests it comes after (each taken).
     const auto answered = [&](const std::vector<std::pair<std::string, std::vector<std::byte>>>& before,
                               const std::string& path, const std::vector<std::byte>& body) {
         for (const auto& [first, firstBody] : before) {
             const DevAnswer sent =
                 handler->Handle(DevCall{first, Headers("j" + std::to_string(++token)), firstBody});
-            const wire::ResponseResult taken = devserver_test::ReplyOf(first, sent.body);
-            EXPECT_TRUE(taken.IsSuccess) << first << ": " << taken.FailMessage.value_or("");
+            const devserver_test::Verdict taken = devserver_test::VerdictOf(first, sent.body);
+            EXPECT_TRUE(taken.success) << first << ": " << taken.message;
         }
-        const DevAnswer answer = handler->Handle(DevCall{path, Headers("j" + std::to_string(++token)), body});
-        EXPECT_EQ(answer.status, DevAnswer::Ok) << answer.message;
-        return devserver_test::ReplyOf(path, answer.body);
+        return handler->Handle(DevCall{path, Headers("j" + std::to_string(++token)), body});
     };
     for (const devserver_test::RefusedRequest& row : devserver_test::RefusedRequests(kUser)) {
         SCOPED_TRACE(row.what);
         store->State(kUser) = row.state;
         ASSERT_TRUE(store->Store(kUser));
-        const wire::ResponseResult refused = answered(row.before, row.path, row.body);
-        EXPECT_FALSE(refused.IsSuccess);
-        EXPECT_EQ(refused.FailCode, row.failCode) << refused.FailMessage.value_or("");
-        EXPECT_FALSE(refused.ResultData.has_value());
+        const DevAnswer forged = answered(row.before, row.path, row.body);
+        ASSERT_EQ(forged.status, DevAnswer::Ok) << forged.message;
+        const devserver_test::Verdict refused = devserver_test::VerdictOf(row.path, forged.body);
+        ASSERT_TRUE(refused.readable);
+        if (row.answeredUnchanged) {
+            EXPECT_TRUE(refused.success) << refused.message;
+        } else {
+            EXPECT_FALSE(refused.success);
+            EXPECT_EQ(refused.failCode, row.failCode) << refused.message;
+            EXPECT_FALSE(refused.carriesData);
+        }
         Restart();
-        const std::optional<DevUserState> stored = UserStore::Read(settings.dataFolder, kUser);
-        ASSERT_TRUE(stored.has_value());
-        EXPECT_TRUE(devserver_test::SameKept(*stored, row.state)) << "the stored state is unchanged";
+        const std::optional<DevUserState> kept = UserStore::Read(settings.dataFolder, kUser);
+        ASSERT_TRUE(kept.has_value());
+        EXPECT_TRUE(devserver_test::SameKept(*kept, row.state)) << "the stored state is unchanged";
 
-        DevUserState honest = row.state;
-        if (row.honestState)
-            row.honestState(honest);
+        const DevUserState honest = devserver_test::HonestStateOf(row);
         store->State(kUser) = honest;
-        const wire::ResponseResult taken = answered(row.honestBefore, row.path, row.honestBody);
-        EXPECT_TRUE(taken.IsSuccess) << taken.FailMessage.value_or("");
+        ASSERT_TRUE(store->Store(kUser));
+        const DevAnswer answer =
+            answered(row.honestBefore, row.path, devserver_test::HonestBodyOf(row, kUser));
+        ASSERT_EQ(answer.status, DevAnswer::Ok) << answer.message;
+        const devserver_test::Verdict taken = devserver_test::VerdictOf(row.path, answer.body);
+        EXPECT_TRUE(taken.success) << taken.message;
+        const std::optional<DevUserState> changed = UserStore::Read(settings.dataFolder, kUser);
+        EXPECT_TRUE(!changed || !devserver_test::SameKept(*changed, honest))
+            << "the honest twin changes the state";
+        Restart();
     }
     MapDataSystem::Instance().MapDatas.Clear();
 }

@@ -41,9 +41,9 @@ protected:
         TableManager::Reset();
     }
 
-    // One call as the game sends it, with the user's valid identity token; the reply.
-    wire::ResponseResult Call(const std::string& user, const std::string& path,
-                              const std::vector<std::byte>& body) {
+    // One call as the game sends it, with the user's valid identity token; what its reply says.
+    devserver_test::Verdict Call(const std::string& user, const std::string& path,
+                                 const std::vector<std::byte>& body) {
         IdentityToken::Claims claims;
         claims.userId = user;
         claims.provider = "password";
@@ -57,15 +57,15 @@ protected:
              {"request-token", RequestToken::New()}},
             body);
         EXPECT_TRUE(reply.status.ok()) << reply.status.error_message();
-        return devserver_test::ReplyOf(path, reply.body);
+        return devserver_test::VerdictOf(path, reply.body);
     }
     // The call after the calls it comes after, each taken.
-    wire::ResponseResult CallAfter(const std::string& user,
-                                   const std::vector<std::pair<std::string, std::vector<std::byte>>>& before,
-                                   const std::string& path, const std::vector<std::byte>& body) {
+    devserver_test::Verdict CallAfter(
+        const std::string& user, const std::vector<std::pair<std::string, std::vector<std::byte>>>& before,
+        const std::string& path, const std::vector<std::byte>& body) {
         for (const auto& [first, firstBody] : before) {
-            const wire::ResponseResult taken = Call(user, first, firstBody);
-            EXPECT_TRUE(taken.IsSuccess) << first << ": " << taken.FailMessage.value_or("");
+            const devserver_test::Verdict taken = Call(user, first, firstBody);
+            EXPECT_TRUE(taken.success) << first << ": " << taken.message;
         }
         return Call(user, path, body);
     }
@@ -74,31 +74,35 @@ protected:
 TEST_F(DevServerProcessTest, RequestsJudgedFromTheServersOwnStateAreRefusedAndTheStoredStateIsUnchanged) {
     // Each row's user holds the row's state before the server starts; another user holds the state of
     // the row's honest twin.
-    const size_t count = devserver_test::RefusedRequests("dev-row").size();
+    const std::vector<devserver_test::RefusedRequest> table = devserver_test::RefusedRequests("dev-row");
     struct Row {
         std::string user;
         std::string honestUser;
         devserver_test::RefusedRequest request;
+        DevUserState state;
+        DevUserState honest;
     };
     std::vector<Row> rows;
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = 0; i < table.size(); ++i) {
         const std::string user = "dev-row-" + std::to_string(i);
         const std::string honestUser = "dev-honest-" + std::to_string(i);
-        rows.push_back({user, honestUser, devserver_test::RefusedRequests(user)[i]});
-        ASSERT_TRUE(UserStore::Write(folder / "server", user, rows.back().request.state));
-        devserver_test::RefusedRequest honestRow = devserver_test::RefusedRequests(honestUser)[i];
-        DevUserState honest = honestRow.state;
-        if (honestRow.honestState)
-            honestRow.honestState(honest);
-        ASSERT_TRUE(UserStore::Write(folder / "server", honestUser, honest));
+        rows.push_back({user, honestUser, table[i], devserver_test::ForUser(table[i].state, user),
+                        devserver_test::ForUser(devserver_test::HonestStateOf(table[i]), honestUser)});
+        ASSERT_TRUE(UserStore::Write(folder / "server", user, rows.back().state));
+        ASSERT_TRUE(UserStore::Write(folder / "server", honestUser, rows.back().honest));
     }
     StartServer("devserver.log");
     for (const Row& row : rows) {
         SCOPED_TRACE(row.request.what);
-        const wire::ResponseResult reply =
+        const devserver_test::Verdict reply =
             CallAfter(row.user, row.request.before, row.request.path, row.request.body);
-        EXPECT_FALSE(reply.IsSuccess);
-        EXPECT_EQ(reply.FailCode, row.request.failCode) << reply.FailMessage.value_or("");
+        ASSERT_TRUE(reply.readable);
+        if (row.request.answeredUnchanged) {
+            EXPECT_TRUE(reply.success) << reply.message;
+        } else {
+            EXPECT_FALSE(reply.success);
+            EXPECT_EQ(reply.failCode, row.request.failCode) << reply.message;
+        }
     }
     // What the server keeps after a restart.
     server.reset();
@@ -106,11 +110,12 @@ TEST_F(DevServerProcessTest, RequestsJudgedFromTheServersOwnStateAreRefusedAndTh
     for (const Row& row : rows) {
         SCOPED_TRACE(row.request.what);
         const std::optional<DevUserState> stored = UserStore::Read(folder / "server", row.user);
-        ASSERT_TRUE(stored && stored->Save);
-        EXPECT_TRUE(devserver_test::SameKept(*stored, row.request.state)) << "the stored state is unchanged";
-        const wire::ResponseResult honest =
-            CallAfter(row.honestUser, row.request.honestBefore, row.request.path, row.request.honestBody);
-        EXPECT_TRUE(honest.IsSuccess) << "the honest twin is taken: " << honest.FailMessage.value_or("");
+        ASSERT_TRUE(stored.has_value());
+        EXPECT_TRUE(devserver_test::SameKept(*stored, row.state)) << "the stored state is unchanged";
+        const devserver_test::Verdict honest =
+            CallAfter(row.honestUser, row.request.honestBefore, row.request.path,
+                      devserver_test::HonestBodyOf(row.request, row.honestUser));
+        EXPECT_TRUE(honest.success) << "the honest twin is taken: " << honest.message;
     }
 }
 
