@@ -175,6 +175,13 @@ bool PopupUI_Dialogue::PassRow() {
 void PopupUI_Dialogue::Update() {
     rowsPassed_ = 0;
     DialogueStateContext.StateUpdate();
+    // A tap no state took this frame (a line still appearing) is not kept for a later one.
+    tapped_ = false;
+}
+
+void PopupUI_Dialogue::OnPointerClick(engine::ui::PointerEventData& event) {
+    if (event.pointerId == engine::ui::PointerEventData::MousePointerId || event.pointerId == 0)
+        tapped_ = true;
 }
 
 void PopupUI_Dialogue::ClickSkip() {

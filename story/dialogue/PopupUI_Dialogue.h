@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/base/IStateObject.h"
@@ -15,6 +16,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Text.h"
 #include "story/StoryPopupBase.h"
 #include "story/dialogue/DialogueChooseData.h"
@@ -30,7 +33,11 @@
 // earned, runs its follow-up (a tutorial, a chained dialogue or a notice), closes and reports the read
 // to the story scheduler. A test or review run only closes at its end and reports nothing. A chained
 // dialogue plays in the same popup; the first one's close callback waits for the chain's end.
-class PopupUI_Dialogue : public StoryPopupBase, public IStateObject {
+//
+// A tap moves a line on when it is the dialogue's own: pressed and released on the dialogue (anywhere on
+// it but its skip and choice buttons), so that a tap some other object takes (one over the dialogue)
+// does not also move it on, and the one that ends the dialogue reaches nothing under it.
+class PopupUI_Dialogue : public StoryPopupBase, public IStateObject, public engine::ui::IPointerClickHandler {
 public:
     static constexpr int ChainDelayMilliseconds = 150;
     static constexpr char DialogueSplitChar = '#';
@@ -94,6 +101,11 @@ public:
     // without a frame between them (its next indices run in a circle).
     bool PassRow();
 
+    // The dialogue's own tap of the primary pointer (the mouse or the first finger) this frame.
+    void OnPointerClick(engine::ui::PointerEventData& event) override;
+    // Whether a tap reached the dialogue this frame; it is used up by the reading.
+    bool TakeTap() { return std::exchange(tapped_, false); }
+
     // Raised with the dialogue id when a run ends (before the close callback).
     engine::Event<const std::string&>& OnClosed() { return onClosed_; }
 
@@ -110,6 +122,7 @@ private:
     const std::vector<DialogueData>* rows_ = nullptr;
     bool wired_ = false;
     bool reported_ = false;
+    bool tapped_ = false;
     size_t rowsPassed_ = 0;
     std::vector<engine::ScopedConnection> clicks_;
     engine::Event<const std::string&> onClosed_;
