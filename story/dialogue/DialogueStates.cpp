@@ -421,7 +421,7 @@ void DialogueState_RunDialogue::ShowPage() {
 }
 
 void DialogueState_RunDialogue::StateUpdate() {
-    if (!Popup().TakeTap() || !CanDoNext || engine::Time::FrameCount() == startFrame_)
+    if (!CanDoNext || engine::Time::FrameCount() == startFrame_ || !Popup().TapOfItsOwn())
         return;
     const int pages = static_cast<int>(DialogueLocalTextNowArray().size());
     if (NowIndex >= pages - 1) {

@@ -3,7 +3,6 @@
 #include <array>
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/base/IStateObject.h"
@@ -16,8 +15,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/PointerEventData.h"
-#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Text.h"
 #include "story/StoryPopupBase.h"
 #include "story/dialogue/DialogueChooseData.h"
@@ -34,10 +31,10 @@
 // to the story scheduler. A test or review run only closes at its end and reports nothing. A chained
 // dialogue plays in the same popup; the first one's close callback waits for the chain's end.
 //
-// A tap moves a line on when it is the dialogue's own: pressed and released on the dialogue (anywhere on
-// it but its skip and choice buttons), so that a tap some other object takes (one over the dialogue)
-// does not also move it on, and the one that ends the dialogue reaches nothing under it.
-class PopupUI_Dialogue : public StoryPopupBase, public IStateObject, public engine::ui::IPointerClickHandler {
+// A tap (a release of the primary pointer anywhere) moves a line on unless another object took it as
+// its click: a tap is taken by one thing only, and the one that ends the dialogue reaches nothing
+// under it.
+class PopupUI_Dialogue : public StoryPopupBase, public IStateObject {
 public:
     static constexpr int ChainDelayMilliseconds = 150;
     static constexpr char DialogueSplitChar = '#';
@@ -101,10 +98,9 @@ public:
     // without a frame between them (its next indices run in a circle).
     bool PassRow();
 
-    // The dialogue's own tap of the primary pointer (the mouse or the first finger) this frame.
-    void OnPointerClick(engine::ui::PointerEventData& event) override;
-    // Whether a tap reached the dialogue this frame; it is used up by the reading.
-    bool TakeTap() { return std::exchange(tapped_, false); }
+    // Whether the primary pointer (the mouse or the first finger) was released this frame in a tap no
+    // object outside the dialogue took as its click.
+    bool TapOfItsOwn() const;
 
     // Raised with the dialogue id when a run ends (before the close callback).
     engine::Event<const std::string&>& OnClosed() { return onClosed_; }
@@ -122,7 +118,6 @@ private:
     const std::vector<DialogueData>* rows_ = nullptr;
     bool wired_ = false;
     bool reported_ = false;
-    bool tapped_ = false;
     size_t rowsPassed_ = 0;
     std::vector<engine::ScopedConnection> clicks_;
     engine::Event<const std::string&> onClosed_;
