@@ -10,7 +10,9 @@ class PagePlayerAccount;
 // The templates of the account popups and the account screen on the 1920 × 1080 canvas.
 class AccountTemplates {
 public:
-    // Template positions (canvas coordinates, centre origin, y up) the scripted runs tap.
+    // Template positions (canvas coordinates, centre origin, y up). Without Sign in with Apple (the
+    // desktop) the sign-in popup closes up its row (PopupUI_AccountLogin::Arrange): the guest button
+    // stands where the Apple button would, and the scripted runs tap it there.
     struct Spot {
         float x;
         float y;

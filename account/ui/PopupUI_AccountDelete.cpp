@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "account/page/PagePlayerAccount.h"
 #include "account/ui/PasswordNotices.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/services/CoreServices.h"
@@ -18,7 +19,9 @@ std::string PopupUI_AccountDelete::AccountInfoText() {
     std::string name = LocalSaveDataSystem::NickName();
     if (name.empty())
         name = LocalizationManager::GetTranslation(LocalizationTable::GameSettings, "DefaultName");
-    std::string text = name + "\n" + "ID: " + SaveDataSystem::Instance().Get_SID() + "\n";
+    // The id the account page shows: the save's, else the signed-in account's.
+    const std::string id = PagePlayerAccount::PlayerID();
+    std::string text = name + "\n" + "ID: " + (id.empty() ? PagePlayerAccount::NoPlayerID : id) + "\n";
     const std::string email = LocalSaveDataSystem::Email();
     if (!email.empty())
         text += LocalizationManager::GetTranslation(LocalizationTable::Account, "BindEmail") + ": " + email;

@@ -5,6 +5,7 @@
 
 #include "account/login/AppleSignInBase.h"
 #include "account/login/LoginManager.h"
+#include "account/ui/AccountTemplates.h"
 #include "account/ui/PopupUI_AccountEmailLogin.h"
 #include "account/ui/PopupUI_AccountEmailRegister.h"
 #include "core/services/CoreServices.h"
@@ -26,11 +27,43 @@ void PopupUI_AccountLogin::Show(AuthCallback createAccountCallBack, std::functio
     };
     CancelCallBack = std::move(cancelCallBack);
     // Only what these platforms can sign in with is offered.
+    const bool apple = AppleSignInBase::IsSupported();
     if (ButtonBind_Apple)
-        ButtonBind_Apple->GetGameObject().SetActive(AppleSignInBase::IsSupported());
+        ButtonBind_Apple->GetGameObject().SetActive(apple);
     for (auto* button : {&ButtonBind_Twitter, &ButtonBind_FB, &ButtonBind_Google}) {
         if (*button)
             (*button)->GetGameObject().SetActive(false);
+    }
+    Arrange(apple);
+}
+
+void PopupUI_AccountLogin::Arrange(bool withApple) {
+    engine::RectTransform* panel = RectTransformPopupGroup();
+    if (panel == nullptr)
+        return;
+    if (placed_.empty()) {
+        panelSize_ = panel->SizeDelta();
+        panelPosition_ = panel->AnchoredPosition();
+        engine::GameObject& group = panel->GetGameObject();
+        for (int i = 0; i < group.ChildCount(); ++i) {
+            engine::GameObject* child = group.GetChild(i);
+            engine::RectTransform* rect = child != nullptr ? child->GetRectTransform() : nullptr;
+            // The frame and the back stretch with the panel.
+            if (rect != nullptr && rect->AnchorMin() == rect->AnchorMax())
+                placed_.push_back({rect, rect->AnchoredPosition()});
+        }
+    }
+    const float cut = withApple ? 0.0f : AppleRowHeight;
+    // The panel keeps its top edge and loses the row at its foot: the rows above the Apple row stay where
+    // they are on the screen, those below move up by the row.
+    panel->SetSizeDelta({panelSize_.x, panelSize_.y - cut});
+    panel->SetAnchoredPosition({panelPosition_.x, panelPosition_.y + cut / 2.0f});
+    const float appleY = AccountTemplates::LoginApple.y;
+    for (const Placed& row : placed_) {
+        if (engine::RectTransform* rect = row.rect.Get()) {
+            const float shift = row.position.y < appleY ? cut / 2.0f : -cut / 2.0f;
+            rect->SetAnchoredPosition({row.position.x, row.position.y + shift});
+        }
     }
 }
 

@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/services/AuthResult.h"
 #include "engine/base/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjRef.h"
+#include "engine/core/RectTransform.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -53,11 +55,26 @@ public:
 protected:
     void Awake() override;
 
+    // Without Sign in with Apple the rows below its place move up into it and the panel ends that much
+    // higher: no empty row. With it, the template's places.
+    void Arrange(bool withApple);
+    // How far the rows below the Apple button move up without it (template units).
+    static constexpr float AppleRowHeight = 120.0f;
+
 private:
+    struct Placed {
+        engine::ObjRef<engine::RectTransform> rect;
+        engine::Vector2 position;
+    };
+
     engine::Task<void> OpenEmailLogin();
     engine::Task<void> OpenRegister();
     engine::Task<void> GuestLogin();
     bool Click();
 
     std::vector<engine::ScopedConnection> connections_;
+    // The template's places of the panel and of its rows, read at the first arrangement.
+    std::vector<Placed> placed_;
+    engine::Vector2 panelSize_;
+    engine::Vector2 panelPosition_;
 };

@@ -313,6 +313,14 @@ void LocalSaveDataSystem::MissionPointFinishEvent() {
     PushProgressBuilding();
 }
 
+bool LocalSaveDataSystem::AnyoneHunting() {
+    for (const auto& [id, work] : SaveDataSystem::Instance().GetSaveData().WorkValueStateDatas) {
+        if (work.WorkType == eWorkType::HuntArea)
+            return true;
+    }
+    return false;
+}
+
 const char* LocalSaveDataSystem::NextStepKey() {
     const int progress = MainProgress();
     // Step 0 moves on with the lobby's first story.
@@ -327,7 +335,7 @@ const char* LocalSaveDataSystem::NextStepKey() {
             continue;
         // At step 1 only hunts are open; at step 3 a hunt does not count.
         if (progress == 1)
-            return "MNext_Hunt";
+            return AnyoneHunting() ? "MNext_HuntUnderWay" : "MNext_Hunt";
         return progress == 3 ? "MNext_GameTask" : "MNext_Work";
     }
     return nullptr;

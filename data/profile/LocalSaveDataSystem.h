@@ -157,9 +157,12 @@ public:
     static void MissionPointFinishEvent();
     static void HuntAreaFinishEvent();
     // The "UI" entry naming what moves the main progress on from where it stands: the island entered
-    // again ("MNext_Return"), a hunt ("MNext_Hunt"), a game task ("MNext_GameTask") or another work
-    // ("MNext_Work"); nullptr once no step is left.
+    // again ("MNext_Return"), a hunt ("MNext_Hunt", or "MNext_HuntUnderWay" while a character is
+    // hunting), a game task ("MNext_GameTask") or another work ("MNext_Work"); nullptr once no step is
+    // left.
     static const char* NextStepKey();
+    // Whether a character of the save is on a hunt (running or waiting to be collected).
+    static bool AnyoneHunting();
 
     // Forgets everything (engine resets call it).
     static void Reset();

@@ -124,6 +124,7 @@ EventSystem::PointerRecord& EventSystem::Record(int pointerId) {
 
 void EventSystem::Process() {
     ObjectDestroyer::CallbackScope scope;
+    clicks_.clear();
     if (processMouse_) {
         PointerRecord& mouse = Record(PointerEventData::MousePointerId);
         ProcessPointer(mouse, Input::MousePosition(), Input::GetMouseButtonDown(0),
@@ -284,6 +285,14 @@ void EventSystem::CancelPress(int pointerId) {
     }
 }
 
+GameObject* EventSystem::ClickedThisFrame(int pointerId) const {
+    for (const Click& click : clicks_) {
+        if (click.pointerId == pointerId && click.frame == Time::FrameCount())
+            return click.object.Get();
+    }
+    return nullptr;
+}
+
 void EventSystem::Release(PointerRecord& record, GameObject* target) {
     PointerEventData& data = record.data;
     record.pressed = false;
@@ -294,6 +303,7 @@ void EventSystem::Release(PointerRecord& record, GameObject* target) {
     GameObject* clickHandler = EventDispatch::FindHandler<IPointerClickHandler>(target);
     press = data.pointerPress.Get();
     if (press != nullptr && press == clickHandler && data.eligibleForClick) {
+        clicks_.push_back({record.id, ObjRef<GameObject>(press), Time::FrameCount()});
         EventDispatch::Execute<IPointerClickHandler>(
             *press, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     } else if (data.dragging && data.pointerDrag.Get() != nullptr) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -66,6 +67,8 @@ public:
     // Ends the pointer's press without a click or a drop: the pressed object hears up, a drag ends;
     // the pointer's later release does nothing. Nothing happens while the pointer is not pressed.
     void CancelPress(int pointerId);
+    // The object the pointer clicked in this frame's dispatch, or null (no click, or it is gone).
+    GameObject* ClickedThisFrame(int pointerId) const;
 
 protected:
     void OnEnable() override;
@@ -88,8 +91,16 @@ private:
     void Release(PointerRecord& record, GameObject* target);
     void ForgetTouches();
 
+    struct Click {
+        int pointerId = 0;
+        ObjRef<GameObject> object;
+        std::int64_t frame = 0;
+    };
+
     static inline EventSystem* current_ = nullptr;
     std::vector<PointerRecord> pointers_;
+    // The clicks of the last dispatch.
+    std::vector<Click> clicks_;
     std::vector<int> seenTouches_;
     float dragThreshold_ = 10.0f;
     CameraProvider worldCamera_;

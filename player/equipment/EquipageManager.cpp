@@ -42,7 +42,8 @@ std::string AbilityText(int code, int value, int quality, int level) {
     if (key == nullptr)
         return "";
     const int bonus = EquipageManager::AttributeValueFunction(level, value, quality);
-    return LocalizationManager::GetTranslation(LocalizationTable::UI, key) + "<color=#fee019>+" +
+    // A blank between the attribute and its bonus, so the name and the number read apart.
+    return LocalizationManager::GetTranslation(LocalizationTable::UI, key) + " <color=#fee019>+" +
            std::to_string(bonus) + "</color>";
 }
 

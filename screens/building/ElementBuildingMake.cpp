@@ -55,6 +55,9 @@ void ElementBuildingMake::SetData(int productID, PopupUI_BuildingMake& popup, in
         ButtonMake->SetInteractable(open);
     if (ObjectBlock)
         ObjectBlock->SetActive(!open);
+    // The lock's condition stands where the materials are; they show once the product opens.
+    if (RectMaterialsGroup)
+        RectMaterialsGroup->GetGameObject().SetActive(open);
     if (TextCondition)
         TextCondition->SetText(open ? std::string()
                                     : LocalizationManager::GetTranslation(

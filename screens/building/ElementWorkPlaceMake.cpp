@@ -39,8 +39,11 @@ void ElementWorkPlaceMake::SetData(int productID, int index, PopupUI_BuildingWor
     // The first pair is the money price when it is money; any other first item gets its cell.
     const std::vector<ItemValueStateData> pairs = ProductRows::CostPairs(*row);
     const bool money = pairs[0].ID == ItemManager::MoneyID;
+    const bool priced = money && row->Item1_Count > 0;
     if (ElementMoney)
-        ElementMoney->SetData(money ? row->Item1_Count : 0);
+        ElementMoney->SetData(priced ? row->Item1_Count : 0);
+    if (RectTextMake)
+        RectTextMake->SetAnchoredPosition(priced ? CaptionOverPrice : engine::Vector2{0.0f, 0.0f});
     NeedItems.push_back(pairs[0]);
     std::vector<ItemValueStateData> cells;
     if (!money && pairs[0].ID != -1)
@@ -58,6 +61,9 @@ void ElementWorkPlaceMake::SetData(int productID, int index, PopupUI_BuildingWor
     const bool locked = IsLocked();
     if (ObjectBlock)
         ObjectBlock->SetActive(locked);
+    // The lock's condition stands where the materials are; they show once the product opens.
+    if (RectNeedMaterialGroup)
+        RectNeedMaterialGroup->GetGameObject().SetActive(!locked);
     if (TextCondition)
         TextCondition->SetText(locked ? LocalizationManager::GetTranslation(
                                             LocalizationTable::UI, "ConditionBuildingLevel",
@@ -179,7 +185,8 @@ void ElementWorkPlaceMake::RegisterTemplate() {
             auto* text = caption->GetComponent<engine::ui::Text>();
             LocalizedText::Attach(*text, "UI", "Make");
             text->SetFontSize(26);
-            caption->GetRectTransform()->SetAnchoredPosition({0.0f, 14.0f});
+            caption->GetRectTransform()->SetAnchoredPosition(CaptionOverPrice);
+            row.RectTextMake = caption->GetRectTransform();
         }
         engine::GameObject& money =
             CellLayout::Node(make.GetGameObject(), "ElementMoney", {0.0f, -24.0f}, {160.0f, 36.0f});

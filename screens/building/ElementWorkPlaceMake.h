@@ -5,6 +5,7 @@
 
 #include "data/save/model/ItemValueStateData.h"
 #include "engine/base/Event.h"
+#include "engine/base/Vector2.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/ObjRef.h"
 #include "engine/ui/Button.h"
@@ -22,6 +23,8 @@ class PopupUI_BuildingWorkPlaceBase;
 class ElementWorkPlaceMake : public engine::Behaviour {
 public:
     static constexpr const char* TemplateName = "ElementWorkPlaceMake";
+    // Where the make button's caption stands above the price.
+    static constexpr engine::Vector2 CaptionOverPrice{0.0f, 14.0f};
     using SelectAction = std::function<void(int productID, int index)>;
     using MakeAction = std::function<void(int productID)>;
 
@@ -34,6 +37,8 @@ public:
     engine::ObjRef<engine::GameObject> ObjectBlockMake;
     engine::ObjRef<engine::GameObject> TipMaking;
     engine::ObjRef<::ElementMoney> ElementMoney;
+    // The make button's caption: above the price, or alone in the middle without one.
+    engine::ObjRef<engine::RectTransform> RectTextMake;
     engine::ObjRef<engine::GameObject> ObjectSelect;
     engine::ObjRef<engine::GameObject> ObjectBlock;
     engine::ObjRef<engine::ui::Text> TextCondition;

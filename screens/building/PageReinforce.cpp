@@ -36,6 +36,8 @@ void PageReinforce::SetData(std::vector<int> materialTypes) {
             std::find(MaterialTypes.begin(), MaterialTypes.end(), row->Materialtype) != MaterialTypes.end())
             ids.push_back(id);
     }
+    if (ObjectEmptyList)
+        ObjectEmptyList->SetActive(ids.empty());
     const int generation = ++listGeneration_;
     engine::RunOwned(Lifetime(), [this, ids, generation] { return BuildList(ids, generation); }).Forget();
 }
@@ -90,6 +92,8 @@ void PageReinforce::DoSelect(const std::string& equipageID) {
         ObjectMaxLevel->SetActive(top);
     if (ObjectHint)
         ObjectHint->SetActive(!chosen);
+    if (ObjectNeedTitle)
+        ObjectNeedTitle->SetActive(chosen && !top);
     if (ButtonReinforce)
         ButtonReinforce->SetInteractable(chosen && !top);
     const int generation = ++costGeneration_;

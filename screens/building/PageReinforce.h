@@ -31,6 +31,10 @@ public:
     engine::ObjRef<engine::GameObject> ObjectArrow;
     engine::ObjRef<engine::GameObject> ObjectMaxLevel;
     engine::ObjRef<engine::GameObject> ObjectHint;
+    // Said in the list while no piece of this workplace's kinds is on the island.
+    engine::ObjRef<engine::GameObject> ObjectEmptyList;
+    // The caption over the next level's costs, shown with them.
+    engine::ObjRef<engine::GameObject> ObjectNeedTitle;
     engine::ObjRef<engine::RectTransform> RectNeedMaterialGroup;
     std::vector<engine::ObjRef<ElementNeedMaterials>> ElementNeedMaterialses;
     engine::ObjRef<::ElementMoney> ElementMoney;

@@ -538,10 +538,14 @@ void PopupUI_BuildingCampfire::RegisterTemplate() {
             rewardLine.SetChildAlignment(engine::TextAnchor::MiddleCenter);
             popup.RewardGroup = reward.GetRectTransform();
             engine::GameObject& exp =
-                CellLayout::Node(exchange, "ElementExp", {290.0f, -60.0f}, {140.0f, 50.0f});
+                CellLayout::Node(exchange, "ElementExp", {290.0f, -35.0f}, {140.0f, 100.0f});
             exp.SetActive(false);
             auto& expCell = exp.AddComponent<::ElementExp>();
-            expCell.TextExp = &CellLayout::Label(exp, "TextExp", {0.0f, 0.0f}, {140.0f, 50.0f}, 32,
+            // The island's experience the order pays, named over its amount.
+            LocalizedText::Attach(
+                CellLayout::Label(exp, "TextExpTitle", {0.0f, 30.0f}, {140.0f, 36.0f}, 24, CellLayout::Gold),
+                "UI", "ExpReward");
+            expCell.TextExp = &CellLayout::Label(exp, "TextExp", {0.0f, -25.0f}, {140.0f, 50.0f}, 32,
                                                  {0.55f, 1.0f, 0.55f, 1.0f});
             exp.SetActive(true);
             popup.ElementExp = &expCell;

@@ -87,6 +87,11 @@ void PopupUI_BuildingWorkPlaceBase::BuildWorkPlaceTemplate(engine::GameObject& r
     piecesGrid.SetConstraintCount(3);
     piecesGrid.SetChildAlignment(engine::TextAnchor::UpperCenter);
     pageReinforce.ScrollContent = pieces.GetRectTransform();
+    engine::GameObject& empty = Node(reinforcePage, "ObjectEmptyList", {-520.0f, 180.0f}, {460.0f, 200.0f});
+    LocalizedText::Attach(PopupLayout::Label(empty, "TextEmptyList", {0.0f, 0.0f}, {460.0f, 200.0f}, 30),
+                          "UI", "ReinforceEmpty");
+    empty.SetActive(false);
+    pageReinforce.ObjectEmptyList = &empty;
     pageReinforce.TextOld =
         PopupLayout::Label(reinforcePage, "TextOld", {-20.0f, 160.0f}, {380.0f, 200.0f}, 30);
     engine::GameObject& arrow = Node(reinforcePage, "ObjectArrow", {200.0f, 160.0f}, {80.0f, 80.0f});
@@ -105,6 +110,12 @@ void PopupUI_BuildingWorkPlaceBase::BuildWorkPlaceTemplate(engine::GameObject& r
     LocalizedText::Attach(PopupLayout::Label(hint, "TextHint", {0.0f, 0.0f}, {700.0f, 80.0f}, 34), "UI",
                           "ReinforceHint");
     pageReinforce.ObjectHint = &hint;
+    engine::GameObject& needTitle = Node(reinforcePage, "ObjectNeedTitle", {250.0f, 10.0f}, {700.0f, 50.0f});
+    LocalizedText::Attach(PopupLayout::Label(needTitle, "TextNeedTitle", {0.0f, 0.0f}, {700.0f, 50.0f}, 30,
+                                             PopupLayout::TitleColor),
+                          "UI", "ReinforceNeed");
+    needTitle.SetActive(false);
+    pageReinforce.ObjectNeedTitle = &needTitle;
     engine::GameObject& costs =
         Node(reinforcePage, "RectNeedMaterialGroup", {250.0f, -100.0f}, {700.0f, 150.0f});
     auto& costLine = costs.AddComponent<engine::ui::HorizontalLayoutGroup>();

@@ -29,6 +29,17 @@ std::string BuildingName(const MissionValueStateData& mission) {
 
 }  // namespace
 
+const char* CharacterWorkReading::StateKey(eWorkType type) {
+    switch (type) {
+        case eWorkType::Festival:
+            return "WorkState_Festival";
+        case eWorkType::HuntArea:
+            return "WorkState_HuntArea";
+        default:
+            return "WorkState_Mission";
+    }
+}
+
 std::string CharacterWorkReading::UiText(const std::string& key) {
     return LocalizationManager::GetTranslation(LocalizationTable::UI, key);
 }
@@ -58,7 +69,7 @@ CharacterWorkReading CharacterWorkReading::Of(int charID) {
         case eWorkType::HuntArea:
         case eWorkType::MissionPoint:
             reading.mission = &save.Get_MissionValueStateData(work);
-            reading.stateText = UiText("WorkState_Mission");
+            reading.stateText = UiText(StateKey(work.WorkType));
             break;
         default:
             reading.known = false;

@@ -21,4 +21,7 @@ struct CharacterWorkReading {
     bool Running() const;
     // The translation of a key of table UI.
     static std::string UiText(const std::string& key);
+    // The state key of a work that counts by songs or by time: a festival, a hunt or a mission point
+    // (mission points, game tasks and activity tasks).
+    static const char* StateKey(eWorkType type);
 };

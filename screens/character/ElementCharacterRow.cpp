@@ -75,8 +75,7 @@ void ElementCharacterRow::Finish() {
         ShowTimer(false);
         return;
     }
-    SetState(CharacterWorkReading::UiText(workTypeNow_ == eWorkType::Festival ? "WorkState_Festival"
-                                                                              : "WorkState_Mission"));
+    SetState(CharacterWorkReading::UiText(CharacterWorkReading::StateKey(workTypeNow_)));
     if (Time4)
         Time4->SetWaitChallenge(0);
 }

@@ -110,6 +110,7 @@ void GroupWorkMap::HidePathMarkers() {
 }
 
 void GroupWorkMap::Init() {
+    countingFrom_.reset();
     HidePathMarkers();
     if (MapPointSP)
         MapPointSP->GetGameObject().SetActive(false);
@@ -120,6 +121,7 @@ void GroupWorkMap::Init() {
 }
 
 void GroupWorkMap::SetData(const MissionProgressLocalData& data) {
+    countingFrom_.reset();
     data_ = data;
     path_ = MiniMapLayout::PointPosSet(PointCount(), data.MapPathID, MapSize);
     clearPointPos_ = MiniMapLayout::ClearPointPos(data.WorkRate, PointCount());
@@ -337,8 +339,28 @@ void GroupWorkMap::MissionUISet() {
 }
 
 void GroupWorkMap::MissionUISet_Map() {
-    TimeGroupSet(false, false);
+    const bool timed = data_.MissionMode == 0 && !data_.Completed() && data_.WorkNeedTime >= 1;
+    TimeGroupSet(timed, false);
+    countingFrom_.reset();
+    countedShown_ = -1;
+    if (timed) {
+        if (ObjectTimerAdd)
+            ObjectTimerAdd->SetActive(false);
+        countingFrom_ = engine::DateTime::UtcNow();
+        Update();
+    }
     ElementChallengingSet(data_.MissionMode == 1 && !data_.Completed(), false);
+}
+
+void GroupWorkMap::Update() {
+    if (!countingFrom_ || !elementTime)
+        return;
+    const double elapsed = (engine::DateTime::UtcNow() - *countingFrom_).TotalSeconds();
+    const int left = std::max(0, data_.WorkNeedTime - static_cast<int>(std::floor(std::max(0.0, elapsed))));
+    if (left == countedShown_)
+        return;
+    countedShown_ = left;
+    elementTime->SetData(left);
 }
 
 void GroupWorkMap::MissionUIProgressAction() {

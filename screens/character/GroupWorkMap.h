@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/base/Event.h"
@@ -11,6 +12,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/render/Sprite.h"
 #include "engine/tasks/Task.h"
+#include "engine/text/DateTime.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -76,7 +78,11 @@ public:
     void DataUpdate(const MissionProgressLocalData& data);
     // The timer group and the badge of a work shown at rest.
     void MissionUISet();
+    // On the map: a running time-push work keeps its timer, which counts the time it still needs down
+    // while it is shown; a game-task work shows its badge.
     void MissionUISet_Map();
+    // Whether the timer counts down on the map.
+    bool Counting() const { return countingFrom_.has_value(); }
     // The timer after a song: the time taken off, then the time now needed counting down.
     void MissionUIProgressAction();
     // Walks the head from the rate before the song to the rate after it, marking each position it
@@ -102,6 +108,7 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
     void HidePathMarkers();
@@ -128,4 +135,7 @@ private:
     bool animating_ = false;
     unsigned drawing_ = 0;
     unsigned walk_ = 0;
+    // When the map's countdown started from the work's `WorkNeedTime`, and the seconds it shows.
+    std::optional<engine::DateTime> countingFrom_;
+    int countedShown_ = -1;
 };

@@ -75,8 +75,11 @@ void PopupUI_MissionArea::RegisterTemplate() {
             popup.ImageMainTarget =
                 &L::Box(target, "ImageMainTarget", {0.0f, 0.0f}, {160.0f, 160.0f}, {1.0f, 1.0f, 1.0f, 0.0f});
             popup.MainTarget = &target;
-            popup.TextTargetName =
-                &L::Label(group, "TextTargetName", {460.0f, 0.0f}, {300.0f, 44.0f}, 30, L::Title);
+            // The main target named as the third fact, beside its picture (a name may be long).
+            popup.TextTargetName = &Fact(group, "TextTargetName", "MissionArea_MainTarget", -40.0f);
+            popup.TextTargetName->SetFontSize(30);
+            popup.TextTargetName->GetGameObject().GetRectTransform()->SetSizeDelta({340.0f, 50.0f});
+            popup.TextTargetName->GetGameObject().GetRectTransform()->SetAnchoredPosition({190.0f, -40.0f});
             engine::GameObject& avatar = L::Node(group, "AvatarGroup", {-560.0f, 240.0f}, {120.0f, 120.0f});
             popup.ImageAvatar = &L::Box(avatar, "ImageAvatar", {0.0f, 0.0f}, {110.0f, 110.0f}, L::PanelLight);
             popup.AvatarGroup = &avatar;

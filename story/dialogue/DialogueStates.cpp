@@ -22,7 +22,6 @@
 #include "engine/ui/UiTweens.h"
 #include "songs/SongLib.h"
 #include "story/StoryText.h"
-#include "story/dialogue/PointerRelease.h"
 #include "story/dialogue/PopupUI_Dialogue.h"
 #include "story/operations/StoryPopups.h"
 #include "ui/popups/PopupUI_Tutorial.h"
@@ -422,7 +421,7 @@ void DialogueState_RunDialogue::ShowPage() {
 }
 
 void DialogueState_RunDialogue::StateUpdate() {
-    if (!CanDoNext || engine::Time::FrameCount() == startFrame_ || !PrimaryPointerReleased())
+    if (!CanDoNext || engine::Time::FrameCount() == startFrame_ || !Popup().TapOfItsOwn())
         return;
     const int pages = static_cast<int>(DialogueLocalTextNowArray().size());
     if (NowIndex >= pages - 1) {

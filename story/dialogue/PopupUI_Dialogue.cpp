@@ -7,12 +7,14 @@
 #include "core/sound/SoundManager.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/base/Log.h"
+#include "engine/events/EventSystem.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/Routines.h"
 #include "engine/tasks/RunOwned.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
 #include "story/dialogue/DialogueStates.h"
+#include "story/dialogue/PointerRelease.h"
 #include "story/scheduler/DialogueManagerBase.h"
 #include "ui/station/UIStation.h"
 
@@ -175,6 +177,25 @@ bool PopupUI_Dialogue::PassRow() {
 void PopupUI_Dialogue::Update() {
     rowsPassed_ = 0;
     DialogueStateContext.StateUpdate();
+}
+
+bool PopupUI_Dialogue::TapOfItsOwn() const {
+    if (!PrimaryPointerReleased())
+        return false;
+    const engine::EventSystem* events = engine::EventSystem::Current();
+    if (events == nullptr)
+        return true;
+    for (const int pointer : {engine::ui::PointerEventData::MousePointerId, 0}) {
+        const engine::GameObject* clicked = events->ClickedThisFrame(pointer);
+        if (clicked == nullptr)
+            continue;
+        const engine::GameObject* object = clicked;
+        while (object != nullptr && object != &GetGameObject())
+            object = object->Parent();
+        if (object == nullptr)
+            return false;
+    }
+    return true;
 }
 
 void PopupUI_Dialogue::ClickSkip() {

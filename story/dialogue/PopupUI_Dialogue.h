@@ -30,6 +30,10 @@
 // earned, runs its follow-up (a tutorial, a chained dialogue or a notice), closes and reports the read
 // to the story scheduler. A test or review run only closes at its end and reports nothing. A chained
 // dialogue plays in the same popup; the first one's close callback waits for the chain's end.
+//
+// A tap (a release of the primary pointer anywhere) moves a line on unless another object took it as
+// its click: a tap is taken by one thing only, and the one that ends the dialogue reaches nothing
+// under it.
 class PopupUI_Dialogue : public StoryPopupBase, public IStateObject {
 public:
     static constexpr int ChainDelayMilliseconds = 150;
@@ -93,6 +97,10 @@ public:
     // Counts a row passed on to its next one; false once more rows than the dialogue holds passed
     // without a frame between them (its next indices run in a circle).
     bool PassRow();
+
+    // Whether the primary pointer (the mouse or the first finger) was released this frame in a tap no
+    // object outside the dialogue took as its click.
+    bool TapOfItsOwn() const;
 
     // Raised with the dialogue id when a run ends (before the close callback).
     engine::Event<const std::string&>& OnClosed() { return onClosed_; }

@@ -12,6 +12,7 @@
 #include "data/profile/services/ProfileServices.h"
 #include "data/save/getters/DialogueManager_Getter_Client.h"
 #include "data/tables/manager/TableManager.h"
+#include "engine/events/EventSystem.h"
 #include "engine/render/FixedWidthFont.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/storage/AssetCatalogue.h"
@@ -19,11 +20,11 @@
 #include "story/StorySetup.h"
 #include "story/scheduler/DialogueManagerBase.h"
 #include "tests/player/PlayerFixture.h"
+#include "tests/ui/support/QuietUiServices.h"
 #include "ui/UiSetup.h"
 #include "ui/station/UIStation.h"
 #include "ui/station/UiRoot.h"
 #include "widgets/WidgetsSetup.h"
-#include "tests/ui/support/QuietUiServices.h"
 
 namespace story_test {
 
@@ -101,6 +102,8 @@ protected:
         UiSetup::Register();
         WidgetsSetup::Register();
         station = &UiRoot::Build();
+        // Taps reach the screens through the event system, as in the game.
+        engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
         StepFrame();
         StorySetup::Register();
         DialogueManagerBase::Reset();

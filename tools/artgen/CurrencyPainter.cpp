@@ -60,9 +60,6 @@ struct GemColors {
 constexpr GemColors kBlueGem{{16, 36, 96, 255},   {170, 226, 255, 255}, {110, 190, 250, 255},
                              {60, 140, 230, 255}, {50, 120, 220, 255},  {30, 90, 200, 255},
                              {20, 60, 160, 255}};
-constexpr GemColors kPinkGem{{90, 12, 60, 255},   {255, 200, 236, 255}, {250, 140, 210, 255},
-                             {226, 80, 176, 255}, {214, 70, 164, 255},  {186, 40, 140, 255},
-                             {140, 20, 104, 255}};
 constexpr GemColors kWhiteGem{{70, 78, 96, 255},    {255, 255, 255, 255}, {236, 242, 250, 255},
                               {206, 216, 232, 255}, {196, 206, 224, 255}, {170, 182, 204, 255},
                               {138, 150, 176, 255}};
@@ -148,10 +145,9 @@ void CurrencyPainter::PaintInto(engine::Image& image, int x, int y, int size, Cu
             Money(canvas);
             break;
         case Currency::Gem:
-            Gem(canvas, kBlueGem);
-            break;
         case Currency::StarGem:
-            Gem(canvas, kPinkGem);
+            // The free and the bought gems count as one: one gem look wherever gems show.
+            Gem(canvas, kBlueGem);
             break;
         case Currency::MusicCoin:
             MusicCoin(canvas);

@@ -10,7 +10,8 @@ namespace artgen {
 enum class Currency { Money, Gem, StarGem, MusicCoin, WhiteStone, MoonStone };
 
 // The currency icons of the item atlas, drawn as what they stand for on a clear background: two gold
-// coins, a cut blue gem, a cut pink gem, a purple coin with a note, a cut white stone, a glowing moonstone.
+// coins, a cut blue gem (the star gem alike, as the two count together), a purple coin with a note, a cut
+// white stone, a glowing moonstone.
 class CurrencyPainter {
 public:
     // The currency an item sprite shows ("Item_100000" money, "Item_100001" gem, "Item_100002" star

@@ -206,7 +206,8 @@ void Light(PanelCanvas& canvas, P at, float radius, Color colour) {
 // A sheet's mock-up with its picture on the left (a building's scene) and room on the right.
 void Sheet(engine::Image& image, PanelCanvas& canvas, int building, Color header) {
     T::Panel(canvas, 14, 14, kW - 14, kH - 14, header);
-    BuildingScene(image, building, 26, 52, 170);
+    BuildingScene(image, building, IslandTutorialPainter::SheetPictureX, IslandTutorialPainter::SheetPictureY,
+                  IslandTutorialPainter::SheetPictureWidth);
 }
 
 // ---- the pages
@@ -342,8 +343,41 @@ engine::Image House2() {
     return image;
 }
 
+// Mission points: flags standing around the island.
+engine::Image MissionPoints() {
+    engine::Image image = T::Page();
+    Island(image);
+    PanelCanvas canvas(image);
+    for (P flag : {P{110, 100}, P{250, 70}, P{370, 150}, P{200, 200}}) {
+        Light(canvas, flag, 50, Color{255, 250, 200, 130});
+        MapPicture(image, "AreaPoint_0", flag, 70);
+        T::Sparkle(canvas, {flag.x + 30, flag.y - 30}, 10);
+    }
+    T::Frame(canvas);
+    return image;
+}
+
+// Searching a point: a character walks to the flag, the timer runs out and the finds come up.
+engine::Image SearchPoint() {
+    engine::Image image = T::Page();
+    Island(image);
+    PanelCanvas canvas(image);
+    const P flag{320, 120};
+    Head(image, 1, 50, 150, 80);
+    T::Trail(canvas, {{130, 180}, {200, 170}, {270, 140}, {flag.x - 20, flag.y + 20}}, 5, T::White);
+    MapPicture(image, "AreaPoint_0", flag, 80);
+    MapPicture(image, "BarFrame", {flag.x, flag.y + 60}, 110);
+    T::Bar(canvas, flag.x - 50, flag.y + 54, flag.x + 50, flag.y + 66, 1.0f);
+    MapPicture(image, "FinishMark", {flag.x + 56, flag.y - 40}, 50);
+    Item(image, kWood, {400, 70}, 48);
+    Item(image, kShell, {430, 130}, 44);
+    TapFromBelow(canvas, flag, 26);
+    T::Frame(canvas);
+    return image;
+}
+
 // The campfire's order board: three orders of items, each paid in coins.
-engine::Image Campfire1() {
+engine::Image CampfireOrders() {
     engine::Image image = T::Page();
     PanelCanvas canvas(image);
     Sheet(image, canvas, kCampfire, Color{210, 110, 60, 255});
@@ -360,39 +394,6 @@ engine::Image Campfire1() {
         Item(image, kMoney, {396, top + 28}, 44);
     }
     Head(image, 2, 60, 170, 70);
-    T::Frame(canvas);
-    return image;
-}
-
-// Mission points: flags standing around the island.
-engine::Image Campfire2() {
-    engine::Image image = T::Page();
-    Island(image);
-    PanelCanvas canvas(image);
-    for (P flag : {P{110, 100}, P{250, 70}, P{370, 150}, P{200, 200}}) {
-        Light(canvas, flag, 50, Color{255, 250, 200, 130});
-        MapPicture(image, "AreaPoint_0", flag, 70);
-        T::Sparkle(canvas, {flag.x + 30, flag.y - 30}, 10);
-    }
-    T::Frame(canvas);
-    return image;
-}
-
-// Searching a point: a character walks to the flag, the timer runs out and the finds come up.
-engine::Image Campfire3() {
-    engine::Image image = T::Page();
-    Island(image);
-    PanelCanvas canvas(image);
-    const P flag{320, 120};
-    Head(image, 1, 50, 150, 80);
-    T::Trail(canvas, {{130, 180}, {200, 170}, {270, 140}, {flag.x - 20, flag.y + 20}}, 5, T::White);
-    MapPicture(image, "AreaPoint_0", flag, 80);
-    MapPicture(image, "BarFrame", {flag.x, flag.y + 60}, 110);
-    T::Bar(canvas, flag.x - 50, flag.y + 54, flag.x + 50, flag.y + 66, 1.0f);
-    MapPicture(image, "FinishMark", {flag.x + 56, flag.y - 40}, 50);
-    Item(image, kWood, {400, 70}, 48);
-    Item(image, kShell, {430, 130}, 44);
-    TapFromBelow(canvas, flag, 26);
     T::Frame(canvas);
     return image;
 }
@@ -746,7 +747,7 @@ const std::map<int, std::vector<PagePainter>>& Pages() {
         {0, {Hunt1, Hunt2}},
         {1, {Task1, Task2, Task3}},
         {2, {House1, House2}},
-        {3, {Campfire1, Campfire2, Campfire3}},
+        {3, {MissionPoints, SearchPoint, CampfireOrders}},
         {4, {Explore1, Explore2}},
         {5, {Festival1, Festival2}},
         {6, {Storage1, Storage2}},

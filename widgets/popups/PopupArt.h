@@ -16,6 +16,9 @@ class Image;
 class PopupArt {
 public:
     static constexpr const char* Folder = "Art/Popup/";
+    // The corners of "PopupFrame" (its pixels): sliced round a panel, the frame keeps them and an even
+    // edge on every side.
+    static constexpr float PopupFrameCorner = 28.0f;
 
     static std::shared_ptr<const engine::Sprite> Sprite(std::string_view name);
     // Puts the picture on the image (white tint); a missing picture leaves the image as it was.

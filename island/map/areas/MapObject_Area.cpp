@@ -70,6 +70,7 @@ engine::Task<void> MapObject_Area::RunSetData() {
     areaState_ = eAreaState::None;
     areaTipsState_ = eAreaTipsState::None;
     collecting_ = false;
+    exploreOpen_ = LocalSaveDataSystem::Enable_ExploreAreas();
     GetAreaValueStateData();
     GetTransform().SetPosition({areaSetting_.Pos.x, areaSetting_.Pos.y, PlaneZ});
     if (BoxCollider2DRangeTips) {
@@ -186,9 +187,8 @@ void MapObject_Area::SetAreaTipsState(eAreaTipsState state) {
 }
 
 void MapObject_Area::SetSpriteState(eAreaState state) {
-    const bool shown = LocalSaveDataSystem::Enable_ExploreAreas() &&
-                       (state == eAreaState::ReadyExplore || state == eAreaState::Exploring ||
-                        state == eAreaState::FinishExplore);
+    const bool shown = exploreOpen_ && (state == eAreaState::ReadyExplore || state == eAreaState::Exploring ||
+                                        state == eAreaState::FinishExplore);
     if (ObjectDialogueBack)
         ObjectDialogueBack->SetActive(shown);
 }
@@ -196,7 +196,7 @@ void MapObject_Area::SetSpriteState(eAreaState state) {
 void MapObject_Area::OnPointerClick(engine::ui::PointerEventData& event) {
     if (MainStatus() != eUIStatus::Show || !IsTap(&event))
         return;
-    if (!LocalSaveDataSystem::Enable_ExploreAreas()) {
+    if (!exploreOpen_) {
         NotOpenNotice::Show(
             LocalizationManager::GetTranslation(LocalizationTable::UI, NotOpenNotice::AreaNameKey), true);
         return;

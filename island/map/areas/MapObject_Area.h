@@ -66,7 +66,8 @@ public:
     // The cloud template of an area's width-to-height ratio ("MapObject_Cloud_1.5", ...).
     static std::string CloudTemplateFor(float width, float height);
 
-    // The engine's tap: only while areas may be explored and the map takes taps.
+    // The engine's tap, while the map takes taps: routed while areas may be explored, else the notice
+    // naming the step that opens them.
     void OnPointerClick(engine::ui::PointerEventData& event) override;
     // A tap without the map's status gate (the work-state overview aims it at the bubble).
     void OnPointerClick_Simulate(const engine::ui::PointerEventData* event);
@@ -100,4 +101,7 @@ private:
     std::unique_ptr<::CDSystem_AreaExplore> cDSystem_AreaExplore_;
     // Mends a double collection: the collect runs once while it is under way.
     bool collecting_ = false;
+    // Whether exploring was open when the island placed this area: a step that opens it while the
+    // island is shown opens it at the next entry, as it does the buildings of a kind it opens.
+    bool exploreOpen_ = false;
 };

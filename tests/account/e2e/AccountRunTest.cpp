@@ -46,11 +46,13 @@ protected:
             [](const std::string&) { return net_test::LoopbackHttpServer::Respond(204, ""); });
     }
 
-    int Run(const std::string& name, const std::string& script) {
+    // A run of the game on the test's data folder; `locale` is the device's language at a first start.
+    int Run(const std::string& name, const std::string& script, const std::string& locale = "en_US.UTF-8") {
         net_test::ChildProcess game(
             {BRIM_GAME_PATH, "--headless", "--frames", "200000", "--content", BRIM_CONTENT_DIR, "--script",
              script, "--connectivity", page->Url("/generate_204")},
-            {{"XDG_DATA_HOME", (folder / "game-data").string()}}, folder / (name + ".log"));
+            {{"XDG_DATA_HOME", (folder / "game-data").string()}, {"LC_ALL", locale}, {"LANG", locale}},
+            folder / (name + ".log"));
         const std::optional<int> code = game.WaitFor(kRunLimit);
         return code ? *code : game.Stop();
     }
@@ -129,6 +131,29 @@ TEST_F(AccountRunTest, TheAccountPagesCopyPutsThePlayerIdOnTheClipboard) {
     ASSERT_EQ(Run("copy", (folder / "copy.script").string()), 0) << Log("copy");
     EXPECT_NE(Log("copy").find("AccountPage: the player id is on the clipboard"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(folder / picture));
+}
+
+// The account deletion's question in English and in Japanese, photographed (it names the player's id,
+// the one the account page shows); closing it deletes nothing.
+TEST_F(AccountRunTest, TheDeletionQuestionNamesThePlayersIdInEachLanguage) {
+    for (const char* locale : {"en_US.UTF-8", "ja_JP.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        const std::string language = std::string(locale).substr(0, 2);
+        std::filesystem::remove_all(folder / "game-data");
+        ASSERT_EQ(Run("register-" + language, BRIM_REGISTER_SCRIPT, locale), 0)
+            << Log("register-" + language);
+        const std::string user = UserIdIn(Log("register-" + language));
+        ASSERT_EQ(user.size(), 28u) << Log("register-" + language);
+        std::string script = Slurp(BRIM_DELETE_QUESTION_SCRIPT);
+        const std::string picture = "delete_question.png";
+        const std::filesystem::path shot = folder / ("delete_question_" + language + ".png");
+        script.replace(script.rfind(picture), picture.size(), shot.string());
+        ASSERT_TRUE(engine::TextFile::WriteText(folder / "delete.script", script));
+        ASSERT_EQ(Run("delete-" + language, (folder / "delete.script").string(), locale), 0)
+            << Log("delete-" + language);
+        EXPECT_TRUE(std::filesystem::exists(shot));
+        EXPECT_TRUE(std::filesystem::exists(Data() / "BRIM_Save.json")) << "nothing was deleted";
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "account/page/PagePlayerAccount.h"
 #include "account/ui/AccountInputChecks.h"
 #include "account/ui/PopupUI_AccountDelete.h"
 #include "account/ui/PopupUI_AccountEmailBind.h"
@@ -414,6 +415,25 @@ TEST_F(AccountPopupsTest, TheDeletionPopupNamesTheAccountWithItsBoundEmail) {
     SaveDataSystem::Instance().GetSaveData().SID = "user-9";
     EXPECT_EQ(PopupUI_AccountDelete::AccountInfoText(),
               "Wren\nID: user-9\n" + Tip("BindEmail") + ": wren@isle.example");
+}
+
+// The popup names the id the account page shows: in local mode the save has none, the account has.
+TEST_F(AccountPopupsTest, TheDeletionPopupNamesTheIdTheAccountPageShows) {
+    struct Case {
+        const char* saved;
+        const char* account;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"user-9", "acct-3", "user-9"}, {"", "acct-3", "acct-3"}, {"", "", PagePlayerAccount::NoPlayerID}};
+    LocalSaveDataSystem::SetNickName("Wren");
+    LocalSaveDataSystem::SetEmail("");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        SaveDataSystem::Instance().GetSaveData().SID = c.saved;
+        LocalSaveDataSystem::SetAccountID(c.account);
+        EXPECT_EQ(PopupUI_AccountDelete::AccountInfoText(), "Wren\nID: " + c.shown + "\n");
+    }
 }
 
 TEST(AccountInputChecksTest, LengthsCountCharactersAndThereIsNoUpperLimit) {

@@ -8,6 +8,7 @@
 
 #include "account/AccountSetup.h"
 #include "account/page/MainUI_Account.h"
+#include "account/ui/AccountTemplates.h"
 #include "account/ui/PopupUI_AccountLogin.h"
 #include "data/credentials/CredentialStore.h"
 #include "data/credentials/MemoryCredentialStore.h"
@@ -41,8 +42,11 @@ TEST_F(AccountScreenshotTest, TheSignInChoiceShowsItsPanelAndItsButtons) {
     EXPECT_TRUE(Near(panel, PopupLayout::Panel, 20)) << Rgb(panel);
     const engine::Color32 email = At(pixels, 250.0f, 170.0f);
     EXPECT_TRUE(Near(email, PopupLayout::ConfirmColor)) << Rgb(email);
-    const engine::Color32 guest = At(pixels, 250.0f, -190.0f);
+    // Without Sign in with Apple the guest button stands in its row and the panel ends a row higher.
+    const engine::Color32 guest = At(pixels, 250.0f, AccountTemplates::LoginApple.y);
     EXPECT_TRUE(Near(guest, {0.38f, 0.42f, 0.62f, 1.0f})) << Rgb(guest);
+    const engine::Color32 below = At(pixels, 250.0f, -320.0f);
+    EXPECT_FALSE(Near(below, PopupLayout::Panel, 20)) << Rgb(below);
     // The envelope of the e-mail button's icon (generated art).
     const engine::Color32 envelope = At(pixels, -310.0f - 20.0f, 170.0f - 10.0f);
     EXPECT_GT(envelope.r, 200) << Rgb(envelope);

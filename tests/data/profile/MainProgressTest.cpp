@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/profile/LocalSaveDataSystem.h"
+#include "data/save/SaveDataSystem.h"
 #include "tests/data/profile/FakeProfileServices.h"
 #include "tests/data/profile/ProfileFixture.h"
 
@@ -226,6 +227,27 @@ TEST_F(MainProgressTest, TheNextStepNamedIsWhatMovesTheProgressOn) {
             }
         }
     }
+}
+
+// At the first step, with a character already hunting, the step named is finishing that hunt, not
+// starting one; another kind of work does not count.
+TEST_F(MainProgressTest, AtTheFirstStepAHuntUnderWayIsNamedInsteadOfANewOne) {
+    StartAt(1);
+    SaveDataSystem& save = SaveDataSystem::Instance();
+    EXPECT_STREQ(LocalSaveDataSystem::NextStepKey(), "MNext_Hunt");
+    WorkValueStateData exploring(1);
+    exploring.WorkType = eWorkType::AreaExplore;
+    save.Set_WorkValueStateData(1, exploring);
+    EXPECT_STREQ(LocalSaveDataSystem::NextStepKey(), "MNext_Hunt");
+    WorkValueStateData hunting(0);
+    hunting.WorkType = eWorkType::HuntArea;
+    save.Set_WorkValueStateData(0, hunting);
+    EXPECT_STREQ(LocalSaveDataSystem::NextStepKey(), "MNext_HuntUnderWay");
+    StartAt(5);
+    EXPECT_STREQ(LocalSaveDataSystem::NextStepKey(), "MNext_Work") << "later steps name any work";
+    StartAt(1);
+    save.Remove_WorkValueStateData(0);
+    EXPECT_STREQ(LocalSaveDataSystem::NextStepKey(), "MNext_Hunt");
 }
 
 INSTANTIATE_TEST_SUITE_P(Progress, FeatureGateTest,

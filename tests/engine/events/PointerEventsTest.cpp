@@ -202,6 +202,21 @@ TEST_F(PointerEventsTest, NonInteractableGroupBlocksButDisablesTheButton) {
     EXPECT_TRUE(EventSystem::IsPointerOverUI());
 }
 
+// The object a click went to can be asked for in the frame of the click, and only then.
+TEST_F(PointerEventsTest, TheClickOfAFrameNamesItsObjectForThatFrameOnly) {
+    GameObject& object = Box("Button", {0, 0}, {200, 100});
+    auto& button = object.AddComponent<Button>();
+    GameObject* clickedThen = nullptr;
+    button.OnClick().Connect(
+        [&] { clickedThen = EventSystem::Current()->ClickedThisFrame(PointerEventData::MousePointerId); });
+    ClickMouse(Screen({0, 0}));
+    StepFrames(2);
+    EXPECT_EQ(clickedThen, &object);
+    StepFrame();
+    EXPECT_EQ(EventSystem::Current()->ClickedThisFrame(PointerEventData::MousePointerId), nullptr);
+    EXPECT_EQ(EventSystem::Current()->ClickedThisFrame(0), nullptr) << "no finger clicked";
+}
+
 TEST_F(PointerEventsTest, EventsBubbleToTheNearestHandlerUpTheChain) {
     GameObject& parent = RecordedBox("Parent", {0, 0}, {300, 300});
     Box("Child", {0, 0}, {100, 100}, &parent);

@@ -10,6 +10,7 @@
 #include "core/settings/BaseSetting.h"
 #include "data/map/MapDataSystem.h"
 #include "data/profile/LocalSaveDataSystem.h"
+#include "data/save/SaveDataSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/events/BoxCollider2D.h"
 #include "engine/ui/PointerEventData.h"
@@ -160,6 +161,42 @@ TEST_F(NotOpenNoticeTest, TheNoticeFollowsTheStepAndAnOpenBuildingStillOpensItsS
     opened.OnPointerClick(tap);
     StepSeconds(0.5);
     EXPECT_NE(Shown(), Notice(opened.DisplayName(), "MNext_Return"));
+}
+
+// Exploring opens at a step a work reaches while the island is shown; until the island is entered
+// again (the step's tutorial plays then), a tap on the fog names that step as a closed building does.
+TEST_F(NotOpenNoticeTest, AtTheStepThatOpensExploringTheFogNamesTheReturnUntilTheNextEntry) {
+    StartAt(5);
+    MapObject_Area& grove = PlaceArea(PalmGrove);
+    StartAt(6);
+    engine::ui::PointerEventData tap;
+    grove.OnPointerClick(tap);
+    StepSeconds(0.5);
+    EXPECT_EQ(Shown(), Notice(UI(NotOpenNotice::AreaNameKey), "MNext_Return"));
+    Station().FindPopup<PopupUI_Message>()->ClickX();
+    StepSeconds(0.5);
+    ASSERT_EQ(system_->Status, eUIStatus::Show);
+    // Placed at the next entry, the area takes its tap as an open one: no notice.
+    MapObject_Area& entered = PlaceArea(PalmGrove);
+    entered.OnPointerClick(tap);
+    StepSeconds(0.5);
+    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(system_->Status, eUIStatus::Show);
+}
+
+// With a character already out hunting, the first step's notice names finishing that hunt.
+TEST_F(NotOpenNoticeTest, WhileACharacterHuntsTheNoticeNamesFinishingTheHunt) {
+    StartAt(1);
+    WorkValueStateData hunt(0);
+    hunt.WorkType = eWorkType::HuntArea;
+    hunt.MapID = Map;
+    SaveDataSystem::Instance().Set_WorkValueStateData(0, hunt);
+    MapObject_Building& house = PlaceBuilding(House);
+    engine::ui::PointerEventData tap;
+    house.OnPointerClick(tap);
+    StepSeconds(0.5);
+    EXPECT_EQ(Shown(), Notice(house.DisplayName(), "MNext_HuntUnderWay"));
+    EXPECT_NE(UI("MNext_HuntUnderWay"), UI("MNext_Hunt"));
 }
 
 }  // namespace

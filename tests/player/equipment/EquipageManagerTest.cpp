@@ -234,11 +234,11 @@ TEST_F(EquipageManagerTest, TextsOfTheBonusAndTheName) {
     const std::string strength = LocalizationManager::GetTranslation("UI", "Attribute_Strength");
     const std::string all = LocalizationManager::GetTranslation("UI", "Attribute_All");
     EXPECT_EQ(EquipageManager::AttributeValueText(Sword, 0, 1),
-              strength + "<color=#fee019>+13</color> " + all + "<color=#fee019>+6</color>");
+              strength + " <color=#fee019>+13</color> " + all + " <color=#fee019>+6</color>");
     EquipageData odd = *TableManager::EquipageTable.GetData(Sword);
     odd.Abilitytypea = 9;
     PutRow(TableManager::EquipageTable, Sword, odd);
-    EXPECT_EQ(EquipageManager::AttributeValueText(Sword, 0, 0), " " + all + "<color=#fee019>+5</color>");
+    EXPECT_EQ(EquipageManager::AttributeValueText(Sword, 0, 0), " " + all + " <color=#fee019>+5</color>");
     odd.Abilitytypeb = -2;
     PutRow(TableManager::EquipageTable, Sword, odd);
     EXPECT_EQ(EquipageManager::AttributeValueText(Sword, 0, 0), "");

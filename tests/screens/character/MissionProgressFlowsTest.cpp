@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/localization/LocalizationGameManager.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/services/CoreServices.h"
 #include "data/profile/LocalSaveDataSystem.h"
@@ -135,6 +136,27 @@ protected:
     bool walked = false;
     bool headFaded = false;
 };
+
+// A hunt opened from the map shows the time it still needs before any song pushed it, and counts it
+// down while the popup stays open.
+TEST_F(MissionProgressFlowsTest, AHuntOpenedFromTheMapShowsTheTimeItStillNeedsCountingDown) {
+    engine::DateTime now = engine::DateTime::UtcNow();
+    engine::DateTime::SetClock([&now] { return now.Ticks(); });
+    struct ClockBack {
+        ~ClockBack() { engine::DateTime::ResetClock(); }
+    } back;
+    StartHunt(0);
+    PopupUI_MissionProgress* popup = FromMap(0);
+    GroupWorkMap& map = *popup->WorkMap;
+    const int need = popup->Data().WorkNeedTime;
+    ASSERT_GT(need, 120);
+    EXPECT_TRUE(map.elementTimeGroup->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(map.elementTime->TextTime->GetText(), LocalizationGameManager::GetTimeFormat(need));
+    now = now.AddSeconds(90);
+    EXPECT_TRUE(Until([&] {
+        return map.elementTime->TextTime->GetText() == LocalizationGameManager::GetTimeFormat(need - 90);
+    }));
+}
 
 TEST_F(MissionProgressFlowsTest, TheStartOfAGameTaskWorkWalksTheHeadFromTheStartOntoItsFirstPoint) {
     StartMissionPoint();

@@ -111,6 +111,30 @@ TEST_F(WorkStateTest, AnEndedMissionPointShowsItsOutcomeOrItsWaitingChallenge) {
     }
 }
 
+// A running work's row names its kind: a hunt is a hunt, a mission point a mission, and so on; the
+// same kind's ended work waiting for its challenge keeps that name.
+TEST_F(WorkStateTest, ARowNamesTheKindOfItsWork) {
+    struct Case {
+        eWorkType type;
+        bool running;
+        const char* state;
+    };
+    const Case cases[] = {{eWorkType::HuntArea, true, "Seashell Isle: Hunting"},
+                          {eWorkType::MissionPoint, true, "Seashell Isle: On a mission"},
+                          {eWorkType::Festival, true, "Seashell Isle: Festival"},
+                          {eWorkType::AreaExplore, true, "Seashell Isle: Exploring"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        GiveWork(1, c.type, "Mission_test", 0, c.running);
+        PopupUI_CharacterWorkState* overview = Open();
+        ElementCharacterWorkState* row = Row(overview, 1);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->TextWorkState->GetText(), c.state);
+        overview->Hide();
+        ASSERT_TRUE(Until([overview] { return overview->IsHide(); }));
+    }
+}
+
 TEST_F(WorkStateTest, ARunningWorkOpensTheProgressOfItsCharacterAndClosesTheOverview) {
     auto started = IslandGameAPI::AreaManager()->DoAreaExplore(0, 2, 1, -1, false);
     ASSERT_TRUE(Until([&] { return started.IsCompleted(); }));

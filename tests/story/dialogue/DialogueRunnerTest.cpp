@@ -8,10 +8,14 @@
 #include "core/sound/ComBGMPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "story/dialogue/DialogueStates.h"
 #include "tests/story/dialogue/RunnerFixture.h"
+#include "ui/popups/PopupLayout.h"
 #include "ui/popups/PopupUI_Message.h"
 #include "ui/popups/PopupUI_Tutorial.h"
+#include "ui/station/UiRoot.h"
 
 namespace story_test {
 namespace {
@@ -67,6 +71,39 @@ TEST_F(DialogueRunnerTest, APageWaitsForItsRevealThenATapAndTheLastTapGoesOn) {
     }
     EXPECT_TRUE(StepUntilClosed());
     EXPECT_EQ(closed, 1);
+}
+
+// A tap is taken by one thing only: one on a button over the dialogue presses that button and leaves
+// the line as it is; the tap that ends the dialogue reaches nothing under it.
+TEST_F(DialogueRunnerTest, ATapIsTakenByTheDialogueOrByWhatLiesOverItNeverByBoth) {
+    WriteLines({{"TST_tap_1", "The last line."}});
+    Script("TST_tap", 0, {Line("0", "R")});
+    int under = 0;
+    int over = 0;
+    engine::ui::Button& below =
+        PopupLayout::TextButton(station->RectTransformMainUIShow()->GetGameObject(), "ButtonUnder",
+                                {0.0f, 0.0f}, {300.0f, 200.0f}, PopupLayout::ConfirmColor, "");
+    below.OnClick().Connect([&] { ++under; });
+    engine::GameObject& layer = engine::GameObject::CreateUI("OverCanvas");
+    layer.AddComponent<engine::ui::Canvas>().SetSortOrder(UiRoot::TopSortOrder + 1);
+    engine::ui::Button& above = PopupLayout::TextButton(layer, "ButtonOver", {0.0f, 0.0f}, {300.0f, 200.0f},
+                                                        PopupLayout::CancelColor, "");
+    above.OnClick().Connect([&] { ++over; });
+    Open("TST_tap");
+    ASSERT_TRUE(StepUntilState(eDialogueState::RunDialogue));
+    ASSERT_TRUE(StepUntilRevealed(popup->ElementDialogueR.Get()));
+    TapScreen();
+    EXPECT_EQ(over, 1);
+    StepFrames(3);
+    EXPECT_EQ(State(), eDialogueState::RunDialogue) << "the button over it took the tap: the line stays";
+    EXPECT_TRUE(popup->ElementDialogueR->GetGameObject().ActiveSelf());
+    layer.SetActive(false);
+    TapScreen();
+    ASSERT_TRUE(StepUntilClosed());
+    StepFrames(3);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(under, 0) << "what lies under the dialogue did not take the tap that ended it";
+    EXPECT_EQ(over, 1);
 }
 
 TEST_F(DialogueRunnerTest, TheSameSpeakerAtTheSameSlotKeepsItsBoxAndAnOverrideFadesAgain) {
