@@ -301,6 +301,9 @@ public:
                             ? "its panel " + PathOf(*elements_[static_cast<size_t>(a.panel)].object, root_)
                             : "the screen";
                     report(a, "leaves " + where, nullptr);
+                } else if (Outside(a.box, screen_) > kSlack) {
+                    // On a panel that itself reaches out of the screen.
+                    report(a, "leaves the screen", nullptr);
                 }
             }
             for (size_t j = i + 1; j < elements_.size(); ++j) {

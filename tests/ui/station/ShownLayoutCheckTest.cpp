@@ -177,6 +177,13 @@ TEST_F(ShownLayoutCheckTest, EachFaultIsNamedWithItsScreenAndPaths) {
              Label(panel, "Far", {500.0f, 0.0f}, {400.0f, 60.0f}, "Far away");
          },
          "MainUI_Sample: label Panel/Far \"Far away\" leaves its panel Panel"},
+        {"a label on a panel that reaches out of the screen",
+         [](engine::GameObject& panel) {
+             engine::GameObject& strip = Picture(panel, "Strip", {0.0f, -400.0f}, {300.0f, 400.0f});
+             strip.GetRectTransform()->SetAnchoredPosition({0.0f, -700.0f});
+             Label(strip, "Low", {0.0f, -150.0f}, {200.0f, 60.0f}, "105");
+         },
+         "MainUI_Sample: label Panel/Strip/Low \"105\" leaves the screen"},
         {"a button across its panel's border",
          [](engine::GameObject& panel) {
              Button(panel, "ButtonLow", {0.0f, -300.0f}, {300.0f, 90.0f});
