@@ -70,13 +70,14 @@ public:
     void ClickPrivacyPolicy();
     // The privacy page for the current language.
     static std::string PrivacyPolicyUrl();
+    // The save's user id, or before the save has one (local mode), the signed-in account's.
+    static std::string PlayerID();
 
 protected:
     void Awake() override;
 
 private:
     static bool NetworkReachable();
-    static std::string PlayerID();
     // The player's id on the id line.
     void ShowPlayerID();
     void SetScreenStatus(MainUIBase::status status);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "account/page/PagePlayerAccount.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/services/CoreServices.h"
 #include "core/sound/SoundManager.h"
@@ -17,7 +18,8 @@ std::string PopupUI_AccountDelete::AccountInfoText() {
     std::string name = LocalSaveDataSystem::NickName();
     if (name.empty())
         name = LocalizationManager::GetTranslation(LocalizationTable::GameSettings, "DefaultName");
-    std::string text = name + "\n" + "ID: " + SaveDataSystem::Instance().Get_SID() + "\n";
+    // The id the account page shows (the signed-in account's before the save has one).
+    std::string text = name + "\n" + "ID: " + PagePlayerAccount::PlayerID() + "\n";
     const std::string email = LocalSaveDataSystem::Email();
     if (!email.empty())
         text += LocalizationManager::GetTranslation(LocalizationTable::Account, "BindEmail") + ": " + email;
