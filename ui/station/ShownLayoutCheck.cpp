@@ -44,6 +44,8 @@ constexpr float kDecoration = 8.0f;
 constexpr float kOwnBoxSlack = 0.2f;
 // Below this contrast ratio against what lies under it a label is not read.
 constexpr float kLeastContrast = 3.0f;
+// A label is read for contrast when at least this share of its letters' box shows.
+constexpr float kReadShare = 0.5f;
 
 // The frame drawn for the next check, if any.
 engine::Image& SeenFrame() {
@@ -112,8 +114,10 @@ struct Element {
     // A label whose letters reach out of its own box, or that a mask cuts.
     bool overflows = false;
     bool masked = false;
-    // A label's text, where it lies on the screen and how faded.
+    // A label's text, where it lies on the screen and how faded, and all of its letters' box (a mask
+    // may show part of it).
     engine::ui::Text* label = nullptr;
+    Box whole{};
     engine::Matrix4x4 screenFromLocal{};
     float alpha = 1.0f;
     bool beneath = false;  // under a picture over the whole screen
@@ -287,7 +291,9 @@ public:
                 report(a, "is clipped by its mask", nullptr);
             if (a.kind == Kind::Label && a.overflows)
                 report(a, "runs out of its box", nullptr);
-            if (a.kind == Kind::Label && !UnderAnOverlay(i) && !Covered(a.box)) {
+            // Letters mostly cut off at a scrolling list's edge are not read: the row is coming or going.
+            if (a.kind == Kind::Label && !UnderAnOverlay(i) && !Covered(a.box) &&
+                a.box.Area() >= kReadShare * a.whole.Area()) {
                 if (const std::optional<float> contrast = ShownLayoutCheckContrast::Of(
                         frame_, ToRect(screen_), ToRect(a.box), *a.label, a.screenFromLocal, a.alpha);
                     contrast && *contrast < kLeastContrast)
@@ -360,6 +366,7 @@ private:
                 }
                 label.masked = kept.Empty() || Outside(whole, kept) > kSlack;
                 label.label = text;
+                label.whole = whole;
                 label.screenFromLocal = state.screenFromLocal;
                 label.alpha = state.alpha;
                 const Box box =

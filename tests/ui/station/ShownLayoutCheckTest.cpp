@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -335,6 +336,22 @@ TEST_F(ShownLayoutCheckTest, EveryShownRootAndAnOpenListAreRead) {
             "PopupUI_Sample: label Dropdown List/Item 1/Item Label \"Second\" is hard to read on what lies "
             "under it (1.4:1)"}));
     dropdown.Hide();
+}
+
+// A row at a scrolling list's edge shows part of its letters: read only when at least half of them
+// shows.
+TEST_F(ShownLayoutCheckTest, LettersMostlyCutOffAtAListsEdgeAreNotRead) {
+    engine::GameObject& list = ScrollList(*screen);
+    for (const auto& [name, y] : {std::pair{"Shown", 0.0f}, std::pair{"Leaving", 120.0f}}) {
+        engine::GameObject& row =
+            Plate(*list.FindChild("Content"), name, {0.0f, y}, {400.0f, 60.0f}, {235, 235, 228, 255});
+        White(Label(row, "Name", {0.0f, 0.0f}, {300.0f, 50.0f}, "Palm grove"));
+    }
+    ShownLayoutCheck::SeeFrame(Drawn("list_edge"));
+    EXPECT_EQ(
+        ShownLayoutCheck::Faults(),
+        std::vector<std::string>{"MainUI_Sample: label List/Content/Shown/Name \"Palm grove\" is hard to "
+                                 "read on what lies under it (1.2:1)"});
 }
 
 // A panel opened over the screen hides the labels under it: the frame shows the panel there, so their
