@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "account/page/MainUI_Account.h"
 #include "core/scenes/BRIMSceneManager.h"
 #include "core/services/CoreServices.h"
 #include "data/map/MapDataSystem.h"
@@ -31,12 +32,17 @@
 #include "rhythm/MGSysteam.h"
 #include "screens/building/BuildingPopups.h"
 #include "screens/building/BuildingRef.h"
+#include "screens/building/PopupUI_BuildingWorkPlaceBase.h"
+#include "screens/building/PopupUI_LookoutAddManpower.h"
 #include "screens/character/CharacterScreensSetup.h"
 #include "screens/character/IExploreArea.h"
 #include "screens/character/MissionStart.h"
 #include "screens/character/PopupUI_CharacterWorkState.h"
 #include "screens/character/PopupUI_MissionProgress.h"
 #include "screens/character/SavedMissionMarker.h"
+#include "screens/hud/MainUI_Menu.h"
+#include "screens/hud/MainUI_Scene.h"
+#include "screens/hud/MainUI_StorageItemAdd.h"
 #include "screens/lobby/MainUI_MainLobby.h"
 #include "story/dialogue/PopupUI_Dialogue.h"
 #include "story/operations/DialogueManager_Server.h"
@@ -138,6 +144,69 @@ std::optional<eAreaState> AreaState(std::string_view name) {
     return std::nullopt;
 }
 
+// A full screen no flow of the game opens, shown as it stands.
+template <typename Screen>
+engine::Task<void> ShowScreen(std::string command) {
+    Screen* screen = co_await UIStation::Instance().CallMainUI<Screen>();
+    if (screen != nullptr)
+        screen->Show();
+    Report(command, screen != nullptr ? ServerAPIResult::Success() : ServerAPIResult::Fail(0, "no screen"));
+}
+
+// The screens and popups no flow of the game opens, shown so that a script's layout check sees them:
+// the lookout's manpower question (its confirmation does nothing), the kitchen's crafting popup of a
+// building of the island, the account screen on a page, the heads-up menus and the arrival panel.
+bool ShowUnopened(const std::vector<std::string_view>& words, const std::string& command) {
+    const std::string_view name = words[2];
+    if (name == "PopupUI_LookoutAddManpower" && words.size() == 3) {
+        [](std::string command) -> engine::Task<void> {
+            auto* popup = co_await UIStation::Instance().CallPopup<PopupUI_LookoutAddManpower>();
+            popup->Show([] {});
+            Report(command, ServerAPIResult::Success());
+        }(command)
+                                       .Forget();
+        return true;
+    }
+    if (name == "PopupUI_BuildingKitchenPlus") {
+        const auto numbers = Ints(words, 3, 2);
+        const std::optional<BuildingRef> building =
+            numbers ? BuildingRef::Of((*numbers)[0], (*numbers)[1]) : std::nullopt;
+        if (!building)
+            return false;
+        MapManager::SetNowMapID(building->MapID);
+        [](std::string command, BuildingRef building) -> engine::Task<void> {
+            auto* popup = co_await UIStation::Instance().CallPopup<PopupUI_BuildingKitchenPlus>();
+            popup->Show(building, nullptr);
+            Report(command, ServerAPIResult::Success());
+        }(command, *building)
+                                                             .Forget();
+        return true;
+    }
+    if (name == "MainUI_Account") {
+        const auto numbers = Ints(words, 3, 1);
+        if (!numbers)
+            return false;
+        [](std::string command, int page) -> engine::Task<void> {
+            MainUI_Account* screen = co_await UIStation::Instance().CallMainUI<MainUI_Account>();
+            screen->Show(nullptr, page);
+            Report(command, ServerAPIResult::Success());
+        }(command, (*numbers)[0])
+                                                 .Forget();
+        return true;
+    }
+    if (words.size() != 3)
+        return false;
+    if (name == "MainUI_Menu")
+        ShowScreen<MainUI_Menu>(command).Forget();
+    else if (name == "MainUI_Scene")
+        ShowScreen<MainUI_Scene>(command).Forget();
+    else if (name == "MainUI_StorageItemAdd")
+        ShowScreen<MainUI_StorageItemAdd>(command).Forget();
+    else
+        return false;
+    return true;
+}
+
 }  // namespace
 
 bool IslandDevelopmentHook::Run(std::string_view line) {
@@ -157,6 +226,8 @@ bool IslandDevelopmentHook::Run(std::string_view line) {
         Reported(command, std::move(started)).Forget();
         return true;
     }
+    if (words[1] == "unopened" && words.size() >= 3)
+        return ShowUnopened(words, command);
     if (words[1] == "refresh" && words.size() == 2) {
         // The point refresh an island's entry runs (when it is due), in the chosen mode.
         Reported(command, CoreServices::GameApiChooser()->BaseManager().PointRefresh(false, false)).Forget();

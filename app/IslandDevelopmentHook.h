@@ -30,6 +30,11 @@ namespace brim {
 //   island workstate                            the work overview of the current island
 //   island piece <map> <item> <quality>         a new piece of equipment in the island's storage
 //   island sp-roll <n>                          every later show roll of a work's special point gives n
+//   island unopened <template> [<numbers>]      a screen or popup no flow of the game opens, shown for a
+//                                               script's layout check: PopupUI_LookoutAddManpower,
+//                                               PopupUI_BuildingKitchenPlus <map> <building>,
+//                                               MainUI_Account <page>, MainUI_Menu, MainUI_Scene or
+//                                               MainUI_StorageItemAdd
 // Questions:
 //   island area <map> <area> <state>            Lock, ReadyExplore, Exploring, FinishExplore or Unlock
 //   island building <map> <building> level <n>  the building stands idle at that level

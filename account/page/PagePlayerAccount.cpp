@@ -160,7 +160,6 @@ engine::Task<void> PagePlayerAccount::EditName() {
 }
 
 std::string PagePlayerAccount::PlayerID() {
-    // The save's user id, or before the save has one (local mode), the signed-in account's.
     const std::string& saved = SaveDataSystem::Instance().Get_SID();
     return saved.empty() ? LocalSaveDataSystem::AccountID() : saved;
 }

@@ -205,8 +205,8 @@ void RegisterDelete() {
             auto& popup = root.AddComponent<PopupUI_AccountDelete>();
             popup.Text_AccountInfo =
                 P::Label(group, "Text_AccountInfo", {0.0f, 170.0f}, {860.0f, 180.0f}, 36, P::BodyColor);
-            // Room for two lines: the question runs longer in some languages.
-            S::Caption(group, "TextHint", {0.0f, 35.0f}, {900.0f, 84.0f}, 30, Table, "DeleteHint",
+            // Two lines in the longer languages.
+            S::Caption(group, "TextHint", {0.0f, 35.0f}, {900.0f, 90.0f}, 32, Table, "DeleteHint",
                        P::TitleColor);
             popup.InputDelete = Input(group, "InputDelete", {0.0f, -60.0f}, 600.0f, "DeleteInputHint", false);
             popup.TextInfo = Tip(group, -160.0f);

@@ -222,11 +222,10 @@ void SdlBackend::Poll(InputState& input, std::vector<ApplicationEvent>& events) 
         translator_.Translate(event, input, events);
     if (translator_.TakeResized())
         ReadScreenSize();
-    // Text the focused field did not take last frame was typed with no field focused.
-    if (ui::TextInput::HasPending())
-        ui::TextInput::Clear();
+    // Text the focused field did not take last frame was typed with no field focused; what a script
+    // injected since (after the frame) is for this frame's fields.
+    ui::TextInput::DeviceRead(translator_.Text());
     if (!translator_.Text().empty()) {
-        ui::TextInput::Inject(translator_.Text());
         textEntered_.Invoke(translator_.Text());
         translator_.ClearText();
     }

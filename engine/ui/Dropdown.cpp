@@ -84,26 +84,31 @@ void Dropdown::Show() {
     blocker.AddComponent<DropdownItem>(*this, -1);
     blocker_ = blocker;
 
-    // The list hangs below the dropdown, as wide as it.
+    // The list hangs below the dropdown, as wide as it; where the root has no room for it below and
+    // more above, it stands on the dropdown instead.
     Rect area = own->GetRect();
     auto screenFromOwn = Canvas::ScreenFromLocal(*own);
-    Vector2 bottomLeft{area.XMin(), area.YMin()};
-    Vector2 bottomRight{area.XMax(), area.YMin()};
-    if (screenFromOwn) {
-        Vector3 left = screenFromOwn->MultiplyPoint({bottomLeft.x, bottomLeft.y, 0});
-        Vector3 right = screenFromOwn->MultiplyPoint({bottomRight.x, bottomRight.y, 0});
-        bottomLeft = Canvas::ScreenToLocal(rootRect, {left.x, left.y}).value_or(bottomLeft);
-        bottomRight = Canvas::ScreenToLocal(rootRect, {right.x, right.y}).value_or(bottomRight);
-    }
+    auto inRoot = [&](Vector2 point) {
+        if (!screenFromOwn)
+            return point;
+        Vector3 at = screenFromOwn->MultiplyPoint({point.x, point.y, 0});
+        return Canvas::ScreenToLocal(rootRect, {at.x, at.y}).value_or(point);
+    };
+    const Vector2 bottomLeft = inRoot({area.XMin(), area.YMin()});
+    const Vector2 bottomRight = inRoot({area.XMax(), area.YMin()});
+    const Vector2 topLeft = inRoot({area.XMin(), area.YMax()});
     GameObject& list = GameObject::CreateUI("Dropdown List", &root);
     RectTransform& listRect = *list.GetRectTransform();
     Rect rootArea = rootRect.GetRect();
     listRect.SetAnchors({0, 0}, {0, 0});
-    listRect.SetPivot({0, 1});
     const float count = static_cast<float>(options_.size());
     const float rowHeight = listHeight_ > 0.0f ? listHeight_ / count : itemHeight_;
-    listRect.SetSizeDelta({bottomRight.x - bottomLeft.x, rowHeight * count});
-    listRect.SetAnchoredPosition(bottomLeft - rootArea.Min());
+    const float height = rowHeight * count;
+    const float roomBelow = bottomLeft.y - rootArea.YMin();
+    const bool above = height > roomBelow && rootArea.YMax() - topLeft.y > roomBelow;
+    listRect.SetPivot({0, above ? 0.0f : 1.0f});
+    listRect.SetSizeDelta({bottomRight.x - bottomLeft.x, height});
+    listRect.SetAnchoredPosition((above ? topLeft : bottomLeft) - rootArea.Min());
     list.AddComponent<Image>();
     list_ = list;
 

@@ -10,9 +10,10 @@
 
 namespace engine::ui {
 
-// A choice among text options. A click opens a list of the options under the dropdown (over a
-// full-screen blocker on the root canvas); clicking an option picks it and closes the list, clicking
-// the blocker just closes it. The caption text shows the picked option.
+// A choice among text options. A click opens a list of the options under the dropdown, or over it
+// where the root canvas has no room below (over a full-screen blocker on the root canvas); clicking an option
+// picks it and closes the list, clicking the blocker just closes it. The caption text shows the picked
+// option.
 class Dropdown : public Selectable, public IPointerClickHandler {
 public:
     const std::vector<std::string>& Options() const { return options_; }

@@ -115,7 +115,7 @@ void ElementCharacterRow::Build(engine::GameObject& root, float stateWidth, int 
                           engine::TextAnchor::MiddleLeft);
     TextName = &L::Label(root, "TextName", {-115.0f, 40.0f}, {160.0f, 44.0f}, 26, L::Title,
                          engine::TextAnchor::MiddleLeft);
-    ExpBar = &ElementExpBar2::Build(root, "ElementExpBar2", {-160.0f, -5.0f}, 260.0f, 24.0f);
+    ExpBar = &ElementExpBar2::Build(root, "ElementExpBar2", {-160.0f, -5.0f}, 159.0f, 24.0f);
     StaminaBar = &ElementStaminaBar::Build(root, "ElementStaminaBar", {-160.0f, -45.0f}, 260.0f, 16.0f);
     // The work text starts a little right of the bars' end (-30), whatever its width.
     TextWorkState = &L::Label(root, "TextWorkState", {StateLeft + stateWidth / 2.0f, 30.0f},

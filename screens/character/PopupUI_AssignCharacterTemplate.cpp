@@ -83,7 +83,7 @@ void PopupUI_AssignCharacter::RegisterTemplate() {
             popup.TextStaminaSub = &Text(values, "TextStaminaSub", {170.0f, 310.0f}, {150.0f, 44.0f}, 30,
                                          {1.0f, 0.55f, 0.35f, 1.0f});
             popup.ElementExpBar =
-                &ElementExpBar2::Build(values, "ElementExpBar", {-60.0f, 255.0f}, 420.0f, 26.0f);
+                &ElementExpBar2::Build(values, "ElementExpBar", {-60.0f, 255.0f}, 311.0f, 26.0f);
             popup.TextAddExp = &Text(values, "TextAddExp", {280.0f, 255.0f}, {220.0f, 40.0f}, 28,
                                      {0.55f, 0.95f, 0.6f, 1.0f});
             engine::ui::Image& advantage = L::Box(values, "AdvantageGroup", {-230.0f, 150.0f},

@@ -57,7 +57,7 @@ void PopupUI_Character::RegisterTemplate() {
             popup.TextStaminaNow = &L::Label(base, "TextStaminaNow", {130.0f, 230.0f}, {200.0f, 44.0f}, 30,
                                              L::Body, engine::TextAnchor::MiddleLeft);
             popup.ElementExpBar2 =
-                &ElementExpBar2::Build(base, "ElementExpBar2", {70.0f, 170.0f}, 400.0f, 26.0f);
+                &ElementExpBar2::Build(base, "ElementExpBar2", {70.0f, 170.0f}, 291.0f, 26.0f);
             popup.ElementAttribute_Strength =
                 &ElementAttribute::Build(base, "ElementAttribute_Strength", {-100.0f, 80.0f});
             popup.ElementAttribute_Agile =

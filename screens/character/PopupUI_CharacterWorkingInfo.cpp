@@ -176,7 +176,7 @@ void PopupUI_CharacterWorkingInfo::RegisterTemplate() {
             popup.TextLv = &L::Label(group, "TextLv", {-380.0f, 225.0f}, {260.0f, 44.0f}, 30, L::Body,
                                      engine::TextAnchor::MiddleLeft);
             popup.ElementExpBar2 =
-                &ElementExpBar2::Build(group, "ElementExpBar2", {-380.0f, 170.0f}, 260.0f, 26.0f);
+                &ElementExpBar2::Build(group, "ElementExpBar2", {-380.0f, 170.0f}, 151.0f, 26.0f);
             const std::pair<const char*, const char*> attributes[] = {
                 {"Attribute_Strength", "TextStrength"},
                 {"Attribute_Agile", "TextAgile"},

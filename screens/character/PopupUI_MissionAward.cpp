@@ -6,12 +6,12 @@
 #include "core/assets/eBundle.h"
 #include "core/pool/PoolSystem.h"
 #include "core/sound/SoundManager.h"
-#include "data/save/model/MergedStacks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/tasks/RunOwned.h"
 #include "screens/character/CharacterLayout.h"
 #include "ui/popups/PopupLayout.h"
+#include "widgets/popups/RewardStacks.h"
 #include "widgets/screen/ScreenLayout.h"
 
 int PopupUI_MissionAward::CellCount(int n) {
@@ -21,7 +21,7 @@ int PopupUI_MissionAward::CellCount(int n) {
 }
 
 void PopupUI_MissionAward::Show(std::vector<ItemValueStateData> awardList) {
-    AwardList = MergedStacks(awardList);
+    AwardList = RewardStacks::Shown(awardList);
     PopupUIBase::Show();
     engine::RunOwned(Lifetime(), [this] { return SetupScreen(); }).Forget();
 }

@@ -21,7 +21,8 @@ public:
     static constexpr const char* AdsLimitWarning = "每日重置音遊貨幣廣告收看次數已達上限";
     static constexpr const char* MoneyLimitWarning = "每日重置音遊貨幣使用金錢次數已達上限";
     static constexpr engine::Color MoneyEnough{1.0f, 1.0f, 1.0f, 1.0f};
-    static constexpr engine::Color MoneyShort{1.0f, 0.0f, 0.0f, 1.0f};
+    // A red light enough to read on the dark panel.
+    static constexpr engine::Color MoneyShort{1.0f, 0.42f, 0.42f, 1.0f};
 
     engine::ObjRef<engine::ui::Text> TextCollectNow;
     engine::ObjRef<engine::ui::Button> ButtonAdsReset;

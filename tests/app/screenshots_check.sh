@@ -2,11 +2,16 @@
 # screenshots_check.sh FOLDER SHOTS BRIM ARGS...: runs the game in FOLDER (its data folder and working
 # folder, emptied first), then checks that the run exited 0 and that each screenshot named in SHOTS
 # (space-separated PNG file names) was written there as a 1920 x 1080 picture with something on it.
+# BRIM_DATA_FILE, when set, names a file copied into the run's data folder (brim/) before it starts.
 folder="$1"
 shots="$2"
 shift 2
 rm -rf "$folder" && mkdir -p "$folder" || exit 1
 cd "$folder" || exit 1
+# A file the run needs in its data folder from the start (BRIM_DATA_FILE), as the game keeps it there.
+if [ -n "$BRIM_DATA_FILE" ]; then
+    mkdir -p "$folder/brim" && cp "$BRIM_DATA_FILE" "$folder/brim/" || exit 1
+fi
 if ! XDG_DATA_HOME="$folder" "$@" > "$folder/run.log" 2>&1; then
     cat "$folder/run.log"
     echo "the run did not exit 0"

@@ -143,7 +143,9 @@ engine::Image Rays() {
             const float ray = 0.5f + 0.5f * std::cos(angle * 12.0f);
             const float fade = (1.0f - r) * (1.0f - r);
             const float glow = std::exp(-r * r * 6.0f);
-            const float alpha = std::clamp(fade * (0.25f + 0.55f * ray * ray) + glow * 0.5f, 0.0f, 1.0f);
+            // Soft enough for the names written over it.
+            const float alpha =
+                0.75f * std::clamp(fade * (0.25f + 0.55f * ray * ray) + glow * 0.5f, 0.0f, 1.0f);
             Over(image, x, y, {255, 226, 120, static_cast<uint8_t>(alpha * 255.0f)}, 1.0f);
         }
     }

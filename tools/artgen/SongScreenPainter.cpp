@@ -153,7 +153,7 @@ engine::Image SongPanel() {
     return c.Picture();
 }
 
-const Rgb kDifficulty[5] = {Hex(0x2b8c4c), Hex(0x337ad1), Hex(0xbd6b14), Hex(0xe0414e), Hex(0x9a4fe0)};
+const Rgb kDifficulty[5] = {Hex(0x21703d), Hex(0x265ea8), Hex(0x99540d), Hex(0xb82e3d), Hex(0x7a3db8)};
 
 // A difficulty tab: a slanted plate in the difficulty's colour, deepening downwards, with a light rim.
 // White letters read on all of it.

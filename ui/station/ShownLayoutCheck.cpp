@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -22,6 +23,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "ui/station/ShownLayoutCheckContrast.h"
 #include "ui/station/ShownLayoutExemptions.h"
 #include "ui/station/UIStation.h"
 
@@ -42,8 +44,8 @@ constexpr float kDecoration = 8.0f;
 constexpr float kOwnBoxSlack = 0.2f;
 // Below this contrast ratio against what lies under it a label is not read.
 constexpr float kLeastContrast = 3.0f;
-// A pixel this close to a letter's colour (on each channel, 0-255) is taken for the letter.
-constexpr int kLetterColour = 40;
+// A label is read for contrast when at least this share of its letters' box shows.
+constexpr float kReadShare = 0.5f;
 
 // The frame drawn for the next check, if any.
 engine::Image& SeenFrame() {
@@ -65,6 +67,10 @@ struct Box {
 
 Box FromRect(const Rect& rect) {
     return {rect.XMin(), rect.YMin(), rect.XMax(), rect.YMax()};
+}
+
+Rect ToRect(const Box& box) {
+    return {box.left, box.bottom, box.right - box.left, box.top - box.bottom};
 }
 
 Box Clipped(Box box, const std::optional<Rect>& clip) {
@@ -108,10 +114,49 @@ struct Element {
     // A label whose letters reach out of its own box, or that a mask cuts.
     bool overflows = false;
     bool masked = false;
-    // The letters' colours (a label's), and the font size in screen pixels.
-    std::vector<engine::Color> colours{};
+    // A label's text, where it lies on the screen and how faded, and all of its letters' box (a mask
+    // may show part of it).
+    engine::ui::Text* label = nullptr;
+    Box whole{};
+    engine::Matrix4x4 screenFromLocal{};
+    float alpha = 1.0f;
     bool beneath = false;  // under a picture over the whole screen
 };
+
+// A mask above the objects the walk visits: its screen rectangle, open along the axes its scrolling
+// list moves on (rows come and go at those edges).
+struct Clip {
+    const GameObject* object;
+    Box box;
+};
+
+// The mask's rectangle as it cuts what it holds: a scrolling list's view cuts its rows only across
+// the way it scrolls.
+Box ClipOf(const GameObject& object, Box box) {
+    const engine::ui::ScrollRect* scroll = object.GetComponent<engine::ui::ScrollRect>();
+    if (scroll == nullptr && object.Parent() != nullptr) {
+        scroll = object.Parent()->GetComponent<engine::ui::ScrollRect>();
+        if (scroll != nullptr && &scroll->Viewport() != object.GetRectTransform())
+            scroll = nullptr;
+    }
+    if (scroll == nullptr)
+        return box;
+    if (scroll->Horizontal()) {
+        box.left = -1e9f;
+        box.right = 1e9f;
+    }
+    if (scroll->Vertical()) {
+        box.bottom = -1e9f;
+        box.top = 1e9f;
+    }
+    return box;
+}
+
+bool Clips(const GameObject& object) {
+    const auto* mask = object.GetComponent<engine::ui::Mask>();
+    const auto* rectMask = object.GetComponent<engine::ui::RectMask2D>();
+    return (mask != nullptr && mask->Enabled()) || (rectMask != nullptr && rectMask->Enabled());
+}
 
 // The letters' ink on the screen.
 Box InkOf(engine::ui::Text& text, const engine::Matrix4x4& screenFromLocal) {
@@ -150,76 +195,6 @@ bool CutShort(engine::ui::Text& text) {
     return shown < letters;
 }
 
-// Whether the object lies in a list that scrolls under its mask (its rows come and go at the edges).
-bool InScrollList(const GameObject& object) {
-    for (const GameObject* at = object.Parent(); at != nullptr; at = at->Parent()) {
-        if (at->GetComponent<engine::ui::ScrollRect>() != nullptr)
-            return true;
-    }
-    return false;
-}
-
-// The relative luminance of a colour (0 black to 1 white).
-float Luminance(float r, float g, float b) {
-    auto linear = [](float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
-    return 0.2126f * linear(r) + 0.7152f * linear(g) + 0.0722f * linear(b);
-}
-
-float Ratio(float a, float b) {
-    return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f);
-}
-
-// The contrast of the letters against what lies under them in the frame: the pixels of the ink's box
-// that are not the letters' own colour are what lies under them (a frame shows no other), their
-// luminance against the letters'. Nothing when the frame does not hold the box.
-std::optional<float> ContrastIn(const engine::Image& frame, const Box& ink, const Box& screen,
-                                const std::vector<engine::Color>& colours) {
-    if (frame.Empty() || colours.empty() || screen.Empty())
-        return std::nullopt;
-    const float sx = static_cast<float>(frame.Width()) / (screen.right - screen.left);
-    const float sy = static_cast<float>(frame.Height()) / (screen.top - screen.bottom);
-    const int left = std::max(0, static_cast<int>(std::floor((ink.left - screen.left) * sx)));
-    const int right = std::min(frame.Width(), static_cast<int>(std::ceil((ink.right - screen.left) * sx)));
-    const int top = std::max(0, static_cast<int>(std::floor((screen.top - ink.top) * sy)));
-    const int bottom = std::min(frame.Height(), static_cast<int>(std::ceil((screen.top - ink.bottom) * sy)));
-    if (right - left < 2 || bottom - top < 2)
-        return std::nullopt;
-    const int step = std::max(
-        1, static_cast<int>(std::sqrt(static_cast<float>((right - left) * (bottom - top)) / 4000.0f)));
-    std::vector<engine::Color32> letters;
-    for (const engine::Color& c : colours)
-        letters.push_back(
-            {engine::Color32::ToByte(c.r), engine::Color32::ToByte(c.g), engine::Color32::ToByte(c.b), 255});
-    auto isLetter = [&](engine::Color32 pixel) {
-        return std::any_of(letters.begin(), letters.end(), [&](engine::Color32 letter) {
-            return std::abs(pixel.r - letter.r) <= kLetterColour &&
-                   std::abs(pixel.g - letter.g) <= kLetterColour &&
-                   std::abs(pixel.b - letter.b) <= kLetterColour;
-        });
-    };
-    std::vector<float> under;
-    for (int y = top; y < bottom; y += step) {
-        for (int x = left; x < right; x += step) {
-            const engine::Color32 pixel = frame.At(x, y);
-            if (!isLetter(pixel))
-                under.push_back(Luminance(pixel.r / 255.0f, pixel.g / 255.0f, pixel.b / 255.0f));
-        }
-    }
-    float letter = 0.0f;
-    for (const engine::Color& c : colours)
-        letter += Luminance(c.r, c.g, c.b);
-    letter /= static_cast<float>(colours.size());
-    // Nothing but the letters' colour: they lie on their own colour.
-    if (under.empty())
-        return 1.0f;
-    // The letters' soft edges lie between them and their ground: the ground is read a quarter of the way
-    // in from the far side of the letters.
-    std::sort(under.begin(), under.end());
-    const float median = under[under.size() / 2];
-    const size_t quarter = under.size() / 4;
-    return Ratio(letter, median < letter ? under[quarter] : under[under.size() - 1 - quarter]);
-}
-
 std::string OneDecimal(float value) {
     const int tenths = static_cast<int>(std::lround(value * 10.0f));
     return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
@@ -251,8 +226,9 @@ const engine::ui::Graphic* PictureOf(const GameObject& object, float alpha) {
 
 class Checker {
 public:
-    Checker(const GameObject& root, std::string name, Rect screen, const engine::Image& frame)
-        : root_(root), name_(std::move(name)), screen_(FromRect(screen)), frame_(frame) {}
+    // Paths are named from `named` down (the root, or what holds it).
+    Checker(const GameObject& named, std::string name, Rect screen, const engine::Image& frame)
+        : root_(named), name_(std::move(name)), screen_(FromRect(screen)), frame_(frame) {}
 
     void Visit(GameObject& object, const engine::ui::CanvasNodeState& state) {
         // The pictures above this object: drop those the walk has left.
@@ -262,48 +238,29 @@ public:
             overlay_ = nullptr;
         if (overlay_ == nullptr && ShownLayoutExemptions::IsOverlay(name_, object.Name()))
             overlay_ = &object;
+        while (!clips_.empty() && !IsAncestor(*clips_.back().object, object))
+            clips_.pop_back();
         engine::RectTransform* rect = object.GetRectTransform();
         if (rect == nullptr)
             return;
-        const Box area = Clipped(
-            FromRect(engine::ui::CanvasTraversal::ScreenBounds(*rect, state.screenFromLocal)), state.clip);
-        if (auto* text = object.GetComponent<engine::ui::Text>();
-            text != nullptr && text->Enabled() && !Blank(text->GetText()) &&
-            text->DrawColor().a * state.alpha >= kSeen) {
-            const Box whole = InkOf(*text, state.screenFromLocal);
-            const Box ink = Clipped(whole, state.clip);
-            if (!ink.Empty()) {
-                Element label{Kind::Label, &object, ink, -1, open_, text->GetText()};
-                label.cut = CutShort(*text);
-                label.masked = Outside(whole, ink) > kSlack && !InScrollList(object);
-                const Box own =
-                    FromRect(engine::ui::CanvasTraversal::ScreenBounds(*rect, state.screenFromLocal));
-                const engine::Vector3 origin = state.screenFromLocal.MultiplyPoint({0.0f, 0.0f, 0.0f});
-                const engine::Vector3 across =
-                    state.screenFromLocal.MultiplyPoint({static_cast<float>(text->FontSize()), 0.0f, 0.0f});
-                const float fontPixels = std::hypot(across.x - origin.x, across.y - origin.y);
-                label.overflows = Outside(whole, own) > std::max(kSlack, kOwnBoxSlack * fontPixels);
-                for (const engine::LaidOutCharacter& c : text->Layout().characters) {
-                    if (std::find(label.colours.begin(), label.colours.end(), c.color) == label.colours.end())
-                        label.colours.push_back(c.color);
-                }
-                Add(std::move(label));
-            }
-        }
-        // A button is what it draws; a bare tap area is seen through what lies on it.
-        if (auto* button = object.GetComponent<engine::ui::Button>();
-            button != nullptr && button->Enabled() && !area.Empty() &&
-            PictureOf(object, state.alpha) != nullptr)
-            Add({Kind::Button, &object, area, -1, open_, {}});
-        if (PictureOf(object, state.alpha) != nullptr && !area.Empty()) {
-            if (area.Area() >= kWholeScreen * screen_.Area()) {
-                for (Element& element : elements_)
-                    element.beneath = true;
-            }
-            Add({Kind::Picture, &object, area, -1, open_, {}});
-            open_.push_back(static_cast<int>(elements_.size()) - 1);
-        }
+        VisitShown(object, *rect, state);
+        // A mask cuts what it holds, not itself.
+        if (Clips(object))
+            clips_.push_back({&object, ClipOf(object, FromRect(engine::ui::CanvasTraversal::ScreenBounds(
+                                                          *rect, state.screenFromLocal)))});
     }
+
+    // The seen pictures' boxes: what they cover in a frame of the screen.
+    std::vector<Box> Covers() const {
+        std::vector<Box> covers;
+        for (const Element& element : elements_) {
+            if (element.kind == Kind::Picture && !element.beneath)
+                covers.push_back(element.box);
+        }
+        return covers;
+    }
+    // What a later screen or popup draws over this one: the frame shows it there, not this one.
+    void SetCoveredBy(std::vector<Box> covers) { coveredBy_ = std::move(covers); }
 
     std::vector<std::string> Faults() const {
         std::vector<std::string> faults;
@@ -334,8 +291,11 @@ public:
                 report(a, "is clipped by its mask", nullptr);
             if (a.kind == Kind::Label && a.overflows)
                 report(a, "runs out of its box", nullptr);
-            if (a.kind == Kind::Label && !UnderAnOverlay(i)) {
-                if (const std::optional<float> contrast = ContrastIn(frame_, a.box, screen_, a.colours);
+            // Letters mostly cut off at a scrolling list's edge are not read: the row is coming or going.
+            if (a.kind == Kind::Label && !UnderAnOverlay(i) && !Covered(a.box) &&
+                a.box.Area() >= kReadShare * a.whole.Area()) {
+                if (const std::optional<float> contrast = ShownLayoutCheckContrast::Of(
+                        frame_, ToRect(screen_), ToRect(a.box), *a.label, a.screenFromLocal, a.alpha);
                     contrast && *contrast < kLeastContrast)
                     report(a, "is hard to read on what lies under it (" + OneDecimal(*contrast) + ":1)",
                            nullptr);
@@ -347,6 +307,9 @@ public:
                             ? "its panel " + PathOf(*elements_[static_cast<size_t>(a.panel)].object, root_)
                             : "the screen";
                     report(a, "leaves " + where, nullptr);
+                } else if (Outside(a.box, screen_) > kSlack) {
+                    // On a panel that itself reaches out of the screen.
+                    report(a, "leaves the screen", nullptr);
                 }
             }
             for (size_t j = i + 1; j < elements_.size(); ++j) {
@@ -381,6 +344,56 @@ public:
     }
 
 private:
+    void VisitShown(GameObject& object, engine::RectTransform& rect,
+                    const engine::ui::CanvasNodeState& state) {
+        const Box area = Clipped(
+            FromRect(engine::ui::CanvasTraversal::ScreenBounds(rect, state.screenFromLocal)), state.clip);
+        if (auto* text = object.GetComponent<engine::ui::Text>();
+            text != nullptr && text->Enabled() && !Blank(text->GetText()) &&
+            text->DrawColor().a * state.alpha >= kSeen) {
+            const Box whole = InkOf(*text, state.screenFromLocal);
+            const Box ink = Clipped(whole, state.clip);
+            if (!ink.Empty()) {
+                Element label{Kind::Label, &object, ink, -1, open_, text->GetText()};
+                label.cut = CutShort(*text);
+                // Cut by a mask of its own, not by the edge of the list it scrolls in.
+                Box kept = whole;
+                for (const Clip& clip : clips_) {
+                    kept.left = std::max(kept.left, clip.box.left);
+                    kept.right = std::min(kept.right, clip.box.right);
+                    kept.bottom = std::max(kept.bottom, clip.box.bottom);
+                    kept.top = std::min(kept.top, clip.box.top);
+                }
+                label.masked = kept.Empty() || Outside(whole, kept) > kSlack;
+                label.label = text;
+                label.whole = whole;
+                label.screenFromLocal = state.screenFromLocal;
+                label.alpha = state.alpha;
+                const Box box =
+                    FromRect(engine::ui::CanvasTraversal::ScreenBounds(rect, state.screenFromLocal));
+                const engine::Vector3 origin = state.screenFromLocal.MultiplyPoint({0.0f, 0.0f, 0.0f});
+                const engine::Vector3 across =
+                    state.screenFromLocal.MultiplyPoint({static_cast<float>(text->FontSize()), 0.0f, 0.0f});
+                const float fontPixels = std::hypot(across.x - origin.x, across.y - origin.y);
+                label.overflows = Outside(whole, box) > std::max(kSlack, kOwnBoxSlack * fontPixels);
+                Add(std::move(label));
+            }
+        }
+        // A button is what it draws; a bare tap area is seen through what lies on it.
+        if (auto* button = object.GetComponent<engine::ui::Button>();
+            button != nullptr && button->Enabled() && !area.Empty() &&
+            PictureOf(object, state.alpha) != nullptr)
+            Add({Kind::Button, &object, area, -1, open_, {}});
+        if (PictureOf(object, state.alpha) != nullptr && !area.Empty()) {
+            if (area.Area() >= kWholeScreen * screen_.Area()) {
+                for (Element& element : elements_)
+                    element.beneath = true;
+            }
+            Add({Kind::Picture, &object, area, -1, open_, {}});
+            open_.push_back(static_cast<int>(elements_.size()) - 1);
+        }
+    }
+
     // Whether a later picture of a panel opened over the screen covers the element: the frame shows the
     // panel there, not the element.
     bool UnderAnOverlay(size_t index) const {
@@ -392,6 +405,11 @@ private:
                 return true;
         }
         return false;
+    }
+
+    bool Covered(const Box& box) const {
+        return std::any_of(coveredBy_.begin(), coveredBy_.end(),
+                           [&](const Box& cover) { return Overlap(box, cover) > kSlack; });
     }
 
     void Add(Element element) {
@@ -440,6 +458,8 @@ private:
     std::vector<Element> elements_;
     std::vector<int> open_;
     const GameObject* overlay_ = nullptr;
+    std::vector<Clip> clips_;
+    std::vector<Box> coveredBy_;
 };
 
 Rect ScreenRect() {
@@ -471,36 +491,38 @@ std::vector<GameObject*> RootsOf(engine::RectTransform* layer) {
     return roots;
 }
 
-std::vector<std::string> FaultsIn(GameObject& root, const std::string& name, Rect screen,
-                                  const engine::Image& frame) {
+// The check of one root (a screen, a popup, an open list) with what it draws visited.
+std::unique_ptr<Checker> CheckerOf(GameObject& root, const std::string& name, Rect screen,
+                                   const engine::Image& frame, const GameObject* named = nullptr) {
     engine::ui::Canvas* canvas = CanvasAbove(root);
     if (canvas == nullptr || !root.ActiveInHierarchy())
-        return {};
-    Checker checker(root, name, screen, frame);
+        return nullptr;
+    auto checker = std::make_unique<Checker>(named != nullptr ? *named : root, name, screen, frame);
     engine::ui::CanvasTraversal::Walk(
         *canvas, [&](GameObject& object, const engine::ui::CanvasNodeState& state) {
             for (const GameObject* at = &object; at != nullptr; at = at->Parent()) {
                 if (at == &root) {
-                    checker.Visit(object, state);
+                    checker->Visit(object, state);
                     return;
                 }
             }
         });
-    return checker.Faults();
+    return checker;
 }
 
-std::vector<std::string> FaultsOf(GameObject& root, const engine::Image& frame) {
+std::string NameOf(const GameObject& root) {
     std::string name = root.Name();
     if (const size_t clone = name.rfind("(Clone)"); clone != std::string::npos)
         name.resize(clone);
-    return FaultsIn(root, name, ScreenRect(), frame);
+    return name;
 }
 
 }  // namespace
 
 std::vector<std::string> ShownLayoutCheck::FaultsUnder(GameObject& root, const std::string& name,
                                                        Rect screen) {
-    return FaultsIn(root, name, screen, SeenFrame());
+    const std::unique_ptr<Checker> checker = CheckerOf(root, name, screen, SeenFrame());
+    return checker ? checker->Faults() : std::vector<std::string>{};
 }
 
 std::vector<std::string> ShownLayoutCheck::Faults() {
@@ -513,17 +535,37 @@ std::vector<std::string> ShownLayoutCheck::Faults() {
     std::vector<GameObject*> roots = RootsOf(station->RectTransformMainUIShow());
     for (GameObject* root : RootsOf(station->RectTransformPopupShow()))
         roots.push_back(root);
-    // The frame shows what lies under the letters of the topmost screen or popup only: those beneath
-    // it may lie under its veil.
-    const engine::Image none;
-    // An open list covers what lies under it.
-    bool listOpen = false;
+    // An open list is drawn over everything, checked as the screen or popup it opens from.
+    std::vector<std::pair<GameObject*, std::string>> drawn;
+    std::vector<std::pair<GameObject*, std::string>> lists;
     for (GameObject* root : roots) {
-        for (engine::ui::Dropdown* dropdown : root->GetComponentsInChildren<engine::ui::Dropdown>())
-            listOpen = listOpen || dropdown->IsExpanded();
+        drawn.emplace_back(root, NameOf(*root));
+        for (engine::ui::Dropdown* dropdown : root->GetComponentsInChildren<engine::ui::Dropdown>()) {
+            if (GameObject* list = dropdown->ListObject(); list != nullptr && list->ActiveInHierarchy())
+                lists.emplace_back(list, NameOf(*root));
+        }
     }
-    for (GameObject* root : roots) {
-        for (std::string& fault : FaultsOf(*root, root == roots.back() && !listOpen ? frame : none))
+    drawn.insert(drawn.end(), lists.begin(), lists.end());
+    std::vector<std::unique_ptr<Checker>> checkers;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        // A list's paths start with its own name.
+        GameObject& root = *drawn[i].first;
+        checkers.push_back(CheckerOf(root, drawn[i].second, ScreenRect(), frame,
+                                     i < roots.size() ? nullptr : root.Parent()));
+    }
+    // What lies under a label of one root in the frame is that root's only where no later one draws.
+    std::vector<Box> later;
+    for (auto checker = checkers.rbegin(); checker != checkers.rend(); ++checker) {
+        if (*checker == nullptr)
+            continue;
+        (*checker)->SetCoveredBy(later);
+        for (const Box& cover : (*checker)->Covers())
+            later.push_back(cover);
+    }
+    for (const std::unique_ptr<Checker>& checker : checkers) {
+        if (checker == nullptr)
+            continue;
+        for (std::string& fault : checker->Faults())
             faults.push_back(std::move(fault));
     }
     return faults;

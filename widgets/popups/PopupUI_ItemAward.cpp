@@ -6,7 +6,6 @@
 #include "core/assets/eBundle.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/sound/SoundManager.h"
-#include "data/save/model/MergedStacks.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -19,6 +18,7 @@
 #include "ui/popups/PopupLayout.h"
 #include "widgets/popups/PopupCells.h"
 #include "widgets/popups/RewardPopupLayout.h"
+#include "widgets/popups/RewardStacks.h"
 
 int PopupUI_ItemAward::CellCount(int stacks) {
     if (stacks <= 0)
@@ -27,7 +27,7 @@ int PopupUI_ItemAward::CellCount(int stacks) {
 }
 
 void PopupUI_ItemAward::Show(std::vector<ItemValueStateData> awardList) {
-    AwardList = MergedStacks(awardList);
+    AwardList = RewardStacks::Shown(awardList);
     PopupUIBase::Show();
     engine::RunOwned(Lifetime(), [this] { return SetupScreen(); }).Forget();
 }

@@ -5,7 +5,6 @@
 #include "core/assets/eBundle.h"
 #include "core/pool/RoutineManager.h"
 #include "core/sound/SoundManager.h"
-#include "data/save/model/MergedStacks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/tasks/Awaitables.h"
@@ -17,6 +16,7 @@
 #include "ui/popups/PopupLayout.h"
 #include "widgets/popups/PopupCells.h"
 #include "widgets/popups/RewardPopupLayout.h"
+#include "widgets/popups/RewardStacks.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ constexpr float kHoldSeconds = 0.5f;
 void PopupUI_Reward::ShowReward(std::vector<ItemValueStateData> rewards, std::function<void()> hideCallBack) {
     SetStatus(eUIStatus::Wait);
     HideCallBack = std::move(hideCallBack);
-    RewardList = MergedStacks(rewards);
+    RewardList = RewardStacks::Shown(rewards);
     engine::RunOwned(Lifetime(), [this]() { return Open(); }).Forget();
 }
 

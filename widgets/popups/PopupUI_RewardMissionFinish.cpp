@@ -15,7 +15,6 @@
 #include "core/sound/SoundManager.h"
 #include "data/map/MapDataSystem.h"
 #include "data/profile/LocalSaveDataSystem.h"
-#include "data/save/model/MergedStacks.h"
 #include "data/tables/manager/TableManager.h"
 #include "engine/base/Log.h"
 #include "engine/tasks/Awaitables.h"
@@ -28,6 +27,7 @@
 #include "widgets/popups/PopupCells.h"
 #include "widgets/popups/PopupServices.h"
 #include "widgets/popups/RewardShowNewStates.h"
+#include "widgets/popups/RewardStacks.h"
 #include "widgets/popups/RewardUnlockPopup.h"
 
 namespace {
@@ -207,7 +207,7 @@ engine::Task<void> PopupUI_RewardMissionFinish::SetupMissionPointReward(
     for (auto& row : ElementMissionAward3s)
         PopupCells::Give(row.Get());
     ElementMissionAward3s.clear();
-    for (const ItemValueStateData& reward : MergedStacks(rewards)) {
+    for (const ItemValueStateData& reward : RewardStacks::Shown(rewards)) {
         auto* row = co_await PopupCells::Take<ElementMissionAward3>("ElementMissionAward3",
                                                                     RectTransformMissionRewardGroup.Get());
         row->SetData(reward.ID, reward.Cnt);

@@ -32,21 +32,23 @@ engine::GameObject& Content(engine::GameObject& parent, const std::string& name)
 }
 
 WorkResultExpBar& ExpBar(engine::GameObject& parent, engine::Vector2 position) {
-    const float width = 560.0f;
-    engine::ui::Image& track =
-        L::Box(parent, "ElementExpBar", position, {width + 12.0f, 44.0f}, {0.06f, 0.08f, 0.12f, 1.0f});
+    // The figures stand beyond the bar's end, on the track: no fill runs under them.
+    const float width = 410.0f;
+    const float figures = 150.0f;
+    engine::ui::Image& track = L::Box(parent, "ElementExpBar", position, {width + figures + 12.0f, 44.0f},
+                                      {0.06f, 0.08f, 0.12f, 1.0f});
     auto& bar = track.GetGameObject().AddComponent<WorkResultExpBar>();
     bar.DefaultSizeX = width;
     auto layer = [&](const char* name, engine::Color color) {
         engine::ui::Image& image =
-            L::Box(track.GetGameObject(), name, {-width / 2.0f, 0.0f}, {0.0f, 32.0f}, color);
+            L::Box(track.GetGameObject(), name, {-(width + figures) / 2.0f, 0.0f}, {0.0f, 32.0f}, color);
         image.GetGameObject().GetRectTransform()->SetPivot({0.0f, 0.5f});
         return image.GetGameObject().GetRectTransform();
     };
     bar.RectTransformBack = layer("ImageBarBack", {0.45f, 0.85f, 0.55f, 0.6f});
     bar.RectTransformFront = layer("ImageBarFront", {0.25f, 0.75f, 0.95f, 1.0f});
-    bar.TextExp =
-        &L::Label(track.GetGameObject(), "TextExp", {0.0f, 0.0f}, {width, 40.0f}, 28, engine::Color::White());
+    bar.TextExp = &L::Label(track.GetGameObject(), "TextExp", {width / 2.0f, 0.0f}, {figures, 40.0f}, 28,
+                            engine::Color::White());
     return bar;
 }
 

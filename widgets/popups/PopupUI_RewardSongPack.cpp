@@ -95,7 +95,8 @@ void PopupUI_RewardSongPack::RegisterTemplate() {
                 RewardPopupLayout::AlbumFrame(slot.GetGameObject(), 296.0f);
                 popup.ImageSong[i] = slot;
             }
-            popup.TextUnlock = RewardPopupLayout::Ribbon(group, {0.0f, -250.0f}, 1100.0f, "TextUnlock");
+            // Wide enough for a long pack name in one line in every language.
+            popup.TextUnlock = RewardPopupLayout::Ribbon(group, {0.0f, -250.0f}, 1320.0f, "TextUnlock");
             popup.ObjBlock = &RewardPopupLayout::Block(root);
         });
 }

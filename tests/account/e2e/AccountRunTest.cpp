@@ -46,13 +46,22 @@ protected:
             [](const std::string&) { return net_test::LoopbackHttpServer::Respond(204, ""); });
     }
 
-    // A run of the game on the test's data folder; `locale` is the device's language at a first start.
-    int Run(const std::string& name, const std::string& script, const std::string& locale = "en_US.UTF-8") {
-        net_test::ChildProcess game(
-            {BRIM_GAME_PATH, "--headless", "--frames", "200000", "--content", BRIM_CONTENT_DIR, "--script",
-             script, "--connectivity", page->Url("/generate_204")},
-            {{"XDG_DATA_HOME", (folder / "game-data").string()}, {"LC_ALL", locale}, {"LANG", locale}},
-            folder / (name + ".log"));
+    // A run of the game on the test's data folder, headless or in a window (SDL's offscreen driver, a
+    // silent audio device); `locale` is the device's language at a first start.
+    int Run(const std::string& name, const std::string& script, const std::string& locale = "en_US.UTF-8",
+            bool window = false) {
+        std::vector<std::string> arguments = {BRIM_GAME_PATH, "--frames",       "200000",
+                                              "--content",    BRIM_CONTENT_DIR, "--script",
+                                              script,         "--connectivity", page->Url("/generate_204")};
+        std::vector<std::pair<std::string, std::string>> environment = {
+            {"XDG_DATA_HOME", (folder / "game-data").string()}, {"LC_ALL", locale}, {"LANG", locale}};
+        if (window) {
+            environment.emplace_back("SDL_VIDEODRIVER", "offscreen");
+            environment.emplace_back("SDL_AUDIODRIVER", "dummy");
+        } else {
+            arguments.insert(arguments.begin() + 1, "--headless");
+        }
+        net_test::ChildProcess game(arguments, environment, folder / (name + ".log"));
         const std::optional<int> code = game.WaitFor(kRunLimit);
         return code ? *code : game.Stop();
     }
@@ -116,6 +125,16 @@ TEST_F(AccountRunTest,
     EXPECT_FALSE(std::filesystem::exists(Data() / "BRIM_Save.json")) << "the save went with the sign-out";
     EXPECT_TRUE(Profile().is_discarded() || Profile().is_null()) << "so did the profile";
     ExpectSecretsKept("sign-out", false);
+}
+
+// The same registration in a window, where the script's taps come through SDL's event queue and its
+// typed address and passwords reach the focused fields.
+TEST_F(AccountRunTest, AnEmailAccountIsRegisteredInAWindow) {
+    ASSERT_EQ(Run("register", BRIM_REGISTER_SCRIPT, "en_US.UTF-8", true), 0) << Log("register");
+    EXPECT_NE(Log("register").find("SdlBackend: "), std::string::npos) << "a window run";
+    EXPECT_EQ(UserIdIn(Log("register")).size(), 28u) << Log("register");
+    EXPECT_NE(Profile().dump().find(kEmail), std::string::npos);
+    ExpectSecretsKept("register", true);
 }
 
 // A registered player's Copy on the account page puts the player id on the device's clipboard (the

@@ -415,6 +415,11 @@ TEST_F(AccountPopupsTest, TheDeletionPopupNamesTheAccountWithItsBoundEmail) {
     SaveDataSystem::Instance().GetSaveData().SID = "user-9";
     EXPECT_EQ(PopupUI_AccountDelete::AccountInfoText(),
               "Wren\nID: user-9\n" + Tip("BindEmail") + ": wren@isle.example");
+    // Before the save has a user id (local mode), the signed-in account's, as the account page shows.
+    SaveDataSystem::Instance().GetSaveData().SID = "";
+    LocalSaveDataSystem::SetAccountID("guest-4");
+    EXPECT_EQ(PopupUI_AccountDelete::AccountInfoText(),
+              "Wren\nID: guest-4\n" + Tip("BindEmail") + ": wren@isle.example");
 }
 
 // The popup names the id the account page shows: in local mode the save has none, the account has.

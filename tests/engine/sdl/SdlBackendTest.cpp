@@ -237,6 +237,26 @@ TEST_F(SdlBackendTest, TypedTextGoesToTheInputFieldsAndIsDroppedWhenNoneTakesIt)
     EXPECT_TRUE(backend.TextInputActive());
 }
 
+// A script's typed text is injected at the end of a frame, after the device was read: the fields of
+// the next frame get it, with the device's own text of that frame after it; left untaken through a
+// frame, it was typed with no field focused.
+TEST_F(SdlBackendTest, TextInjectedAfterTheDeviceWasReadReachesTheNextFramesFields) {
+    SdlBackend& backend = Start();
+    ASSERT_TRUE(backend.TextInputActive());
+    engine.RunFrame();
+    ui::TextInput::Inject("wren@");
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    SDL_strlcpy(text.text.text, "isle", sizeof(text.text.text));
+    Push(text);
+    engine.RunFrame();
+    EXPECT_EQ(ui::TextInput::Take(), "wren@isle");
+    ui::TextInput::Inject("lost");
+    engine.RunFrame();
+    engine.RunFrame();
+    EXPECT_EQ(ui::TextInput::Take(), "");
+}
+
 TEST_F(SdlBackendTest, DefaultWindowIsALandscapeResizableBrimWindow) {
     SdlBackend::RegisterAsWindowBackend();
     std::unique_ptr<Backend> made = BackendFactory::Create("window");

@@ -173,6 +173,25 @@ TEST_F(WidgetsTest, DropdownOpensAListAndPicksAnOption) {
     EXPECT_EQ(picked, std::vector<int>{1});
 }
 
+// Near the canvas's bottom, with no room below for its rows, the list stands on the dropdown: its
+// first row on top, 30 units each from the dropdown's top (-105).
+TEST_F(WidgetsTest, ADropdownWithNoRoomBelowOpensItsListAbove) {
+    Image& box = Box("Dropdown", {0, -120}, {160, 30}, Color::White());
+    Dropdown& dropdown = box.GetGameObject().AddComponent<Dropdown>();
+    dropdown.SetItemHeight(30);
+    dropdown.AddOptions({"red", "green", "blue"});
+    Click({0, -120});
+    ASSERT_TRUE(dropdown.IsExpanded());
+    RectTransform& list = *dropdown.ListObject()->GetRectTransform();
+    const Matrix4x4 screenFromList = *Canvas::ScreenFromLocal(list);
+    const Rect rows = list.GetRect();
+    EXPECT_NEAR(screenFromList.MultiplyPoint({0, rows.YMin(), 0}).y, Screen({0, -105}).y, 0.5f);
+    EXPECT_NEAR(screenFromList.MultiplyPoint({0, rows.YMax(), 0}).y, Screen({0, -15}).y, 0.5f);
+    Click({0, -60});
+    EXPECT_FALSE(dropdown.IsExpanded());
+    EXPECT_EQ(dropdown.Value(), 1);
+}
+
 TEST_F(WidgetsTest, ScrollRectDragsClampsOrSpringsBack) {
     GameObject& viewport = Box("Viewport", {0, 0}, {200, 100}, Color::Gray()).GetGameObject();
     viewport.AddComponent<RectMask2D>();

@@ -255,24 +255,31 @@ TEST_F(ItemManagerTest, AReplacedRecordRaisesItsEventAndTheCountedResultRecordsB
     EXPECT_EQ(untouched, ItemCountChangeResult{});
 }
 
-// A material's effect entry names a shared text ("EffectText_Material"), and an equipment effect of
-// type 6 is a template: both read as words in every language.
+// A special item's or a material's effect entry names a shared text ("EffectText_Special",
+// "EffectText_Material"), and an equipment effect of type 6 is a template: both read as words in every
+// language.
 TEST_F(ItemManagerTest, MaterialEffectsAndTheMultiplierTemplateReadInEveryLanguage) {
-    constexpr int First = 200001;
-    constexpr int Last = 200018;
+    // The game's own (not this fixture's rows).
+    std::vector<int> items;
+    for (int id : TableManager::ItemTable.ListID()) {
+        const int type = TableManager::ItemTable.GetData(id)->Typeid;
+        if (id < Wood && (type == ItemTable::Type_Special || type == ItemTable::Type_Material))
+            items.push_back(id);
+    }
+    ASSERT_GT(items.size(), 20u);
     std::vector<std::string> english;
-    for (int item = First; item <= Last; ++item)
+    for (int item : items)
         english.push_back(ItemManager::GetEffectText(item, 0));
     const auto& locales = LocalizationManager::AvailableLocales();
     for (int index = 0; index < static_cast<int>(locales.size()); ++index) {
         LocalizationManager::ChangeLanguage(index);
         const std::string code = locales[static_cast<size_t>(index)].code;
-        for (int item = First; item <= Last; ++item) {
-            const std::string text = ItemManager::GetEffectText(item, 0);
-            EXPECT_FALSE(text.empty()) << code << " " << item;
-            EXPECT_EQ(text.find("EffectText_"), std::string::npos) << code << " " << item << ": " << text;
+        for (size_t i = 0; i < items.size(); ++i) {
+            const std::string text = ItemManager::GetEffectText(items[i], 0);
+            EXPECT_FALSE(text.empty()) << code << " " << items[i];
+            EXPECT_EQ(text.find("Effect"), std::string::npos) << code << " " << items[i] << ": " << text;
             if (index != LocalizationManager::EnglishIndex)
-                EXPECT_NE(text, english[static_cast<size_t>(item - First)]) << code << " " << item;
+                EXPECT_NE(text, english[i]) << code << " " << items[i];
         }
         EXPECT_EQ(LocalizationGameManager::GetEffectLocalString(0, 0, 6, 3, 0, -1, 0, 0, -1, 0, 0, 0),
                   LocalizationGameManager::GetAttributeLocalString(0) + " x3 ")

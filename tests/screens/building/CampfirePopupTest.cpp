@@ -2,10 +2,17 @@
 // closing sends the batch and the save follows the copy.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/localization/LocalizationManager.h"
 #include "data/tables/manager/TableManager.h"
+#include "engine/base/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "island/base/campfire/CampfireQuestCreatorBase.h"
 #include "player/items/ItemManager.h"
@@ -50,23 +57,33 @@ TEST_F(CampfirePopupTest, AnExchangePaysOnThePreviewAndDrawsAnotherCharactersOrd
         old);
 }
 
-// Every slot with an order names the order's character beside its head.
+// Every slot with an order names the order's character beside its head, as the language's character
+// table writes the name, in English and after a switch to Japanese.
 TEST_F(CampfirePopupTest, EveryOrderNamesItsCharacter) {
-    auto* popup = Open<PopupUI_BuildingCampfire>(Campfire);
-    int named = 0;
-    for (const auto& row : popup->ElementCampfireQuests) {
-        const CampfireQuestData* slot = popup->SlotData(row->Index);
-        const OrderData* order = slot != nullptr ? TableManager::OrderTable.GetData(slot->OrderID) : nullptr;
-        if (order == nullptr)
-            continue;
-        const CharacterInfoData* who = TableManager::CharacterInfoTable.GetData(order->Chid);
-        ASSERT_NE(who, nullptr);
-        EXPECT_EQ(row->TextName->GetText(),
-                  LocalizationManager::GetTranslation(LocalizationTable::Character, who->Localname));
-        EXPECT_FALSE(row->TextName->GetText().empty());
-        ++named;
+    for (const auto& [language, folder] :
+         {std::pair{LocalizationManager::EnglishIndex, "en"}, std::pair{3, "ja"}}) {
+        LocalizationManager::ChangeLanguage(language);
+        std::ifstream file(std::string(BRIM_CONTENT_DIR) + "/Localization/" + folder + "/Character.json");
+        const nlohmann::json names = nlohmann::json::parse(file, nullptr, false);
+        ASSERT_TRUE(names.is_object()) << folder;
+        auto* popup = Open<PopupUI_BuildingCampfire>(Campfire);
+        int named = 0;
+        for (const auto& row : popup->ElementCampfireQuests) {
+            const CampfireQuestData* slot = popup->SlotData(row->Index);
+            const OrderData* order =
+                slot != nullptr ? TableManager::OrderTable.GetData(slot->OrderID) : nullptr;
+            if (order == nullptr)
+                continue;
+            const CharacterInfoData* who = TableManager::CharacterInfoTable.GetData(order->Chid);
+            ASSERT_NE(who, nullptr);
+            EXPECT_EQ(row->TextName->GetText(), names.value(who->Localname, std::string("(no name)")))
+                << folder << ": order " << slot->OrderID;
+            ++named;
+        }
+        EXPECT_GT(named, 0) << "the board holds orders";
+        popup->ClickX();
+        Settle();
     }
-    EXPECT_GT(named, 0) << "the board holds orders";
 }
 
 TEST_F(CampfirePopupTest, ARefreshWaitsTwentyMinutesAndAGemSkipEndsTheWait) {
@@ -100,16 +117,38 @@ TEST_F(CampfirePopupTest, ARefreshWaitsTwentyMinutesAndAGemSkipEndsTheWait) {
     EXPECT_EQ(ItemManager::TotalGemCount(), 5);
 }
 
+// The line's letters come one after another at the language's pace, timed as they appear: each grows
+// over the language's interval and the next starts half an interval after it, so the time from the
+// first letter's first frame to the last one's is half an interval for each letter between.
 TEST_F(CampfirePopupTest, TheLineIsTypedAtTheLanguagesPaceAfterTheCharacterFadesIn) {
     struct Case {
         int language;
-        float interval;
+        double interval;
     };
     for (const Case c :
-         {Case{0, 0.04f}, Case{1, 0.04f}, Case{3, 0.028f}, Case{LocalizationManager::EnglishIndex, 0.013f}}) {
+         {Case{0, 0.04}, Case{1, 0.04}, Case{3, 0.028}, Case{LocalizationManager::EnglishIndex, 0.013}}) {
         LocalizationManager::ChangeLanguage(c.language);
-        EXPECT_FLOAT_EQ(PopupUI_BuildingCampfire::DialogueInterval(), c.interval) << c.language;
+        auto* popup = Popup<PopupUI_BuildingCampfire>();
+        popup->Show(Building(Campfire), [this] { ++closes; });
+        ASSERT_TRUE(StepUntil([&] { return popup->DialogueTyping(); })) << c.language;
+        engine::ui::Text& line = *popup->TextDialogue;
+        std::vector<double> shown(static_cast<size_t>(line.CharacterCount()), -1.0);
+        ASSERT_GT(shown.size(), 10u) << c.language;
+        ASSERT_TRUE(StepUntil([&] {
+            for (size_t k = 0; k < shown.size(); ++k) {
+                if (shown[k] < 0.0 && line.GetCharacterTransform(static_cast<int>(k)).scale > 0.0f)
+                    shown[k] = engine::Time::TimeSinceStart();
+            }
+            return std::none_of(shown.begin(), shown.end(), [](double at) { return at < 0.0; });
+        })) << c.language;
+        const double letters = static_cast<double>(shown.size() - 1);
+        // Each time is that of the frame a letter first shows in: a frame off at either end.
+        EXPECT_NEAR((shown.back() - shown.front()) / letters, c.interval / 2.0, 2.0 / 60.0 / letters)
+            << c.language;
+        popup->ClickX();
+        ASSERT_TRUE(StepUntil([&] { return popup->IsHide(); })) << c.language;
     }
+    closes = 0;
     auto* popup = Popup<PopupUI_BuildingCampfire>();
     popup->Show(Building(Campfire), [this] { ++closes; });
     ASSERT_NE(popup->SelectIndex, -1);

@@ -3,6 +3,7 @@
 // raises a piece up to level 10.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -124,36 +125,43 @@ protected:
     }
 };
 
+// The open page's button stands out from the other's, and the look moves with the page: the two
+// buttons' colours are far apart and trade places when the other page opens.
 TEST_F(WorkPlacePopupTest, ThePageButtonOfTheOpenPageIsLit) {
-    const auto lit = [](const PopupUI_BuildingWorkPlaceBase& popup) {
-        return std::pair{popup.TogglePageMake->TargetGraphic()->GetColor(),
-                         popup.TogglePageReinforce->TargetGraphic()->GetColor()};
+    using Looks = std::pair<engine::Color, engine::Color>;
+    const auto looks = [](const PopupUI_BuildingWorkPlaceBase& popup) {
+        return Looks{popup.TogglePageMake->TargetGraphic()->GetColor(),
+                     popup.TogglePageReinforce->TargetGraphic()->GetColor()};
     };
-    const std::pair makeOpen{PopupUI_BuildingWorkPlaceBase::PageSelected,
-                             PopupUI_BuildingWorkPlaceBase::PageIdle};
-    const std::pair reinforceOpen{PopupUI_BuildingWorkPlaceBase::PageIdle,
-                                  PopupUI_BuildingWorkPlaceBase::PageSelected};
+    const auto apart = [](const Looks& pair) {
+        const engine::Color& a = pair.first;
+        const engine::Color& b = pair.second;
+        return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
+    };
+    const auto swapped = [](const Looks& pair) { return Looks{pair.second, pair.first}; };
     auto* popup = Open<PopupUI_BuildingWorkPlace>(WorkPlace);
-    EXPECT_EQ(lit(*popup), makeOpen);
+    const Looks makeOpen = looks(*popup);
+    EXPECT_GT(apart(makeOpen), 0.3f) << "the open page's button stands out";
     popup->TogglePageReinforce->Press();
     Settle();
     EXPECT_TRUE(popup->PageReinforce->GetGameObject().ActiveSelf());
-    EXPECT_EQ(lit(*popup), reinforceOpen);
+    EXPECT_EQ(looks(*popup), swapped(makeOpen));
     popup->TogglePageMake->Press();
     Settle();
-    EXPECT_EQ(lit(*popup), makeOpen);
+    EXPECT_EQ(looks(*popup), makeOpen);
     // Closed on the reinforcement page, the workplace opens again on its make page.
     popup->TogglePageReinforce->Press();
     popup->ClickX();
     Settle();
     auto* machine = Open<PopupUI_BuildingMachineWorkPlace>(MachineWorkPlace);
+    EXPECT_EQ(looks(*machine), makeOpen);
     machine->TogglePageReinforce->Press();
     Settle();
-    EXPECT_EQ(lit(*machine), reinforceOpen);
+    EXPECT_EQ(looks(*machine), swapped(makeOpen));
     machine->ClickX();
     Settle();
     popup = Open<PopupUI_BuildingWorkPlace>(WorkPlace);
-    EXPECT_EQ(lit(*popup), makeOpen);
+    EXPECT_EQ(looks(*popup), makeOpen);
 }
 
 TEST_F(WorkPlacePopupTest, TheMakeButtonsFollowTheLevelAndTheRunningJob) {

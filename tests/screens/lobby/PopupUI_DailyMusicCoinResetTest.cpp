@@ -205,7 +205,11 @@ TEST_F(PopupUI_DailyMusicCoinResetTest, AResetPastTheLimitIsRefusedWithAMessageA
 TEST_F(PopupUI_DailyMusicCoinResetTest, MoneyPaysTheResetOrOpensTheShortagePopupInstead) {
     Money() = 2999;
     PopupUI_DailyMusicCoinReset* popup = Opened(100);
-    EXPECT_FLOAT_EQ(popup->TextMoney->GetColor().g, 0.0f) << "short: the price in red";
+    // Short: the price in a red light enough for the dark panel.
+    const engine::Color shortColour = popup->TextMoney->GetColor();
+    EXPECT_GT(shortColour.r, 0.9f);
+    EXPECT_LT(shortColour.g, 0.5f);
+    EXPECT_LT(shortColour.b, 0.5f);
     popup->ClickMoneyReset();
     StepSeconds(0.3);
     auto* shortage = Station().FindPopup<PopupUI_ItemNotEnough>();
