@@ -87,7 +87,7 @@ void MainUI_ChooseMusic::RegisterTemplate() {
                                                   {590.0f, 70.0f}, 56, L::Title, TextAnchor::MiddleLeft);
             engine::ui::Text& artist = L::Label(page, "TextArtistName", {HeaderLeft + 235.0f, 262.0f},
                                                 {470.0f, 44.0f}, 34, L::Body, TextAnchor::MiddleLeft);
-            engine::ui::Text& bpm = L::Label(page, "TextBPM", {650.0f, 262.0f}, {260.0f, 40.0f}, 28, L::Dim,
+            engine::ui::Text& bpm = L::Label(page, "TextBPM", {650.0f, 262.0f}, {260.0f, 40.0f}, 28, L::Body,
                                              TextAnchor::MiddleRight);
 
             // The difficulty tabs.
