@@ -171,12 +171,12 @@ void PopupUI_CharacterWorkingInfo::RegisterTemplate() {
             L::Box(group, "ImageHeadBack", {-600.0f, 230.0f}, {170.0f, 170.0f}, L::Ink);
             popup.ImageCharacter = &L::Box(group, "ImageCharacter", {-600.0f, 230.0f}, {160.0f, 160.0f},
                                            {0.3f, 0.34f, 0.42f, 1.0f});
-            popup.TextName = &L::Label(group, "TextName", {-380.0f, 280.0f}, {260.0f, 50.0f}, 34, L::Title,
+            popup.TextName = &L::Label(group, "TextName", {-365.0f, 280.0f}, {260.0f, 50.0f}, 34, L::Title,
                                        engine::TextAnchor::MiddleLeft);
-            popup.TextLv = &L::Label(group, "TextLv", {-380.0f, 225.0f}, {260.0f, 44.0f}, 30, L::Body,
+            popup.TextLv = &L::Label(group, "TextLv", {-365.0f, 225.0f}, {260.0f, 44.0f}, 30, L::Body,
                                      engine::TextAnchor::MiddleLeft);
             popup.ElementExpBar2 =
-                &ElementExpBar2::Build(group, "ElementExpBar2", {-380.0f, 170.0f}, 151.0f, 26.0f);
+                &ElementExpBar2::Build(group, "ElementExpBar2", {-365.0f, 170.0f}, 151.0f, 26.0f);
             const std::pair<const char*, const char*> attributes[] = {
                 {"Attribute_Strength", "TextStrength"},
                 {"Attribute_Agile", "TextAgile"},
