@@ -23,6 +23,7 @@
 #include "missions/challenges/MissionProgressRules.h"
 #include "missions/challenges/MusicChallengeDataLocalManager.h"
 #include "missions/points/MissionPointSystem.h"
+#include "net/api/APIManager.h"
 #include "player/character/CharacterManager.h"
 #include "player/equipment/EquipageManager.h"
 #include "player/items/ItemManager.h"
@@ -46,6 +47,7 @@
 #include "screens/lobby/MainUI_MainLobby.h"
 #include "story/dialogue/PopupUI_Dialogue.h"
 #include "story/operations/DialogueManager_Server.h"
+#include "story/operations/ExtraRewardInfo.h"
 #include "story/scheduler/DialogueManagerBase.h"
 #include "ui/app/AppStateManager.h"
 #include "ui/popup/PopupUIBase.h"
@@ -130,6 +132,21 @@ PopupUI_Dialogue* ShownDialogue() {
     UIStation* station = UIStation::ExistingInstance();
     PopupUI_Dialogue* popup = station != nullptr ? station->FindPopup<PopupUI_Dialogue>() : nullptr;
     return popup != nullptr && !popup->IsHide() ? popup : nullptr;
+}
+
+// No game-server call waits for its answer, no story reward is on its way to its popup and no popup is
+// opening or closing: what is on screen stays until the player acts.
+bool CallsAnswered() {
+    if (APIManager::CallsInFlight() > 0 || ExtraRewardInfo::AnyOpening())
+        return false;
+    UIStation* station = UIStation::ExistingInstance();
+    if (station == nullptr)
+        return true;
+    for (const PopupUIBase* popup : station->Popups()) {
+        if (popup != nullptr && popup->IsWait())
+            return false;
+    }
+    return true;
 }
 
 std::optional<eAreaState> AreaState(std::string_view name) {
@@ -463,6 +480,10 @@ bool IslandDevelopmentHook::Holds(std::string_view line) {
     }
     if (words.size() == 2 && words[0] == "island" && words[1] == "dialogue-closed")
         return ShownDialogue() == nullptr;
+    if (words.size() == 2 && words[0] == "island" && words[1] == "calls-answered")
+        return CallsAnswered();
+    if (words.size() == 2 && words[0] == "island" && words[1] == "settled")
+        return CallsAnswered() && !ExtraRewardInfo::AnyShowing();
     if (words.size() == 2 && words[0] == "island" && words[1] == "signed-out")
         return !CoreServices::AccountManager().AuthUser();
     if (words.size() == 3 && words[0] == "island" && words[1] == "popup-closed") {

@@ -59,6 +59,10 @@ namespace brim {
 //                                               page shows (the save's, else the account's)
 //   island dialogue <id>                        the dialogue popup shows that dialogue and takes input
 //   island dialogue-closed                      no dialogue popup is on screen
+//   island calls-answered                       no game-server call is in flight, no story reward is on
+//                                               its way to its popup and no popup is opening or closing:
+//                                               what is on screen stays until the player acts
+//   island settled                              calls-answered, and no story reward is shown or waits
 //   island step <map> <n>                       the island's main-story step is n
 //   island level <character> <level>            the character is at that level or above
 //   island worn <character> <map>               the character wears a piece on the island

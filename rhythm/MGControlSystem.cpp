@@ -70,7 +70,8 @@ void MGControlSystem::Sample() {
 }
 
 float MGControlSystem::NoteDeltaTimeUpdate(double gameTimer, std::optional<double> BGMPlayerTime) {
-    const double dt = frameTime_ ? frameTime_() : static_cast<double>(engine::Time::DeltaTime());
+    // The frame's real length: a frame the loop's cap shortens would leave the clock behind the music.
+    const double dt = frameTime_ ? frameTime_() : engine::Time::UncappedDeltaTime();
     gameDeltaTime = static_cast<float>(dt);
     MusicLock::Options options;
     options.tolerance = deltaTimeCorrectValue_;

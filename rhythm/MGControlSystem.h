@@ -37,7 +37,8 @@ public:
     // Speed 1 and tolerance 0.3 s; every play start does this.
     static void ResetPlaySpeed();
 
-    // Where frame times come from (engine::Time::DeltaTime unless set; null restores it).
+    // Where frame times come from (the frame's real length, engine::Time::UncappedDeltaTime, unless
+    // set; null restores it).
     using FrameTimeSource = std::function<double()>;
     static void SetFrameTimeSource(FrameTimeSource source);
     // The playback position of a music source as it is heard now, in seconds (negative while its

@@ -2,10 +2,11 @@
 
 namespace engine {
 
-void Time::BeginFrame(double unscaledDelta, double realtime) {
+void Time::BeginFrame(double unscaledDelta, double realtime, double uncappedDelta) {
     if (unscaledDelta < 0.0)
         unscaledDelta = 0.0;
     unscaledDeltaTime_ = static_cast<float>(unscaledDelta);
+    uncappedDeltaTime_ = uncappedDelta < unscaledDelta ? unscaledDelta : uncappedDelta;
     deltaTime_ = static_cast<float>(unscaledDelta * timeScale_);
     unscaledTime_ += unscaledDelta;
     time_ += unscaledDelta * timeScale_;
@@ -15,6 +16,7 @@ void Time::BeginFrame(double unscaledDelta, double realtime) {
 
 void Time::Reset() {
     deltaTime_ = unscaledDeltaTime_ = 0.0f;
+    uncappedDeltaTime_ = 0.0;
     time_ = unscaledTime_ = realtime_ = 0.0;
     frameCount_ = 0;
     timeScale_ = 1.0f;

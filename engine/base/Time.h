@@ -10,6 +10,9 @@ class Time {
 public:
     static float DeltaTime() { return deltaTime_; }
     static float UnscaledDeltaTime() { return unscaledDeltaTime_; }
+    // The frame's length as the backend measured it, unscaled and before the frame loop's cap: what a
+    // clock that keeps to real time (the play clock) steps by.
+    static double UncappedDeltaTime() { return uncappedDeltaTime_; }
     static float FixedDeltaTime() { return fixedDeltaTime_; }
     // Scaled seconds since start.
     static double TimeSinceStart() { return time_; }
@@ -26,13 +29,15 @@ public:
     static int TargetFrameRate() { return targetFrameRate_; }
     static void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
-    // Frame loop only.
-    static void BeginFrame(double unscaledDelta, double realtime);
+    // Frame loop only. `uncappedDelta` is the backend's delta before the cap (`unscaledDelta` when
+    // not given).
+    static void BeginFrame(double unscaledDelta, double realtime, double uncappedDelta = -1.0);
     static void Reset();
 
 private:
     static inline float deltaTime_ = 0.0f;
     static inline float unscaledDeltaTime_ = 0.0f;
+    static inline double uncappedDeltaTime_ = 0.0;
     static inline float fixedDeltaTime_ = 0.02f;
     static inline double time_ = 0.0;
     static inline double unscaledTime_ = 0.0;

@@ -78,8 +78,8 @@ void Engine::RunFixedSteps() {
 void Engine::RunFrame() {
     if (!Running())
         return;
-    double delta = std::clamp(backend_->NextFrameDelta(), 0.0, maxDeltaTime_);
-    Time::BeginFrame(delta, backend_->RealtimeSinceStartup());
+    const double measured = std::max(backend_->NextFrameDelta(), 0.0);
+    Time::BeginFrame(std::min(measured, maxDeltaTime_), backend_->RealtimeSinceStartup(), measured);
     MainThread::RunPending();
     PollInput();
     FrameHooks::Run(FramePhase::Input);

@@ -11,9 +11,9 @@ namespace engine {
 
 // The frame loop. One engine runs at a time (the object model, scenes and input are process-wide).
 // Each frame, in order:
-//   Time::BeginFrame (backend delta, at most MaxDeltaTime) → MainThread::RunPending → input poll
-//   (backend, then injected test input; pause/focus reach behaviours) → hooks Input → fixed steps of
-//   Time::FixedDeltaTime over scaled time (FixedUpdate, then hooks FixedStep, per step) → Start of
+//   Time::BeginFrame (backend delta, at most MaxDeltaTime, and as measured) → MainThread::RunPending →
+//   input poll (backend, then injected test input; pause/focus reach behaviours) → hooks Input → fixed steps
+//   of Time::FixedDeltaTime over scaled time (FixedUpdate, then hooks FixedStep, per step) → Start of
 //   behaviours enabled so far → Update → hooks Update, Tasks, Tweens → LateUpdate → hooks LateUpdate →
 //   hooks Render → backend Present → hooks EndOfFrame → deferred destroys → pending scene load.
 class Engine {

@@ -296,9 +296,10 @@ void ScriptRunner::QueueSong() {
     WithdrawSong(clock);
     if (!clock)
         return;
+    const double ahead = (SongLookAhead + 2.0 * engine::Time::UncappedDeltaTime()) * clock->rate;
     while (nextSong_ < song_.size()) {
         const double songTime = script_.commands[song_[nextSong_]].songTime;
-        if (songTime > clock->songTime + SongLookAhead * clock->rate)
+        if (songTime > clock->songTime + ahead)
             break;
         // A time the clock has passed already comes at once.
         const size_t position = nextSong_++;

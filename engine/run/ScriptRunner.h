@@ -65,7 +65,8 @@ public:
     // clock stops (a pause) or jumps, what has not arrived is taken back and comes when the clock
     // reaches its time. Without a clock they never come.
     using SongClock = std::function<std::optional<SongReading>()>;
-    // How far ahead of the play clock the at-song commands are queued (each waits for its time).
+    // How far ahead of the play clock the at-song commands are queued (each waits for its time), besides
+    // two frames of the last frame's real length, so that a slow frame cannot pass one unqueued.
     static constexpr double SongLookAhead = 0.25;
     // A queued at-song command the clock puts further than this from its stamp is stamped again.
     static constexpr double SongRestampTolerance = 0.001;

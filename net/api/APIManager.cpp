@@ -1,5 +1,6 @@
 #include "net/api/APIManager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -22,6 +23,7 @@ struct State {
     GameAPI api;
     GameApiFactories factories;
     RequestTokenBook tokens;
+    int callsInFlight = 0;
 };
 
 State& TheState() {
@@ -177,6 +179,19 @@ int APIManager::FailCodeOf(const std::exception& error) {
 
 wire::ResponseResult APIManager::Checked(wire::ResponseResult reply) {
     return wire::ValidateReplyForMerge(std::move(reply));
+}
+
+APIManager::CallInFlight::CallInFlight() {
+    ++TheState().callsInFlight;
+}
+
+APIManager::CallInFlight::~CallInFlight() {
+    int& calls = TheState().callsInFlight;
+    calls = std::max(calls - 1, 0);
+}
+
+int APIManager::CallsInFlight() {
+    return TheState().callsInFlight;
 }
 
 void APIManager::Reset() {

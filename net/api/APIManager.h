@@ -95,6 +95,7 @@ public:
     // deadline counts as the time-out. For the calls that answer another record than ResponseResult.
     template <class T>
     static engine::Task<std::optional<T>> WithinTimeOut(engine::Task<T> call) {
+        const CallInFlight inFlight;
         std::vector<engine::Task<std::optional<T>>> race;
         const double seconds = ServerTimeOutSeconds();
         race.push_back(Present(std::move(call)));
@@ -128,10 +129,23 @@ public:
     // Logs the time-out and marks the save for a re-fetch.
     static void MarkTimedOut();
 
+    // Game-server calls started and not yet answered, timed out or cancelled (a reply is merged in the
+    // same frame it ends).
+    static int CallsInFlight();
+
     // Forgets the record, the tokens and the factories (engine resets call it too).
     static void Reset();
 
 private:
+    // Counts one call from its start to its end, however it ends.
+    class CallInFlight {
+    public:
+        CallInFlight();
+        ~CallInFlight();
+        CallInFlight(const CallInFlight&) = delete;
+        CallInFlight& operator=(const CallInFlight&) = delete;
+    };
+
     template <class T>
     static engine::Task<std::optional<T>> Present(engine::Task<T> call) {
         co_return std::optional<T>(co_await std::move(call));

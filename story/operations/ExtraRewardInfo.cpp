@@ -1,5 +1,6 @@
 #include "story/operations/ExtraRewardInfo.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "core/sound/SoundManager.h"
@@ -9,10 +10,53 @@
 #include "widgets/popups/PopupUI_Reward.h"
 #include "widgets/popups/RewardUnlockPopup.h"
 
+namespace {
+
+int& ChainsShowing() {
+    static int chains = 0;
+    return chains;
+}
+
+int& EntriesOpening() {
+    static int entries = 0;
+    return entries;
+}
+
+}  // namespace
+
+ExtraRewardInfo::Opening::Opening() {
+    ++EntriesOpening();
+}
+
+ExtraRewardInfo::Opening::~Opening() {
+    int& entries = EntriesOpening();
+    entries = std::max(entries - 1, 0);
+}
+
+bool ExtraRewardInfo::AnyOpening() {
+    return EntriesOpening() > 0;
+}
+
+ExtraRewardInfo::~ExtraRewardInfo() {
+    SetShowing(false);
+}
+
+bool ExtraRewardInfo::AnyShowing() {
+    return ChainsShowing() > 0;
+}
+
+void ExtraRewardInfo::SetShowing(bool showing) {
+    if (showing == showing_)
+        return;
+    showing_ = showing;
+    int& chains = ChainsShowing();
+    chains = showing ? chains + 1 : std::max(chains - 1, 0);
+}
+
 void ExtraRewardInfo::ShowExtraRewardInfo() {
     if (showing_)
         return;
-    showing_ = true;
+    SetShowing(true);
     engine::RunOwned(lifetime_.Ref(), [this] { return ShowNext(); }).Forget();
 }
 
@@ -21,12 +65,13 @@ engine::Task<void> ExtraRewardInfo::ShowNext() {
     std::function<void()> next = [this, alive] {
         if (!alive)
             return;
-        showing_ = false;
+        SetShowing(false);
         ShowExtraRewardInfo();
     };
     while (!TempExtraRewardList.empty()) {
         const ItemValueStateData first = TempExtraRewardList.front();
         TempExtraRewardList.erase(TempExtraRewardList.begin());
+        const Opening opening;
         if (RewardUnlockPopup::IsUnlock(first.ID)) {
             co_await engine::Delay(PopupDelayMilliseconds);
             SoundManager::Instance().PlaySound(eSound::RewardGem);
@@ -43,5 +88,5 @@ engine::Task<void> ExtraRewardInfo::ShowNext() {
         }
         // No popup of its own: the next entry.
     }
-    showing_ = false;
+    SetShowing(false);
 }

@@ -23,9 +23,30 @@ public:
     // its next close takes the entries of a new grant (one popup at a time).
     void ShowExtraRewardInfo();
     bool IsShowing() const { return showing_; }
+    // Whether the chain of some manager runs: a story reward is shown, waits behind one or is on its
+    // way to its popup.
+    static bool AnyShowing();
+    // Whether some chain took an entry whose popup has not opened yet (the delay before an unlock, the
+    // popup being made): a popup opens with no input.
+    static bool AnyOpening();
+
+    ExtraRewardInfo() = default;
+    ~ExtraRewardInfo();
+    ExtraRewardInfo(const ExtraRewardInfo&) = delete;
+    ExtraRewardInfo& operator=(const ExtraRewardInfo&) = delete;
 
 private:
+    // Marks an entry taken from the list until its popup opened or it was passed over.
+    class Opening {
+    public:
+        Opening();
+        ~Opening();
+        Opening(const Opening&) = delete;
+        Opening& operator=(const Opening&) = delete;
+    };
+
     engine::Task<void> ShowNext();
+    void SetShowing(bool showing);
     bool showing_ = false;
     engine::Lifetime lifetime_;
 };

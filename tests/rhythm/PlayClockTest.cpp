@@ -94,6 +94,30 @@ TEST_F(PlayClockTest, AMomentBetweenTwoFramesMapsOntoTheSongTimeBetweenThem) {
     EXPECT_EQ(Clock().SongTimeAt(engine::Time::RealtimeSinceStartup() - 0.001), 9.0);
 }
 
+// A busy device's frames last longer than the frame loop's cap on its delta (0.1 s): the clock steps
+// each frame's real length, so it stays on the music it is locked to, never jumps, and a moment
+// between two frames maps onto the song time heard then.
+TEST_F(PlayClockTest, FramesLongerThanTheLoopsCapKeepTheClockOnTheMusic) {
+    MGControlSystem::SetFrameTimeSource(nullptr);
+    constexpr double Slow = 0.25;
+    ASSERT_GT(Slow, GetEngine().MaxDeltaTime());
+    SetFrameDelta(Slow);
+    StepFrame();
+    const double start = engine::Time::RealtimeSinceStartup();
+    SetClock(2.0);
+    const auto heard = [start] { return 2.0 + (engine::Time::RealtimeSinceStartup() - start); };
+    double before = 0.0;
+    for (int frame = 0; frame < 40; ++frame) {
+        before = engine::Time::RealtimeSinceStartup();
+        StepFrame();
+        const float step = Clock().NoteDeltaTimeUpdate(Clock().GameTimer, heard());
+        EXPECT_NEAR(step, Slow, 0.1 * Slow) << "frame " << frame << ": a locked step, no jump";
+    }
+    EXPECT_NEAR(Clock().GameTimer, heard(), 1e-3);
+    const double between = before + 0.4 * Slow;
+    EXPECT_NEAR(Clock().SongTimeAt(between), 2.0 + (between - start), 1e-3);
+}
+
 TEST_F(PlayClockTest, AWiderPlaySpeedToleranceAppliesUntilReset) {
     MGControlSystem::SetEditPlaySpeed(1.5f);
     Clock().LockToMusic = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -158,6 +159,40 @@ TEST_F(ScriptRunnerTest, SongTimedActionsComeStampedWithTheMomentThePlayClockRea
     EXPECT_NEAR(engine::Input::GetTouch(0).time, *start + 1.04, 1e-9);
     ASSERT_TRUE(StepUntil([] { return engine::Input::GetKeyDown(engine::KeyCode::Space); }, 300));
     EXPECT_NEAR(engine::Input::State().KeyTime(engine::KeyCode::Space), *start + 3.0, 1e-9);
+}
+
+// On a busy machine a frame lasts longer than the look-ahead: each finger still comes stamped with the
+// moment the clock reaches its song time, none of them late in the frame after the clock passed it.
+TEST_F(ScriptRunnerTest, SongTimedFingersComeAtTheirSongTimeOnFramesLongerThanTheLookAhead) {
+    constexpr double Slow = 0.4;
+    ASSERT_GT(Slow, ScriptRunner::SongLookAhead);
+    SetFrameDelta(Slow);
+    const std::vector<double> downs = {0.75, 1.1, 1.65, 2.5, 2.95};
+    std::string text;
+    for (size_t finger = 0; finger < downs.size(); ++finger)
+        text += "at-song " + std::to_string(downs[finger]) + " down " + std::to_string(finger) + " 10 10\n";
+    auto parsed = InputScript::Parse(text);
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    ScriptRunner runner(std::move(*parsed.script));
+    const double start = engine::Time::RealtimeSinceStartup();
+    runner.SetSongClock([start]() -> std::optional<ScriptRunner::SongReading> {
+        const double now = engine::Time::RealtimeSinceStartup();
+        return ScriptRunner::SongReading{now - start, now, 1.0};
+    });
+    runner.Install();
+    std::map<int, double> began;
+    for (int frame = 0; frame < 30 && began.size() < downs.size(); ++frame) {
+        StepFrame();
+        for (int i = 0; i < engine::Input::TouchCount(); ++i) {
+            const engine::Touch touch = engine::Input::GetTouch(i);
+            if (touch.phase == engine::TouchPhase::Began)
+                began[touch.fingerId] = touch.time;
+        }
+    }
+    ASSERT_EQ(began.size(), downs.size());
+    for (size_t finger = 0; finger < downs.size(); ++finger)
+        EXPECT_NEAR(began[static_cast<int>(finger)], start + downs[finger], 1e-6)
+            << "the finger down at song time " << downs[finger];
 }
 
 // A tap placed at a song time after a pause comes when the clock reaches that time after the
