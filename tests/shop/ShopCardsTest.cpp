@@ -43,6 +43,14 @@ protected:
         ShopScreenFixture::SetUp();
         shop = Shop();
     }
+    // Server mode's payments (the payment check refuses before any call is sent).
+    static void UseServerPayments() {
+        APIManager::Factories().IAPManager.local = []() -> std::shared_ptr<IIAPManager> {
+            return std::make_shared<IAPManager_Server>(std::make_shared<::IAPManager_Getter_Client>(),
+                                                       "http://127.0.0.1", 1);
+        };
+        APIManager::ChooseAPI(false);
+    }
     template <typename Card>
     static Card* Find(const std::vector<engine::ObjRef<Card>>& cards, const std::string& product) {
         for (const auto& card : cards) {
@@ -200,14 +208,8 @@ TEST_F(ShopCardsTest, ShortMusicCoinsOrMoneyShowOnlyTheShortagePopup) {
     const Case cases[] = {{"SongPack3", MainUI_IAP::TabSongPack, ItemManager::MusicCoin, 250},
                           {"gift_explorer", MainUI_IAP::TabGiftPack, ItemManager::MoneyID, 8000}};
     for (const bool server : {false, true}) {
-        if (server) {
-            // The payment check refuses before any call is sent.
-            APIManager::Factories().IAPManager.local = []() -> std::shared_ptr<IIAPManager> {
-                return std::make_shared<IAPManager_Server>(std::make_shared<::IAPManager_Getter_Client>(),
-                                                           "http://127.0.0.1", 1);
-            };
-            APIManager::ChooseAPI(false);
-        }
+        if (server)
+            UseServerPayments();
         for (const Case& c : cases) {
             SCOPED_TRACE(c.product + (server ? " in server mode" : " in local mode"));
             SaveDataSystem::Instance().Get_ItemValueStateData(c.currency).Cnt = 10;
@@ -253,13 +255,8 @@ TEST_F(ShopCardsTest, AFillNeverOffersTheCurrencyBeingBought) {
         {"moonstone_5", ItemManager::MoneyID, 100, nullptr},
     };
     for (const bool server : {false, true}) {
-        if (server) {
-            APIManager::Factories().IAPManager.local = []() -> std::shared_ptr<IIAPManager> {
-                return std::make_shared<IAPManager_Server>(std::make_shared<::IAPManager_Getter_Client>(),
-                                                           "http://127.0.0.1", 1);
-            };
-            APIManager::ChooseAPI(false);
-        }
+        if (server)
+            UseServerPayments();
         for (const Case& c : cases) {
             SCOPED_TRACE(c.product + (server ? " in server mode" : " in local mode"));
             SaveDataSystem::Instance().Get_ItemValueStateData(c.currency).Cnt = c.held;
