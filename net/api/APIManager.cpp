@@ -168,6 +168,8 @@ wire::ResponseResult APIManager::FailureOf(const std::exception& error) {
     reply.IsSuccess = false;
     reply.FailCode = FailCodeOf(error);
     reply.FailMessage = error.what();
+    if (reply.FailCode == ServerAPIResult::UnreadableReplyCode)
+        MarkUnmerged();
     return reply;
 }
 
@@ -178,7 +180,17 @@ int APIManager::FailCodeOf(const std::exception& error) {
 }
 
 wire::ResponseResult APIManager::Checked(wire::ResponseResult reply) {
-    return wire::ValidateReplyForMerge(std::move(reply));
+    const bool succeeded = reply.IsSuccess;
+    wire::ResponseResult checked = wire::ValidateReplyForMerge(std::move(reply));
+    if (succeeded && !checked.IsSuccess)
+        MarkUnmerged();
+    return checked;
+}
+
+void APIManager::MarkUnmerged() {
+    // The server may have made the change its reply could not bring.
+    engine::Log::Warning("APIManager: a server reply could not be merged; the save will be fetched again");
+    LocalSaveDataSystem::IsNeedReFetchData = true;
 }
 
 APIManager::CallInFlight::CallInFlight() {

@@ -65,7 +65,8 @@ public:
     // "Server Timeout" (the call is cancelled, a later reply is dropped, and the save is marked for a
     // re-fetch); for a reply that cannot be read ServerAPIResult::UnreadableReplyCode, for any other
     // error code 0, with its text; a successful reply that cannot be merged (wire::ValidateReplyForMerge)
-    // becomes a failure with UnreadableReplyCode, so nothing of it is merged.
+    // becomes a failure with UnreadableReplyCode, so nothing of it is merged. A reply that could not be
+    // read or merged marks the save for a re-fetch too.
     template <class Client, class Function>
     static engine::Task<wire::ResponseResult> ApiHandler(Client& servericeClient, Function function) {
         engine::Task<wire::ResponseResult> handled =
@@ -128,6 +129,8 @@ public:
     static wire::ResponseResult Checked(wire::ResponseResult reply);
     // Logs the time-out and marks the save for a re-fetch.
     static void MarkTimedOut();
+    // The same for a reply that could not be read or merged.
+    static void MarkUnmerged();
 
     // Game-server calls started and not yet answered, timed out or cancelled (a reply is merged in the
     // same frame it ends).

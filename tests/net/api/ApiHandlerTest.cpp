@@ -163,6 +163,7 @@ TEST_F(ApiHandlerTest, AnErrorStatusOfTheServerGivesCodeZeroWithTheServersText) 
     const wire::ResponseResult reply = Explore(client);
     EXPECT_EQ(reply.FailCode, 0);
     EXPECT_EQ(reply.FailMessage, "the island is on fire");
+    EXPECT_FALSE(LocalSaveDataSystem::IsNeedReFetchData) << "the server said it changed nothing";
 }
 
 TEST_F(ApiHandlerTest, AReplyThatDoesNotDecodeGivesTheUnreadableReplysCode) {
@@ -174,6 +175,7 @@ TEST_F(ApiHandlerTest, AReplyThatDoesNotDecodeGivesTheUnreadableReplysCode) {
     const wire::ResponseResult reply = Explore(client);
     EXPECT_EQ(reply.FailCode, ServerAPIResult::UnreadableReplyCode);
     EXPECT_NE(reply.FailMessage.value_or("").find("the reply could not be read"), std::string::npos);
+    EXPECT_TRUE(LocalSaveDataSystem::IsNeedReFetchData) << "the server may have made the change";
 }
 
 TEST_F(ApiHandlerTest, ASuccessfulReplyThatCannotBeMergedBecomesAFailureWithNothingToMerge) {
@@ -188,6 +190,7 @@ TEST_F(ApiHandlerTest, ASuccessfulReplyThatCannotBeMergedBecomesAFailureWithNoth
     EXPECT_EQ(reply.FailCode, ServerAPIResult::UnreadableReplyCode);
     EXPECT_FALSE(reply.ResultData.has_value());
     EXPECT_NE(reply.FailMessage.value_or("").find("ResultData"), std::string::npos);
+    EXPECT_TRUE(LocalSaveDataSystem::IsNeedReFetchData) << "the server made the change";
 }
 
 TEST_F(ApiHandlerTest, TheUncheckedWrapperHandsAnUnmergeableSuccessOverAsItCame) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/profile/LocalSaveDataSystem.h"
 #include "player/items/ItemManager.h"
 #include "tests/island/base/server/IslandServerFixture.h"
 #include "tests/net/wire/merge/ReplyWithout.h"
@@ -171,6 +172,7 @@ TEST_F(NilRecordsTest, ANilRecordInAFetchOrAnOperationsReplyFailsAndMergesNothin
         EXPECT_FALSE(Waiting()) << "the network-wait popup is hidden";
 
         NilIn("ResultData." + path);
+        LocalSaveDataSystem::IsNeedReFetchData = false;
         const ServerAPIResult head = Finish(APIManager::GameAPI().PlayerInfoManager->SetPlayerHead(2, false));
         StepFrames(30);
         EXPECT_FALSE(head.IsSuccess);
@@ -179,11 +181,13 @@ TEST_F(NilRecordsTest, ANilRecordInAFetchOrAnOperationsReplyFailsAndMergesNothin
         EXPECT_EQ(Snapshot(), before) << "nothing of the operation's reply is merged";
         EXPECT_FALSE(Waiting());
         ASSERT_EQ(ServerSave().PlayerInfoData->PlayerHeadId, 2) << "the server made the change";
+        EXPECT_TRUE(LocalSaveDataSystem::IsNeedReFetchData) << "so the save is fetched again";
 
         // The server's whole state brings the change, and the device's avatars with it.
         answer = nullptr;
         const ServerAPIResult whole = Fetch();
         EXPECT_TRUE(whole.IsSuccess) << whole.FailMessage;
+        EXPECT_FALSE(LocalSaveDataSystem::IsNeedReFetchData);
         EXPECT_EQ(Save().Get_PlayerInfoData().PlayerHeadId, 2);
         EXPECT_EQ(Save().Get_PlayerInfoData().PlayerHeadList, (std::vector<int>{0, 1, 2}));
     }
