@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/localization/LocalizationManager.h"
+#include "core/services/ServerAPIResult.h"
 #include "ui/popups/PopupUI_Message.h"
 #include "ui/popups/PopupUI_OptionsWindow.h"
 #include "ui/station/UIStation.h"
@@ -135,6 +136,14 @@ engine::Task<void> MessageManager::Error_NotConnected() {
 
 engine::Task<void> MessageManager::Error_PoorConnection(Callback callback) {
     return ShowMessage({UI, "MessageTitle"}, {Account, "PoorConnection"}, std::move(callback));
+}
+
+engine::Task<void> MessageManager::Error_CallFailed(int failCode, Callback callback) {
+    if (ServerAPIResult::IsRuleRefusal(failCode))
+        return ShowMessage({UI, "Notice"}, {UI, "Error_ServerRefused"}, std::move(callback));
+    if (failCode == ServerAPIResult::UnreadableReplyCode)
+        return ShowMessage({UI, "Notice"}, {UI, "Error_UnreadableReply"}, std::move(callback));
+    return Error_PoorConnection(std::move(callback));
 }
 
 engine::Task<void> MessageManager::Error_DataTransmissionFailed(ChoiceCallback callback) {

@@ -51,6 +51,9 @@ public:
     static engine::Task<void> Error_NotLoginAccount();
     static engine::Task<void> Error_NotConnected();
     static engine::Task<void> Error_PoorConnection(Callback callback);
+    // A failed server call: notice "Error_ServerRefused" for a rule's refusal, "Error_UnreadableReply"
+    // for a reply that could not be read or merged, else the poor-connection message.
+    static engine::Task<void> Error_CallFailed(int failCode, Callback callback);
     // The options window: callback 1 (confirm) or 0 (close, cancel, back) after the closing fade.
     static engine::Task<void> Error_DataTransmissionFailed(ChoiceCallback callback);
     static engine::Task<void> Error_ConflictRequest(Callback callback);

@@ -125,7 +125,7 @@ engine::Task<void> PagePlayerAccount::ChangeHead() {
             if (!result.IsSuccess) {
                 engine::Log::Error("SetPlayerHead failed: " + std::to_string(result.FailCode));
                 engine::Log::Error("SetPlayerHead failed: " + result.FailMessage);
-                co_await MessageManager::Error_PoorConnection(nullptr);
+                co_await MessageManager::Error_CallFailed(result.FailCode, nullptr);
             } else {
                 co_await OnPlayerInfoChange(LocalSaveDataSystem::PlayerInfoData());
             }

@@ -9,6 +9,13 @@
 struct ServerAPIResult {
     // Made by the device, never sent by a server: nothing of the reply was merged.
     static constexpr int UnreadableReplyCode = 502;
+    // The codes with which the game's rules refuse an operation they do not take, on the device and on
+    // the server alike (player/api/PlayerFailCodes.h), the first and the last: nothing was changed.
+    static constexpr int FirstRuleRefusalCode = 1201;
+    static constexpr int LastRuleRefusalCode = 1204;
+    static constexpr bool IsRuleRefusal(int code) {
+        return code >= FirstRuleRefusalCode && code <= LastRuleRefusalCode;
+    }
 
     bool IsSuccess = false;
     int FailCode = 0;

@@ -25,7 +25,7 @@ std::unique_ptr<IAPIErrorStrategy> IAPIErrorStrategy::GetAPIErrorStrategy(int fa
         case ServerAPIResult::UnreadableReplyCode:
             return std::make_unique<APIErrorStrategy_UnreadableReply>();
         default:
-            if (failCode >= FirstRuleRefusalCode && failCode <= LastRuleRefusalCode)
+            if (ServerAPIResult::IsRuleRefusal(failCode))
                 return std::make_unique<APIErrorStrategy_Refused>();
             return std::make_unique<APIErrorStrategy_Default>();
     }

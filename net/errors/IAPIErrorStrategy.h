@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "core/services/ServerAPIResult.h"
+
 // What a screen does with a failed game operation: the handler of the failure code logs the failure,
 // shows its message and, once the player closed it, runs the caller's continuation `callback`; the
 // time-out's choice runs `api` (the same operation repeated with its first token) instead when the
@@ -15,16 +17,13 @@ public:
     // A batch of island events refused for times the server does not take (the device's clock far
     // from the server's); the batch stays queued for the next flush.
     static constexpr int DeviceClockCode = 1205;
-    // The codes with which the game's rules refuse an operation they do not take, on the device and on
-    // the server alike (player/api/PlayerFailCodes.h), the first and the last: nothing was changed.
-    static constexpr int FirstRuleRefusalCode = 1201;
-    static constexpr int LastRuleRefusalCode = 1204;
 
     virtual ~IAPIErrorStrategy() = default;
     virtual void DoError(int failCode, const std::string& failMessage, Action api, Action callback) = 0;
 
-    // A new handler for the code: 408, 409, 1001, 1002, 1101, 1102, a rule's refusal, 1205, a reply
-    // that could not be read (ServerAPIResult::UnreadableReplyCode), any other.
+    // A new handler for the code: 408, 409, 1001, 1002, 1101, 1102, a rule's refusal
+    // (ServerAPIResult::IsRuleRefusal), 1205, a reply that could not be read
+    // (ServerAPIResult::UnreadableReplyCode), any other.
     static std::unique_ptr<IAPIErrorStrategy> GetAPIErrorStrategy(int failCode);
 
 protected:

@@ -288,7 +288,7 @@ void MainUI_MainLobby::Restore() {
 engine::Task<void> MainUI_MainLobby::ReportFailure(const ServerAPIResult& result) {
     engine::Log::Error(std::to_string(result.FailCode));
     engine::Log::Error(WithoutUserId(result.FailMessage));
-    engine::Task<void> shown = MessageManager::Error_PoorConnection(nullptr);
+    engine::Task<void> shown = MessageManager::Error_CallFailed(result.FailCode, nullptr);
     co_await std::move(shown);
 }
 

@@ -57,7 +57,7 @@ engine::Task<void> MainLobby::LoadData() {
         engine::Log::Error(std::to_string(refreshed.FailCode));
         engine::Log::Error(refreshed.FailMessage);
         std::shared_ptr<IMessageCatalogue> messages = UiServices::Messages();
-        engine::Task<void> shown = messages->PoorConnection({});
+        engine::Task<void> shown = messages->CallFailed(refreshed.FailCode, {});
         co_await std::move(shown);
     }
     // Purchases the server has not confirmed yet go again; a failure waits for the next entry.

@@ -173,7 +173,7 @@ engine::Task<void> PopupUI_NameEnter::UploadNickName(std::string name) {
     engine::Log::Error("SetNickName failed: " + std::to_string(result.FailCode));
     engine::Log::Error("SetNickName failed: " + result.FailMessage);
     std::shared_ptr<IMessageCatalogue> messages = UiServices::Messages();
-    engine::Task<void> shown = messages->PoorConnection(nullptr);
+    engine::Task<void> shown = messages->CallFailed(result.FailCode, nullptr);
     co_await shown;
 }
 

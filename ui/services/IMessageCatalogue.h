@@ -17,6 +17,10 @@ public:
     virtual void ConflictRequest(Action onClose) = 0;
     // The poor-connection message; completes once it is shown. onClose may be empty.
     virtual engine::Task<void> PoorConnection(Action onClose) = 0;
+    // What a failed server call gives the player: a rule's refusal and a reply that could not be read
+    // say so (trying again cannot help), any other failure is the poor-connection message. Completes
+    // once it is shown; onClose may be empty.
+    virtual engine::Task<void> CallFailed(int failCode, Action onClose) = 0;
     // A newer application version is required; onClose runs when the player closes it.
     virtual void GameUpdateInfo(Action onClose) = 0;
     // Title "Notice", body the table/key text; onClose runs when the player closes it.

@@ -16,6 +16,10 @@ engine::Task<void> MessagePopups::PoorConnection(Action onClose) {
     return MessageManager::Error_PoorConnection(std::move(onClose));
 }
 
+engine::Task<void> MessagePopups::CallFailed(int failCode, Action onClose) {
+    return MessageManager::Error_CallFailed(failCode, std::move(onClose));
+}
+
 void MessagePopups::GameUpdateInfo(Action onClose) {
     MessageManager::GameUpdateInfo(std::move(onClose));
 }

@@ -11,6 +11,7 @@ public:
     void DataTransmissionFailed(std::function<void(int)> onChoice) override;
     void ConflictRequest(Action onClose) override;
     engine::Task<void> PoorConnection(Action onClose) override;
+    engine::Task<void> CallFailed(int failCode, Action onClose) override;
     void GameUpdateInfo(Action onClose) override;
     void Notice(const std::string& table, const std::string& key, Action onClose) override;
 };

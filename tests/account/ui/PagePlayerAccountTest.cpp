@@ -178,7 +178,8 @@ TEST_F(PagePlayerAccountTest, SignOutAndDeletionNeedASignedInPlayerAndTheNetwork
     EXPECT_TRUE(screen->IsShow());
 }
 
-TEST_F(PagePlayerAccountTest, TheSameAvatarSendsNothingAndAFailedChangeShowsThePoorConnectionMessage) {
+// A failed change says what happened: a refusal and an unreadable reply are not a poor connection.
+TEST_F(PagePlayerAccountTest, TheSameAvatarSendsNothingAndAFailedChangeShowsWhatItsCodeMeans) {
     MainUI_Account* screen = OpenScreen();
     PagePlayerAccount& page = Page(screen);
     LocalSaveDataSystem::SetPlayerHeadId(2);
@@ -188,16 +189,32 @@ TEST_F(PagePlayerAccountTest, TheSameAvatarSendsNothingAndAFailedChangeShowsTheP
     EXPECT_TRUE(services->heads.empty());
     EXPECT_TRUE(screen->IsShow());
 
-    services->choice = 3;
-    services->result = ServerAPIResult::Fail(408, "Server Timeout");
-    engine::LogCapture log;
-    page.ButtonChooseHead->Press();
-    Settle();
-    EXPECT_EQ(services->heads, std::vector<int>{3});
-    EXPECT_EQ(services->repeats, std::vector<bool>{false});
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "SetPlayerHead failed: 408"));
-    EXPECT_EQ(MessageText(), Text("Account", "PoorConnection"));
-    EXPECT_TRUE(screen->IsShow());
+    struct Case {
+        int code;
+        const char* table;
+        const char* key;
+    };
+    const Case cases[] = {{408, "Account", "PoorConnection"},
+                          {1202, "UI", "Error_ServerRefused"},
+                          {ServerAPIResult::UnreadableReplyCode, "UI", "Error_UnreadableReply"},
+                          {0, "Account", "PoorConnection"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        services->heads.clear();
+        services->repeats.clear();
+        services->choice = 3;
+        services->result = ServerAPIResult::Fail(c.code, "the reason");
+        engine::LogCapture log;
+        page.ButtonChooseHead->Press();
+        Settle();
+        EXPECT_EQ(services->heads, std::vector<int>{3});
+        EXPECT_EQ(services->repeats, std::vector<bool>{false});
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "SetPlayerHead failed: " + std::to_string(c.code)));
+        EXPECT_EQ(MessageText(), Text(c.table, c.key));
+        EXPECT_TRUE(screen->IsShow());
+        Station().HideAllPopup_NoCallBack();
+        Settle();
+    }
 }
 
 TEST_F(PagePlayerAccountTest, DecliningTheSignOutChangesNothingAndConfirmingEndsTheGame) {

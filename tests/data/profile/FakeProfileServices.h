@@ -42,6 +42,7 @@ struct FakeProfileServices {
         void DataTransmissionFailed(std::function<void(int)>) override {}
         void ConflictRequest(Action) override {}
         engine::Task<void> PoorConnection(Action) override { co_return; }
+        engine::Task<void> CallFailed(int, Action) override { co_return; }
         void GameUpdateInfo(Action) override {}
         void Tutorial(int id, std::function<void()> onClose) override {
             tutorials.push_back(id);

@@ -204,6 +204,11 @@ public:
         onClose();
         return engine::CompletedTask();
     }
+    engine::Task<void> CallFailed(int failCode, Action onClose) override {
+        shown.push_back("CallFailed " + std::to_string(failCode));
+        onClose();
+        return engine::CompletedTask();
+    }
     void GameUpdateInfo(Action) override { shown.push_back("GameUpdateInfo"); }
     void Notice(const std::string& table, const std::string& key, Action onClose) override {
         shown.push_back(table + "/" + key);
@@ -240,8 +245,8 @@ TEST_F(ErrorStrategyTest, TheHandlersShowTheirMessagesThroughTheMessagesSlot) {
 TEST(RuleRefusalCodesTest, TheRulesCodesLieInTheRefusalsRange) {
     for (const int code : {PlayerFailCodes::NotEnough, PlayerFailCodes::NotAllowed,
                            PlayerFailCodes::EquipageWorn, PlayerFailCodes::NotFound}) {
-        EXPECT_GE(code, IAPIErrorStrategy::FirstRuleRefusalCode);
-        EXPECT_LE(code, IAPIErrorStrategy::LastRuleRefusalCode);
+        EXPECT_GE(code, ServerAPIResult::FirstRuleRefusalCode);
+        EXPECT_LE(code, ServerAPIResult::LastRuleRefusalCode);
     }
 }
 

@@ -231,6 +231,10 @@ public:
         journal_->Add("poor connection");
         return engine::CompletedTask();
     }
+    engine::Task<void> CallFailed(int failCode, Action) override {
+        journal_->Add("call failed " + std::to_string(failCode));
+        return engine::CompletedTask();
+    }
     void GameUpdateInfo(Action onClose) override {
         journal_->Add("update info");
         close = std::move(onClose);

@@ -133,6 +133,7 @@ public:
     void DataTransmissionFailed(std::function<void(int)>) override {}
     void ConflictRequest(Action) override {}
     engine::Task<void> PoorConnection(Action) override { co_return; }
+    engine::Task<void> CallFailed(int, Action) override { co_return; }
     void GameUpdateInfo(Action) override {}
     void Notice(const std::string& table, const std::string& key, Action onClose) override {
         keys.push_back(table + "/" + key);

@@ -83,7 +83,7 @@ TEST_F(LobbyTest, ASignedInPlayerIsRefreshedAndTheRunServicesStartOnEveryEntry) 
     EXPECT_EQ(journal->Count("daily refresh"), 2) << "a real request, not a repeat, each entry";
     EXPECT_EQ(journal->Count("stamina"), 2);
     EXPECT_EQ(journal->Count("missions"), 2);
-    EXPECT_EQ(journal->Count("poor connection"), 0);
+    EXPECT_EQ(journal->Count("call failed 408"), 0);
     ASSERT_NE(AppStateManager::ExistingInstance(), nullptr);
     EXPECT_TRUE(AppStateManager::Instance().IsInit);
 }
@@ -94,7 +94,7 @@ TEST_F(LobbyTest, AFailedDailyRefreshLogsTwoErrorsShowsTheMessageAndCarriesOn) {
     EnterScene("MainLobby");
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "408"));
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "Server Timeout"));
-    EXPECT_EQ(journal->Count("poor connection"), 1);
+    EXPECT_EQ(journal->Count("call failed 408"), 1) << "the message the failure's code gives";
     EXPECT_EQ(journal->Count("stamina"), 1);
     EXPECT_EQ(journal->Count("missions"), 1);
     EXPECT_EQ(journal->Count("story clear"), 1);

@@ -49,9 +49,15 @@ public:
         withCallback = static_cast<bool>(onClose);
         return engine::CompletedTask();
     }
+    engine::Task<void> CallFailed(int failCode, Action onClose) override {
+        failCodes.push_back(failCode);
+        withCallback = static_cast<bool>(onClose);
+        return engine::CompletedTask();
+    }
     void GameUpdateInfo(Action) override {}
     void Notice(const std::string&, const std::string&, Action) override {}
     int poorConnection = 0;
+    std::vector<int> failCodes;
     bool withCallback = false;
 };
 
@@ -223,9 +229,10 @@ TEST_F(PopupUI_NameEnterTest, TheNameGoesToTheServerOnlyOnlineAndSignedIn) {
     }
     EXPECT_EQ(players->repeats, std::vector<bool>{false});
     EXPECT_EQ(messages->poorConnection, 0);
+    EXPECT_TRUE(messages->failCodes.empty());
 }
 
-TEST_F(PopupUI_NameEnterTest, AFailedUploadKeepsTheLocalNameAndShowsThePoorConnectionMessage) {
+TEST_F(PopupUI_NameEnterTest, AFailedUploadKeepsTheLocalNameAndShowsTheCallsFailure) {
     api->SignIn();
     players->result = ServerAPIResult::Fail(500, "Server Error");
     Open("Keeper");
@@ -233,7 +240,7 @@ TEST_F(PopupUI_NameEnterTest, AFailedUploadKeepsTheLocalNameAndShowsThePoorConne
     StepSeconds(0.3);
     EXPECT_EQ(closed, std::optional<bool>(true));
     EXPECT_EQ(LocalSaveDataSystem::NickName(), "Fresh");
-    EXPECT_EQ(messages->poorConnection, 1);
+    EXPECT_EQ(messages->failCodes, std::vector<int>{500}) << "the message the failure's code gives";
     EXPECT_FALSE(messages->withCallback);
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "500"));
 }

@@ -29,6 +29,7 @@ public:
             onClose();
     }
     engine::Task<void> PoorConnection(Action) override { co_return; }
+    engine::Task<void> CallFailed(int, Action) override { co_return; }
     void GameUpdateInfo(Action onClose) override {
         if (onClose)
             onClose();
