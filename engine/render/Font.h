@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/Rect.h"
+#include "engine/base/Vector2.h"
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -25,6 +27,13 @@ struct GlyphBitmap {
     Image image;
     int left = 0;
     int top = 0;
+
+    // The rectangle the bitmap covers with the pen at `pen` (y up).
+    Rect PlacedAt(Vector2 pen) const {
+        const float width = static_cast<float>(image.Width());
+        const float height = static_cast<float>(image.Height());
+        return {pen.x + static_cast<float>(left), pen.y + static_cast<float>(top) - height, width, height};
+    }
 };
 
 // Glyph metrics and bitmaps at any pixel size, optionally bold.

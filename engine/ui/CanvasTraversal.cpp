@@ -5,7 +5,10 @@
 namespace engine::ui {
 
 Rect CanvasTraversal::ScreenBounds(const RectTransform& rect, const Matrix4x4& screenFromLocal) {
-    Rect local = rect.GetRect();
+    return ScreenBounds(rect.GetRect(), screenFromLocal);
+}
+
+Rect CanvasTraversal::ScreenBounds(const Rect& local, const Matrix4x4& screenFromLocal) {
     const Vector3 corners[4] = {{local.XMin(), local.YMin(), 0},
                                 {local.XMin(), local.YMax(), 0},
                                 {local.XMax(), local.YMax(), 0},

@@ -42,8 +42,9 @@ public:
         VisitObject(root, state, visit);
     }
 
-    // Screen bounds of a rect transform's rectangle.
+    // Screen bounds of a rect transform's rectangle, or of any rectangle in local space.
     static Rect ScreenBounds(const RectTransform& rect, const Matrix4x4& screenFromLocal);
+    static Rect ScreenBounds(const Rect& local, const Matrix4x4& screenFromLocal);
     static std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b);
 
 private:

@@ -166,16 +166,10 @@ Box InkOf(engine::ui::Text& text, const engine::Matrix4x4& screenFromLocal) {
         const std::optional<engine::GlyphBitmap> glyph = font.Render(c.codepoint, c.fontSize, c.bold);
         if (!glyph || glyph->image.Empty())
             continue;
-        const float left = c.pen.x + static_cast<float>(glyph->left);
-        const float top = c.pen.y + static_cast<float>(glyph->top);
-        const float right = left + static_cast<float>(glyph->image.Width());
-        const float bottom = top - static_cast<float>(glyph->image.Height());
-        for (const engine::Vector3 corner :
-             {engine::Vector3{left, bottom, 0.0f}, engine::Vector3{right, top, 0.0f},
-              engine::Vector3{left, top, 0.0f}, engine::Vector3{right, bottom, 0.0f}}) {
-            const engine::Vector3 at = screenFromLocal.MultiplyPoint(corner);
-            box.Add(at.x, at.y);
-        }
+        const Rect onScreen =
+            engine::ui::CanvasTraversal::ScreenBounds(glyph->PlacedAt(c.pen), screenFromLocal);
+        box.Add(onScreen.XMin(), onScreen.YMin());
+        box.Add(onScreen.XMax(), onScreen.YMax());
     }
     return box;
 }

@@ -7,6 +7,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextLayout.h"
+#include "engine/ui/CanvasTraversal.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -94,20 +95,14 @@ std::optional<float> ShownLayoutCheckContrast::Of(const engine::Image& frame, co
         const std::optional<engine::GlyphBitmap> glyph = font.Render(c.codepoint, c.fontSize, c.bold);
         if (!glyph || glyph->image.Empty())
             continue;
-        const float glyphLeft = c.pen.x + static_cast<float>(glyph->left);
-        const float glyphTop = c.pen.y + static_cast<float>(glyph->top);
-        const float glyphRight = glyphLeft + static_cast<float>(glyph->image.Width());
-        const float glyphBottom = glyphTop - static_cast<float>(glyph->image.Height());
-        float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
-        for (const engine::Vector3 corner :
-             {engine::Vector3{glyphLeft, glyphBottom, 0.0f}, engine::Vector3{glyphRight, glyphTop, 0.0f},
-              engine::Vector3{glyphLeft, glyphTop, 0.0f}, engine::Vector3{glyphRight, glyphBottom, 0.0f}}) {
-            const engine::Vector3 at = screenFromLocal.MultiplyPoint(corner);
-            minX = std::min(minX, (at.x - screen.XMin()) * sx);
-            maxX = std::max(maxX, (at.x - screen.XMin()) * sx);
-            minY = std::min(minY, (screen.YMax() - at.y) * sy);
-            maxY = std::max(maxY, (screen.YMax() - at.y) * sy);
-        }
+        const engine::Rect placed = glyph->PlacedAt(c.pen);
+        const float glyphLeft = placed.XMin();
+        const float glyphTop = placed.YMax();
+        const engine::Rect onScreen = engine::ui::CanvasTraversal::ScreenBounds(placed, screenFromLocal);
+        const float minX = (onScreen.XMin() - screen.XMin()) * sx;
+        const float maxX = (onScreen.XMax() - screen.XMin()) * sx;
+        const float minY = (screen.YMax() - onScreen.YMax()) * sy;
+        const float maxY = (screen.YMax() - onScreen.YMin()) * sy;
         const int x0 = std::max(left, static_cast<int>(std::floor(minX)) - 1);
         const int x1 = std::min(right, static_cast<int>(std::ceil(maxX)) + 1);
         const int y0 = std::max(top, static_cast<int>(std::floor(minY)) - 1);

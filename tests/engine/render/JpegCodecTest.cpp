@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/JpegCodec.h"
 #include "engine/render/PictureDecoder.h"
+#include "tests/engine/render/JpegWriting.h"
 
 namespace engine {
 namespace {
@@ -26,40 +26,8 @@ struct Written {
     const char* name;
 };
 
-// A photo-like gradient with noise, written by libjpeg's own compressor.
 std::vector<uint8_t> WriteJpeg(int width, int height, const Written& how) {
-    const int channels = how.space == JCS_GRAYSCALE ? 1 : 3;
-    std::vector<uint8_t> rows(static_cast<size_t>(width) * height * channels);
-    uint32_t seed = 99;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        seed = seed * 1103515245u + 12345u;
-        rows[i] = static_cast<uint8_t>((i * 7 / channels) % 200 + (seed >> 28));
-    }
-    jpeg_compress_struct info{};
-    jpeg_error_mgr error{};
-    info.err = jpeg_std_error(&error);
-    jpeg_create_compress(&info);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &out, &size);
-    info.image_width = static_cast<JDIMENSION>(width);
-    info.image_height = static_cast<JDIMENSION>(height);
-    info.input_components = channels;
-    info.in_color_space = how.space;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 85, TRUE);
-    if (how.progressive)
-        jpeg_simple_progression(&info);
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW row = rows.data() + static_cast<size_t>(info.next_scanline) * width * channels;
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    std::vector<uint8_t> bytes(out, out + size);
-    jpeg_destroy_compress(&info);
-    std::free(out);
-    return bytes;
+    return testing::WriteJpeg(width, height, how.space, how.progressive);
 }
 
 std::optional<std::vector<uint8_t>> GeneralPixels(const std::vector<uint8_t>& bytes) {

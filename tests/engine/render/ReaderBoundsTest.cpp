@@ -1,14 +1,8 @@
 // The picture readers' bounds on what a header claims: a small file whose header claims a huge picture
 // is refused before its pixels are allocated, and the size guess of the decoding budget never wraps.
-// clang-format off
-#include <cstdio>
-#include <jpeglib.h>
-// clang-format on
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <string>
@@ -19,55 +13,17 @@
 #include "engine/render/PictureDecoder.h"
 #include "engine/render/PngCodec.h"
 #include "tests/engine/render/AllocationCap.h"
+#include "tests/engine/render/JpegWriting.h"
 #include "tests/engine/render/PngClaiming.h"
 
 namespace engine {
 namespace {
 
+using testing::JpegClaiming;
 using testing::PngClaiming;
 
 // Far above what a refused file may cost, far below what its claimed picture would.
 constexpr size_t Cap = size_t{64} << 20;
-
-// An 8 x 8 baseline picture written by libjpeg, its frame header claiming `width` x `height`, followed
-// by `padding` bytes after its end.
-std::vector<uint8_t> JpegClaiming(uint16_t width, uint16_t height, size_t padding = 0) {
-    std::vector<uint8_t> rows(8 * 8 * 3, 120);
-    jpeg_compress_struct info{};
-    jpeg_error_mgr error{};
-    info.err = jpeg_std_error(&error);
-    jpeg_create_compress(&info);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &out, &size);
-    info.image_width = 8;
-    info.image_height = 8;
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW row = rows.data() + static_cast<size_t>(info.next_scanline) * 8 * 3;
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    std::vector<uint8_t> bytes(out, out + size);
-    jpeg_destroy_compress(&info);
-    std::free(out);
-    // Marker, length, precision, then the height and the width.
-    for (size_t at = 2; at + 9 < bytes.size();) {
-        if (bytes[at + 1] == 0xC0) {
-            bytes[at + 5] = static_cast<uint8_t>(height >> 8);
-            bytes[at + 6] = static_cast<uint8_t>(height);
-            bytes[at + 7] = static_cast<uint8_t>(width >> 8);
-            bytes[at + 8] = static_cast<uint8_t>(width);
-            break;
-        }
-        at += 2 + (size_t{bytes[at + 2]} << 8 | bytes[at + 3]);
-    }
-    bytes.insert(bytes.end(), padding, 0);
-    return bytes;
-}
 
 struct Claim {
     const char* what;
